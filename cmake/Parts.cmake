@@ -6,8 +6,8 @@ function(tarnwick_use_packages target)
         pkg_check_modules(${package} REQUIRED QUIET ${package})
         target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
         target_link_libraries(${target} PUBLIC ${${package}_LINK_LIBRARIES})
-        # Only definitions: an option such as -pthread would not match the precompiled header.
-        list(FILTER ${package}_CFLAGS_OTHER INCLUDE REGEX "^-D")
+        # Only the definitions of the library itself: -pthread or _XOPEN_SOURCE would not match the precompiled header.
+        list(FILTER ${package}_CFLAGS_OTHER INCLUDE REGEX "^-D[^_]")
         target_compile_options(${target} PRIVATE ${${package}_CFLAGS_OTHER})
     endforeach()
 endfunction()
