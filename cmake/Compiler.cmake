@@ -58,4 +58,5 @@ endfunction()
 file(READ cmake/SystemHeaders.h headers)
 file(CONFIGURE OUTPUT TestHeaders.h CONTENT "${headers}#include <gmock/gmock.h>\n#include <gtest/gtest.h>\n")
 tarnwick_precompile(TARNWICK_SOURCE_FLAGS ${PROJECT_SOURCE_DIR}/cmake/SystemHeaders.h ${TARNWICK_FLAGS})
-tarnwick_precompile(TARNWICK_TEST_FLAGS ${PROJECT_BINARY_DIR}/TestHeaders.h ${TARNWICK_FLAGS} -Wno-double-promotion)
+tarnwick_precompile(TARNWICK_TEST_FLAGS ${PROJECT_BINARY_DIR}/TestHeaders.h ${TARNWICK_FLAGS}
+    -Wno-double-promotion -DGTEST_HAS_PTHREAD=1)
