@@ -1,0 +1,71 @@
+#include "support/EngineTest.h"
+
+#include "base/Json.h"
+#include "base/Statics.h"
+#include "engine/assets/Archive.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TreeBuilder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+auto Containing(std::string_view text)
+{
+    return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+}
+} // namespace
+
+class EngineTest::Listener final : public Object
+{};
+
+EngineTest::EngineTest() : m_Listener(Make<Listener>())
+{
+    Log::SetEchoToStandardError(std::getenv("TARNWICK_TEST_LOG") != nullptr);
+    Log::Written().Add(m_Listener.Get(), [this](const LogEntry& entry) {
+        m_Lines.push_back(entry.message);
+        if (entry.type != LogType::Info && entry.type != LogType::Warning)
+            m_Errors.push_back(entry.stack.empty() ? entry.message : entry.message + " (in " + entry.stack + ")");
+    });
+}
+
+EngineTest::~EngineTest()
+{
+    Scenes::UnloadAll();
+    ResetStatics();
+    Log::Written().RemoveAll(m_Listener.Get());
+    EXPECT_THAT(m_Errors, testing::IsEmpty()) << "The game logged errors that the test did not expect";
+}
+
+void EngineTest::Frames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        RunFrame(kFrameTime);
+}
+
+void EngineTest::RunFor(float seconds)
+{
+    Frames(static_cast<int>(std::ceil(seconds / kFrameTime)));
+}
+
+void EngineTest::ExpectError(std::string_view text)
+{
+    EXPECT_GT(std::erase_if(m_Errors, Containing(text)), 0u) << "No error was logged that contains: " << text;
+}
+
+bool EngineTest::Logged(std::string_view text) const
+{
+    return std::ranges::any_of(m_Lines, Containing(text));
+}
+
+void EngineTest::AddAsset(std::string fileName, std::string content)
+{
+    Assets::MountBuiltIn(Archive::FromFiles({{std::move(fileName), std::move(content)}}));
+}
+
+Ref<SceneObject> EngineTest::Place(std::string_view json)
+{
+    return Instantiate(ReadTemplate(Json::Parse(json)));
+}
