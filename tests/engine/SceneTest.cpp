@@ -184,8 +184,8 @@ TEST_F(Scene, MistakesInATemplateAreNamed)
     Place(R"({"name": "Post", "components": [{"type": "Semaphore"},
         {"type": "DistantSignal", "aspect": "Amber", "height": 3, "spare": "Nowhere"}]})");
 
-    for (const char* mistake : {"Semaphore is not registered", "field aspect", "field height", "\"Nowhere\" was not found",
-                                "object Post: field home: it is required"})
+    for (const char* mistake : {"Semaphore is not registered", "field aspect", "field height",
+                                "\"Nowhere\" was not found", "object Post: field home: it is required"})
         ExpectError(mistake);
 }
 

@@ -26,7 +26,8 @@ public:
     std::string Read(std::size_t index) const override
     {
         zip_stat_t stat;
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), index, 0),
+                                                                      zip_fclose);
         if (file && zip_stat_index(m_Zip.get(), index, 0, &stat) == 0 && stat.size <= kLargestFile)
         {
             // The checksum is tested only by a read that meets the end of the file.

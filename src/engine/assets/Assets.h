@@ -26,7 +26,8 @@ void MountBuiltIn(std::unique_ptr<Archive> archive);
 [[nodiscard]] std::vector<std::string> AllPaths();
 
 /// The asset as a T; for a template also a component of its root.
-template <class T> [[nodiscard]] Ptr<T> Cast(const Ptr<Object>& asset)
+template <class T>
+[[nodiscard]] Ptr<T> Cast(const Ptr<Object>& asset)
 {
     if (const Ptr<T> direct = asset.template As<T>())
         return direct;
@@ -34,7 +35,8 @@ template <class T> [[nodiscard]] Ptr<T> Cast(const Ptr<Object>& asset)
     return root ? Ptr<T>(root->template GetComponent<T>()) : nullptr;
 }
 
-template <class T> [[nodiscard]] Ptr<T> Load(std::string_view path)
+template <class T>
+[[nodiscard]] Ptr<T> Load(std::string_view path)
 {
     return Cast<T>(Load(path));
 }

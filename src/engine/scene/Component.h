@@ -4,7 +4,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 enum class FrameHook
 {
@@ -46,16 +47,23 @@ public:
     void SetActive(bool active) { m_SceneObject->SetActive(active); }
     [[nodiscard]] bool IsActiveInHierarchy() const { return m_SceneObject->IsActiveInHierarchy(); }
     void DestroyObject() { m_SceneObject->Destroy(); }
-    template <class T> [[nodiscard]] Ref<T> GetComponent() const { return m_SceneObject->GetComponent<T>(); }
-    template <class T> [[nodiscard]] Ref<T> GetComponentInParents() const
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponent() const
+    {
+        return m_SceneObject->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponentInParents() const
     {
         return m_SceneObject->GetComponentInParents<T>();
     }
-    template <class T> [[nodiscard]] Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
     {
         return m_SceneObject->GetComponentInChildren<T>(inactive);
     }
-    template <class T> [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    template <class T>
+    [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
     {
         return m_SceneObject->GetComponentsInChildren<T>(inactive);
     }
@@ -114,12 +122,14 @@ Ref<Component> InstantiateComponent(const Component& original, Ref<SceneObject> 
 }
 
 /// Copies the component's whole object and answers the copy's counterpart of the component.
-template <std::derived_from<Component> T> Ref<T> Instantiate(Ref<T> original, Ref<SceneObject> parent = nullptr)
+template <std::derived_from<Component> T>
+Ref<T> Instantiate(Ref<T> original, Ref<SceneObject> parent = nullptr)
 {
     return static_cast<T*>(detail::InstantiateComponent(*original, parent).Get());
 }
 
-template <std::derived_from<Component> T> Ref<T> Instantiate(const Ptr<T>& original, Ref<SceneObject> parent = nullptr)
+template <std::derived_from<Component> T>
+Ref<T> Instantiate(const Ptr<T>& original, Ref<SceneObject> parent = nullptr)
 {
     return Instantiate(Ref<T>(original), parent);
 }

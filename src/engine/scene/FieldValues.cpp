@@ -10,7 +10,8 @@
 namespace
 {
 /// Fills the leading components that the list gives; at least `needed` of them.
-template <class T> void ReadFloats(T& field, const Value& value, std::size_t needed, std::initializer_list<float*> parts)
+template <class T>
+void ReadFloats(T& field, const Value& value, std::size_t needed, std::initializer_list<float*> parts)
 {
     const List* list = value.IfList();
     if (!list || list->size() < needed || list->size() > parts.size())

@@ -92,7 +92,8 @@ void FieldTable::Merge(const FieldTable& base, std::ptrdiff_t offset)
             return other.name == receiver.name && other.accepts == receiver.accepts;
         };
         if (std::ranges::any_of(m_Receivers, isTwin))
-            Log::Error("The message {} is declared twice; declare it in the base and override its method", receiver.name);
+            Log::Error("The message {} is declared twice; declare it in the base and override its method",
+                       receiver.name);
         receiver.offset += offset;
         m_Receivers.push_back(std::move(receiver));
     }
@@ -113,7 +114,8 @@ Ptr<Object> MakeByName(std::string_view className)
 {
     const ClassInfo* info = FindClass(className);
     if (!info || !info->create)
-        throw std::runtime_error(fmt::format("the class {} {}", className, info ? "cannot be made" : "is not registered"));
+        throw std::runtime_error(
+            fmt::format("the class {} {}", className, info ? "cannot be made" : "is not registered"));
     return info->create();
 }
 

@@ -87,7 +87,8 @@ protected:
 template <class T>
 concept Described = requires(Fields<T>& fields) { T::Describe(fields); };
 
-template <Described T> const FieldTable& TableOf();
+template <Described T>
+const FieldTable& TableOf();
 
 void ReadField(bool& field, const Value& value, const FieldSource& source);
 void ReadField(float& field, const Value& value, const FieldSource& source);
@@ -105,7 +106,8 @@ namespace detail
 {
 using Matcher = bool (*)(const Object& candidate);
 
-template <class T> bool IsA(const Object& candidate)
+template <class T>
+bool IsA(const Object& candidate)
 {
     return dynamic_cast<const T*>(&candidate) != nullptr;
 }
@@ -115,7 +117,8 @@ Object* ResolveReference(const Value& value, const FieldSource& source, const st
 Ptr<Object> ResolveOwned(const Value& value, const FieldSource& source, const std::type_info& type, Matcher matches);
 } // namespace detail
 
-template <std::integral T> void ReadField(T& field, const Value& value, const FieldSource&)
+template <std::integral T>
+void ReadField(T& field, const Value& value, const FieldSource&)
 {
     if (!value.IfInteger() || static_cast<std::int64_t>(static_cast<T>(*value.IfInteger())) != *value.IfInteger())
         detail::ThrowBadValue(typeid(T), value);
@@ -132,24 +135,29 @@ void ReadField(E& field, const Value& value, const FieldSource&)
     field = *parsed;
 }
 
-template <class T> void ReadField(Ref<T>& field, const Value& value, const FieldSource& source)
+template <class T>
+void ReadField(Ref<T>& field, const Value& value, const FieldSource& source)
 {
     field = dynamic_cast<T*>(detail::ResolveReference(value, source, typeid(T), detail::IsA<T>));
 }
 
-template <class T> void ReadField(Ptr<T>& field, const Value& value, const FieldSource& source)
+template <class T>
+void ReadField(Ptr<T>& field, const Value& value, const FieldSource& source)
 {
     field = detail::ResolveOwned(value, source, typeid(T), detail::IsA<T>).template As<T>();
 }
 
-template <Described T> void ReadField(T& field, const Value& value, const FieldSource& source)
+template <Described T>
+void ReadField(T& field, const Value& value, const FieldSource& source)
 {
     TableOf<T>().Read(&field, value, source);
 }
 
-template <class T> void ReadField(std::optional<T>& field, const Value& value, const FieldSource& source);
+template <class T>
+void ReadField(std::optional<T>& field, const Value& value, const FieldSource& source);
 
-template <class T> void ReadField(std::vector<T>& field, const Value& value, const FieldSource& source)
+template <class T>
+void ReadField(std::vector<T>& field, const Value& value, const FieldSource& source)
 {
     field.clear();
     for (const Value& element : value.AsList())
@@ -160,7 +168,8 @@ template <class T> void ReadField(std::vector<T>& field, const Value& value, con
     }
 }
 
-template <class T> void ReadField(std::optional<T>& field, const Value& value, const FieldSource& source)
+template <class T>
+void ReadField(std::optional<T>& field, const Value& value, const FieldSource& source)
 {
     field.reset();
     if (!value.IsNull())
@@ -169,11 +178,13 @@ template <class T> void ReadField(std::optional<T>& field, const Value& value, c
 
 namespace detail
 {
-template <class T, template <class...> class Template> inline constexpr bool kIsInstanceOf = false;
+template <class T, template <class...> class Template>
+inline constexpr bool kIsInstanceOf = false;
 template <template <class...> class Template, class... Args>
 inline constexpr bool kIsInstanceOf<Template<Args...>, Template> = true;
 
-template <class T> void RemapField(T& field, const CopyMap& copies)
+template <class T>
+void RemapField(T& field, const CopyMap& copies)
 {
     if constexpr (kIsInstanceOf<T, Ref>)
     {
@@ -197,12 +208,15 @@ template <class T> void RemapField(T& field, const CopyMap& copies)
 template <class T>
 inline constexpr FieldTable::Codec kCodec{
     typeid(T),
-    [](void* field, const Value& value, const FieldSource& source) { ReadField(*static_cast<T*>(field), value, source); },
+    [](void* field, const Value& value, const FieldSource& source) {
+        ReadField(*static_cast<T*>(field), value, source);
+    },
     [](void* field, const void* original) { *static_cast<T*>(field) = *static_cast<const T*>(original); },
     [](void* field, const CopyMap& copies) { RemapField(*static_cast<T*>(field), copies); }};
 
 /// How a message's argument reaches a parameter: an Any as it is, a handle by a checked cast, a value by its type.
-template <class Parameter> struct MessageArgument
+template <class Parameter>
+struct MessageArgument
 {
     static bool Accepts(const Any& argument)
     {
@@ -227,16 +241,27 @@ template <class Parameter> struct MessageArgument
 } // namespace detail
 
 /// What T::Describe() fills. Names must be string literals.
-template <class T> class Fields : public FieldTable
+template <class T>
+class Fields : public FieldTable
 {
 public:
     /// A field that every template or record must give.
-    template <class V, class Owner> void Required(std::string_view name, V Owner::* member) { Add<V>(name, member, true); }
-    template <class V, class Owner> void Optional(std::string_view name, V Owner::* member) { Add<V>(name, member, false); }
-
-    template <class Result, class Owner> void Message(std::string_view name, Result (Owner::*method)())
+    template <class V, class Owner>
+    void Required(std::string_view name, V Owner::* member)
     {
-        m_Receivers.push_back({name, nullptr, [method](void* record, const Any&) { (void)(static_cast<T*>(record)->*method)(); }});
+        Add<V>(name, member, true);
+    }
+    template <class V, class Owner>
+    void Optional(std::string_view name, V Owner::* member)
+    {
+        Add<V>(name, member, false);
+    }
+
+    template <class Result, class Owner>
+    void Message(std::string_view name, Result (Owner::*method)())
+    {
+        m_Receivers.push_back(
+            {name, nullptr, [method](void* record, const Any&) { (void)(static_cast<T*>(record)->*method)(); }});
     }
     /// One name may have several methods; the argument's type chooses. With no argument sent, a method that takes
     /// none is preferred, else the parameter gets its default value.
@@ -250,21 +275,24 @@ public:
     }
 
     /// For a plain struct only: adds the fields of its first base.
-    template <class Base> void Inherit()
+    template <class Base>
+    void Inherit()
     {
         static_assert(std::derived_from<T, Base> && !std::is_polymorphic_v<T>);
         Merge(TableOf<Base>(), 0);
     }
 
 private:
-    template <class V> void Add(std::string_view name, V T::* member, bool isRequired)
+    template <class V>
+    void Add(std::string_view name, V T::* member, bool isRequired)
     {
         // A pointer to a data member is that member's offset. Keeping just that spares a template per field.
         m_Fields.push_back({name, std::bit_cast<std::ptrdiff_t>(member), &detail::kCodec<V>, isRequired});
     }
 };
 
-template <Described T> const FieldTable& TableOf()
+template <Described T>
+const FieldTable& TableOf()
 {
     static const Fields<T> table = [] {
         Fields<T> fields;
@@ -289,7 +317,8 @@ namespace detail
 {
 bool AddClass(const ClassInfo& info);
 
-template <class T> ClassInfo InfoOf()
+template <class T>
+ClassInfo InfoOf()
 {
     ClassInfo info{&typeid(T), nullptr, [](Object& object) -> void* { return dynamic_cast<T*>(&object); }, nullptr};
     if constexpr (requires { new T(); })
@@ -320,7 +349,8 @@ void* FindField(Object& object, std::string_view name, const std::type_info& typ
 }
 
 /// A described field by name, for animation and tests; null when there is none of that name and type.
-template <class V> [[nodiscard]] V* FindField(Object& object, std::string_view name)
+template <class V>
+[[nodiscard]] V* FindField(Object& object, std::string_view name)
 {
     return static_cast<V*>(detail::FindField(object, name, typeid(V)));
 }

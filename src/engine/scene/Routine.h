@@ -17,7 +17,8 @@ struct RoutineWait
     double untilGameTime = 0;
 
     bool await_ready() const { return false; }
-    template <class Promise> void await_suspend(std::coroutine_handle<Promise> routine) const
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> routine) const
     {
         routine.promise().wait = *this;
     }

@@ -36,8 +36,7 @@ Vec3 Divide(Vec3 scale, Vec3 by)
 
 REGISTER_FRAME_STEP(FramePhase::Services, DestroyDue);
 
-SceneObject::SceneObject(std::string name) : m_Name(std::move(name))
-{}
+SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
 
 SceneObject::~SceneObject()
 {

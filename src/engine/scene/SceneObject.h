@@ -108,30 +108,46 @@ public:
     // Components. T may be a base class or an interface. A search starts at this object even when it is inactive.
 
     /// On an active object the component's WhenCreated() and WhenShown() have run by the time this returns.
-    template <class T, class... Args> Ref<T> AddComponent(Args&&... args)
+    template <class T, class... Args>
+    Ref<T> AddComponent(Args&&... args)
     {
         const Ptr<T> component = Make<T>(std::forward<Args>(args)...);
         Attach(*component);
         return component;
     }
-    template <class T> Ref<T> GetOrAddComponent()
+    template <class T>
+    Ref<T> GetOrAddComponent()
     {
         const Ref<T> component = GetComponent<T>();
         return component ? component : AddComponent<T>();
     }
-    template <class T> [[nodiscard]] Ref<T> GetComponent() const { return First<T>(Reach::Self); }
-    template <class T> [[nodiscard]] std::vector<Ref<T>> GetComponents() const { return All<T>(Reach::Self); }
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponent() const
+    {
+        return First<T>(Reach::Self);
+    }
+    template <class T>
+    [[nodiscard]] std::vector<Ref<T>> GetComponents() const
+    {
+        return All<T>(Reach::Self);
+    }
     /// This object first, then its descendants in tree order.
-    template <class T> [[nodiscard]] Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
     {
         return First<T>(ReachOf(inactive));
     }
-    template <class T> [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    template <class T>
+    [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
     {
         return All<T>(ReachOf(inactive));
     }
     /// This object first, then its parents.
-    template <class T> [[nodiscard]] Ref<T> GetComponentInParents() const { return First<T>(Reach::Parents); }
+    template <class T>
+    [[nodiscard]] Ref<T> GetComponentInParents() const
+    {
+        return First<T>(Reach::Parents);
+    }
 
     /// Delivers a message to every component that has declared it, enabled or not, if the object is active in the
     /// hierarchy. What a receiver throws is logged. Returns whether there was a receiver.
@@ -157,24 +173,35 @@ private:
     explicit SceneObject(std::string name);
     ~SceneObject() override;
 
-    static Reach ReachOf(Inactive inactive) { return inactive == Inactive::Skip ? Reach::ActiveSubtree : Reach::Subtree; }
+    static Reach ReachOf(Inactive inactive)
+    {
+        return inactive == Inactive::Skip ? Reach::ActiveSubtree : Reach::Subtree;
+    }
     bool Search(Reach reach, Visitor visit, void* result) const;
-    template <class T> Ref<T> First(Reach reach) const
+    template <class T>
+    Ref<T> First(Reach reach) const
     {
         T* found = nullptr;
-        Search(reach, [](Object& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
-        }, &found);
+        Search(
+            reach,
+            [](Object& component, void* result) {
+                return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            },
+            &found);
         return found;
     }
-    template <class T> std::vector<Ref<T>> All(Reach reach) const
+    template <class T>
+    std::vector<Ref<T>> All(Reach reach) const
     {
         std::vector<Ref<T>> found;
-        Search(reach, [](Object& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component))
-                static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
-            return false;
-        }, &found);
+        Search(
+            reach,
+            [](Object& component, void* result) {
+                if (T* match = dynamic_cast<T*>(&component))
+                    static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
+                return false;
+            },
+            &found);
         return found;
     }
 

@@ -33,7 +33,8 @@ Ptr<SceneLoad> LoadAdditive(std::string name);
 [[nodiscard]] Ref<SceneObject> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
 
 /// The first component of that class or interface. It walks the whole scene, so keep the answer.
-template <class T> [[nodiscard]] Ref<T> Find(Inactive inactive = Inactive::Skip)
+template <class T>
+[[nodiscard]] Ref<T> Find(Inactive inactive = Inactive::Skip)
 {
     for (const auto& root : Roots(inactive))
         if (const Ref<T> found = root->template GetComponentInChildren<T>(inactive))
@@ -41,7 +42,8 @@ template <class T> [[nodiscard]] Ref<T> Find(Inactive inactive = Inactive::Skip)
     return nullptr;
 }
 
-template <class T> [[nodiscard]] std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
+template <class T>
+[[nodiscard]] std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip)
 {
     std::vector<Ref<T>> all;
     for (const auto& root : Roots(inactive))

@@ -60,7 +60,8 @@ void Stage::RunFrameHook(FrameHook hook)
     });
 }
 
-template <class IsDue> void Stage::ResumeRoutinesIf(IsDue isDue)
+template <class IsDue>
+void Stage::ResumeRoutinesIf(IsDue isDue)
 {
     for (std::size_t index = 0, count = m_Routines.size(); index < count; ++index)
         if (RunningRoutine* routine = m_Routines[index].Get(); routine && isDue(routine->m_Routine.CurrentWait()))
@@ -151,7 +152,8 @@ void Stage::Load(SceneLoad& load)
     TreeBuilder::PlaceScene(*scene);
 }
 
-template <class Notify> void Stage::NotifyAll(Notify notify)
+template <class Notify>
+void Stage::NotifyAll(Notify notify)
 {
     for (const auto& component : Scenes::FindAll<Component>())
         if (component->m_Created)

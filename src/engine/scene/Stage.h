@@ -34,8 +34,10 @@ public:
     void NotifyLowOnMemory();
 
 private:
-    template <class IsDue> void ResumeRoutinesIf(IsDue isDue);
-    template <class Notify> void NotifyAll(Notify notify);
+    template <class IsDue>
+    void ResumeRoutinesIf(IsDue isDue);
+    template <class Notify>
+    void NotifyAll(Notify notify);
     void Load(SceneLoad& load);
 
     std::vector<Ptr<SceneObject>> m_Roots;

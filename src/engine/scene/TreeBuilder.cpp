@@ -4,7 +4,8 @@
 
 namespace
 {
-template <class T> void ReadIfGiven(T& field, const Value& value)
+template <class T>
+void ReadIfGiven(T& field, const Value& value)
 {
     if (!value.IsNull())
         ReadField(field, value, {});
@@ -17,8 +18,7 @@ const List& ListOrNone(const Value& value)
 }
 } // namespace
 
-TreeBuilder::TreeBuilder(const Value& description, std::string_view path) : m_Path(path), m_Root(Build(description))
-{}
+TreeBuilder::TreeBuilder(const Value& description, std::string_view path) : m_Path(path), m_Root(Build(description)) {}
 
 Ptr<SceneObject> TreeBuilder::Build(const Value& description)
 {
