@@ -1,0 +1,188 @@
+#include "bake/pictures/Packing.h"
+
+#include "bake/package/Jobs.h"
+#include "bake/pictures/Picture.h"
+
+#include <stb_rect_pack.h>
+
+namespace
+{
+/// Each image's edge is repeated this far, so that filtering never reaches its neighbour.
+constexpr int kRim = 2;
+constexpr int kUsualPageSize = 2048;
+constexpr int kLargestPageSize = 4096;
+
+struct Placement
+{
+    int page = 0;
+    glm::ivec4 rect{};
+};
+
+struct Pages
+{
+    std::vector<Image> images;
+    std::vector<Placement> placements;
+};
+
+/// Places as many as fit, and gives the size that they take.
+glm::ivec2 Arrange(std::vector<stbrp_rect>& rects, int side)
+{
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(side);
+    stbrp_init_target(&context, side, side, nodes.data(), side);
+    stbrp_pack_rects(&context, rects.data(), rects.size());
+    glm::ivec2 used(0);
+    for (const stbrp_rect& rect : rects)
+        if (rect.was_packed)
+            used = glm::max(used, {rect.x + rect.w, rect.y + rect.h});
+    return (used + 3) / 4 * 4;
+}
+
+Pages Pack(const std::vector<Image>& images, const std::vector<const Picture*>& pictures, int pageSize)
+{
+    std::vector<stbrp_rect> waiting;
+    for (size_t i = 0; i < images.size(); ++i)
+    {
+        const glm::ivec2 size = images[i].Size() + 2 * kRim;
+        if (std::max(size.x, size.y) > kLargestPageSize)
+            pictures[i]->GetRecord().Fail("the picture is too large to be packed");
+        if (std::max(size.x, size.y) > pageSize)
+            pageSize = kLargestPageSize;
+        waiting.push_back({.id = int(i), .w = size.x, .h = size.y});
+    }
+
+    Pages pages{{}, std::vector<Placement>(images.size())};
+    const auto isPacked = [](const stbrp_rect& rect) { return rect.was_packed != 0; };
+    while (!waiting.empty())
+    {
+        glm::ivec2 used;
+        for (int side = 256; side <= pageSize && !std::ranges::all_of(waiting, isPacked); side *= 2)
+            used = Arrange(waiting, side);
+        Image& page = pages.images.emplace_back(used);
+        for (const stbrp_rect& rect : waiting)
+            if (rect.was_packed)
+            {
+                const glm::ivec2 corner(rect.x + kRim, rect.y + kRim);
+                page.Paste(images[rect.id], corner, kRim);
+                pages.placements[rect.id] = {int(pages.images.size()) - 1, {corner, images[rect.id].Size()}};
+            }
+        std::erase_if(waiting, isPacked);
+    }
+    return pages;
+}
+
+PackageFile PngFile(const std::string& path, Image image)
+{
+    image.BleedColours();
+    return {path + ".png", image.EncodePng()};
+}
+
+void Halve(std::vector<Image>& images)
+{
+    Jobs::ForEach(images.size(), [&](size_t i) { images[i] = images[i].Halved(); });
+}
+
+/// Keeps a transparent rim for smooth edges, and even sides so that "1x" covers exactly the same area.
+PixelRect TrimmedRect(const Image& image)
+{
+    const PixelRect visible = image.VisibleRect();
+    const glm::ivec2 low = glm::max(visible.corner - 1, 0) / 2 * 2;
+    const glm::ivec2 high = glm::min((visible.corner + visible.size + 2) / 2 * 2, image.Size());
+    return {low, high - low};
+}
+
+/// In world units about the anchor, y up.
+glm::vec4 WorldRect(PixelRect rect, glm::vec2 anchor)
+{
+    return {rect.corner.x - anchor.x, anchor.y - rect.corner.y - rect.size.y, rect.size};
+}
+
+glm::ivec4 BorderOf(const Record& record)
+{
+    return record.Value("border").is_array() ? record.Get<glm::ivec4>("border") : glm::ivec4(record.Get("border", 0));
+}
+} // namespace
+
+std::vector<PackageFile> PackCollection(const std::string& path, const std::vector<const Picture*>& pictures)
+{
+    std::vector<PixelRect> trims(pictures.size());
+    std::vector<Image> images(pictures.size());
+    Jobs::ForEach(pictures.size(), [&](size_t i) {
+        trims[i] = TrimmedRect(pictures[i]->Get().image);
+        images[i] = pictures[i]->Get().image.Cropped(trims[i]);
+    });
+
+    std::vector<PackageFile> files;
+    Json collection = {{"type", "SpriteCollection"}};
+    for (const int unitsPerPixel : {1, 2})
+    {
+        const std::string platformName = unitsPerPixel == 1 ? "2x" : "1x";
+        if (unitsPerPixel == 2)
+            Halve(images);
+        const Pages pages = Pack(images, pictures, kUsualPageSize);
+        Json platform = {{"name", platformName}, {"unitsPerPixel", unitsPerPixel}};
+        for (size_t i = 0; i < pages.images.size(); ++i)
+        {
+            const std::string pagePath = fmt::format("{}_{}_{}", path, platformName, i);
+            platform["pages"].push_back(pagePath);
+            files.push_back(PngFile(pagePath, pages.images[i]));
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+        {
+            const Sprite& sprite = pictures[i]->Get();
+            platform["sprites"].push_back({{"name", pictures[i]->Name()},
+                                           {"page", pages.placements[i].page},
+                                           {"rect", pages.placements[i].rect},
+                                           {"bounds", WorldRect(trims[i], sprite.anchor)},
+                                           {"untrimmed", WorldRect({{}, sprite.image.Size()}, sprite.anchor)}});
+        }
+        collection["platforms"].push_back(std::move(platform));
+    }
+    files.push_back({path + ".asset", collection.dump()});
+    return files;
+}
+
+std::vector<PackageFile> PackAtlas(const std::string& name, const std::vector<const Picture*>& pictures)
+{
+    std::vector<Image> images(pictures.size());
+    Jobs::ForEach(pictures.size(), [&](size_t i) { images[i] = pictures[i]->Get().image; });
+
+    const std::string reference = "GUIAtlases/" + name;
+    std::vector<PackageFile> files = {
+        {reference + ".asset", Json{{"type", "UIAtlas"}, {"replacement", reference + "HD"}}.dump()}};
+    for (const int pixelSize : {1, 2})
+    {
+        const std::string path = reference + (pixelSize == 1 ? "HD" : "LD");
+        if (pixelSize == 2)
+            Halve(images);
+        const Pages pages = Pack(images, pictures, kLargestPageSize);
+        if (pages.images.size() > 1)
+            pictures.back()->GetRecord().Fail(fmt::format("the atlas '{}' is full", name));
+        Json atlas = {{"type", "UIAtlas"}, {"texture", path + "_page"}, {"pixelSize", pixelSize}};
+        for (size_t i = 0; i < pictures.size(); ++i)
+        {
+            const glm::ivec4 outer = pages.placements[i].rect, border = BorderOf(pictures[i]->GetRecord()) / pixelSize;
+            const glm::ivec4 inner = outer + glm::ivec4(border.x, border.y, -border.x - border.z, -border.y - border.w);
+            if (inner.z < 0 || inner.w < 0)
+                pictures[i]->GetRecord().Fail("the borders are wider than the picture");
+            atlas["spriteList"].push_back(
+                {{"name", pictures[i]->Name()}, {"outer", outer}, {"inner", inner}, {"padding", glm::ivec4(0)}});
+        }
+        files.push_back({path + ".asset", atlas.dump()});
+        files.push_back(PngFile(path + "_page", pages.images[0]));
+    }
+    return files;
+}
+
+std::vector<PackageFile> PackTexture(const std::string& path, const std::vector<const Picture*>& pictures)
+{
+    const Picture& picture = *pictures[0];
+    const auto encode = [&](const std::string& to, const Image& image) {
+        return picture.GetRecord().Value("format") == "jpg" ? PackageFile{to + ".jpg", image.EncodeJpeg()}
+                                                            : PngFile(to, image);
+    };
+    std::vector<PackageFile> files = {encode(path, picture.Get().image)};
+    if (const size_t folder = path.find("/2x/"); folder != std::string::npos)
+        files.push_back(encode(std::string(path).replace(folder, 4, "/1x/"), picture.Get().image.Halved()));
+    return files;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class Package;
+class Sources;
+
+/// Adds a product for each `sound` document.
+void AddSounds(const Sources& sources, Package& package);
