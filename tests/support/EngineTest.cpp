@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "base/Json.h"
+#include "base/Random.h"
 #include "base/Statics.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
@@ -23,6 +24,7 @@ class EngineTest::Listener final : public Object
 
 EngineTest::EngineTest() : m_Listener(Make<Listener>())
 {
+    Random::Seed(1);
     Log::SetEchoToStandardError(std::getenv("TARNWICK_TEST_LOG") != nullptr);
     Log::Written().Add(m_Listener.Get(), [this](const LogEntry& entry) {
         m_Lines.push_back(entry.message);

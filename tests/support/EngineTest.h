@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Log.h"
 #include "engine/scene/Component.h"
+#include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ protected:
     static void AddAsset(std::string fileName, std::string content);
     /// A copy in the scene of a template given as JSON.
     static Ref<SceneObject> Place(std::string_view json);
+
+    TestPlatform m_Platform;
 
 private:
     class Listener;

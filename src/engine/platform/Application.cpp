@@ -1,0 +1,57 @@
+#include "engine/platform/Application.h"
+
+#include "base/Log.h"
+#include "base/Statics.h"
+#include "engine/platform/Platform.h"
+
+namespace
+{
+struct Wishes
+{
+    bool quit = false;
+    int frameRate = 0;
+};
+} // namespace
+
+const DeviceFacts& Application::Device()
+{
+    return Platform::Current().Facts();
+}
+
+NetworkReachability Application::Reachability()
+{
+    return Platform::Current().Reachability();
+}
+
+void Application::OpenUrl(const std::string& url)
+{
+    if (url.starts_with("https://") || url.starts_with("http://"))
+        Platform::Current().OpenUrl(url);
+    else
+        Log::Warning("\"{0}\" is not a web address and is not opened", url);
+}
+
+void Application::SetKeepScreenAwake(bool awake)
+{
+    Platform::Current().KeepScreenAwake(awake);
+}
+
+void Application::Quit()
+{
+    Static<Wishes>().quit = true;
+}
+
+bool Application::IsQuitRequested()
+{
+    return Static<Wishes>().quit;
+}
+
+void Application::SetTargetFrameRate(int rate)
+{
+    Static<Wishes>().frameRate = rate;
+}
+
+int Application::TargetFrameRate()
+{
+    return Static<Wishes>().frameRate;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+enum class RuntimePlatform
+{
+    /// The Android bridges run. The desktop counts as this, because a stand-in answers them.
+    Android,
+    Standalone
+};
+
+enum class SystemLanguage
+{
+    English,
+    Russian,
+    German,
+    French,
+    Spanish,
+    Italian,
+    Japanese,
+    Unknown
+};
+
+enum class NetworkReachability
+{
+    NotReachable,
+    ViaCarrierDataNetwork,
+    ViaLocalAreaNetwork
+};
+
+/// What is fixed for one run of the program.
+struct DeviceFacts
+{
+    RuntimePlatform platform = RuntimePlatform::Android;
+    /// The persistent data folder: profile, preferences and logs.
+    std::filesystem::path dataFolder;
+    /// The baked assets, with the bundles under "AssetBundles".
+    std::filesystem::path packageFolder;
+    /// The game server's address without a closing slash; empty when the game runs without one.
+    std::string serverPath;
+    std::string appVersion = "1.0.0";
+    bool debugBuild = false;
+    SystemLanguage language = SystemLanguage::English;
+    int memoryMegabytes = 0;
+    float dotsPerInch = 96;
+    std::string deviceModel = "Desktop";
+    std::string deviceName = "Desktop";
+    std::string operatingSystem = "Linux";
+};
+
+/// The running program and the machine under it.
+namespace Application
+{
+[[nodiscard]] const DeviceFacts& Device();
+[[nodiscard]] inline const std::filesystem::path& DataFolder()
+{
+    return Device().dataFolder;
+}
+[[nodiscard]] NetworkReachability Reachability();
+
+/// Shows a web page in the player's browser. An address of any other kind is refused with a warning.
+void OpenUrl(const std::string& url);
+void SetKeepScreenAwake(bool awake);
+
+/// The host ends the program normally after this frame.
+void Quit();
+[[nodiscard]] bool IsQuitRequested();
+
+/// Frames per second that the host paces itself to. With 0, as at first, it does not sleep between frames.
+void SetTargetFrameRate(int rate);
+[[nodiscard]] int TargetFrameRate();
+} // namespace Application

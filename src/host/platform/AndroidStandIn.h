@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/platform/Java.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+/// Answers the game's Java calls on a desktop. The device identifiers are invented, and every outside service (social
+/// network, game service, videos, offers, analytics, support, notifications) says that it is not available.
+class AndroidStandIn : public JavaRuntime
+{
+public:
+    using Answer = std::function<JavaValue(const JavaCall&)>;
+
+    AndroidStandIn();
+
+    [[nodiscard]] bool HasClass(std::string_view name) override;
+    JavaValue Invoke(const JavaCall& call) override;
+
+    /// The link that the game gets, once, when it next asks.
+    void SetDeepLink(std::string link) { m_DeepLink = std::move(link); }
+    /// Where screenshots are kept; by default "screenshots" in the data folder.
+    void SetGalleryFolder(std::filesystem::path folder) { m_GalleryFolder = std::move(folder); }
+
+    /// Says what a method or field gives from now on. The member "*" stands for all that have no answer of their own.
+    void Define(std::string_view className, std::string_view member, Answer answer);
+    void Define(std::string_view className, std::string_view member, JavaValue result);
+
+private:
+    void DefineSystem();
+    void DefineTools();
+    void DefineDevice();
+    void DefineOutsideServices();
+    void DefineSocialNetwork();
+    void CopyToGallery(const std::filesystem::path& picture) const;
+
+    std::map<std::string, std::map<std::string, Answer>, std::less<>> m_Classes;
+    std::string m_DeepLink;
+    std::filesystem::path m_GalleryFolder;
+    std::string m_SocialReceiver;
+    std::string m_SocialMethod;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "host/platform/AndroidStandIn.h"
+#include "host/platform/CurlClient.h"
+#include "host/platform/SdlAudioDevice.h"
+
+/// The platform of the real game. main() owns it.
+class DesktopPlatform final : public Platform
+{
+public:
+    struct Settings
+    {
+        std::filesystem::path dataFolder;
+        std::string serverPath;
+        std::string appVersion;
+        /// The link that the game was started with, if any.
+        std::string deepLink;
+    };
+
+    explicit DesktopPlatform(const Settings& settings);
+
+    [[nodiscard]] const DeviceFacts& Facts() const override { return m_Facts; }
+    [[nodiscard]] DateTime Now() const override;
+    [[nodiscard]] NetworkReachability Reachability() const override;
+    [[nodiscard]] WebClient& Web() override { return m_Web; }
+    [[nodiscard]] JavaRuntime& Java() override { return m_Android; }
+    [[nodiscard]] AudioDevice& Audio() override { return m_Audio; }
+
+    void OpenUrl(const std::string& url) override;
+    void SetClipboardText(const std::string& text) override;
+    void KeepScreenAwake(bool awake) override;
+    [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
+
+private:
+    DeviceFacts m_Facts;
+    CurlClient m_Web;
+    AndroidStandIn m_Android;
+    SdlAudioDevice m_Audio;
+};

@@ -1,0 +1,113 @@
+#include "base/Files.h"
+#include "base/Statics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/scene/Fields.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class Mailbox final : public Component
+{
+public:
+    static void Describe(Fields<Mailbox>& fields) { fields.Message("Receive", &Mailbox::Receive); }
+    void Receive(const std::string& text) { letters.push_back(text); }
+
+    std::vector<std::string> letters;
+};
+REGISTER_CLASS(Mailbox);
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, PreferencesKeepTheirTypesAndSurviveOnlyOnceSaved)
+{
+    Preferences::SetString("auth_key", "secret");
+    Preferences::SetFloat("volume", 1);
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 3);
+    ResetStatics();
+
+    EXPECT_EQ(Preferences::GetString("auth_key"), "secret");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    EXPECT_EQ(fs::status(m_Platform.folder / "preferences.json").permissions(), fs::perms(0600));
+}
+
+TEST_F(PlatformTest, DamagedPreferencesStartEmpty)
+{
+    Files::Write(m_Platform.folder / "preferences.json", "[1, 2");
+    EXPECT_EQ(Preferences::GetInt("any", 5), 5);
+    EXPECT_TRUE(Logged("cannot be read"));
+}
+
+TEST_F(PlatformTest, FileUrlsReachOnlyTheGamesFolders)
+{
+    const TemporaryFolder elsewhere;
+    Files::Write(elsewhere / "private", "no");
+    Files::Write(m_Platform.folder / "meta", "yes");
+    const auto get = [](const fs::path& path) { return WebRequest::Get(WebRequest::FileUrl(path)); };
+
+    EXPECT_EQ(get(m_Platform.folder / "meta").Response(), "yes");
+    for (const fs::path& path : {m_Platform.folder / "missing", elsewhere / "private",
+                                 m_Platform.folder / ".." / elsewhere.Path().filename() / "private"})
+        EXPECT_NE(get(path).Error(), "") << path;
+}
+
+TEST_F(PlatformTest, OnlyWebAddressesAreOpened)
+{
+    Application::OpenUrl("file:///bin/sh");
+    Application::OpenUrl("https://example.org");
+    EXPECT_THAT(m_Platform.openedUrls, ElementsAre("https://example.org"));
+}
+
+TEST_F(PlatformTest, JavaCallsKeepTheirTypesAndThrowWhenWrong)
+{
+    const JavaObject analytics = JavaObject::Class("com.quillfarrow.dune717.d2d.Dev2DevHelper");
+    analytics.CallStatic("event", "name", 1, true, 2.0f, JavaString());
+    EXPECT_THAT(m_Platform.android.CallsOf("event").at(0), ElementsAre(JavaValue(JavaString("name")), JavaValue(1),
+        JavaValue(true), JavaValue(2.0f), JavaValue(JavaString())));
+
+    const JavaObject tools = JavaObject::Class(Java::kTools);
+    EXPECT_GT(tools.CallStatic<std::int64_t>("GetFreeSizeByPath", Application::DataFolder().string()), 0);
+    EXPECT_ANY_THROW(tools.CallStatic("GetFreeSizeByPath", 5));
+    EXPECT_ANY_THROW(tools.CallStatic<int>("getDeepLink"));
+    EXPECT_ANY_THROW(tools.CallStatic("getdeeplink"));
+    EXPECT_ANY_THROW(JavaObject().Call("toString"));
+    EXPECT_ANY_THROW((void)JavaObject::Class("no.such.Class"));
+}
+
+TEST_F(PlatformTest, TheAndroidSideAnswersInALaterFrame)
+{
+    const auto mailbox = Place(R"({"name": "Box", "components": [{"type": "Mailbox"}]})")->GetComponent<Mailbox>();
+    m_Platform.answersYes = true;
+    Java::PostMessage("Nobody", "Receive", "lost");
+    JavaObject::Class(Java::kTools).CallStatic("showAlert", "Quit?", "Yes", "No", "Box", "Receive");
+    EXPECT_TRUE(mailbox->letters.empty());
+    Frames(2);
+    EXPECT_THAT(mailbox->letters, ElementsAre("1"));
+}
+
+TEST_F(PlatformTest, AnAudioSourceKeepsTimeAndFallsSilentWithItsObject)
+{
+    AddAsset("Sounds/bell.wav", RecordingAudio::Silence(2));
+    const auto source =
+        Place(R"({"components": [{"type": "AudioSource", "clip": "Sounds/bell"}]})")->GetComponent<AudioSource>();
+    source->Play();
+    RunFor(1.9f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->SetLoop(true);
+    source->Play();
+    source->SetVolume(0.25f);
+    RunFor(2.5f);
+    EXPECT_NEAR(source->Position(), 0.5f, 0.05f);
+    EXPECT_EQ(m_Platform.audio.sounds.back().volume, 0.25f);
+    source->SetActive(false);
+    EXPECT_TRUE(m_Platform.audio.sounds.back().stopped);
+    EXPECT_ANY_THROW((void)Make<AudioClip>("OggS"));
+}
