@@ -67,8 +67,9 @@ TEST_F(PlatformTest, JavaCallsKeepTheirTypesAndThrowWhenWrong)
 {
     const JavaObject analytics = JavaObject::Class("com.quillfarrow.dune717.d2d.Dev2DevHelper");
     analytics.CallStatic("event", "name", 1, true, 2.0f, JavaString());
-    EXPECT_THAT(m_Platform.android.CallsOf("event").at(0), ElementsAre(JavaValue(JavaString("name")), JavaValue(1),
-        JavaValue(true), JavaValue(2.0f), JavaValue(JavaString())));
+    EXPECT_THAT(m_Platform.android.CallsOf("event").at(0),
+                ElementsAre(JavaValue(JavaString("name")), JavaValue(1), JavaValue(true), JavaValue(2.0f),
+                            JavaValue(JavaString())));
 
     const JavaObject tools = JavaObject::Class(Java::kTools);
     EXPECT_GT(tools.CallStatic<std::int64_t>("GetFreeSizeByPath", Application::DataFolder().string()), 0);

@@ -41,7 +41,8 @@ std::vector<std::vector<JavaValue>> ScriptedAndroid::CallsOf(std::string_view me
 
 void ScriptedAndroid::Throw(std::string_view className, std::string_view member)
 {
-    Define(className, member, [](const JavaCall& call) -> JavaValue { throw std::runtime_error(call.member + " failed"); });
+    Define(className, member,
+           [](const JavaCall& call) -> JavaValue { throw std::runtime_error(call.member + " failed"); });
 }
 
 std::unique_ptr<AudioVoice> RecordingAudio::Play(AudioClip& clip, float volume, bool loop)

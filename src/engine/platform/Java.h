@@ -31,13 +31,17 @@ public:
     explicit operator bool() const { return !m_ClassName.empty(); }
     bool operator==(const JavaObject&) const = default;
 
-    template <class Result = void, class... Args> Result Call(std::string_view method, const Args&... arguments) const;
+    template <class Result = void, class... Args>
+    Result Call(std::string_view method, const Args&... arguments) const;
     template <class Result = void, class... Args>
     Result CallStatic(std::string_view method, const Args&... arguments) const;
-    template <class Result> [[nodiscard]] Result Get(std::string_view field) const;
-    template <class Result> [[nodiscard]] Result GetStatic(std::string_view field) const;
+    template <class Result>
+    [[nodiscard]] Result Get(std::string_view field) const;
+    template <class Result>
+    [[nodiscard]] Result GetStatic(std::string_view field) const;
     /// Constructs an object of this class.
-    template <class... Args> [[nodiscard]] JavaObject New(const Args&... arguments) const;
+    template <class... Args>
+    [[nodiscard]] JavaObject New(const Args&... arguments) const;
 
 private:
     std::string m_ClassName;
@@ -111,7 +115,8 @@ Result CallJava(JavaCall::Kind kind, const JavaObject& target, std::string_view 
 }
 } // namespace detail
 
-template <class Result, class... Args> Result JavaObject::Call(std::string_view method, const Args&... arguments) const
+template <class Result, class... Args>
+Result JavaObject::Call(std::string_view method, const Args&... arguments) const
 {
     return detail::CallJava<Result>(JavaCall::Kind::Method, *this, method, arguments...);
 }
@@ -122,17 +127,20 @@ Result JavaObject::CallStatic(std::string_view method, const Args&... arguments)
     return detail::CallJava<Result>(JavaCall::Kind::StaticMethod, *this, method, arguments...);
 }
 
-template <class Result> Result JavaObject::Get(std::string_view field) const
+template <class Result>
+Result JavaObject::Get(std::string_view field) const
 {
     return detail::CallJava<Result>(JavaCall::Kind::Field, *this, field);
 }
 
-template <class Result> Result JavaObject::GetStatic(std::string_view field) const
+template <class Result>
+Result JavaObject::GetStatic(std::string_view field) const
 {
     return detail::CallJava<Result>(JavaCall::Kind::StaticField, *this, field);
 }
 
-template <class... Args> JavaObject JavaObject::New(const Args&... arguments) const
+template <class... Args>
+JavaObject JavaObject::New(const Args&... arguments) const
 {
     return detail::CallJava<JavaObject>(JavaCall::Kind::Constructor, *this, "<init>", arguments...);
 }

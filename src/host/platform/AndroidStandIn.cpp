@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "base/Version.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Screen.h"
 
 namespace
 {
@@ -112,8 +111,9 @@ void AndroidStandIn::DefineTools()
     for (const char* method : {"SetUserId", "SetAuthKey", "SetCommonPrefsValue", "GetInstallReferrer"})
         Define(Java::kTools, method, Blank);
     Define(Java::kTools, "getDeepLink", [this](const JavaCall&) { return JavaString(std::exchange(m_DeepLink, {})); });
-    Define(Java::kTools, "GetFreeSizeByPath",
-           [](const JavaCall& call) { return static_cast<std::int64_t>(std::filesystem::space(call.Text(0)).available); });
+    Define(Java::kTools, "GetFreeSizeByPath", [](const JavaCall& call) {
+        return static_cast<std::int64_t>(std::filesystem::space(call.Text(0)).available);
+    });
     Define(Java::kTools, "SetClipboardText",
            Doing([](const JavaCall& call) { Platform::Current().SetClipboardText(call.Text(0)); }));
     Define(Java::kTools, "copyToGallery", Doing([this](const JavaCall& call) { CopyToGallery(call.Text(0)); }));
@@ -132,19 +132,18 @@ void AndroidStandIn::DefineDevice()
     Define("android.provider.Settings$Secure", "getString", androidId);
 
     const std::string notch = AppClass("AndroidNativeNotch.AndroidNativeNotch");
-    for (const char* method : {"HasNotch", "IsNotchCorner", "GetNotchWidth", "GetNotchHeight"})
+    for (const char* method :
+         {"HasNotch", "IsNotchCorner", "GetNotchWidth", "GetNotchHeight", "GetPixelWidth", "GetPixelHeight"})
         Define(notch, method, Blank);
     Define(notch, "IsNativeSolutionSupported", true);
-    Define(notch, "GetPixelWidth", [](const JavaCall&) { return Screen::Width(); });
-    Define(notch, "GetPixelHeight", [](const JavaCall&) { return Screen::Height(); });
 }
 
 void AndroidStandIn::DefineOutsideServices()
 {
-    for (const char* name :
-         {"appsflyer.AppsFlyerHelper", "d2d.Dev2DevHelper", "fyber.FyberOstrelExternal",
-          "googleServices.GoogleAnalyticsHelper", "googleServices.GooglePlayGamesManager", "helpshift.HelpshiftHelper",
-          "mat.MATHelper", "notifications.NotificationHelper", "plimsy.PlimsyManager", "riduzVideoAds.RIDuzVideoAdsHelper"})
+    for (const char* name : {"appsflyer.AppsFlyerHelper", "d2d.Dev2DevHelper", "fyber.FyberOstrelExternal",
+                             "googleServices.GoogleAnalyticsHelper", "googleServices.GooglePlayGamesManager",
+                             "helpshift.HelpshiftHelper", "mat.MATHelper", "notifications.NotificationHelper",
+                             "plimsy.PlimsyManager", "riduzVideoAds.RIDuzVideoAdsHelper"})
     {
         Define(AppClass(name), "Instance", Itself);
         Define(AppClass(name), kAnyMember, Blank);

@@ -78,7 +78,8 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_Easy, option, value); }
 
-    template <class T> [[nodiscard]] T Info(CURLINFO info) const
+    template <class T>
+    [[nodiscard]] T Info(CURLINFO info) const
     {
         T value{};
         curl_easy_getinfo(m_Easy, info, &value);

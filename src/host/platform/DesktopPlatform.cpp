@@ -12,8 +12,9 @@ namespace
 SystemLanguage UsersLanguage()
 {
     using enum SystemLanguage;
-    constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-        {"en", English}, {"ru", Russian}, {"de", German}, {"fr", French}, {"es", Spanish}, {"it", Italian}, {"ja", Japanese}};
+    constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {{"en", English}, {"ru", Russian}, {"de", German},
+                                                                      {"fr", French},  {"es", Spanish}, {"it", Italian},
+                                                                      {"ja", Japanese}};
 
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (!locales || !locales->language)
@@ -95,7 +96,11 @@ bool DesktopPlatform::Ask(const std::string& question, const std::string& yes, c
     const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
                                                 {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()}};
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 SDL_GL_GetCurrentWindow(), "Tarnwick", question.c_str(), std::size(buttons), buttons};
+                                 SDL_GL_GetCurrentWindow(),
+                                 "Tarnwick",
+                                 question.c_str(),
+                                 std::size(buttons),
+                                 buttons};
     int chosen = 0;
     return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == kYes;
 }
