@@ -1,0 +1,196 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Shading.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace
+{
+constexpr Rect kWholeViewport{-1, -1, 2, 2};
+/// Bounds the search for a call to join, for a frame that has very many.
+constexpr std::uint32_t kCallsSearched = 64;
+
+/// Of no size when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+/// How many of `count` equal steps lie between -1 and `at`.
+float Steps(float at, int count)
+{
+    return (at + 1) / 2 * static_cast<float>(count);
+}
+
+std::uint8_t Times(std::uint8_t a, std::uint8_t b)
+{
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+Color32 Shade(Color32 color, Color32 tint, bool premultiplied)
+{
+    const std::uint8_t alpha = Times(color.a, tint.a);
+    const std::uint8_t cover = premultiplied ? tint.a : alpha;
+    return {Times(Times(color.r, tint.r), cover), Times(Times(color.g, tint.g), cover),
+            Times(Times(color.b, tint.b), cover), alpha};
+}
+} // namespace
+
+void DrawListBuilder::Clear()
+{
+    m_List.vertices.clear();
+    m_List.indices.clear();
+    m_List.calls.clear();
+    m_List.passes.clear();
+}
+
+void DrawListBuilder::AddClear(Texture* target, const IntRect& viewport, const Color& color)
+{
+    m_List.passes.push_back({target, viewport, color});
+}
+
+void DrawListBuilder::BeginPass(const View& view)
+{
+    m_View = view;
+    m_Pieces.clear();
+    m_LatestCall.fill(0);
+    m_List.passes.push_back({view.target, view.viewport, std::nullopt, m_List.calls.size()});
+}
+
+void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture)
+{
+    Shading shading = Shading::Of(*item.material, mainTexture);
+    shading.tint = shading.tint * item.options.tint;
+    shading.state.scissor = m_View.viewport;
+    if (!shading.visible || (shading.state.blend && shading.tint.a <= 0))
+        return;
+
+    const Affine toViewport = ToViewport(item.world);
+    Rect area = Intersection(Transformed(toViewport, item.mesh->Bounds()), kWholeViewport);
+    if (item.options.clip)
+        ApplyClip(*item.options.clip, toViewport, area, shading.state);
+    if (!(area.width > 0 && area.height > 0))
+        return;
+
+    const std::uint32_t index = CallFor(shading.state, area);
+    DrawCall& call = m_List.calls[m_List.passes.back().firstCall + index];
+    call.indexCount += static_cast<std::uint32_t>(item.mesh->Indices().size());
+    if (mainTexture && !call.minified && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
+        call.minified = IsMinified(*item.mesh, toViewport, *mainTexture);
+    m_Pieces.push_back({item.mesh, static_cast<std::uint32_t>(m_List.vertices.size()), index});
+    AddVertices(item, toViewport, shading);
+}
+
+void DrawListBuilder::EndPass()
+{
+    DrawPass& pass = m_List.passes.back();
+    const std::span calls = std::span(m_List.calls).subspan(pass.firstCall);
+    pass.callCount = calls.size();
+
+    auto next = static_cast<std::uint32_t>(m_List.indices.size());
+    for (DrawCall& call : calls)
+    {
+        call.firstIndex = next;
+        next += std::exchange(call.indexCount, 0);
+    }
+    m_List.indices.resize(next);
+    for (const Piece& piece : m_Pieces)
+    {
+        DrawCall& call = calls[piece.call];
+        for (const std::uint32_t index : piece.mesh->Indices())
+            m_List.indices[call.firstIndex + call.indexCount++] = piece.firstVertex + index;
+    }
+}
+
+Affine DrawListBuilder::ToViewport(const Affine& world) const
+{
+    // Windows stand 600,000 units out, where a float is coarse: the camera's place must go before any offset is added.
+    const Vec2 origin = Vec2(world.origin) - m_View.center;
+    return {world.xAxis / m_View.halfSize, world.yAxis / m_View.halfSize, 1, {origin / m_View.halfSize, 0}};
+}
+
+void DrawListBuilder::ApplyClip(const ClipArea& clip, const Affine& toViewport, Rect& area, DrawState& state) const
+{
+    const Rect box = Transformed(toViewport, clip.rect);
+    const Rect shown = Intersection(box, kWholeViewport);
+    area = Intersection(area, shown);
+    if (!(area.width > 0 && area.height > 0))
+        return;
+
+    const IntRect& viewport = m_View.viewport;
+    const auto x = [&](float at) { return viewport.x + static_cast<int>(std::lround(Steps(at, viewport.width))); };
+    const auto y = [&](float at) { return viewport.y + static_cast<int>(std::lround(Steps(at, viewport.height))); };
+    state.scissor = {x(shown.x), y(shown.y), x(shown.XMax()) - x(shown.x), y(shown.YMax()) - y(shown.y)};
+
+    if (state.program != DrawProgram::Textured || (clip.softness.x <= 0 && clip.softness.y <= 0))
+        return;
+    state.program = DrawProgram::SoftClipped;
+    state.blend = true;
+    state.parameters[0] = {box.Center(), 2.0f / box.Size()};
+    state.parameters[1] = {glm::abs(clip.rect.Size()) / 2.0f / glm::max(clip.softness, 0.001f), 0, 0};
+}
+
+bool DrawListBuilder::IsMinified(const Mesh& mesh, const Affine& toViewport, const Texture& texture) const
+{
+    const Vec2 halfViewport = Vec2(m_View.viewport.width, m_View.viewport.height) / 2.0f;
+    const Vec2 texelsPerUnit = mesh.UvPerUnit() * texture.Size();
+    const auto shrinks = [&](Vec2 axis, float texels) {
+        const Vec2 pixels = axis * halfViewport;
+        return texels * texels > 4 * glm::dot(pixels, pixels);
+    };
+    return shrinks(toViewport.xAxis, texelsPerUnit.x) || shrinks(toViewport.yAxis, texelsPerUnit.y);
+}
+
+std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)
+{
+    const auto cell = [](float at, int count) { return std::clamp(static_cast<int>(Steps(at, count)), 0, count - 1); };
+    const int left = cell(area.x, kColumns);
+    const int right = cell(area.XMax(), kColumns);
+    const int bottom = cell(area.y, kRows);
+    const int top = cell(area.YMax(), kRows);
+    const auto forEachCell = [&](auto visit) {
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column)
+                visit(m_LatestCall[row * kColumns + column]);
+    };
+
+    const std::span calls = std::span(m_List.calls).subspan(m_List.passes.back().firstCall);
+    const auto count = static_cast<std::uint32_t>(calls.size());
+    std::uint32_t index = count - std::min(count, kCallsSearched);
+    forEachCell([&](std::uint16_t latest) { index = std::max<std::uint32_t>(index, latest); });
+    while (index < count && !(calls[index].state.textures[0] == state.textures[0] && calls[index].state == state))
+        ++index;
+    if (index == count)
+        m_List.calls.push_back({state});
+    forEachCell([&](std::uint16_t& latest) { latest = static_cast<std::uint16_t>(index); });
+    return index;
+}
+
+void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading)
+{
+    const std::span<const Vertex> from = item.mesh->Vertices();
+    m_List.vertices.resize(m_List.vertices.size() + from.size());
+    DrawVertex* to = m_List.vertices.data() + (m_List.vertices.size() - from.size());
+    const Texture* texture = shading.state.textures[0];
+    const Color32 tint = shading.tint;
+    const auto& [xAxis, yAxis, zScale, origin] = toViewport;
+
+    for (const Vertex& vertex : from)
+    {
+        const Vec2& at = vertex.position;
+        to->position.x = origin.x + xAxis.x * at.x + yAxis.x * at.y;
+        to->position.y = origin.y + xAxis.y * at.x + yAxis.y * at.y;
+        to->uv = vertex.uv;
+        to->gain = shading.highlighted ? Shading::Gain(vertex.uv2.x) : 1;
+        to->color = Shade(shading.flow ? Color32() : vertex.color, tint, shading.premultipliedVertices);
+        if (shading.flow && texture)
+            to->uv = Vec2(item.world.Point({at, 0})) / texture->Size() - vertex.uv2 * *shading.flow;
+        ++to;
+    }
+}

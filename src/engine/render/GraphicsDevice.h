@@ -1,0 +1,37 @@
+#pragma once
+
+class Image;
+class ImageCodec;
+class Texture;
+struct DrawList;
+
+/// Draws lists. The host owns it.
+class GraphicsDevice
+{
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual void Draw(const DrawList& list) = 0;
+    /// What has been drawn into a render texture, with premultiplied colours.
+    [[nodiscard]] virtual Image ReadPixels(Texture& target) = 0;
+};
+
+namespace Graphics
+{
+/// What becomes of the frames that the cameras see. Drawing on demand reaches the device in any case.
+enum class Output
+{
+    /// Only find out what is in view: for tests.
+    None,
+    /// Build the draw list and stop there: for measuring.
+    DrawList,
+    Device,
+};
+
+/// Both must live until the next call. Either may be none.
+void Install(GraphicsDevice* device, ImageCodec* codec, Output output);
+[[nodiscard]] Output FrameOutput();
+/// These throw when the host has installed none.
+[[nodiscard]] GraphicsDevice& Device();
+[[nodiscard]] ImageCodec& Codec();
+} // namespace Graphics

@@ -1,0 +1,77 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/GraphicsDevice.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+constexpr std::uint32_t kMaxSide = 8192;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t length)
+{
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::optional<ImageSize> Checked(std::uint32_t width, std::uint32_t height)
+{
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+        return std::nullopt;
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool IsJpegFrameHeader(std::uint32_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+std::optional<ImageSize> JpegSize(std::string_view bytes)
+{
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';)
+    {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        if (IsJpegFrameHeader(marker))
+            return Checked(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+Image::Image(int width, int height, Color32 fill)
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), fill)
+{
+}
+
+void Image::Paste(int x, int y, const Image& source)
+{
+    const int left = std::max(x, 0);
+    const int right = std::min(x + source.m_Width, m_Width);
+    const int bottom = std::min(y + source.m_Height, m_Height);
+    for (int row = std::max(y, 0); row < bottom && left < right; ++row)
+        std::copy_n(source.Row(row - y) + (left - x), right - left, Row(row) + left);
+}
+
+std::string Image::EncodePng() const
+{
+    return IsEmpty() ? std::string() : Graphics::Codec().EncodePng(*this);
+}
+
+std::string Image::EncodeJpeg(int quality) const
+{
+    return IsEmpty() ? std::string() : Graphics::Codec().EncodeJpeg(*this, std::clamp(quality, 0, 100));
+}
+
+std::optional<ImageSize> ImageSize::OfFile(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= 24)
+        return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (bytes.starts_with("\xFF\xD8"))
+        return JpegSize(bytes);
+    return std::nullopt;
+}

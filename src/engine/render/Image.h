@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Vectors.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A rectangle of whole pixels.
+struct IntRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const IntRect&) const = default;
+    [[nodiscard]] bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+/// A picture in memory: straight alpha, rows from the top. A new one is transparent white, so that filtering
+/// round whatever is written into it does not darken the edges.
+class Image
+{
+public:
+    Image() = default;
+    Image(int width, int height, Color32 fill = {255, 255, 255, 0});
+
+    [[nodiscard]] int Width() const { return m_Width; }
+    [[nodiscard]] int Height() const { return m_Height; }
+    [[nodiscard]] bool IsEmpty() const { return m_Pixels.empty(); }
+    [[nodiscard]] Color32* Row(int y) { return m_Pixels.data() + static_cast<std::ptrdiff_t>(y) * m_Width; }
+    [[nodiscard]] const Color32* Row(int y) const { return m_Pixels.data() + static_cast<std::ptrdiff_t>(y) * m_Width; }
+    [[nodiscard]] Color32& At(int x, int y) { return Row(y)[x]; }
+    [[nodiscard]] Color32 At(int x, int y) const { return Row(y)[x]; }
+
+    /// Copies `source` to (x, y); what falls outside is dropped.
+    void Paste(int x, int y, const Image& source);
+
+    /// The bytes of a file; empty for an empty picture.
+    [[nodiscard]] std::string EncodePng() const;
+    [[nodiscard]] std::string EncodeJpeg(int quality) const;
+
+private:
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<Color32> m_Pixels;
+};
+
+/// What the header of a PNG or JPEG file says.
+struct ImageSize
+{
+    int width = 0;
+    int height = 0;
+
+    /// None for another format, a damaged header or an absurd size.
+    [[nodiscard]] static std::optional<ImageSize> OfFile(std::string_view bytes);
+};
+
+/// PNG and JPEG, supplied by the host.
+class ImageCodec
+{
+public:
+    virtual ~ImageCodec() = default;
+
+    /// An empty picture when the file is damaged.
+    [[nodiscard]] virtual Image Decode(std::string_view bytes) = 0;
+    [[nodiscard]] virtual std::string EncodePng(const Image& image) = 0;
+    [[nodiscard]] virtual std::string EncodeJpeg(const Image& image, int quality) = 0;
+};

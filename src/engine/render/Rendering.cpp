@@ -1,0 +1,203 @@
+#include "engine/render/Rendering.h"
+
+#include "base/Log.h"
+#include "base/Statics.h"
+#include "engine/Frame.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShownRenderers.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+struct State
+{
+    DrawListBuilder builder;
+    RenderQueue queue;
+    /// Stands in for the screen during a capture.
+    Ref<RenderTexture> screen;
+    /// All cameras are being drawn, and the list is flushed after the last.
+    bool recording = false;
+    Rendering::FrameCost cost;
+};
+
+RenderTexture* OrScreen(RenderTexture* target)
+{
+    return target ? target : Static<State>().screen.Get();
+}
+
+IntRect WholeOf(const Texture* target)
+{
+    return {0, 0, target ? target->Width() : Screen::Width(), target ? target->Height() : Screen::Height()};
+}
+
+/// The whole pixels of the camera's viewport that lie on its target, and the part of the world that they show.
+DrawListBuilder::View ViewOf(const Camera& camera, RenderTexture* target)
+{
+    const Rect exact = camera.PixelRect();
+    const IntRect whole = WholeOf(target);
+    const Vec2 limit(whole.width, whole.height);
+    const Vec2 low = glm::clamp(glm::round(exact.Min()), Vec2(0), limit);
+    const Vec2 size = glm::clamp(glm::round(exact.Max()), Vec2(0), limit) - low;
+    if (!(size.x > 0 && size.y > 0 && camera.OrthographicSize() > 0))
+        return {};
+
+    const float unitsPerPixel = 1 / camera.PixelsPerUnit();
+    const glm::ivec4 pixels(low, size);
+    return {target,
+            {pixels.x, pixels.y, pixels.z, pixels.w},
+            Vec2(camera.GetSceneObject().Position()) + (low + size / 2.0f - exact.Center()) * unitsPerPixel,
+            size / 2.0f * unitsPerPixel};
+}
+
+void DrawScene(const Camera& camera, RenderTexture* target)
+{
+    const DrawListBuilder::View view = ViewOf(camera, target);
+    if (view.viewport.IsEmpty())
+        return;
+    State& state = Static<State>();
+    if (camera.GetClearMode() == ClearMode::Color)
+        state.builder.AddClear(target, view.viewport, camera.BackgroundColor());
+
+    Static<ShownRenderers>().Submit(camera, state.queue);
+    state.builder.BeginPass(view);
+    for (const RenderQueue::Item* item : state.queue.Sorted())
+        state.builder.Add(*item, item->material->MainTexture().Get());
+    state.builder.EndPass();
+}
+
+Ref<IPostProcess> PostProcessOf(const Camera& camera)
+{
+    for (const Ref<IPostProcess>& effect : camera.GetSceneObject().GetComponents<IPostProcess>())
+        if (effect.As<Component>()->IsEnabled())
+            return effect;
+    return nullptr;
+}
+
+void DrawCamera(Camera& camera)
+{
+    camera.OnPreRender.RaiseGuarded();
+    RenderTexture* const target = camera.TargetTexture().Get();
+    const Ref<IPostProcess> effect = PostProcessOf(camera);
+    if (!effect)
+        return DrawScene(camera, OrScreen(target));
+
+    const IntRect whole = WholeOf(target);
+    const TemporaryTarget picture(whole.width, whole.height);
+    Static<State>().builder.AddClear(picture.Get(), whole, Colors::kBlack);
+    DrawScene(camera, picture.Get());
+    Guarded(*effect.GetObject(), [&] { effect->WhenRendered(*picture, target); });
+}
+
+/// Finds out what the cameras see, and lets those who waited for that react before anything is drawn.
+void Look(bool willDraw)
+{
+    std::vector<Camera*> cameras;
+    for (const Ref<Camera>& camera : Camera::All())
+        cameras.push_back(camera.Get());
+    ShownRenderers& renderers = Static<ShownRenderers>();
+    renderers.Measure();
+    if (renderers.UpdateVisibility(cameras) && willDraw)
+        renderers.Measure();
+}
+
+void DrawAllCameras()
+{
+    State& state = Static<State>();
+    state.recording = true;
+    for (const Ref<Camera>& camera : Camera::All())
+        if (camera)
+            Guarded(*camera, [&] { DrawCamera(*camera); });
+    state.recording = false;
+    const DrawList& list = state.builder.List();
+    state.cost = {static_cast<int>(list.calls.size()), static_cast<int>(list.vertices.size())};
+}
+
+void RenderFrame()
+{
+    const Graphics::Output output = Graphics::FrameOutput();
+    Look(output != Graphics::Output::None);
+    if (output == Graphics::Output::None)
+        return;
+    DrawAllCameras();
+    if (output == Graphics::Output::Device)
+        Rendering::Flush();
+    Static<State>().builder.Clear();
+}
+
+/// The list holds bare pointers to textures, so what is asked for on demand must not wait for the next frame.
+void FlushUnlessRecording()
+{
+    if (!Static<State>().recording)
+        Rendering::Flush();
+}
+} // namespace
+
+REGISTER_FRAME_STEP(FramePhase::Render, RenderFrame);
+
+void Rendering::Blit(Texture& source, RenderTexture* destination, const Material* material)
+{
+    Mesh quad;
+    quad.AddQuad({-1, -1, 2, 2});
+    const Ptr<Material> plain = material ? nullptr : Make<Material>(Shader::Opaque);
+
+    DrawListBuilder& builder = Static<State>().builder;
+    destination = OrScreen(destination);
+    builder.BeginPass({destination, WholeOf(destination)});
+    builder.Add({&quad, material ? material : plain.Get()}, &source);
+    builder.EndPass();
+    FlushUnlessRecording();
+}
+
+Image Rendering::CaptureScreen()
+{
+    State& state = Static<State>();
+    const TemporaryTarget picture(Screen::Width(), Screen::Height());
+    Look(true);
+    state.screen = picture.Get();
+    state.builder.AddClear(picture.Get(), WholeOf(nullptr), Colors::kBlack);
+    DrawAllCameras();
+    state.screen = nullptr;
+    Flush();
+
+    Image image = Graphics::Device().ReadPixels(*picture);
+    for (Color32& pixel : std::span(image.Row(0), image.Row(image.Height())))
+        pixel.a = 255;
+    return image;
+}
+
+Rendering::FrameCost Rendering::LastCost()
+{
+    return Static<State>().cost;
+}
+
+void Rendering::RenderNow(Camera& camera)
+{
+    Static<ShownRenderers>().Measure();
+    DrawCamera(camera);
+    FlushUnlessRecording();
+}
+
+void Rendering::Clear(const Camera& camera, const Color& color)
+{
+    RenderTexture* const target = OrScreen(camera.TargetTexture().Get());
+    if (const IntRect viewport = ViewOf(camera, target).viewport; !viewport.IsEmpty())
+        Static<State>().builder.AddClear(target, viewport, color);
+    FlushUnlessRecording();
+}
+
+void Rendering::Flush()
+{
+    DrawListBuilder& builder = Static<State>().builder;
+    if (!builder.List().passes.empty())
+        Guarded("Rendering", [&] { Graphics::Device().Draw(builder.List()); });
+    builder.Clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+class Camera;
+class Material;
+class RenderTexture;
+class Texture;
+
+/// The frame's render step, and drawing on demand.
+namespace Rendering
+{
+/// Covers the destination (none is the screen) with the source, through a material or as it is.
+void Blit(Texture& source, RenderTexture* destination, const Material* material = nullptr);
+/// What all cameras show at this moment, opaque and of the screen's size.
+[[nodiscard]] Image CaptureScreen();
+
+struct FrameCost
+{
+    int drawCalls = 0;
+    int vertices = 0;
+};
+/// Of the latest frame or capture that was turned into a draw list.
+[[nodiscard]] FrameCost LastCost();
+
+/// Behind `Camera::Render` and `Camera::ClearTarget`.
+void RenderNow(Camera& camera);
+void Clear(const Camera& camera, const Color& color);
+/// Has the device draw all that has been asked for so far.
+void Flush();
+} // namespace Rendering

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Vectors.h"
+
+#include <cstdint>
+#include <vector>
+
+class Camera;
+class Renderer;
+class RenderQueue;
+
+/// The renderers that are shown, with their places in one flat list for the cameras to search.
+class ShownRenderers
+{
+public:
+    ~ShownRenderers();
+
+    [[nodiscard]] std::uint32_t NextSerial() { return ++m_LastSerial; }
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    /// Notes where every renderer is now.
+    void Measure();
+    /// Tells the renderers that have come into, or left, the view of these cameras. Returns whether there were any.
+    bool UpdateVisibility(const std::vector<Camera*>& cameras);
+    /// Fills the queue with what the camera sees.
+    void Submit(const Camera& camera, RenderQueue& queue) const;
+
+private:
+    struct Entry
+    {
+        Renderer* renderer = nullptr;
+        float left = 0, bottom = 0, right = 0, top = 0, z = 0;
+        /// The bit of the object's layer; 0 until measured.
+        std::uint32_t layerBit = 0;
+        bool visible = false;
+    };
+    struct Sight;
+
+    std::vector<Entry> m_Entries;
+    std::uint32_t m_LastSerial = 0;
+};

@@ -1,0 +1,129 @@
+#include "engine/render/Texture.h"
+
+#include "base/Log.h"
+#include "base/Statics.h"
+#include "engine/Frame.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace
+{
+constexpr int kIdleFramesBeforeFreeing = 90;
+
+struct TargetPool
+{
+    struct Idle
+    {
+        Ptr<RenderTexture> target;
+        int frames = 0;
+    };
+    std::vector<Idle> idle;
+};
+
+void FreeIdleTargets()
+{
+    auto& idle = Static<TargetPool>().idle;
+    for (TargetPool::Idle& entry : idle)
+        ++entry.frames;
+    std::erase_if(idle, [](const TargetPool::Idle& entry) { return entry.frames > kIdleFramesBeforeFreeing; });
+}
+
+Ptr<Asset> LoadTexture(std::string bytes)
+{
+    if (const Ptr<Texture> texture = Texture::FromFile(std::move(bytes)))
+        return texture;
+    throw std::runtime_error("Not a PNG or JPEG picture");
+}
+} // namespace
+
+REGISTER_ASSET_LOADER(".png", LoadTexture);
+REGISTER_ASSET_LOADER(".jpg", LoadTexture);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
+
+Texture::Texture(Image pixels)
+{
+    Replace(std::move(pixels));
+}
+
+Texture::Texture(std::string file, ImageSize size) : m_Size(size), m_File(std::move(file)) {}
+
+Ptr<Texture> Texture::FromFile(std::string bytes)
+{
+    const std::optional<ImageSize> size = ImageSize::OfFile(bytes);
+    return size ? Make<Texture>(std::move(bytes), *size) : nullptr;
+}
+
+Rect Texture::UvRect(const Rect& pixels) const
+{
+    const Vec2 size = Size();
+    return {pixels.x / size.x, 1 - pixels.YMax() / size.y, pixels.width / size.x, pixels.height / size.y};
+}
+
+Image Texture::ReadPixels()
+{
+    if (m_File.empty())
+        return m_Pixels;
+    Image image = Graphics::Codec().Decode(m_File);
+    if (image.Width() == Width() && image.Height() == Height())
+        return image;
+    Log::Error("The picture \"{}\" is damaged", Name());
+    return {Width(), Height()};
+}
+
+void Texture::SetPixels(int x, int y, const Image& pixels)
+{
+    if (m_Pixels.IsEmpty())
+        throw std::logic_error("Only a texture that was made from pixels can be changed");
+    m_Pixels.Paste(x, y, pixels);
+    const int first = std::clamp(y, 0, Height());
+    const int end = std::clamp(y + pixels.Height(), 0, Height());
+    const bool wasCurrent = m_OnDevice.firstStaleRow == m_OnDevice.endStaleRow;
+    m_OnDevice.firstStaleRow = wasCurrent ? first : std::min(first, m_OnDevice.firstStaleRow);
+    m_OnDevice.endStaleRow = wasCurrent ? end : std::max(end, m_OnDevice.endStaleRow);
+}
+
+void Texture::Replace(Image pixels)
+{
+    m_Pixels = pixels.IsEmpty() ? Image(1, 1) : std::move(pixels);
+    m_Size = {m_Pixels.Width(), m_Pixels.Height()};
+    m_File.clear();
+    m_OnDevice = {};
+}
+
+RenderTexture::RenderTexture(int width, int height) : Texture({}, {std::max(width, 1), std::max(height, 1)}) {}
+
+Image RenderTexture::ReadPixels()
+{
+    Rendering::Flush();
+    Image image = Graphics::Device().ReadPixels(*this);
+    for (Color32& pixel : std::span(image.Row(0), image.Row(image.Height())))
+        if (pixel.a != 0 && pixel.a != 255)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+    return image;
+}
+
+TemporaryTarget::TemporaryTarget(int width, int height)
+{
+    auto& idle = Static<TargetPool>().idle;
+    const auto found = std::ranges::find_if(idle, [&](const TargetPool::Idle& entry) {
+        return entry.target->Width() == width && entry.target->Height() == height;
+    });
+    if (found == idle.end())
+        m_Target = Make<RenderTexture>(width, height);
+    else
+    {
+        m_Target = found->target;
+        idle.erase(found);
+    }
+}
+
+TemporaryTarget::~TemporaryTarget()
+{
+    if (m_Target)
+        Static<TargetPool>().idle.push_back({m_Target});
+}

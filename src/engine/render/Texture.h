@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+/// A device's copy of a texture, which goes with the texture.
+class DeviceTexture
+{
+public:
+    virtual ~DeviceTexture() = default;
+};
+
+/// A picture to draw with; v is 1 at its top row. One that comes from a file is decoded only when it is first drawn.
+class Texture : public Asset
+{
+public:
+    /// A texture whose pixels can be changed.
+    explicit Texture(Image pixels);
+    Texture(std::string file, ImageSize size);
+
+    /// None when the bytes are neither PNG nor JPEG.
+    [[nodiscard]] static Ptr<Texture> FromFile(std::string bytes);
+
+    [[nodiscard]] int Width() const { return m_Size.width; }
+    [[nodiscard]] int Height() const { return m_Size.height; }
+    [[nodiscard]] Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    /// The texture coordinates of a rectangle of pixels counted from the top left.
+    [[nodiscard]] Rect UvRect(const Rect& pixels) const;
+
+    /// Whether coordinates beyond 0..1 repeat the picture; otherwise they take its edge.
+    [[nodiscard]] bool Repeats() const { return m_Repeats; }
+    void SetRepeats(bool repeats) { m_Repeats = repeats; }
+
+    /// A copy of the picture: decoded, or read back from the device, as the kind of texture requires.
+    [[nodiscard]] virtual Image ReadPixels();
+    void SetPixels(int x, int y, const Image& pixels);
+    /// Takes another picture, of any size. Materials that show this texture follow.
+    void Replace(Image pixels);
+
+    /// For the device: its copy, and the rows of `Pixels()` that the copy still lacks.
+    struct DeviceState
+    {
+        std::unique_ptr<DeviceTexture> copy;
+        int firstStaleRow = 0;
+        int endStaleRow = 0;
+    };
+    [[nodiscard]] DeviceState& OnDevice() { return m_OnDevice; }
+    /// Empty unless the texture keeps its picture in memory.
+    [[nodiscard]] const Image& Pixels() const { return m_Pixels; }
+    [[nodiscard]] virtual bool IsRenderTarget() const { return false; }
+
+private:
+    ImageSize m_Size;
+    std::string m_File;
+    Image m_Pixels;
+    DeviceState m_OnDevice;
+    bool m_Repeats = false;
+};
+
+/// A texture that cameras and blits draw into. It starts transparent black.
+class RenderTexture final : public Texture
+{
+public:
+    RenderTexture(int width, int height);
+
+    [[nodiscard]] Image ReadPixels() override;
+    [[nodiscard]] bool IsRenderTarget() const override { return true; }
+};
+
+/// Borrows a render texture, with arbitrary contents, for a scope. The pool frees what it has not lent for a while.
+class TemporaryTarget
+{
+public:
+    TemporaryTarget(int width, int height);
+    TemporaryTarget(const TemporaryTarget&) = delete;
+    TemporaryTarget& operator=(const TemporaryTarget&) = delete;
+    ~TemporaryTarget();
+
+    [[nodiscard]] RenderTexture* Get() const { return m_Target.Get(); }
+    RenderTexture& operator*() const { return *m_Target; }
+
+private:
+    Ptr<RenderTexture> m_Target;
+};

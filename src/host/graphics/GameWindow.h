@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <optional>
+
+class GlDevice;
+class GraphicsDevice;
+struct SDL_Window;
+union SDL_Event;
+
+/// The desktop window with its GL context. It shows the game's screen, scaled and letterboxed, and posts the
+/// player's mouse, fingers and keys to `Input`.
+class GameWindow
+{
+public:
+    struct Settings
+    {
+        /// None is 1600 x 900 or what fits the display; in full screen, the display's size.
+        std::optional<ImageSize> size;
+        bool fullscreen = false;
+        /// No display is needed, and nothing is shown: for drawing into render textures.
+        bool offscreen = false;
+    };
+
+    /// Throws a one-line reason when there is no display or no OpenGL ES 3. The window stays hidden until `Show`.
+    explicit GameWindow(const Settings& settings);
+    ~GameWindow();
+
+    void Show();
+    [[nodiscard]] ImageSize ScreenSize() const { return m_ScreenSize; }
+    [[nodiscard]] GraphicsDevice& Device();
+
+    /// Handles what has happened since the last call, after waiting up to `milliseconds` for something to happen.
+    void PollEvents(int milliseconds = 0);
+    [[nodiscard]] bool WasClosed() const { return m_Closed; }
+    [[nodiscard]] bool IsMinimised() const { return m_Minimised; }
+
+    void BeginFrame();
+    void Present();
+
+private:
+    struct Video
+    {
+        explicit Video(bool offscreen);
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void PostFinger(const SDL_Event& event) const;
+    /// Where the game's screen lies in the window, in the window's pixels.
+    [[nodiscard]] IntRect ScreenArea() const;
+    /// From a share of the window's size, counted from its top left.
+    [[nodiscard]] Vec2 ToScreen(Vec2 share) const;
+    void PostMousePosition(int x, int y) const;
+
+    Video m_Video;
+    ImageSize m_ScreenSize;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
+    std::unique_ptr<void, void (*)(void*)> m_Context;
+    std::unique_ptr<GlDevice> m_Device;
+    bool m_Closed = false;
+    bool m_Minimised = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/GraphicsDevice.h"
+#include "host/graphics/GlPrograms.h"
+#include "host/graphics/GlTexture.h"
+
+#include <array>
+
+/// Draws lists with OpenGL ES 3. The context must be current for as long as the device lives.
+class GlDevice final : public GraphicsDevice
+{
+public:
+    GlDevice();
+
+    /// The part of the window, in its pixels, that shows the game's screen.
+    void SetScreenArea(const IntRect& area) { m_ScreenArea = area; }
+    /// Blackens the whole window, the bars beside the screen included.
+    void ClearWindow();
+
+    void Draw(const DrawList& list) override;
+    Image ReadPixels(Texture& target) override;
+
+private:
+    void CreateSamplers();
+    void BeginPass(const DrawPass& pass);
+    void DrawOne(const DrawPass& pass, const DrawCall& call);
+    void BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified);
+    [[nodiscard]] IntRect OnTarget(const DrawPass& pass, const IntRect& area) const;
+
+    GlTexture::ContextToken m_Context = std::make_shared<bool>();
+    GlPrograms m_Programs;
+    IntRect m_ScreenArea;
+    GLuint m_White = 0;
+    /// By [repeat][minified].
+    std::array<std::array<GLuint, 2>, 2> m_Samplers{};
+};
