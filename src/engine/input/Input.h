@@ -68,8 +68,7 @@ struct MouseMoved
     Vec2 position;
 };
 struct MouseLeft
-{
-};
+{};
 struct MouseButton
 {
     bool down;

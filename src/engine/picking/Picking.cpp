@@ -13,7 +13,8 @@ std::vector<RaycastHit> Picking::RaycastAll(Vec3 origin, const RayFilter& filter
     {
         BoxCollider* collider = shown.Get();
         const std::optional<float> z = collider ? collider->EntryDepth(origin) : std::nullopt;
-        if (z && *z - origin.z <= filter.maxDistance && (filter.layers & Layers::Mask(collider->GetSceneObject().Layer())))
+        if (z && *z - origin.z <= filter.maxDistance &&
+            (filter.layers & Layers::Mask(collider->GetSceneObject().Layer())))
             hits.push_back({collider, collider->GetSceneObject(), {origin.x, origin.y, *z}, *z - origin.z});
     }
     std::ranges::reverse(hits);

@@ -45,8 +45,7 @@ std::optional<ImageSize> JpegSize(std::string_view bytes)
 Image::Image(int width, int height, Color32 fill)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
       m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), fill)
-{
-}
+{}
 
 void Image::Paste(int x, int y, const Image& source)
 {

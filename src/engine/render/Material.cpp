@@ -9,10 +9,21 @@
 namespace
 {
 /// In the order of the enumeration.
-constexpr std::array<std::string_view, 15> kShaderNames{
-    "Unlit/Texture", "Unlit/Transparent", "Sprite/BlendVertexColor", "Custom/TransparentColor", "Atlas/Highlight",
-    "Atlas/Highlight Premultiplied", "Atlas/Font", "Custom/Water", "Custom/MotionBlur", "Custom/Blur",
-    "Custom/BlurHoriz", "Custom/BlurVert", "Custom/TiltShiftDownSize", "Custom/TiltShiftUpSize", "Custom/ViewportFocus"};
+constexpr std::array<std::string_view, 15> kShaderNames{"Unlit/Texture",
+                                                        "Unlit/Transparent",
+                                                        "Sprite/BlendVertexColor",
+                                                        "Custom/TransparentColor",
+                                                        "Atlas/Highlight",
+                                                        "Atlas/Highlight Premultiplied",
+                                                        "Atlas/Font",
+                                                        "Custom/Water",
+                                                        "Custom/MotionBlur",
+                                                        "Custom/Blur",
+                                                        "Custom/BlurHoriz",
+                                                        "Custom/BlurVert",
+                                                        "Custom/TiltShiftDownSize",
+                                                        "Custom/TiltShiftUpSize",
+                                                        "Custom/ViewportFocus"};
 static_assert(kShaderNames.size() == static_cast<std::size_t>(Shader::ViewportFocus) + 1);
 } // namespace
 
@@ -24,7 +35,8 @@ std::string_view ShaderName(Shader shader)
 std::optional<Shader> FindShader(std::string_view name)
 {
     const auto found = std::ranges::find(kShaderNames, name);
-    return found == kShaderNames.end() ? std::nullopt : std::optional(static_cast<Shader>(found - kShaderNames.begin()));
+    return found == kShaderNames.end() ? std::nullopt
+                                       : std::optional(static_cast<Shader>(found - kShaderNames.begin()));
 }
 
 void ReadField(Shader& field, const Value& value, const FieldSource& source)
@@ -50,8 +62,7 @@ Material::Material(Shader shader) : m_Shader(shader) {}
 
 Material::Material(Shader shader, Ptr<Texture> texture, Color color)
     : m_Shader(shader), m_MainTexture(std::move(texture)), m_Color(color)
-{
-}
+{}
 
 Material::~Material() = default;
 

@@ -11,7 +11,8 @@
 class Texture;
 class Value;
 struct FieldSource;
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// How a material draws. All but `Opaque` and the post-processing ones blend, and are tinted by the material's colour
 /// and the vertex colours.

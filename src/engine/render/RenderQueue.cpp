@@ -36,7 +36,9 @@ void RenderQueue::Add(const Mesh& mesh, const Material& material, const MeshOpti
     if (mesh.IsEmpty() || !(z >= m_View.min.z && z <= m_View.max.z))
         return;
     m_Keys.push_back({std::uint64_t(m_SortingLayer) << 32 | Nearness(z), m_Order, std::uint32_t(m_Items.size())});
-    m_Items.push_back({&mesh, &material, m_World, options});
+    const Affine world{m_World.xAxis * options.scale.x, m_World.yAxis * options.scale.y, m_World.zScale,
+                       m_World.origin};
+    m_Items.push_back({&mesh, &material, world, options});
 }
 
 const std::vector<const RenderQueue::Item*>& RenderQueue::Sorted()

@@ -23,6 +23,8 @@ struct MeshOptions
     std::optional<ClipArea> clip;
     /// Multiplies the material's and the vertices' colours.
     Color tint;
+    /// Scales the mesh and its clip about the origin.
+    Vec2 scale{1, 1};
 };
 
 /// The meshes that one camera is about to draw. They and their materials must stay as they are until it has.

@@ -96,7 +96,8 @@ void ShownRenderers::Submit(const Camera& camera, RenderQueue& queue) const
             continue;
         Renderer& renderer = *entry.renderer;
         const std::uint64_t order = std::uint64_t(std::int64_t{renderer.m_SortingOrder} - INT32_MIN) << 32;
-        queue.BeginRenderer(renderer.GetSceneObject().WorldTransform(), static_cast<int>(renderer.m_SortingLayer), order | renderer.m_Serial);
+        queue.BeginRenderer(renderer.GetSceneObject().WorldTransform(), static_cast<int>(renderer.m_SortingLayer),
+                            order | renderer.m_Serial);
         Guarded(renderer, [&] { renderer.Submit(queue); });
     }
 }

@@ -42,8 +42,8 @@ ImageSize ChooseSize(const GameWindow::Settings& settings)
     if (settings.fullscreen)
         return {display.w, display.h};
     SDL_GetDisplayUsableBounds(0, &display);
-    return Fitted(kDefaultSize,
-                  {std::min(display.w, kDefaultSize.width), std::min(display.h - kFrameAllowance, kDefaultSize.height)});
+    return Fitted(kDefaultSize, {std::min(display.w, kDefaultSize.width),
+                                 std::min(display.h - kFrameAllowance, kDefaultSize.height)});
 }
 
 SDL_Window* CreateWindow(ImageSize size, bool fullscreen)
@@ -78,6 +78,7 @@ void PostKey(const SDL_KeyboardEvent& event)
 
 GameWindow::Video::Video(bool offscreen)
 {
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -104,7 +105,6 @@ GameWindow::GameWindow(const Settings& settings)
 {
     if (!m_Context)
         Fail("Cannot start OpenGL ES 3");
-    SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_Window.get(), 160, 90);
     SDL_StopTextInput();
     m_Device = std::make_unique<GlDevice>();
@@ -209,7 +209,9 @@ void GameWindow::BeginFrame()
     m_Device->ClearWindow();
 }
 
-void GameWindow::Present()
+void GameWindow::Present(bool waitForDisplay)
 {
+    if (std::exchange(m_WaitsForDisplay, waitForDisplay) != waitForDisplay)
+        SDL_GL_SetSwapInterval(waitForDisplay ? 1 : 0);
     SDL_GL_SwapWindow(m_Window.get());
 }

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] bool IsMinimised() const { return m_Minimised; }
 
     void BeginFrame();
-    void Present();
+    /// Waiting for the display avoids tearing, but holds the frame rate down to its own.
+    void Present(bool waitForDisplay);
 
 private:
     struct Video
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<void, void (*)(void*)> m_Context;
     std::unique_ptr<GlDevice> m_Device;
+    std::optional<bool> m_WaitsForDisplay;
     bool m_Closed = false;
     bool m_Minimised = false;
 };

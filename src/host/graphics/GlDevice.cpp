@@ -20,7 +20,8 @@ void DescribeAttribute(GlPrograms::Attribute attribute, GLint size, GLenum type,
     glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(DrawVertex), BufferOffset(offset));
 }
 
-template <class T> void Stream(GLenum buffer, const std::vector<T>& data)
+template <class T>
+void Stream(GLenum buffer, const std::vector<T>& data)
 {
     glBufferData(buffer, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }

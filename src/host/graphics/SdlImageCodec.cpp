@@ -12,7 +12,8 @@ namespace
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 /// Gives `save` a surface over the picture and a stream, and returns what it wrote.
-template <class Save> std::string Encode(const Image& image, Save save)
+template <class Save>
+std::string Encode(const Image& image, Save save)
 {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.Row(0)), image.Width(),
                                                              image.Height(), 32, image.Width() * 4,

@@ -1,0 +1,5 @@
+#include "toolkit/sprites/SpriteTouchCamera.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_CLASS(SpriteTouchCamera);
