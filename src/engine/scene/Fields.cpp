@@ -7,6 +7,7 @@
 namespace
 {
 constexpr std::string_view kTypeKey = "type";
+constexpr std::string_view kClassKey = "class";
 
 std::map<std::string, ClassInfo, std::less<>>& Classes()
 {
@@ -58,7 +59,7 @@ void FieldTable::Read(void* record, const Value& values, const FieldSource& sour
         {
             if (field != m_Fields.end())
                 field->codec->read(At(record, field->offset), value, source);
-            else if (name != kTypeKey)
+            else if (name != kTypeKey && name != kClassKey)
                 LogMistake(source, name, "there is no such field");
         }
         catch (const std::exception& mistake)

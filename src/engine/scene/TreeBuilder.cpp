@@ -42,7 +42,9 @@ void TreeBuilder::AddComponent(SceneObject& object, const Value& description)
 {
     try
     {
-        const auto component = MakeByName(description["type"].AsText()).As<Component>();
+        // A component with a field of its own called "type" names its class under "class".
+        const Value& name = description["class"].IsNull() ? description["type"] : description["class"];
+        const auto component = MakeByName(name.AsText()).As<Component>();
         object.Attach(*component);
         m_Unread.emplace_back(component.Get(), &description);
     }

@@ -405,9 +405,7 @@ void Layout::ListComponents(Json& object)
     Json list = Json::array();
     for (const auto& entry : object["components"].items())
     {
-        list.push_back({{"type", entry.key().substr(0, entry.key().find('#'))}});
-        if (entry.value().contains("type"))
-            throw std::runtime_error(fmt::format("{} cannot have a field named 'type'", entry.key()));
+        list.push_back({{"class", entry.key().substr(0, entry.key().find('#'))}});
         list.back().update(entry.value());
     }
     if (list.empty())

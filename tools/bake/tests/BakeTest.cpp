@@ -1,0 +1,90 @@
+#include "bake/Bake.h"
+#include "bake/package/Files.h"
+#include "bake/pictures/Image.h"
+#include "bake/source/Node.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+namespace
+{
+class BakeTest : public testing::Test
+{
+protected:
+    BakeTest()
+    {
+        std::string name = testing::TempDir() + "tarnwick-bake-test-XXXXXX";
+        m_Folder = mkdtemp(name.data());
+        create_directories(m_Folder / "assets");
+        Write("pictures.yaml", R"(
+{bundle: ab_dynamic_items, quality: hd, paths: [Textures/*]}
+---
+pictures:
+  - {sprites: Sprites/S, name: box, size: [40, 40], anchor: [20, 30],
+     draw: '<rect x="10" y="12" width="20" height="8" fill="red"/>'}
+  - {texture: Textures/2x/Box, from: Sprites/S/box, fit: [16, 16], margin: 0})");
+    }
+
+    ~BakeTest() override { remove_all(m_Folder); }
+
+    void Write(const std::string& name, std::string_view text) const { WriteFile(m_Folder / "assets" / name, text); }
+    void Run() const { Bake(m_Folder / "assets", m_Folder / "package"); }
+    Path Output(const std::string& name) const { return m_Folder / "package" / name; }
+
+    std::string Entry(const std::string& archive, const std::string& name) const
+    {
+        const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open(Output(archive).c_str(), 0, nullptr), zip_discard);
+        zip_stat_t stat;
+        if (!zip || zip_stat(zip.get(), name.c_str(), 0, &stat) != 0)
+            throw std::runtime_error(archive + " lacks " + name);
+        std::string bytes(stat.size, '\0');
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(zip.get(), name.c_str(), 0), zip_fclose);
+        zip_fread(file.get(), bytes.data(), bytes.size());
+        return bytes;
+    }
+
+    Path m_Folder;
+};
+
+constexpr const char* kBundle = "AssetBundles/ab_dynamic_items";
+} // namespace
+
+TEST_F(BakeTest, PacksSpritesAndBundlesTextures)
+{
+    Run();
+    const Json platforms = Json::parse(Entry("resources.pak", "sprites/s.asset"))["platforms"];
+    for (const Json& platform : platforms)
+        EXPECT_EQ(platform["sprites"][0]["bounds"].dump(), "[-12,8,24,12]");
+    const Json rect = platforms[0]["sprites"][0]["rect"];
+    const Image page = Image::Decode(Entry("resources.pak", "sprites/s_2x_0.png"));
+    EXPECT_EQ(page.At(rect[0].get<int>() + 2, rect[1].get<int>() + 2), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(page.At(rect[0].get<int>() + 1, rect[1].get<int>() + 2), Pixel(255, 0, 0, 0));
+
+    const std::string half = "assets/content/dynamic/downloadable/resourcesforassetbundles/textures/1x/box.png";
+    EXPECT_EQ(Image::Decode(Entry(kBundle, half)).Size(), glm::ivec2(8));
+    const Json meta = Json::parse(ReadFile(Output("AssetBundles/AssetBundlesMeta.abmeta")))["ab_dynamic_items"];
+    EXPECT_EQ(meta["size"], file_size(Output(kBundle)));
+    EXPECT_EQ(meta["quality"], "hd");
+}
+
+TEST_F(BakeTest, RewritesOnlyWhatChangedAndNothingAfterAMistake)
+{
+    Run();
+    const auto bundleTime = last_write_time(Output(kBundle));
+    Write("a.yaml", "template: A");
+    Run();
+    EXPECT_EQ(Entry("resources.pak", "a.template"), R"({"name":"A"})");
+    EXPECT_EQ(last_write_time(Output(kBundle)), bundleTime);
+
+    Write("a.yaml", "template: B\n---\npictures: [{texture: Textures/Bad, size: [4, 4], draw: '<rect'}]");
+    EXPECT_THAT([&] { Run(); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr("a.yaml:3: the SVG")));
+    EXPECT_EQ(Entry("resources.pak", "a.template"), R"({"name":"A"})");
+}
+
+TEST_F(BakeTest, RepairsADamagedPackage)
+{
+    Run();
+    WriteFile(Output("resources.pak"), "damaged");
+    Run();
+    EXPECT_NO_THROW(Entry("resources.pak", "sprites/s.asset"));
+}
