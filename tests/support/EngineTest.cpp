@@ -1,12 +1,6 @@
 #include "support/EngineTest.h"
 
-#include "base/Json.h"
-#include "base/Random.h"
-#include "base/Statics.h"
-#include "engine/assets/Archive.h"
-#include "engine/assets/Assets.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/Lifecycle.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +18,6 @@ class EngineTest::Listener final : public Object
 
 EngineTest::EngineTest() : m_Listener(Make<Listener>())
 {
-    Random::Seed(1);
     Log::SetEchoToStandardError(std::getenv("TARNWICK_TEST_LOG") != nullptr);
     Log::Written().Add(m_Listener.Get(), [this](const LogEntry& entry) {
         m_Lines.push_back(entry.message);
@@ -35,21 +28,9 @@ EngineTest::EngineTest() : m_Listener(Make<Listener>())
 
 EngineTest::~EngineTest()
 {
-    Scenes::UnloadAll();
-    ResetStatics();
+    Lifecycle::Abandon();
     Log::Written().RemoveAll(m_Listener.Get());
     EXPECT_THAT(m_Errors, testing::IsEmpty()) << "The game logged errors that the test did not expect";
-}
-
-void EngineTest::Frames(int count)
-{
-    for (int frame = 0; frame < count; ++frame)
-        RunFrame(kFrameTime);
-}
-
-void EngineTest::RunFor(float seconds)
-{
-    Frames(static_cast<int>(std::ceil(seconds / kFrameTime)));
 }
 
 void EngineTest::ExpectError(std::string_view text)
@@ -60,14 +41,4 @@ void EngineTest::ExpectError(std::string_view text)
 bool EngineTest::Logged(std::string_view text) const
 {
     return std::ranges::any_of(m_Lines, Containing(text));
-}
-
-void EngineTest::AddAsset(std::string fileName, std::string content)
-{
-    Assets::MountBuiltIn(Archive::FromFiles({{std::move(fileName), std::move(content)}}));
-}
-
-Ref<SceneObject> EngineTest::Place(std::string_view json)
-{
-    return Instantiate(ReadTemplate(Json::Parse(json)));
 }

@@ -64,7 +64,7 @@ DesktopPlatform::DesktopPlatform(const Settings& settings)
 
 DateTime DesktopPlatform::Now() const
 {
-    return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    return m_HeldClock.value_or(std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()));
 }
 
 NetworkReachability DesktopPlatform::Reachability() const

@@ -32,7 +32,11 @@ public:
     void KeepScreenAwake(bool awake) override;
     [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
 
+    /// Makes Now() answer that moment, until it is called with none.
+    void HoldClockAt(std::optional<DateTime> moment) { m_HeldClock = moment; }
+
 private:
+    std::optional<DateTime> m_HeldClock;
     DeviceFacts m_Facts;
     CurlClient m_Web;
     AndroidStandIn m_Android;
