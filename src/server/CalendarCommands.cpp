@@ -1,0 +1,66 @@
+#include "server/Commands.h"
+
+#include "base/Convert.h"
+
+namespace
+{
+constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
+/// 5 January 1970.
+constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
+
+/// The stretch of a repeating schedule in which a moment lies.
+struct Period
+{
+    Period(std::int64_t now, std::int64_t origin, std::int64_t length)
+    {
+        if (length <= 0)
+            throw std::runtime_error("A period of the tables has no length");
+        number = std::max<std::int64_t>(now - origin, 0) / length;
+        start = origin + number * length;
+        end = start + length;
+    }
+
+    std::int64_t number, start, end;
+};
+} // namespace
+
+Dictionary Commands::Resume(const CommandCall& call)
+{
+    Dictionary events;
+    for (const Value& row : call.Table("events"))
+    {
+        // The run that is under way, or else the next one.
+        const std::int64_t duration = row["duration"].AsInteger();
+        const Period period(call.now, row["first_start"].AsInteger(), row["every"].AsInteger());
+        const std::int64_t start = call.now < period.start + duration ? period.start : period.end;
+        events[Convert::ToString(row["item_id"])] =
+            Dictionary{{"item_id", row["item_id"]}, {"start_sell_time", start}, {"end_sell_time", start + duration}};
+    }
+    return {{"map_instance_list", std::move(events)},
+            {"game_parameters", Dictionary{{"show_feedback_window_to_user", 0}}}};
+}
+
+Dictionary Commands::WantedResources(const CommandCall& call)
+{
+    const Value& seconds = call.tables["wanted_seconds"];
+    const Period period(call.now, 0, seconds.IsNull() ? kSecondsPerDay : seconds.AsInteger());
+    List cities;
+    for (const Value& row : call.Table("wanted_resources"))
+        if (const List& resources = row["resources"].AsList(); !resources.empty())
+            cities.emplace_back(Dictionary{{"city_item_id", row["city"]},
+                                           {"resource_item_id", resources[period.number % resources.size()]},
+                                           {"coeff", row["coefficient"]}});
+    return {{"data", std::move(cities)}, {"left_time", period.end - call.now}};
+}
+
+Dictionary Commands::GetRating(const CommandCall& call)
+{
+    // The game asks again at once for any city that is left out.
+    Dictionary leaderboards;
+    for (const Value& city : call.request["city_list"].AsList())
+        leaderboards[Convert::ToString(city)] = List();
+
+    const Period week(call.now, kFirstMonday, kSecondsPerWeek);
+    return {{"current_week", week.number}, {"previous_week", week.number - 1}, {"start_time", week.start},
+            {"end_time", week.end},        {"left_time", week.end - call.now}, {"data", std::move(leaderboards)}};
+}

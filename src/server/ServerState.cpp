@@ -1,0 +1,74 @@
+#include "server/ServerState.h"
+
+#include <algorithm>
+
+namespace
+{
+void ForEachField(auto& account, auto visit)
+{
+    visit("user_id", account.userId);
+    visit("auth_key", account.authKey);
+    visit("shared_user_id", account.sharedUserId);
+    visit("profile", account.profile);
+    visit("public_profile", account.publicProfile);
+    visit("silver", account.silver);
+    visit("gold", account.gold);
+    visit("experience", account.experience);
+    visit("saved_at", account.savedAt);
+    visit("saved_revision", account.savedRevision);
+    visit("synced_revision", account.syncedRevision);
+    visit("transfer_profile", account.transferProfile);
+    visit("pending_rewards", account.pendingRewards);
+    visit("last_bonus_day", account.lastBonusDay);
+    visit("bonus_streak", account.bonusStreak);
+    visit("redeemed_codes", account.redeemedCodes);
+    visit("last_feedback", account.lastFeedback);
+}
+
+template <class T>
+void Read(T& field, const Value& value)
+{
+    const T* found = std::get<const T*>(std::tuple(value.IfInteger(), value.IfText(), value.IfList()));
+    if (found)
+        field = *found;
+}
+} // namespace
+
+ServerState ServerState::FromValue(const Value& value)
+{
+    ServerState state;
+    Read(state.revision, value["revision"]);
+    Read(state.lastRewardId, value["last_reward_id"]);
+    List accounts;
+    Read(accounts, value["accounts"]);
+    for (const Value& stored : accounts)
+        ForEachField(state.accounts.emplace_back(), [&](const char* key, auto& field) { Read(field, stored[key]); });
+    std::erase_if(state.accounts,
+                  [](const Account& account) { return account.userId.empty() || account.authKey.empty(); });
+    return state;
+}
+
+Value ServerState::ToValue() const
+{
+    List stored;
+    for (const Account& account : accounts)
+    {
+        Dictionary& fields = stored.emplace_back(Dictionary()).AsDictionary();
+        ForEachField(account, [&](const char* key, const auto& field) { fields[key] = field; });
+    }
+    return Dictionary{{"revision", revision}, {"last_reward_id", lastRewardId}, {"accounts", std::move(stored)}};
+}
+
+Account* ServerState::FindAccount(std::string_view userId)
+{
+    const auto found = std::ranges::find(accounts, userId, &Account::userId);
+    return found == accounts.end() ? nullptr : &*found;
+}
+
+void ServerState::Grant(Account& account, Dictionary reward, std::int64_t now)
+{
+    // Starting from the time keeps ids new even if this state was lost.
+    lastRewardId = std::max(lastRewardId + 1, now);
+    reward["id"] = lastRewardId;
+    account.pendingRewards.emplace_back(std::move(reward));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// What the server knows of one player.
+struct Account
+{
+    bool operator==(const Account&) const = default;
+
+    std::string userId;
+    std::string authKey;
+    /// The game service's id, by which the accounts of one player's devices find each other.
+    std::string sharedUserId;
+
+    /// Both as uploaded: gzip in Base64.
+    std::string profile;
+    std::string publicProfile;
+    std::int64_t silver = 0;
+    std::int64_t gold = 0;
+    std::int64_t experience = 0;
+    std::int64_t savedAt = 0;
+    /// ServerState::revision at the last save and the last sync; two of those may fall in one second.
+    std::int64_t savedRevision = 0;
+    std::int64_t syncedRevision = 0;
+    /// A profile that the device is told to take over.
+    std::string transferProfile;
+
+    /// In the form in which they are sent, until the game reports them accepted.
+    List pendingRewards;
+    /// Days since 1970, and the place in the calendar counted from 1.
+    std::int64_t lastBonusDay = 0;
+    std::int64_t bonusStreak = 0;
+    List redeemedCodes;
+    std::string lastFeedback;
+};
+
+/// All that the server keeps between runs.
+struct ServerState
+{
+    /// Whatever is missing or of the wrong kind keeps its default.
+    [[nodiscard]] static ServerState FromValue(const Value& value);
+    [[nodiscard]] Value ToValue() const;
+
+    [[nodiscard]] Account* FindAccount(std::string_view userId);
+    /// Gives the reward an id that has never been used and queues it.
+    void Grant(Account& account, Dictionary reward, std::int64_t now);
+
+    bool operator==(const ServerState&) const = default;
+
+    std::vector<Account> accounts;
+    std::int64_t revision = 0;
+    std::int64_t lastRewardId = 0;
+};

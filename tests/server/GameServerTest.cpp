@@ -1,0 +1,146 @@
+#include "server/GameServer.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "server/Commands.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr const char* kTables = R"({
+    "daily_bonus": [{"silver": 10}, {"items": [{"item_id": 99, "count": 4}], "major": true}, {"gold": 3}],
+    "promo_codes": [{"code": "Hello", "gold": 5}],
+    "wanted_seconds": 100,
+    "wanted_resources": [{"city": 31, "resources": [99, 702], "coefficient": 3}],
+    "events": [{"item_id": 7, "first_start": 0, "every": 1000, "duration": 300}]})";
+
+class GameServerTest : public testing::Test
+{
+protected:
+    void Restart() { m_Server.emplace(m_Folder / "server", Json::Parse(kTables)); }
+
+    /// The payload; null when the whole request was refused.
+    Value Send(const Value& user, const std::string& command, const std::string& body = "{}")
+    {
+        HttpRequest request{"/logic", {{"cmd", command}}, body};
+        for (const char* key : {"user_id", "auth_key"})
+            request.query[key] = user[key].IfText() ? user[key].AsText() : "";
+        return Json::Parse(m_Server->Answer(request, m_Now).body)[command];
+    }
+
+    Value NewUser() { return Send({}, "user.get_id"); }
+
+    List Pending(const Value& accepted = List())
+    {
+        const std::string body = Json::Write(Dictionary{{"accepted_reward_ids", accepted}});
+        return Send(m_User, "game.pending_reward", body)["list"].AsList();
+    }
+
+    Value BonusAfterDays(int days)
+    {
+        m_Now += days * kSecondsPerDay;
+        Send(m_User, "user.daily_bonus");
+        const List pending = Pending();
+        EXPECT_LE(pending.size(), 1u);
+        return pending.empty() ? Value() : pending[0];
+    }
+
+    void SetUp() override
+    {
+        Restart();
+        m_User = NewUser();
+    }
+
+    TemporaryFolder m_Folder;
+    std::optional<GameServer> m_Server;
+    std::int64_t m_Now = 1'000'000'000;
+    Value m_User;
+};
+
+TEST_F(GameServerTest, ChecksKeysAcrossRestartsAndKeepsThemPrivate)
+{
+    const Value other = NewUser();
+    Restart();
+    EXPECT_EQ(Send(m_User, "metric.add")["status"], kStatusSuccess);
+    for (const Value& user :
+         List{Dictionary{{"user_id", m_User["user_id"]}, {"auth_key", other["auth_key"]}},
+              Dictionary{{"user_id", m_User["user_id"]}}, Dictionary{{"user_id", "stranger"}, {"auth_key", "key"}}})
+        EXPECT_TRUE(Send(user, "metric.add").IsNull());
+    EXPECT_EQ(std::filesystem::status(m_Folder / "server/state.json").permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(GameServerTest, TakesThePlayerBackAfterLosingItsFile)
+{
+    Files::Write(m_Folder / "server/state.json", R"({"accounts": [7, {"user_id": 1}], "revision": "x"})");
+    Restart();
+    EXPECT_EQ(Send(m_User, "metric.add")["status"], kStatusSuccess);
+}
+
+TEST_F(GameServerTest, WhatCannotBeStoredIsNotGranted)
+{
+    std::filesystem::create_directory(m_Folder / "server/state.json_tmp");
+    EXPECT_TRUE(Send(m_User, "promo.redeem", R"({"promo_code": "HELLO"})").IsNull());
+    std::filesystem::remove(m_Folder / "server/state.json_tmp");
+
+    EXPECT_EQ(Send(m_User, "promo.redeem", R"({"promo_code": "HELLO"})")["money_real"], 5);
+    EXPECT_EQ(Send(m_User, "promo.redeem", R"({"promo_code": "hello"})")["status"], kStatusRefused);
+}
+
+TEST_F(GameServerTest, OffersAnotherDevicesProfileUntilItIsSynced)
+{
+    const std::string state = R"({"state": {"shared_user_id": "ada", "exp": 12})";
+    const auto news = [&](const Value& user) {
+        return Send(user, "user.get_shared_meta", state + "}")["meta_list"].AsList();
+    };
+    const Value tablet = NewUser();
+    Send(tablet, "user.save", state + R"(, "data": "PROFILE"})");
+    Send(tablet, "user.save", state + R"(, "data": "TUTORIAL", "save_device_info_only": 1})");
+
+    EXPECT_TRUE(news(tablet).empty());
+    EXPECT_EQ(news(m_User).at(0)["exp"], 12);
+    const std::string wanted = R"("profile_user_id": )" + Json::Write(tablet["user_id"]) + "}";
+    EXPECT_EQ(Send(m_User, "user.load_shared", state + ", " + wanted)["data"], "PROFILE");
+    EXPECT_EQ(Send(m_User, "user.load_shared", "{" + wanted)["status"], kStatusRefused);
+
+    Send(m_User, "user.save_sync_ts");
+    EXPECT_TRUE(news(m_User).empty());
+    Send(tablet, "user.save", state + R"(, "data": "NEWER"})");
+    EXPECT_EQ(news(m_User).size(), 1u);
+}
+
+TEST_F(GameServerTest, TheDailyBonusComesOnceADayAndFollowsTheStreak)
+{
+    const Value first = BonusAfterDays(0);
+    EXPECT_EQ(first["money_game"], 10);
+    EXPECT_EQ(first["meta"]["marathonList"]["2"]["is_major_day"], 1);
+    EXPECT_TRUE(Pending(List{first["id"]}).empty());
+    EXPECT_TRUE(BonusAfterDays(0).IsNull());
+
+    const Value second = BonusAfterDays(1);
+    EXPECT_EQ(second["items"]["99"], 4);
+    EXPECT_NE(second["id"], first["id"]);
+    // Goes on, starts over at the end, goes on, ignores a clock set back, and starts over after a missed day.
+    for (const auto& [days, expected] : {std::pair{1, 3}, {1, 1}, {1, 2}, {-1, 2}, {3, 1}})
+        EXPECT_EQ(BonusAfterDays(days)["meta"]["dayNumber"], expected);
+}
+
+TEST_F(GameServerTest, WantedResourcesAndEventsComeRound)
+{
+    for (const auto& [seconds, resource, eventStart] : {std::tuple{30, 99, 0}, {130, 702, 0}, {430, 99, 1000}})
+    {
+        m_Now = 1'000'000'000 + seconds;
+        const Value wanted = Send(m_User, "server.city_reputation");
+        EXPECT_EQ(wanted["data"].AsList().at(0)["resource_item_id"], resource);
+        EXPECT_EQ(wanted["left_time"], 70);
+        EXPECT_EQ(Send(m_User, "game.resume")["map_instance_list"]["7"]["start_sell_time"], 1'000'000'000 + eventStart);
+    }
+}
+
+TEST_F(GameServerTest, MalformedRequestsAreRefused)
+{
+    for (const auto& [command, body] : {std::pair{"user.save", "{}"}, {"user.save", "[1"}, {"no.such", "{}"}})
+        EXPECT_TRUE(Send(m_User, command, body).IsNull()) << command << body;
+}
+} // namespace
