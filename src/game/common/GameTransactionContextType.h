@@ -1,0 +1,41 @@
+#pragma once
+
+/// Why something is paid or received. Names and numbers reach the statistics, so they never change.
+enum class GameTransactionContextType
+{
+    Unknown = 0,
+    bridge = 1,
+    quarter = 2,
+    reputation = 3,
+    contract = 4,
+    mapBuilding = 5,
+    mapQuarter = 6,
+    mine = 7,
+    shop = 8,
+    zone = 9,
+    mapEvent = 10,
+    rent = 11,
+    location = 12,
+    offer = 13,
+    quest = 14,
+    route = 15,
+    transport = 16,
+    deepLink = 19,
+    gift = 20,
+    levelUp = 21,
+    DailyReward = 22,
+    ServerSupportTeam = 23,
+    tutorial = 24,
+    CraftRecipe = 25,
+    TransportInstallUpgrade = 26,
+    TransportAssemble = 27,
+    TransportDismantle = 28,
+    ResearchStart = 29,
+    ResearchInstantFinish = 30,
+    Chest = 31,
+    ServerCommonReward = 32,
+    ServerMatReward = 33,
+    TransportHeal = 34,
+    AutohealPurchase = 35,
+    EngineMaxUpgradeReward = 36
+};
