@@ -88,8 +88,10 @@ private:
     {
         constexpr int kPanControl = 10;
         constexpr int kReverbControl = 91;
-        if (fluid_synth_program_select(m_Synth.get(), channel, font, part.drums ? kDrumBank : 0, part.program) != FLUID_OK)
-            throw std::runtime_error("no channel or instrument for part " + std::to_string(channel + 1) + " in " + Studio::kSoundFont);
+        if (fluid_synth_program_select(m_Synth.get(), channel, font, part.drums ? kDrumBank : 0, part.program) !=
+            FLUID_OK)
+            throw std::runtime_error("no channel or instrument for part " + std::to_string(channel + 1) + " in " +
+                                     Studio::kSoundFont);
         fluid_synth_cc(m_Synth.get(), channel, kPanControl, static_cast<int>(64 + 63 * part.pan));
         fluid_synth_cc(m_Synth.get(), channel, kReverbControl, static_cast<int>(127 * reverb));
     }
@@ -181,7 +183,8 @@ void FoldIntoLoop(Samples& samples, double seconds)
 void TrimTail(Samples& samples)
 {
     const float faint = Peak(samples) / 100;
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), [=](float sample) { return std::abs(sample) > faint; });
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [=](float sample) { return std::abs(sample) > faint; });
     samples.resize(static_cast<size_t>(samples.rend() - last + 1) / 2 * 2);
     const size_t fade = std::min(samples.size() / 4, 2 * Frames(0.1));
     for (size_t i = 0; i < fade; ++i)
