@@ -1,0 +1,267 @@
+#include "engine/render/Rendering.h"
+#include "base/Random.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+using namespace Colors;
+
+namespace
+{
+MATCHER_P(Looks, color, "")
+{
+    const Color32 wanted = color;
+    *result_listener << fmt::format("is {} {} {} {}", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b),
+                     std::abs(arg.a - wanted.a)}) <= 4;
+}
+
+class ClippedQuad final : public MeshRenderer
+{
+public:
+    ClipArea clip;
+
+private:
+    void Submit(RenderQueue& queue) override { queue.Add(GetMesh(), *GetMaterial(), {.clip = clip}); }
+};
+
+class ViewLog final : public Component, public IViewListener
+{
+public:
+    std::string text;
+
+private:
+    void WhenEnteredView() override { text += "in "; }
+    void WhenLeftView() override { text += "out "; }
+};
+
+/// Shows blue wherever its mask is opaque.
+class BlueOverlay final : public Component, public IPostProcess
+{
+    void WhenRendered(RenderTexture& source, RenderTexture* destination) override
+    {
+        Image mask(100, 1);
+        mask.Paste(50, 0, Image(50, 1, kWhite));
+        const TemporaryTarget blurred(50, 50);
+        Rendering::Blit(*Make<Texture>(Image(8, 8, kBlue)), blurred.Get(),
+                        Make<Material>(Shader::TiltShiftDownSize).Get());
+        const auto mix = Make<Material>(Shader::TiltShiftUpSize);
+        mix->SetTexture("_BlurTex", blurred.Get());
+        mix->SetTexture("_AlphaTex", Make<Texture>(mask));
+        Rendering::Blit(source, destination, mix.Get());
+    }
+};
+
+/// A screen of 100 x 100 pixels, a unit each, with the origin at its bottom left.
+class RenderingTest : public EngineTest
+{
+protected:
+    RenderingTest()
+    {
+        SetScreenSize(100, 100);
+        m_Camera = AddCamera({50, 50, -100});
+    }
+
+    static Ref<Camera> AddCamera(Vec3 position)
+    {
+        const Ref<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+        camera->GetSceneObject().SetPosition(position);
+        camera->SetOrthographicSize(50);
+        return camera;
+    }
+
+    static Ptr<Material> Paint(Color color)
+    {
+        return Make<Material>(Shader::Transparent, Make<Texture>(Image(1, 1, color)));
+    }
+
+    template <class T = MeshRenderer>
+    static Ref<T> AddQuad(Rect area, Ptr<Material> material, float z = 0)
+    {
+        const Ref<T> quad = SceneObject::Create()->AddComponent<T>();
+        quad->GetSceneObject().SetPosition({0, 0, z});
+        quad->GetMesh().AddQuad(area);
+        quad->SetMaterial(material);
+        return quad;
+    }
+
+    static Color32 Pixel(int x, int y) { return Capture().At(x, 99 - y); }
+
+    static constexpr Rect kAll{0, 0, 100, 100};
+    Ref<Camera> m_Camera;
+};
+
+TEST_F(RenderingTest, OrdersByCameraThenSortingLayerThenDepthThenAge)
+{
+    AddQuad(kAll, Paint(kRed), -1);
+    AddQuad(kAll, Paint(kGreen), 1);
+    AddQuad(kAll, Paint(kGreen), -101);
+    EXPECT_THAT(Pixel(5, 5), Looks(kRed));
+
+    AddQuad(kAll, Paint(kBlue), -1);
+    EXPECT_THAT(Pixel(5, 5), Looks(kBlue));
+
+    AddQuad(kAll, Paint(kWhite), 50)->SetSortingLayer(SortingLayer::CityBorder);
+    EXPECT_THAT(Pixel(5, 5), Looks(kWhite));
+
+    AddQuad(kAll, Paint(kYellow), 60)->GetSceneObject().SetLayer(Layers::Index("ListView"));
+    Place(R"({"position": [50, 50, -100], "components": [{"type": "Camera", "depth": 1, "layers": ["ListView"]}]})");
+    EXPECT_THAT(Pixel(50, 50), Looks(kYellow));
+}
+
+TEST_F(RenderingTest, MergingCallsNeverChangesThePicture)
+{
+    const std::vector colors{kRed, kGreen, kBlue};
+    const std::vector materials{Paint(kRed), Paint(kGreen), Paint(kBlue)};
+    Image expected(100, 100, kBlack);
+    for (int i = 0; i < 300; ++i)
+    {
+        const int x = Random::Range(-5, 100), y = Random::Range(-5, 100), side = Random::Range(2, 9);
+        AddQuad(Rect::FromCorners(Vec2(x, y), Vec2(x + side, y + side)), materials[i % 3], -0.1f * i);
+        expected.Paste(x, 100 - y - side, Image(side, side, colors[i % 3]));
+    }
+    const Image picture = Capture();
+    EXPECT_TRUE(std::equal(picture.Row(0), picture.Row(100), expected.Row(0)));
+    EXPECT_LT(Rendering::LastCost().drawCalls, 25);
+}
+
+TEST_F(RenderingTest, AViewportThatLeavesTheScreenIsCutNotSqueezed)
+{
+    m_Camera->GetSceneObject().SetPosition({600'000, 600'000, -100});
+    m_Camera->SetViewport({0.5f, 0, 1, 1});
+    AddQuad({-40, -50, 10, 100}, Paint(kRed))->GetSceneObject().SetPosition({600'000, 600'000, 0});
+
+    EXPECT_NEAR(m_Camera->WorldToScreen({599'960, 600'000, 0}).x, 60, 1e-3);
+    EXPECT_EQ(m_Camera->ScreenToWorld(Vec2(60, 50)).x, 599'960);
+    for (const auto& [x, color] : {std::pair{59, kBlack}, {60, kRed}, {69, kRed}, {70, kBlack}})
+        EXPECT_THAT(Pixel(x, 50), Looks(color)) << x;
+}
+
+TEST_F(RenderingTest, ClipsHardOrSoftly)
+{
+    const Ref<ClippedQuad> quad = AddQuad<ClippedQuad>(kAll, Paint(kWhite));
+    quad->clip = {{20, 20, 60, 60}};
+    EXPECT_THAT(Pixel(19, 50), Looks(kBlack));
+    EXPECT_THAT(Pixel(20, 79), Looks(kWhite));
+
+    quad->clip.softness = {0, 21};
+    EXPECT_THAT(Pixel(20, 50), Looks(kWhite));
+    EXPECT_THAT(Pixel(50, 30), Looks(kGrey));
+}
+
+TEST_F(RenderingTest, AWindowLooksTheSameThroughARenderTexture)
+{
+    const auto target = Make<RenderTexture>(100, 100);
+    const Ref<Camera> inner = AddCamera({1050, 50, -100});
+    inner->SetDepth(-1);
+    inner->SetTargetTexture(target);
+    inner->OnPreRender.Add(inner.Get(), [inner] { inner->ClearTarget(kClear); });
+    AddQuad({1000, 50, 100, 50}, Paint(kRed.WithAlpha(0.5f)));
+    AddQuad({1000, 50, 100, 50}, Paint(kRed.WithAlpha(0.5f)));
+    AddQuad(kAll, Paint(kBlue));
+    AddQuad(kAll, Make<Material>(Shader::TransparentColor, target));
+
+    EXPECT_THAT(Pixel(50, 75), Looks(Color{0.75f, 0, 0.25f}));
+    EXPECT_THAT(Pixel(50, 25), Looks(kBlue));
+    inner->SetEnabled(false);
+    inner->Render();
+    EXPECT_THAT(target->ReadPixels().At(50, 25), Looks(kRed.WithAlpha(0.75f)));
+}
+
+TEST_F(RenderingTest, PostProcessingRunsWhileEnabled)
+{
+    AddQuad(kAll, Paint(kRed));
+    const Ref<BlueOverlay> effect = m_Camera->GetSceneObject().AddComponent<BlueOverlay>();
+    EXPECT_THAT(Pixel(10, 50), Looks(kRed));
+    EXPECT_THAT(Pixel(90, 50), Looks(kBlue));
+    effect->SetEnabled(false);
+    EXPECT_THAT(Pixel(90, 50), Looks(kRed));
+}
+
+TEST_F(RenderingTest, OnlyTheAtlasShaderHighlights)
+{
+    const Ref<MeshRenderer> quad = AddQuad({}, Paint(kGrey));
+    const auto brightness = [&](Shader shader, float highlight) {
+        const auto corner = [&](float x, float y) { return Vertex{.position = {x, y}, .uv2 = {highlight, 0}}; };
+        quad->GetMaterial()->SetShader(shader);
+        quad->GetMesh().Clear();
+        quad->GetMesh().AddQuad(corner(0, 0), corner(9, 0), corner(9, 9), corner(0, 9));
+        return Pixel(5, 5).r;
+    };
+    EXPECT_EQ(brightness(Shader::Atlas, 0.5f), 128);
+    EXPECT_GT(brightness(Shader::Atlas, 0.8f), 140);
+    EXPECT_LT(brightness(Shader::Atlas, 0.4f), 115);
+    EXPECT_EQ(brightness(Shader::Font, 0), 128);
+}
+
+TEST_F(RenderingTest, TheFocusHoleIsRoundAndLeavesItsInsideClear)
+{
+    AddQuad(kAll, Paint(kWhite));
+    const auto focus = Make<Material>(*FindShader("Custom/ViewportFocus"));
+    focus->SetVector("_position", {0.3f, 0.7f, 0, 0});
+    for (const auto& [name, value] :
+         {std::pair{"_sqrRadius", 0.04f}, {"_sqrRadiusExtent", 0.004f}, {"_fadeFactor", 0.5f}, {"_aspect", 2.0f}})
+        focus->SetFloat(name, value);
+    AddQuad(kAll, focus);
+    EXPECT_THAT(Pixel(30, 85), Looks(kWhite));
+    EXPECT_THAT(Pixel(45, 70), Looks(kGrey));
+}
+
+TEST_F(RenderingTest, ATextureFollowsItsPixelsAndAveragesWhenDrawnSmall)
+{
+    const auto texture = Make<Texture>(Image(100, 100, kRed));
+    AddQuad(kAll, Make<Material>(Shader::Transparent, texture));
+    EXPECT_THAT(Pixel(5, 95), Looks(kRed));
+    texture->SetPixels(0, 0, Image(10, 10, kGreen));
+    texture->SetPixels(95, 95, Image(10, 10, kBlue));
+    EXPECT_THAT(Pixel(5, 95), Looks(kGreen));
+    EXPECT_THAT(Pixel(97, 2), Looks(kBlue));
+
+    Image stripes(1024, 1024, kBlack);
+    for (int x = 0; x < 1024; x += 2)
+        stripes.Paste(x, 0, Image(1, 1024, kWhite));
+    texture->Replace(stripes);
+    for (const int x : {10, 11, 12})
+        EXPECT_THAT(Pixel(x, 50), Looks(kGrey));
+}
+
+TEST_F(RenderingTest, PicturesLoadFromTheirHeadersAndSurviveDamage)
+{
+    const Image picture(24, 16, kGreen);
+    AddAsset("a.png", picture.EncodePng());
+    AddAsset("b.jpg", picture.EncodeJpeg(90));
+    for (const char* path : {"a", "b"})
+    {
+        const Ptr<Texture> texture = Assets::Load<Texture>(path);
+        EXPECT_EQ(texture->Size(), Vec2(24, 16));
+        EXPECT_THAT(texture->ReadPixels().At(20, 10), Looks(kGreen));
+    }
+
+    for (const std::string& file : {picture.EncodePng(), picture.EncodeJpeg(90)})
+        for (const std::size_t length : {0, 3, 11, 23})
+            EXPECT_FALSE(Texture::FromFile(file.substr(0, length)));
+    AddQuad(kAll, Make<Material>(Shader::Transparent, Texture::FromFile(picture.EncodePng().substr(0, 30))));
+    EXPECT_THAT(Pixel(5, 5), Looks(kBlack));
+    ExpectError("is damaged");
+}
+
+TEST_F(RenderingTest, DisabledListenersHearOfEnteringAndLeavingTheView)
+{
+    const Ref<MeshRenderer> quad = AddQuad({200, 0, 10, 10}, nullptr);
+    const Ref<ViewLog> log = quad->GetSceneObject().AddComponent<ViewLog>();
+    log->SetEnabled(false);
+    const auto after = [&](const auto& change) {
+        change();
+        Frames(2);
+        return std::exchange(log->text, "");
+    };
+    EXPECT_EQ(after([] {}), "");
+    EXPECT_EQ(after([&] { m_Camera->GetSceneObject().SetLocalX(160); }), "in ");
+    EXPECT_EQ(after([&] { quad->SetActive(false); }), "out ");
+    EXPECT_EQ(after([&] { quad->SetActive(true); }), "in ");
+    EXPECT_EQ(after([&] { m_Camera->SetEnabled(false); }), "out ");
+}
+} // namespace
