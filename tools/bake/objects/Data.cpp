@@ -1,5 +1,6 @@
 #include "bake/objects/Data.h"
 
+#include "bake/catalogue/Catalogue.h"
 #include "bake/objects/Layout.h"
 #include "bake/package/Jobs.h"
 #include "bake/package/Package.h"
@@ -26,6 +27,7 @@ Data::Data(const Sources& sources)
 {
     AddDocuments(sources);
     AddTexts(sources);
+    AddCatalogue(sources, *this);
 }
 
 void Data::AddDocuments(const Sources& sources)
