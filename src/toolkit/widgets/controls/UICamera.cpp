@@ -1,0 +1,254 @@
+#include "toolkit/widgets/controls/UICamera.h"
+
+#include "base/Statics.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "toolkit/widgets/UIPanel.h"
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+// In pixels. A finger is less steady than a mouse.
+constexpr float kMouseDragDistance = 4;
+constexpr float kFingerDragDistance = 12;
+constexpr float kClickDistanceFactor = 2.5f;
+
+struct Pointer : UIPointer
+{
+    float DragDistance() const { return id == kMouse ? kMouseDragDistance : kFingerDragDistance; }
+
+    bool isDown = false;
+    bool isDragging = false;
+    bool strayed = false;
+    Ref<SceneObject> pressed;
+    Ref<UICamera> pressedThrough;
+};
+
+/// Turns this frame's input into messages.
+class Dispatcher
+{
+public:
+    void Run()
+    {
+        ProcessMouse();
+        for (const Touch& touch : Input::Touches())
+            ProcessFinger(touch);
+        ReleaseLostFingers();
+        ShowDueTooltip();
+    }
+
+    Pointer mouse;
+    Pointer* current = &mouse;
+    bool isDelivering = false;
+    Ref<SceneObject> hovered;
+    Ref<SceneObject> fallThrough;
+
+private:
+    void Send(Ref<SceneObject> receiver, std::string_view message, const Any& argument = {})
+    {
+        isDelivering = true;
+        if (receiver)
+            receiver->SendMessage(message, argument);
+        isDelivering = false;
+    }
+
+    /// Moves a state such as "hovered" to another object, and tells both.
+    void HandOver(Ref<SceneObject>& holder, Ref<SceneObject> next, std::string_view message)
+    {
+        if (holder == next)
+            return;
+        Send(std::exchange(holder, next), message, false);
+        Send(next, message, true);
+    }
+
+    /// Makes it the current pointer and finds what lies under it.
+    UICamera::Hit Locate(Pointer& pointer, Vec2 position)
+    {
+        current = &pointer;
+        if (pointer.isDown)
+            pointer.delta += position - pointer.position;
+        pointer.position = position;
+
+        UICamera::Hit hit = UICamera::Raycast(position);
+        if (hit.object)
+            pointer.lastHitPoint = hit.point;
+        else if (hit.camera)
+            hit.object = fallThrough;
+        if (!pointer.isDown && hit.camera)
+            pointer.camera = hit.camera->GetComponent<Camera>();
+        return hit;
+    }
+
+    void ProcessMouse()
+    {
+        const bool moved = mouse.position != Input::MousePosition();
+        const bool isInUse = Input::MouseIsPresent() || mouse.isDown || Input::MouseWentDown();
+        const UICamera::Hit hit = isInUse ? Locate(mouse, Input::MousePosition()) : UICamera::Hit{};
+        if (!Input::MouseHeld() || !mouse.pressed)
+        {
+            const bool changed = hovered != hit.object;
+            HandOver(hovered, hit.object, "OnHover");
+            if (changed || (isInUse && moved && !m_Tooltip))
+                AwaitTooltip(hit);
+        }
+
+        if (Input::MouseWentDown())
+            Press(mouse, hit);
+        else if (mouse.isDown)
+            Drag(mouse);
+        if (mouse.isDown && !Input::MouseHeld())
+            Release(mouse, hit.object, Input::MouseWentUp());
+        if (Input::Wheel() != 0)
+            Send(hit.object, "OnScroll", Input::Wheel());
+    }
+
+    void ProcessFinger(const Touch& touch)
+    {
+        Pointer& finger = m_Fingers[touch.fingerId];
+        finger.id = touch.fingerId;
+        const UICamera::Hit hit = Locate(finger, touch.position);
+        if (touch.phase == TouchPhase::Began)
+            Press(finger, hit);
+        else if (finger.isDown)
+            Drag(finger);
+        if (finger.isDown && !touch.IsDown())
+            Release(finger, hit.object, touch.phase == TouchPhase::Ended);
+    }
+
+    /// Swallowed input takes a finger away without lifting it.
+    void ReleaseLostFingers()
+    {
+        for (auto& [id, finger] : m_Fingers)
+            if (finger.isDown && std::ranges::count(Input::Touches(), id, &Touch::fingerId) == 0)
+                Release(finger, nullptr, false);
+    }
+
+    void Press(Pointer& pointer, const UICamera::Hit& hit)
+    {
+        const auto holds = [](const auto& entry) { return static_cast<bool>(entry.second.pressed); };
+        if (hit.camera && !hit.camera->AllowMultiTouch() && (mouse.pressed || std::ranges::any_of(m_Fingers, holds)))
+            return;
+
+        pointer.isDown = true;
+        pointer.isDragging = pointer.strayed = pointer.clickNeedsShortDrag = false;
+        pointer.delta = pointer.totalDelta = Vec2(0);
+        pointer.pressed = hit.object;
+        pointer.pressedThrough = hit.camera;
+        // A finger rests on something by holding it.
+        AwaitTooltip(pointer.id == UIPointer::kMouse ? UICamera::Hit{} : hit);
+        HandOver(m_Selected, hit.object, "OnSelect");
+        Send(hit.object, "OnPress", true);
+    }
+
+    void Drag(Pointer& pointer)
+    {
+        pointer.isDragging |= glm::length(pointer.delta) >= pointer.DragDistance();
+        if (!pointer.isDragging || pointer.delta == Vec2(0))
+            return;
+
+        pointer.totalDelta += pointer.delta;
+        pointer.strayed |= glm::length(pointer.totalDelta) > pointer.DragDistance() * kClickDistanceFactor;
+        AwaitTooltip({});
+        Send(pointer.pressed, "OnDrag", pointer.delta);
+        pointer.delta = Vec2(0);
+    }
+
+    void Release(Pointer& pointer, Ref<SceneObject> over, bool mayClick)
+    {
+        current = &pointer;
+        pointer.isDown = false;
+        const Ref<SceneObject> pressed = std::exchange(pointer.pressed, nullptr);
+        // An input lock that came down since the press lets the release through, but not the click.
+        const bool isLocked = !pointer.pressedThrough || !pointer.pressedThrough->IsActiveAndEnabled();
+        const bool isClick = !pointer.strayed || (over == pressed && !pointer.clickNeedsShortDrag);
+
+        AwaitTooltip({});
+        Send(pressed, "OnPress", false);
+        if (mayClick && isClick && !isLocked)
+            Send(pressed, "OnClick");
+    }
+
+    /// Hides the tooltip and starts the wait for the next.
+    void AwaitTooltip(const UICamera::Hit& hit)
+    {
+        HandOver(m_Tooltip, nullptr, "OnTooltip");
+        m_RestingOn = hit.object;
+        m_TooltipTime = hit.camera ? Time::RealTime() + hit.camera->TooltipDelay() : 0;
+    }
+
+    void ShowDueTooltip()
+    {
+        if (m_RestingOn && Time::RealTime() >= m_TooltipTime)
+            HandOver(m_Tooltip, m_RestingOn, "OnTooltip");
+    }
+
+    std::map<int, Pointer> m_Fingers;
+    Ref<SceneObject> m_Selected;
+    Ref<SceneObject> m_RestingOn;
+    Ref<SceneObject> m_Tooltip;
+    float m_TooltipTime = 0;
+};
+
+void DispatchInterfaceEvents()
+{
+    Static<Dispatcher>().Run();
+}
+} // namespace
+
+REGISTER_FRAME_STEP(FramePhase::InterfaceEvents, DispatchInterfaceEvents);
+
+void UICamera::Describe(Fields<UICamera>& fields)
+{
+    fields.Optional("eventReceiverMask", &UICamera::m_EventReceiverMask);
+    fields.Optional("allowMultiTouch", &UICamera::m_AllowMultiTouch);
+    fields.Optional("tooltipDelay", &UICamera::m_TooltipDelay);
+}
+REGISTER_CLASS(UICamera);
+
+UICamera::Hit UICamera::Raycast(Vec2 screenPoint)
+{
+    Hit miss;
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+    {
+        const Ref<UICamera> eventCamera = (*camera)->GetComponent<UICamera>();
+        if (!eventCamera || !eventCamera->IsEnabled() || !(*camera)->PixelRect().Contains(screenPoint))
+            continue;
+        if (const auto hit = eventCamera->Pick(**camera, screenPoint))
+            return {eventCamera, hit->object, hit->point};
+        if (!miss.camera)
+            miss.camera = eventCamera;
+    }
+    return miss;
+}
+
+std::optional<RaycastHit> UICamera::Pick(const Camera& camera, Vec2 screenPoint) const
+{
+    const RayFilter filter{camera.CullingMask() & EventReceiverMask(), camera.Far() - camera.Near()};
+    for (const RaycastHit& hit : Picking::RaycastAll(camera, screenPoint, filter))
+        if (const Ref<UIPanel> panel = hit.object->GetComponentInParents<UIPanel>(); !panel || panel->Shows(hit.point))
+            return hit;
+    return std::nullopt;
+}
+
+UIPointer& UICamera::CurrentTouch()
+{
+    return *Static<Dispatcher>().current;
+}
+
+Ref<Camera> UICamera::CurrentCamera()
+{
+    return Static<Dispatcher>().isDelivering ? CurrentTouch().camera : nullptr;
+}
+
+bool UICamera::IsHovered(const SceneObject& object)
+{
+    return Static<Dispatcher>().hovered == &object;
+}
+
+void UICamera::SetFallThrough(Ref<SceneObject> receiver)
+{
+    Static<Dispatcher>().fallThrough = receiver;
+}
