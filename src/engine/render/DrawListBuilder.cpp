@@ -28,6 +28,12 @@ float Steps(float at, int count)
     return (at + 1) / 2 * static_cast<float>(count);
 }
 
+/// The nearest border between those steps. Centred text often lies exactly half way, so the tie is put elsewhere.
+float NearestStep(float at, int count)
+{
+    return std::floor(Steps(at, count) + 0.4713f) / static_cast<float>(count) * 2 - 1;
+}
+
 std::uint8_t Times(std::uint8_t a, std::uint8_t b)
 {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
@@ -180,12 +186,15 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
     const Texture* texture = shading.state.textures[0];
     const Color32 tint = shading.tint;
     const auto& [xAxis, yAxis, zScale, origin] = toViewport;
+    const bool snaps = shading.snapsToRows && xAxis.y == 0;
 
     for (const Vertex& vertex : from)
     {
         const Vec2& at = vertex.position;
         to->position.x = origin.x + xAxis.x * at.x + yAxis.x * at.y;
         to->position.y = origin.y + xAxis.y * at.x + yAxis.y * at.y;
+        if (snaps)
+            to->position.y = NearestStep(to->position.y, m_View.viewport.height);
         to->uv = vertex.uv;
         to->gain = shading.highlighted ? Shading::Gain(vertex.uv2.x) : 1;
         to->color = Shade(shading.flow ? Color32() : vertex.color, tint, shading.premultipliedVertices);

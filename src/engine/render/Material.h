@@ -30,7 +30,7 @@ enum class Shader
     Atlas,
     /// "Atlas/Highlight Premultiplied": the same, for vertex colours that are already multiplied by their alpha.
     AtlasPremultiplied,
-    /// "Atlas/Font": ignores uv2.
+    /// "Atlas/Font": ignores uv2, and snaps to rows of pixels.
     Font,
     /// "Custom/Water": the texture lies on the world, a pixel to a unit, and drifts along uv2 by "_Offset".
     Water,

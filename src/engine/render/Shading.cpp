@@ -38,8 +38,8 @@ Shading Shading::Of(const Material& material, Texture* mainTexture)
         break;
     case Shader::Transparent:
     case Shader::VertexColor:
-    case Shader::TransparentColor:
-    case Shader::Font: break;
+    case Shader::TransparentColor: break;
+    case Shader::Font: shading.snapsToRows = true; break;
     case Shader::AtlasPremultiplied: shading.premultipliedVertices = true; [[fallthrough]];
     case Shader::Atlas: shading.highlighted = true; break;
     case Shader::Water:

@@ -12,6 +12,8 @@ struct Shading
     bool visible = true;
     /// uv2.x is the highlight.
     bool highlighted = false;
+    /// Upright quads begin and end on whole rows of pixels, which keeps glyphs sharp wherever they stand.
+    bool snapsToRows = false;
     bool premultipliedVertices = false;
     /// Set for water: uv2 times this shifts a texture that lies on the world.
     std::optional<float> flow;

@@ -19,14 +19,16 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels)
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library, &stroker) != 0)
         return;
-    FT_Stroker_Set(stroker, static_cast<FT_Fixed>(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, static_cast<FT_Fixed>(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
 }
 
 GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& source)
 {
-    GlyphBitmap bitmap{static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), source.left, source.top, {}};
+    GlyphBitmap bitmap{
+        static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), source.left, source.top, {}};
     for (int row = 0; row < bitmap.height; ++row)
     {
         const uint8_t* start = source.bitmap.buffer + row * source.bitmap.pitch;
@@ -91,7 +93,8 @@ GlyphBitmap FontFace::Rasterise(char32_t character, int pixelSize, float outline
     const FT_Face face = m_Handles->face;
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+        FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0)
         return {};
 
     if (outline > 0)

@@ -16,7 +16,8 @@ struct GlyphBitmap
     std::vector<uint8_t> coverage;
 };
 
-/// One opened font file. Measures are in font sizes and the same at every size, so a layout never depends on the screen.
+/// One opened font file. Measures are in font sizes and the same at every size, so a layout never depends on the
+/// screen.
 class FontFace
 {
 public:

@@ -93,8 +93,10 @@ void TextBlock::Print(UIGeometry& geometry, const Color& color)
     if (m_EffectStyle == Effect::Shadow)
     {
         // By whole pixels, or the shadow would be thicker under one line than under the next.
-        const Vec2 pixels = glm::sign(m_EffectDistance) * glm::max(glm::round(glm::abs(m_EffectDistance) * pixelsPerUnit), 1.f);
-        font->Print(layout, {effectColor, topLeft + Vec2(pixels.x, -pixels.y) / pixelsPerUnit, 0, true}, pixelsPerUnit, geometry);
+        const Vec2 pixels =
+            glm::sign(m_EffectDistance) * glm::max(glm::round(glm::abs(m_EffectDistance) * pixelsPerUnit), 1.f);
+        font->Print(layout, {effectColor, topLeft + Vec2(pixels.x, -pixels.y) / pixelsPerUnit, 0, true}, pixelsPerUnit,
+                    geometry);
     }
     else if (m_EffectStyle == Effect::Outline)
         font->Print(layout, {effectColor, topLeft, m_EffectDistance.x, true}, pixelsPerUnit, geometry);

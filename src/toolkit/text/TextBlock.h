@@ -8,7 +8,8 @@
 
 class UIFont;
 class UIGeometry;
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// A text with its font, frame and effect: what a label and a text mesh have in common. Lengths are in the units of
 /// the font size. Every measure is right as soon as something has been set.
@@ -52,7 +53,8 @@ public:
 protected:
     ~TextBlock() = default;
 
-    template <class T> static void DescribeText(Fields<T>& fields)
+    template <class T>
+    static void DescribeText(Fields<T>& fields)
     {
         fields.Optional("font", &T::m_Font);
         fields.Optional("text", &T::m_Text);
@@ -75,7 +77,8 @@ protected:
     void Print(UIGeometry& geometry, const Color& color);
     void ProcessTextAgain();
 
-    template <class T> void ChangeText(T& field, const T& value)
+    template <class T>
+    void ChangeText(T& field, const T& value)
     {
         if (std::exchange(field, value) != value)
             WhenTextChanged();

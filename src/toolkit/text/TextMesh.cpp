@@ -1,8 +1,8 @@
 #include "toolkit/text/TextMesh.h"
 
 #include "engine/scene/Fields.h"
-#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/text/UIFont.h"
+#include "toolkit/widgets/CameraViews.h"
 
 void TextMesh::Describe(Fields<TextMesh>& fields)
 {

@@ -46,8 +46,7 @@ REGISTER_CLASS(UIFont);
 
 UIFont::UIFont() = default;
 
-UIFont::UIFont(std::vector<Ptr<FontFile>> files) : m_Files(std::move(files))
-{}
+UIFont::UIFont(std::vector<Ptr<FontFile>> files) : m_Files(std::move(files)) {}
 
 UIFont::~UIFont() = default;
 
@@ -103,7 +102,8 @@ float UIFont::CapHeight()
 std::optional<ITextMetrics::SymbolMatch> UIFont::MatchSymbol(std::u32string_view text)
 {
     for (size_t index = 0; m_Atlas && index < m_Symbols.size(); ++index)
-        if (const auto sequence = Text::ToUtf32(m_Symbols[index].sequence); !sequence.empty() && text.starts_with(sequence))
+        if (const auto sequence = Text::ToUtf32(m_Symbols[index].sequence);
+            !sequence.empty() && text.starts_with(sequence))
             if (const auto shape = m_Atlas->ShapeOf(m_Symbols[index].spriteName))
                 return SymbolMatch{static_cast<int>(index), sequence.size(), SymbolWidth(*shape)};
     return std::nullopt;
@@ -133,8 +133,9 @@ void UIFont::Print(const TextLayout& layout, const Ink& ink, float pixelsPerUnit
             const auto& glyph = m_Glyphs.Get(*face, placed.character, pixelSize, ink.outline / unitsPerPixel.y);
             geometry.SetMaterial(glyph.material);
             geometry.SetColor(placed.color && !ink.isEffect ? placed.color->WithAlpha(ink.color.a) : ink.color);
-            geometry.AddQuad(Rect::FromCorners(pen + glyph.area.Min() * unitsPerPixel, pen + glyph.area.Max() * unitsPerPixel),
-                             glyph.uv);
+            geometry.AddQuad(
+                Rect::FromCorners(pen + glyph.area.Min() * unitsPerPixel, pen + glyph.area.Max() * unitsPerPixel),
+                glyph.uv);
         }
     }
 }
@@ -146,5 +147,6 @@ void UIFont::PrintSymbol(const Symbol& symbol, Vec2 pen, float fontSize, UIGeome
         return;
     // The atlas's own shader would take the highlight of text, 0, for black.
     geometry.SetMaterial(Make<Material>(Shader::Font, m_Atlas->SpriteMaterial()->MainTexture()));
-    shape->FillSimple(geometry, {pen.x, pen.y + (CapHeight() - 1) / 2 * fontSize, SymbolWidth(*shape) * fontSize, fontSize});
+    shape->FillSimple(geometry,
+                      {pen.x, pen.y + (CapHeight() - 1) / 2 * fontSize, SymbolWidth(*shape) * fontSize, fontSize});
 }

@@ -9,7 +9,8 @@
 
 class UIAtlas;
 class UIGeometry;
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// A font file as an asset.
 class FontFile final : public Asset

@@ -36,26 +36,16 @@ float EvaluateEase(Ease ease, float time)
     const float left = 1 - time;
     switch (ease)
     {
-    case Ease::Linear:
-        return time;
-    case Ease::InQuad:
-        return time * time;
-    case Ease::OutQuad:
-        return 1 - left * left;
-    case Ease::InOutQuad:
-        return time < 0.5f ? 2 * time * time : 1 - 2 * left * left;
-    case Ease::InSine:
-        return 1 - std::cos(time * kPi / 2);
-    case Ease::OutSine:
-        return std::sin(time * kPi / 2);
-    case Ease::InOutSine:
-        return (1 - std::cos(time * kPi)) / 2;
-    case Ease::InBack:
-        return InBack(time);
-    case Ease::OutBack:
-        return 1 - InBack(left);
-    case Ease::OutBounce:
-        return OutBounce(time);
+    case Ease::Linear: return time;
+    case Ease::InQuad: return time * time;
+    case Ease::OutQuad: return 1 - left * left;
+    case Ease::InOutQuad: return time < 0.5f ? 2 * time * time : 1 - 2 * left * left;
+    case Ease::InSine: return 1 - std::cos(time * kPi / 2);
+    case Ease::OutSine: return std::sin(time * kPi / 2);
+    case Ease::InOutSine: return (1 - std::cos(time * kPi)) / 2;
+    case Ease::InBack: return InBack(time);
+    case Ease::OutBack: return 1 - InBack(left);
+    case Ease::OutBounce: return OutBounce(time);
     }
     return time;
 }

@@ -106,7 +106,8 @@ struct RunningTweens : std::vector<Ptr<TweenState>>
 {};
 
 /// Visits the tweens that are running now; those that `visit` starts wait for the next time.
-template <class Visit> void ForEachTween(Visit visit)
+template <class Visit>
+void ForEachTween(Visit visit)
 {
     const RunningTweens& tweens = Static<RunningTweens>();
     for (size_t index = 0, count = tweens.size(); index < count; ++index)
@@ -126,8 +127,7 @@ void AdvanceTweens()
 
 REGISTER_FRAME_STEP(FramePhase::Tweens, AdvanceTweens);
 
-Tween::Tween(TweenState& state) : m_State(state)
-{}
+Tween::Tween(TweenState& state) : m_State(state) {}
 
 Tween Tween::SetEase(Ease ease) const
 {
@@ -228,8 +228,9 @@ void Tweens::Complete(Ref<Object> target)
 
 bool Tweens::IsTweening(Ref<Object> target)
 {
-    return target && std::ranges::any_of(Static<RunningTweens>(),
-                                         [&](const Ptr<TweenState>& tween) { return tween && tween->target == target; });
+    return target && std::ranges::any_of(Static<RunningTweens>(), [&](const Ptr<TweenState>& tween) {
+               return tween && tween->target == target;
+           });
 }
 
 void Tweens::KillAll()

@@ -38,16 +38,19 @@ public:
 
     /// Each takes a method of the receiver or a lambda, replaces the one set before, and is skipped once the receiver
     /// is gone.
-    template <class T, class Handler> Tween OnUpdate(T* receiver, Handler handler) const
+    template <class T, class Handler>
+    Tween OnUpdate(T* receiver, Handler handler) const
     {
         return OnUpdate(Bind(receiver, std::move(handler)));
     }
-    template <class T, class Handler> Tween OnComplete(T* receiver, Handler handler) const
+    template <class T, class Handler>
+    Tween OnComplete(T* receiver, Handler handler) const
     {
         return OnComplete(Bind(receiver, std::move(handler)));
     }
     /// Runs however the tween ends: after its completion, or when it is killed.
-    template <class T, class Handler> Tween OnKill(T* receiver, Handler handler) const
+    template <class T, class Handler>
+    Tween OnKill(T* receiver, Handler handler) const
     {
         return OnKill(Bind(receiver, std::move(handler)));
     }
@@ -82,10 +85,12 @@ public:
     virtual void Apply(float share) = 0;
 };
 
-template <class T, class Getter, class Setter> class ValueChannel final : public TweenChannel
+template <class T, class Getter, class Setter>
+class ValueChannel final : public TweenChannel
 {
 public:
-    ValueChannel(Getter get, Setter set, const T& end) : m_Get(std::move(get)), m_Set(std::move(set)), m_From(end), m_To(end)
+    ValueChannel(Getter get, Setter set, const T& end)
+        : m_Get(std::move(get)), m_Set(std::move(set)), m_From(end), m_To(end)
     {}
 
     void Begin() override { m_From = m_Get(); }
@@ -116,28 +121,27 @@ Tween To(Ref<Object> target, Getter get, Setter set, const std::type_identity_t<
 }
 
 /// Moves a property: `Tweens::Property(m_Panel, &UIPanel::Alpha, &UIPanel::SetAlpha, 0, 0.5f)`.
-template <class Handle, class Getter, class Setter, class Owner = std::remove_reference_t<decltype(*std::declval<Handle>())>>
+template <class Handle, class Getter, class Setter,
+          class Owner = std::remove_reference_t<decltype(*std::declval<Handle>())>>
 Tween Property(const Handle& target, Getter get, Setter set,
                const std::decay_t<std::invoke_result_t<Getter, Owner&>>& end, float duration)
 {
     Owner* owner = Ref<Owner>(target).Get();
-    return To(
-        owner, [=] { return (owner->*get)(); }, [=](const auto& value) { (owner->*set)(value); }, end, duration);
+    return To(owner, [=] { return (owner->*get)(); }, [=](const auto& value) { (owner->*set)(value); }, end, duration);
 }
 
 /// Moves a variable that lives as long as the target: `Tweens::Field(this, m_Offset, {0, 50}, 1.5f)`.
-template <class T> Tween Field(Ref<Object> target, T& field, const std::type_identity_t<T>& end, float duration)
+template <class T>
+Tween Field(Ref<Object> target, T& field, const std::type_identity_t<T>& end, float duration)
 {
-    return To(
-        target, [&field] { return field; }, [&field](const T& value) { field = value; }, end, duration);
+    return To(target, [&field] { return field; }, [&field](const T& value) { field = value; }, end, duration);
 }
 
 /// Hands each step of the way between two values to a callable, which may capture the target as a plain pointer.
 template <class T, class Setter>
 Tween Between(Ref<Object> target, const T& from, const std::type_identity_t<T>& end, float duration, Setter set)
 {
-    return To(
-        target, [from] { return from; }, std::move(set), end, duration);
+    return To(target, [from] { return from; }, std::move(set), end, duration);
 }
 
 void Kill(Ref<Object> target);

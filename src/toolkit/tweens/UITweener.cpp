@@ -6,7 +6,8 @@
 
 namespace
 {
-template <class T> void DescribeEnds(Fields<T>& fields)
+template <class T>
+void DescribeEnds(Fields<T>& fields)
 {
     fields.Optional("from", &T::from);
     fields.Optional("to", &T::to);

@@ -58,7 +58,8 @@ private:
 };
 
 /// A tween component that moves one value of type T between `from` and `to`.
-template <class Self, class T> class ValueTweener : public UITweener
+template <class Self, class T>
+class ValueTweener : public UITweener
 {
 public:
     /// Sends the object's value from where it is to `end`, through a component that is added when it is missing.

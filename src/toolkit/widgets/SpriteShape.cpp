@@ -136,7 +136,8 @@ void SpriteShape::FillTiled(UIGeometry& geometry, const Rect& area) const
     AddGrid(geometry, Tiles(*this, area, 0), Tiles(*this, area, 1));
 }
 
-void SpriteShape::FillPart(UIGeometry& geometry, const Rect& area, FillDirection direction, float amount, bool invert) const
+void SpriteShape::FillPart(UIGeometry& geometry, const Rect& area, FillDirection direction, float amount,
+                           bool invert) const
 {
     if (!(amount > 0))
         return;

@@ -85,7 +85,8 @@ std::optional<SpriteShape> UIAtlas::ShapeOf(std::string_view name)
     const Rect& outer = sprite->outer;
     const Rect inner = sprite->inner.value_or(outer);
     const Vec4& padding = sprite->padding;
-    const Rect whole = Rect::FromCorners(outer.Min() - Vec2(padding[0], padding[1]), outer.Max() + Vec2(padding[2], padding[3]));
+    const Rect whole =
+        Rect::FromCorners(outer.Min() - Vec2(padding[0], padding[1]), outer.Max() + Vec2(padding[2], padding[3]));
     const Texture& texture = *SpriteMaterial()->MainTexture();
     return SpriteShape{toUnits(whole), toUnits(outer), toUnits(inner), texture.UvRect(outer), texture.UvRect(inner)};
 }

@@ -10,7 +10,8 @@
 
 class Material;
 class Texture;
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// Named pictures on one texture. An atlas with a replacement is only a reference: everything acts on the last atlas
 /// of the chain, and the widgets that show it follow by themselves.

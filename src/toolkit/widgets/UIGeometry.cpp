@@ -16,11 +16,6 @@ Vertex Placed(Vertex vertex, const Affine& placement, bool premultiply)
 }
 } // namespace
 
-bool UIDrawCall::IsPremultiplied() const
-{
-    return material->GetShader() == Shader::AtlasPremultiplied;
-}
-
 void UIGeometry::Clear()
 {
     m_Vertices.clear();
@@ -42,7 +37,8 @@ void UIGeometry::AddQuad(const Rect& area, const Rect& uv)
 void UIGeometry::AddQuadPart(const Rect& area, const Rect& uv, const std::array<Vec2, 4>& corners)
 {
     for (const Vec2 corner : corners)
-        m_Vertices.push_back({area.Min() + area.Size() * corner, uv.Min() + uv.Size() * corner, {m_Highlight, 0}, m_Color});
+        m_Vertices.push_back(
+            {area.Min() + area.Size() * corner, uv.Min() + uv.Size() * corner, {m_Highlight, 0}, m_Color});
 }
 
 void UIGeometry::WriteToBuffers(std::vector<UIDrawCall>& drawCalls, const Affine& placement) const
@@ -56,7 +52,7 @@ void UIGeometry::WriteToBuffers(std::vector<UIDrawCall>& drawCalls, const Affine
         if (drawCalls.empty() || drawCalls.back().material != material || drawCalls.back().z != placement.origin.z)
             drawCalls.push_back({material, placement.origin.z, {}});
 
-        const bool premultiply = drawCalls.back().IsPremultiplied();
+        const bool premultiply = material->GetShader() == Shader::AtlasPremultiplied;
         const auto placed = [&](size_t vertex) { return Placed(m_Vertices[vertex], placement, premultiply); };
         for (size_t quad = first; quad < end; quad += 4)
             drawCalls.back().mesh.AddQuad(placed(quad), placed(quad + 1), placed(quad + 2), placed(quad + 3));

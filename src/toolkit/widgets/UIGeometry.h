@@ -12,8 +12,6 @@ class Material;
 /// Quads that are drawn in one go: one material, one place in the draw order.
 struct UIDrawCall
 {
-    [[nodiscard]] bool IsPremultiplied() const;
-
     Ptr<Material> material;
     float z = 0;
     Mesh mesh;

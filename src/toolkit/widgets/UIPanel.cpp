@@ -132,16 +132,10 @@ void UIPanel::Fill()
 
 void UIPanel::Submit(RenderQueue& queue)
 {
-    const MeshOptions combined = CombinedOptions();
-    const float alpha = combined.tint.a;
-    if (alpha < kInvisibleAlpha)
-        return;
+    MeshOptions options = CombinedOptions();
     for (const UIDrawCall& drawCall : m_DrawCalls)
     {
-        MeshOptions options = combined;
         options.z = drawCall.z;
-        if (drawCall.IsPremultiplied())
-            options.tint = {alpha, alpha, alpha, alpha};
         queue.Add(drawCall.mesh, *drawCall.material, options);
     }
 }

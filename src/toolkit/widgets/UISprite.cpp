@@ -9,7 +9,7 @@ void UISprite::Describe(Fields<UISprite>& fields)
 {
     fields.Optional("atlas", &UISprite::m_Atlas);
     fields.Optional("spriteName", &UISprite::m_SpriteName);
-    fields.Optional("spriteType", &UISprite::m_Type);
+    fields.Optional("type", &UISprite::m_Type);
     fields.Optional("fillCenter", &UISprite::m_FillCenter);
     fields.Optional("fillDirection", &UISprite::m_FillDirection);
     fields.Optional("fillAmount", &UISprite::m_FillAmount);

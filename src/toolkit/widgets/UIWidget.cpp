@@ -6,7 +6,8 @@
 
 namespace
 {
-template <class PlacementOf> std::optional<Bounds> MeasureWidgets(const SceneObject& content, PlacementOf placementOf)
+template <class PlacementOf>
+std::optional<Bounds> MeasureWidgets(const SceneObject& content, PlacementOf placementOf)
 {
     std::optional<Bounds> bounds;
     for (const Ref<UIWidget>& widget : content.GetComponentsInChildren<UIWidget>())

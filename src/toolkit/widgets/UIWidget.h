@@ -57,7 +57,8 @@ protected:
     [[nodiscard]] virtual Vec2 FillScale() const;
 
     void MarkAsChanged() { m_Changed = true; }
-    template <class T> void Change(T& field, const std::type_identity_t<T>& value)
+    template <class T>
+    void Change(T& field, const std::type_identity_t<T>& value)
     {
         if (field == value)
             return;

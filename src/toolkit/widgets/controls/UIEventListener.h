@@ -32,4 +32,5 @@ private:
 };
 
 /// Sends a control's message to the receiver that its layout names, or else to the control's own object.
-void NotifyReceiver(const Component& control, Ref<SceneObject> receiver, std::string_view name, const Any& argument = {});
+void NotifyReceiver(const Component& control, Ref<SceneObject> receiver, std::string_view name,
+                    const Any& argument = {});

@@ -82,7 +82,8 @@ void UIScrollBar::Show()
     Vec3 scale = bar.LocalScale();
     Vec3 position = bar.LocalPosition();
     scale[Axis()] = BarLength();
-    position[Axis()] = Lerp(Travel().x, Travel().y, m_Value) + (PivotPoint(m_Foreground->GetPivot())[Axis()] - 0.5f) * BarLength();
+    position[Axis()] =
+        Lerp(Travel().x, Travel().y, m_Value) + (PivotPoint(m_Foreground->GetPivot())[Axis()] - 0.5f) * BarLength();
     bar.SetLocalScale(scale);
     bar.SetLocalPosition(position);
 }

@@ -61,7 +61,8 @@ void UISlider::Show()
         return;
     m_FullSize = FullSize();
     Vec2 size = m_FullSize;
-    if (const Ref<UISprite> sprite = m_Foreground->GetComponent<UISprite>(); sprite && sprite->GetType() == UISprite::Type::Filled)
+    if (const Ref<UISprite> sprite = m_Foreground->GetComponent<UISprite>();
+        sprite && sprite->GetType() == UISprite::Type::Filled)
         sprite->SetFillAmount(m_Value);
     else
         size[Axis()] *= m_Value;

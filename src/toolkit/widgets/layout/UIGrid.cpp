@@ -44,13 +44,16 @@ CellGrid::Children CellGrid::ChildrenToPlace() const
 CellGrid::Children CellGrid::ChildrenWhere(bool (SceneObject::*isShown)() const) const
 {
     Children children = GetSceneObject().Children();
-    std::erase_if(children, [&](const Ref<SceneObject>& child) { return child->IsDying() || (hideInactive && !(*child.*isShown)()); });
+    std::erase_if(children, [&](const Ref<SceneObject>& child) {
+        return child->IsDying() || (hideInactive && !(*child.*isShown)());
+    });
     return children;
 }
 
 Vec2 CellGrid::Offset(Cell cell, Arrangement arrangement) const
 {
-    const Vec2 steps = arrangement == Arrangement::Horizontal ? Vec2(cell.inLine, cell.line) : Vec2(cell.line, cell.inLine);
+    const Vec2 steps =
+        arrangement == Arrangement::Horizontal ? Vec2(cell.inLine, cell.line) : Vec2(cell.line, cell.inLine);
     return steps * Vec2(cellWidth, -cellHeight);
 }
 
@@ -71,5 +74,6 @@ CellGrid::Children UIGrid::ChildrenToPlace() const
 
 void SortByName(std::vector<Ref<SceneObject>>& objects)
 {
-    std::ranges::stable_sort(objects, [](const auto& a, const auto& b) { return Text::Compare(a->Name(), b->Name()) < 0; });
+    std::ranges::stable_sort(objects,
+                             [](const auto& a, const auto& b) { return Text::Compare(a->Name(), b->Name()) < 0; });
 }

@@ -45,7 +45,10 @@ protected:
     /// From the first cell to this one.
     [[nodiscard]] Vec2 Offset(Cell cell, Arrangement arrangement) const;
     /// The number of cells in the first line.
-    [[nodiscard]] int FullLineLength(int childCount) const { return maxPerLine > 0 ? std::min(childCount, maxPerLine) : childCount; }
+    [[nodiscard]] int FullLineLength(int childCount) const
+    {
+        return maxPerLine > 0 ? std::min(childCount, maxPerLine) : childCount;
+    }
 
 private:
     void EachFrame() override;

@@ -325,7 +325,8 @@ void DraggablePanel::FollowScrollBars()
 
 Vec2 DraggablePanel::RoundToPages(Vec2 position) const
 {
-    return m_PageSize > 0 ? Vec2(Round(position.x / m_PageSize), Round(position.y / m_PageSize)) * m_PageSize : position;
+    return m_PageSize > 0 ? Vec2(Round(position.x / m_PageSize), Round(position.y / m_PageSize)) * m_PageSize
+                          : position;
 }
 
 Vec2 DraggablePanel::Wrapped(Vec2 position) const
@@ -344,7 +345,8 @@ void DraggablePanel::ScrollPage(int pageDelta)
     // A glide that went on would snap back to the page it is on.
     Stop();
     Measure();
-    RestrictWithPagingAndWraping(StepsWithinCycle() && m_WrapPagesCount != 0 ? pageDelta % m_WrapPagesCount : pageDelta);
+    RestrictWithPagingAndWraping(StepsWithinCycle() && m_WrapPagesCount != 0 ? pageDelta % m_WrapPagesCount
+                                                                             : pageDelta);
 }
 
 void DraggablePanel::MoveToPage(int page)

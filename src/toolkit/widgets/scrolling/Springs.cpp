@@ -11,7 +11,8 @@ constexpr float kDragShare = 0.67f;
 /// Far from the origin a float cannot take much smaller steps.
 constexpr float kArrivedDistance = 0.5f;
 
-template <class T> void Disable(const SceneObject& object)
+template <class T>
+void Disable(const SceneObject& object)
 {
     if (const Ref<T> spring = object.GetComponent<T>())
         spring->SetEnabled(false);

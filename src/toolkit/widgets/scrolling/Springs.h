@@ -8,7 +8,8 @@
 namespace SpringMath
 {
 /// One step of a value towards its target.
-template <class T> [[nodiscard]] T Approach(const T& value, const T& target, float strength, float seconds)
+template <class T>
+[[nodiscard]] T Approach(const T& value, const T& target, float strength, float seconds)
 {
     return target + (value - target) * std::exp(-strength * seconds);
 }
