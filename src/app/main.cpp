@@ -4,6 +4,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ValueAsset.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,7 @@
 #include "host/graphics/SdlImageCodec.h"
 #include "host/platform/DataFolder.h"
 #include "host/platform/DesktopPlatform.h"
+#include "server/LocalServer.h"
 
 #include <cstdio>
 #include <future>
@@ -64,8 +66,10 @@ bool Play(const Options& options)
     RequireFirstScene();
 
     const DataFolder dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
-    // TODO(server): start the local server and give its address.
-    const std::string serverPath = options.server == "off" || options.server == "local" ? "" : options.server;
+    std::optional<LocalServer> localServer;
+    std::string serverPath = options.server == "off" ? "" : options.server;
+    if (options.server == "local")
+        serverPath = localServer.emplace(dataFolder.Path(), ValueAsset::Load(LocalServer::kTablesPath)).Url();
     DesktopPlatform platform({dataFolder.Path(), serverPath, TARNWICK_VERSION, options.deepLink});
 
     MainLoop loop(window, platform);
