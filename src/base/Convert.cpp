@@ -111,6 +111,11 @@ const Value& Required(const Dictionary& data, std::string_view key)
     throw std::runtime_error(Format("The key \"{0}\" is missing", key));
 }
 
+int RequiredInt(const Dictionary& data, std::string_view key)
+{
+    return Convert::ToInt(Required(data, key));
+}
+
 int IStorableExtensions::GetInt(const Dictionary& data, std::string_view key, int fallback)
 {
     return GetOr(data, key, fallback, Convert::ToInt);

@@ -32,6 +32,8 @@ namespace Convert
 
 /// The value under a key that must be there, although it may be null. Throws when it is missing.
 [[nodiscard]] const Value& Required(const Dictionary& data, std::string_view key);
+/// Required() and Convert::ToInt() in one.
+[[nodiscard]] int RequiredInt(const Dictionary& data, std::string_view key);
 
 /// The readers of saved sections. A missing key gives the default; so does a value that the general conversion
 /// refuses, which is logged (so these are for the main thread).
