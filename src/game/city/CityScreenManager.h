@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/common/IStorable.h"
+#include "game/common/ITickable.h"
+#include "game/core/BaseManager.h"
+
+/// Owns the cities and their screens. TODO(cities)
+class CityScreenManager final : public Manager<CityScreenManager>, public KeptSection, public ITickable
+{
+public:
+    void Tick(float deltaTime) override {}
+};

@@ -1,0 +1,56 @@
+#include "game/common/SaveTable.h"
+
+void SaveTable::Flag(std::string_view key, bool& field, bool fallback)
+{
+    int number = field ? 1 : 0;
+    Field(key, number, fallback ? 1 : 0);
+    field = number == 1;
+}
+
+void SaveTable::Ids(std::string_view key, std::vector<int>& field)
+{
+    if (m_Writing)
+    {
+        (*m_Writing)[key] = ToList(field);
+        return;
+    }
+    field.clear();
+    for (const Value& id : GetList(*m_Reading, key))
+        field.push_back(Convert::ToInt(id));
+}
+
+void SaveTable::Read(std::string_view key, int& field, int fallback) const
+{
+    field = GetInt(*m_Reading, key, fallback);
+}
+
+void SaveTable::Read(std::string_view key, std::uint32_t& field, std::uint32_t fallback) const
+{
+    field = GetUInt(*m_Reading, key, fallback);
+}
+
+void SaveTable::Read(std::string_view key, std::int64_t& field, std::int64_t fallback) const
+{
+    field = GetLong(*m_Reading, key, fallback);
+}
+
+void SaveTable::Read(std::string_view key, float& field, float fallback) const
+{
+    field = GetFloat(*m_Reading, key, fallback);
+}
+
+void SaveTable::Read(std::string_view key, bool& field, bool fallback) const
+{
+    field = GetBool(*m_Reading, key, fallback);
+}
+
+void SaveTable::Read(std::string_view key, std::string& field, const std::string& fallback) const
+{
+    field = GetString(*m_Reading, key, fallback);
+}
+
+bool TableStorable::Restore(const Dictionary& data)
+{
+    Persist(SaveTable::Reading(data));
+    return true;
+}

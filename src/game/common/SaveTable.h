@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/common/IStorable.h"
+
+#include <type_traits>
+
+/// Lets one list of keys both write and read a save record:
+///
+///     void Crane::Persist(SaveTable table)
+///     {
+///         table.Field("state", m_State, State::Idle);
+///         table.Flag("oiled", m_Oiled);
+///     }
+///     void Crane::Store(Dictionary& data) { Persist(SaveTable::Writing(data)); }
+///     bool Crane::Restore(const Dictionary& data) { Persist(SaveTable::Reading(data)); ... }
+class SaveTable
+{
+public:
+    [[nodiscard]] static SaveTable Writing(Dictionary& record) { return {&record, nullptr}; }
+    [[nodiscard]] static SaveTable Reading(const Dictionary& record) { return {nullptr, &record}; }
+
+    /// A number, boolean, text or enumeration (as its number). A missing or unreadable key gives the fallback.
+    template <class T>
+    void Field(std::string_view key, T& field, std::type_identity_t<T> fallback = {})
+    {
+        if (m_Writing)
+            (*m_Writing)[key] = field;
+        else if constexpr (std::is_enum_v<T>)
+            field = static_cast<T>(GetInt(*m_Reading, key, static_cast<int>(fallback)));
+        else
+            Read(key, field, fallback);
+    }
+    /// A boolean that is stored as 1 or 0; only 1 reads as true.
+    void Flag(std::string_view key, bool& field, bool fallback = false);
+    /// A list of whole numbers.
+    void Ids(std::string_view key, std::vector<int>& field);
+
+private:
+    SaveTable(Dictionary* writing, const Dictionary* reading) : m_Writing(writing), m_Reading(reading) {}
+
+    void Read(std::string_view key, int& field, int fallback) const;
+    void Read(std::string_view key, std::uint32_t& field, std::uint32_t fallback) const;
+    void Read(std::string_view key, std::int64_t& field, std::int64_t fallback) const;
+    void Read(std::string_view key, float& field, float fallback) const;
+    void Read(std::string_view key, bool& field, bool fallback) const;
+    void Read(std::string_view key, std::string& field, const std::string& fallback) const;
+
+    Dictionary* m_Writing;
+    const Dictionary* m_Reading;
+};
+
+/// An IStorable whose whole record is one table.
+class TableStorable : public IStorable
+{
+public:
+    void Store(Dictionary& data) override { Persist(SaveTable::Writing(data)); }
+    bool Restore(const Dictionary& data) override;
+
+protected:
+    virtual void Persist(SaveTable table) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace detail
+{
+/// Null, and logged, when there is no such template or it lacks the component.
+Ref<Component> LoadPrefabData(const std::type_info& type);
+} // namespace detail
+
+/// Base of a table of static data: the component T on the template "Prefabs/Data/T", loaded on first use and shared
+/// by all maps.
+template <class T>
+class PrefabData : public Component
+{
+public:
+    /// Null when the template is missing.
+    static Ref<T> Instance()
+    {
+        // The template lives as long as the content does, and takes this with it.
+        static Ref<T> loaded;
+        if (!loaded && (loaded = static_cast<T*>(detail::LoadPrefabData(typeid(T)).Get())))
+            static_cast<PrefabData&>(*loaded).Init();
+        return loaded;
+    }
+
+protected:
+    /// Once, right after the load.
+    virtual void Init() {}
+};

@@ -1,0 +1,214 @@
+// One start of the game level, from the empty scene root to the player's first tap.
+
+#include "game/core/GameManager.h"
+
+#include "base/Statics.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/GameConfig.h"
+#include "game/content/profiles/LocationProfileData.h"
+#include "game/core/Managers.h"
+#include "game/core/save/PlayerProfileSyncManager.h"
+#include "game/core/save/StorageController.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+
+namespace
+{
+constexpr int kFramesPerSecond = 30;
+constexpr float kProfileSyncPatience = 10;
+
+/// The manager of exactly that class: the one in the scene, else one from its template, else a bare one.
+Ref<BaseManager> FindOrCreate(const ManagerKind& kind, const std::vector<Ref<BaseManager>>& inScene)
+{
+    const auto among = [&](const std::vector<Ref<BaseManager>>& managers) -> Ref<BaseManager> {
+        const auto found = std::ranges::find(managers, ClassNameOf(kind.type), &BaseManager::ClassName);
+        return found == managers.end() ? nullptr : *found;
+    };
+    if (const auto manager = among(inScene))
+        return manager;
+
+    const std::string& name = ClassNameOf(kind.type);
+    const auto original = DynamicContentProvider::Load<SceneObject>("Prefabs/Managers/" + name);
+    if (!original)
+        return kind.addTo(*SceneObject::Create(name));
+    const auto object = Instantiate(original);
+    object->SetName(name);
+    return among(object->GetComponents<BaseManager>());
+}
+} // namespace
+
+Routine GameManager::Init()
+{
+    if (m_IsInitialized)
+    {
+        Log::Error("!!! Reinit GameManager !!!");
+        co_return;
+    }
+    Log::Info("GameManager: initting");
+    Carried& carried = Static<Carried>();
+    if (carried.LoadingLocationItemId == 0)
+        carried.LoadingLocationItemId = LocationIds::kMainMap;
+    carried.LocationItemId = carried.LoadingLocationItemId;
+    // TODO(loading-screen): find the Preloader.
+    SetInitializingProgress(0.05f);
+    Log::Info("GameManager::Configuration initialized: {0}", Configuration().ToString());
+
+    RegisterManagers();
+    co_await InitManagers();
+    SetCommonParameters();
+    GUIManager::Instance()->LockAllInput();
+    co_await CreateMapObjects();
+
+    m_StorageController = Make<StorageController>(LocationItemId());
+    m_StorageController->Init();
+    SetInitializingProgress(0.8f);
+    co_await EndOfFrame();
+
+    ApplyLocationBackground();
+    SetInitializingProgress(0.9f);
+    co_await EndOfFrame();
+
+    co_await FetchMissingProfile();
+    if (!RestoreStoredProfile())
+        co_return;
+    StartManagers();
+    m_IsInitialized = true;
+    SetInitializingProgress(0.97f);
+    co_await EndOfFrame();
+
+    co_await OpenGame();
+}
+
+void GameManager::SetInitializingProgress(float progress)
+{
+    m_InitializingProgress = progress;
+    // TODO(loading-screen): hand it to the Preloader.
+}
+
+void GameManager::RegisterManagers()
+{
+    const auto inScene = Scenes::FindAll<BaseManager>();
+    for (const ManagerKind& kind : ManagerLists::RegistrationOrder())
+    {
+        if (const auto manager = FindOrCreate(kind, inScene))
+            m_Managers.push_back(manager);
+        else
+            Log::Error("Cannot register manager type = " + ClassNameOf(kind.type));
+    }
+}
+
+Routine GameManager::InitManagers()
+{
+    // Unguarded on purpose: a game with a manager that is half set up must not go on to write the profile.
+    for (const auto& manager : m_Managers)
+    {
+        manager->Init();
+        SetInitializingProgress(m_InitializingProgress + 0.25f / static_cast<float>(m_Managers.size()));
+        co_await EndOfFrame();
+    }
+}
+
+void GameManager::SetCommonParameters()
+{
+    // TODO(loading-screen): the sprite platform by quality class, and the "Localization Updater".
+    // TODO(pools): the pools of water circles, building zones and quarter views.
+    m_NextCheckBundleVersionTime = Time::RealTime() + CHECK_BUNDLE_VERSION_START_DELAY;
+}
+
+Routine GameManager::CreateMapObjects()
+{
+    // TODO(containers): forest, mines, cities, routes, bridges, map buildings, map quarters; one kind per frame.
+    co_return;
+}
+
+void GameManager::ApplyLocationBackground()
+{
+    const auto table = DynamicContentProvider::Load<LocationProfileData>(LocationProfileData::kPath);
+    if (!table)
+    {
+        Log::Error("LocationProfileData is null");
+        return;
+    }
+    const LocationProfile* profile = table->FindOrDefault(LocationItemId());
+    if (!profile)
+    {
+        Log::Error("LocationProfile is null for locationItemId = {}", LocationItemId());
+        return;
+    }
+
+    Static<Carried>().Locationprofile = profile;
+    // TODO(map-camera): its bounds and start position.
+    for (const std::string& name : profile->m_AdditionalLoadableObjects)
+        if (const auto original = DynamicContentProvider::Load<SceneObject>("Prefabs/" + name))
+            m_LoadableObjects.push_back(Instantiate(original));
+}
+
+Routine GameManager::FetchMissingProfile()
+{
+    if (m_StorageController->DoesProfileExist() || m_StorageController->DoesProfileReplacementExist())
+        co_return;
+    Log::Info("Running profile syncing during loading since there is no profile on the device");
+    const auto sync = PlayerProfileSyncManager::Instance();
+    sync->StartSyncing(true);
+    for (float waited = 0; sync->IsSyncing() && waited < kProfileSyncPatience; waited += Time::DeltaTime())
+        co_await NextFrame();
+}
+
+bool GameManager::RestoreStoredProfile()
+{
+    Log::Info("GameManager: initting storageControllers.");
+    Carried& carried = Static<Carried>();
+    carried.RestoreSuccessFlag = Guarded(*this, [&] {
+        if (std::exchange(carried.BackupUseFlag, false))
+        {
+            ++carried.BackupUseCount;
+            m_StorageController->ReplaceProfileWithBackup();
+        }
+        m_StorageController->ReplaceProfileWithReplacement();
+        m_StorageController->Restore();
+    });
+    if (carried.RestoreSuccessFlag)
+    {
+        // A backup that cannot be written, as on a full disk, is no reason to give up a good profile for an older one.
+        Guarded(*this, [&] { m_StorageController->CreateBackup(); });
+        return true;
+    }
+
+    m_StorageController->CreateBadProfileCopy();
+    if (IsOnMainMap())
+    {
+        if (carried.BackupUseCount >= BACKUP_USE_LIMIT)
+            return true;
+        Log::Error("Loading from backup");
+        carried.BackupUseFlag = true;
+    }
+    ReloadLevel(LocationIds::kMainMap);
+    return false;
+}
+
+void GameManager::StartManagers()
+{
+    Log::Info("GameManager: initting managers.");
+    for (const auto& manager : m_Managers)
+        if (!Guarded(*manager, [&] { manager->OnInstanceStart(); }))
+            Log::Error("GameManager: failed to initialize: " + manager->ClassName());
+}
+
+Routine GameManager::OpenGame()
+{
+    // TODO(interface-scaling): UIScaler::ApplyScaling().
+    // TODO(loading-screen): wait a second and hide it.
+    // Only now, so that loading is not slowed to one manager per paced frame.
+    Application::SetTargetFrameRate(kFramesPerSecond);
+    GUIManager::Instance()->UnlockAllInput();
+    WindowsManager::Instance()->StartProcessingWindows();
+    SendResumeCommands();
+    Started.RaiseGuarded();
+    // TODO(social): the sharing switch from the preference "PlayerSharingEnabled".
+    // TODO(rewarded-video): make sure that its manager exists.
+    Log::Info("GameManager: done initting. isInitted:{0}", m_IsInitialized ? "True" : "False");
+    co_return;
+}

@@ -1,0 +1,186 @@
+#include "game/core/save/StorageController.h"
+
+#include "base/Log.h"
+#include "engine/Frame.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "game/common/IStorable.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/core/save/ServicesContainer.h"
+
+namespace
+{
+constexpr const char* kLocationsKey = "locations";
+
+std::filesystem::path InDataFolder(const char* name)
+{
+    return Application::DataFolder() / name;
+}
+
+void RestoreSideDocument(IStorable& owner, const std::filesystem::path& file)
+{
+    Guarded(file.filename().string(), [&] { owner.Restore(JSONStorage::Restore(file).value()); });
+}
+} // namespace
+
+StorageController::StorageController(int locationItemId)
+    : m_LocationItemId(locationItemId), m_ProfileFilename(InDataFolder("gameData.json")),
+      m_ProfileBackupFilename(InDataFolder("gameData.json.bak")),
+      m_BadProfileFilename(InDataFolder("gameData.json.bad")), m_StatisticsFilename(InDataFolder("statistics.json")),
+      m_ReputationEventFilename(InDataFolder("reData.json"))
+{}
+
+std::filesystem::path StorageController::ProfileReplacementFilename()
+{
+    return InDataFolder("restoredGameData.json");
+}
+
+void StorageController::Reset()
+{
+    m_ProfileData.clear();
+    m_StorableObjects = ManagerLists::SaveSections();
+    m_RestoreInProgressFlag = false;
+    m_AllowStoreProfileFlag = m_AllowSendProfileFlag = true;
+    m_SendProfileRemainingTime = SEND_PROFILE_TIME_INTERVAL;
+    m_PendingStoreFlagTimestamp.reset();
+}
+
+void StorageController::Clear()
+{
+    for (const auto& file : {m_ProfileFilename, m_StatisticsFilename, m_ReputationEventFilename})
+        ServicesContainer::File().Delete(file);
+    Reset();
+}
+
+void StorageController::Store()
+{
+    if (!m_PendingStoreFlagTimestamp)
+        m_PendingStoreFlagTimestamp = Time::PreciseGameTime();
+}
+
+void StorageController::LateUpdate()
+{
+    if (m_PendingStoreFlagTimestamp &&
+        static_cast<float>(Time::PreciseGameTime() - *m_PendingStoreFlagTimestamp) > PENDING_STORE_TIME_INTERVAL)
+    {
+        m_PendingStoreFlagTimestamp.reset();
+        StoreImmediate();
+    }
+    m_SendProfileRemainingTime -= Time::DeltaTime();
+    if (m_SendProfileRemainingTime <= 0)
+    {
+        m_SendProfileRemainingTime = SEND_PROFILE_TIME_INTERVAL;
+        SendProfileToServer(false);
+    }
+}
+
+void StorageController::StoreImmediate()
+{
+    if (m_RestoreInProgressFlag)
+        return;
+    Preferences::Save();
+    if (m_AllowStoreProfileFlag)
+        StoreProfile();
+    JSONStorage::Store(m_StatisticsFilename, RecordOf(*ManagerLists::StatisticsDocument()));
+    JSONStorage::Store(m_ReputationEventFilename, RecordOf(*ManagerLists::ContestDocument()));
+    Preferences::Save();
+    m_PendingStoreFlagTimestamp.reset();
+}
+
+void StorageController::StoreProfile()
+{
+    // Every section is asked first, so that one that throws leaves the document as it was.
+    Dictionary shared{{"client_version", GameManager::Instance()->ClientBundleVersion()}};
+    Dictionary ofLocation;
+    for (const StorableObject& section : m_StorableObjects)
+        (section.m_Shared || !LocationKey() ? shared : ofLocation).Append(section.m_Key, RecordOf(*section.m_Object));
+
+    for (auto& [key, section] : shared)
+        m_ProfileData[key] = std::move(section);
+    if (const auto key = LocationKey())
+        Locations()[*key] = std::move(ofLocation);
+    JSONStorage::Store(m_ProfileFilename, m_ProfileData);
+}
+
+void StorageController::Restore()
+{
+    if (std::exchange(m_RestoreInProgressFlag, true))
+        return;
+    auto document = JSONStorage::Restore(m_ProfileFilename);
+    if (!document)
+        throw std::runtime_error("The profile cannot be read");
+    m_ProfileData = std::move(*document);
+
+    const Dictionary& ofLocation = LocationKey() ? GetData(Locations(), *LocationKey()) : m_ProfileData;
+    for (const StorableObject& section : m_StorableObjects)
+        section.m_Object->Restore(GetData(section.m_Shared ? m_ProfileData : ofLocation, section.m_Key));
+
+    RestoreSideDocument(*ManagerLists::StatisticsDocument(), m_StatisticsFilename);
+    RestoreSideDocument(*ManagerLists::ContestDocument(), m_ReputationEventFilename);
+    m_RestoreInProgressFlag = false;
+}
+
+std::optional<std::string> StorageController::LocationKey() const
+{
+    if (m_LocationItemId == LocationIds::kMainMap)
+        return std::nullopt;
+    return std::to_string(m_LocationItemId);
+}
+
+Dictionary& StorageController::Locations()
+{
+    Value& locations = m_ProfileData[kLocationsKey];
+    if (!locations.IfDictionary())
+        locations = Dictionary();
+    return locations.AsDictionary();
+}
+
+void StorageController::ResetLocationData(int locationItemId)
+{
+    if (locationItemId != LocationIds::kMainMap)
+        Locations().Remove(std::to_string(locationItemId));
+}
+
+void StorageController::SendProfileToServer(bool ignoreServerTime, const std::string& profileJsonOverride)
+{
+    if (!m_AllowSendProfileFlag || m_RestoreInProgressFlag)
+        return;
+    // TODO(commands): queue "user.save".
+}
+
+bool StorageController::DoesProfileExist() const
+{
+    return ServicesContainer::File().Exists(m_ProfileFilename);
+}
+
+bool StorageController::DoesProfileReplacementExist() const
+{
+    return ServicesContainer::File().Exists(ProfileReplacementFilename());
+}
+
+void StorageController::CreateBackup()
+{
+    if (DoesProfileExist())
+        ServicesContainer::File().Copy(m_ProfileFilename, m_ProfileBackupFilename, true);
+}
+
+void StorageController::CreateBadProfileCopy()
+{
+    Guarded(*this, [&] { ServicesContainer::File().Copy(m_ProfileFilename, m_BadProfileFilename, true); });
+}
+
+void StorageController::ReplaceProfileWithBackup()
+{
+    IFile& files = ServicesContainer::File();
+    if (files.Exists(m_ProfileBackupFilename))
+        files.Copy(m_ProfileBackupFilename, m_ProfileFilename, true);
+    else
+        files.Delete(m_ProfileFilename);
+}
+
+void StorageController::ReplaceProfileWithReplacement()
+{
+    if (DoesProfileReplacementExist())
+        ServicesContainer::File().Replace(ProfileReplacementFilename(), m_ProfileFilename);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Object.h"
+#include "game/common/ids/LocationIds.h"
+
+enum class LocationState
+{
+    Idle = 1,
+    Working = 2,
+    CompletedWithVictory = 3,
+    CompletedWithDefeat = 4
+};
+
+/// An event map and the event on it. LocationManager owns it. TODO(locations)
+class Location final : public Object
+{
+public:
+    static constexpr int DEFAULT_ITEM_ID = LocationIds::kMainMap;
+    static constexpr int CHRISTMAS_ITEM_ID = LocationIds::kChristmas;
+
+    Location(int itemId, LocationState state) : m_ItemId(itemId), m_State(state) {}
+
+    [[nodiscard]] int ItemId() const { return m_ItemId; }
+    [[nodiscard]] LocationState State() const { return m_State; }
+
+private:
+    int m_ItemId;
+    LocationState m_State;
+};

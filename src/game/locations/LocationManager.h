@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/common/IStorable.h"
+#include "game/common/ITickable.h"
+#include "game/core/BaseManager.h"
+#include "game/locations/Location.h"
+
+/// Owns the event locations. TODO(locations)
+class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
+{
+public:
+    [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const
+    {
+        for (const auto& location : m_Locations)
+            if (location->ItemId() == locationItemId)
+                return location;
+        return nullptr;
+    }
+    void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
+
+    void Tick(float deltaTime) override {}
+
+private:
+    std::vector<Ptr<Location>> m_Locations;
+};

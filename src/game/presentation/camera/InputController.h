@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/core/BaseManager.h"
+
+/// Turns touches on the map into taps, drags and pinches. TODO(map-input)
+class InputController final : public Manager<InputController>
+{};

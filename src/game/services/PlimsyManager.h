@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/core/BaseManager.h"
+
+/// The way to the support and promotion platform. TODO(support-platform)
+class PlimsyManager final : public Manager<PlimsyManager>
+{};

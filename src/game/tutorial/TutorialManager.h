@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/common/IStorable.h"
+#include "game/common/ITickable.h"
+#include "game/core/BaseManager.h"
+
+class Tutorial;
+
+/// Decides when a tutorial runs. TODO(tutorial)
+class TutorialManager final : public Manager<TutorialManager>, public KeptSection, public ITickable
+{
+public:
+    /// Null while none runs.
+    [[nodiscard]] Ref<Tutorial> ActiveTutorial() const { return m_ActiveTutorial; }
+    [[nodiscard]] bool IsFirstTutorialCompleted() const { return false; }
+    void DiscardActiveTutorial() {}
+    void Tick(float deltaTime) override {}
+
+private:
+    Ptr<Tutorial> m_ActiveTutorial;
+};

@@ -1,0 +1,192 @@
+#include "base/Files.h"
+#include "base/Json.h"
+#include "game/core/GameManager.h"
+#include "game/core/RandomManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/core/save/ServicesContainer.h"
+#include "game/core/save/StorageController.h"
+#include "support/GameTest.h"
+
+namespace
+{
+constexpr int kEventMap = 3103;
+
+/// Fails at the n-th step that changes the disk; a write leaves half of its bytes behind first.
+class FailingFiles final : public File
+{
+public:
+    explicit FailingFiles(int steps) : m_Steps(steps) {}
+
+    void WriteAllBytes(const Path& path, std::string_view bytes) override
+    {
+        File::WriteAllBytes(path, bytes.substr(0, bytes.size() / 2));
+        Step();
+        File::WriteAllBytes(path, bytes);
+    }
+    void Replace(const Path& source, const Path& target) override
+    {
+        Step();
+        File::Replace(source, target);
+    }
+
+private:
+    void Step()
+    {
+        if (m_Steps-- == 0)
+            throw std::runtime_error("No space left on device");
+    }
+
+    int m_Steps;
+};
+
+class Profile : public GameTest
+{
+protected:
+    [[nodiscard]] Value StoredSilver() const
+    {
+        return Value(StoredProfile())["PlayerProfileManager"]["player_data"]["money_game"];
+    }
+    static std::string WithSilver(int silver)
+    {
+        return fmt::format(R"({{"PlayerProfileManager": {{"player_data": {{"money_game": {}}}}}}})", silver);
+    }
+};
+} // namespace
+
+TEST_F(Profile, AChangeIsWrittenFiveSecondsAfterTheFirstRequest)
+{
+    StartLevel();
+    EXPECT_EQ(Game().Managers().size(), 49u);
+    Player().AddMoney(1, 0);
+    RunFor(4);
+    Player().AddMoney(1, 0);
+    EXPECT_TRUE(StoredSilver().IsNull());
+    RunFor(1.2f);
+    EXPECT_EQ(StoredSilver(), 1002);
+    EXPECT_THAT(Files::Read(m_Platform.folder / "gameData.json"), testing::Not(testing::HasSubstr("money_game")));
+
+    KillAndRestartAfter();
+    EXPECT_EQ(Player().MoneyGame(), 1002);
+}
+
+TEST_F(Profile, ScramblingSurvivesEveryCharacterAndDependsOnTheKey)
+{
+    const Dictionary document{{"name", "Ярослав 鉄道 🚂"}};
+    const std::string scrambled = XorCrypt::Encrypt(Json::Write(document), JSONStorage::CRYPT_KEY());
+    EXPECT_EQ(JSONStorage::Parse(scrambled), document);
+
+    setenv("TARNWICK_CRYPT_KEY", "0123456789abcdef", 1);
+    EXPECT_EQ(JSONStorage::Parse(scrambled), std::nullopt);
+    unsetenv("TARNWICK_CRYPT_KEY");
+}
+
+TEST_F(Profile, AFailureAtAnyStepOfAStoreLeavesTheOldOrTheNewProfile)
+{
+    StartLevel();
+    for (int step = 0; step < 6; ++step)
+    {
+        Game().StoreImmediate();
+        const int before = Player().MoneyGame();
+        Player().AddMoney(1, 0);
+        ServicesContainer::SetFile(std::make_unique<FailingFiles>(step));
+
+        EXPECT_THROW(Game().StoreImmediate(), std::runtime_error);
+        ExpectError("Error during saving file at path");
+        KillAndRestartAfter();
+
+        EXPECT_EQ(Player().MoneyGame(), step < 2 ? before : before + 1) << "step " << step;
+    }
+}
+
+TEST_F(Profile, ADamagedProfileIsSetAsideForTheBackup)
+{
+    WriteProfile(WithSilver(77));
+    StartLevel();
+    for (const char* damaged : {"", "[1, 2]", "{\"cut", "\xFF\xFE garbage"})
+    {
+        WriteProfile(damaged);
+        KillAndRestartAfter();
+
+        ExpectError("The profile cannot be read");
+        ExpectError("Loading from backup");
+        EXPECT_EQ(Player().MoneyGame(), 77);
+        EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bad"), damaged);
+    }
+}
+
+TEST_F(Profile, WhenTheBackupFailsTooNothingIsOverwritten)
+{
+    WriteProfile("damaged");
+    Files::Write(m_Platform.folder / "gameData.json.bak", "damaged too");
+    StartLevel();
+    ExpectError("The profile cannot be read");
+    ExpectError("Loading from backup");
+
+    Game().StoreImmediate();
+
+    EXPECT_FALSE(GameManager::RestoreSuccessFlag());
+    EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json"), "damaged too");
+}
+
+TEST_F(Profile, AReplacementTakesOverAfterAResetOnTheMainMap)
+{
+    StartLevel();
+    SwitchMap(kEventMap);
+    Files::Write(StorageController::ProfileReplacementFilename(), WithSilver(5));
+
+    Game().ClearProfile();
+    WaitForLevel();
+
+    EXPECT_EQ(Player().MoneyGame(), 5);
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+}
+
+TEST_F(Profile, EachMapKeepsItsOwnSectionsAndUnknownKeysSurvive)
+{
+    WriteProfile(R"({"future": 1, "RandomManager": {"randoms": [{"name": "a", "w": 1, "z": 1}]}})");
+    StartLevel();
+    SwitchMap(kEventMap);
+    (void)RandomManager::Instance()->GetRandom("b");
+    Player().AddMoney(1, 0);
+    SwitchMap(LocationIds::kMainMap);
+
+    EXPECT_EQ(RandomManager::Instance()->GetRandom("a"), 0.56410635f);
+    EXPECT_EQ(Player().MoneyGame(), 1001);
+    const Value profile = StoredProfile();
+    EXPECT_EQ(profile["future"], 1);
+    EXPECT_EQ(profile["locations"]["3103"]["RandomManager"]["randoms"].AsList().at(0)["name"], "b");
+}
+
+TEST_F(Profile, WhileLockedOnlyTheSideDocumentsAreWritten)
+{
+    StartLevel();
+    Game().StoreImmediate();
+    std::filesystem::remove(m_Platform.folder / "statistics.json");
+    Game().GetStorageController()->SetAllowStoreProfileFlag(false);
+    Player().AddMoney(5, 0);
+
+    RestartAfter();
+
+    EXPECT_EQ(Player().MoneyGame(), 1000);
+    EXPECT_TRUE(Files::Exists(m_Platform.folder / "statistics.json"));
+}
+
+TEST_F(Profile, EarnedGoldIsSpentBeforeBoughtGoldAndLevelsComeOneByOne)
+{
+    StartLevel();
+    std::vector<int> levels;
+    Player().OnLevelUp.Add(&Game(), [&](int level) { levels.push_back(level); });
+    Player().AddMoney(0, 20, 20);
+
+    Player().SpendMoney(5000, 55);
+    Player().AddExperience(300);
+    EXPECT_THAT(levels, testing::ElementsAre(2, 3, 4));
+    RestartAfter();
+
+    EXPECT_EQ(Player().MoneyGame(), 0);
+    EXPECT_EQ(Player().MoneyReal(), 15);
+    EXPECT_EQ(Player().PurchasedMoneyReal(), 15);
+    EXPECT_EQ(Player().PlayerLevel(), 4);
+    EXPECT_EQ(Value(StoredProfile())["PlayerProfileManager"]["player_data"]["player_level"], 3);
+}

@@ -1,0 +1,83 @@
+#include "support/GameTest.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/locations/LocationManager.h"
+
+GameTest::GameTest()
+{
+    List levels;
+    for (int level = 1; level <= 20; ++level)
+        levels.emplace_back(Dictionary{{"m_id", level}, {"m_level", level}, {"m_experience", 100 * (level - 1)}});
+    AddAsset("GameData/Settings/PlayerStartupData.asset", Json::Write(Dictionary{{"type", "PlayerStartupData"},
+                                                                                 {"m_levelsData", levels},
+                                                                                 {"m_startGameMoney", 1000},
+                                                                                 {"m_startRealMoney", 50}}));
+    AddAsset("GameData/MapObjectProfiles/LocationProfiles.asset",
+             R"({"type": "LocationProfileData", "m_LocationProfiles": [{"m_LocationId": 0}]})");
+}
+
+void GameTest::LevelObject(std::string_view json)
+{
+    m_LevelObjects.push_back(Json::Parse(json));
+}
+
+void GameTest::LevelField(std::string_view name, Value value)
+{
+    m_RootFields[name] = std::move(value);
+}
+
+void GameTest::StartLevel()
+{
+    List objects{Dictionary{{"name", "GameManager"}, {"components", List{Value(m_RootFields)}}}};
+    objects.insert(objects.end(), m_LevelObjects.begin(), m_LevelObjects.end());
+    // Under the first scene's name, which is what every way out of a level loads.
+    AddAsset("Scenes/PreloaderScene.scene", Json::Write(Dictionary{{"children", objects}}));
+    WhenRestarted();
+}
+
+void GameTest::WhenRestarted()
+{
+    Scenes::Load("PreloaderScene");
+    WaitForLevel();
+}
+
+void GameTest::WaitForLevel()
+{
+    Frames();
+    WaitUntil([] { return GameManager::Instance() && Game().IsInitialized(); });
+    Frames();
+}
+
+void GameTest::SwitchMap(int locationItemId)
+{
+    const auto locations = LocationManager::Instance();
+    if (locationItemId != LocationIds::kMainMap && !locations->FindLocation(locationItemId))
+        locations->AddLocation(Make<Location>(locationItemId, LocationState::Working));
+    Game().LoadLocation(locationItemId);
+    WaitForLevel();
+}
+
+GameManager& GameTest::Game()
+{
+    return *GameManager::Instance();
+}
+
+PlayerProfileManager& GameTest::Player()
+{
+    return *PlayerProfileManager::Instance();
+}
+
+Dictionary GameTest::StoredProfile() const
+{
+    return JSONStorage::Restore(m_Platform.folder / "gameData.json").value();
+}
+
+void GameTest::WriteProfile(std::string_view text) const
+{
+    Files::Write(m_Platform.folder / "gameData.json", text);
+}
