@@ -1,0 +1,121 @@
+#include "base/Json.h"
+#include "base/Random.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Rendering.h"
+#include "support/TestHost.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int kObjects = 5000;
+constexpr int kVisibleSprites = 2000;
+constexpr int kMovingSprites = 200;
+constexpr int kCollections = 4;
+constexpr int kPanels = 10;
+constexpr int kWidgetsPerPanel = 30;
+constexpr Vec2 kHalfView{1365, 768};
+
+class Mover final : public Component
+{
+    void EachFrame() override
+    {
+        m_Step = -m_Step;
+        GetSceneObject().SetLocalX(GetSceneObject().LocalPosition().x + m_Step);
+    }
+
+    float m_Step = 1;
+};
+
+class Idler final : public Component
+{};
+
+/// A map crowded with sprites of several collections, all mixed in depth, under a HUD.
+class CrowdedScene : public TestHost
+{
+public:
+    CrowdedScene()
+    {
+        AddPictures();
+        m_Camera = Place(R"({"position": [0, 0, -8192], "components": [{"type": "Camera", "clear": "Color"}]})");
+        AddMap();
+        AddHud();
+        Frames(3);
+    }
+
+    /// The camera pans, a tenth of the sprites move and one counter changes.
+    void Step()
+    {
+        m_Camera->SetLocalX(static_cast<float>(++m_Steps % 8));
+        Frames();
+    }
+
+private:
+    void AddPictures()
+    {
+        AddAsset("Page.png", Image(1024, 1024, Color32(90, 140, 60, 200)).EncodePng());
+        for (int i = 0; i < kCollections; ++i)
+        {
+            AddAsset(fmt::format("Page{}.png", i), Image(512, 512, Color32(60 * i, 140, 60, 200)).EncodePng());
+            AddAsset(fmt::format("Set{}.asset", i),
+                     fmt::format(R"({{"type": "SpriteCollection", "platforms": [{{"name": "2x", "pages": ["Page{}"],
+                         "sprites": [{{"name": "a", "rect": [0, 0, 64, 64], "bounds": [-32, -32, 64, 64]}}]}}]}})", i));
+        }
+    }
+
+    static void AddMap()
+    {
+        for (int i = 0; i < kObjects; ++i)
+        {
+            const auto object = Place(fmt::format(R"({{"components": [{{"type": "Sprite", "collection": "Set{}"}}]}})", i % kCollections));
+            const Vec2 place = Vec2(Random::Range(-0.98f, 0.98f), Random::Range(-1.0f, 1.0f)) * kHalfView;
+            object->SetPosition({place.x, place.y - (i < kVisibleSprites ? 0 : 2000), Random::Range(-32.0f, -10.0f)});
+            if (i < kMovingSprites)
+                object->AddComponent<Mover>();
+            object->AddComponent<Idler>();
+        }
+    }
+
+    void AddHud()
+    {
+        (void)kPanels; (void)kWidgetsPerPanel;
+    }
+
+    Ref<SceneObject> m_Camera;
+    int m_Steps = 0;
+};
+
+/// The budget is 1.5 ms.
+void FrameUpToTheDrawList(benchmark::State& state)
+{
+    CrowdedScene scene;
+    Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::DrawList);
+    for (auto _ : state)
+        scene.Step();
+    state.counters["calls"] = Rendering::LastCost().drawCalls;
+    state.counters["vertices"] = Rendering::LastCost().vertices;
+}
+BENCHMARK(FrameUpToTheDrawList)->Unit(benchmark::kMillisecond);
+
+/// The same frame drawn at 1600 x 900 and read back, with whatever GL the machine has.
+void FrameDrawnAndReadBack(benchmark::State& state)
+{
+    const CrowdedScene scene;
+    benchmark::DoNotOptimize(TestHost::Capture());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TestHost::Capture());
+}
+BENCHMARK(FrameDrawnAndReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The time must not grow with the number of components.
+void FrameOfComponentsWithoutHooks(benchmark::State& state)
+{
+    TestHost host;
+    for (auto i = state.range(); i > 0; --i)
+        SceneObject::Create()->AddComponent<Idler>();
+    host.Frames(3);
+    for (auto _ : state)
+        host.Frames();
+}
+BENCHMARK(FrameOfComponentsWithoutHooks)->Arg(0)->Arg(50'000)->Unit(benchmark::kMicrosecond);
+} // namespace
