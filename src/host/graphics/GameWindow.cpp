@@ -83,7 +83,6 @@ GameWindow::Video::Video(bool offscreen)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to itself SDL falls back on drawing off screen, and the game would run unseen.
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -214,4 +213,7 @@ void GameWindow::Present(bool waitForDisplay)
     if (std::exchange(m_WaitsForDisplay, waitForDisplay) != waitForDisplay)
         SDL_GL_SetSwapInterval(waitForDisplay ? 1 : 0);
     SDL_GL_SwapWindow(m_Window.get());
+    // Off screen the swap does nothing, and undrawn frames would pile up in the driver.
+    if (IsDriver("offscreen"))
+        glFinish();
 }
