@@ -1,8 +1,9 @@
-#include "base/Json.h"
+#include "base/Files.h"
 #include "base/Random.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
 #include "support/TestHost.h"
+#include "toolkit/widgets/UILabel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,17 +44,18 @@ public:
         Frames(3);
     }
 
-    /// The camera pans, a tenth of the sprites move and one counter changes.
+    /// The camera pans, the mouse and a tenth of the sprites move, and one counter changes.
     void Step()
     {
         m_Camera->SetLocalX(static_cast<float>(++m_Steps % 8));
-        Frames();
+        m_Counter->SetText(std::to_string(m_Steps));
+        MoveMouse({static_cast<float>(m_Steps % 1600), 450});
     }
 
 private:
     void AddPictures()
     {
-        AddAsset("Page.png", Image(1024, 1024, Color32(90, 140, 60, 200)).EncodePng());
+        AddAsset("Page.png", Image(64, 64, Color32(90, 140, 60, 200)).EncodePng());
         for (int i = 0; i < kCollections; ++i)
         {
             AddAsset(fmt::format("Page{}.png", i), Image(512, 512, Color32(60 * i, 140, 60, 200)).EncodePng());
@@ -78,10 +80,30 @@ private:
 
     void AddHud()
     {
-        (void)kPanels; (void)kWidgetsPerPanel;
+        AddAsset("Face.ttf", Files::Read("/usr/share/fonts/truetype/paratype/PTS75F.ttf"));
+        AddAsset("Font.asset", R"({"type": "UIFont", "faces": ["Face"]})");
+        AddAsset("Atlas.asset", R"({"type": "UIAtlas", "texture": "Page",
+            "spriteList": [{"name": "a", "outer": [0, 0, 48, 48], "inner": [16, 16, 16, 16]}]})");
+        Place(R"({"position": [20000, 0, -100], "components": [{"type": "Camera", "depth": 1}, {"type": "UICamera"}]})");
+        for (int row = 0; row < kPanels; ++row)
+        {
+            const auto panel = Place(R"({"components": [{"type": "UIPanel"}]})");
+            for (int column = 0; column < kWidgetsPerPanel / 2; ++column)
+            {
+                const auto button = Place(R"({"components": [{"type": "BoxCollider", "size": [150, 60, 0]}], "children": [
+                    {"scale": [150, 60, 1], "components": [{"type": "UISlicedSprite", "atlas": "Atlas", "spriteName": "a"}]},
+                    {"scale": [34, 34, 1], "components": [{"type": "UILabel", "font": "Font", "text": "12 345",
+                                                           "effectStyle": "Shadow"}]}]})");
+                button->SetParent(panel);
+                button->SetLocalXY({column * 170, 0});
+                m_Counter = button->GetComponentInChildren<UILabel>();
+            }
+            panel->SetXY({18800, row * 140 - 650});
+        }
     }
 
     Ref<SceneObject> m_Camera;
+    Ref<UILabel> m_Counter;
     int m_Steps = 0;
 };
 

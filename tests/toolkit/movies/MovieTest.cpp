@@ -1,0 +1,51 @@
+#include "toolkit/movies/Movie.h"
+
+#include "engine/platform/Application.h"
+#include "support/EngineTest.h"
+#include "toolkit/text/TextMesh.h"
+#include "engine/scene/Scenes.h"
+
+using namespace Colors;
+
+namespace
+{
+class MovieTest : public EngineTest
+{
+protected:
+    MovieTest()
+    {
+        SetScreenSize(200, 100);
+        AddAsset("Red.png", Image(8, 8, kRed).EncodePng());
+        AddAsset("Movies/Our Logo.asset", R"({"type": "Movie", "shots": [
+            {"picture": "Red", "seconds": 2}, {"caption": "The end", "seconds": 1}]})");
+    }
+
+    static Ref<RunningRoutine> Play(std::string name, MovieScaling scaling = MovieScaling::Fit)
+    {
+        return SceneObject::Create()->AddComponent<Component>()->StartRoutine(PlayMovie(std::move(name), scaling));
+    }
+};
+
+TEST_F(MovieTest, ShowsItsShotsInTurnAndLeavesNothingBehind)
+{
+    const Ref<RunningRoutine> playing = Play("Our Logo.mp4");
+    RunFor(1);
+    EXPECT_EQ(Capture().At(100, 50), Color32(kRed));
+    EXPECT_EQ(Capture().At(10, 50), Color32(kBlack));
+    RunFor(1.5f);
+    EXPECT_EQ(Scenes::Find<TextMesh>()->Text(), "The end");
+    WaitUntil([&] { return !playing; }, 0.7f);
+    EXPECT_FALSE(Scenes::FindObject("Movie"));
+    EXPECT_EQ(Application::TargetFrameRate(), 0);
+}
+
+TEST_F(MovieTest, ATapSkipsItAndAMissingOneTakesNoTime)
+{
+    const Ref<RunningRoutine> playing = Play("Our Logo.mp4", MovieScaling::Fill);
+    RunFor(1);
+    EXPECT_EQ(Capture().At(10, 50), Color32(kRed));
+    TapWithFinger({5, 5});
+    EXPECT_FALSE(playing);
+    EXPECT_FALSE(Play("Lost.mp4"));
+}
+} // namespace
