@@ -91,7 +91,7 @@ private:
             for (int column = 0; column < kWidgetsPerPanel / 2; ++column)
             {
                 const auto button = Place(R"({"components": [{"type": "BoxCollider", "size": [150, 60, 0]}], "children": [
-                    {"scale": [150, 60, 1], "components": [{"type": "UISlicedSprite", "atlas": "Atlas", "spriteName": "a"}]},
+                    {"scale": [150, 60, 1], "components": [{"class": "UISlicedSprite", "atlas": "Atlas", "spriteName": "a"}]},
                     {"scale": [34, 34, 1], "components": [{"type": "UILabel", "font": "Font", "text": "12 345",
                                                            "effectStyle": "Shadow"}]}]})");
                 button->SetParent(panel);
