@@ -61,7 +61,8 @@ private:
             AddAsset(fmt::format("Page{}.png", i), Image(512, 512, Color32(60 * i, 140, 60, 200)).EncodePng());
             AddAsset(fmt::format("Set{}.asset", i),
                      fmt::format(R"({{"type": "SpriteCollection", "platforms": [{{"name": "2x", "pages": ["Page{}"],
-                         "sprites": [{{"name": "a", "rect": [0, 0, 64, 64], "bounds": [-32, -32, 64, 64]}}]}}]}})", i));
+                         "sprites": [{{"name": "a", "rect": [0, 0, 64, 64], "bounds": [-32, -32, 64, 64]}}]}}]}})",
+                                 i));
         }
     }
 
@@ -69,7 +70,8 @@ private:
     {
         for (int i = 0; i < kObjects; ++i)
         {
-            const auto object = Place(fmt::format(R"({{"components": [{{"type": "Sprite", "collection": "Set{}"}}]}})", i % kCollections));
+            const auto object = Place(
+                fmt::format(R"({{"components": [{{"type": "Sprite", "collection": "Set{}"}}]}})", i % kCollections));
             const Vec2 place = Vec2(Random::Range(-0.98f, 0.98f), Random::Range(-1.0f, 1.0f)) * kHalfView;
             object->SetPosition({place.x, place.y - (i < kVisibleSprites ? 0 : 2000), Random::Range(-32.0f, -10.0f)});
             if (i < kMovingSprites)
@@ -84,13 +86,15 @@ private:
         AddAsset("Font.asset", R"({"type": "UIFont", "faces": ["Face"]})");
         AddAsset("Atlas.asset", R"({"type": "UIAtlas", "texture": "Page",
             "spriteList": [{"name": "a", "outer": [0, 0, 48, 48], "inner": [16, 16, 16, 16]}]})");
-        Place(R"({"position": [20000, 0, -100], "components": [{"type": "Camera", "depth": 1}, {"type": "UICamera"}]})");
+        Place(
+            R"({"position": [20000, 0, -100], "components": [{"type": "Camera", "depth": 1}, {"type": "UICamera"}]})");
         for (int row = 0; row < kPanels; ++row)
         {
             const auto panel = Place(R"({"components": [{"type": "UIPanel"}]})");
             for (int column = 0; column < kWidgetsPerPanel / 2; ++column)
             {
-                const auto button = Place(R"({"components": [{"type": "BoxCollider", "size": [150, 60, 0]}], "children": [
+                const auto button =
+                    Place(R"({"components": [{"type": "BoxCollider", "size": [150, 60, 0]}], "children": [
                     {"scale": [150, 60, 1], "components": [{"class": "UISlicedSprite", "atlas": "Atlas", "spriteName": "a"}]},
                     {"scale": [34, 34, 1], "components": [{"type": "UILabel", "font": "Font", "text": "12 345",
                                                            "effectStyle": "Shadow"}]}]})");

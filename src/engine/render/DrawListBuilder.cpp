@@ -14,14 +14,6 @@ constexpr Rect kWholeViewport{-1, -1, 2, 2};
 /// Bounds the search for a call to join, for a frame that has very many.
 constexpr std::uint32_t kCallsSearched = 64;
 
-/// Of no size when they do not meet.
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}
-
 /// How many of `count` equal steps lie between -1 and `at`.
 float Steps(float at, int count)
 {

@@ -60,7 +60,8 @@ private:
         Animate();
     }
 
-    template <class T> Ref<T> AddPart(Vec3 place)
+    template <class T>
+    Ref<T> AddPart(Vec3 place)
     {
         const Ref<SceneObject> part = SceneObject::Create(ClassNameOf<T>(), GetSceneObject());
         part->SetLocalPosition(place);
@@ -111,7 +112,8 @@ private:
     {
         const float fade = SmoothStep(0, 1, std::min(m_Elapsed, Shot().seconds - m_Elapsed) / kFadeSeconds);
         m_Picture->SetColor(Colors::kWhite.WithAlpha(fade));
-        m_Picture->GetSceneObject().SetLocalScaleXY(Vec2(Lerp(1, Shot().zoom, InverseLerp(0, Shot().seconds, m_Elapsed))));
+        m_Picture->GetSceneObject().SetLocalScaleXY(
+            Vec2(Lerp(1, Shot().zoom, InverseLerp(0, Shot().seconds, m_Elapsed))));
         m_Band->SetColor(Colors::kBlack.WithAlpha(fade * kCaptionBandAlpha));
         m_Caption->SetColor(kCaptionColor.WithAlpha(fade));
     }

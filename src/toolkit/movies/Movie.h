@@ -7,7 +7,8 @@
 #include <vector>
 
 class UIFont;
-template <class T> class Fields;
+template <class T>
+class Fields;
 
 /// A short sequence of pictures with captions. It is the asset "Movies/" plus its name without an extension.
 class Movie final : public Asset

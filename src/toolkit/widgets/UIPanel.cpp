@@ -24,12 +24,6 @@ Ref<UIPanel> PanelAbove(const UIPanel& panel)
     return parent ? parent->GetComponentInParents<UIPanel>() : nullptr;
 }
 
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const Vec2 min = glm::max(a.Min(), b.Min());
-    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
-}
-
 Rect InverseTransformed(const Affine& transform, const Rect& rect)
 {
     const Vec2 a = transform.InversePoint({rect.Min(), 0});

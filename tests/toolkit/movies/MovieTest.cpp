@@ -1,9 +1,9 @@
 #include "toolkit/movies/Movie.h"
 
 #include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "toolkit/text/TextMesh.h"
-#include "engine/scene/Scenes.h"
 
 using namespace Colors;
 
