@@ -7,6 +7,13 @@ void SaveTable::Flag(std::string_view key, bool& field, bool fallback)
     field = number == 1;
 }
 
+void SaveTable::NonZeroFlag(std::string_view key, bool& field)
+{
+    int number = field ? 1 : 0;
+    Field(key, number);
+    field = number != 0;
+}
+
 void SaveTable::Ids(std::string_view key, std::vector<int>& field)
 {
     if (m_Writing)

@@ -32,6 +32,17 @@ public:
     }
     /// A boolean that is stored as 1 or 0; only 1 reads as true.
     void Flag(std::string_view key, bool& field, bool fallback = false);
+    /// The same, but any number other than 0 reads as true.
+    void NonZeroFlag(std::string_view key, bool& field);
+    /// A nested record of a value such as Pay, which has `Dictionary Store()` and `Restore(const Dictionary&)`.
+    template <class T>
+    void Record(std::string_view key, T& field)
+    {
+        if (m_Writing)
+            (*m_Writing)[key] = field.Store();
+        else
+            field.Restore(GetData(*m_Reading, key));
+    }
     /// A list of whole numbers.
     void Ids(std::string_view key, std::vector<int>& field);
 
