@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/QuarterType.h"
 #include "game/economy/items/BaseItem.h"
 
 /// A plot in a city on which a quarter can be built. Its level is the administration level that opens it.
@@ -79,23 +80,7 @@ struct ContractBonus
 class QuarterItem final : public BaseItem
 {
 public:
-    enum class QuarterType
-    {
-        Administartion = 1,
-        TransportTrain = 2,
-        TransportWater = 3,
-        TransportAir = 4,
-        Storage = 5,
-        Residential = 6,
-        Trade = 7,
-        Industrial = 8,
-        Office = 9,
-        ControlCenter = 10,
-        BonusQuarter = 11,
-        Lab = 12,
-        Science = 13,
-        Industrial2 = 14
-    };
+    using QuarterType = ::QuarterType;
 
     static void Describe(Fields<QuarterItem>& fields);
 
@@ -127,5 +112,3 @@ public:
     int m_PremiumModePriceGold = 0;
     std::vector<ItemPrice> m_PremiumModePriceItems;
 };
-
-using QuarterType = QuarterItem::QuarterType;

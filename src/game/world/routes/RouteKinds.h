@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/world/routes/RouteLogic.h"
+
+class RouteSegment;
+struct RouteSegmentParameters;
+
+/// A route that is priced and timed by the segment, from a table with a row for each level.
+class SegmentedRouteLogic : public RouteLogic
+{
+public:
+    Pay GetStartBuildingPrice() const override;
+    Pay GetRapidFinishBuildingPrice() const override;
+    Pay GetStartUpgradingPrice() const override;
+    Pay GetRapidFinishUpgradingPrice() const override;
+    float GetBuildingDuration() const override;
+    float GetUpgradingDuration() const override;
+
+protected:
+    [[nodiscard]] virtual const RouteSegmentParameters& Row(int level) const = 0;
+    /// How many segments an upgrade is charged for.
+    [[nodiscard]] virtual int PaidSegmentsCount() const = 0;
+    /// The same for building it.
+    [[nodiscard]] virtual int SegmentsToBuild() const { return PaidSegmentsCount(); }
+    /// The level at which the running build was charged.
+    [[nodiscard]] virtual int LevelBeingBuilt() const { return 0; }
+};
+
+/// A railway. It takes over the level and the shared track of a decaying line to another mine of the same group.
+class TrainRouteLogic final : public SegmentedRouteLogic
+{
+public:
+    void Initialize(const RouteProfile& profile) override;
+
+    /// From head to tail.
+    [[nodiscard]] const std::vector<Ref<RouteSegment>>& Segments() const { return m_Segments; }
+    /// Without the two end stubs, which are free.
+    [[nodiscard]] const std::vector<Ref<RouteSegment>>& ExploitableSegments() const { return m_ExploitableSegments; }
+    /// How many segments the last build had to lay.
+    [[nodiscard]] int BuildingSegmentsCount() const { return m_BuildingSegmentsCount; }
+    /// Where the track layer is; null unless the route is under construction.
+    [[nodiscard]] Ref<RouteSegment> GetProcessingSegment() const;
+    [[nodiscard]] int GetAdjacentRouteLevel() const;
+    [[nodiscard]] int GetAdjacentRouteOverlapSegmentsCount() const;
+
+    TransportType GetTransportType() const override { return TransportType::Train; }
+    std::vector<Ref<Bridge>> FindBridges() const override;
+    int GetBuildingLevel() const override { return GetAdjacentRouteLevel(); }
+    int GetMaxLevel() const override;
+    int GetSegmentsCount() const override;
+
+private:
+    void Persist(SaveTable table) override;
+    void OnStartBuilding() override { m_BuildingSegmentsCount = SegmentsToBuild(); }
+    const RouteSegmentParameters& Row(int level) const override;
+    int PaidSegmentsCount() const override;
+    int SegmentsToBuild() const override;
+    int LevelBeingBuilt() const override { return Level(); }
+
+    [[nodiscard]] Ref<TrainRouteLogic> FindDecayingNeighbour() const;
+
+    std::vector<Ref<RouteSegment>> m_Segments;
+    std::vector<Ref<RouteSegment>> m_ExploitableSegments;
+    int m_BuildingSegmentsCount = 0;
+};
+
+/// A shipping lane. Ships fade under the bridges that have been built over it.
+class WaterRouteLogic final : public SegmentedRouteLogic
+{
+public:
+    static constexpr float SEGMENT_LENGTH = 150;
+
+    TransportType GetTransportType() const override { return TransportType::Water; }
+    int GetMaxLevel() const override;
+    int GetSegmentsCount() const override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    const RouteSegmentParameters& Row(int level) const override;
+    int PaidSegmentsCount() const override { return GetSegmentsCount(); }
+
+    void FollowBridges();
+};
+
+/// The airships' way off the map: free, and without levels.
+class AirRouteLogic final : public RouteLogic
+{
+public:
+    TransportType GetTransportType() const override { return TransportType::Air; }
+    Vec3 GetShieldPoint(float advance, bool reverse) const override { return GetPoint(advance, reverse).m_Position; }
+    Pay GetStartBuildingPrice() const override { return {}; }
+    Pay GetRapidFinishBuildingPrice() const override { return {}; }
+    Pay GetStartUpgradingPrice() const override { return {}; }
+    Pay GetRapidFinishUpgradingPrice() const override { return {}; }
+    float GetBuildingDuration() const override { return kBuildingSeconds; }
+    float GetUpgradingDuration() const override { return kBuildingSeconds; }
+
+private:
+    static constexpr float kBuildingSeconds = 5;
+};
