@@ -33,6 +33,8 @@ void GameTest::LevelField(std::string_view name, Value value)
 
 void GameTest::StartLevel()
 {
+    AddCatalogueTo(*this);
+    LevelField("m_globalParameters", kParametersPath);
     List objects{Dictionary{{"name", "GameManager"}, {"components", List{Value(m_RootFields)}}}};
     objects.insert(objects.end(), m_LevelObjects.begin(), m_LevelObjects.end());
     // Under the first scene's name, which is what every way out of a level loads.

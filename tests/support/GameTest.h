@@ -2,14 +2,15 @@
 
 #include "base/Value.h"
 #include "support/EngineTest.h"
+#include "support/TestCatalogue.h"
 
 class GameManager;
 class PlayerProfileManager;
 
 /// The game level with all its managers but without loading screen, interface or shipped content, for tests of the
-/// rules. A test adds its own small world with AddAsset() and the Level...() calls, then calls StartLevel().
+/// rules. A test adds its own small world with AddItem(), AddAsset() and the Level...() calls, then calls StartLevel().
 /// A restart, a map switch or a failed restore loads that same level again.
-class GameTest : public EngineTest
+class GameTest : public EngineTest, public TestCatalogue
 {
 protected:
     /// 1000 silver and 50 gold; level n is reached at 100 x (n - 1) experience, up to 20, and pays nothing.

@@ -3,6 +3,9 @@
 #include "base/Convert.h"
 #include "base/Maths.h"
 #include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/LocationItem.h"
 
 #include <algorithm>
 
@@ -47,6 +50,11 @@ const RouteSegmentParameters& RowOf(const std::vector<RouteSegmentParameters>& t
 }
 } // namespace
 
+GlobalParameters& GlobalParameters::Current()
+{
+    return *GameManager::Instance()->m_globalParameters;
+}
+
 int GlobalParameters::GetInt(Type type, int fallback) const
 {
     const auto text = GetString(type);
@@ -87,6 +95,14 @@ const RouteSegmentParameters& GlobalParameters::GetTrainSegmentParameters(int le
 const RouteSegmentParameters& GlobalParameters::GetWaterSegmentParameters(int level) const
 {
     return RowOf(m_WaterSegments, level);
+}
+
+int GlobalParameters::GetMaxTrainRouteLevel() const
+{
+    if (const auto* location = FindItem<LocationItem>(GameManager::LocationItemId()))
+        return std::min(LastLevel(m_TrainSegments), location->m_MaxRouteLevel);
+    Log::Error("Location Item is null");
+    return LastLevel(m_TrainSegments);
 }
 
 int GlobalParameters::GetMaxWaterRouteLevel() const

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/content/ClientBundle.h"
 #include "game/content/GameConfig.h"
+#include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/core/save/StorageController.h"
 #include "game/economy/drops/DropManager.h"
@@ -33,6 +34,7 @@ bool IsNewer(const std::string& version, const std::string& than)
 
 void GameManager::Describe(Fields<GameManager>& fields)
 {
+    fields.Optional("m_globalParameters", &GameManager::m_globalParameters);
     fields.Message("ReceivedMemoryWarning", &GameManager::ReceivedMemoryWarning);
 }
 

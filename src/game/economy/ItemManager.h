@@ -57,6 +57,9 @@ template <class T = BaseItem>
     return ItemManager::Instance()->GetItem<T>(itemId);
 }
 
+/// The item's name in the player's language; its id when the catalogue lacks it.
+[[nodiscard]] std::string ItemName(int itemId);
+
 template <class T>
 const std::vector<const T*>& ItemManager::GetItems() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/OrderedMap.h"
 #include "game/common/ids/LocationIds.h"
 
 enum class LocationState
@@ -9,6 +10,14 @@ enum class LocationState
     Working = 2,
     CompletedWithVictory = 3,
     CompletedWithDefeat = 4
+};
+
+/// How many of each item the player has obtained in a location's current event. TODO(locations)
+struct EventItemsCounter
+{
+    [[nodiscard]] int GetCounter(int itemId) const { return m_Counters.Get(itemId); }
+
+    OrderedMap<int, int> m_Counters;
 };
 
 /// An event map and the event on it. LocationManager owns it. TODO(locations)
@@ -22,8 +31,10 @@ public:
 
     [[nodiscard]] int ItemId() const { return m_ItemId; }
     [[nodiscard]] LocationState State() const { return m_State; }
+    [[nodiscard]] EventItemsCounter& GetEventItemsCounter() { return m_EventItemsCounter; }
 
 private:
     int m_ItemId;
     LocationState m_State;
+    EventItemsCounter m_EventItemsCounter;
 };

@@ -4,6 +4,7 @@
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
 #include "game/locations/Location.h"
+#include "game/locations/LocationPendingPay.h"
 
 /// Owns the event locations. TODO(locations)
 class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
@@ -17,9 +18,12 @@ public:
         return nullptr;
     }
     void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
+    bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const { return false; }
+    [[nodiscard]] LocationPendingPayController& PendingPaysController() { return m_PendingPaysController; }
 
     void Tick(float deltaTime) override {}
 
 private:
     std::vector<Ptr<Location>> m_Locations;
+    LocationPendingPayController m_PendingPaysController;
 };

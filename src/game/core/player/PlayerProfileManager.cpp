@@ -7,6 +7,9 @@
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/Tools.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/gui/windows/WindowsManager.h"
 
 namespace
@@ -108,7 +111,8 @@ void PlayerProfileManager::AddExperience(int experience)
 void PlayerProfileManager::GainLevel(const PlayerLevelData& level)
 {
     ++m_PlayerLevel;
-    // TODO(economy): deposit the level's reward.
+    Tools::Deposit({level.m_rewardGameMoney, level.m_rewardRealMoney, level.m_rewardItems},
+                   GameTransactionContextType::levelUp, level.m_id, true);
     WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", level);
     GameManager::Instance()->Store();
     OnLevelChange();
@@ -123,7 +127,18 @@ void PlayerProfileManager::AddGlory(int glory)
 
 void PlayerProfileManager::ExtractGloryFromInventory()
 {
-    // TODO(economy): move the glory item's amount into m_Glory, now and whenever some is added.
+    if (!FindItem(ResourceIds::kGlory))
+        return;
+    const auto extract = [this](Ref<InventorySlot> slot, int) {
+        const int amount = slot->Amount();
+        AddGlory(amount);
+        Tools::Withdraw({.m_Items = {{ResourceIds::kGlory, amount}}}, GameTransactionContextType::Unknown,
+                        ResourceIds::kGlory);
+    };
+    const auto slot = InventoryManager::Instance()->GetSlot(ResourceIds::kGlory);
+    if (slot->Amount() > 0)
+        extract(slot, 0);
+    slot->OnItemAdd.Add(this, extract);
 }
 
 const PlayerLevelData* PlayerProfileManager::FindPlayerLevelDataForLevel(int level) const

@@ -1,7 +1,10 @@
 #include "game/economy/items/BaseItem.h"
 
 #include "base/Format.h"
+#include "base/Maths.h"
 #include "engine/scene/Fields.h"
+#include "game/content/GlobalParameters.h"
+#include "game/content/LocMan.h"
 
 #include <algorithm>
 
@@ -47,6 +50,16 @@ void BaseItem::Describe(Fields<BaseItem>& fields)
 }
 REGISTER_CLASS(BaseItem);
 
+std::string BaseItem::Name() const
+{
+    return LocMan::GetStr(m_itemNameKey);
+}
+
+std::string BaseItem::Description() const
+{
+    return LocMan::GetStr(m_itemDescriptionKey);
+}
+
 std::string BaseItem::StatisticsName() const
 {
     return Format("{0}({1})", m_itemDev2DevKey, m_itemId);
@@ -63,6 +76,13 @@ int BaseItem::CompareTo(const BaseItem* other) const
         return 1;
     const auto order = std::pair(m_sortIndex, m_itemId) <=> std::pair(other->m_sortIndex, other->m_itemId);
     return (order > 0) - (order < 0);
+}
+
+Pay BaseItem::GetSellPrice() const
+{
+    const float factor = GlobalParameters::Current().GetFloat(GlobalParameters::Type::TransportSellFactor);
+    const float rate = GlobalParameters::Current().GetFloat(GlobalParameters::Type::RealToGameMoneyRate);
+    return {FloorToInt(factor * static_cast<float>(m_priceGame) + factor * (rate * static_cast<float>(m_priceReal)))};
 }
 
 bool BaseItem::IsPurchasable() const

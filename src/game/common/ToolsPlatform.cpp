@@ -1,0 +1,33 @@
+#include "game/common/ToolsPlatform.h"
+
+#include "game/content/AndroidBridges.h"
+#include "game/gui/UiUtility.h"
+
+std::optional<std::string> Tools::GetDevicePushToken()
+{
+    // TODO(services): ask PlimsyProxyAndroid, which owns this class.
+    return SafeRunner::Run([] {
+        return JavaObject::Class("com.quillfarrow.dune717.plimsy.PlimsyManager")
+            .CallStatic<JavaObject>("Instance")
+            .Call<JavaString>("getPushToken");
+    });
+}
+
+std::string Tools::GetInstallReferrer()
+{
+    return SafeRunner::Run([] { return JavaObject::Class(Java::kTools).CallStatic<JavaString>("GetInstallReferrer"); })
+        .value_or("");
+}
+
+void Tools::Crash()
+{
+    JavaObject::Class(Java::kTools).CallStatic("Crash");
+}
+
+bool Tools::CheckInternetConnection()
+{
+    if (Application::Reachability() != NetworkReachability::NotReachable)
+        return true;
+    UiUtility::ShowServiceMessageLocalized("check_internet_connection");
+    return false;
+}

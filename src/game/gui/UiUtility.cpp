@@ -1,0 +1,25 @@
+#include "game/gui/UiUtility.h"
+
+#include "game/content/LocMan.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/windows/WindowsManager.h"
+
+void UiUtility::ShowMessage(std::string message)
+{
+    WindowsManager::Instance()->OpenWindow("UIInfoWindow", UIInfoWindowContext{.m_Message = std::move(message)});
+}
+
+void UiUtility::ShowMessageLocalized(std::string_view messageKey)
+{
+    ShowMessage(LocMan::GetStr(messageKey));
+}
+
+void UiUtility::ShowServiceMessage(std::string message)
+{
+    WindowsManager::Instance()->OpenWindow("UIInfoServiceWindow", UIInfoWindowContext{.m_Message = std::move(message)});
+}
+
+void UiUtility::ShowServiceMessageLocalized(std::string_view messageKey)
+{
+    ShowServiceMessage(LocMan::GetStr(messageKey));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Object.h"
+#include "game/common/ShopSections.h"
+
+#include <vector>
+
+class BaseQuarterLogic;
+
+/// Steers the player to a place in the game with pointers. TODO(guide)
+namespace Guide
+{
+inline void UpgradeQuarter(Ref<BaseQuarterLogic> quarter) {}
+/// In any city when none are listed.
+inline void BuildQuarter(int quarterItemId, const std::vector<int>& cityItemIds) {}
+inline void FindResource(int resourceItemId, bool highlightHighestLevelContract) {}
+inline void OpenShop(ShopSection section) {}
+inline void OpenCraft(CraftWindowSection section) {}
+} // namespace Guide
