@@ -11,12 +11,17 @@
 #include "game/content/GameConfig.h"
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
+#include "game/core/commands/GameCommands.h"
+#include "game/core/commands/ServerCommandTransport.h"
+#include "game/core/commands/SocialCommands.h"
 #include "game/core/save/StorageController.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/social/FacebookMineAdminManager.h"
+#include "game/social/GiftManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 REGISTER_CLASS(GameManager);
@@ -220,7 +225,18 @@ const std::string& GameManager::ClientBundleVersion()
 
 void GameManager::SendResumeCommands()
 {
-    // TODO(commands): queue "game.resume" and "fb_user_request.get".
+    static constexpr float kRatePromptDelay = 30;
+    ServerCommandTransport& transport = *ServerCommandTransport::Instance();
+    transport.EnqueueCommand(Make<GameResumeCommand>(), this, [this](const GameResumeCommand& command) {
+        LocationManager::Instance()->RefreshLocationsWithServerProfiles(command.LocationServerProfiles());
+        if (command.ShowFeedbackWindowToUser() && !m_FeedbackWindowTimer)
+            m_FeedbackWindowTimer = kRatePromptDelay;
+    });
+    transport.EnqueueCommand(
+        Make<GetAcceptedOutcomeRequestsCommand>(), this, [](const GetAcceptedOutcomeRequestsCommand& command) {
+            FacebookMineAdminManager::Instance()->RefreshAcceptedOutcomeRequests(command.MineHelpRequests());
+            GiftManager::Instance()->RefreshAcceptedRequests(command.AskRequests());
+        });
 }
 
 void GameManager::CheckBundleVersion()

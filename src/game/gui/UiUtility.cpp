@@ -2,6 +2,7 @@
 
 #include "game/content/LocMan.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/dialogs/UIPurchaseCompleteWindowExContext.h"
 #include "game/gui/windows/WindowsManager.h"
 
 void UiUtility::ShowMessage(std::string message)
@@ -22,4 +23,11 @@ void UiUtility::ShowServiceMessage(std::string message)
 void UiUtility::ShowServiceMessageLocalized(std::string_view messageKey)
 {
     ShowServiceMessage(LocMan::GetStr(messageKey));
+}
+
+void UiUtility::ShowPurchaseSuccessWindow(const Pay& reward)
+{
+    if (!reward.IsEmpty())
+        WindowsManager::Instance()->OpenWindow("UIPurchaseCompleteWindowEx", UIPurchaseCompleteWindowExContext{reward},
+                                               true, true);
 }

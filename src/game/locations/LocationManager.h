@@ -2,6 +2,7 @@
 
 #include "game/common/IStorable.h"
 #include "game/common/ITickable.h"
+#include "game/common/ServerRecords.h"
 #include "game/core/BaseManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationPendingPay.h"
@@ -20,6 +21,7 @@ public:
     void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
     bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const { return false; }
     [[nodiscard]] LocationPendingPayController& PendingPaysController() { return m_PendingPaysController; }
+    void RefreshLocationsWithServerProfiles(const std::vector<LocationServerProfile>& serverProfiles) {}
 
     void Tick(float deltaTime) override {}
 

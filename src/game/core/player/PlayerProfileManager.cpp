@@ -6,11 +6,14 @@
 #include "game/content/AndroidBridges.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
+#include "game/core/commands/ProfileCommands.h"
+#include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/services/statistics/StatisticsManager.h"
 
 namespace
 {
@@ -183,13 +186,30 @@ bool PlayerProfileManager::Restore(const Dictionary& data)
 void PlayerProfileManager::ValidateUserId()
 {
     HandIdentityToAndroid();
-    if (UserId().empty() || AuthKey().empty())
+    if (!HasCredentials())
         RequestUserId(0);
 }
 
 void PlayerProfileManager::RequestUserId(float delay)
 {
-    // TODO(commands): after the delay queue "user.get_id", and again every REQUEST_USERID_INTERVAL until it succeeds.
+    const auto onAnswer = [this](const GetUserIdCommand& command) {
+        if (command.UserId().empty() || command.AuthKey().empty())
+            return RequestUserId(REQUEST_USERID_INTERVAL);
+        SetUserId(command.UserId());
+        SetAuthKey(command.AuthKey());
+        Preferences::Save();
+        StatisticsManager::Instance()->ReportRegisteredProfileToDB();
+        HandIdentityToAndroid();
+        UserIdChange(command.UserId());
+    };
+    After(Seconds(delay), [this, onAnswer] {
+        ServerCommandTransport::Instance()->EnqueueCommand(Make<GetUserIdCommand>(), this, onAnswer);
+    });
+}
+
+bool PlayerProfileManager::HasCredentials()
+{
+    return !UserId().empty() && !AuthKey().empty();
 }
 
 std::string PlayerProfileManager::UserName()

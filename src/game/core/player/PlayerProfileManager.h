@@ -58,6 +58,8 @@ public:
 
     [[nodiscard]] static std::string UserId();
     [[nodiscard]] static std::string AuthKey();
+    /// Whether signed commands can be sent.
+    [[nodiscard]] static bool HasCredentials();
     [[nodiscard]] static std::string SharedUserId();
     [[nodiscard]] static std::string SharedUserName();
     [[nodiscard]] static std::string UserFacebookId();

@@ -1,11 +1,14 @@
 #include "game/core/save/StorageController.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "engine/Frame.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "game/common/IStorable.h"
 #include "game/core/GameManager.h"
+#include "game/core/commands/ProfileCommands.h"
+#include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/save/JSONStorage.h"
 #include "game/core/save/ServicesContainer.h"
 
@@ -144,9 +147,20 @@ void StorageController::ResetLocationData(int locationItemId)
 
 void StorageController::SendProfileToServer(bool ignoreServerTime, const std::string& profileJsonOverride)
 {
-    if (!m_AllowSendProfileFlag || m_RestoreInProgressFlag)
+    if (!m_AllowSendProfileFlag || m_RestoreInProgressFlag || (profileJsonOverride.empty() && m_ProfileData.empty()))
         return;
-    // TODO(commands): queue "user.save".
+    const std::string profile = profileJsonOverride.empty() ? Json::Write(m_ProfileData) : profileJsonOverride;
+    // TODO(social): the local player's compressed public profile.
+    const auto command =
+        Make<SaveProfileCommand>(DeflateStringCompression::Compress(profile), "", !m_AllowStoreProfileFlag);
+    if (!profileJsonOverride.empty())
+        Guarded(*this, [&] {
+            const Value player = Json::Parse(profile)[STORAGE_PLAYER_PROFILE_MANAGER_KEY]["player_data"];
+            command->OverrideStateLevelAndExp(Convert::ToInt(player["player_level"].AsInteger()) + 1,
+                                              Convert::ToInt(player["expirience"].AsInteger()));
+        });
+    command->IgnoreServerTime = ignoreServerTime;
+    ServerCommandTransport::Instance()->EnqueueCommand(command);
 }
 
 bool StorageController::DoesProfileExist() const

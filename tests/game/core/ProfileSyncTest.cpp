@@ -1,0 +1,104 @@
+#include "base/Base64.h"
+#include "base/Gzip.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/PlayerProfileSyncManager.h"
+#include "game/core/save/StorageController.h"
+#include "support/OnlineGameTest.h"
+
+/// The player has reached level 8 on a tablet, under the shared id "ada".
+class ProfileSyncTest : public OnlineGameTest
+{
+protected:
+    ProfileSyncTest()
+    {
+        const char* profile = R"({"PlayerProfileManager": {"player_data": {"player_level": 7, "expirience": 750}}})";
+        m_Server.Change([&](ServerState& state) {
+            state.accounts.push_back({.userId = "tablet",
+                                      .authKey = "key",
+                                      .sharedUserId = "ada",
+                                      .profile = Base64::Encode(Gzip::Compress(profile)),
+                                      .savedRevision = ++state.revision});
+        });
+    }
+
+    void SignIn()
+    {
+        Player().SetSharedUserId("ada");
+        WaitForCommands();
+    }
+
+    static PlayerProfileSyncManager& Sync() { return *PlayerProfileSyncManager::Instance(); }
+    static StorageController& Storage() { return *Game().GetStorageController(); }
+};
+
+TEST_F(ProfileSyncTest, ABeginnerTakesTheOtherProfileWithoutBeingAsked)
+{
+    StartOnline();
+    EXPECT_EQ(m_Server.Count("user.get_shared_meta"), 0);
+    SignIn();
+    EXPECT_EQ(m_Server.LastBody("user.save")["state"]["level"], 8);
+    EXPECT_FALSE(Storage().AllowSendProfileFlag());
+
+    RestartAfter();
+    WaitForCommands();
+    EXPECT_EQ(Player().PlayerLevel(), 8);
+    EXPECT_EQ(m_Server.Count("user.load_shared"), 1);
+    EXPECT_FALSE(Sync().IsSyncing());
+}
+
+TEST_F(ProfileSyncTest, APlayerWithProgressIsAskedUntilHeChooses)
+{
+    StartOnline();
+    Player().AddExperience(200);
+    Game().StoreImmediate();
+    SignIn();
+    Sync().StartSyncing(false);
+    WaitForCommands();
+    EXPECT_EQ(m_Server.Count("user.get_shared_meta"), 1);
+
+    Sync().AbandonChoice();
+    PauseFor(std::chrono::seconds(1));
+    WaitForCommands();
+    ASSERT_TRUE(Sync().IsSyncing());
+    Sync().SyncLocal();
+    WaitForCommands();
+    PauseFor(std::chrono::seconds(1));
+    WaitForCommands();
+    EXPECT_FALSE(Sync().IsSyncing());
+    EXPECT_EQ(m_Server.Count("user.load_shared"), 0);
+}
+
+TEST_F(ProfileSyncTest, AFreshInstallStartsOnTheServersProfile)
+{
+    Preferences::SetString("shared_user_id", "ada");
+    StartLevel();
+    EXPECT_EQ(Player().PlayerLevel(), 8);
+    EXPECT_EQ(m_Server.History().at(1), "user.load_shared_unsigned");
+    EXPECT_TRUE(m_Server.LastBody("user.load_shared_unsigned")["state"].IsNull());
+
+    // Getting an identity must not fetch the same profile again and restart the game for it.
+    RunFor(3);
+    EXPECT_FALSE(Sync().IsSyncing());
+    EXPECT_FALSE(Storage().DoesProfileReplacementExist());
+}
+
+TEST_F(ProfileSyncTest, AWaitingReplacementDemandsARestartEvenIfTheConfirmationFails)
+{
+    StartOnline();
+    m_Server.AnswerNext("user.save_sync_ts", R"({"status": 101})");
+    SignIn();
+    EXPECT_TRUE(Storage().DoesProfileReplacementExist());
+    EXPECT_TRUE(Sync().IsSyncing());
+    EXPECT_FALSE(Storage().AllowSendProfileFlag());
+}
+
+TEST_F(ProfileSyncTest, ADamagedDownloadChangesNothing)
+{
+    StartOnline();
+    m_Server.Change([](ServerState& state) { state.accounts[0].profile = Base64::Encode(Gzip::Compress("[]")); });
+    SignIn();
+    ExpectError("not a JSON object");
+    EXPECT_FALSE(Storage().DoesProfileReplacementExist() || Sync().IsSyncing());
+}
