@@ -8,6 +8,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Shortage.h"
+#include "game/economy/Spend.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
@@ -158,20 +159,13 @@ bool Tools::PurchaseItem(const BaseItem* item, GameTransactionContextType contex
 {
     if (!CheckPurchaseItem(item, error, dueToAd))
         return false;
-    const int purchasedGold = WithdrawCountingPurchasedGold(item->GetPrice(), contextType, item->m_itemId);
+    const int purchasedGold = Spend(item->GetPrice(), contextType, item->m_itemId);
     StatisticsManager::Instance()->ReportShopPurchase(std::to_string(item->m_itemId), item->StatisticsName(),
                                                       std::string(statisticsPurchaseType), 1, item->GetPrice(),
                                                       purchasedGold);
     Deposit({.m_Items = {{item->m_itemId, 1}}}, contextType, item->m_itemId, true);
     LimitedPurchasesManager::Instance()->RegisterPurchase(*item);
     return true;
-}
-
-int Tools::WithdrawCountingPurchasedGold(const Pay& pay, GameTransactionContextType contextType, int contextItemId)
-{
-    const int before = PlayerProfileManager::Instance()->PurchasedMoneyReal();
-    Withdraw(pay, contextType, contextItemId);
-    return std::abs(PlayerProfileManager::Instance()->PurchasedMoneyReal() - before);
 }
 
 bool Tools::IsItemBasicPartCrate(const BaseItem* item)

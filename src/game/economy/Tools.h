@@ -31,8 +31,6 @@ bool CheckPayWithdraw(const Pay& pay, OptionalOut<GameError> error = nullptr);
 
 /// Takes all of the money and items, or nothing.
 bool Withdraw(const Pay& pay, GameTransactionContextType contextType, int contextItemId);
-/// The same for callers whose own report names how much bought gold went, which is the answer.
-int WithdrawCountingPurchasedGold(const Pay& pay, GameTransactionContextType contextType, int contextItemId);
 /// Items beyond an inventory limit are lost unless `unlimited`. Items for another map wait until that is loaded.
 void Deposit(const Pay& pay, GameTransactionContextType contextType, int contextItemId, bool unlimited,
              int targetLocationId = 0);
