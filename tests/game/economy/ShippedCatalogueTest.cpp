@@ -1,0 +1,378 @@
+// What the code, the windows and the tutorials presume of the shipped catalogue.
+
+#include "base/Ranges.h"
+#include "engine/assets/Assets.h"
+#include "game/common/ids/CrateIds.h"
+#include "game/content/GlobalParameters.h"
+#include "game/content/LocMan.h"
+#include "game/core/player/PlayerStartupData.h"
+#include "game/economy/ItemContainer.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/inventory/InventoryManagerSettings.h"
+#include "game/economy/items/ContractItem.h"
+#include "game/economy/items/CrateItem.h"
+#include "game/economy/items/FleetItems.h"
+#include "game/economy/items/LocationItem.h"
+#include "game/economy/items/MapItems.h"
+#include "game/economy/items/RecipeItems.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/economy/items/SimpleItems.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+namespace
+{
+constexpr int kFirstEngine = 14;
+constexpr int kFirstWagon = 703;
+
+class ShippedCatalogue : public EngineTest
+{
+protected:
+    ShippedCatalogue() { UsePackage(); }
+};
+
+template <class T>
+const std::vector<const T*>& All()
+{
+    return ItemManager::Instance()->GetItems<T>();
+}
+
+/// Throws, and so fails the test, when the catalogue has no such T.
+template <class T = BaseItem>
+const T& Item(int id)
+{
+    if (const T* item = FindItem<T>(id))
+        return *item;
+    throw std::runtime_error(fmt::format("{} is no {}", id, ClassNameOf<T>()));
+}
+
+template <class T>
+void ExpectAll(const std::vector<int>& ids)
+{
+    for (const int id : ids)
+        EXPECT_TRUE(FindItem<T>(id)) << id << " is no " << ClassNameOf<T>();
+}
+
+std::vector<int> IdsOf(const std::vector<ItemPrice>& items)
+{
+    return Mapped(items, &ItemPrice::m_ItemId);
+}
+
+std::vector<int> ContractsOf(const BaseItem& item)
+{
+    if (const auto* mine = dynamic_cast<const MineItem*>(&item))
+        return mine->m_contractIds;
+    if (const auto* quarter = dynamic_cast<const QuarterItem*>(&item))
+        return quarter->m_contracts;
+    if (const auto* quarter = dynamic_cast<const MapQuarterItem*>(&item))
+        return quarter->m_contracts;
+    const auto* building = dynamic_cast<const MapBuildingItem*>(&item);
+    return building ? std::vector{building->m_contractId} : std::vector<int>();
+}
+
+/// What having or running an item costs, and what it can yield.
+struct Deal
+{
+    Pay price;
+    std::vector<int> yield;
+};
+
+Deal DealOf(const BaseItem& item)
+{
+    const auto yield = [](const std::vector<ItemPrice>& fixed, const RewardContainer& table) {
+        std::vector<int> ids = table.GetRewardItemIds();
+        std::ranges::copy(IdsOf(fixed), std::back_inserter(ids));
+        return ids;
+    };
+    if (const auto* contract = dynamic_cast<const ContractItem*>(&item))
+        return {contract->GetStartPrice(), yield(contract->m_rewardItems, contract->m_completeRewards)};
+    if (const auto* crate = dynamic_cast<const CrateItem*>(&item))
+        return {crate->GetPrice(), yield(crate->m_rewardItems, crate->m_completeRewards)};
+    if (const auto* recipe = dynamic_cast<const RecipeItem*>(&item))
+        return {recipe->GetStartCraftPay(), yield(recipe->m_RewardItemsFixed, recipe->m_RewardItemsRandom)};
+    const auto* device = dynamic_cast<const DeviceItem*>(&item);
+    return {device && device->IsAssemblable() ? device->GetAssemblePay() : item.GetPrice()};
+}
+
+const ContractItem& FirstContract(int mineId)
+{
+    return Item<ContractItem>(Item<MineItem>(mineId).m_contractIds.at(0));
+}
+} // namespace
+
+TEST_F(ShippedCatalogue, EveryItemIsWholeAndNamed)
+{
+    ASSERT_EQ(ItemContainer::Instance()->GetAllItems().size(), ItemManager::Instance()->GetItems().size());
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+    {
+        SCOPED_TRACE(item->m_itemId);
+        EXPECT_TRUE(item->m_itemId > 0 && item->m_itemId < 900000 && item->m_sortIndex >= 0 &&
+                    item->m_sortIndex < 1000);
+        EXPECT_TRUE(LocMan::IsDefined(item->m_itemNameKey) && LocMan::IsDefined(item->m_itemDescriptionKey));
+        if (item->m_upgradeItemId != 0)
+        {
+            const BaseItem& next = Item(item->m_upgradeItemId);
+            EXPECT_EQ(next.ClassName(), item->ClassName());
+            EXPECT_EQ(next.m_itemLevel, item->m_itemLevel + 1);
+            EXPECT_GE(next.PlayerLevel(), item->PlayerLevel());
+            EXPECT_TRUE(next.m_deliveryTime > 0 && !next.GetFastDeliveryPrice().IsEmpty());
+        }
+        if (item->m_MinishopItemId != 0)
+            ExpectAll<CharacterItem>({Item<MinishopItem>(item->m_MinishopItemId).m_CharacterItemId});
+        EXPECT_TRUE(item->m_cantBuy || Item<ResourceItem>(item->m_itemId).m_AmountPerOneGold > 0);
+        ExpectAll<ResearchItem>(item->m_LockParametersEx.m_Researches);
+        ExpectAll<CityItem>(Mapped(item->m_LockParametersEx.m_CityLevel, &ItemLockParameter::m_Id));
+        ExpectAll<ContractItem>(ContractsOf(*item));
+
+        const auto [price, yield] = DealOf(*item);
+        ExpectAll<BaseItem>(yield);
+        EXPECT_EQ(Pay::Add(price, {}).m_Items, price.m_Items);
+        for (const int id : IdsOf(price.m_Items))
+            EXPECT_TRUE(Item(id).Type() != BaseItem::ItemType::Crate && id != ResourceIds::kGlory);
+        for (const int id : item->Type() == BaseItem::ItemType::Crate ? yield : std::vector<int>())
+            EXPECT_FALSE(FindItem<CrateItem>(id));
+    }
+}
+
+TEST_F(ShippedCatalogue, HoldsEveryIdThatTheCodeNames)
+{
+    ExpectAll<ResourceItem>({75, 76, 99, 100, 466, 701, 702, 812, 1729, 1730, 1731, 1732, 2597, 3285});
+    ExpectAll<CharacterItem>({381, 485, 486, 489, 2720, 3727});
+    ExpectAll<CityItem>({31, 259, 1745});
+    ExpectAll<LocationItem>({2607});
+    ExpectAll<CrateItem>({3066, 3640});
+    ExpectAll<TransportItem>({5, 13, 14, 16, 746, 1713, 2294, 2618, 2715, 2845, 2846, 2847, 3094, 3095, 3180, 3503});
+    ExpectAll<RecipeIngredientItem>({3282, 3280, 3463, 3281, 3464, 3467, 3466, 3465, 3468, 3469, 3472, 3471, 3470,
+                                     3475, 3474, 3476, 3479, 3477, 3478, 3480, 3484, 3483, 3482, 3481, 3485});
+    using enum QuarterType;
+    for (const auto& [type, ids] : std::vector<std::pair<QuarterType, std::vector<int>>>{
+             {ControlCenter, {2576}},
+             {TransportAir, {342}},
+             {Office, {2222}},
+             {Science, {413, 3621}},
+             {Industrial2, {3643}},
+             {Trade, {58, 101, 106, 107}},
+             {BonusQuarter, {3089, 3090, 3091, 3092, 3093, 3097, 3098, 3099, 3100, 3101}}})
+        for (const int id : ids)
+            EXPECT_EQ(Item<QuarterItem>(id).m_type, type) << id;
+    for (int type = ToInt(Administartion); type <= ToInt(Industrial2); ++type)
+        EXPECT_TRUE(FindBy(All<QuarterItem>(), &QuarterItem::m_type, static_cast<QuarterType>(type))) << type;
+
+    EXPECT_EQ(Item<ResourceItem>(701).m_ResourceType, ResourceType::Money);
+    EXPECT_EQ(Item<MapQuarterItem>(3162).m_contracts.size(), 1u);
+    EXPECT_EQ(FindFirst(All<AdministratorItem>(), [](auto* item) { return item->m_ResorePercent > 0; })->m_itemId,
+              1395);
+    for (const char* key : {"item_name_342", "item_name_2222", "item_name_3162", "item_desc_3503"})
+        EXPECT_TRUE(LocMan::IsDefined(key)) << key;
+}
+
+TEST_F(ShippedCatalogue, MinesOfferFourRisingContractsForTheirResource)
+{
+    for (const MineItem* mine : All<MineItem>())
+    {
+        SCOPED_TRACE(mine->m_itemId);
+        const auto& resource = Item<ResourceItem>(mine->m_resourceItemId);
+        EXPECT_GT(Item<AdministratorItem>(resource.m_AdministartorItemid).m_priceReal, 0);
+        EXPECT_FALSE(resource.m_MineAdminInfos.empty());
+        if (const auto* next = FindItem<MineItem>(mine->m_upgradeItemId))
+            EXPECT_TRUE(next->m_capacity == 0 || next->m_capacity > mine->m_capacity);
+        if (mine->m_itemLevel == 5)
+            ExpectAll<ThingItem>({mine->m_priceItems.at(0).m_ItemId});
+
+        const auto contracts = ItemManager::Instance()->GetItems<ContractItem>(mine->m_contractIds);
+        EXPECT_EQ(Mapped(contracts, &BaseItem::m_itemId), mine->m_contractIds);
+        EXPECT_THAT(Mapped(contracts, &BaseItem::m_itemLevel), testing::ElementsAre(1, 2, 3, 4));
+        for (const ContractItem* contract : contracts)
+        {
+            EXPECT_EQ(contract->m_transportIds, contracts[0]->m_transportIds);
+            EXPECT_EQ(contract->m_wagonIds, contracts[0]->m_wagonIds);
+            EXPECT_EQ(IdsOf(contract->m_rewardItems), resource.m_ResourceType == ResourceType::Money
+                                                          ? std::vector<int>()
+                                                          : std::vector{resource.m_itemId});
+        }
+    }
+}
+
+TEST_F(ShippedCatalogue, EveryTransportContractCanBeRunOwnedOrRented)
+{
+    for (const ContractItem* contract : All<ContractItem>())
+    {
+        SCOPED_TRACE(contract->m_itemId);
+        EXPECT_GT(contract->m_duration, 0);
+        if (contract->m_transportType == TransportType::CityQuarter ||
+            contract->m_transportType == TransportType::MapBuilding)
+            continue;
+        const auto engines = Mapped(contract->m_transportIds, [](int id) { return &Item<TransportItem>(id); });
+        const auto wagons = Mapped(contract->m_wagonIds, [](int id) { return &Item<WagonItem>(id); });
+        EXPECT_THAT(Mapped(engines, &TransportItem::m_transportType), testing::Each(contract->m_transportType));
+        const TransportItem* rented = FindFirst(engines, &TransportItem::m_Leasehold);
+        EXPECT_TRUE(rented && rented->m_SlotSize == 0 && rented->m_priceReal > 0 && rented->m_ShopHide &&
+                    rented->m_Durability == 0);
+        EXPECT_EQ(FindFirst(wagons, &WagonItem::m_Leasehold) != nullptr,
+                  contract->m_transportType == TransportType::Train);
+        for (const int wagon : contract->m_wagonIds)
+            EXPECT_TRUE(FindFirst(
+                engines, [&](auto* engine) { return !engine->m_Leasehold && Contains(engine->m_wagonIds, wagon); }));
+        for (const int cargo : contract->m_dynamicItems)
+            EXPECT_TRUE(Item(cargo).m_weight >= 1 && Item(cargo).m_weight <= contract->m_minWeight);
+    }
+    for (int level = 1; level <= 40; ++level)
+        EXPECT_THAT(Mapped(Filtered(All<ContractItem>(),
+                                    [&](auto* flight) {
+                                        return flight->m_minPlayerLevel <= level && level <= flight->m_maxPlayerLevel;
+                                    }),
+                           &ContractItem::m_AirCategory),
+                    testing::ElementsAre(AirContractCategory::Crystal, AirContractCategory::Admin,
+                                         AirContractCategory::Details));
+}
+
+TEST_F(ShippedCatalogue, EnginesWearMendAndOnlyImprove)
+{
+    for (const TransportItem* engine : All<TransportItem>())
+    {
+        SCOPED_TRACE(engine->m_itemId);
+        EXPECT_GT(engine->m_speed, 0);
+        EXPECT_EQ(engine->m_WagonCountLimit > 0, engine->m_transportType == TransportType::Train);
+        ExpectAll<WagonItem>(engine->m_wagonIds);
+        if (!engine->m_Leasehold)
+            EXPECT_TRUE(engine->m_RepairDuration > 0 && engine->m_AutohealPriceGold > 0 &&
+                        engine->m_DismantleRandomReward.ContainsAny());
+
+        const auto modifications =
+            ItemManager::Instance()->GetItems<EngineModificationItem>(engine->m_ModificationItemIds);
+        EXPECT_EQ(Mapped(modifications, &BaseItem::m_itemId), engine->m_ModificationItemIds);
+        EXPECT_THAT(modifications.size(), testing::AnyOf(0, 3, 4, 5, 6));
+        EngineModificationParameters before = engine->GetDefaultModificationParameters();
+        for (const EngineModificationItem* modification : modifications)
+        {
+            const auto after = modification->GetParameters();
+            using P = EngineModificationParameters;
+            for (const auto stat : {&P::GetWagonsStat, &P::GetEconomyStat, &P::GetDurabilityStat, &P::GetSpeedStat,
+                                    &P::GetDropChanceStat, &P::GetCapacityStat})
+                EXPECT_GE((after.*stat)(), (before.*stat)()) << modification->m_itemId;
+            before = after;
+        }
+    }
+    for (const ResearchItem* research : All<ResearchItem>())
+        EXPECT_EQ(std::ranges::count_if(ItemManager::Instance()->GetItems(),
+                                        [&](const BaseItem* item) {
+                                            return !dynamic_cast<const ResearchItem*>(item) &&
+                                                   Contains(item->m_LockParametersEx.m_Researches, research->m_itemId);
+                                        }),
+                  1)
+            << research->m_itemId;
+}
+
+// Plays on paper without spending gold: at each level, everything that the items in reach can pay for comes into reach.
+TEST_F(ShippedCatalogue, EveryLevelOpensSomethingAndEverythingCanBeEarned)
+{
+    std::set<int> reached{ResourceIds::kWood};
+    const auto has = [&](int id) { return reached.contains(id); };
+    const auto reach = [&](const BaseItem& item, int level) {
+        const auto [price, yield] = DealOf(item);
+        if (item.PlayerLevel() > level || price.m_RealMoney > 0 || !std::ranges::all_of(IdsOf(price.m_Items), has) ||
+            !std::ranges::all_of(item.m_LockParametersEx.m_Researches, has))
+            return false;
+        reached.insert(item.m_itemId);
+        reached.insert(yield.begin(), yield.end());
+        return true;
+    };
+    const auto mustBeEarned = Filtered(ItemManager::Instance()->GetItems(), [](const BaseItem* item) {
+        const Pay price = DealOf(*item).price;
+        return !price.IsEmpty() && price.m_RealMoney == 0 && item->Type() != BaseItem::ItemType::Contract;
+    });
+
+    for (int level = 1; level <= 30; ++level)
+    {
+        const std::size_t before = reached.size();
+        for (std::size_t known = 0; std::exchange(known, reached.size()) != reached.size();)
+        {
+            for (const BaseItem* item : mustBeEarned)
+                if (reach(*item, level))
+                    for (const int id : ContractsOf(*item))
+                        if (Item(id).m_itemLevel <= std::max(item->m_itemLevel, item->m_itemId == 2222 ? 2 : 0))
+                            reach(Item(id), level);
+            for (const ContractItem* flight : All<ContractItem>())
+                if (has(342) && flight->m_transportType == TransportType::Air && flight->m_minPlayerLevel <= level)
+                    reach(*flight, level);
+        }
+        EXPECT_GT(reached.size(), before) << "Nothing new at level " << level;
+    }
+    for (const BaseItem* item : mustBeEarned)
+        EXPECT_TRUE(has(item->m_itemId)) << item->m_itemId << " " << item->Name();
+    EXPECT_TRUE(FindFirst(All<ContractItem>(),
+                          [&](auto* contract) { return has(contract->m_itemId) && contract->m_rewardMoneyReal > 0; }));
+}
+
+TEST_F(ShippedCatalogue, TheFirstTutorialIsPaidForAndReachesLevelTwoOnCue)
+{
+    const auto start = Assets::Load<PlayerStartupData>(PlayerStartupData::kPath);
+    Pay purse{start->m_startGameMoney, start->m_startRealMoney};
+    for (const auto [id, amount] :
+         Assets::Load<InventoryManagerSettings>(InventoryManagerSettings::kPath)->m_startItems)
+        purse.m_Items.push_back({id, amount});
+    const auto& engine = Item<TransportItem>(kFirstEngine);
+    const float capacity = engine.m_capacityKoef + Item<WagonItem>(kFirstWagon).m_capacityKoef;
+    EXPECT_EQ(engine.m_WagonCountLimit, 1);
+
+    // More than it really costs: every part of each early finish, and a route of twelve segments.
+    constexpr int kColliery = 11121, kLumberCamp = 11131, kQuarry = 11031;
+    const auto& segment =
+        Assets::Load<GlobalParameters>("GameData/Settings/GlobalParameters")->GetTrainSegmentParameters(0);
+    Pay bill = Pay::Multiply(Pay::Add(segment.GetPrice(), {.m_Items = segment.m_RapidItemsPrice}), 12);
+    bill = Pay::Add(bill, {.m_Items = {{kFirstEngine, 2}, {kFirstWagon, 2}}});
+    int experience = 0;
+    for (const int mine : {kColliery, kLumberCamp, kQuarry})
+    {
+        const ContractItem& haul = FirstContract(mine);
+        EXPECT_TRUE(haul.m_duration < 60 && Contains(haul.m_transportIds, kFirstEngine) &&
+                    Contains(haul.m_wagonIds, kFirstWagon));
+        bill = Pay::Add(bill, Pay::Multiply(Pay::Add(haul.GetStartPrice(), haul.GetFastCompletePrice()), capacity));
+        EXPECT_LT(experience, start->m_levelsData[1].m_experience);
+        experience += haul.m_experience;
+    }
+    for (const int built : {kQuarry, kLumberCamp + 1})
+        bill = Pay::Add(bill, Pay::Add(Item(built).GetPrice(), Item(built).GetFastDeliveryPrice()));
+    bill = Pay::Add(bill, Item<ContractItem>(Item<MineItem>(kLumberCamp).m_contractIds[1]).GetStartPrice());
+    EXPECT_TRUE(Pay::Substract(bill, purse).IsEmpty()) << Pay::Substract(bill, purse).ToString();
+
+    EXPECT_EQ(experience, start->m_levelsData[1].m_experience);
+    EXPECT_TRUE(Item(kQuarry).PlayerLevel() <= 1 && Item(kLumberCamp + 1).PlayerLevel() <= 2);
+    EXPECT_TRUE(FirstContract(kColliery).GetStartPrice().IsEmpty() && Item<MineItem>(kColliery).m_capacity == 0);
+    EXPECT_EQ(Item<ResourceItem>(ResourceIds::kStone).m_MineAdminInfos[0].m_AdminCount, 0);
+
+    ASSERT_EQ(start->m_levelsData.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(start->m_levelsData, {}, &PlayerLevelData::m_experience));
+    for (const PlayerLevelData& level : start->m_levelsData)
+        ExpectAll<BaseItem>(IdsOf(level.m_rewardItems));
+}
+
+TEST_F(ShippedCatalogue, TheLaterTutorialsFindWhatTheyShow)
+{
+    const auto& iron = Item<ResourceItem>(ResourceIds::kIron);
+    const RewardContainerGroup* gift =
+        FindBy(FirstContract(11131).m_completeRewards.m_Groups, &RewardContainerGroup::m_LockQuestItemId, 543);
+    EXPECT_EQ(iron.m_MineAdminInfos[0].m_AdminCount, 1);
+    EXPECT_TRUE(gift && gift->m_Chance == 1 && gift->m_Items.at(0).m_ItemId == iron.m_AdministartorItemid);
+
+    const auto orders = ItemManager::Instance()->GetItems<ContractItem>(Item<QuarterItem>(3643).m_contracts);
+    ASSERT_GE(orders.size(), 3u);
+    EXPECT_EQ(orders[0]->m_itemId, 3634);
+    for (const int id : {orders[0]->m_rewardItems.at(0).m_ItemId, CrateIds::kBasicParts})
+        EXPECT_TRUE(Item<CrateItem>(id).m_ShowCollectWindow &&
+                    Item<CrateItem>(id).m_completeRewards.m_Groups.at(0).m_Chance == 1);
+    const auto& box = Item<CrateItem>(CrateIds::kBasicParts);
+    EXPECT_TRUE(box.GetPrice().IsEmpty() && box.m_PurchaseCooldownInSeconds > 0 &&
+                box.m_ShopSection == ShopSection::Details);
+    const auto assemblable = Filtered(All<TransportItem>(), [](auto* item) {
+        return item->IsAssemblable() && item->m_transportType == TransportType::Train;
+    });
+    EXPECT_EQ(std::ranges::min(assemblable, ComesBefore)->m_itemId, kFirstEngine);
+
+    const std::vector<int>& modifications = Item<TransportItem>(kFirstEngine).m_ModificationItemIds;
+    EXPECT_EQ(modifications.at(0), 3406);
+    EXPECT_EQ(Item(3406).m_LockParametersEx.m_Researches, std::vector{3331});
+    EXPECT_EQ(Item(modifications.at(1)).m_LockParametersEx.m_Researches, std::vector{3335});
+    EXPECT_LE(Item<ResearchItem>(3331).m_deliveryTime, 1);
+}
