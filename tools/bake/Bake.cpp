@@ -1,6 +1,7 @@
 #include "bake/Bake.h"
 
 #include "bake/CodeDigests.h"
+#include "bake/map/Maps.h"
 #include "bake/objects/Data.h"
 #include "bake/package/Files.h"
 #include "bake/package/Package.h"
@@ -30,10 +31,12 @@ void Bake(const Path& sourceFolder, const Path& output)
     if (exists(stamp) && ReadFile(stamp) == inputs + Fingerprint(output))
         return;
 
-    const Sources sources(sourceFolder);
+    Sources sources(sourceFolder);
+    const Maps maps(sources);
     Package package(sources);
     Data data(sources);
     Pictures pictures(sources);
+    maps.AddTo(package);
     AddSounds(sources, package);
     pictures.AddTo(package);
     data.AddTo(package);

@@ -6,8 +6,8 @@
 
 namespace
 {
-constexpr const char* kKinds[] = {"piece", "template", "scene",  "asset", "pictures", "sound",
-                                  "map",   "file",     "bundle", "texts", "items"};
+constexpr const char* kKinds[] = {"piece", "template", "scene",    "asset", "pictures", "sound", "map",
+                                  "city",  "eachMap",  "eachCity", "file",  "bundle",   "texts", "items"};
 
 std::vector<std::pair<Path, std::string>> ReadYamlFiles(const Path& folder)
 {

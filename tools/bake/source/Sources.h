@@ -19,12 +19,14 @@ public:
     /// The documents that have a key such as "template" or "sound", in the order of their files.
     const std::vector<Fragment>& OfKind(const std::string& kind) const { return m_Documents.at(kind); }
 
+    /// Takes one more document, whose own table is already expanded.
+    void Add(const Fragment& document);
+
     /// Finds a file that a source names: beside that source, or else in a subfolder of the sources.
     Path Resolve(const std::string& name, const Location& namedAt, const Path& subfolder) const;
 
 private:
     void DefineConstants(const Fragment& document);
-    void Add(const Fragment& document);
 
     Path m_Folder;
     Constants m_Constants;
