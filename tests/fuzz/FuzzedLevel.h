@@ -13,6 +13,13 @@ public:
         return *level;
     }
 
+    /// Frees what one input has left behind.
+    void EndInput()
+    {
+        Frames();
+        m_Platform.android.calls.clear();
+    }
+
 private:
     FuzzedLevel()
     {

@@ -153,7 +153,7 @@ Routine GameManager::FetchMissingProfile()
     Log::Info("Running profile syncing during loading since there is no profile on the device");
     const auto sync = PlayerProfileSyncManager::Instance();
     sync->StartSyncing(true);
-    for (float waited = 0; sync->IsSyncing() && waited < kProfileSyncPatience; waited += Time::DeltaTime())
+    for (float waited = 0; sync->Syncing() && waited < kProfileSyncPatience; waited += Time::DeltaTime())
         co_await NextFrame();
 }
 

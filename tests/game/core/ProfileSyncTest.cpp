@@ -45,7 +45,7 @@ TEST_F(ProfileSyncTest, ABeginnerTakesTheOtherProfileWithoutBeingAsked)
     WaitForCommands();
     EXPECT_EQ(Player().PlayerLevel(), 8);
     EXPECT_EQ(m_Server.Count("user.load_shared"), 1);
-    EXPECT_FALSE(Sync().IsSyncing());
+    EXPECT_FALSE(Sync().Syncing());
 }
 
 TEST_F(ProfileSyncTest, APlayerWithProgressIsAskedUntilHeChooses)
@@ -61,12 +61,12 @@ TEST_F(ProfileSyncTest, APlayerWithProgressIsAskedUntilHeChooses)
     Sync().AbandonChoice();
     PauseFor(std::chrono::seconds(1));
     WaitForCommands();
-    ASSERT_TRUE(Sync().IsSyncing());
+    ASSERT_TRUE(Sync().Syncing());
     Sync().SyncLocal();
     WaitForCommands();
     PauseFor(std::chrono::seconds(1));
     WaitForCommands();
-    EXPECT_FALSE(Sync().IsSyncing());
+    EXPECT_FALSE(Sync().Syncing());
     EXPECT_EQ(m_Server.Count("user.load_shared"), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(ProfileSyncTest, AFreshInstallStartsOnTheServersProfile)
 
     // Getting an identity must not fetch the same profile again and restart the game for it.
     RunFor(3);
-    EXPECT_FALSE(Sync().IsSyncing());
+    EXPECT_FALSE(Sync().Syncing());
     EXPECT_FALSE(Storage().DoesProfileReplacementExist());
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProfileSyncTest, AWaitingReplacementDemandsARestartEvenIfTheConfirmationF
     m_Server.AnswerNext("user.save_sync_ts", R"({"status": 101})");
     SignIn();
     EXPECT_TRUE(Storage().DoesProfileReplacementExist());
-    EXPECT_TRUE(Sync().IsSyncing());
+    EXPECT_TRUE(Sync().Syncing());
     EXPECT_FALSE(Storage().AllowSendProfileFlag());
 }
 
@@ -100,5 +100,5 @@ TEST_F(ProfileSyncTest, ADamagedDownloadChangesNothing)
     m_Server.Change([](ServerState& state) { state.accounts[0].profile = Base64::Encode(Gzip::Compress("[]")); });
     SignIn();
     ExpectError("not a JSON object");
-    EXPECT_FALSE(Storage().DoesProfileReplacementExist() || Sync().IsSyncing());
+    EXPECT_FALSE(Storage().DoesProfileReplacementExist() || Sync().Syncing());
 }

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WebRequest.h"
+#include "game/common/WwwException.h"
 #include "game/content/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/commands/RestoreProfile.h"
@@ -117,7 +118,7 @@ void ServerCommand::ProcessRequestResponse(const std::string& error, std::string
     try
     {
         if (!error.empty())
-            throw std::runtime_error(error);
+            throw WwwException(error);
         ReadEnvelope(text);
     }
     catch (const std::exception& exception)

@@ -13,7 +13,7 @@ public:
     /// Unsigned during loading, when the device may have no identity yet. Does nothing without a shared user id.
     void StartSyncing(bool useUnsignedCommands);
     /// While it is true no other sync starts.
-    [[nodiscard]] bool IsSyncing() const { return m_Syncing; }
+    [[nodiscard]] bool Syncing() const { return m_Syncing; }
 
     // The outcomes of "UIProfileSyncWindow".
     void SyncServer(const std::string& userId, bool useUnsignedCommand);
