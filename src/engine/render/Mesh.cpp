@@ -38,6 +38,12 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, Color32 color)
     AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }
 
+void Mesh::SetUv2(Vec2 uv2)
+{
+    for (Vertex& vertex : m_Vertices)
+        vertex.uv2 = uv2;
+}
+
 void Mesh::SetColor(Color32 color)
 {
     for (Vertex& vertex : m_Vertices)

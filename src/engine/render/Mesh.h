@@ -34,6 +34,7 @@ public:
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddQuad(const Rect& area, const Rect& uv = kWholeTexture, Color32 color = {255, 255, 255, 255});
     void SetColor(Color32 color);
+    void SetUv2(Vec2 uv2);
 
     [[nodiscard]] const Rect& Bounds() const { return Measured().bounds; }
     /// The steepest change of u and of v per unit of length, which tells how far a texture is shrunk on screen.

@@ -1,10 +1,10 @@
 #include "toolkit/widgets/layout/UIGrid.h"
 
-#include "base/Text.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/widgets/layout/NameOrder.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 void CellGrid::Describe(Fields<CellGrid>& fields)
 {
@@ -70,10 +70,4 @@ CellGrid::Children UIGrid::ChildrenToPlace() const
     if (sorted)
         SortByName(children);
     return children;
-}
-
-void SortByName(std::vector<Ref<SceneObject>>& objects)
-{
-    std::ranges::stable_sort(objects,
-                             [](const auto& a, const auto& b) { return Text::Compare(a->Name(), b->Name()) < 0; });
 }

@@ -68,6 +68,3 @@ protected:
     [[nodiscard]] Children ChildrenToPlace() const override;
     [[nodiscard]] Vec2 CellPosition(Cell cell, int) const override { return Offset(cell, arrangement); }
 };
-
-/// Names compare as text, so "10" comes before "2"; objects of one name keep their order.
-void SortByName(std::vector<Ref<SceneObject>>& objects);

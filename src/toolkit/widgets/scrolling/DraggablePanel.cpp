@@ -184,14 +184,13 @@ void DraggablePanel::EachLateFrame()
 
 void DraggablePanel::Glide()
 {
-    m_Momentum -= Vec2(scale) * (m_Scroll * kScrollToMomentum);
+    m_Momentum -= Vec2(scale) * (SpendScroll(m_Scroll) * kScrollToMomentum);
     if (glm::length(m_Momentum) <= kLeastMomentum)
     {
         m_Scroll = 0;
         m_Momentum = Vec2(0);
         return;
     }
-    m_Scroll = SpringMath::Approach(m_Scroll, 0.f, kScrollDampening, Time::RealDeltaTime());
     MoveAbsolute(SpringMath::Dampen(m_Momentum, kMomentumDampening, Time::RealDeltaTime()));
     Settle();
 }
@@ -370,4 +369,12 @@ void DraggablePanel::RestrictWithPagingAndWraping(int scrollPageDelta)
 void AddScroll(float& scroll, float amount)
 {
     scroll = Sign(scroll) == Sign(amount) ? scroll + amount : amount;
+}
+
+float SpendScroll(float& scroll)
+{
+    Vec2 rest(scroll, 0);
+    const float spent = SpringMath::Dampen(rest, kScrollDampening, Time::RealDeltaTime()).x;
+    scroll = rest.x;
+    return spent;
 }

@@ -44,7 +44,7 @@ public:
     /// A notch moves about a finger's swipe, or one page.
     void ScrollByWheel(float notches);
 
-    /// Gives the content a push: downwards or to the left for a positive delta, by about delta x factor units.
+    /// Gives the content a push: downwards or to the left for a positive delta, by delta x factor units.
     void Scroll(float delta, float factor);
     void Scroll(float delta) { Scroll(delta, scrollWheelFactor); }
     void MoveRelative(Vec2 offset);
@@ -128,3 +128,5 @@ private:
 
 /// Adds to a pending scroll, which a change of direction cancels.
 void AddScroll(float& scroll, float amount);
+/// Lets a pending scroll die away for a frame, and gives what it adds to the momentum meanwhile at any frame rate.
+[[nodiscard]] float SpendScroll(float& scroll);
