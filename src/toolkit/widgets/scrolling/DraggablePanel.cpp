@@ -11,9 +11,6 @@
 namespace
 {
 constexpr float kPageSpring = 8;
-constexpr float kMomentumDampening = 9;
-constexpr float kEdgeSpring = 13;
-constexpr float kScrollDampening = 20;
 constexpr float kScrollToMomentum = 0.05f;
 constexpr float kScrollPerNotch = 200;
 constexpr float kLeastMomentum = 0.0001f;
@@ -124,7 +121,7 @@ void DraggablePanel::Press(bool isDown)
     OnDragFinished();
 }
 
-void DraggablePanel::Drag()
+void DraggablePanel::Drag(Vec2)
 {
     if (!IsActiveAndEnabled() || !m_Pressed)
         return;
@@ -166,7 +163,7 @@ void DraggablePanel::Scroll(float delta, float factor)
         return;
     DisableSpring();
     Measure();
-    AddScroll(m_Scroll, delta * factor);
+    SpringMath::AddScroll(m_Scroll, delta * factor);
 }
 
 void DraggablePanel::EachLateFrame()
@@ -179,19 +176,19 @@ void DraggablePanel::EachLateFrame()
     if (m_ShouldMove && !m_Pressed)
         return Glide();
     m_Scroll = 0;
-    SpringMath::Dampen(m_Momentum, kMomentumDampening, Time::RealDeltaTime());
+    SpringMath::Dampen(m_Momentum, SpringMath::kGlideStrength, Time::RealDeltaTime());
 }
 
 void DraggablePanel::Glide()
 {
-    m_Momentum -= Vec2(scale) * (SpendScroll(m_Scroll) * kScrollToMomentum);
+    m_Momentum -= Vec2(scale) * (SpringMath::SpendScroll(m_Scroll) * kScrollToMomentum);
     if (glm::length(m_Momentum) <= kLeastMomentum)
     {
         m_Scroll = 0;
         m_Momentum = Vec2(0);
         return;
     }
-    MoveAbsolute(SpringMath::Dampen(m_Momentum, kMomentumDampening, Time::RealDeltaTime()));
+    MoveAbsolute(SpringMath::Dampen(m_Momentum, SpringMath::kGlideStrength, Time::RealDeltaTime()));
     Settle();
 }
 
@@ -216,7 +213,7 @@ bool DraggablePanel::Restrict(bool instant)
         return false;
 
     if (!instant && dragEffect == DragEffect::MomentumAndSpring)
-        SpringPanel::Begin(GetSceneObject(), Position() + offset, kEdgeSpring);
+        SpringPanel::Begin(GetSceneObject(), Position() + offset, SpringMath::kEdgeStrength);
     else
     {
         MoveRelative(offset);
@@ -364,17 +361,4 @@ void DraggablePanel::RestrictWithPagingAndWraping(int scrollPageDelta)
     MoveRelative(Wrapped(target) - target);
     if (glm::length(way) > kLeastOffset)
         SpringPanel::Begin(GetSceneObject(), Wrapped(target), kPageSpring);
-}
-
-void AddScroll(float& scroll, float amount)
-{
-    scroll = Sign(scroll) == Sign(amount) ? scroll + amount : amount;
-}
-
-float SpendScroll(float& scroll)
-{
-    Vec2 rest(scroll, 0);
-    const float spent = SpringMath::Dampen(rest, kScrollDampening, Time::RealDeltaTime()).x;
-    scroll = rest.x;
-    return spent;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "toolkit/widgets/scrolling/DragForwarder.h"
 
 class UIPanel;
 class UIScrollBar;
@@ -14,7 +14,7 @@ enum class DragEffect
 
 /// Scrolls the UIPanel on its object by drag, wheel, bars or code, with momentum, a spring at the ends, and pages if
 /// wanted. It moves in real time. A subclass says how large the content is.
-class DraggablePanel : public Component
+class DraggablePanel : public Component, public IDragTarget
 {
 public:
     enum class ShowCondition
@@ -38,11 +38,10 @@ public:
     [[nodiscard]] Vec2 CurrentMomentum() const { return m_Momentum; }
     void SetCurrentMomentum(Vec2 momentum);
 
-    // For whoever forwards the event camera's messages.
-    void Press(bool isDown);
-    void Drag();
+    void Press(bool isDown) override;
+    void Drag(Vec2 delta) override;
     /// A notch moves about a finger's swipe, or one page.
-    void ScrollByWheel(float notches);
+    void ScrollByWheel(float notches) override;
 
     /// Gives the content a push: downwards or to the left for a positive delta, by delta x factor units.
     void Scroll(float delta, float factor);
@@ -125,8 +124,3 @@ private:
     Vec2 m_Momentum{0, 0};
     float m_Scroll = 0;
 };
-
-/// Adds to a pending scroll, which a change of direction cancels.
-void AddScroll(float& scroll, float amount);
-/// Lets a pending scroll die away for a frame, and gives what it adds to the momentum meanwhile at any frame rate.
-[[nodiscard]] float SpendScroll(float& scroll);

@@ -1,5 +1,6 @@
 #include "toolkit/widgets/scrolling/Springs.h"
 
+#include "base/Maths.h"
 #include "engine/scene/Fields.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/scrolling/DraggablePanel.h"
@@ -7,6 +8,7 @@
 namespace
 {
 constexpr float kMomentumStepsPerSecond = 60;
+constexpr float kScrollStrength = 20;
 constexpr float kDragShare = 0.67f;
 /// Far from the origin a float cannot take much smaller steps.
 constexpr float kArrivedDistance = 0.5f;
@@ -31,6 +33,19 @@ Vec2 SpringMath::Dampen(Vec2& momentum, float strength, float seconds)
 Vec2 SpringMath::AddDrag(Vec2 momentum, Vec2 step, float amount)
 {
     return momentum + step * (amount * 0.01f * kDragShare);
+}
+
+void SpringMath::AddScroll(float& scroll, float amount)
+{
+    scroll = Sign(scroll) == Sign(amount) ? scroll + amount : amount;
+}
+
+float SpringMath::SpendScroll(float& scroll)
+{
+    Vec2 rest(scroll, 0);
+    const float spent = Dampen(rest, kScrollStrength, Time::RealDeltaTime()).x;
+    scroll = rest.x;
+    return spent;
 }
 
 void Spring::Launch(Vec2 target, float strength)

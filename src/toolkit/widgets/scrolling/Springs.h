@@ -7,6 +7,10 @@
 /// Motion that dies away as exp(-strength x seconds), whatever the frame rate.
 namespace SpringMath
 {
+/// The strengths with which a glide dies away, and with which content that has left its bounds is pulled back.
+inline constexpr float kGlideStrength = 9;
+inline constexpr float kEdgeStrength = 13;
+
 /// One step of a value towards its target.
 template <class T>
 [[nodiscard]] T Approach(const T& value, const T& target, float strength, float seconds)
@@ -18,6 +22,11 @@ template <class T>
 Vec2 Dampen(Vec2& momentum, float strength, float seconds);
 /// The momentum after one more step of a drag; `amount` is the gain in per cent.
 [[nodiscard]] Vec2 AddDrag(Vec2 momentum, Vec2 step, float amount);
+
+/// Adds to a pending scroll, which a change of direction cancels.
+void AddScroll(float& scroll, float amount);
+/// Lets a pending scroll die away for a frame, and gives what it adds to the momentum meanwhile at any frame rate.
+[[nodiscard]] float SpendScroll(float& scroll);
 } // namespace SpringMath
 
 /// Draws its object to a place in real time while it is enabled, and disables itself on arrival.

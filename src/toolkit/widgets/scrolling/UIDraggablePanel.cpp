@@ -26,33 +26,10 @@ Vec2 UIDraggablePanel::LimitPage(Vec2 position)
 void UIDragPanelContents::Describe(Fields<UIDragPanelContents>& fields)
 {
     fields.Optional("draggablePanel", &UIDragPanelContents::draggablePanel);
-    fields.Message("OnPress", &UIDragPanelContents::OnPress);
-    fields.Message("OnDrag", &UIDragPanelContents::OnDrag);
-    fields.Message("OnScroll", &UIDragPanelContents::OnScroll);
 }
 REGISTER_CLASS(UIDragPanelContents);
 
-Ref<DraggablePanel> UIDragPanelContents::Target() const
+Ref<IDragTarget> UIDragPanelContents::FindTarget()
 {
-    if (!IsActiveAndEnabled())
-        return nullptr;
     return draggablePanel ? draggablePanel : GetComponentInParents<DraggablePanel>();
-}
-
-void UIDragPanelContents::OnPress(bool isDown)
-{
-    if (const Ref<DraggablePanel> target = Target())
-        target->Press(isDown);
-}
-
-void UIDragPanelContents::OnDrag()
-{
-    if (const Ref<DraggablePanel> target = Target())
-        target->Drag();
-}
-
-void UIDragPanelContents::OnScroll(float notches)
-{
-    if (const Ref<DraggablePanel> target = Target())
-        target->ScrollByWheel(notches);
 }

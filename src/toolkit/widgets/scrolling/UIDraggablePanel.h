@@ -24,8 +24,8 @@ private:
     std::optional<Vec2> m_PagedSize;
 };
 
-/// Beside a collider: lets presses, drags and the wheel on it scroll a draggable panel.
-class UIDragPanelContents : public Component
+/// Lets its collider scroll a draggable panel.
+class UIDragPanelContents : public DragForwarder
 {
 public:
     static void Describe(Fields<UIDragPanelContents>& fields);
@@ -34,10 +34,5 @@ public:
     Ref<DraggablePanel> draggablePanel;
 
 private:
-    void OnPress(bool isDown);
-    void OnDrag();
-    void OnScroll(float notches);
-
-    /// Null while this component is disabled.
-    [[nodiscard]] Ref<DraggablePanel> Target() const;
+    [[nodiscard]] Ref<IDragTarget> FindTarget() override;
 };
