@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/GameConfig.h"
+#include "game/content/device/UIScaler.h"
 #include "game/content/profiles/LocationProfileData.h"
 #include "game/core/Managers.h"
 #include "game/core/save/PlayerProfileSyncManager.h"
@@ -199,7 +200,8 @@ void GameManager::StartManagers()
 
 Routine GameManager::OpenGame()
 {
-    // TODO(interface-scaling): UIScaler::ApplyScaling().
+    if (const Ref<UIScaler> scaler = UIScaler::Instance())
+        scaler->ApplyScaling();
     // TODO(loading-screen): wait a second and hide it.
     // Only now, so that loading is not slowed to one manager per paced frame.
     Application::SetTargetFrameRate(kFramesPerSecond);

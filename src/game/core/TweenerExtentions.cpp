@@ -2,7 +2,8 @@
 
 namespace
 {
-Tween Turn(Ref<SceneObject> object, float (SceneObject::*get)() const, void (SceneObject::*set)(float), float degrees, float duration)
+Tween Turn(Ref<SceneObject> object, float (SceneObject::*get)() const, void (SceneObject::*set)(float), float degrees,
+           float duration)
 {
     // Of the angles that mean the present turn, start from the one nearest to the end.
     const auto start = [=] { return degrees - DeltaAngle((*object.*get)(), degrees); };
@@ -17,7 +18,8 @@ Tween TweenerExtentions::SavedDOMove(Subject target, Vec3 position, float durati
 
 Tween TweenerExtentions::SavedDOLocalMove(Subject target, Vec3 position, float duration)
 {
-    return Tweens::Property(target.object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, position, duration);
+    return Tweens::Property(target.object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, position,
+                            duration);
 }
 
 Tween TweenerExtentions::SavedDOScale(Subject target, Vec3 scale, float duration)

@@ -12,8 +12,12 @@ struct Subject
 {
     Subject(SceneObject& sceneObject) : object(sceneObject) {}
     Subject(const Component& component) : object(component.GetSceneObject()) {}
-    template <class T> Subject(T* pointer) : object(pointer ? Subject(*pointer).object : nullptr) {}
-    template <class T> Subject(const Ref<T>& handle) : Subject(handle.Get()) {}
+    template <class T>
+    Subject(T* pointer) : object(pointer ? Subject(*pointer).object : nullptr)
+    {}
+    template <class T>
+    Subject(const Ref<T>& handle) : Subject(handle.Get())
+    {}
 
     Ref<SceneObject> object;
 };

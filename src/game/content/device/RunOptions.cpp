@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "game/content/device/UIScaler.h"
 
 #include <optional>
 
@@ -67,9 +68,9 @@ RunOptionsContainer::RunOptionsContainer()
 
 void RunOptionsContainer::UseBiggerInterface(std::initializer_list<RunPlatform> platforms)
 {
-    ShieldScale.SetValue(1.5f, platforms);
-    WindowScale.SetValue(1.2f, platforms);
-    HUDScale.SetValue(1.3f, platforms);
+    ShieldScale.SetValue(ScaleFactor::IPHONE_SHIELD_SCALE_FACTOR, platforms);
+    WindowScale.SetValue(ScaleFactor::IPHONE_WINDOW_SCALE_FACTOR, platforms);
+    HUDScale.SetValue(ScaleFactor::IPHONE_HUD_SCALE_FACTOR, platforms);
     UseCustomWindowScale.SetValue(true, platforms);
     TerrainCameraZoomBounds.SetValue({0.5f, 1}, platforms);
     InitialCameraZoom.SetValue({0.5f, 0.75f}, platforms);
@@ -106,8 +107,8 @@ RunOptionsContainerIOS::RunOptionsContainerIOS()
     UseCityZoom(phones);
     HideHud.SetValue(true, phones);
     ShowCityBorder.SetValue(true, phones);
-    HUDBottomCenterScale.SetValue(1.3f, phones);
-    HUDBottomCenterScale.SetValue(1.1f, {iPhone4});
+    HUDBottomCenterScale.SetValue(ScaleFactor::IPHONE_HUD_SCALE_FACTOR, phones);
+    HUDBottomCenterScale.SetValue(ScaleFactor::IPHONE4_BOTTOM_CENTER_HUD_SCALE_FACTOR, {iPhone4});
 
     ShowForest.SetValue(false, {iPhone4});
     ShowWater.SetValue(false, {iPhone4});

@@ -15,10 +15,21 @@ namespace
 constexpr float kTargetDiagonalInches = 4.9f;
 constexpr float kLargestScaleUp = 1.075f;
 
-constexpr std::string_view kWindowsToScaleUp[] = {
-    "UIActionWindow", "UIContractsWindow", "UICrateOpenWindow", "UIItemActionWindow", "UIRapidCollectionTransportWindow",
-    "UIRapidContractWindow", "UIRapidMultiContractWindow", "UIRapidWindow", "UIRepairWindow", "UIRepairWindowEX",
-    "UISettingsWindow", "UIShopWindow", "UISpeedUpBuilding", "UITransportWindow", "UIUpgradeRouteWindow"};
+constexpr std::string_view kWindowsToScaleUp[] = {"UIActionWindow",
+                                                  "UIContractsWindow",
+                                                  "UICrateOpenWindow",
+                                                  "UIItemActionWindow",
+                                                  "UIRapidCollectionTransportWindow",
+                                                  "UIRapidContractWindow",
+                                                  "UIRapidMultiContractWindow",
+                                                  "UIRapidWindow",
+                                                  "UIRepairWindow",
+                                                  "UIRepairWindowEX",
+                                                  "UISettingsWindow",
+                                                  "UIShopWindow",
+                                                  "UISpeedUpBuilding",
+                                                  "UITransportWindow",
+                                                  "UIUpgradeRouteWindow"};
 } // namespace
 
 void ScaleObject::Describe(Fields<ScaleObject>& fields)
@@ -84,8 +95,8 @@ void UIScaler::ApplyScaling()
 {
     const float inches = glm::length(Screen::Size()) / Application::Device().dotsPerInch;
     m_ScaleUpFactor = Clamp(inches / kTargetDiagonalInches, 0, kLargestScaleUp);
-    Log::Info("[UIScaler] scaling up ui. Current Screen height: {0}; Target Screen height: {1}; ScaleUpfactor: {2}", inches,
-              kTargetDiagonalInches, m_ScaleUpFactor);
+    Log::Info("[UIScaler] scaling up ui. Current Screen height: {0}; Target Screen height: {1}; ScaleUpfactor: {2}",
+              inches, kTargetDiagonalInches, m_ScaleUpFactor);
     if (m_ScaleUpFactor > 1)
         for (const Ref<ScaleObject>& object : Scenes::FindAll<ScaleObject>())
             object->ScaleUp(m_ScaleUpFactor);

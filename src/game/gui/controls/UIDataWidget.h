@@ -5,7 +5,8 @@
 /// Base of a control that shows one object, which it does not own. A subclass subscribes to the object in
 /// OnDataChanged() and leaves it in OnDataChanging(). `Handle` is how the object is held: `const T*` for a catalogue
 /// item, or a shared pointer for a plain record.
-template <class T, class Handle = Ref<T>> class UIDataWidget : public UIBaseControl
+template <class T, class Handle = Ref<T>>
+class UIDataWidget : public UIBaseControl
 {
 public:
     [[nodiscard]] const Handle& Data() const { return m_Data; }

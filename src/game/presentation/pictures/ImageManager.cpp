@@ -43,7 +43,8 @@ Ptr<Texture> ImageManager::GetDynTexture(const std::string& name)
 
 bool ImageManager::ReleaseDynTexture(const Ptr<Texture>& texture)
 {
-    const auto entry = std::ranges::find_if(m_TextureByNameTable, [&](const auto& pair) { return pair.second.m_Texture == texture; });
+    const auto entry =
+        std::ranges::find_if(m_TextureByNameTable, [&](const auto& pair) { return pair.second.m_Texture == texture; });
     if (entry == m_TextureByNameTable.end())
     {
         Log::Warning(texture ? "Texture '" + texture->Name() + "' is not in cache" : "Texture is null");

@@ -45,7 +45,10 @@ public:
     [[nodiscard]] bool ContainsSection(int sectionId) const { return Find(sectionId) != nullptr; }
 
     /// By name.
-    [[nodiscard]] const std::vector<Ref<UISectionSelectorButtonWidget>>& SectionButtons() const { return m_SectionButtons; }
+    [[nodiscard]] const std::vector<Ref<UISectionSelectorButtonWidget>>& SectionButtons() const
+    {
+        return m_SectionButtons;
+    }
     [[nodiscard]] const std::vector<Section>& Sections() const { return m_Sections; }
     [[nodiscard]] const Section* SelectedSection() const { return m_SelectedId ? Find(*m_SelectedId) : nullptr; }
 

@@ -34,7 +34,8 @@ void UISpinnerWidget::StepWith(Ref<UIRepeatButton> button, int direction)
     if (!button)
         return;
     button->PressRepeat.Add(this, [this, button, direction] {
-        const bool isLongHeld = Time::GameTime() - button->PressDownTime() > kDelaysBeforeLargeSteps * button->RepeatDelay();
+        const bool isLongHeld =
+            Time::GameTime() - button->PressDownTime() > kDelaysBeforeLargeSteps * button->RepeatDelay();
         SetValue(m_Value + direction * (isLongHeld ? LARGE_STEP : SMALL_STEP));
     });
 }

@@ -46,7 +46,8 @@ REGISTER_CLASS(UIToggleButtonWithLamp);
 
 bool UIToggleButtonWithLamp::IsButtonActive() const
 {
-    return m_lamp && m_background && m_lamp->SpriteName() == m_lamp_active && m_background->SpriteName() == m_background_active;
+    return m_lamp && m_background && m_lamp->SpriteName() == m_lamp_active &&
+           m_background->SpriteName() == m_background_active;
 }
 
 void UIToggleButtonWithLamp::SetButtonActive(bool active)

@@ -29,7 +29,8 @@ void UILabelPlus::SetText(std::string_view text)
 
 Vec2 UILabelPlus::ShadowOffset() const
 {
-    return m_Text && m_TextShadow ? m_TextShadow->GetSceneObject().Position() - m_Text->GetSceneObject().Position() : Vec3(0);
+    return m_Text && m_TextShadow ? m_TextShadow->GetSceneObject().Position() - m_Text->GetSceneObject().Position()
+                                  : Vec3(0);
 }
 
 void UILabelPlus::SetShadowOffset(Vec2 offset)

@@ -17,7 +17,10 @@ public:
     [[nodiscard]] Ref<Camera> ViewCamera() const override { return m_Camera; }
     [[nodiscard]] Ref<Camera> GetDisplayCamera() const override { return m_Camera; }
     [[nodiscard]] Ref<UICustomDraggableCamera> DraggableCamera() const { return m_DraggableCamera; }
-    [[nodiscard]] float LastScrollPosition() const override { return (GetContentSize() - ContentViewportSize())[Axis()]; }
+    [[nodiscard]] float LastScrollPosition() const override
+    {
+        return (GetContentSize() - ContentViewportSize())[Axis()];
+    }
 
 private:
     void Initialize() override;

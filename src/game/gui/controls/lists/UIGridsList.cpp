@@ -23,7 +23,8 @@ void GridBlocks::WhenCreated()
     m_StartingLocalPosition = GetSceneObject().LocalPosition();
 
     const UIGrid& grid = *m_GridTemplate;
-    const int lines = grid.maxPerLine > 0 ? (m_iGridItemsCount + grid.maxPerLine - 1) / grid.maxPerLine : m_iGridItemsCount;
+    const int lines =
+        grid.maxPerLine > 0 ? (m_iGridItemsCount + grid.maxPerLine - 1) / grid.maxPerLine : m_iGridItemsCount;
     m_GridLength = (m_IsHorizontal ? grid.cellWidth : grid.cellHeight) * static_cast<float>(lines);
 }
 

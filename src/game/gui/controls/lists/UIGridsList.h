@@ -64,7 +64,8 @@ private:
 };
 
 /// A list in blocks over data of one kind. A subclass fills each item in InitItem().
-template <std::derived_from<IGridListData> T> class UIGridsList : public GridBlocks
+template <std::derived_from<IGridListData> T>
+class UIGridsList : public GridBlocks
 {
 public:
     void Show(T itemsData, int indexToFocusOn = 0)
