@@ -1,6 +1,9 @@
 // What the code, the windows and the tutorials presume of the shipped catalogue.
 
+#include "base/Files.h"
+#include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/content/GlobalParameters.h"
@@ -19,6 +22,7 @@
 #include "game/economy/items/SimpleItems.h"
 #include "support/EngineTest.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -132,6 +136,27 @@ TEST_F(ShippedCatalogue, EveryItemIsWholeAndNamed)
             EXPECT_TRUE(Item(id).Type() != BaseItem::ItemType::Crate && id != ResourceIds::kGlory);
         for (const int id : item->Type() == BaseItem::ItemType::Crate ? yield : std::vector<int>())
             EXPECT_FALSE(FindItem<CrateItem>(id));
+    }
+}
+
+TEST_F(ShippedCatalogue, EveryItemHasOrBorrowsAPicture)
+{
+    const auto pictures =
+        AssetBundle::Open(Archive::OpenFile(Files::PackageFolder() / "AssetBundles/ab_dynamic_items"));
+    const auto resources = Archive::OpenFile(Files::PackageFolder() / "resources.pak");
+    const Value settings =
+        Json::Parse(resources->Read(IndexOf(resources->Names(), "gamedata/settings/imagemanagersettings.asset")));
+    std::map<std::int64_t, std::int64_t> lender;
+    for (const Value& entry : settings["m_ImageResolveData"].AsList())
+        lender[entry["m_DstItemId"].AsInteger()] = entry["m_SrcItemId"].AsInteger();
+
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+    {
+        std::int64_t id = item->m_itemId;
+        for (int step = 0; step < 10 && lender.contains(id); ++step)
+            id = lender[id];
+        EXPECT_FALSE(lender.contains(id)) << "The borrowing of " << item->m_itemId << " goes round in a circle";
+        EXPECT_TRUE(pictures->HasPath(fmt::format("textures/items/{:06}_256", id))) << item->m_itemId;
     }
 }
 
@@ -267,6 +292,7 @@ TEST_F(ShippedCatalogue, EnginesWearMendAndOnlyImprove)
 // Plays on paper without spending gold: at each level, everything that the items in reach can pay for comes into reach.
 TEST_F(ShippedCatalogue, EveryLevelOpensSomethingAndEverythingCanBeEarned)
 {
+    // The first lumber camp stands from the start.
     std::set<int> reached{ResourceIds::kWood};
     const auto has = [&](int id) { return reached.contains(id); };
     const auto reach = [&](const BaseItem& item, int level) {
