@@ -42,12 +42,12 @@
 #include "game/social/gameservices/GooglePlayServicesManager.h"
 #include "game/social/gameservices/MicrosoftLiveManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/world/ResourceProductivityManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineManager.h"
+#include "game/world/productivity/ResourceProductivityManager.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 

@@ -20,9 +20,13 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/map/containers/ForestContainer.h"
+#include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/containers/MineContainer.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/GiftManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/world/grid/GameGrid.h"
 
 REGISTER_CLASS(GameManager);
 
@@ -40,6 +44,14 @@ bool IsNewer(const std::string& version, const std::string& than)
 void GameManager::Describe(Fields<GameManager>& fields)
 {
     fields.Optional("m_globalParameters", &GameManager::m_globalParameters);
+    fields.Optional("m_gameGrid", &GameManager::m_gameGrid);
+    fields.Optional("m_forestContainer", &GameManager::m_forestContainer);
+    fields.Optional("m_mineContainer", &GameManager::m_mineContainer);
+    fields.Optional("m_cityMapContainer", &GameManager::m_cityMapContainer);
+    fields.Optional("m_routeContainer", &GameManager::m_routeContainer);
+    fields.Optional("m_BridgeContainer", &GameManager::m_BridgeContainer);
+    fields.Optional("m_MapBuildingContainer", &GameManager::m_MapBuildingContainer);
+    fields.Optional("m_MapQuarterContainer", &GameManager::m_MapQuarterContainer);
     fields.Message("ReceivedMemoryWarning", &GameManager::ReceivedMemoryWarning);
 }
 
@@ -267,4 +279,12 @@ void GameManager::CountDownRatePrompt()
     m_FeedbackWindowTimer.reset();
     // TODO(rate-prompt): try Tools::TryShowSystemRateWindow() first.
     WindowsManager::Instance()->EnqueueWindow("UIRateGameWindow");
+}
+
+void GameManager::RefreshMapObjects()
+{
+    if (m_MapBuildingContainer)
+        m_MapBuildingContainer->RefreshAllBuildings();
+    if (m_mineContainer)
+        m_mineContainer->RefreshAllMines();
 }

@@ -15,6 +15,9 @@
 #include "game/core/save/StorageController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/map/containers/ForestContainer.h"
+#include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/containers/MineContainer.h"
 
 namespace
 {
@@ -121,8 +124,18 @@ void GameManager::SetCommonParameters()
 
 Routine GameManager::CreateMapObjects()
 {
-    // TODO(containers): forest, mines, cities, routes, bridges, map buildings, map quarters; one kind per frame.
-    co_return;
+    if (!m_MapQuarterContainer)
+        m_MapQuarterContainer = Scenes::Find<MapQuarterContainer>();
+    const std::array<Ref<BaseContainer>, 7> containers{m_forestContainer,    m_mineContainer,   m_cityMapContainer,
+                                                       m_routeContainer,     m_BridgeContainer, m_MapBuildingContainer,
+                                                       m_MapQuarterContainer};
+    for (const auto& container : containers)
+    {
+        if (container)
+            container->CreateObjects(LocationItemId());
+        SetInitializingProgress(m_InitializingProgress + 0.5f / containers.size());
+        co_await EndOfFrame();
+    }
 }
 
 void GameManager::ApplyLocationBackground()

@@ -8,5 +8,6 @@
 class FacebookMineAdminManager final : public Manager<FacebookMineAdminManager>, public KeptSection
 {
 public:
+    void ReleaseMine(int mineId) {}
     void RefreshAcceptedOutcomeRequests(const std::vector<AcceptedOutcomeMineHelpRequest>& requests) {}
 };

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "game/common/IHoverable.h"
-#include "game/common/IRapidObject.h"
 #include "game/common/IStorable.h"
 #include "game/common/ITestScriptEntity.h"
+#include "game/world/Construction.h"
 #include "game/world/GuideHighlight.h"
 #include "game/world/grid/GameTile.h"
 
@@ -24,7 +24,7 @@ enum class BridgeState
 
 /// A bridge or tunnel, built once, with its look (BridgeLook.cpp). No railway across its tiles can be built before it.
 class Bridge final : public Component,
-                     public IRapidObject,
+                     public RapidBuildObject,
                      public IStorable,
                      public IHoverable,
                      public ITestScriptEntity
@@ -61,9 +61,6 @@ public:
     float Timer() const override { return m_RemainingTime; }
     Pay RapidPrice() const override;
     bool Rapid() override;
-    std::string TitleLabel() const override;
-    std::string TimerLabel() const override;
-    std::string PriceLabel() const override;
     int ID() const override { return Id(); }
 
     void OnClick();

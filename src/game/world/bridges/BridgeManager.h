@@ -4,9 +4,20 @@
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
 
-/// Keeps the bridges and tunnels of the map. TODO(bridges)
-class BridgeManager final : public Manager<BridgeManager>, public KeptSection, public ITickable
+class Bridge;
+
+/// Ticks the map's bridges and tunnels, and saves them under their item ids.
+class BridgeManager final : public Manager<BridgeManager>, public IStorable, public ITickable
 {
 public:
-    void Tick(float deltaTime) override {}
+    void RegisterBridge(Ref<Bridge> bridge);
+    [[nodiscard]] const std::vector<Ref<Bridge>>& Bridges() const { return m_Bridges; }
+    void ForceBuildBridges();
+
+    void Tick(float seconds) override;
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    std::vector<Ref<Bridge>> m_Bridges;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/common/IRapidObject.h"
 #include "game/common/ITestScriptEntity.h"
+#include "game/world/Construction.h"
 #include "game/world/MapObjectLogic.h"
 #include "game/world/UpgradeChain.h"
 
@@ -25,7 +25,10 @@ enum class MapBuildingState
 
 /// A building on the map that runs the one contract of its level, over and over when that is free.
 /// An operation does nothing when its Can...() is false; the Check...() ones tell the player why.
-class MapBuildingLogic final : public MapObjectLogic, public IStorable, public IRapidObject, public ITestScriptEntity
+class MapBuildingLogic final : public MapObjectLogic,
+                               public IStorable,
+                               public RapidBuildObject,
+                               public ITestScriptEntity
 {
 public:
     Event<Ref<MapBuildingLogic>, MapBuildingState> OnStateChange;
@@ -92,9 +95,6 @@ public:
     float Timer() const override { return m_RemainingTime; }
     Pay RapidPrice() const override;
     bool Rapid() override;
-    std::string TitleLabel() const override;
-    std::string TimerLabel() const override;
-    std::string PriceLabel() const override;
     /// The item id of its level, not Id().
     int ID() const override;
 

@@ -4,9 +4,22 @@
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
 
-/// Keeps the buildings of the map. TODO(map-buildings)
-class MapBuildingsManager final : public Manager<MapBuildingsManager>, public KeptSection, public ITickable
+class MapBuildingLogic;
+
+/// Ticks and saves the map's buildings.
+class MapBuildingsManager final : public Manager<MapBuildingsManager>, public IStorable, public ITickable
 {
 public:
-    void Tick(float deltaTime) override {}
+    void RegisterBuilding(Ref<MapBuildingLogic> building);
+    [[nodiscard]] const std::vector<Ref<MapBuildingLogic>>& Buildings() const { return m_Buildings; }
+    /// By object id.
+    [[nodiscard]] Ref<MapBuildingLogic> GetBuilding(int id) const;
+
+    void OnInstanceStart() override;
+    void Tick(float seconds) override;
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    std::vector<Ref<MapBuildingLogic>> m_Buildings;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/IRapidObject.h"
+#include "game/world/Construction.h"
 #include "game/world/MapObjectLogic.h"
 #include "game/world/routes/IRouteNode.h"
 
@@ -22,7 +22,7 @@ enum class MapQuarterState
 };
 
 /// A quarter that stands on the map. Routes may end at it, and its windows start the contracts that its item lists.
-class MapQuarterLogic final : public MapStorageObjectLogic, public IRapidObject, public IRouteNode
+class MapQuarterLogic final : public MapStorageObjectLogic, public RapidBuildObject, public IRouteNode
 {
 public:
     /// Also, with the unchanged state, when it becomes locked.
@@ -73,9 +73,6 @@ public:
     float Timer() const override { return m_RemainingTime; }
     Pay RapidPrice() const override;
     bool Rapid() override;
-    std::string TitleLabel() const override;
-    std::string TimerLabel() const override;
-    std::string PriceLabel() const override;
     /// The item id of its level, not Id().
     int ID() const override;
 

@@ -4,9 +4,21 @@
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
 
-/// Keeps the quarters that stand on the map. TODO(map-quarters)
-class MapQuartersManager final : public Manager<MapQuartersManager>, public KeptSection, public ITickable
+class MapQuarterLogic;
+
+/// Ticks and saves the quarters that stand on the map.
+class MapQuartersManager final : public Manager<MapQuartersManager>, public IStorable, public ITickable
 {
 public:
-    void Tick(float deltaTime) override {}
+    void RegisterQuarter(Ref<MapQuarterLogic> quarter);
+    [[nodiscard]] const std::vector<Ref<MapQuarterLogic>>& Quarters() const { return m_Quarters; }
+    /// By object id.
+    [[nodiscard]] Ref<MapQuarterLogic> GetMapQuarter(int id) const;
+
+    void Tick(float seconds) override;
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    std::vector<Ref<MapQuarterLogic>> m_Quarters;
 };

@@ -32,7 +32,6 @@ public:
     static constexpr float GlobalMapZoneLayer = -5500;
     static constexpr float MapShieldLayer = -6000;
 
-    static void Describe(Fields<GameGrid>& fields);
     /// The grid of the map being played; null in a level without one.
     [[nodiscard]] static Ref<GameGrid> Current();
 

@@ -40,5 +40,5 @@ public:
     bool IsAvailable() const override { return true; }
     bool IsBuilt() const override { return true; }
     CheckResult CanLinkRoute(RouteLogic& route) override { return CheckResult::DefaultSuccess(); }
-    Ref<Object> LinkRoute(RouteLogic& route) override { return this; }
+    Ref<Object> LinkRoute(RouteLogic& route) override;
 };

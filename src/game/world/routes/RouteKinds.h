@@ -22,8 +22,6 @@ protected:
     [[nodiscard]] virtual int PaidSegmentsCount() const = 0;
     /// The same for building it.
     [[nodiscard]] virtual int SegmentsToBuild() const { return PaidSegmentsCount(); }
-    /// The level at which the running build was charged.
-    [[nodiscard]] virtual int LevelBeingBuilt() const { return 0; }
 };
 
 /// A railway. It takes over the level and the shared track of a decaying line to another mine of the same group.
@@ -55,7 +53,6 @@ private:
     const RouteSegmentParameters& Row(int level) const override;
     int PaidSegmentsCount() const override;
     int SegmentsToBuild() const override;
-    int LevelBeingBuilt() const override { return Level(); }
 
     [[nodiscard]] Ref<TrainRouteLogic> FindDecayingNeighbour() const;
 

@@ -115,9 +115,9 @@ public:
     float Timer() const override { return m_RemainingTime; }
     Pay RapidPrice() const override;
     bool Rapid() override;
-    std::string TitleLabel() const override { return LabelOfTimer("caption"); }
-    std::string TimerLabel() const override { return LabelOfTimer("time_label"); }
-    std::string PriceLabel() const override { return LabelOfTimer("price_label"); }
+    std::string TitleLabel() const override;
+    std::string TimerLabel() const override;
+    std::string PriceLabel() const override;
     int ID() const override { return Id(); }
 
 protected:
@@ -129,7 +129,7 @@ protected:
 
 private:
     void Enter(RouteState state);
-    [[nodiscard]] std::string LabelOfTimer(std::string_view part) const;
+    [[nodiscard]] std::string LabelOfTimer(std::string_view whileBuilding, std::string_view whileUpgrading) const;
 
     Ref<RouteView> m_View;
     Ref<IRouteNode> m_HeadNode, m_TailNode;

@@ -4,9 +4,63 @@
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
 
-/// Keeps the routes of the map. TODO(routes)
-class RouteManager final : public Manager<RouteManager>, public KeptSection, public ITickable
+class IRouteNode;
+class RouteLogic;
+class RouteView;
+
+/// Knows the map's routes, their ends and their views, and ticks and saves the routes. It also runs the selection
+/// mode, in which some routes are offered on the map and a tap on one opens the window that fits its state.
+class RouteManager final : public Manager<RouteManager>, public IStorable, public ITickable
 {
 public:
-    void Tick(float deltaTime) override {}
+    Event<> SelectionModeActivated, SelectionModeDeactivated;
+
+    // The first of an id stays.
+    void RegisterNode(Ref<IRouteNode> node);
+    /// A route without control points is ignored.
+    void RegisterRoute(Ref<RouteLogic> route);
+    void RegisterRouteView(Ref<RouteView> view);
+
+    [[nodiscard]] const std::vector<Ref<RouteLogic>>& Routes() const { return m_Routes; }
+    [[nodiscard]] const std::vector<Ref<IRouteNode>>& RouteNodes() const { return m_Nodes; }
+    [[nodiscard]] const std::vector<Ref<RouteView>>& RouteViews() const { return m_RouteViews; }
+    [[nodiscard]] Ref<RouteLogic> GetRoute(int id) const;
+    [[nodiscard]] Ref<IRouteNode> GetRouteNode(int id) const;
+    [[nodiscard]] Ref<RouteView> FindRouteView(int routeId) const;
+    /// The other routes from the same head to a mine of the same group.
+    [[nodiscard]] std::vector<Ref<RouteLogic>> FindAdjacentRoutes(const RouteLogic& route) const;
+
+    /// Does nothing when the mode is on already or there are no routes to offer.
+    void ActivateSelectionMode(const std::vector<Ref<RouteLogic>>& routes);
+    void DeactivateSelectionMode();
+    /// The player has picked this one.
+    void ProcessRouteSelection(RouteLogic& route);
+    [[nodiscard]] bool SelectionModeActive() const { return m_SelectionModeActive; }
+    /// Real seconds.
+    [[nodiscard]] float SelectionModeActiveElapsed() const;
+    /// Whether a tap anywhere ends the mode; off during a tutorial.
+    [[nodiscard]] bool DeactivateSelectionModeOnClickEnabled() const { return m_DeactivateSelectionModeOnClickEnabled; }
+    void SetDeactivateSelectionModeOnClickEnabled(bool enabled) { m_DeactivateSelectionModeOnClickEnabled = enabled; }
+
+    // Each opens its window.
+    void RequestStartBuilding(RouteLogic& route);
+    void RequestStartUpgrading(RouteLogic& route);
+    void RequestDowngrade(RouteLogic& route);
+    void RequestFinishBuilding(RouteLogic& route);
+    void RequestFinishUpgrading(RouteLogic& route) { RequestFinishBuilding(route); }
+
+    void Tick(float deltaTime) override;
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    void EachLateFrame() override;
+    void ResetDisplayModes();
+
+    std::vector<Ref<IRouteNode>> m_Nodes;
+    std::vector<Ref<RouteLogic>> m_Routes;
+    std::vector<Ref<RouteView>> m_RouteViews;
+    bool m_DeactivateSelectionModeOnClickEnabled = true;
+    bool m_SelectionModeActive = false;
+    float m_SelectionModeActivationTime = 0;
 };

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const AreaItem* Item() const;
     [[nodiscard]] bool Opened() const { return m_Opened; }
     [[nodiscard]] bool HasOpenNeighbour() const;
-    /// In the space of the zones' container, which is also that of the clouds.
+    /// Its top left corner and its size, in the space that it shares with the clouds.
     [[nodiscard]] Rect Area() const;
     [[nodiscard]] Vec3 Center() const;
     /// Null for a zone that was open when the map loaded.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <string>
+
+class Bridge;
+class MineLogic;
+class RouteLogic;
+
+/// A line for the message bar about something that has finished. TODO(messages): the texts and the taps.
+class PushMessage : public Object
+{
+public:
+    virtual void OnMessageClick() {}
+
+    /// The id of its object. The bar keeps one message for each.
+    int m_itemID = 0;
+    std::string m_message;
+};
+
+class PushMessageBridge final : public PushMessage
+{
+public:
+    explicit PushMessageBridge(Bridge& bridge) {}
+};
+
+enum class PushMessageMineType
+{
+    Upgrading = 0,
+    Building = 1
+};
+
+class PushMessageMine final : public PushMessage
+{
+public:
+    PushMessageMine(MineLogic& mine, PushMessageMineType type) {}
+};
+
+class PushMessageRoute final : public PushMessage
+{
+public:
+    explicit PushMessageRoute(RouteLogic& route) {}
+};

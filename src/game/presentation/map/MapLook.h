@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <span>
+
+class Sprite;
+class TimeLabelDHMS;
+
+/// What the views of the map have in common.
+namespace MapLook
+{
+/// A copy of the template at that path; null when there is no such template.
+Ref<SceneObject> Create(std::string_view path, Ref<SceneObject> parent);
+/// The same, answering the copy's component.
+template <class T>
+Ref<T> Create(std::string_view path, Ref<SceneObject> parent)
+{
+    const auto object = Create(path, parent);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+/// A copy of an interface template that stays over a point of the map; null when it cannot be made.
+Ref<SceneObject> PinToMap(std::string_view path, Vec3 worldPosition);
+
+[[nodiscard]] Color HoverColor();
+/// The hover colour or white. Each sprite keeps its alpha.
+void Tint(std::span<const Ref<Sprite>> sprites, bool hover);
+/// The same for what takes no taps while routes are being selected.
+void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
+
+void FocusOn(Vec3 worldPosition);
+} // namespace MapLook

@@ -1,0 +1,77 @@
+#include "game/presentation/map/containers/ForestContainer.h"
+
+#include "base/Ranges.h"
+#include "engine/scene/Fields.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/device/RunOptions.h"
+#include "game/presentation/map/ForestMapSprite.h"
+#include "game/world/grid/GameGrid.h"
+
+REGISTER_CLASS(ForestDataPrefab);
+REGISTER_CLASS(ForestContainer);
+
+void ForestData::Describe(Fields<ForestData>& fields)
+{
+    fields.Required("m_TileId", &ForestData::m_TileId);
+    fields.Optional("m_SpriteName", &ForestData::m_SpriteName);
+    fields.Optional("m_SecondSpriteName", &ForestData::m_SecondSpriteName);
+    fields.Required("m_InstanceItemId", &ForestData::m_InstanceItemId);
+}
+
+void ForestDataPrefab::Describe(Fields<ForestDataPrefab>& fields)
+{
+    fields.Optional("m_Data", &ForestDataPrefab::m_Data);
+}
+
+void ForestContainer::Describe(Fields<ForestContainer>& fields)
+{
+    fields.Optional("m_ForestTilePrefab", &ForestContainer::m_ForestTilePrefab);
+}
+
+void ForestContainer::CreateObjects(int instanceItemId)
+{
+    if (!RunOptions::Container().ShowForest.GetValue())
+        DestroyAllForest();
+    else if (GetSceneObject().ChildCount() > 0)
+    {
+        Log::Warning("Using forest from scene. This is bad.");
+        for (const auto& forest : GetAllChildObjects<ForestMapSprite>())
+            forest->Init();
+    }
+    else if (const auto table = ForestDataPrefab::Instance())
+        ForEachOfMap(table->m_Data, instanceItemId, [this](const ForestData& forest) {
+            AddForest(forest.m_TileId, forest.m_SpriteName, forest.m_SecondSpriteName);
+        });
+}
+
+void ForestContainer::AddForest(int tileId, std::string spriteName, std::string secondSpriteName)
+{
+    if (!m_ForestTilePrefab)
+        m_ForestTilePrefab = DynamicContentProvider::Load<SceneObject>("Prefabs/BaseForest");
+    const auto object = Instantiate(m_ForestTilePrefab, GetSceneObject());
+    object->SetName(fmt::format("Forest (tileId={0})", tileId));
+    // Lower rows cover higher ones, and within a row the left covers the right. No tile gets as far as the buildings.
+    const Vec2 foot = GameGrid::GetTileBottomCoord(tileId);
+    object->SetPosition({foot, GameGrid::ForestLayer + foot.y * 0.002f - (GameGrid::WIDTH - foot.x) * 0.00001f});
+
+    const auto forest = object->GetOrAddComponent<ForestMapSprite>();
+    forest->m_tileId = tileId;
+    forest->m_baseSpriteName = std::move(spriteName);
+    forest->m_secondSpriteName = std::move(secondSpriteName);
+    forest->Init();
+}
+
+Ref<ForestMapSprite> ForestContainer::FindForest(int tileId) const
+{
+    return FindBy(GetAllChildObjects<ForestMapSprite>(), &ForestMapSprite::m_tileId, tileId);
+}
+
+void ForestContainer::DeleteForest(int tileId, bool baseForest)
+{
+    const auto forest = FindForest(tileId);
+    if (!forest)
+        return;
+    (baseForest ? forest->m_baseSpriteName : forest->m_secondSpriteName).clear();
+    if (forest->m_baseSpriteName.empty() && forest->m_secondSpriteName.empty())
+        forest->DestroyObject();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class RouteLogic;
+class TrainRouteLogic;
+class UIRouteSelectingPanel;
+enum class RouteSegmentDisplayMode;
+
+/// How a route is presented while the player chooses among routes, on the map or in a window.
+enum class RouteDisplayMode
+{
+    Normal = 0,
+    MapSelecting = 1,
+    MapSelected = 2,
+    WindowSelecting = 3,
+    WindowSelected = 4
+};
+
+/// Draws the route on whose object it sits, from the moment the game has started.
+class RouteView : public Component
+{
+public:
+    Event<Ref<RouteView>, bool> VisibilityChanged;
+
+    void BindLogic(RouteLogic& route);
+
+    [[nodiscard]] Ref<RouteLogic> GetRouteLogic() const { return m_RouteLogic; }
+    [[nodiscard]] RouteDisplayMode DisplayMode() const { return m_DisplayMode; }
+    void SetDisplayMode(RouteDisplayMode mode);
+    /// Whether a camera sees any of its track; always true for ships and airships.
+    [[nodiscard]] bool IsVisible() const { return m_IsVisible; }
+    /// The track layer or boat that is at work on it.
+    [[nodiscard]] Ref<SceneObject> ServiceTransport() const { return m_ServiceTransport; }
+    /// Only while it is offered on the map.
+    [[nodiscard]] Ref<UIRouteSelectingPanel> SelectingPanel() const { return m_SelectingPanel; }
+    void HideSelectionPanel();
+
+    /// The depth of its selection panel.
+    float m_RouteDisplayLayer = 0;
+
+protected:
+    virtual void OnGameStarted();
+    virtual void Refresh() = 0;
+    /// When a build or upgrade starts, or is found under way.
+    virtual void SendServiceTransport() = 0;
+    virtual void ShowSelectionPanel();
+    void SetVisible(bool visible);
+
+    Ref<SceneObject> m_ServiceTransport;
+
+private:
+    void EachFrame() override;
+    void OnRouteStateChanged();
+    void OnSelectingPanelClicked();
+
+    Ref<RouteLogic> m_RouteLogic;
+    Ref<UIRouteSelectingPanel> m_SelectingPanel;
+    RouteDisplayMode m_DisplayMode = RouteDisplayMode::Normal;
+    bool m_IsVisible = true;
+};
+
+/// A railway, as a chain of RouteSegments.
+class RouteTrain final : public RouteView
+{
+private:
+    void OnGameStarted() override;
+    void Refresh() override;
+    void SendServiceTransport() override;
+
+    [[nodiscard]] TrainRouteLogic& Railway() const;
+    /// The first `count` segments in one mode and the rest in another.
+    void Draw(int count, RouteSegmentDisplayMode first, RouteSegmentDisplayMode rest);
+    void RefreshVisibility();
+};
+
+/// A shipping lane, which is marked by buoys only while it is offered or being built.
+class RouteWater : public RouteView
+{
+public:
+    [[nodiscard]] const std::vector<Ref<SceneObject>>& Beacons() const { return m_Beacons; }
+
+private:
+    void Refresh() override;
+    void SendServiceTransport() override;
+    void ShowSelectionPanel() override;
+
+    void CreateBeacons();
+    Routine StaggerBeacons();
+
+    std::vector<Ref<SceneObject>> m_Beacons;
+};
+
+class RouteAir final : public RouteWater
+{};

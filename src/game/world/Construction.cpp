@@ -1,0 +1,60 @@
+#include "game/world/Construction.h"
+
+#include "game/content/LocMan.h"
+#include "game/economy/Tools.h"
+#include "game/economy/items/BaseItem.h"
+#include "game/gui/UiUtility.h"
+#include "game/gui/windows/WindowsManager.h"
+
+std::string RapidBuildObject::TitleLabel() const
+{
+    return LocMan::GetStr("fast_building_window_caption");
+}
+
+std::string RapidBuildObject::TimerLabel() const
+{
+    return LocMan::GetStr("fast_complete_mine_building_time_label");
+}
+
+std::string RapidBuildObject::PriceLabel() const
+{
+    return LocMan::GetStr("fast_building_price_label");
+}
+
+float Construction::DurationOf(const BaseItem& level)
+{
+    return static_cast<float>(level.m_deliveryTime);
+}
+
+Pay Construction::PriceOf(const BaseItem* level)
+{
+    return level ? level->GetPrice() : Pay::Empty();
+}
+
+Pay Construction::RapidPriceOf(const BaseItem* level, float remainingTime)
+{
+    if (!level)
+        return Pay::Empty();
+    return Tools::EvaluateRapidPrice(level->GetFastDeliveryPrice(), remainingTime, DurationOf(*level),
+                                     level->m_AccelerateAlwaysByMoney);
+}
+
+void Construction::CountDown(float& remainingTime, float seconds)
+{
+    remainingTime = std::max(0.0f, remainingTime - seconds);
+}
+
+bool Construction::Check(bool isRightState, const Pay& price, Action continueAction)
+{
+    if (!isRightState)
+        UiUtility::ShowServiceMessageLocalized("invalid_state");
+    return isRightState && Tools::CheckWithdraw(price, std::move(continueAction));
+}
+
+Action Construction::WindowOpener(std::string windowName, Ref<Object> subject)
+{
+    return [windowName = std::move(windowName), subject] {
+        if (subject)
+            WindowsManager::Instance()->OpenWindow(windowName, subject);
+    };
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/common/IRapidObject.h"
+
+class BaseItem;
+
+/// A timer that the finish-early window calls "building", whatever is going on.
+class RapidBuildObject : public IRapidObject
+{
+public:
+    std::string TitleLabel() const override;
+    std::string TimerLabel() const override;
+    std::string PriceLabel() const override;
+};
+
+/// What mines, bridges, map buildings and map quarters share while a level of theirs is being built.
+namespace Construction
+{
+inline constexpr std::string_view kStartSound = "sfx_025";
+
+[[nodiscard]] float DurationOf(const BaseItem& level);
+// Both are empty for null, as beyond the top level.
+[[nodiscard]] Pay PriceOf(const BaseItem* level);
+[[nodiscard]] Pay RapidPriceOf(const BaseItem* level, float remainingTime);
+/// Stops at 0.
+void CountDown(float& remainingTime, float seconds);
+/// Tools::CheckWithdraw(), unless the object is in the wrong state, which the player is told.
+bool Check(bool isRightState, const Pay& price, Action continueAction);
+/// A button that opens a window on the subject, if that still exists.
+[[nodiscard]] Action WindowOpener(std::string windowName, Ref<Object> subject);
+} // namespace Construction
