@@ -40,6 +40,17 @@ std::optional<ImageSize> JpegSize(std::string_view bytes)
     }
     return std::nullopt;
 }
+
+std::optional<ImageSize> WebpSize(std::string_view bytes)
+{
+    const auto littleEndian = [&](std::size_t at) { return __builtin_bswap32(BigEndian(bytes, at, 4)); };
+    const std::string_view chunk = bytes.substr(12, 4);
+    if (chunk == "VP8X")
+        return Checked((littleEndian(24) & 0xFFFFFF) + 1, (littleEndian(26) >> 8) + 1);
+    if (chunk == "VP8L")
+        return Checked((littleEndian(21) & 0x3FFF) + 1, (littleEndian(21) >> 14 & 0x3FFF) + 1);
+    return Checked(littleEndian(26) & 0x3FFF, littleEndian(26) >> 16 & 0x3FFF);
+}
 } // namespace
 
 Image::Image(int width, int height, Color32 fill)
@@ -72,5 +83,7 @@ std::optional<ImageSize> ImageSize::OfFile(std::string_view bytes)
         return Checked(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (bytes.starts_with("\xFF\xD8"))
         return JpegSize(bytes);
+    if (bytes.starts_with("RIFF") && bytes.size() >= 30 && bytes.substr(8).starts_with("WEBPVP8"))
+        return WebpSize(bytes);
     return std::nullopt;
 }

@@ -48,7 +48,7 @@ private:
     std::vector<Color32> m_Pixels;
 };
 
-/// What the header of a PNG or JPEG file says.
+/// What the header of a PNG, JPEG or WebP file says.
 struct ImageSize
 {
     int width = 0;
@@ -58,7 +58,7 @@ struct ImageSize
     [[nodiscard]] static std::optional<ImageSize> OfFile(std::string_view bytes);
 };
 
-/// PNG and JPEG, supplied by the host.
+/// PNG, JPEG and WebP, supplied by the host.
 class ImageCodec
 {
 public:

@@ -36,11 +36,12 @@ Ptr<Asset> LoadTexture(std::string bytes)
 {
     if (const Ptr<Texture> texture = Texture::FromFile(std::move(bytes)))
         return texture;
-    throw std::runtime_error("Not a PNG or JPEG picture");
+    throw std::runtime_error("Not a PNG, JPEG or WebP picture");
 }
 } // namespace
 
 REGISTER_ASSET_LOADER(".png", LoadTexture);
+REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
 

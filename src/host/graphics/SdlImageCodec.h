@@ -2,7 +2,7 @@
 
 #include "engine/render/Image.h"
 
-/// PNG and JPEG through SDL_image. It needs no window.
+/// PNG, JPEG and WebP through SDL_image. It needs no window.
 class SdlImageCodec final : public ImageCodec
 {
 public:

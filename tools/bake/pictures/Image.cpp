@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
+#include <webp/encode.h>
 
 #include <charconv>
 
@@ -42,6 +43,35 @@ std::string Image::EncodeJpeg() const
         static_cast<std::string*>(to)->append(static_cast<char*>(data), size);
     };
     stbi_write_jpg_to_func(append, &bytes, m_Size.x, m_Size.y, 4, m_Pixels.data(), kQuality);
+    return bytes;
+}
+
+std::string Image::EncodeWebp(Fidelity fidelity) const
+{
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        throw std::runtime_error("the WebP library does not match its headers");
+    config.lossless = fidelity != Fidelity::Lossy;
+    config.near_lossless = fidelity == Fidelity::NearlyExact ? 60 : 100;
+    config.quality = config.lossless ? 25 : 93; // Without loss, this is the effort spent.
+    config.method = 2;
+    config.use_sharp_yuv = true;
+    config.exact = true; // Keeps the colours of transparent pixels, which filtering reads.
+
+    std::string bytes;
+    picture.use_argb = true;
+    picture.width = m_Size.x;
+    picture.height = m_Size.y;
+    picture.custom_ptr = &bytes;
+    picture.writer = [](const uint8_t* data, size_t size, const WebPPicture* from) {
+        static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+        return 1;
+    };
+    const bool encoded = WebPPictureImportRGBA(&picture, &m_Pixels[0].r, m_Size.x * sizeof(Pixel)) && WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    if (!encoded)
+        throw std::runtime_error("a picture cannot be encoded");
     return bytes;
 }
 

@@ -17,6 +17,15 @@ struct PixelRect
 /// Red, green, blue and straight alpha.
 using Pixel = glm::u8vec4;
 
+enum class Fidelity
+{
+    Exact,
+    /// A channel may be off by two steps, where the picture is busy.
+    NearlyExact,
+    /// Like a good JPEG, with exact alpha.
+    Lossy
+};
+
 /// Pixels in rows from the top.
 class Image
 {
@@ -27,6 +36,7 @@ public:
     static Image Decode(std::string_view bytes);
     std::string EncodePng() const;
     std::string EncodeJpeg() const;
+    std::string EncodeWebp(Fidelity fidelity) const;
 
     glm::ivec2 Size() const { return m_Size; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Size.x && y < m_Size.y; }

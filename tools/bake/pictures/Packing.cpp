@@ -71,10 +71,10 @@ Pages Pack(const std::vector<Image>& images, const std::vector<const Picture*>& 
     return pages;
 }
 
-PackageFile PngFile(const std::string& path, Image image)
+PackageFile TextureFile(const std::string& path, Image image, Fidelity fidelity)
 {
     image.BleedColours();
-    return {path + ".png", image.EncodePng()};
+    return {path + ".webp", image.EncodeWebp(fidelity)};
 }
 
 void Halve(std::vector<Image>& images)
@@ -125,7 +125,7 @@ std::vector<PackageFile> PackCollection(const std::string& path, const std::vect
         {
             const std::string pagePath = fmt::format("{}_{}_{}", path, platformName, i);
             platform["pages"].push_back(pagePath);
-            files.push_back(PngFile(pagePath, pages.images[i]));
+            files.push_back(TextureFile(pagePath, pages.images[i], Fidelity::NearlyExact));
         }
         for (size_t i = 0; i < pictures.size(); ++i)
         {
@@ -169,7 +169,7 @@ std::vector<PackageFile> PackAtlas(const std::string& name, const std::vector<co
                 {{"name", pictures[i]->Name()}, {"outer", outer}, {"inner", inner}, {"padding", glm::ivec4(0)}});
         }
         files.push_back({path + ".asset", atlas.dump()});
-        files.push_back(PngFile(path + "_page", pages.images[0]));
+        files.push_back(TextureFile(path + "_page", pages.images[0], Fidelity::Exact));
     }
     return files;
 }
@@ -177,9 +177,11 @@ std::vector<PackageFile> PackAtlas(const std::string& name, const std::vector<co
 std::vector<PackageFile> PackTexture(const std::string& path, const std::vector<const Picture*>& pictures)
 {
     const Picture& picture = *pictures[0];
+    const Json format = picture.GetRecord().Value("format");
     const auto encode = [&](const std::string& to, const Image& image) {
-        return picture.GetRecord().Value("format") == "jpg" ? PackageFile{to + ".jpg", image.EncodeJpeg()}
-                                                            : PngFile(to, image);
+        if (format == "jpg")
+            return PackageFile{to + ".jpg", image.EncodeJpeg()};
+        return TextureFile(to, image, format == "exact" ? Fidelity::Exact : Fidelity::Lossy);
     };
     std::vector<PackageFile> files = {encode(path, picture.Get().image)};
     if (const size_t folder = path.find("/2x/"); folder != std::string::npos)

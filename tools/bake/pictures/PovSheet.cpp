@@ -194,7 +194,11 @@ std::string PovSheet::RunPovRay(int threads) const
         create_directories((folder.path / name).parent_path());
         WriteFile(folder.path / name, file->text);
     }
-    const std::string output = RunProgram(arguments, folder.path);
+    // On a busy machine POV-Ray sometimes gives up waiting for its own threads.
+    constexpr int kAttempts = 5;
+    std::string output;
+    for (int attempt = 0; attempt < kAttempts && (attempt == 0 || output.find("Timed out") != std::string::npos); ++attempt)
+        output = RunProgram(arguments, folder.path);
     if (!exists(folder.path / "sheet.png"))
         throw SourceError(m_Where, "POV-Ray cannot render this model:" + Complaint(output));
     std::string bytes = ReadFile(folder.path / "sheet.png");

@@ -4,6 +4,7 @@
 #include "bake/source/Node.h"
 
 #include <gmock/gmock.h>
+#include <webp/decode.h>
 #include <zip.h>
 
 namespace
@@ -46,6 +47,16 @@ pictures:
     Path m_Folder;
 };
 
+Image DecodeWebp(const std::string& bytes)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    glm::ivec2 size(1);
+    WebPGetInfo(data, bytes.size(), &size.x, &size.y);
+    Image image(size);
+    EXPECT_TRUE(WebPDecodeRGBAInto(data, bytes.size(), &image.At(0, 0).r, size.x * size.y * 4, size.x * 4));
+    return image;
+}
+
 constexpr const char* kBundle = "AssetBundles/ab_dynamic_items";
 } // namespace
 
@@ -56,12 +67,12 @@ TEST_F(BakeTest, PacksSpritesAndBundlesTextures)
     for (const Json& platform : platforms)
         EXPECT_EQ(platform["sprites"][0]["bounds"].dump(), "[-12,8,24,12]");
     const Json rect = platforms[0]["sprites"][0]["rect"];
-    const Image page = Image::Decode(Entry("resources.pak", "sprites/s_2x_0.png"));
+    const Image page = DecodeWebp(Entry("resources.pak", "sprites/s_2x_0.webp"));
     EXPECT_EQ(page.At(rect[0].get<int>() + 2, rect[1].get<int>() + 2), Pixel(255, 0, 0, 255));
     EXPECT_EQ(page.At(rect[0].get<int>() + 1, rect[1].get<int>() + 2), Pixel(255, 0, 0, 0));
 
-    const std::string half = "assets/content/dynamic/downloadable/resourcesforassetbundles/textures/1x/box.png";
-    EXPECT_EQ(Image::Decode(Entry(kBundle, half)).Size(), glm::ivec2(8));
+    const std::string half = "assets/content/dynamic/downloadable/resourcesforassetbundles/textures/1x/box.webp";
+    EXPECT_EQ(DecodeWebp(Entry(kBundle, half)).Size(), glm::ivec2(8));
     const Json meta = Json::parse(ReadFile(Output("AssetBundles/AssetBundlesMeta.abmeta")))["ab_dynamic_items"];
     EXPECT_EQ(meta["size"], file_size(Output(kBundle)));
     EXPECT_EQ(meta["quality"], "hd");
