@@ -9,10 +9,11 @@ using TextureTest = EngineTest;
 TEST_F(TextureTest, ReadsEveryKindOfWebpHeader)
 {
     // Red, 5 x 3: without loss, with loss, and with loss and alpha.
-    for (const char* file : {"UklGRhwAAABXRUJQVlA4TA8AAAAvBIAAEAcQ/Y/+BSKi/wEA",
-                             "UklGRjwAAABXRUJQVlA4IDAAAADQAQCdASoFAAMAAgA0JaACdLoB+AADsAD+8MQL/yC5YXXI1/8gP+QH/ID/+PIAAAA=",
-                             "UklGRmAAAABXRUJQVlA4WAoAAAAQAAAABAAAAgAAQUxQSAoAAAABB9C/iAhERP8DVlA4IDAAAADQAQCdASoFAAMAAgA0"
-                             "JaACdLoB+AADsAD+8MQL/yC5YXXI1/8gP+QH/ID/+PIAAAA="})
+    for (const char* file :
+         {"UklGRhwAAABXRUJQVlA4TA8AAAAvBIAAEAcQ/Y/+BSKi/wEA",
+          "UklGRjwAAABXRUJQVlA4IDAAAADQAQCdASoFAAMAAgA0JaACdLoB+AADsAD+8MQL/yC5YXXI1/8gP+QH/ID/+PIAAAA=",
+          "UklGRmAAAABXRUJQVlA4WAoAAAAQAAAABAAAAgAAQUxQSAoAAAABB9C/iAhERP8DVlA4IDAAAADQAQCdASoFAAMAAgA0"
+          "JaACdLoB+AADsAD+8MQL/yC5YXXI1/8gP+QH/ID/+PIAAAA="})
     {
         const Ptr<Texture> texture = Texture::FromFile(Base64::Decode(file));
         ASSERT_TRUE(texture) << file;

@@ -68,7 +68,8 @@ std::string Image::EncodeWebp(Fidelity fidelity) const
         static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
         return 1;
     };
-    const bool encoded = WebPPictureImportRGBA(&picture, &m_Pixels[0].r, m_Size.x * sizeof(Pixel)) && WebPEncode(&config, &picture);
+    const bool encoded =
+        WebPPictureImportRGBA(&picture, &m_Pixels[0].r, m_Size.x * sizeof(Pixel)) && WebPEncode(&config, &picture);
     WebPPictureFree(&picture);
     if (!encoded)
         throw std::runtime_error("a picture cannot be encoded");

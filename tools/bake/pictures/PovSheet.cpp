@@ -197,7 +197,8 @@ std::string PovSheet::RunPovRay(int threads) const
     // On a busy machine POV-Ray sometimes gives up waiting for its own threads.
     constexpr int kAttempts = 5;
     std::string output;
-    for (int attempt = 0; attempt < kAttempts && (attempt == 0 || output.find("Timed out") != std::string::npos); ++attempt)
+    for (int attempt = 0; attempt < kAttempts && (attempt == 0 || output.find("Timed out") != std::string::npos);
+         ++attempt)
         output = RunProgram(arguments, folder.path);
     if (!exists(folder.path / "sheet.png"))
         throw SourceError(m_Where, "POV-Ray cannot render this model:" + Complaint(output));
