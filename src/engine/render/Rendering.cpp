@@ -109,11 +109,25 @@ void Look(bool willDraw)
         renderers.Measure();
 }
 
+/// Without those that a later one paints over, as the loading screen does with the level behind it.
+std::vector<Ref<Camera>> CamerasWorthDrawing()
+{
+    std::vector<Ref<Camera>> cameras;
+    for (const Ref<Camera>& camera : Camera::All())
+    {
+        if (camera->GetClearMode() == ClearMode::Color && !camera->TargetTexture() &&
+            camera->Viewport() == Rect{0, 0, 1, 1})
+            std::erase_if(cameras, [](const Ref<Camera>& earlier) { return !earlier->TargetTexture(); });
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
 void DrawAllCameras()
 {
     State& state = Static<State>();
     state.recording = true;
-    for (const Ref<Camera>& camera : Camera::All())
+    for (const Ref<Camera>& camera : CamerasWorthDrawing())
         if (camera)
             Guarded(*camera, [&] { DrawCamera(*camera); });
     state.recording = false;

@@ -7,6 +7,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/ToolsPlatform.h"
 #include "game/content/ClientBundle.h"
 #include "game/content/GameConfig.h"
 #include "game/content/GlobalParameters.h"
@@ -20,6 +21,8 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/camera/InputController.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
@@ -27,6 +30,7 @@
 #include "game/social/GiftManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
+#include "toolkit/tweens/Tween.h"
 
 REGISTER_CLASS(GameManager);
 
@@ -52,6 +56,8 @@ void GameManager::Describe(Fields<GameManager>& fields)
     fields.Optional("m_BridgeContainer", &GameManager::m_BridgeContainer);
     fields.Optional("m_MapBuildingContainer", &GameManager::m_MapBuildingContainer);
     fields.Optional("m_MapQuarterContainer", &GameManager::m_MapQuarterContainer);
+    fields.Optional("m_inputController", &GameManager::m_inputController);
+    fields.Optional("m_MapCamera", &GameManager::m_MapCamera);
     fields.Message("ReceivedMemoryWarning", &GameManager::ReceivedMemoryWarning);
 }
 
@@ -219,6 +225,7 @@ void GameManager::ReloadLevel(int locationItemId)
 {
     Static<Carried>().LoadingLocationItemId = locationItemId;
     m_StorageController = nullptr; // Nothing that happens in the rest of this frame is stored.
+    Tweens::KillAll();
     Scenes::Load(kFirstScene);
 }
 
@@ -277,8 +284,8 @@ void GameManager::CountDownRatePrompt()
         m_MainCameraMode == MainCameraMode::City)
         return;
     m_FeedbackWindowTimer.reset();
-    // TODO(rate-prompt): try Tools::TryShowSystemRateWindow() first.
-    WindowsManager::Instance()->EnqueueWindow("UIRateGameWindow");
+    if (!Tools::TryShowSystemRateWindow())
+        WindowsManager::Instance()->EnqueueWindow("UIRateGameWindow");
 }
 
 void GameManager::RefreshMapObjects()

@@ -8,16 +8,21 @@
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/GameConfig.h"
+#include "game/content/ServerLocalizationUpdater.h"
+#include "game/content/device/RunOptions.h"
 #include "game/content/device/UIScaler.h"
 #include "game/content/profiles/LocationProfileData.h"
 #include "game/core/Managers.h"
+#include "game/core/loading/Preloader.h"
 #include "game/core/save/PlayerProfileSyncManager.h"
 #include "game/core/save/StorageController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
+#include "toolkit/sprites/SpriteCollection.h"
 
 namespace
 {
@@ -56,7 +61,7 @@ Routine GameManager::Init()
     if (carried.LoadingLocationItemId == 0)
         carried.LoadingLocationItemId = LocationIds::kMainMap;
     carried.LocationItemId = carried.LoadingLocationItemId;
-    // TODO(loading-screen): find the Preloader.
+    m_Preloader = Scenes::Find<Preloader>();
     SetInitializingProgress(0.05f);
     Log::Info("GameManager::Configuration initialized: {0}", Configuration().ToString());
 
@@ -89,7 +94,8 @@ Routine GameManager::Init()
 void GameManager::SetInitializingProgress(float progress)
 {
     m_InitializingProgress = progress;
-    // TODO(loading-screen): hand it to the Preloader.
+    if (m_Preloader)
+        m_Preloader->UpdateProgress(progress);
 }
 
 void GameManager::RegisterManagers()
@@ -117,7 +123,8 @@ Routine GameManager::InitManagers()
 
 void GameManager::SetCommonParameters()
 {
-    // TODO(loading-screen): the sprite platform by quality class, and the "Localization Updater".
+    SpriteCollection::SetCurrentPlatform(Quality::Current() == Quality::QualityType::HD ? "2x" : "1x");
+    SceneObject::Create("Localization Updater")->AddComponent<ServerLocalizationUpdater>();
     // TODO(pools): the pools of water circles, building zones and quarter views.
     m_NextCheckBundleVersionTime = Time::RealTime() + CHECK_BUNDLE_VERSION_START_DELAY;
 }
@@ -154,7 +161,12 @@ void GameManager::ApplyLocationBackground()
     }
 
     Static<Carried>().Locationprofile = profile;
-    // TODO(map-camera): its bounds and start position.
+    if (m_MapCamera)
+    {
+        m_MapCamera->SetHardRestrictionBounds(profile->m_CameraBounds);
+        if (profile->m_CameraStartPosition != Vec2(0))
+            m_MapCamera->HardUpdateCameraPosition(profile->m_CameraStartPosition);
+    }
     for (const std::string& name : profile->m_AdditionalLoadableObjects)
         if (const auto original = DynamicContentProvider::Load<SceneObject>("Prefabs/" + name))
             m_LoadableObjects.push_back(Instantiate(original));
@@ -215,9 +227,13 @@ Routine GameManager::OpenGame()
 {
     if (const Ref<UIScaler> scaler = UIScaler::Instance())
         scaler->ApplyScaling();
-    // TODO(loading-screen): wait a second and hide it.
     // Only now, so that loading is not slowed to one manager per paced frame.
     Application::SetTargetFrameRate(kFramesPerSecond);
+    if (m_Preloader)
+    {
+        co_await Seconds(1);
+        m_Preloader->HidePreloader();
+    }
     GUIManager::Instance()->UnlockAllInput();
     WindowsManager::Instance()->StartProcessingWindows();
     SendResumeCommands();
@@ -225,5 +241,4 @@ Routine GameManager::OpenGame()
     // TODO(social): the sharing switch from the preference "PlayerSharingEnabled".
     // TODO(rewarded-video): make sure that its manager exists.
     Log::Info("GameManager: done initting. isInitted:{0}", m_IsInitialized ? "True" : "False");
-    co_return;
 }

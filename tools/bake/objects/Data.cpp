@@ -57,7 +57,8 @@ void Data::AddDocuments(const Sources& sources)
                                                   : layout.Build(document.source, Path(document.path).filename());
     });
     for (const Document& document : documents)
-        Merge(document.path + "." + document.kind, document.value, document.source.Where());
+        Merge((document.kind == "scene" ? "Scenes/" : "") + document.path + "." + document.kind, document.value,
+              document.source.Where());
 }
 
 void Data::AddTexts(const Sources& sources)

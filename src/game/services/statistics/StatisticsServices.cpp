@@ -3,6 +3,8 @@
 #include "base/Event.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "game/core/commands/GameCommands.h"
+#include "game/core/commands/ServerCommandTransport.h"
 
 List MetricStatisticsService::CreateMetrics(const StatisticsReports& reports)
 {
@@ -15,8 +17,9 @@ List MetricStatisticsService::CreateMetrics(const StatisticsReports& reports)
 
 void MetricStatisticsService::Report(const StatisticsReports& reports, StatisticsServiceReportCallback callback)
 {
-    // TODO(commands): queue "metric.add".
-    Invoke(callback, false);
+    const auto command = Make<AddMetricsCommand>(CreateMetrics(reports));
+    command->Completed.Add(this, [callback, sent = Ref(command)] { Invoke(callback, sent->MetricsDelivered()); });
+    ServerCommandTransport::Instance()->EnqueueCommand(command);
 }
 
 void StatisticsServiceStub::Report(const StatisticsReports&, StatisticsServiceReportCallback callback)

@@ -1,0 +1,111 @@
+#include "game/presentation/camera/InputController.h"
+
+#include "base/Ranges.h"
+#include "engine/input/Input.h"
+#include "engine/picking/Picking.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/presentation/map/FrameInputTrigger.h"
+
+REGISTER_CLASS(InputController);
+
+namespace
+{
+constexpr float kZoomPerWheelNotch = 0.1f;
+constexpr float kZoomPerPinchPixel = 0.001f;
+
+bool CheckRaycastInterface(Vec2 position)
+{
+    // TODO(gui): a ray from the interface camera and from the top HUD camera.
+    return false;
+}
+} // namespace
+
+void InputController::Describe(Fields<InputController>& fields)
+{
+    fields.Optional("m_isEnabled", &InputController::m_isEnabled);
+    fields.Optional("m_StartDragThresholdSqr", &InputController::m_StartDragThresholdSqr);
+}
+
+void InputController::EachLateFrame()
+{
+    if (!GameManager::Instance()->IsInitialized() || !m_isEnabled)
+    {
+        if (m_Gesture)
+            m_Gesture->wasCutOff = true;
+    }
+    else if (Input::Touches().empty())
+        ReadMouse();
+    else
+        ReadTouches();
+}
+
+void InputController::ReadMouse()
+{
+    m_oldDeltaTouch.reset();
+    if (Input::Wheel() != 0)
+        OnZoom(-Input::Wheel() * kZoomPerWheelNotch);
+    if (Input::MouseHeld())
+        Follow(Input::MousePosition(), 1, Input::MouseWentDown());
+    else
+        Release(Input::MousePosition());
+}
+
+void InputController::ReadTouches()
+{
+    const Touch& first = Input::Touches().front();
+    const auto down = Filtered(Input::Touches(), &Touch::IsDown);
+    if (down.empty())
+        Release(first.position);
+    else if (first.IsDown())
+        Follow(first.position, std::min(CountOf(down), 2), first.phase == TouchPhase::Began);
+    else if (m_Gesture) // The leading finger has lifted: the next one takes over without a jump.
+        m_Gesture->previous = down.front().position;
+
+    if (down.size() < 2)
+    {
+        m_oldDeltaTouch.reset();
+        return;
+    }
+    const float distance = glm::distance(down[0].position, down[1].position);
+    OnZoom((std::exchange(m_oldDeltaTouch, distance).value_or(distance) - distance) * kZoomPerPinchPixel);
+}
+
+void InputController::Follow(Vec2 position, int fingers, bool isNew)
+{
+    if (isNew)
+        Release(position); // One that ended unseen, behind a lock.
+    if (!m_Gesture)
+    {
+        m_Gesture = Gesture{position, position, CheckRaycastInterface(position), !isNew};
+        OnTouchDown(position);
+    }
+    Gesture& gesture = *m_Gesture;
+    if (std::exchange(gesture.fingers, fingers) != fingers)
+        gesture.previous = position;
+    const Vec2 step = std::exchange(gesture.previous, position) - position;
+    if (gesture.startedOnInterface)
+        return;
+
+    const Vec2 travelled = position - gesture.start;
+    if (glm::dot(travelled, travelled) > m_StartDragThresholdSqr && !std::exchange(gesture.isDrag, true))
+        OnBeginDrag(position);
+    if (gesture.isDrag)
+        OnDrag(step);
+}
+
+void InputController::Release(Vec2 position)
+{
+    const auto gesture = std::exchange(m_Gesture, std::nullopt);
+    if (!gesture || gesture->startedOnInterface)
+        return;
+    if (gesture->isDrag)
+        OnEndDrag(position);
+    else if (gesture->fingers == 1 && !gesture->wasCutOff)
+    {
+        FrameInputTrigger::TriggerClick();
+        OnClick(position);
+    }
+}

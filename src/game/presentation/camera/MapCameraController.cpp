@@ -1,0 +1,290 @@
+#include "game/presentation/camera/MapCameraController.h"
+
+#include "base/Maths.h"
+#include "engine/input/Input.h"
+#include "engine/picking/Picking.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/common/IHoverable.h"
+#include "game/content/device/RunOptions.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/camera/InputController.h"
+#include "game/presentation/camera/TiltShift.h"
+#include "game/world/grid/GameGrid.h"
+
+REGISTER_CLASS(MapCameraController);
+
+namespace
+{
+constexpr Vec2 kStartPosition{520, -1000};
+constexpr float kSmallMapSize = 3000;
+constexpr float kPointFocusSeconds = 5;
+
+Vec2 ClampTo(const Rect& area, Vec2 point)
+{
+    return {Clamp(point.x, area.x, area.XMax()), Clamp(point.y, area.y, area.YMax())};
+}
+} // namespace
+
+void HoverTracker::Update(const Camera& camera)
+{
+    if (!RunOptions::Container().UseHover.GetValue())
+        return;
+    const auto hit = Picking::Raycast(camera, Input::MousePosition());
+    const Ref<IHoverable> hovered = hit ? hit->object->GetComponent<IHoverable>() : nullptr;
+    const Ref<IHoverable> before = std::exchange(m_HoveredObject, hovered);
+    if (before && before != hovered)
+        before->OnHover(false);
+    if (hovered && before != hovered)
+        hovered->OnHover(true);
+}
+
+void MapCameraController::Describe(Fields<MapCameraController>& fields)
+{
+    fields.Optional("m_SoftCorrectionBorderWidth", &MapCameraController::m_SoftCorrectionBorderWidth);
+    fields.Optional("m_SoftCorrectionForce", &MapCameraController::m_SoftCorrectionForce);
+    fields.Optional("m_ZoomSpringFactor", &MapCameraController::m_ZoomSpringFactor);
+    fields.Optional("m_FocusZoomSpringFactor", &MapCameraController::m_FocusZoomSpringFactor);
+    fields.Optional("m_FocusPositionSpringFactor", &MapCameraController::m_FocusPositionSpringFactor);
+    fields.Optional("m_VelocityDragFactor", &MapCameraController::m_VelocityDragFactor);
+    fields.Required("m_HardRestrictionBounds", &MapCameraController::m_HardRestrictionBounds);
+    fields.Optional("m_HoverColor", &MapCameraController::m_HoverColor);
+}
+
+Ref<MapCameraController> MapCameraController::Current()
+{
+    const auto root = GameManager::Instance();
+    return root ? root->m_MapCamera : nullptr;
+}
+
+void MapCameraController::WhenCreated()
+{
+    m_CameraComponent = GetComponent<Camera>();
+    m_TiltShift = GetComponent<TiltShift>();
+    m_Zoom = m_FreeTargetZoom = RunOptions::Container().InitialCameraZoom.GetValue().x;
+    UpdateCameraBounds();
+    MoveTo(kStartPosition);
+}
+
+void MapCameraController::WhenShown()
+{
+    // The level's own, because the camera is shown before the managers are registered.
+    const auto input = GameManager::Instance()->m_inputController;
+    if (!input)
+        return;
+    input->OnTouchDown.Add(this, &MapCameraController::OnInputTouchDown);
+    input->OnClick.Add(this, &MapCameraController::OnInputClick);
+    input->OnBeginDrag.Add(this, &MapCameraController::OnInputBeginDrag);
+    input->OnDrag.Add(this, &MapCameraController::OnInputDrag);
+    input->OnEndDrag.Add(this, &MapCameraController::FinishDragging);
+    input->OnZoom.Add(this, &MapCameraController::OnInputZoom);
+}
+
+void MapCameraController::WhenHidden()
+{
+    FinishDragging();
+    const auto input = GameManager::Instance()->m_inputController;
+    if (!input)
+        return;
+    for (auto* gesture : {&input->OnTouchDown, &input->OnClick, &input->OnBeginDrag, &input->OnDrag, &input->OnEndDrag})
+        gesture->RemoveAll(this);
+    input->OnZoom.RemoveAll(this);
+}
+
+void MapCameraController::EachFrame()
+{
+    if (!GameManager::Instance()->IsInitialized())
+        return;
+    const float zoomBefore = m_Zoom;
+    switch (m_State)
+    {
+    case CameraControllerState::Free: Glide(); break;
+    case CameraControllerState::Focusing: FollowFocus(); break;
+    case CameraControllerState::Dragging: FollowDrag(); break;
+    }
+    if (m_Zoom != zoomBefore)
+        ZoomChange(m_Zoom);
+}
+
+void MapCameraController::Glide()
+{
+    const float seconds = Time::DeltaTime();
+    if (Input::Touches().size() <= 1)
+        m_FreeTargetZoom = MoveTowards(m_FreeTargetZoom, Clamp(m_FreeTargetZoom, m_MinZoom, m_MaxZoom), seconds);
+    SpringZoom(m_FreeTargetZoom, m_ZoomSpringFactor);
+
+    const Vec2 wanted = m_Position + m_FreeVelocity * seconds;
+    MoveTo(wanted);
+    m_FreeVelocity = Lerp(m_FreeVelocity, Vec2(0), m_VelocityDragFactor * seconds);
+    m_FreeVelocity *= Vec2(glm::equal(m_Position, wanted)); // An axis that hits the edge stops dead.
+    if (glm::length(m_FreeVelocity) < 1)
+    {
+        m_FreeVelocity = {};
+        return;
+    }
+
+    const Vec2 force = GetCorrectionForce();
+    m_FreeVelocity += force * seconds;
+    for (const int axis : {0, 1})
+        if (force[axis] * m_FreeVelocity[axis] > 0)
+            m_FreeVelocity[axis] = Clamp(m_FreeVelocity[axis], -MAX_FREE_VELOCITY, MAX_FREE_VELOCITY);
+}
+
+void MapCameraController::FollowFocus()
+{
+    SpringZoom(m_Focus.zoom, m_FocusZoomSpringFactor);
+    const Vec2 goal = m_Focus.offset + (m_Focus.target ? Vec2(m_Focus.target->Position()) : Vec2(0));
+    MoveTo(Lerp(m_Position, goal, m_FocusPositionSpringFactor * Time::DeltaTime()));
+    m_Focus.remainingTime -= Time::DeltaTime();
+    if (m_Focus.remainingTime <= 0)
+        FinishFocusing();
+}
+
+void MapCameraController::FollowDrag()
+{
+    SpringZoom(m_FreeTargetZoom, m_ZoomSpringFactor);
+    // One unit of slack keeps a resting finger from shaking the map.
+    MoveTo(MoveTowards(m_DragTargetPosition, m_Position, 1));
+}
+
+void MapCameraController::SpringZoom(float goal, float factor)
+{
+    if (std::abs(goal - m_Zoom) > 0.001f)
+        m_Zoom = Lerp(m_Zoom, goal, factor * Time::DeltaTime());
+}
+
+void MapCameraController::MoveTo(Vec2 position)
+{
+    m_CameraComponent->SetOrthographicSize(m_Zoom * BASE_CAMERA_ORTHO_SIZE);
+    m_Position = ClampTo(AllowedCentres(), position);
+    GetSceneObject().SetLocalPosition({GetPixelPerfectPosition(m_Position), CAMERA_Z_OFFSET});
+}
+
+Rect MapCameraController::AllowedCentres() const
+{
+    const Vec2 halfView = m_Zoom * BASE_CAMERA_ORTHO_SIZE * Vec2(m_CameraComponent->Aspect(), 1);
+    return Rect::FromCorners(m_HardRestrictionBounds.Min() + halfView, m_HardRestrictionBounds.Max() - halfView);
+}
+
+Vec2 MapCameraController::GetCorrectionForce() const
+{
+    const Rect allowed = AllowedCentres();
+    const Rect soft =
+        Rect::FromCorners(allowed.Min() + m_SoftCorrectionBorderWidth, allowed.Max() - m_SoftCorrectionBorderWidth);
+    return (ClampTo(soft, m_Position) - m_Position) / m_SoftCorrectionBorderWidth * m_SoftCorrectionForce;
+}
+
+Vec2 MapCameraController::GetPixelPerfectPosition(Vec2 position) const
+{
+    Vec2 steps = glm::floor(position / m_Zoom);
+    if (Quality::Current() == Quality::QualityType::SD)
+        steps = glm::trunc(steps / 2.0f) * 2.0f;
+    return steps * m_Zoom;
+}
+
+Vec3 MapCameraController::GetClosestPixelPerfectPosition(Vec3 point) const
+{
+    const Vec2 centre = GetSceneObject().Position();
+    return {centre + GetPixelPerfectPosition(Vec2(point) - centre), point.z};
+}
+
+void MapCameraController::SetHardRestrictionBounds(const Rect& bounds)
+{
+    m_HardRestrictionBounds = bounds;
+    UpdateCameraBounds();
+}
+
+void MapCameraController::UpdateCameraBounds()
+{
+    const Vec2 size = m_HardRestrictionBounds.Size();
+    float fitting =
+        (size.x - 2 * m_SoftCorrectionBorderWidth) * 0.5f / m_CameraComponent->Aspect() / BASE_CAMERA_ORTHO_SIZE;
+    if (size.x < kSmallMapSize || size.y < kSmallMapSize)
+        fitting = std::min(fitting, SMALL_MAP_MAX_ZOOM);
+
+    const Vec2 range = RunOptions::Container().TerrainCameraZoomBounds.GetValue();
+    m_MaxZoom = std::min(fitting, range.y);
+    m_MinZoom = std::min(range.x, m_MaxZoom);
+}
+
+void MapCameraController::HardUpdateCameraPosition(Vec2 position)
+{
+    MoveTo(position);
+}
+
+void MapCameraController::ZoomTo(float zoom)
+{
+    if (m_State != CameraControllerState::Focusing)
+        m_FreeTargetZoom = Clamp(zoom, m_MinZoom, m_MaxZoom);
+}
+
+void MapCameraController::StartFocusing(Vec2 position)
+{
+    StartFocusing(nullptr, position, m_FreeTargetZoom, kPointFocusSeconds, false, true);
+}
+
+void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,
+                                        bool cancelable)
+{
+    m_State = CameraControllerState::Focusing;
+    m_Focus = {target, offset, zoom, duration, cancelable};
+    if (m_TiltShift)
+        m_TiltShift->SetEnabled(blur);
+}
+
+void MapCameraController::FinishFocusing()
+{
+    if (m_State != CameraControllerState::Focusing)
+        return;
+    m_State = CameraControllerState::Free;
+    m_FreeVelocity = {};
+    if (m_TiltShift)
+        m_TiltShift->SetEnabled(false);
+}
+
+void MapCameraController::FinishDragging()
+{
+    if (m_State != CameraControllerState::Dragging)
+        return;
+    m_State = CameraControllerState::Free;
+    m_FreeVelocity = m_DragVelocity;
+}
+
+void MapCameraController::OnInputTouchDown()
+{
+    m_FreeVelocity = {};
+}
+
+void MapCameraController::OnInputClick()
+{
+    if (m_Focus.cancelable)
+        FinishFocusing();
+    if (const auto grid = GameGrid::Current())
+        grid->OnClick();
+}
+
+void MapCameraController::OnInputBeginDrag()
+{
+    if (m_Focus.cancelable)
+        FinishFocusing();
+    if (m_State != CameraControllerState::Free)
+        return;
+    m_State = CameraControllerState::Dragging;
+    m_DragTargetPosition = m_Position;
+    m_DragVelocity = {};
+}
+
+void MapCameraController::OnInputDrag(Vec2 delta)
+{
+    if (m_State != CameraControllerState::Dragging)
+        return;
+    const Vec2 step = delta / m_CameraComponent->PixelsPerUnit();
+    m_DragVelocity = step / Time::DeltaTime();
+    m_DragTargetPosition += step;
+}
+
+void MapCameraController::OnInputZoom(float delta)
+{
+    if (m_State != CameraControllerState::Focusing)
+        m_FreeTargetZoom = Clamp(m_FreeTargetZoom + delta, MinSpringZoom(), MaxSpringZoom());
+}

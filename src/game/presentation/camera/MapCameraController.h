@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+class IHoverable;
+class TiltShift;
+
+enum class CameraControllerState
+{
+    Free = 0,
+    Focusing = 1,
+    Dragging = 2
+};
+
+/// Tells the object under the pointer, on a device whose run options ask for that.
+class HoverTracker
+{
+public:
+    void Update(const Camera& camera);
+
+private:
+    Ref<IHoverable> m_HoveredObject;
+};
+
+/// Moves the map's camera: it follows a drag, glides on after a fling, zooms on a spring, keeps inside the map and
+/// focuses on what a window or guide wants seen. A larger zoom shows more.
+class MapCameraController final : public Component
+{
+public:
+    static constexpr float BASE_CAMERA_ORTHO_SIZE = 768;
+    static constexpr float CAMERA_Z_OFFSET = -8192;
+
+    static void Describe(Fields<MapCameraController>& fields);
+    /// The running level's; null in one without a map camera.
+    [[nodiscard]] static Ref<MapCameraController> Current();
+
+    /// With the new zoom, in every frame that changes it.
+    Event<float> ZoomChange;
+
+    [[nodiscard]] Ref<Camera> CameraComponent() const { return m_CameraComponent; }
+    [[nodiscard]] CameraControllerState State() const { return m_State; }
+    /// The tint of a view under the pointer.
+    [[nodiscard]] const Color& HoverColor() const { return m_HoverColor; }
+
+    [[nodiscard]] float Zoom() const { return m_Zoom; }
+    [[nodiscard]] float MinZoom() const { return m_MinZoom; }
+    [[nodiscard]] float MaxZoom() const { return m_MaxZoom; }
+    // A gesture may stretch the range this far.
+    [[nodiscard]] float MinSpringZoom() const { return m_MinZoom * 0.75f; }
+    [[nodiscard]] float MaxSpringZoom() const { return m_MaxZoom * 1.25f; }
+    /// Ignored while focusing.
+    void ZoomTo(float zoom);
+
+    /// The part of the world that the view stays inside.
+    [[nodiscard]] const Rect& HardRestrictionBounds() const { return m_HardRestrictionBounds; }
+    void SetHardRestrictionBounds(const Rect& bounds);
+    void HardUpdateCameraPosition(Vec2 position);
+
+    /// Looks at a point for five seconds, or until the player touches the map.
+    void StartFocusing(Vec2 position);
+    /// Follows the target, or without one looks at the offset. It replaces a focus that is running.
+    void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
+    void FinishFocusing();
+    void FinishDragging();
+
+    /// The point moved onto the screen's pixel grid, so that what stands there does not shimmer.
+    [[nodiscard]] Vec3 GetClosestPixelPerfectPosition(Vec3 point) const;
+
+private:
+    static constexpr float MAX_FREE_VELOCITY = 700;
+    static constexpr float SMALL_MAP_MAX_ZOOM = 0.8f;
+
+    struct Focus
+    {
+        Ref<SceneObject> target;
+        Vec2 offset{};
+        float zoom = 1;
+        float remainingTime = 0;
+        bool cancelable = false;
+    };
+
+    void WhenCreated() override;
+    void WhenShown() override;
+    void WhenHidden() override;
+    void EachFrame() override;
+    void AfterLateFrame() override { m_Hover.Update(*m_CameraComponent); }
+
+    void OnInputTouchDown();
+    void OnInputClick();
+    void OnInputBeginDrag();
+    void OnInputDrag(Vec2 delta);
+    void OnInputZoom(float delta);
+
+    void Glide();
+    void FollowFocus();
+    void FollowDrag();
+    void SpringZoom(float goal, float factor);
+    void UpdateCameraBounds();
+    /// Where the camera's centre may be at the present zoom; turned inside out when the view is larger than the map.
+    [[nodiscard]] Rect AllowedCentres() const;
+    [[nodiscard]] Vec2 GetCorrectionForce() const;
+    [[nodiscard]] Vec2 GetPixelPerfectPosition(Vec2 position) const;
+    /// Within the allowed centres.
+    void MoveTo(Vec2 position);
+
+    float m_SoftCorrectionBorderWidth = 300;
+    float m_SoftCorrectionForce = 1000;
+    // Per second.
+    float m_ZoomSpringFactor = 10;
+    float m_FocusZoomSpringFactor = 3;
+    float m_FocusPositionSpringFactor = 4;
+    float m_VelocityDragFactor = 0.1f;
+    Rect m_HardRestrictionBounds;
+    Color m_HoverColor;
+
+    Ref<Camera> m_CameraComponent;
+    Ref<TiltShift> m_TiltShift;
+    HoverTracker m_Hover;
+    CameraControllerState m_State = CameraControllerState::Free;
+    Focus m_Focus;
+    Vec2 m_Position{};
+    float m_Zoom = 1;
+    float m_MinZoom = 1;
+    float m_MaxZoom = 1;
+    /// The zoom that the player has asked for.
+    float m_FreeTargetZoom = 1;
+    /// Units per second.
+    Vec2 m_FreeVelocity{};
+    Vec2 m_DragVelocity{};
+    Vec2 m_DragTargetPosition{};
+};

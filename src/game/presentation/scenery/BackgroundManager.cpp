@@ -1,0 +1,119 @@
+#include "game/presentation/scenery/BackgroundManager.h"
+
+#include "base/Format.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/device/RunOptions.h"
+
+REGISTER_CLASS(BackgroundManager);
+REGISTER_CLASS(BackgoundSimpleLoader);
+
+namespace
+{
+constexpr const char* PATH_HD = "/HD/";
+constexpr const char* PATH_SD = "/SD/";
+constexpr const char* PATH_LD = "/LD/";
+
+bool IsLowQuality()
+{
+    return Quality::Current() == Quality::QualityType::SD;
+}
+} // namespace
+
+void BackgroundTile::Initialize(int locationId, std::string texturePath)
+{
+    m_LocationId = locationId;
+    m_texturePath = std::move(texturePath);
+    SetMaterial(Make<Material>(Shader::Opaque));
+
+    constexpr float kSide = TILE_SIZE + TEXTURE_BORDER_SIZE;
+    constexpr float kShare = kSide / TILE_TEXTURE_SIZE;
+    GetMesh().Clear();
+    GetMesh().AddQuad({-TEXTURE_BORDER_SIZE, -kSide, kSide, kSide}, {0, 0, kShare, kShare});
+}
+
+std::string BackgroundTile::PathIn(std::string_view folder) const
+{
+    return Format("Textures/Background/Location_{0}{1}{2}", m_LocationId, folder, m_texturePath);
+}
+
+void BackgroundTile::WhenEnteredView()
+{
+    WhenLeftView();
+    Show(DynamicContentProvider::Load<Texture>(PathIn(PATH_LD)));
+    m_LoadTextureRequestId = DynamicContentProvider::LoadAsync(
+        PathIn(IsLowQuality() ? PATH_SD : PATH_HD), Bind(this, &BackgroundTile::FullSizeTextureLoadedCallback));
+}
+
+void BackgroundTile::WhenLeftView()
+{
+    if (!m_LoadTextureRequestId.empty())
+        DynamicContentProvider::CancelLoadAsync(std::exchange(m_LoadTextureRequestId, {}), true);
+    Show(nullptr);
+}
+
+void BackgroundTile::FullSizeTextureLoadedCallback(const Ptr<Object>& asset)
+{
+    m_LoadTextureRequestId.clear();
+    if (const auto texture = asset.As<Texture>())
+        Show(texture);
+}
+
+void BackgroundTile::Show(Ptr<Texture> texture)
+{
+    Assets::Unload(GetMaterial()->MainTexture());
+    GetMaterial()->SetMainTexture(std::move(texture));
+}
+
+void BackgroundManager::TileTextureLocationOverride::Describe(Fields<TileTextureLocationOverride>& fields)
+{
+    fields.Required("TileX", &TileTextureLocationOverride::TileX);
+    fields.Required("TileY", &TileTextureLocationOverride::TileY);
+    fields.Required("LocationId", &TileTextureLocationOverride::LocationId);
+}
+
+void BackgroundManager::Describe(Fields<BackgroundManager>& fields)
+{
+    fields.Required("m_PrimaryTextureLocationId", &BackgroundManager::m_PrimaryTextureLocationId);
+    fields.Optional("m_TextureLocationIdOverrides", &BackgroundManager::m_TextureLocationIdOverrides);
+}
+
+void BackgroundManager::Rebuild()
+{
+    GetSceneObject().DestroyChildren();
+    for (int x = 0; x < X_TILE_COUNT; ++x)
+        for (int y = 0; y < Y_TILE_COUNT; ++y)
+        {
+            const int index = x + y * X_TILE_COUNT;
+            const auto tile = SceneObject::Create(Format("_Tile[{0}]_{1:D2}_{2:D2}", index, x, y), GetSceneObject());
+            tile->SetLocalPosition({Vec2(x, y) * BackgroundTile::TILE_SIZE, static_cast<float>(index) * 0.01f});
+            tile->AddComponent<BackgroundTile>()->Initialize(LocationOf(x, y), Format("{0:D2}_{1:D2}", x, y));
+        }
+}
+
+int BackgroundManager::LocationOf(int x, int y) const
+{
+    for (const TileTextureLocationOverride& borrowed : m_TextureLocationIdOverrides)
+        if (borrowed.TileX == x && borrowed.TileY == y)
+            return borrowed.LocationId;
+    return m_PrimaryTextureLocationId;
+}
+
+void BackgoundSimpleLoader::Describe(Fields<BackgoundSimpleLoader>& fields)
+{
+    fields.Required("m_BackgroundPathHD", &BackgoundSimpleLoader::m_BackgroundPathHD);
+    fields.Required("m_BackgroundPathLD", &BackgoundSimpleLoader::m_BackgroundPathLD);
+}
+
+void BackgoundSimpleLoader::WhenFirstRun()
+{
+    LoadBackground(IsLowQuality() ? m_BackgroundPathLD : m_BackgroundPathHD);
+}
+
+void BackgoundSimpleLoader::LoadBackground(const std::string& path)
+{
+    if (const auto original = DynamicContentProvider::Load<SceneObject>("Prefabs/Backgrounds/" + path))
+        Instantiate(original, GetSceneObject());
+}

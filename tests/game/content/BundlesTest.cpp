@@ -1,0 +1,202 @@
+#include "base/Files.h"
+#include "base/Json.h"
+#include "engine/render/Display.h"
+#include "game/content/LocMan.h"
+#include "game/content/ServerLocalizationUpdater.h"
+#include "game/content/bundles/AssetBundlesContentProvider.h"
+#include "game/content/bundles/RemoteAssetBundlesStorage.h"
+#include "game/content/device/NotchHandler.h"
+#include "game/content/device/RunOptions.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+#include <zip.h>
+
+namespace
+{
+const std::string kCdn = "/ostrel/android/300001/";
+
+Dictionary Meta(int version, const char* quality = "all", bool optional = false, std::int64_t size = 100)
+{
+    return {{"version", version}, {"size", size}, {"quality", quality}, {"optional", optional}};
+}
+
+class Bundles : public EngineTest
+{
+protected:
+    Bundles()
+    {
+        m_Platform.facts.packageFolder = m_Platform.folder / "package";
+        std::filesystem::create_directories(Shipped(""));
+    }
+
+    [[nodiscard]] std::filesystem::path Shipped(const std::string& name) const
+    {
+        return m_Platform.facts.packageFolder / "AssetBundles" / name;
+    }
+
+    /// The bytes of a bundle that holds one text, at the path "texts/" plus its name.
+    [[nodiscard]] std::string Zip(const std::string& name, std::string_view text) const
+    {
+        const auto file = m_Platform.folder / "made.zip";
+        zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        const std::string entry = "assets/content/dynamic/downloadable/resourcesforassetbundles/texts/" + name + ".txt";
+        zip_file_add(zip, entry.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+        zip_close(zip);
+        return Files::Read(file);
+    }
+
+    void Ship(const Dictionary& metas) const { Files::Write(Shipped("AssetBundlesMeta.abmeta"), Json::Write(metas)); }
+
+    /// Answers the error that the loading screen would hear of.
+    template <class Storage = LocalAssetBundlesStorage>
+    std::string Load()
+    {
+        Place(R"({"components": [{"type": "StatisticsManager"}]})");
+        Place(R"({"components": [{"type": "GameUpdateGuard"}]})");
+        const auto provider =
+            SceneObject::Create()->AddComponent<AssetBundlesContentProvider>(std::make_unique<Storage>());
+        std::string error;
+        provider->InitializationErrorReporter = [&](const IErrorReport& report) { error = report.what(); };
+        provider->StartRoutine(provider->Initialize());
+        RunFor(6);
+        EXPECT_EQ(DynamicContentProvider::Initialized(), error.empty());
+        return error;
+    }
+
+    static std::string TextOf(const std::string& name)
+    {
+        const auto asset = DynamicContentProvider::Load<TextAsset>("Texts/" + name);
+        return asset ? asset->Text() : "none";
+    }
+};
+
+using Device = EngineTest;
+using Texts = EngineTest;
+} // namespace
+
+TEST_F(Bundles, OnlyBundlesOfTheDevicesQualityServeAndAnOptionalFailureIsOnlyLogged)
+{
+    Ship({{"ab_dynamic_sd", Meta(1, "sd")},
+          {"ab_dynamic_hd", Meta(1, "hd")},
+          {"other", Meta(1)},
+          {"ab_dynamic_unknown", nullptr},
+          {"ab_dynamic_missing", Meta(1, "all", true)}});
+    Files::Write(Shipped("ab_dynamic_sd"), Zip("a", "small"));
+    Files::Write(Shipped("ab_dynamic_hd"), Zip("a", "large"));
+    Files::Write(Shipped("other"), Zip("b", "hidden"));
+
+    EXPECT_EQ(Load(), "");
+
+    EXPECT_EQ(TextOf("A"), "large");
+    EXPECT_EQ(TextOf("b"), "none");
+    ExpectError("Can't cache optional bundles");
+}
+
+TEST_F(Bundles, ADamagedPackageEndsInAnErrorWithNothingLeftOpen)
+{
+    Files::Write(Shipped("ab_dynamic_good"), Zip("a", "text"));
+    Files::Write(Shipped("ab_dynamic_cut"), Zip("b", "text").substr(0, 40));
+    for (const char* name : {"ab_dynamic_cut", "ab_dynamic_missing", "../../made.zip"})
+    {
+        Ship({{"ab_dynamic_good", Meta(1)}, {name, Meta(1)}});
+        EXPECT_THAT(Load(), testing::HasSubstr("Error during loading asset bundle")) << name;
+        EXPECT_FALSE(Assets::Load("texts/a"));
+    }
+    Ship({{"ab_dynamic_good", Dictionary{{"version", "one"}}}});
+    EXPECT_THAT(Load(), testing::HasSubstr("Couldn't load meta file"));
+}
+
+TEST_F(Bundles, ANewerBundleIsDownloadedOnceAndThenServesWithoutTheServer)
+{
+    TestServer server(m_Platform);
+    Ship({{"ab_dynamic_a", Meta(3)}, {"ab_dynamic_b", Meta(5)}, {"ab_dynamic_c", nullptr}, {"ab_dynamic_d", nullptr}});
+    Files::Write(Shipped("ab_dynamic_b"), Zip("b", "shipped"));
+    const Dictionary remote{{"ab_dynamic_a", Meta(4)},
+                            {"ab_dynamic_b", Meta(4)},
+                            {"ab_dynamic_c", Meta(1, "all", true)},
+                            {"ab_dynamic_d", Meta(1, "all", true)}};
+    server.AnswerNext(kCdn + "AssetBundlesMeta.abmeta", {200, Json::Write(remote)});
+    server.AnswerNext(kCdn + "ab_dynamic_a", {200, Zip("a", "downloaded")});
+    server.AnswerNext(kCdn + "ab_dynamic_c", {200, Zip("c", "optional")});
+    server.AnswerAlways(kCdn + "ab_dynamic_d", {200, "no bundle"});
+
+    for (int start = 0; start < 2; ++start)
+    {
+        EXPECT_EQ(Load<MergedAssetBundlesStorage>(), "");
+        EXPECT_EQ(TextOf("a") + TextOf("b") + TextOf("c"), "downloadedshippedoptional");
+        RestartAfter();
+    }
+
+    ExpectError("Failed to load from ftp");
+    EXPECT_EQ(server.Count(kCdn + "ab_dynamic_a"), 1);
+    EXPECT_EQ(server.LastBody("/partner/metric/bundle.php")["bundle_id"], 0);
+}
+
+TEST_F(Bundles, ADownloadThatCannotFitIsNotBegun)
+{
+    TestServer server(m_Platform);
+    server.AnswerNext(kCdn + "AssetBundlesMeta.abmeta",
+                      {200, Json::Write(Dictionary{{"ab_dynamic_a", Meta(1, "all", false, 1LL << 60)}})});
+
+    EXPECT_THAT(Load<RemoteAssetBundlesStorage>(), testing::HasSubstr("NotEnoughSpaceError"));
+    EXPECT_EQ(server.Count(kCdn + "ab_dynamic_a"), 0);
+}
+
+TEST_F(Texts, DownloadedTextsCountFromTheNextStartAndOnlyWhenAllHaveArrived)
+{
+    TestServer server(m_Platform);
+    m_Platform.facts.language = SystemLanguage::German;
+    AddAsset("GameData/Localization/version.timestamp.txt", "1500");
+    AddAsset("GameData/Localization/localization_en.json", R"({"a": "old {0} {1}", "b": "old"})");
+    AddAsset("GameData/Localization/localization_de.json", R"({"b": "alt"})");
+    server.AnswerAlways("/version.timestamp", {200, "1500"});
+    for (const auto& [language, suffix] : LocMan::LANGUAGES)
+        server.AnswerAlways(Format("/dat/localization_{0}.json", suffix),
+                            {200, suffix == "en" ? R"({"a": "new", "b": "new"})" : R"({"b": ""})"});
+    server.AnswerNext("/dat/localization_fr.json", {500, ""});
+
+    SceneObject::Create()->AddComponent<ServerLocalizationUpdater>();
+    RunFor(1);
+    EXPECT_EQ(LocMan::DownloadedStamp(), 0);
+    EXPECT_EQ(LocMan::GetStrFormat("a", 1), "old {0} {1}");
+    ExpectError("LocMan");
+    PauseFor(std::chrono::seconds(1));
+    RunFor(1);
+    EXPECT_EQ(LocMan::GetStr("a"), "old {0} {1}");
+
+    RestartAfter();
+    EXPECT_EQ(LocMan::GetStr("a") + LocMan::GetStr("b") + LocMan::GetStr("c"), "newalt&c&");
+}
+
+TEST_F(Device, TheBiggerInterfaceIsASwitchOnlyOnALargeScreen)
+{
+    const auto hudScale = [] {
+        RunOptions::ResetRunOptions();
+        return RunOptions::Container().HUDScale.GetValue();
+    };
+    EXPECT_EQ(hudScale(), 1);
+    PlatformManager::SetIsBiggerInterfaceTurnedOn(true);
+    EXPECT_EQ(hudScale(), 1.3f);
+
+    SetScreenSize(1280, 720);
+    PlatformManager::SetIsBiggerInterfaceTurnedOn(false);
+    EXPECT_EQ(hudScale(), 1.3f);
+
+    SetScreenSize(1920, 1080);
+    m_Platform.facts.dotsPerInch = 480;
+    EXPECT_EQ(hudScale(), 1) << "on a phone the same preference means the opposite";
+}
+
+TEST_F(Device, APanelAvoidsTheCutoutWithoutDriftingWhenTheDisplayTurns)
+{
+    m_Platform.facts.deviceModel = "SM-G975F";
+    Place(R"({"components": [{"type": "NotchHandler"}]})");
+    const auto panel = Place(R"({"name": "LeftPanel", "components": [{"type": "NotchFixer"}]})");
+    Frames();
+    for (const bool left : {false, true, false, true})
+    {
+        Display::Current().SetLandscapeLeft(left);
+        EXPECT_EQ(panel->Position().x, left ? 145 : 0);
+    }
+}
