@@ -210,6 +210,7 @@ void GameManager::SwitchLocation(int locationItemId)
     }
     DropManager::Instance()->CollectRegisteredDrop();
     StoreImmediate();
+    Tweens::KillAll();
     ReloadLevel(locationItemId);
 }
 

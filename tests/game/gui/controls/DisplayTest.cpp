@@ -1,0 +1,132 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "game/content/device/UIScaler.h"
+#include "game/gui/controls/UIDataWidget.h"
+#include "game/gui/controls/display/TimeLabel.h"
+#include "game/gui/controls/display/UIRating.h"
+#include "game/gui/controls/display/UISpritePlus.h"
+#include "game/gui/controls/display/UITexturePlus.h"
+#include "game/presentation/pictures/ImageManager.h"
+#include "support/WidgetTest.h"
+#include "toolkit/text/TextMesh.h"
+#include "toolkit/tweens/UITweener.h"
+#include "toolkit/widgets/UIAtlas.h"
+
+using Display = WidgetTest;
+
+TEST_F(Display, ASpritePlusIsSizedByItsDimensionAndKeepsItsBorders)
+{
+    const auto sprite = AddWith<UISpritePlus>(R"("m_atlas": "Atlas", "m_spriteName": "frame")");
+    EXPECT_EQ(sprite->LocalBounds(), (Rect{0, -50, 50, 50}));
+    sprite->SetPivot(Pivot::Center);
+    sprite->SetSpriteType(UISpritePlus::Type::Sliced);
+    sprite->SetDimension({10, 40});
+    EXPECT_EQ(sprite->LocalBounds(), (Rect{-5, -20, 20, 40}));
+
+    TweenHighlight::Begin(sprite->GetSceneObject(), 0, 0.8f);
+    EXPECT_THAT(sprite->Vertices(), testing::Each(testing::Field(&Vertex::uv2, Vec2(0.8f, 0))));
+
+    sprite->SetSpriteType(UISpritePlus::Type::Filled);
+    ExpectError("not supported");
+    EXPECT_EQ(sprite->LocalBounds().width, 20);
+
+    sprite->SetSpriteType(UISpritePlus::Type::Tiled);
+    sprite->SetDimension({50, 20});
+    EXPECT_EQ(sprite->Vertices().size(), 3u * 4);
+    sprite->SetDimension({5000, 20});
+    EXPECT_EQ(sprite->Vertices().size(), 100u * 4);
+    EXPECT_TRUE(Logged("is too small"));
+}
+
+TEST_F(Display, ATexturePlusShowsOnlyWithAPictureAndHoldsItOnce)
+{
+    const auto picture = AddWith<UITexturePlus>(R"("m_textureScale": [101, 100])");
+    EXPECT_FALSE(picture->IsActiveInHierarchy());
+    picture->SetTextureName("White");
+    picture->SetTextureName("White");
+    EXPECT_TRUE(picture->IsActiveInHierarchy());
+    EXPECT_EQ(picture->LocalBounds(), (Rect{-50, -50, 101, 100}));
+    picture->SetAnchor(UITexturePlus::AnchorPos::RightBottom);
+    EXPECT_EQ(picture->LocalBounds(), (Rect{-101, 0, 101, 100}));
+
+    const Ptr<Texture> texture = picture->GetTexture();
+    picture->DestroyObject();
+    Frames();
+    EXPECT_FALSE(ImageManager::Instance().ReleaseDynTexture(texture));
+}
+
+TEST_F(Display, ARatingDimsAndHidesStars)
+{
+    const auto row = Add(R"({"active": false, "components": [{"type": "UIRating"}, {"type": "UIGridPlus", "pivot": "TopCenter"}]})");
+    for (int count = 0; count < 5; ++count)
+        Add(R"({"components": [{"type": "UISpritePlus"}]})", row);
+    row->GetComponent<UIRating>()->SetMaxRating(3);
+    row->SetActive(true);
+    row->GetComponent<UIRating>()->SetRating(2);
+    Frames();
+    std::vector<std::pair<float, float>> stars;
+    for (const auto& star : row->GetComponentsInChildren<UISpritePlus>())
+        stars.emplace_back(PlaceOf(star).x, star->GetColor().a);
+    EXPECT_EQ(stars, (decltype(stars){{-200, 1}, {0, 1}, {200, 0.5f}}));
+
+    row->GetComponent<UIRating>()->SetMaxRating(5);
+    EXPECT_TRUE(row->Child(4).IsActive());
+}
+
+TEST_F(Display, DigitsShowTheTwoLargestUnits)
+{
+    const auto label = AddWith<TimeLabel>(R"("m_LeftDigits": "L", "m_RightDigits": "R")",
+        R"("children": [{"name": "L", "components": [{"type": "TextMesh"}]}, {"name": "R", "components": [{"type": "TextMesh"}]}])");
+    for (const auto& [seconds, shown] : {std::pair(3725.6f, "0102"), {0.05f, ""}, {3599.f, "5959"}, {90061.f, "2501"}})
+    {
+        label->SetTime(seconds);
+        std::string digits;
+        for (const auto& mesh : m_Root->GetComponentsInChildren<TextMesh>())
+            digits += mesh->Text();
+        EXPECT_EQ(digits, shown);
+    }
+}
+
+TEST_F(Display, ADataWidgetUnbindsWhenItIsDestroyed)
+{
+    struct Widget final : UIDataWidget<SceneObject>
+    {
+        explicit Widget(std::string& diary) : diary(diary) {}
+        void OnInitialize() override { diary += "init "; }
+        void OnDeinitialize() override { diary += "deinit"; }
+        void OnDataChanging() override { diary += Data() ? "leave " : ""; }
+        void OnDataChanged() override { diary += Data() ? "bind " : "empty "; }
+        std::string& diary;
+    };
+    std::string diary;
+    const auto widget = Add(R"({"active": false})")->AddComponent<Widget>(diary);
+    widget->SetData(m_Root);
+    widget->SetData(m_Root);
+    widget->SetActive(true);
+    widget->DestroyObject();
+    Frames();
+    EXPECT_EQ(diary, "init bind leave empty deinit");
+}
+
+TEST_F(Display, ScalingEnlargesWhatIsThereAndLaterOnlyListedWindows)
+{
+    const auto scaled = [&](std::string name) {
+        const auto object = AddWith<ScaleObject>(R"("m_ScaleType": "Custom", "m_CustomScale": 2)", R"("name": ")" + name + '"');
+        Frames();
+        return Ref(&object->GetSceneObject());
+    };
+    const auto early = scaled("Hud");
+    const auto scaler = AddWith<UIScaler>();
+    scaler->ApplyScaling();
+    scaler->ApplyScaling();
+    EXPECT_FLOAT_EQ(early->LocalScale().x, 2.15f);
+    EXPECT_FLOAT_EQ(scaled("UIShopWindow")->LocalScale().x, 2.15f);
+    EXPECT_FLOAT_EQ(scaled("UIMineWindow")->LocalScale().x, 2);
+}
+
+TEST_F(Display, TheAtlasFollowsTheDevicesQuality)
+{
+    Add(R"({"components": [{"type": "AtlasSwitcher", "m_AtlasReferences": ["GUIAtlases/Main", "Atlas"]}]})");
+    EXPECT_EQ(Assets::Load<UIAtlas>("GUIAtlases/Main")->Replacement(), Assets::Load<UIAtlas>("GUIAtlases/MainLD"));
+    ExpectError("Cannot load atlas: GUIAtlases/atlasLD");
+}
