@@ -7,12 +7,14 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace
 {
 constexpr FT_Fixed kFixedOne = 0x10000;
 constexpr float kSubpixels = 64;
+constexpr std::array kLiningFigureNames{"zero.lf", "one.lf", "two.lf", "three.lf", "four.lf", "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels)
 {
@@ -43,11 +45,17 @@ struct FontFace::Handles
     /// Closing the library closes its face.
     ~Handles() { FT_Done_FreeType(library); }
 
-    FT_UInt Index(char32_t character) const { return FT_Get_Char_Index(face, character); }
+    FT_UInt Index(char32_t character) const
+    {
+        const FT_UInt figure = character >= '0' && character <= '9' ? liningFigures[character - '0'] : 0;
+        return figure != 0 ? figure : FT_Get_Char_Index(face, character);
+    }
     float ToFontSizes(FT_Pos units) const { return static_cast<float>(units) / static_cast<float>(face->units_per_EM); }
 
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    /// Digits as high as capitals, where a face has them as alternatives: its usual "1" may read as an "I".
+    std::array<FT_UInt, kLiningFigureNames.size()> liningFigures{};
 };
 
 FontFace::FontFace(std::string file) : m_File(std::move(file)), m_Handles(std::make_unique<Handles>())
@@ -57,6 +65,8 @@ FontFace::FontFace(std::string file) : m_File(std::move(file)), m_Handles(std::m
         FT_New_Memory_Face(m_Handles->library, bytes, static_cast<FT_Long>(m_File.size()), 0, &m_Handles->face) != 0 ||
         !FT_IS_SCALABLE(m_Handles->face))
         throw std::runtime_error("The font file is damaged");
+    std::ranges::transform(kLiningFigureNames, m_Handles->liningFigures.begin(),
+                           [this](const char* name) { return FT_Get_Name_Index(m_Handles->face, name); });
 }
 
 FontFace::~FontFace() = default;
@@ -93,7 +103,7 @@ GlyphBitmap FontFace::Rasterise(char32_t character, int pixelSize, float outline
     const FT_Face face = m_Handles->face;
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Load_Glyph(face, m_Handles->Index(character), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0)
         return {};
 

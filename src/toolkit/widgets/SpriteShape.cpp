@@ -9,6 +9,9 @@
 namespace
 {
 constexpr float kSmallestTileShare = 0.01f;
+constexpr float kHardestSqueeze = 1.25f;
+constexpr float kShortestSliver = 4;
+constexpr float kMostSlivers = 8;
 
 /// A column or a row of quads: where it lies and what it shows. Columns run rightwards and rows downwards.
 struct Strip
@@ -41,6 +44,24 @@ void AddTiles(Strips& strips, Vec2 span, Vec2 uv, float tile)
     }
 }
 
+/// A middle that is squeezed hard would be drawn from a blurred, smaller copy of the atlas. So it is made of slivers at
+/// their natural size instead, each showing its place in the picture.
+void AddStretched(Strips& strips, Vec2 span, Vec2 uv, float naturalLength)
+{
+    const float length = span.y - span.x;
+    if (naturalLength <= length * kHardestSqueeze)
+        return strips.push_back({span.x, span.y, uv.x, uv.y, true});
+
+    const float count = std::clamp(std::ceil(length / kShortestSliver), 1.f, kMostSlivers);
+    const float halfUv = (uv.y - uv.x) * length / naturalLength / count / 2;
+    for (float index = 0; index < count; ++index)
+    {
+        const float middleUv = glm::mix(uv.x, uv.y, (index + 0.5f) / count);
+        strips.push_back({glm::mix(span.x, span.y, index / count), glm::mix(span.x, span.y, (index + 1) / count),
+                          middleUv - halfUv, middleUv + halfUv, true});
+    }
+}
+
 Strips Tiles(const SpriteShape& shape, const Rect& area, int axis)
 {
     Strips strips;
@@ -62,7 +83,7 @@ Strips Slices(const SpriteShape& shape, const Rect& area, int axis, bool tiled)
     if (tiled)
         AddTiles(strips, inner, innerUv, shape.inner.Size()[axis]);
     else
-        strips.push_back({inner.x, inner.y, innerUv.x, innerUv.y, true});
+        AddStretched(strips, inner, innerUv, shape.inner.Size()[axis]);
     strips.push_back({inner.y, outer.y, innerUv.y, outerUv.y});
     return strips;
 }

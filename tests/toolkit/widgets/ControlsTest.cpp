@@ -103,7 +103,7 @@ TEST_F(Controls, RestingShowsATooltipUntilThePointerLeaves)
 
 TEST_F(Controls, AButtonFaceFollowsThePointer)
 {
-    const auto button = Add(R"({"scale": [200, 200, 1], "components": [{"type": "UISprite"}, {"type": "BoxCollider"}, {"type": "UIButtonHighlight"}]})");
+    const auto button = Add(R"({"scale": [200, 200, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}, {"type": "UIButtonHighlight"}]})");
     const auto settled = [&] { return RunFor(0.3f), button->GetComponent<UISprite>()->Highlight(); };
     Press(At(0, 0));
     EXPECT_EQ(settled(), 0.4f);
@@ -144,7 +144,7 @@ TEST_F(Controls, ASliderFollowsThePointerAndKeepsItsFullSize)
 {
     const auto object = Add(R"({"position": [-100, 0, 0], "components": [{"type": "UISlider", "foreground": "Fill", "thumb": "Thumb", "sliderValue": 0},
         {"type": "BoxCollider", "center": [100, 0, 0], "size": [200, 40, 0]}], "children": [
-        {"name": "Fill", "scale": [200, 20, 1], "components": [{"type": "UISprite", "pivot": "Left"}]}, {"name": "Thumb"}]})");
+        {"name": "Fill", "scale": [200, 20, 1], "components": [{"class": "UISprite", "pivot": "Left"}]}, {"name": "Thumb"}]})");
     const auto slider = Instantiate(object, m_Root)->GetComponent<UISlider>();
     Drag(At(-90, 0), At(50, 90));
     EXPECT_NEAR(slider->SliderValue(), 0.75f, 1e-4f);

@@ -14,7 +14,7 @@ protected:
     Ref<UIDraggablePanel> AddPanel(std::string_view panelFields, std::string_view dragFields)
     {
         return Add(fmt::format(R"({{"components": [{{"type": "UIPanel"{}}}, {{"type": "UIDraggablePanel"{}}}], "children": [
-            {{"position": [362, -362, 0], "scale": [1024, 1024, 1], "components": [{{"type": "UISprite"}}, {{"type": "BoxCollider"}},
+            {{"position": [362, -362, 0], "scale": [1024, 1024, 1], "components": [{{"class": "UISprite"}}, {{"type": "BoxCollider"}},
                 {{"type": "UIDragPanelContents"}}, {{"type": "UIEventListener"}}]}}]}})", panelFields, dragFields))
             ->GetComponent<UIDraggablePanel>();
     }
@@ -63,8 +63,8 @@ TEST_F(DraggablePanelTest, SpringsBackFromEitherEnd)
 TEST_F(DraggablePanelTest, TheWheelAndItsScrollBarMoveIt)
 {
     const auto bar = AddWith<UIScrollBar>(R"("background": "Track", "foreground": "Thumb", "direction": "Vertical")", R"("position": [300, 0, 0], "children": [
-        {"name": "Track", "scale": [20, 300, 1], "components": [{"type": "UISprite"}, {"type": "BoxCollider"}]},
-        {"name": "Thumb", "scale": [20, 300, 1], "components": [{"type": "UISprite", "pivot": "Top"}]}])");
+        {"name": "Track", "scale": [20, 300, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}]},
+        {"name": "Thumb", "scale": [20, 300, 1], "components": [{"class": "UISprite", "pivot": "Top"}]}])");
     const auto list = AddList();
     list->verticalScrollBar = bar;
     MoveMouse(At(0, 0));

@@ -44,7 +44,7 @@ TEST_F(Buttons, ABackgroundHugsTheCaption)
 TEST_F(Buttons, OwnStylesComeBeforeTheBuiltInOnes)
 {
     const auto button = AddWith<UISpriteButton>(R"("m_Sprite": "Face", "m_Styles": [{"m_StyleName": "red", "m_SpriteName": "own"}])",
-                                                R"("children": [{"name": "Face", "components": [{"type": "UISprite"}]}])");
+                                                R"("children": [{"name": "Face", "components": [{"class": "UISprite"}]}])");
     for (const auto& [style, sprite] : {std::pair("red", "own"), {"yellow", "gold_button"}, {"unknown", "gold_button"}})
     {
         button->SetStyle(style);

@@ -29,9 +29,9 @@ protected:
         const auto list = Add(fmt::format(R"({{"children": [
             {{"name": "List", "position": [-150, 150, 0], "components": [{{"type": "{}", "m_Size": [300, 300], "m_ItemSize": [300, 100]}}]}},
             {{"components": [{{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}}, {{"type": "UIScrollBarController", "m_masterListView": "List"}}],
-              "children": [{{"name": "Bar", "components": [{{"type": "UISprite"}}]}}]}}]}})", kind))->GetComponentInChildren<UIListView>();
+              "children": [{{"name": "Bar", "components": [{{"class": "UISprite"}}]}}]}}]}})", kind))->GetComponentInChildren<UIListView>();
         for (int count = 0; count < itemCount; ++count)
-            list->AddItem(Place(R"({"children": [{"scale": [300, 100, 1], "components": [{"type": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft"}]}]})"));
+            list->AddItem(Place(R"({"children": [{"scale": [300, 100, 1], "components": [{"class": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft"}]}]})"));
         Frames();
         return list;
     }
@@ -124,9 +124,9 @@ TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
 {
     const auto panel = Add(R"({"children": [
         {"name": "Panel", "components": [{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}, {"type": "UIDraggablePanel"}],
-         "children": [{"scale": [1200, 100, 1], "components": [{"type": "UISprite"}]}]},
+         "children": [{"scale": [1200, 100, 1], "components": [{"class": "UISprite"}]}]},
         {"components": [{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}, {"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}],
-         "children": [{"name": "Bar", "components": [{"type": "UISprite"}]}]}]})")->FindChild("Panel");
+         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")->FindChild("Panel");
     Frames();
     EXPECT_EQ(Bar().Alpha(), 0);
     for (const auto& [x, value, squeeze] : {std::tuple(-500.f, 0.5f, 1.f), {300.f, 0.f, 0.7f}, {-1900.f, 1.f, 0.5f}})
