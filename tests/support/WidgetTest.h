@@ -14,7 +14,8 @@ protected:
     Ref<SceneObject> Add(std::string_view json, Ref<SceneObject> parent = nullptr);
     /// An object under the panel with one component, of which `fields` is JSON without the braces. `rest` is more
     /// of the object's own JSON.
-    template <class T> Ref<T> AddWith(std::string_view fields = {}, std::string_view rest = {})
+    template <class T>
+    Ref<T> AddWith(std::string_view fields = {}, std::string_view rest = {})
     {
         return Add(Describe(ClassNameOf<T>(), fields, rest))->template GetComponent<T>();
     }

@@ -14,7 +14,8 @@ namespace
 {
 constexpr FT_Fixed kFixedOne = 0x10000;
 constexpr float kSubpixels = 64;
-constexpr std::array kLiningFigureNames{"zero.lf", "one.lf", "two.lf", "three.lf", "four.lf", "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
+constexpr std::array kLiningFigureNames{"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                        "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels)
 {

@@ -87,7 +87,9 @@ TEST(TextLayout, ColoursNestAndSurviveAStrayEnd)
 
 TEST(TextLayout, ShrinksNoFurtherThanItMust)
 {
-    const auto shrunk = [](const char* text, Vec2 frame) { return LayOut(text, {.fontSize = 40, .frame = frame, .shrinkToFit = true}); };
+    const auto shrunk = [](const char* text, Vec2 frame) {
+        return LayOut(text, {.fontSize = 40, .frame = frame, .shrinkToFit = true});
+    };
     EXPECT_EQ(shrunk("one two", {200, 80}).fontSize, 40);
     EXPECT_EQ(shrunk("12", {0, 30}).fontSize, 30);
     EXPECT_NEAR(shrunk("locomotive", {300, 0}).fontSize, 30, 1.01f);

@@ -146,7 +146,8 @@ TEST_F(TweenTest, SafeTweensTurnTheShortWayAndTolerateAMissingObject)
 
 TEST_F(TweenTest, AComponentPlaysAgainWithANewDelay)
 {
-    const Ref<SceneObject> star = Place(R"({"components": [{"type": "TweenScale", "from": [2, 2, 1], "duration": 0.5}]})");
+    const Ref<SceneObject> star =
+        Place(R"({"components": [{"type": "TweenScale", "from": [2, 2, 1], "duration": 0.5}]})");
     RunFor(1);
     EXPECT_EQ(star->LocalScale().x, 1);
     EXPECT_FALSE(star->GetComponent<TweenScale>()->IsEnabled());

@@ -73,7 +73,8 @@ TEST_F(Controls, ALockAfterThePressTakesTheClickButNotTheRelease)
 TEST_F(Controls, TheTopCameraThenTheNearestUnclippedColliderWins)
 {
     const auto far = AddTarget(0);
-    const auto clipped = AddTarget(-5, Add(R"({"components": [{"type": "UIPanel", "clipping": "HardClip", "clipRange": [50, 0, 100, 200]}]})"));
+    const auto clipped = AddTarget(
+        -5, Add(R"({"components": [{"type": "UIPanel", "clipping": "HardClip", "clipRange": [50, 0, 100, 200]}]})"));
     const auto fallThrough = Add("{}")->AddComponent<PointerDiary>();
     UICamera::SetFallThrough(fallThrough->GetSceneObject());
     for (const auto& [x, expected] : {std::pair(-50.f, far), {50.f, clipped}, {300.f, fallThrough}})
@@ -82,7 +83,10 @@ TEST_F(Controls, TheTopCameraThenTheNearestUnclippedColliderWins)
         EXPECT_EQ(expected->Take(), "down up click ") << x;
     }
 
-    const auto overlay = AddTarget(500, Place(R"({"position": [9000, 0, -1000], "components": [{"type": "Camera", "depth": 5}, {"type": "UICamera"}]})"));
+    const auto overlay = AddTarget(
+        500,
+        Place(
+            R"({"position": [9000, 0, -1000], "components": [{"type": "Camera", "depth": 5}, {"type": "UICamera"}]})"));
     Tap(At(10, 0));
     EXPECT_EQ(overlay->Take(), "down up click ");
     EXPECT_EQ(far->Take() + clipped->Take() + fallThrough->Take(), "");
@@ -103,7 +107,8 @@ TEST_F(Controls, RestingShowsATooltipUntilThePointerLeaves)
 
 TEST_F(Controls, AButtonFaceFollowsThePointer)
 {
-    const auto button = Add(R"({"scale": [200, 200, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}, {"type": "UIButtonHighlight"}]})");
+    const auto button = Add(
+        R"({"scale": [200, 200, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}, {"type": "UIButtonHighlight"}]})");
     const auto settled = [&] { return RunFor(0.3f), button->GetComponent<UISprite>()->Highlight(); };
     Press(At(0, 0));
     EXPECT_EQ(settled(), 0.4f);
@@ -142,7 +147,8 @@ TEST_F(Controls, RadioButtonsAreCheckedOneAtATime)
 
 TEST_F(Controls, ASliderFollowsThePointerAndKeepsItsFullSize)
 {
-    const auto object = Add(R"({"position": [-100, 0, 0], "components": [{"type": "UISlider", "foreground": "Fill", "thumb": "Thumb", "sliderValue": 0},
+    const auto object = Add(
+        R"({"position": [-100, 0, 0], "components": [{"type": "UISlider", "foreground": "Fill", "thumb": "Thumb", "sliderValue": 0},
         {"type": "BoxCollider", "center": [100, 0, 0], "size": [200, 40, 0]}], "children": [
         {"name": "Fill", "scale": [200, 20, 1], "components": [{"class": "UISprite", "pivot": "Left"}]}, {"name": "Thumb"}]})");
     const auto slider = Instantiate(object, m_Root)->GetComponent<UISlider>();
@@ -156,9 +162,10 @@ TEST_F(Controls, ASliderFollowsThePointerAndKeepsItsFullSize)
 
 TEST_F(Controls, AFieldTakesTextOnlyWhileSelectedAndShowsItsEnd)
 {
-    const auto input = Add(R"({"components": [{"type": "UIInput", "label": "Label", "maxChars": 14}, {"type": "BoxCollider", "size": [200, 60, 0]}],
+    const auto input =
+        Add(R"({"components": [{"type": "UIInput", "label": "Label", "maxChars": 14}, {"type": "BoxCollider", "size": [200, 60, 0]}],
         "children": [{"name": "Label", "scale": [40, 40, 1], "components": [{"type": "UILabel", "font": "Fonts/Body", "text": "Search", "lineWidth": 150}]}]})")
-                           ->GetComponent<UIInput>();
+            ->GetComponent<UIInput>();
     const auto label = input->GetComponentInChildren<UILabel>();
     Type("lost");
     EXPECT_EQ(label->Text(), "Search");
@@ -175,7 +182,8 @@ TEST_F(Controls, AFieldTakesTextOnlyWhileSelectedAndShowsItsEnd)
 
 TEST_F(Controls, AnAnchorKeepsToItsCornerOfTheView)
 {
-    const auto anchor = AddWith<UIAnchor>(R"("side": "BottomRight", "relativeOffset": [0, 0.25], "pixelOffset": [-10, 0])");
+    const auto anchor =
+        AddWith<UIAnchor>(R"("side": "BottomRight", "relativeOffset": [0, 0.25], "pixelOffset": [-10, 0])");
     Frames();
     EXPECT_EQ(PlaceOf(anchor), Vec2(490, -200));
 }

@@ -13,14 +13,22 @@ protected:
     /// One card of 1024 x 1024, hanging right and down from (-150, 150).
     Ref<UIDraggablePanel> AddPanel(std::string_view panelFields, std::string_view dragFields)
     {
-        return Add(fmt::format(R"({{"components": [{{"type": "UIPanel"{}}}, {{"type": "UIDraggablePanel"{}}}], "children": [
+        return Add(fmt::format(
+                       R"({{"components": [{{"type": "UIPanel"{}}}, {{"type": "UIDraggablePanel"{}}}], "children": [
             {{"position": [362, -362, 0], "scale": [1024, 1024, 1], "components": [{{"class": "UISprite"}}, {{"type": "BoxCollider"}},
-                {{"type": "UIDragPanelContents"}}, {{"type": "UIEventListener"}}]}}]}})", panelFields, dragFields))
+                {{"type": "UIDragPanelContents"}}, {{"type": "UIEventListener"}}]}}]}})",
+                       panelFields, dragFields))
             ->GetComponent<UIDraggablePanel>();
     }
     /// Upright, with 300 x 300 in view.
-    Ref<UIDraggablePanel> AddList() { return AddPanel(R"(, "clipping": "HardClip", "clipRange": [0, 0, 300, 300])", R"(, "scale": [0, 1, 0])"); }
-    Ref<UIDraggablePanel> AddPages(std::string fields = {}) { return AddPanel("", R"(, "scale": [1, 0, 0], "m_PagingEnabled": true)" + fields); }
+    Ref<UIDraggablePanel> AddList()
+    {
+        return AddPanel(R"(, "clipping": "HardClip", "clipRange": [0, 0, 300, 300])", R"(, "scale": [0, 1, 0])");
+    }
+    Ref<UIDraggablePanel> AddPages(std::string fields = {})
+    {
+        return AddPanel("", R"(, "scale": [1, 0, 0], "m_PagingEnabled": true)" + fields);
+    }
 
     Vec2 Rest(Ref<UIDraggablePanel> panel) { return RunFor(4), PlaceOf(panel); }
 };
@@ -62,7 +70,8 @@ TEST_F(DraggablePanelTest, SpringsBackFromEitherEnd)
 
 TEST_F(DraggablePanelTest, TheWheelAndItsScrollBarMoveIt)
 {
-    const auto bar = AddWith<UIScrollBar>(R"("background": "Track", "foreground": "Thumb", "direction": "Vertical")", R"("position": [300, 0, 0], "children": [
+    const auto bar = AddWith<UIScrollBar>(R"("background": "Track", "foreground": "Thumb", "direction": "Vertical")",
+                                          R"("position": [300, 0, 0], "children": [
         {"name": "Track", "scale": [20, 300, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}]},
         {"name": "Thumb", "scale": [20, 300, 1], "components": [{"class": "UISprite", "pivot": "Top"}]}])");
     const auto list = AddList();
@@ -81,8 +90,9 @@ TEST_F(DraggablePanelTest, TheWheelAndItsScrollBarMoveIt)
 TEST_F(DraggablePanelTest, StepsByPagesWithinItsContentOrRoundACycle)
 {
     const std::string inverted = R"(, "m_InvertPagingClip": true)", wrapping = R"(, "m_WrapingEnabled": true)";
-    const std::tuple<std::string, int, float> cases[] = {{"", -3, 768},       {"", -5, 768},       {"", 1, 0},          {inverted, 1, -256},
-                                                         {inverted, 9, -768}, {wrapping, 5, -256}, {wrapping, -1, -768}, {R"(, "enabled": false)", -1, 0}};
+    const std::tuple<std::string, int, float> cases[] = {
+        {"", -3, 768},       {"", -5, 768},       {"", 1, 0},           {inverted, 1, -256},
+        {inverted, 9, -768}, {wrapping, 5, -256}, {wrapping, -1, -768}, {R"(, "enabled": false)", -1, 0}};
     for (const auto& [fields, delta, x] : cases)
     {
         const auto pages = AddPages(fields);

@@ -19,11 +19,14 @@ protected:
         object->SetLocalScaleXY(size);
         return object;
     }
-    void Sprite(Vec2 at, Vec2 size, std::string_view name, std::string_view more = R"("type": "Simple")", std::string_view kind = "UISprite")
+    void Sprite(Vec2 at, Vec2 size, std::string_view name, std::string_view more = R"("type": "Simple")",
+                std::string_view kind = "UISprite")
     {
-        Widget(at, size, fmt::format(R"("class": "{}", "atlas": "GUIAtlases/Main", "spriteName": "{}", {})", kind, name, more));
+        Widget(at, size,
+               fmt::format(R"("class": "{}", "atlas": "GUIAtlases/Main", "spriteName": "{}", {})", kind, name, more));
     }
-    void Label(Vec2 at, float size, std::string_view text, std::string_view more = R"("pivot": "Left")", std::string_view font = "Gallery")
+    void Label(Vec2 at, float size, std::string_view text, std::string_view more = R"("pivot": "Left")",
+               std::string_view font = "Gallery")
     {
         Widget(at, Vec2(size), fmt::format(R"("class": "UILabel", "font": "{}", "text": "{}", {})", font, text, more));
     }
@@ -43,19 +46,27 @@ protected:
 
     void AddTexts()
     {
-        Label({-480, 120}, 40, "Tarnwick Vale 1875", R"("pivot": "Left", "effectStyle": "Shadow", "color": "#ffe29a")", "Fonts/Caption");
-        Label({-480, 70}, 30, "Outlined [ff6050]red[-] and 25(star) left", R"("pivot": "Left", "effectStyle": "Outline")");
+        Label({-480, 120}, 40, "Tarnwick Vale 1875", R"("pivot": "Left", "effectStyle": "Shadow", "color": "#ffe29a")",
+              "Fonts/Caption");
+        Label({-480, 70}, 30, "Outlined [ff6050]red[-] and 25(star) left",
+              R"("pivot": "Left", "effectStyle": "Outline")");
         Label({-480, 30}, 24, "Загрузка… 読み込み中… Größe, été");
         Label({-480, 0}, 14, "Small print stays sharp: AVATAR Ty 0123456789");
-        Label({-370, -30}, 20, "A long text wraps at its frame and is centred there.", R"("pivot": "Top", "lineWidth": 220)");
-        Label({-20, -30}, 20, "A text that is far too long for its frame ends early.", R"("pivot": "TopRight", "lineWidth": 200, "maxLineCount": 2)");
-        Label({-480, -140}, 60, "Shrunk to fit its frame", R"("pivot": "Left", "lineWidth": 300, "lineHeight": 60, "shrinkToFit": true)");
-        Widget({-250, -220}, {1, 1}, R"("class": "TextMesh", "font": "Gallery", "text": "A text mesh, turned", "effectStyle": "Outline")")->SetLocalRotation(8);
+        Label({-370, -30}, 20, "A long text wraps at its frame and is centred there.",
+              R"("pivot": "Top", "lineWidth": 220)");
+        Label({-20, -30}, 20, "A text that is far too long for its frame ends early.",
+              R"("pivot": "TopRight", "lineWidth": 200, "maxLineCount": 2)");
+        Label({-480, -140}, 60, "Shrunk to fit its frame",
+              R"("pivot": "Left", "lineWidth": 300, "lineHeight": 60, "shrinkToFit": true)");
+        Widget({-250, -220}, {1, 1},
+               R"("class": "TextMesh", "font": "Gallery", "text": "A text mesh, turned", "effectStyle": "Outline")")
+            ->SetLocalRotation(8);
     }
 
     void AddList()
     {
-        const auto list = Add(R"({"position": [280, -130, 0], "children": [{"name": "Grid", "components": [{"type": "UIGrid", "arrangement": "Vertical", "cellHeight": 90}]}],
+        const auto list = Add(
+            R"({"position": [280, -130, 0], "children": [{"name": "Grid", "components": [{"type": "UIGrid", "arrangement": "Vertical", "cellHeight": 90}]}],
             "components": [{"type": "UIPanel", "clipping": "SoftClip", "clipRange": [0, 0, 400, 480], "clipSoftness": [0, 40]}, {"type": "UIDraggablePanel", "scale": [0, 1, 0]}]})");
         for (int row = 1; row <= 12; ++row)
         {
@@ -71,11 +82,14 @@ protected:
     void AddSecondView()
     {
         const auto target = Make<RenderTexture>(400, 100);
-        m_Parent = Place(R"({"position": [5000, 0, 0], "children": [{"position": [0, 0, -100], "components": [{"type": "Camera", "depth": -1, "size": 50, "clear": "Color", "background": "#804000"}]}]})");
+        m_Parent = Place(
+            R"({"position": [5000, 0, 0], "children": [{"position": [0, 0, -100], "components": [{"type": "Camera", "depth": -1, "size": 50, "clear": "Color", "background": "#804000"}]}]})");
         m_Parent->GetComponentInChildren<Camera>()->SetTargetTexture(target);
         Label({0, 10}, 30, "Through a render texture", R"("pivot": "Center")");
         m_Parent = nullptr;
-        Widget({-260, -330}, target->Size(), R"("class": "UITexture")")->GetComponent<UITexture>()->SetMainTexture(target);
+        Widget({-260, -330}, target->Size(), R"("class": "UITexture")")
+            ->GetComponent<UITexture>()
+            ->SetMainTexture(target);
     }
 
     Ref<SceneObject> m_Parent;
@@ -84,7 +98,9 @@ protected:
 
 TEST_F(Gallery, DrawsEveryKindOfWidget)
 {
-    AddAsset("Gallery.asset", R"json({"type": "UIFont", "faces": ["Fonts/Faces/Sans", "Fonts/Faces/Fallback"], "atlas": "GUIAtlases/Main",
+    AddAsset(
+        "Gallery.asset",
+        R"json({"type": "UIFont", "faces": ["Fonts/Faces/Sans", "Fonts/Faces/Fallback"], "atlas": "GUIAtlases/Main",
         "symbols": [{"sequence": "(star)", "spriteName": "star_big"}]})json");
     Camera::Main()->SetBackgroundColor(Color::FromBytes(47, 85, 96));
     AddSprites();

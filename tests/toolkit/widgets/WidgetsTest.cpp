@@ -21,10 +21,16 @@ protected:
     {
         return AddWith<UISprite>(R"("atlas": "Atlas", "spriteName": "frame")" + fields, rest);
     }
-    Ref<UILabel> AddLabel(std::string fields) { return AddWith<UILabel>(R"("font": "Fonts/Body", )" + fields, R"("scale": [40, 40, 1])"); }
+    Ref<UILabel> AddLabel(std::string fields)
+    {
+        return AddWith<UILabel>(R"("font": "Fonts/Body", )" + fields, R"("scale": [40, 40, 1])");
+    }
     UIPanel& Panel() const { return *m_Root->GetComponent<UIPanel>(); }
 
-    static Color32 PixelAt(float x, float y) { return Capture().At(static_cast<int>(500 + x), static_cast<int>(400 - y)); }
+    static Color32 PixelAt(float x, float y)
+    {
+        return Capture().At(static_cast<int>(500 + x), static_cast<int>(400 - y));
+    }
 };
 
 std::set<float> Edges(const UIWidget& widget, int axis)
@@ -52,7 +58,8 @@ TEST_F(Widgets, SlicedSpritesKeepTheirBordersAndTiledOnesCutTheLastTile)
 {
     const auto sliced = AddSprite(R"(, "type": "Sliced", "pivot": "TopLeft")", R"("scale": [100, 40, 1])");
     const auto squeezed = AddSprite(R"(, "type": "Sliced", "pivot": "TopLeft")", R"("scale": [10, 40, 1])");
-    const auto tiled = AddWith<UISlicedTiledSprite>(R"("atlas": "Atlas", "spriteName": "frame", "pivot": "TopLeft")", R"("scale": [70, 36, 1])");
+    const auto tiled = AddWith<UISlicedTiledSprite>(R"("atlas": "Atlas", "spriteName": "frame", "pivot": "TopLeft")",
+                                                    R"("scale": [70, 36, 1])");
     Frames();
     EXPECT_THAT(Edges(*sliced, 0), ElementsAre(0, 10, 90, 100));
     EXPECT_THAT(Edges(*sliced, 1), ElementsAre(-40, -32, -8, 0));

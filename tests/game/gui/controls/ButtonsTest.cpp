@@ -11,7 +11,8 @@ using Buttons = WidgetTest;
 
 TEST_F(Buttons, ClicksAreThrottledAndLockedOut)
 {
-    const auto button = AddWith<UIBaseButton>(R"("m_Cooldown": 1, "m_LockedContent": "Padlock")", R"("children": [{"name": "Padlock"}])");
+    const auto button = AddWith<UIBaseButton>(R"("m_Cooldown": 1, "m_LockedContent": "Padlock")",
+                                              R"("children": [{"name": "Padlock"}])");
     int clicks = 0;
     const auto click = [&] { return button->GetSceneObject().SendMessage("OnClick"), clicks; };
     click();
@@ -43,8 +44,9 @@ TEST_F(Buttons, ABackgroundHugsTheCaption)
 
 TEST_F(Buttons, OwnStylesComeBeforeTheBuiltInOnes)
 {
-    const auto button = AddWith<UISpriteButton>(R"("m_Sprite": "Face", "m_Styles": [{"m_StyleName": "red", "m_SpriteName": "own"}])",
-                                                R"("children": [{"name": "Face", "components": [{"class": "UISprite"}]}])");
+    const auto button =
+        AddWith<UISpriteButton>(R"("m_Sprite": "Face", "m_Styles": [{"m_StyleName": "red", "m_SpriteName": "own"}])",
+                                R"("children": [{"name": "Face", "components": [{"class": "UISprite"}]}])");
     for (const auto& [style, sprite] : {std::pair("red", "own"), {"yellow", "gold_button"}, {"unknown", "gold_button"}})
     {
         button->SetStyle(style);
@@ -54,7 +56,8 @@ TEST_F(Buttons, OwnStylesComeBeforeTheBuiltInOnes)
 
 TEST_F(Buttons, AHeldSpinnerSpeedsUpAndStopsAtItsLimit)
 {
-    const auto spinner = AddWith<UISpinnerWidget>(R"("m_IncreaseButton": "More", "m_MaxValue": 50)",
+    const auto spinner = AddWith<UISpinnerWidget>(
+        R"("m_IncreaseButton": "More", "m_MaxValue": 50)",
         R"("children": [{"name": "More", "components": [{"type": "UIRepeatButton"}, {"type": "BoxCollider", "size": [100, 100, 0]}]}])");
     std::vector<int> values;
     spinner->ValueChange.Add(spinner.Get(), [&](auto, int value) { values.push_back(value); });
@@ -72,7 +75,8 @@ TEST_F(Buttons, AHeldSpinnerSpeedsUpAndStopsAtItsLimit)
 
 TEST_F(Buttons, CompanionsFollowTheirCheckbox)
 {
-    const auto box = Add(R"({"components": [{"type": "UICheckbox"}, {"type": "UICheckboxAssistance", "m_UncheckedObjects": ["Off"]}], "children": [{"name": "Off"},
+    const auto box = Add(
+        R"({"components": [{"type": "UICheckbox"}, {"type": "UICheckboxAssistance", "m_UncheckedObjects": ["Off"]}], "children": [{"name": "Off"},
         {"name": "Knob", "components": [{"type": "CheckmarkMover", "m_Checkbox": "..", "m_TruePos": [40, 0, 0], "m_FalsePos": [-40, 0, 0]}]}]})");
     Frames();
     EXPECT_EQ(PlaceOf(box->Child(1)).x, 40);
@@ -93,7 +97,8 @@ TEST_F(Buttons, TabsTakeTheirSectionsByNameAndReportChangesOnly)
         {"name": "b", "components": [{"type": "UISectionSelectorButtonWidget"}]},
         {"name": "a", "components": [{"type": "UISectionSelectorButtonWidget"}]}])");
     std::string heard;
-    selector->SelectedSectionChange.Add(selector.Get(), [&](auto, const auto* section) { heard += section ? section->Caption : "none "; });
+    selector->SelectedSectionChange.Add(
+        selector.Get(), [&](auto, const auto* section) { heard += section ? section->Caption : "none "; });
     selector->DisplaySections({{7, "engine "}, {9, "wagons "}}, {200, 0}, true);
     const auto& tabs = selector->SectionButtons();
     EXPECT_EQ(tabs[0]->GetSceneObject().Name(), "a");

@@ -57,7 +57,8 @@ TEST_F(Display, ATexturePlusShowsOnlyWithAPictureAndHoldsItOnce)
 
 TEST_F(Display, ARatingDimsAndHidesStars)
 {
-    const auto row = Add(R"({"active": false, "components": [{"type": "UIRating"}, {"type": "UIGridPlus", "pivot": "TopCenter"}]})");
+    const auto row =
+        Add(R"({"active": false, "components": [{"type": "UIRating"}, {"type": "UIGridPlus", "pivot": "TopCenter"}]})");
     for (int count = 0; count < 5; ++count)
         Add(R"({"components": [{"type": "UISpritePlus"}]})", row);
     row->GetComponent<UIRating>()->SetMaxRating(3);
@@ -75,7 +76,8 @@ TEST_F(Display, ARatingDimsAndHidesStars)
 
 TEST_F(Display, DigitsShowTheTwoLargestUnits)
 {
-    const auto label = AddWith<TimeLabel>(R"("m_LeftDigits": "L", "m_RightDigits": "R")",
+    const auto label = AddWith<TimeLabel>(
+        R"("m_LeftDigits": "L", "m_RightDigits": "R")",
         R"("children": [{"name": "L", "components": [{"type": "TextMesh"}]}, {"name": "R", "components": [{"type": "TextMesh"}]}])");
     for (const auto& [seconds, shown] : {std::pair(3725.6f, "0102"), {0.05f, ""}, {3599.f, "5959"}, {90061.f, "2501"}})
     {
@@ -111,7 +113,8 @@ TEST_F(Display, ADataWidgetUnbindsWhenItIsDestroyed)
 TEST_F(Display, ScalingEnlargesWhatIsThereAndLaterOnlyListedWindows)
 {
     const auto scaled = [&](std::string name) {
-        const auto object = AddWith<ScaleObject>(R"("m_ScaleType": "Custom", "m_CustomScale": 2)", R"("name": ")" + name + '"');
+        const auto object =
+            AddWith<ScaleObject>(R"("m_ScaleType": "Custom", "m_CustomScale": 2)", R"("name": ")" + name + '"');
         Frames();
         return Ref(&object->GetSceneObject());
     };

@@ -29,9 +29,12 @@ protected:
         const auto list = Add(fmt::format(R"({{"children": [
             {{"name": "List", "position": [-150, 150, 0], "components": [{{"type": "{}", "m_Size": [300, 300], "m_ItemSize": [300, 100]}}]}},
             {{"components": [{{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}}, {{"type": "UIScrollBarController", "m_masterListView": "List"}}],
-              "children": [{{"name": "Bar", "components": [{{"class": "UISprite"}}]}}]}}]}})", kind))->GetComponentInChildren<UIListView>();
+              "children": [{{"name": "Bar", "components": [{{"class": "UISprite"}}]}}]}}]}})",
+                                          kind))
+                              ->GetComponentInChildren<UIListView>();
         for (int count = 0; count < itemCount; ++count)
-            list->AddItem(Place(R"({"children": [{"scale": [300, 100, 1], "components": [{"class": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft"}]}]})"));
+            list->AddItem(Place(
+                R"({"children": [{"scale": [300, 100, 1], "components": [{"class": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft"}]}]})"));
         Frames();
         return list;
     }
@@ -46,10 +49,13 @@ TEST_F(Lists, GridsPlaceTheirCells)
 {
     const std::pair<const char*, Places> cases[] = {
         {R"("UIGridPlus", "maxPerLine": 3)", {{0, 0}, {200, 0}, {400, 0}, {0, -200}, {200, -200}}},
-        {R"("UIGridPlus", "maxPerLine": 3, "pivot": "MiddleCenter")", {{-200, 100}, {0, 100}, {200, 100}, {-200, -100}, {0, -100}}},
+        {R"("UIGridPlus", "maxPerLine": 3, "pivot": "MiddleCenter")",
+         {{-200, 100}, {0, 100}, {200, 100}, {-200, -100}, {0, -100}}},
         {R"("UIGridPlus", "pivot": "BottomRight")", {{-200, 0}, {0, 0}}},
-        {R"("UIAllignedGridPlus", "maxPerLine": 3, "pivot": "MiddleCenter", "allign": "Center")", {{-200, 0}, {0, 0}, {200, 0}, {-100, -200}, {100, -200}}},
-        {R"("UIAllignedGridPlus", "maxPerLine": 3, "allign": "Right")", {{-300, -100}, {-100, -100}, {100, -100}, {-100, -300}, {100, -300}}},
+        {R"("UIAllignedGridPlus", "maxPerLine": 3, "pivot": "MiddleCenter", "allign": "Center")",
+         {{-200, 0}, {0, 0}, {200, 0}, {-100, -200}, {100, -200}}},
+        {R"("UIAllignedGridPlus", "maxPerLine": 3, "allign": "Right")",
+         {{-300, -100}, {-100, -100}, {100, -100}, {-100, -300}, {100, -300}}},
         {R"("UIAllignedGridPlus", "pivot": "MiddleCenter", "allign": "Center")", {{-100, 0}, {100, 0}}},
         {R"("UICenteredGrid")", {{-300, 0}, {-100, 0}, {100, 0}}},
         {R"("UICenteredGrid", "arrangement": "Vertical")", {{0, -100}, {0, -300}, {0, -500}}},
@@ -57,7 +63,8 @@ TEST_F(Lists, GridsPlaceTheirCells)
     };
     for (const auto& [grid, places] : cases)
     {
-        const auto object = Add(fmt::format(R"({{"components": [{{"type": {}}}], "children": [{{"active": false}}, {{}}]}})", grid));
+        const auto object =
+            Add(fmt::format(R"({{"components": [{{"type": {}}}], "children": [{{"active": false}}, {{}}]}})", grid));
         Frames();
         object->Child(1).Destroy();
         std::vector<Ref<SceneObject>> cells;
@@ -71,7 +78,10 @@ TEST_F(Lists, GridsPlaceTheirCells)
 TEST_F(Lists, AListViewLaysItsItemsOutByName)
 {
     const auto fill = [&](std::string fields) {
-        const auto list = Add(R"({"components": [{"type": "UISimpleListView", "m_ItemsPerLine": 2, "m_LeftPadding": 5, "m_TopPadding": 7)" + fields + "}]}")->GetComponent<UIListView>();
+        const auto list =
+            Add(R"({"components": [{"type": "UISimpleListView", "m_ItemsPerLine": 2, "m_LeftPadding": 5, "m_TopPadding": 7)" +
+                fields + "}]}")
+                ->GetComponent<UIListView>();
         list->AddItem(Place(R"({"name": "2", "components": [{"type": "UIListViewItemSize", "m_Size": [100, 200]}]})"));
         for (const char* name : {"3", "10"})
             list->AddItem(SceneObject::Create(name));
@@ -81,7 +91,8 @@ TEST_F(Lists, AListViewLaysItsItemsOutByName)
         return std::pair(PlacesOf(list->Items()), list->GetContentSize());
     };
     EXPECT_EQ(fill(""), std::pair(Places{{5, -7}, {105, -7}, {5, -207}}, Vec2(205, 367)));
-    EXPECT_EQ(fill(R"(, "m_VerticalOrientation": false)"), std::pair(Places{{5, -7}, {5, 153}, {105, -7}}, Vec2(205, 367)));
+    EXPECT_EQ(fill(R"(, "m_VerticalOrientation": false)"),
+              std::pair(Places{{5, -7}, {5, 153}, {105, -7}}, Vec2(205, 367)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, EitherList, testing::Values("UISimpleListView", "UIComplexListView"));
@@ -126,7 +137,8 @@ TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
         {"name": "Panel", "components": [{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}, {"type": "UIDraggablePanel"}],
          "children": [{"scale": [1200, 100, 1], "components": [{"class": "UISprite"}]}]},
         {"components": [{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}, {"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}],
-         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")->FindChild("Panel");
+         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")
+                           ->FindChild("Panel");
     Frames();
     EXPECT_EQ(Bar().Alpha(), 0);
     for (const auto& [x, value, squeeze] : {std::tuple(-500.f, 0.5f, 1.f), {300.f, 0.f, 0.7f}, {-1900.f, 1.f, 0.5f}})
@@ -143,7 +155,8 @@ TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
 
 TEST_F(Lists, AnAreaReportsTheEndOfEveryDrag)
 {
-    const auto area = AddWith<UIScrollableArea>(R"("m_ContentContainer": "Card", "m_Scale": [1, 0, 1])",
+    const auto area = AddWith<UIScrollableArea>(
+        R"("m_ContentContainer": "Card", "m_Scale": [1, 0, 1])",
         R"("children": [{"name": "Card", "components": [{"type": "BoxCollider", "size": [4000, 400, 0]}, {"type": "UIScrollableContent"}]}])");
     SceneObject& card = area->GetSceneObject().Child(0);
     std::string heard;
@@ -165,14 +178,16 @@ TEST_F(Lists, AnAreaReportsTheEndOfEveryDrag)
 
 TEST_F(Lists, OnlyTheBlocksNearTheViewExist)
 {
-    const auto object = Add(R"({"components": [{"type": "UIPanel", "clipRange": [0, 0, 500, 300]}, {"type": "UIDraggablePanel", "scale": [1, 0, 0]},
+    const auto object = Add(
+        R"({"components": [{"type": "UIPanel", "clipRange": [0, 0, 500, 300]}, {"type": "UIDraggablePanel", "scale": [1, 0, 0]},
         {"type": "UIShopGridsList", "m_ItemTemplate": "Item", "m_GridTemplate": "Block"}], "children": [{"name": "Item", "active": false},
         {"name": "Block", "active": false, "components": [{"type": "UIGrid", "arrangement": "Vertical", "maxPerLine": 3}]}]})");
     const auto blocks = [&] {
         Frames(2);
         std::string text;
         for (const auto& grid : object->GetComponentsInChildren<UIGrid>())
-            text += fmt::format("{}: {} at {}. ", grid->GetSceneObject().Name(), grid->GetSceneObject().ChildCount(), PlaceOf(grid).x);
+            text += fmt::format("{}: {} at {}. ", grid->GetSceneObject().Name(), grid->GetSceneObject().ChildCount(),
+                                PlaceOf(grid).x);
         return text;
     };
     const auto list = object->GetComponent<UIShopGridsList>();
