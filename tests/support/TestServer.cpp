@@ -47,9 +47,11 @@ Value TestServer::LastBody(std::string_view target) const
 std::vector<std::string> TestServer::History() const
 {
     const std::scoped_lock lock(m_Mutex);
-    std::vector<std::string> targets;
-    std::ranges::transform(m_Requests, std::back_inserter(targets), TargetOf);
-    return targets;
+    std::vector<std::string> words;
+    for (const HttpRequest& request : m_Requests)
+        if (request.query.contains("cmd"))
+            words.push_back(request.Query("cmd"));
+    return words;
 }
 
 void TestServer::AnswerNext(const std::string& target, HttpAnswer answer)

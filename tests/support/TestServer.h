@@ -22,7 +22,7 @@ public:
     [[nodiscard]] int Count(std::string_view target) const { return static_cast<int>(Requests(target).size()); }
     /// The parsed body of the latest request; null when there was none.
     [[nodiscard]] Value LastBody(std::string_view target) const;
-    /// The targets of all requests, oldest first.
+    /// The words of all commands, oldest first.
     [[nodiscard]] std::vector<std::string> History() const;
 
     /// The next request for the target gets this answer and never reaches the server. Several queue up.
