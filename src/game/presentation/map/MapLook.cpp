@@ -1,6 +1,10 @@
 #include "game/presentation/map/MapLook.h"
 
+#include "engine/render/Camera.h"
 #include "game/content/DynamicContentProvider.h"
+#include "game/content/device/RunOptions.h"
+#include "game/content/device/UIScaler.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
 
@@ -18,8 +22,8 @@ Ref<SceneObject> MapLook::PinToMap(std::string_view path, Vec3 worldPosition)
 
 Color MapLook::HoverColor()
 {
-    // TODO(map-camera): its m_HoverColor.
-    return Colors::kWhite;
+    const auto camera = MapCameraController::Current();
+    return camera ? camera->HoverColor() : Colors::kWhite;
 }
 
 void MapLook::Tint(std::span<const Ref<Sprite>> sprites, bool hover)
@@ -35,7 +39,23 @@ void MapLook::TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hov
     Tint(sprites, hover && !RouteManager::Instance()->SelectionModeActive());
 }
 
+float MapLook::ShieldScale()
+{
+    // TODO(city-camera): GameManager::MainCamera().
+    const auto camera = Camera::Main();
+    const float zoom = camera ? camera->OrthographicSize() / CameraOptions::DEFAULT_ORTHO_SIZE : 1;
+    return zoom * RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
+}
+
+Vec3 MapLook::SnapToPixel(Vec3 worldPosition)
+{
+    // TODO(city-camera): its own GetClosestPixelPerfectPosition() while a city is shown.
+    const auto camera = MapCameraController::Current();
+    return camera ? camera->GetClosestPixelPerfectPosition(worldPosition) : worldPosition;
+}
+
 void MapLook::FocusOn(Vec3 worldPosition)
 {
-    // TODO(map-camera): StartFocusing().
+    if (const auto camera = MapCameraController::Current())
+        camera->StartFocusing(worldPosition);
 }

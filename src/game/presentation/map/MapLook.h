@@ -5,7 +5,6 @@
 #include <span>
 
 class Sprite;
-class TimeLabelDHMS;
 
 /// What the views of the map have in common.
 namespace MapLook
@@ -28,5 +27,9 @@ void Tint(std::span<const Ref<Sprite>> sprites, bool hover);
 /// The same for what takes no taps while routes are being selected.
 void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
 
+/// The scale that keeps a shield at its size on the screen, on the map or in a city.
+[[nodiscard]] float ShieldScale();
+/// The nearest point that falls on a whole pixel of the screen.
+[[nodiscard]] Vec3 SnapToPixel(Vec3 worldPosition);
 void FocusOn(Vec3 worldPosition);
 } // namespace MapLook

@@ -1,0 +1,180 @@
+#include "game/presentation/map/objects/MapShield.h"
+
+#include "base/Format.h"
+#include "base/Random.h"
+#include "engine/effects/Animation.h"
+#include "engine/scene/Fields.h"
+#include "game/common/ids/TextureIds.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/CrateItem.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/presentation/map/MapLook.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/tweens/Tween.h"
+
+REGISTER_CLASS(MapShield);
+
+namespace
+{
+constexpr std::string_view ANIMATION_NAME = "ShieldRays";
+constexpr float POPUP_ANIIMATION_DURATION = 0.5f;
+/// Icons that only the shields' collection has.
+constexpr int kDemolishIcon = 900014, kAdministratorsIcon = 3066;
+constexpr int kNoIcon = -1;
+
+int IconOf(ShieldState state, int resourceTextureId)
+{
+    using enum ShieldState;
+    switch (state)
+    {
+    case BuildingZone:
+    case UnbuildedMine: return TextureIds::kConstruct;
+    case NeedRoad: return TextureIds::kRoadNeeded;
+    case Destroy: return kDemolishIcon;
+    case Idle:
+    case Full:
+    case Blocked:
+    case UnbuildedMapObject: return resourceTextureId;
+    default: return kNoIcon;
+    }
+}
+
+void ShowIcon(Ref<Sprite> icon, int textureId, int pixels)
+{
+    if (icon)
+        icon->SetActive(textureId >= 0 && icon->SetSprite(Format("{0:D6}_{1}", textureId, pixels)));
+}
+
+bool IsAdministrator(const BaseItem* item)
+{
+    return item && (item->Type() == BaseItem::ItemType::Administrator ||
+                    item->m_InventoryCategory == ItemInventoryCategory::Administrator);
+}
+} // namespace
+
+void MapShield::Describe(Fields<MapShield>& fields)
+{
+    fields.Optional("m_BackgroundNormal", &MapShield::m_BackgroundNormal);
+    fields.Optional("m_Icon", &MapShield::m_Icon);
+    fields.Optional("m_CogWheel", &MapShield::m_CogWheel);
+    fields.Optional("m_IdleIcon", &MapShield::m_IdleIcon);
+    fields.Optional("m_AdminIcon", &MapShield::m_AdminIcon);
+    fields.Optional("m_CrossLine", &MapShield::m_CrossLine);
+    fields.Optional("m_GlowIconContainer", &MapShield::m_GlowIconContainer);
+    fields.Optional("m_GlowIcon", &MapShield::m_GlowIcon);
+    fields.Message("OnClick", &MapShield::OnClick);
+}
+
+Ref<MapShield> MapShield::Create(SceneObject& anchor)
+{
+    // Not under the anchor at first: that may be switched off, and the shield has to register.
+    const auto shield = MapLook::Create<MapShield>("Prefabs/MapShield", nullptr);
+    if (shield)
+    {
+        shield->MoveTo(anchor);
+        shield->UpdateState();
+    }
+    return shield;
+}
+
+void MapShield::WhenCreated()
+{
+    // So that neighbouring shields do not turn in step.
+    const auto animation = GetComponent<Animation>();
+    if (AnimationState* rays = animation ? animation->State(ANIMATION_NAME) : nullptr)
+    {
+        rays->normalizedTime = Random::Range(0.0f, 0.8f);
+        rays->speed = Random::Range(0.9f, 1.1f);
+    }
+    if (m_GlowIconContainer)
+        m_GlowIconContainer->OnButtonClick.Add(this, &MapShield::OnClick);
+    // TODO(gui): GUIManager::Instance()->RegisterMapShield(this);
+}
+
+void MapShield::MoveTo(SceneObject& anchor)
+{
+    if (GetSceneObject().Parent() == &anchor)
+        return;
+    GetSceneObject().SetParentKeepingLocal(anchor);
+    GetSceneObject().SetLocalPosition(Vec3(0));
+    GetSceneObject().SetLayerRecursively(anchor.Layer());
+}
+
+void MapShield::SetState(ShieldState state)
+{
+    const ShieldState before = std::exchange(m_state, state);
+    if (state != before &&
+        (before == ShieldState::Hiden || before == ShieldState::Destroy || state == ShieldState::Destroy))
+        PopUp();
+    UpdateState();
+}
+
+void MapShield::SetResourceTextureId(int textureId)
+{
+    const auto* crate = FindItem<CrateItem>(textureId);
+    if (crate)
+        m_ResourceTextureId = crate->AllItemsMatchPredicate(IsAdministrator) ? kAdministratorsIcon : TextureIds::kChest;
+    else
+        m_ResourceTextureId = textureId;
+}
+
+void MapShield::ForceHide(bool hide)
+{
+    m_ForceHide = hide;
+    UpdateState();
+}
+
+void MapShield::UpdateState()
+{
+    using enum ShieldState;
+    const bool isShown = !m_ForceHide && m_state != Unknown && m_state != Hiden && m_state != Working;
+    SetActive(isShown);
+    if (!isShown)
+        return;
+
+    ShowPart(m_BackgroundNormal, m_state != NeedClick);
+    if (m_BackgroundNormal)
+        m_BackgroundNormal->SetSprite(std::string(m_state == Full ? "shield_red" : "shield_white") +
+                                      (IsGold ? "_gold" : ""));
+    ShowIcon(m_Icon, IconOf(m_state, m_ResourceTextureId), 64);
+    ShowPart(m_CogWheel, m_state == Building);
+    ShowPart(m_IdleIcon, m_state == Idle);
+    ShowPart(m_AdminIcon, m_state == Administrator);
+    ShowPart(m_CrossLine, m_state == Blocked);
+    ShowGlow(m_state == NeedClick);
+    UpdateScale();
+}
+
+void MapShield::ShowGlow(bool show)
+{
+    ShowPart(m_GlowIconContainer, show);
+    ShowIcon(m_GlowIcon, show ? m_ResourceTextureId : kNoIcon, 128);
+    const auto animation = GetComponent<Animation>();
+    if (animation && show)
+        animation->Play(ANIMATION_NAME);
+    else if (animation)
+        animation->Stop();
+}
+
+void MapShield::PopUp()
+{
+    Tweens::Kill(this);
+    m_ScaleFactor = 0;
+    Tweens::Field(this, m_ScaleFactor, 1, POPUP_ANIIMATION_DURATION).SetEase(Ease::OutBounce);
+}
+
+void MapShield::UpdateScale()
+{
+    SceneObject& object = GetSceneObject();
+    const float scale = MapLook::ShieldScale() * m_ScaleFactor;
+    if (scale == object.LocalScale().x)
+        return;
+    object.SetLocalScaleXY(Vec2(scale));
+    if (const auto anchor = object.Parent())
+        object.SetXY(MapLook::SnapToPixel(anchor->Position()));
+}
+
+void MapShield::OnHover(bool hover)
+{
+    MapLook::Tint(std::array{m_BackgroundNormal, m_Icon, m_IdleIcon, m_AdminIcon, m_CrossLine, m_GlowIcon}, hover);
+}

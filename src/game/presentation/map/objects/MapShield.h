@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/common/IHoverable.h"
+#include "game/presentation/map/objects/ShieldState.h"
+
+class Sprite;
+class UIBaseButton;
+
+/// The sign over a map object, quarter or plot that tells at a glance what it needs. It keeps its size on the screen.
+/// The object's view makes it under an anchor and sets its state.
+class MapShield final : public Component, public IHoverable
+{
+public:
+    static void Describe(Fields<MapShield>& fields);
+    /// A hidden one; null when its template is missing.
+    static Ref<MapShield> Create(SceneObject& anchor);
+
+    Event<Ref<MapShield>> OnShieldClick;
+
+    [[nodiscard]] ShieldState State() const { return m_state; }
+    /// Also redraws it, which is when a new icon or colour shows.
+    void SetState(ShieldState state);
+    [[nodiscard]] int ResourceTextureId() const { return m_ResourceTextureId; }
+    /// Crates have icons by their kind.
+    void SetResourceTextureId(int textureId);
+    void MoveTo(SceneObject& anchor);
+    /// Whatever its state is; for GUIManager.
+    void ForceHide(bool hide);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+
+    void OnClick() { OnShieldClick(this); }
+    void OnHover(bool hover) override;
+
+    /// Marks an object of a high level.
+    bool IsGold = false;
+
+private:
+    void WhenCreated() override;
+    void AfterLateFrame() override { UpdateScale(); }
+
+    void UpdateState();
+    void ShowGlow(bool show);
+    void PopUp();
+    void UpdateScale();
+
+    Ref<Sprite> m_BackgroundNormal, m_Icon, m_IdleIcon, m_AdminIcon, m_CrossLine, m_GlowIcon;
+    Ref<SceneObject> m_CogWheel;
+    Ref<UIBaseButton> m_GlowIconContainer;
+
+    ShieldState m_state = ShieldState::Hiden;
+    int m_ResourceTextureId = 0;
+    /// From 0 to 1 while it pops up.
+    float m_ScaleFactor = 1;
+    bool m_ForceHide = false;
+};

@@ -1,0 +1,5 @@
+#include "game/quests/BaseGuide.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_CLASS(BaseGuide);
