@@ -8,5 +8,6 @@
 class CityScreenManager final : public Manager<CityScreenManager>, public KeptSection, public ITickable
 {
 public:
+    [[nodiscard]] Ref<class CityScreen> GetCityScreen() const { return nullptr; }
     void Tick(float deltaTime) override {}
 };

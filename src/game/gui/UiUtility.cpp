@@ -1,5 +1,6 @@
 #include "game/gui/UiUtility.h"
 
+#include "engine/platform/Java.h"
 #include "game/content/LocMan.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/dialogs/UIPurchaseCompleteWindowExContext.h"
@@ -30,4 +31,11 @@ void UiUtility::ShowPurchaseSuccessWindow(const Pay& reward)
     if (!reward.IsEmpty())
         WindowsManager::Instance()->OpenWindow("UIPurchaseCompleteWindowEx", UIPurchaseCompleteWindowExContext{reward},
                                                true, true);
+}
+
+void UiUtility::ShowAndroidNativeAlert(const std::string& message, const std::string& positive,
+                                       const std::string& negative, const std::string& callbackObject,
+                                       const std::string& callbackMethod)
+{
+    JavaObject::Class(Java::kTools).CallStatic("showAlert", message, positive, negative, callbackObject, callbackMethod);
 }

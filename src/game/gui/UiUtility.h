@@ -14,4 +14,7 @@ void ShowServiceMessage(std::string message);
 void ShowServiceMessageLocalized(std::string_view messageKey);
 /// Shows a reward that has been deposited already; nothing for an empty one.
 void ShowPurchaseSuccessWindow(const Pay& reward);
+/// The system's own question. The object of that name gets the answer as a message: "1" for the positive button.
+void ShowAndroidNativeAlert(const std::string& message, const std::string& positive, const std::string& negative,
+                            const std::string& callbackObject, const std::string& callbackMethod);
 } // namespace UiUtility

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "game/economy/items/QuestItem.h"
 
 enum class QuestState
@@ -16,6 +17,8 @@ class Quest final : public Object
 {
 public:
     Quest(const QuestItem& item, QuestState state) : m_ItemData(&item), m_State(state) {}
+
+    Event<Ref<Quest>> Activated;
 
     [[nodiscard]] const QuestItem* ItemData() const { return m_ItemData; }
     [[nodiscard]] QuestState State() const { return m_State; }

@@ -16,6 +16,7 @@ public:
                 return quest;
         return nullptr;
     }
+    [[nodiscard]] const std::vector<Ptr<Quest>>& Quests() const { return m_Quests; }
     void AddQuest(Ptr<Quest> quest) { m_Quests.push_back(std::move(quest)); }
 
     void Tick(float deltaTime) override {}

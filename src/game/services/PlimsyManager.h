@@ -4,4 +4,8 @@
 
 /// The way to the support and promotion platform. TODO(support-platform)
 class PlimsyManager final : public Manager<PlimsyManager>
-{};
+{
+public:
+    [[nodiscard]] bool WindowVisible() const { return false; }
+    void HideWindow() {}
+};

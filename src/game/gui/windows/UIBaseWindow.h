@@ -1,26 +1,116 @@
 #pragma once
 
+#include "game/common/IWidgetLocator.h"
 #include "game/gui/controls/UIBaseControl.h"
 
 class Camera;
 class RenderTexture;
+class UIAnchor;
 class UICustomDraggableCamera;
+class UISpritePlus;
+class UIWindowCamera;
 
-/// Base of every window. TODO(windows)
-class UIBaseWindow : public UIBaseControl
+enum class WindowState
+{
+    Initializing = 0,
+    Opened = 1,
+    OpenedAndFocused = 2,
+    Closed = 3
+};
+
+/// Base of every window: the component on the root of its layout. The window stack makes, opens and destroys it. Each
+/// window stands far from all others under a camera of its own, and locks the map and the HUD while it is open.
+/// docs/windows.md tells how to write one.
+class UIBaseWindow : public UIBaseControl, public IWidgetLocator
 {
 public:
-    /// Raised once the window draws straight to the screen.
-    Event<Ref<UIBaseWindow>> OnFinishAppear;
+    static constexpr Vec3 LAYER_OFFSET_BASE{4096, 0, 0};
+    static constexpr Vec3 LAYER_OFFSET_STEP{8192, 8192, 0};
+    static constexpr float CAMERA_OFFSET = 2048;
+    /// How far a centred window is lowered to clear the top HUD.
+    static constexpr float HUD_HEIGHT = 70;
 
+    static void Describe(Fields<UIBaseWindow>& fields);
+
+    // Each is raised after the hook of the same moment.
+    Event<Ref<UIBaseWindow>> OnOpen, OnFocus, OnFinishAppear, OnClose;
+
+    /// Harmless on a window that is not open. The object is destroyed at the stack's next refresh.
+    void Close();
+
+    // For the stack.
+    void Open(Any context, float layer, int screenNumber);
+    void Focus();
+    void Defocus();
+    void SetInputActive(bool active);
+    void SetCameraActive(bool active);
+
+    /// The name of its layout, under which it was asked for.
+    [[nodiscard]] const std::string& Name() const { return GetSceneObject().Name(); }
+    [[nodiscard]] WindowState State() const { return m_State; }
+    [[nodiscard]] bool IsOpen() const { return m_State == WindowState::Opened || IsFocused(); }
+    [[nodiscard]] bool IsFocused() const { return m_State == WindowState::OpenedAndFocused; }
+    [[nodiscard]] float Layer() const { return m_Layer; }
+    [[nodiscard]] int ScreenNumber() const { return m_ScreenNumber; }
     [[nodiscard]] Ref<Camera> WindowCamera() const { return m_Camera; }
+    [[nodiscard]] Ref<UIWindowCamera> GetWindowCamera() const { return m_WindowCamera; }
     /// Null unless the window is appearing.
     [[nodiscard]] const Ptr<RenderTexture>& RenderTargetTexture() const { return m_RenderTargetTexture; }
+    /// In the world, as measured when it opened.
+    [[nodiscard]] const Bounds& WindowBounds() const { return m_WindowBounds; }
+
+    [[nodiscard]] float FadeInTime() const { return m_FadeInTime; }
+    [[nodiscard]] Ref<UISpritePlus> Background() const { return m_Background; }
+    [[nodiscard]] bool EnableBlur() const { return m_EnableBlur; }
+    [[nodiscard]] bool HideHud() const { return m_hideHud; }
+    [[nodiscard]] bool HideTopHud() const;
+    [[nodiscard]] bool HideLeftHud() const { return m_hideLeftHud; }
+    [[nodiscard]] bool HideBottomHud() const { return m_hideBottomHud; }
+    [[nodiscard]] bool PutToCenter() const { return m_PutToCenter; }
+    [[nodiscard]] bool DoNotCollectDropOnOpen() const { return m_DoNotCollectDropOnOpen; }
+
+    [[nodiscard]] virtual Any GetContext() const { return m_WindowContext; }
+    [[nodiscard]] Ref<SceneObject> LocateWidget(std::string_view tag) override { return nullptr; }
 
     /// That of the complex list view inside it, which the list's items drag.
     Ref<UICustomDraggableCamera> CustomDraggableCamera;
 
+protected:
+    /// Where a window reads its context and wires its controls. It may close the window.
+    virtual void OnOpened(const Any& context) {}
+    /// The object is already switched off.
+    virtual void OnClosed() {}
+    virtual void OnFocused() {}
+    virtual void OnDefocused() {}
+    /// Once it is fully there; never for a window that closes sooner.
+    virtual void OnAppear() {}
+    virtual void PlaySoundOnOpen();
+    virtual void PlayCloseSound();
+
 private:
+    void CreateCamera();
+    void SetRenderTarget(Ptr<RenderTexture> target);
+    void Measure();
+    void FinishAppear();
+
+    float m_FadeInTime = 0.5f;
+    Ref<UISpritePlus> m_Background;
+    bool m_EnableBlur = true;
+    bool m_hideHud = false;
+    bool m_hideTopHud = false;
+    bool m_hideLeftHud = false;
+    bool m_hideBottomHud = false;
+    bool m_HideHudOnLowResolution = false;
+    bool m_PutToCenter = false;
+    bool m_DoNotCollectDropOnOpen = false;
+    std::vector<Ref<UIAnchor>> m_uiAnchors;
+
+    WindowState m_State = WindowState::Initializing;
+    float m_Layer = 0;
+    int m_ScreenNumber = 0;
+    Any m_WindowContext;
     Ref<Camera> m_Camera;
+    Ref<UIWindowCamera> m_WindowCamera;
     Ptr<RenderTexture> m_RenderTargetTexture;
+    Bounds m_WindowBounds;
 };

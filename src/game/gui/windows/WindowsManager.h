@@ -3,10 +3,14 @@
 #include "game/common/IStorable.h"
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
+#include "game/gui/controls/lists/PanelsPool.h"
+#include "game/gui/windows/AssuredWindowController.h"
 
 #include <deque>
+#include <set>
 
 class UIBaseWindow;
+class WindowsStack;
 
 /// A request for a window.
 struct PendingWindowProfile
@@ -17,24 +21,94 @@ struct PendingWindowProfile
     bool m_AllowDuplicateFlag = false;
 };
 
-/// Opens windows by name. TODO(windows)
-class WindowsManager final : public Manager<WindowsManager>, public KeptSection, public ITickable
+/// While it is enabled, lets only the named windows open. A tutorial keeps the player on its path with it.
+class WindowFilter
 {
 public:
-    void OpenWindow(std::string windowName, Any context = {}, bool clearScreen = false, bool allowDuplicate = false)
+    void AddFilter(std::string windowName) { m_WindowNames.insert(std::move(windowName)); }
+    void RemoveFilter(const std::string& windowName) { m_WindowNames.erase(windowName); }
+    void ResetFilter() { m_WindowNames.clear(); }
+    [[nodiscard]] bool Check(const std::string& windowName) const
     {
-        m_TopWindowQueue.push_back({std::move(windowName), std::move(context), clearScreen, allowDuplicate});
+        return !Enabled || m_WindowNames.contains(windowName);
     }
-    /// The requests of OpenWindow() that have not been served yet.
-    [[nodiscard]] const std::deque<PendingWindowProfile>& TopWindowQueue() const { return m_TopWindowQueue; }
-    void EnqueueWindow(std::string windowName, Any context = {}) {}
-    void CloseAllWindows() { m_TopWindowQueue.clear(); }
-    [[nodiscard]] Ref<UIBaseWindow> ActiveWindow() const { return nullptr; }
-    void StartProcessingWindows() {}
-    [[nodiscard]] bool IsWindowExistsOrEqueued(std::string_view windowName) const { return false; }
-    [[nodiscard]] bool IsAnyWindowExistsOrEqueued() const { return false; }
-    void Tick(float deltaTime) override {}
+
+    bool Enabled = false;
 
 private:
-    std::deque<PendingWindowProfile> m_TopWindowQueue;
+    std::set<std::string> m_WindowNames;
+};
+
+/// Opens windows by the name of their layout. A request is only queued, so anything may make one at any time; the
+/// next tick checks and opens it. In a level without an interface the requests just stay in their queues.
+class WindowsManager final : public Manager<WindowsManager>, public IStorable, public ITickable
+{
+public:
+    using Queue = std::deque<PendingWindowProfile>;
+
+    static constexpr float ASSURED_WINDOWS_PROCESS_INTERVAL = 5;
+    static constexpr float START_PROCESSING_WINDOWS_DELAY = 3;
+
+    WindowsManager();
+
+    /// Both after the window has opened, in this order.
+    Event<Ref<UIBaseWindow>> OnWindowCreating, OnWindowCreate;
+    Event<Ref<UIBaseWindow>> OnWindowDestroy;
+    /// Nothing is open or waiting any more.
+    Event<Ref<UIBaseWindow>> OnLastWindowDestroy;
+
+    /// Over whatever is open; `clearScreen` hides those windows meanwhile.
+    void OpenWindow(std::string windowName, Any context = {}, bool clearScreen = false, bool allowDuplicate = false);
+    /// For announcements: waits until there is no window at all.
+    void EnqueueWindow(std::string windowName, Any context = {});
+    /// Comes back, also after a restart, until it reports that the player has dealt with it.
+    void OpenAssuredWindow(std::string windowName, std::string contextString);
+    void ReportAssuredWindowView(int requestId) { m_AssuredWindowController.DestroyAssuredWindowRequest(requestId); }
+    /// Drops the waiting requests too.
+    void CloseAllWindows();
+
+    /// The topmost that is open.
+    [[nodiscard]] Ref<UIBaseWindow> ActiveWindow() const;
+    /// The topmost, even if it has just closed.
+    [[nodiscard]] Ref<UIBaseWindow> TopWindow() const;
+    /// Bottom first.
+    [[nodiscard]] const std::vector<Ref<UIBaseWindow>>& Windows() const;
+    [[nodiscard]] std::vector<std::string> GetAllWindowsNames() const;
+    [[nodiscard]] bool IsWindowExistsOrEqueued(std::string_view windowName) const;
+    [[nodiscard]] bool IsAnyWindowExistsOrEqueued() const;
+    /// The waiting requests of OpenWindow() and of EnqueueWindow().
+    [[nodiscard]] const Queue& TopWindowQueue() const { return m_TopWindowQueue; }
+    [[nodiscard]] const Queue& BottomWindowsQueue() const { return m_BottomWindowsQueue; }
+
+    [[nodiscard]] WindowFilter& OpenFilter() { return m_OpenFilter; }
+    [[nodiscard]] PanelsPool& CommonPanelsPool() { return m_CommonPanelsPool; }
+
+    /// Requests are served from a few seconds after this on.
+    void StartProcessingWindows();
+    [[nodiscard]] bool IsProcessingWindows() const { return m_IsProcessing; }
+
+    void Init() override;
+    void Tick(float deltaTime) override;
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
+
+private:
+    void ProcessAssuredWindows();
+    void RequestAssuredWindow(const AssuredWindowRequest& request);
+    /// False when the request was rejected.
+    bool OpenFirstOf(Queue& queue);
+    [[nodiscard]] bool Accepts(const PendingWindowProfile& request) const;
+    [[nodiscard]] bool IsOnStack(std::string_view windowName) const;
+    void AnnounceCreated(Ref<UIBaseWindow> window);
+    void AnnounceDestroyed(Ref<UIBaseWindow> window);
+    void AnnounceTopWindow();
+
+    Ptr<WindowsStack> m_WindowsStack;
+    WindowFilter m_OpenFilter;
+    Queue m_TopWindowQueue;
+    Queue m_BottomWindowsQueue;
+    AssuredWindowController m_AssuredWindowController;
+    float m_AssuredWindowProcessTimer = 0;
+    PanelsPool m_CommonPanelsPool;
+    bool m_IsProcessing = false;
 };

@@ -18,8 +18,8 @@ constexpr float kZoomPerPinchPixel = 0.001f;
 
 bool CheckRaycastInterface(Vec2 position)
 {
-    // TODO(gui): a ray from the interface camera and from the top HUD camera.
-    return false;
+    const auto hits = [&](Ref<Camera> camera) { return camera && Picking::Raycast(*camera, position); };
+    return hits(GUIManager::Instance()->m_InterfaceCamera) || hits(GUIManager::Instance()->m_TopHudCamera);
 }
 } // namespace
 

@@ -1,0 +1,297 @@
+#include "game/gui/GUIManager.h"
+
+#include "base/Ranges.h"
+#include "engine/input/Input.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
+#include "game/economy/ItemHelper.h"
+#include "game/gui/UiUtility.h"
+#include "game/gui/effects/UIFlyItemView.h"
+#include "game/gui/screenshots/ScreenshotHandler.h"
+#include "game/gui/tooltips/UITooltipView.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/camera/InputController.h"
+#include "game/presentation/effects/Blur.h"
+#include "game/presentation/map/MapShield.h"
+#include "game/quests/QuestManager.h"
+#include "game/services/PlimsyManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/world/routes/RouteManager.h"
+#include "toolkit/sprites/SpriteTouchCamera.h"
+#include "toolkit/widgets/controls/UICamera.h"
+
+namespace
+{
+constexpr float kDialogDelayAtStart = 3;
+constexpr float kDialogDelay = 1;
+
+Ref<SceneObject> CreateHudPanel(const std::string& name, Ref<SceneObject> layer)
+{
+    if (!layer)
+        return nullptr;
+    if (const auto layout = DynamicContentProvider::Load<SceneObject>("Prefabs/GUI/Windows/" + name))
+        return Instantiate(layout, layer);
+    Log::Error("Cannot load the HUD panel " + name);
+    return nullptr;
+}
+
+void ShowHudPanel(Ref<SceneObject> panel, bool visible)
+{
+    if (panel)
+        panel->SendMessage(visible ? "ForceShowHud" : "ForceHideHud");
+}
+
+template <class T>
+Ref<T> FindUnder(Ref<Camera> camera)
+{
+    return camera ? camera->GetComponentInChildren<T>(Inactive::Include) : nullptr;
+}
+
+/// A sheet in front of every place where a window can stand, which swallows their taps while it is on.
+Ref<BoxCollider> CreateWindowsCover()
+{
+    const Ref<SceneObject> container = Scenes::FindObject("WindowsContainer");
+    if (!container)
+        return nullptr;
+    const Ref<BoxCollider> cover = container->GetOrAddComponent<BoxCollider>();
+    cover->SetCenter({490000, 299000, -1000});
+    cover->SetSize({1000000, 601000, 0});
+    cover->SetEnabled(false);
+    return cover;
+}
+} // namespace
+
+void GUIManager::Describe(Fields<GUIManager>& fields)
+{
+    fields.Optional("m_InterfaceCamera", &GUIManager::m_InterfaceCamera);
+    fields.Optional("m_TopHudCamera", &GUIManager::m_TopHudCamera);
+    fields.Optional("m_TopLayerCamera", &GUIManager::m_TopLayerCamera);
+    fields.Optional("m_TutorialCamera", &GUIManager::m_TutorialCamera);
+    fields.Optional("m_ScrinshotCamera", &GUIManager::m_ScrinshotCamera);
+    fields.Optional("m_BlurCamera", &GUIManager::m_BlurCamera);
+    fields.Optional("m_FakeWindowCamera", &GUIManager::m_FakeWindowCamera);
+    fields.Optional("m_flyShieldsLayer", &GUIManager::m_flyShieldsLayer);
+    fields.Optional("m_BlurPanel", &GUIManager::m_BlurPanel);
+    fields.Optional("m_BackgroundTexture", &GUIManager::m_BackgroundTexture);
+    // TODO(guide-pointer): "m_Pointer".
+    fields.Message("AndroidQuitAlertCallback", &GUIManager::AndroidQuitAlertCallback);
+}
+REGISTER_CLASS(GUIManager);
+
+void GUIManager::Init()
+{
+    for (std::size_t layer = 0; layer < m_windowLayers.size(); ++layer)
+        m_windowLayers[layer] = Scenes::FindObject(EnumName(static_cast<InterfaceLayer>(layer)));
+    CreateHud();
+    m_screenshot = Make<ScreenshotHandler>();
+    m_FlyItemTemplate = DynamicContentProvider::Load<UIFlyItemView>("Prefabs/UIFlyItem");
+    // TODO(tutorial): m_SkipButton from the top HUD, and the overlay's four parts by FindUnder(m_TutorialCamera).
+    m_TooltipCamera = Scenes::Find<UITooltipCamera>();
+    // TODO(web-textures): the four loaders, each on a new object named after its class.
+    ConnectInputLocks();
+}
+
+void GUIManager::OnInstanceStart()
+{
+    WatchDialogQuests();
+    RouteManager::Instance()->SelectionModeActivated.Add(this, [this] { ForceHideMapShield(true); });
+    RouteManager::Instance()->SelectionModeDeactivated.Add(this, [this] { ForceHideMapShield(false); });
+    if (m_BlurPanel)
+        m_BlurPanel->OnFadeOutComplete.Add(this, &GUIManager::OnBlurFadedOut);
+}
+
+Ref<SceneObject> GUIManager::GetLayer(InterfaceLayer layer) const
+{
+    return m_windowLayers.at(static_cast<std::size_t>(layer));
+}
+
+Ref<Camera> GUIManager::GameCamera()
+{
+    return GameManager::Instance()->MainCamera();
+}
+
+void GUIManager::CreateHud()
+{
+    m_topHud = CreateHudPanel("TopHud", GetLayer(InterfaceLayer::TopHudLayer));
+    m_bottomHud = CreateHudPanel("BottomHud", GetLayer(InterfaceLayer::BottomHudLayer));
+    m_leftHud = CreateHudPanel("LeftHud", GetLayer(InterfaceLayer::LeftHudLayer));
+    // TODO(hud): m_TopHudPanel, m_BottomHudPanel and m_LeftHudPanel from these.
+}
+
+void GUIManager::DestroyHud()
+{
+    for (Ref<SceneObject>* panel : {&m_topHud, &m_bottomHud, &m_leftHud})
+        if (const Ref<SceneObject> object = std::exchange(*panel, nullptr))
+            object->Destroy();
+    m_BottomHudPanel = nullptr;
+    m_LeftHudPanel = nullptr;
+}
+
+void GUIManager::SetTopHudVisibility(bool visible)
+{
+    ShowHudPanel(m_topHud, visible);
+}
+
+void GUIManager::SetBottomHudVisibility(bool visible)
+{
+    ShowHudPanel(m_bottomHud, visible);
+}
+
+void GUIManager::SetLeftHudVisibility(bool visible)
+{
+    ShowHudPanel(m_leftHud, visible);
+}
+
+void GUIManager::SetHudVisibility(bool visible)
+{
+    for (const Ref<SceneObject>& panel : {m_topHud, m_bottomHud, m_leftHud})
+        ShowHudPanel(panel, visible);
+}
+
+void GUIManager::RegisterDropCollectionPoint(std::string key, Ref<SceneObject> point)
+{
+    m_DropCollectionPoints[std::move(key)] = point;
+}
+
+Ref<SceneObject> GUIManager::GetDropCollectionPoint(const std::string& key) const
+{
+    const Ref<SceneObject>* point = m_DropCollectionPoints.Find(key);
+    return point && *point ? *point : m_topHud;
+}
+
+Ref<SceneObject> GUIManager::GetDropCollectionPoint(const BaseItem* item) const
+{
+    return GetDropCollectionPoint(ItemHelper::GetDropCollectionPointKey(item));
+}
+
+void GUIManager::ConnectInputLocks()
+{
+    const auto connect = [this](CounterLock& lock, Ref<Component> target, bool enabledWhileLocked = false) {
+        if (target)
+            lock.Change.Add(this, [=](const CounterLock& changed) {
+                target->SetEnabled(changed.Active() == enabledWhileLocked);
+            });
+    };
+    connect(InterfaceInputLock, FindUnder<UICamera>(m_InterfaceCamera));
+    connect(InterfaceInputLock, FindUnder<SpriteTouchCamera>(m_InterfaceCamera));
+    connect(TopHudInputLock, FindUnder<UICamera>(m_TopHudCamera));
+    connect(WindowsInputLock, CreateWindowsCover(), true);
+    MapInputLock.Change.Add(this, [this] { InputController::Instance()->m_isEnabled = !MapInputLock.Active(); });
+}
+
+void GUIManager::LockAllInput()
+{
+    for (CounterLock* lock : {&InterfaceInputLock, &TopHudInputLock, &MapInputLock, &WindowsInputLock})
+        lock->Activate();
+}
+
+void GUIManager::UnlockAllInput()
+{
+    for (CounterLock* lock : {&InterfaceInputLock, &TopHudInputLock, &MapInputLock, &WindowsInputLock})
+        lock->Deactivate();
+}
+
+void GUIManager::EachFrame()
+{
+    if (!Input::KeyWentDown(Key::Escape) || !GameManager::Instance()->IsInitialized())
+        return;
+    if (BackKeyHandleLock.Active())
+        Log::Warning("BackKeyHandleLock is LOCKED");
+    else
+        HandleBackKey();
+}
+
+void GUIManager::HandleBackKey()
+{
+    if (PlimsyManager::Instance()->WindowVisible())
+        return PlimsyManager::Instance()->HideWindow();
+    if (!TutorialManager::Instance()->ActiveTutorial())
+    {
+        if (const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow())
+            return window->Close();
+        if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
+            return GameManager::Instance()->HideCityScreen();
+    }
+    ShowAndroidQuitAlertDialog();
+}
+
+void GUIManager::ShowAndroidQuitAlertDialog()
+{
+    Guarded(*this, [&] {
+        UiUtility::ShowAndroidNativeAlert(LocMan::GetStr("quit_window_message"), LocMan::GetStr("quit_window_ok"),
+                                          LocMan::GetStr("quit_window_cancel"), GetSceneObject().Name(),
+                                          "AndroidQuitAlertCallback");
+    });
+}
+
+void GUIManager::AndroidQuitAlertCallback(const std::string& message)
+{
+    if (message == "1")
+        Application::Quit();
+}
+
+bool GUIManager::PurchaseConfirmEnabled()
+{
+    return Preferences::GetInt(PLAYER_PREFS_PURCHASE_CONFIRM_ENABLED, 1) != 0;
+}
+
+void GUIManager::SetPurchaseConfirmEnabled(bool enabled)
+{
+    Preferences::SetInt(PLAYER_PREFS_PURCHASE_CONFIRM_ENABLED, enabled ? 1 : 0);
+}
+
+void GUIManager::WatchDialogQuests()
+{
+    for (const auto& quest : QuestManager::Instance()->Quests())
+    {
+        if (quest->ItemData()->m_Category != QuestCategory::Dialog)
+            continue;
+        if (quest->State() == QuestState::Active || quest->State() == QuestState::Completed)
+            ShowQuestDialog(*quest, kDialogDelayAtStart);
+        else if (quest->State() == QuestState::Inactive)
+            quest->Activated.Add(this, &GUIManager::ShowActivatedDialog);
+    }
+}
+
+void GUIManager::ShowActivatedDialog(Ref<Quest> quest)
+{
+    quest->Activated.RemoveAll(this);
+    ShowQuestDialog(*quest, kDialogDelay);
+}
+
+void GUIManager::ShowQuestDialog(Quest& quest, float delay)
+{
+    if (quest.ItemData()->m_Category != QuestCategory::Dialog)
+        return;
+    LockAllInput();
+    After(Seconds(delay), [this, context = Any(quest)] {
+        UnlockAllInput();
+        WindowsManager::Instance()->OpenWindow("UIDialogWindow", context, true);
+    });
+}
+
+void GUIManager::RegisterMapShield(Ref<MapShield> shield)
+{
+    if (!Contains(m_MapShiels, shield))
+        m_MapShiels.push_back(shield);
+}
+
+void GUIManager::UnregisterMapShield(Ref<MapShield> shield)
+{
+    std::erase(m_MapShiels, shield);
+}
+
+void GUIManager::ForceHideMapShield(bool hide)
+{
+    m_ForceHideMapShieldCounter = std::max(0, m_ForceHideMapShieldCounter + (hide ? 1 : -1));
+    std::erase(m_MapShiels, nullptr);
+    for (const Ref<MapShield>& shield : std::vector(m_MapShiels))
+        shield->ForceHide(m_ForceHideMapShieldCounter > 0);
+}

@@ -1,0 +1,31 @@
+#include "game/gui/effects/UIFlyItemView.h"
+
+#include "base/Random.h"
+#include "engine/scene/Fields.h"
+#include "game/core/TweenerExtentions.h"
+#include "toolkit/widgets/UILabel.h"
+
+#include <fmt/format.h>
+
+namespace
+{
+constexpr float kFlightSeconds = 1;
+constexpr float kLongestDelay = 0.2f;
+} // namespace
+
+void UIFlyItemView::Describe(Fields<UIFlyItemView>& fields)
+{
+    // TODO(item-pictures): m_Texture.
+    fields.Required("m_Label", &UIFlyItemView::m_Label);
+}
+REGISTER_CLASS(UIFlyItemView);
+
+void UIFlyItemView::Init(Vec2 from, Vec2 to, int textureId, int amount)
+{
+    GetSceneObject().SetPosition({from, 0});
+    m_Label->SetText(fmt::format("{:+}", amount));
+    m_Label->SetActive(amount != 0);
+    TweenerExtentions::SavedDOMove(this, {to, 0}, kFlightSeconds)
+        .SetDelay(Random::Unit() * kLongestDelay)
+        .OnComplete(this, &UIFlyItemView::DestroyObject);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "toolkit/tweens/Tween.h"
+
+class Camera;
+class UILabel;
+class UIPanel;
+class UIResizer;
+class UIWidget;
+
+/// The one tooltip of the interface. It hangs by its top left corner beside the pointer, and stays on the screen.
+class UITooltipView final : public Component
+{
+public:
+    enum class TooltipState
+    {
+        Hiden = 0,
+        Showing = 1
+    };
+
+    static void Describe(Fields<UITooltipView>& fields);
+
+    [[nodiscard]] TooltipState State() const { return m_State; }
+    void Show(std::string_view text);
+    void Hide();
+
+private:
+    void WhenCreated() override;
+    void EachFrame() override { FollowPointer(); }
+    void FollowPointer();
+    Tween FadeTo(float alpha, float seconds);
+
+    Ref<Camera> m_Camera;
+    Ref<UIPanel> m_Panel;
+    Ref<UIWidget> m_Frame;
+    Ref<UILabel> m_TooltipTextLabel;
+    Vec2 m_Offset{20, -20};
+    float m_ShowTooltipTime = 0.3f;
+    float m_HideTooltipTime = 0.3f;
+
+    std::vector<Ref<UIResizer>> m_Resizers;
+    TooltipState m_State = TooltipState::Hiden;
+};
+
+/// The way to the tooltip: GUIManager::TooltipCamera().
+class UITooltipCamera final : public Component
+{
+public:
+    static void Describe(Fields<UITooltipCamera>& fields);
+
+    /// A tooltip that is showing keeps its text.
+    void ShowTooltipWithText(std::string_view text);
+    void HideTooltipWithText();
+
+private:
+    Ref<UITooltipView> m_TooltipView;
+};
+
+/// The usual answer to a button's OnTooltipShow. Does nothing in a level without an interface.
+void SwitchTooltip(bool show, std::string_view text);

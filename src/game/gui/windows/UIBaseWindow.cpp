@@ -1,0 +1,172 @@
+#include "game/gui/windows/UIBaseWindow.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+#include "game/content/device/RunOptions.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/display/UISpritePlus.h"
+#include "game/gui/windows/WindowChrome.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "toolkit/widgets/UIWidget.h"
+#include "toolkit/widgets/controls/UICamera.h"
+#include "toolkit/widgets/layout/UIAnchor.h"
+
+namespace
+{
+constexpr std::string_view kWindowSound = "sfx_013";
+constexpr float kNearPlane = 0.1f;
+} // namespace
+
+void UIBaseWindow::Describe(Fields<UIBaseWindow>& fields)
+{
+    fields.Optional("m_FadeInTime", &UIBaseWindow::m_FadeInTime);
+    fields.Optional("m_Background", &UIBaseWindow::m_Background);
+    fields.Optional("m_EnableBlur", &UIBaseWindow::m_EnableBlur);
+    fields.Optional("m_hideHud", &UIBaseWindow::m_hideHud);
+    fields.Optional("m_hideTopHud", &UIBaseWindow::m_hideTopHud);
+    fields.Optional("m_hideLeftHud", &UIBaseWindow::m_hideLeftHud);
+    fields.Optional("m_hideBottomHud", &UIBaseWindow::m_hideBottomHud);
+    fields.Optional("m_HideHudOnLowResolution", &UIBaseWindow::m_HideHudOnLowResolution);
+    fields.Optional("m_PutToCenter", &UIBaseWindow::m_PutToCenter);
+    fields.Optional("m_DoNotCollectDropOnOpen", &UIBaseWindow::m_DoNotCollectDropOnOpen);
+    fields.Optional("m_uiAnchors", &UIBaseWindow::m_uiAnchors);
+    fields.Message("Close", &UIBaseWindow::Close);
+}
+REGISTER_CLASS(UIBaseWindow);
+
+bool UIBaseWindow::HideTopHud() const
+{
+    return m_hideTopHud || (m_HideHudOnLowResolution && RunOptions::Container().HideHud.GetValue());
+}
+
+void UIBaseWindow::Open(Any context, float layer, int screenNumber)
+{
+    if (m_State != WindowState::Initializing)
+        return;
+    m_State = WindowState::Opened;
+    m_WindowContext = std::move(context);
+    m_Layer = layer;
+    m_ScreenNumber = screenNumber;
+    GetSceneObject().SetLocalPosition(LAYER_OFFSET_BASE + LAYER_OFFSET_STEP * layer);
+    CreateCamera();
+    if (!m_DoNotCollectDropOnOpen)
+        DropManager::Instance()->CollectRegisteredDrop();
+    GUIManager::Instance()->MapInputLock.Activate();
+    GUIManager::Instance()->InterfaceInputLock.Activate();
+
+    // A window that fails to fill itself must still come up, or nothing could release its locks.
+    Guarded(*this, [&] { OnOpened(m_WindowContext); });
+    OnOpen.RaiseGuarded(this);
+    if (!IsOpen())
+        return;
+    PlaySoundOnOpen();
+    Measure();
+    SetInputActive(false);
+    if (m_RenderTargetTexture)
+        After(Seconds(m_FadeInTime), [this] { FinishAppear(); });
+    else
+        FinishAppear();
+}
+
+void UIBaseWindow::CreateCamera()
+{
+    const LayerMask exceptLists = ~Layers::Mask("ListView");
+    const Ref<SceneObject> object = SceneObject::Create("Camera", GetSceneObject());
+    object->SetLocalZ(-CAMERA_OFFSET);
+    m_Camera = object->AddComponent<Camera>();
+    m_Camera->SetOrthographicSize(CameraOptions::DEFAULT_ORTHO_SIZE);
+    m_Camera->SetDepth(m_Layer);
+    m_Camera->SetClipPlanes(kNearPlane, 2 * CAMERA_OFFSET);
+    m_Camera->SetCullingMask(exceptLists);
+    const Ref<UICamera> input = object->AddComponent<UICamera>();
+    input->SetEventReceiverMask(exceptLists);
+    input->SetEnabled(false);
+    m_WindowCamera = object->AddComponent<UIWindowCamera>();
+    for (const Ref<UIAnchor>& anchor : m_uiAnchors)
+        if (anchor)
+            anchor->uiCamera = m_Camera;
+
+    const bool animated = RunOptions::Container().PlayWindowAnimation.GetValue();
+    SetRenderTarget(animated ? Make<RenderTexture>(Screen::Width(), Screen::Height()) : nullptr);
+    if (animated)
+        GUIManager::Instance()->CreateFakeWindow(*this);
+}
+
+void UIBaseWindow::SetRenderTarget(Ptr<RenderTexture> target)
+{
+    m_RenderTargetTexture = std::move(target);
+    m_Camera->SetTargetTexture(m_RenderTargetTexture);
+    m_WindowCamera->m_disableClear = !m_RenderTargetTexture;
+}
+
+void UIBaseWindow::Measure()
+{
+    m_WindowBounds = AbsoluteWidgetBounds(GetSceneObject());
+    if (m_PutToCenter)
+        m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) + Vec2(0, HideTopHud() ? 0 : HUD_HEIGHT));
+}
+
+void UIBaseWindow::FinishAppear()
+{
+    SetRenderTarget(nullptr);
+    Guarded(*this, [&] { OnAppear(); });
+    OnFinishAppear.RaiseGuarded(this);
+}
+
+void UIBaseWindow::Focus()
+{
+    if (m_State != WindowState::Opened)
+        return;
+    m_State = WindowState::OpenedAndFocused;
+    SetInputActive(true);
+    Guarded(*this, [&] { OnFocused(); });
+    OnFocus.RaiseGuarded(this);
+}
+
+void UIBaseWindow::Defocus()
+{
+    if (!IsFocused())
+        return;
+    m_State = WindowState::Opened;
+    SetInputActive(false);
+    Guarded(*this, [&] { OnDefocused(); });
+}
+
+void UIBaseWindow::Close()
+{
+    Defocus();
+    if (m_State != WindowState::Opened)
+        return;
+    m_State = WindowState::Closed;
+    SetActive(false);
+    Guarded(*this, [&] { OnClosed(); });
+    OnClose.RaiseGuarded(this);
+    PlayCloseSound();
+    GUIManager::Instance()->MapInputLock.Deactivate();
+    GUIManager::Instance()->InterfaceInputLock.Deactivate();
+    SetRenderTarget(nullptr);
+}
+
+void UIBaseWindow::SetInputActive(bool active)
+{
+    for (const Ref<UICamera>& input : GetComponentsInChildren<UICamera>(Inactive::Include))
+        input->SetEnabled(active);
+}
+
+void UIBaseWindow::SetCameraActive(bool active)
+{
+    for (const Ref<Camera>& camera : GetComponentsInChildren<Camera>(Inactive::Include))
+        camera->SetEnabled(active);
+}
+
+void UIBaseWindow::PlaySoundOnOpen()
+{
+    SoundManager::Instance()->PlaySound(kWindowSound);
+}
+
+void UIBaseWindow::PlayCloseSound()
+{
+    SoundManager::Instance()->PlaySound(kWindowSound);
+}

@@ -1,0 +1,64 @@
+#include "game/gui/windows/WindowChrome.h"
+
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/UIBaseWindow.h"
+
+void UIWindowCamera::WhenCreated()
+{
+    m_CameraComponent = GetComponent<Camera>();
+    m_CameraComponent->OnPreRender.Add(this, &UIWindowCamera::Clear);
+}
+
+void UIWindowCamera::Clear()
+{
+    if (!m_disableClear)
+        m_CameraComponent->ClearTarget(Colors::kClear);
+}
+
+void UIBaseWindowFrameCloseButton::Describe(Fields<UIBaseWindowFrameCloseButton>& fields)
+{
+    fields.Optional("m_WindowSize", &UIBaseWindowFrameCloseButton::m_WindowSize);
+}
+REGISTER_CLASS(UIBaseWindowFrameCloseButton);
+
+void UIBaseWindowFrameCloseButton::WhenFirstRun()
+{
+    const Vec2 margin = (Vec2(BUTTON_SIZE) - m_WindowSize) / 2.f;
+    const Vec2 middle = (m_WindowSize + margin) / 2.f;
+    const Vec2 wide{BUTTON_SIZE, margin.y}, upright{margin.x, m_WindowSize.y};
+    Buttons = {AddButton({0, middle.y}, wide), AddButton({0, -middle.y}, wide), AddButton({middle.x, 0}, upright),
+               AddButton({-middle.x, 0}, upright)};
+}
+
+Ref<UIBaseButton> UIBaseWindowFrameCloseButton::AddButton(Vec2 center, Vec2 size)
+{
+    const Ref<SceneObject> object = SceneObject::Create("Background Close Button", GetSceneObject());
+    const Ref<BoxCollider> collider = object->AddComponent<BoxCollider>();
+    collider->SetCenter({center, BUTTON_Z_OFFSET});
+    collider->SetSize({size, 0});
+    const Ref<UIBaseButton> button = object->AddComponent<UIBaseButton>();
+    button->OnButtonClick.Add(this, &UIBaseWindowFrameCloseButton::CloseWindow);
+    return button;
+}
+
+void UIBaseWindowFrameCloseButton::CloseWindow()
+{
+    if (const Ref<UIBaseWindow> window = GetComponentInParents<UIBaseWindow>())
+        window->Close();
+}
+
+void UICloseWindow::Describe(Fields<UICloseWindow>& fields)
+{
+    fields.Optional("m_window", &UICloseWindow::m_window);
+    fields.Message("OnClick", &UICloseWindow::OnClick);
+}
+REGISTER_CLASS(UICloseWindow);
+
+void UICloseWindow::OnClick()
+{
+    if (m_window)
+        m_window->Destroy();
+}

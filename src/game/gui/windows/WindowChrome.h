@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <array>
+
+class Camera;
+class UIBaseButton;
+
+/// On every window's camera: wipes the texture that an appearing window is drawn into.
+class UIWindowCamera final : public Component
+{
+public:
+    bool m_disableClear = false;
+
+private:
+    void WhenCreated() override;
+    void Clear();
+
+    Ref<Camera> m_CameraComponent;
+};
+
+/// Closes its window on a tap anywhere outside a rectangle about its object.
+class UIBaseWindowFrameCloseButton final : public Component
+{
+public:
+    static constexpr float BUTTON_Z_OFFSET = -900;
+    static constexpr float BUTTON_SIZE = 3000;
+
+    static void Describe(Fields<UIBaseWindowFrameCloseButton>& fields);
+
+    [[nodiscard]] Vec2 WindowSize() const { return m_WindowSize; }
+
+    /// Above, below, right and left; made when it first runs.
+    std::array<Ref<UIBaseButton>, 4> Buttons;
+
+private:
+    void WhenFirstRun() override;
+    Ref<UIBaseButton> AddButton(Vec2 center, Vec2 size);
+    void CloseWindow();
+
+    Vec2 m_WindowSize{800, 600};
+};
+
+/// Destroys an object when it is clicked.
+class UICloseWindow final : public Component
+{
+public:
+    static void Describe(Fields<UICloseWindow>& fields);
+
+private:
+    void OnClick();
+
+    Ref<SceneObject> m_window;
+};

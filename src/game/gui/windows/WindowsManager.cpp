@@ -1,0 +1,200 @@
+#include "game/gui/windows/WindowsManager.h"
+
+#include "base/Ranges.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenManager.h"
+#include "game/common/GameError.h"
+#include "game/core/time/LogicTimeManager.h"
+#include "game/economy/GameErrorHandler.h"
+#include "game/economy/GameFeatureUtility.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowContext.h"
+#include "game/gui/windows/WindowsStack.h"
+#include "game/quests/GlobalEventManager.h"
+
+namespace
+{
+constexpr std::pair<std::string_view, GameFeature> REQUIRED_FEATURES[] = {{"UIResearchWindow", GameFeature::Research}};
+
+/// Tells the player why, when the window's feature is still locked.
+bool CheckFeature(std::string_view windowName)
+{
+    for (const auto& [name, feature] : REQUIRED_FEATURES)
+        if (Ptr<GameError> error; name == windowName && !GameFeatureUtility::CheckRequirements(feature, &error))
+        {
+            GameErrorHandler::Handle(error);
+            return false;
+        }
+    return true;
+}
+
+void Rise(GlobalEvent event, Any context = {})
+{
+    GlobalEventManager::Instance()->RiseEvent(event, std::move(context));
+}
+} // namespace
+
+WindowsManager::WindowsManager() : m_WindowsStack(Make<WindowsStack>()) {}
+
+void WindowsManager::Init()
+{
+    m_WindowsStack->SetContainer(Scenes::FindObject("WindowsContainer"));
+    m_WindowsStack->OnWindowCreate.Add(this, &WindowsManager::AnnounceCreated);
+    m_WindowsStack->OnWindowDestroy.Add(this, &WindowsManager::AnnounceDestroyed);
+    m_WindowsStack->OnWindowFocus.Add(this, &WindowsManager::AnnounceTopWindow);
+}
+
+void WindowsManager::StartProcessingWindows()
+{
+    if (!m_WindowsStack->Container())
+        return;
+    After(Seconds(START_PROCESSING_WINDOWS_DELAY), [this] {
+        m_IsProcessing = true;
+        LogicTimeManager::Instance()->RegisterObject(this, 0);
+    });
+}
+
+void WindowsManager::OpenWindow(std::string windowName, Any context, bool clearScreen, bool allowDuplicate)
+{
+    m_TopWindowQueue.push_back({std::move(windowName), std::move(context), clearScreen, allowDuplicate});
+}
+
+void WindowsManager::EnqueueWindow(std::string windowName, Any context)
+{
+    m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false});
+}
+
+void WindowsManager::OpenAssuredWindow(std::string windowName, std::string contextString)
+{
+    RequestAssuredWindow(
+        m_AssuredWindowController.CreateAssuredWindowRequest(std::move(windowName), std::move(contextString)));
+}
+
+void WindowsManager::RequestAssuredWindow(const AssuredWindowRequest& request)
+{
+    OpenWindow(request.m_WindowName, AssuredWindowContext{request.m_Id, request.m_ContextString}, true, true);
+}
+
+void WindowsManager::CloseAllWindows()
+{
+    m_TopWindowQueue.clear();
+    m_BottomWindowsQueue.clear();
+    for (const Ref<UIBaseWindow>& window : std::vector(Windows()))
+        window->Close();
+    m_WindowsStack->Refresh();
+    // TODO(quest-panel): hide the speech bubbles of the left HUD's plot quests.
+}
+
+Ref<UIBaseWindow> WindowsManager::ActiveWindow() const
+{
+    return m_WindowsStack->GetTopOpenedWindow();
+}
+
+Ref<UIBaseWindow> WindowsManager::TopWindow() const
+{
+    return m_WindowsStack->GetTopWindow();
+}
+
+const std::vector<Ref<UIBaseWindow>>& WindowsManager::Windows() const
+{
+    return m_WindowsStack->Windows();
+}
+
+std::vector<std::string> WindowsManager::GetAllWindowsNames() const
+{
+    return Mapped(Windows(), &UIBaseWindow::Name);
+}
+
+bool WindowsManager::IsOnStack(std::string_view windowName) const
+{
+    return FindBy(Windows(), &UIBaseWindow::Name, windowName) != nullptr;
+}
+
+bool WindowsManager::IsWindowExistsOrEqueued(std::string_view windowName) const
+{
+    return FindBy(m_TopWindowQueue, &PendingWindowProfile::m_Name, windowName) ||
+           FindBy(m_BottomWindowsQueue, &PendingWindowProfile::m_Name, windowName) || IsOnStack(windowName);
+}
+
+bool WindowsManager::IsAnyWindowExistsOrEqueued() const
+{
+    return !m_TopWindowQueue.empty() || !m_BottomWindowsQueue.empty() || !Windows().empty();
+}
+
+void WindowsManager::Tick(float)
+{
+    ProcessAssuredWindows();
+    while (!m_TopWindowQueue.empty() && OpenFirstOf(m_TopWindowQueue))
+    {}
+    while (!m_BottomWindowsQueue.empty() && Windows().empty() && OpenFirstOf(m_BottomWindowsQueue))
+    {}
+    m_WindowsStack->Refresh();
+}
+
+void WindowsManager::ProcessAssuredWindows()
+{
+    // The frame's time: a tick may bring hours of time away.
+    m_AssuredWindowProcessTimer += Time::DeltaTime();
+    if (m_AssuredWindowProcessTimer <= ASSURED_WINDOWS_PROCESS_INTERVAL)
+        return;
+    m_AssuredWindowProcessTimer = 0;
+    const AssuredWindowRequest* request = m_AssuredWindowController.GetAssuredWindowsRequests();
+    if (request && !IsAnyWindowExistsOrEqueued())
+        RequestAssuredWindow(*request);
+}
+
+bool WindowsManager::OpenFirstOf(Queue& queue)
+{
+    const PendingWindowProfile request = std::move(queue.front());
+    queue.pop_front();
+    Rise(GlobalEvent::CreatingWindow, request);
+    if (!Accepts(request))
+        return false;
+    m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
+    return true;
+}
+
+bool WindowsManager::Accepts(const PendingWindowProfile& request) const
+{
+    const Ref<WindowContext> context = request.m_Context.As<WindowContext>();
+    return (request.m_AllowDuplicateFlag || !IsOnStack(request.m_Name)) && m_OpenFilter.Check(request.m_Name) &&
+           (!context || context->IsValid()) && CheckFeature(request.m_Name);
+}
+
+void WindowsManager::AnnounceCreated(Ref<UIBaseWindow> window)
+{
+    OnWindowCreating(window);
+    Rise(GlobalEvent::ShowWindow, window);
+    OnWindowCreate(window);
+}
+
+void WindowsManager::AnnounceTopWindow()
+{
+    if (const Ref<UIBaseWindow> top = TopWindow())
+        Rise(GlobalEvent::ShowWindow, top);
+}
+
+void WindowsManager::AnnounceDestroyed(Ref<UIBaseWindow> window)
+{
+    OnWindowDestroy(window);
+    if (IsAnyWindowExistsOrEqueued())
+        return AnnounceTopWindow();
+    OnLastWindowDestroy(window);
+    GUIManager::Instance()->HideBlur();
+    GUIManager::Instance()->ShowHud();
+    const Any cityScreen = CityScreenManager::Instance()->GetCityScreen();
+    Rise(cityScreen.HasValue() ? GlobalEvent::ShowCityScreen : GlobalEvent::ShowGlobalMap, cityScreen);
+}
+
+void WindowsManager::Store(Dictionary& data)
+{
+    data["assured_windows"] = m_AssuredWindowController.Store();
+}
+
+bool WindowsManager::Restore(const Dictionary& data)
+{
+    m_AssuredWindowController.Restore(GetData(data, "assured_windows"));
+    return true;
+}

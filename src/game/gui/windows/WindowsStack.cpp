@@ -1,0 +1,111 @@
+#include "game/gui/windows/WindowsStack.h"
+
+#include "base/Log.h"
+#include "base/Ranges.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/device/RunOptions.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/UIBaseWindow.h"
+
+namespace
+{
+constexpr float kBaseLayer = 10;
+} // namespace
+
+Ref<UIBaseWindow> WindowsStack::GetTopWindow() const
+{
+    return m_Windows.empty() ? nullptr : m_Windows.back();
+}
+
+Ref<UIBaseWindow> WindowsStack::GetTopOpenedWindow() const
+{
+    return FindFirst(std::views::reverse(m_Windows), &UIBaseWindow::IsOpen);
+}
+
+Ref<UIBaseWindow> WindowsStack::CreateWindowInstance(const std::string& name) const
+{
+    Ptr<UIBaseWindow> layout;
+    if (RunOptions::Container().HideHud.GetValue())
+        layout = DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/LowRes/" + name);
+    if (!layout)
+        layout = DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/" + name);
+    if (!layout)
+    {
+        Log::Warning("There is no window layout named {}", name);
+        return nullptr;
+    }
+    const Ref<UIBaseWindow> window = Instantiate(layout, m_Container);
+    window->GetSceneObject().SetName(name);
+    window->GetSceneObject().SetLocalScale(Vec3(1));
+    return window;
+}
+
+void WindowsStack::OpenWindow(const std::string& name, Any context, bool clearScreen)
+{
+    const Ref<UIBaseWindow> window = CreateWindowInstance(name);
+    if (!window)
+        return;
+    const Ref<UIBaseWindow> below = GetTopWindow();
+    m_Windows.push_back(window);
+    window->OnClose.Add(this, &WindowsStack::Invalidate);
+    window->Open(std::move(context), (below ? below->Layer() : kBaseLayer) + 1,
+                 (below ? below->ScreenNumber() : 0) + (clearScreen ? 1 : 0));
+    Invalidate();
+    OnWindowCreate.RaiseGuarded(window);
+}
+
+void WindowsStack::Refresh()
+{
+    if (!std::exchange(m_RefreshFlag, false))
+        return;
+    DestroyClosedWindows();
+    for (const Ref<UIBaseWindow>& window : m_Windows)
+        window->SetCameraActive(IsOnVisibleScreen(*window));
+    UpdateFocus();
+    UpdateHudAndBlur();
+}
+
+bool WindowsStack::IsOnVisibleScreen(const UIBaseWindow& window) const
+{
+    return window.ScreenNumber() == m_Windows.back()->ScreenNumber();
+}
+
+void WindowsStack::DestroyClosedWindows()
+{
+    // Sought afresh each time: a subscriber may close further windows.
+    while (const Ref<UIBaseWindow> closed =
+               FindBy(std::views::reverse(m_Windows), &UIBaseWindow::State, WindowState::Closed))
+    {
+        closed->DestroyObject();
+        std::erase(m_Windows, closed);
+        OnWindowDestroy.RaiseGuarded(closed);
+    }
+}
+
+void WindowsStack::UpdateFocus()
+{
+    const Ref<UIBaseWindow> top = GetTopWindow();
+    for (const Ref<UIBaseWindow>& window : std::vector(m_Windows))
+        if (window != top)
+            window->Defocus();
+    if (!top)
+        return;
+    top->Focus();
+    OnWindowFocus.RaiseGuarded(top);
+}
+
+void WindowsStack::UpdateHudAndBlur() const
+{
+    const auto anyVisible = [&](bool (UIBaseWindow::*flag)() const) {
+        return std::ranges::any_of(m_Windows,
+                                   [&](const auto& window) { return IsOnVisibleScreen(*window) && (*window.*flag)(); });
+    };
+    GUIManager& gui = *GUIManager::Instance();
+    gui.SetTopHudVisibility(!anyVisible(&UIBaseWindow::HideTopHud));
+    gui.SetBottomHudVisibility(!anyVisible(&UIBaseWindow::HideBottomHud));
+    gui.SetLeftHudVisibility(!anyVisible(&UIBaseWindow::HideLeftHud));
+    if (anyVisible(&UIBaseWindow::EnableBlur))
+        gui.ShowBlur(!anyVisible(&UIBaseWindow::HideHud));
+    else
+        gui.HideBlur();
+}

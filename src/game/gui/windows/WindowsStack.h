@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Any.h"
+#include "base/Event.h"
+
+class SceneObject;
+class UIBaseWindow;
+
+/// The windows that are open or closing, bottom first. Windows are grouped into screens, of which only the top
+/// window's is drawn. WindowsManager owns the stack, and alone opens windows on it.
+class WindowsStack final : public Object
+{
+public:
+    Event<Ref<UIBaseWindow>> OnWindowCreate, OnWindowDestroy, OnWindowFocus;
+
+    [[nodiscard]] Ref<SceneObject> Container() const { return m_Container; }
+    void SetContainer(Ref<SceneObject> container) { m_Container = container; }
+    [[nodiscard]] const std::vector<Ref<UIBaseWindow>>& Windows() const { return m_Windows; }
+    /// In any state.
+    [[nodiscard]] Ref<UIBaseWindow> GetTopWindow() const;
+    [[nodiscard]] Ref<UIBaseWindow> GetTopOpenedWindow() const;
+
+    /// `clearScreen` starts a new screen. A name without a layout opens nothing.
+    void OpenWindow(const std::string& name, Any context, bool clearScreen);
+    void Invalidate() { m_RefreshFlag = true; }
+    /// After a change: destroys the closed windows, and sets cameras, focus, HUD and blur by the rest.
+    void Refresh();
+
+private:
+    [[nodiscard]] Ref<UIBaseWindow> CreateWindowInstance(const std::string& name) const;
+    [[nodiscard]] bool IsOnVisibleScreen(const UIBaseWindow& window) const;
+    void DestroyClosedWindows();
+    void UpdateFocus();
+    void UpdateHudAndBlur() const;
+
+    std::vector<Ref<UIBaseWindow>> m_Windows;
+    Ref<SceneObject> m_Container;
+    bool m_RefreshFlag = false;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/gui/windows/UIBaseWindow.h"
+#include "support/EngineTest.h"
+
+class GameManager;
+class PlayerProfileManager;
+
+/// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
+/// After a restart or a map switch the game is again at the point where the player can act.
+class PlayTest : public EngineTest
+{
+public:
+    /// Loads the game until windows are served. Whatever announces itself at the start is closed.
+    void StartPlaying();
+    /// The same for a level that is loading already, as after a map switch; it closes nothing.
+    void WaitForLevel();
+
+    [[nodiscard]] static GameManager& Game();
+    [[nodiscard]] static PlayerProfileManager& Player();
+
+    // Windows
+
+    /// Asks for a window as the game does, and waits until it is fully there.
+    template <class T = UIBaseWindow>
+    T& OpenWindow(const std::string& name, Any context = {}, bool clearScreen = false)
+    {
+        RequestWindow(name, std::move(context), clearScreen);
+        return Window<T>(name);
+    }
+    /// Waits until the top window is a T, of that name if one is given, and is fully there. Throws if none comes.
+    template <class T = UIBaseWindow>
+    T& Window(std::string_view name = {})
+    {
+        return dynamic_cast<T&>(AwaitWindow(
+            [&](UIBaseWindow& window) { return dynamic_cast<T*>(&window) && (name.empty() || window.Name() == name); },
+            name.empty() ? ClassNameOf<T>() : name));
+    }
+    /// The names of the open windows, bottom first, once the waiting requests have been served.
+    [[nodiscard]] std::vector<std::string> OpenWindows();
+    void CloseWindows();
+
+    // Parts of the top window or, when none is open, of the HUD. A name may be a path such as "Card/Buy", whose
+    // steps need not be direct children. Only what is shown counts, unless said otherwise.
+
+    /// Throws when there is none.
+    [[nodiscard]] static SceneObject& Part(std::string_view name);
+    [[nodiscard]] static bool Shows(std::string_view name);
+    /// A real tap. Throws when something else lies over the button.
+    void TapButton(std::string_view name);
+    /// The texts of the labels at and below a part, joined by "|"; without a name, of the whole window.
+    [[nodiscard]] static std::string TextOf(std::string_view name = {});
+
+    // The player's means
+
+    [[nodiscard]] static int Stock(int itemId);
+    static void Give(int itemId, int amount);
+    [[nodiscard]] static int Silver();
+    [[nodiscard]] static int Gold();
+    static void SetMoney(int silver, int gold);
+    /// Gives the experience that the level takes, and closes the announcements.
+    void ReachLevel(int level);
+
+protected:
+    void WhenRestarted() override { WaitForLevel(); }
+
+private:
+    static void RequestWindow(const std::string& name, Any context, bool clearScreen);
+    UIBaseWindow& AwaitWindow(const std::function<bool(UIBaseWindow&)>& isWanted, std::string_view wanted);
+};
