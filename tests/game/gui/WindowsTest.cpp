@@ -1,0 +1,191 @@
+#include "base/Format.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowContext.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/camera/InputController.h"
+#include "game/presentation/effects/Blur.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes its hooks down.
+class DiaryWindow final : public UIBaseWindow
+{
+public:
+    static inline std::vector<std::string> s_Diary;
+
+private:
+    void Note(const char* hook) const { s_Diary.push_back(Name() + " " + hook); }
+    void OnOpened(const Any& context) override
+    {
+        Note("opened");
+        if (context.Is<bool>())
+            throw std::runtime_error("bad context");
+    }
+    void OnFocused() override { Note("focused"); }
+    void OnAppear() override { Note("appeared"); }
+    void OnDefocused() override { Note("defocused"); }
+    void OnClosed() override { Note("closed"); }
+};
+REGISTER_CLASS(DiaryWindow);
+
+namespace
+{
+class StaleContext final : public WindowContext
+{
+    bool IsValid() const override { return false; }
+};
+
+class Windows : public PlayTest
+{
+protected:
+    Windows()
+    {
+        for (const std::string name : {"A", "B", "C", "LowRes/C"})
+            AddAsset("Prefabs/GUI/Windows/" + name + ".template", Format(R"({{"components": [
+                {{"type": "DiaryWindow", "m_EnableBlur": {0}}}, {{"type": "UIBaseWindowFrameCloseButton"}}]}})",
+                                                                         name == "LowRes/C" ? "false" : "true"));
+        StartPlaying();
+        DiaryWindow::s_Diary.clear();
+    }
+
+    static WindowsManager& Manager() { return *WindowsManager::Instance(); }
+    static GUIManager& Gui() { return *GUIManager::Instance(); }
+};
+} // namespace
+
+TEST_F(Windows, HooksComeInOrderAndLocksAreHeldUntilTheLastCloses)
+{
+    UIBaseWindow& a = OpenWindow("A");
+    OpenWindow("B");
+    EXPECT_EQ(Gui().MapInputLock.Counter(), 2);
+    PressEscape();
+    Frames();
+    EXPECT_FALSE(InputController::Instance()->m_isEnabled);
+    a.Close();
+    a.Close();
+    EXPECT_THAT(DiaryWindow::s_Diary,
+                ElementsAre("A opened", "A focused", "A appeared", "B opened", "A defocused", "B focused", "B appeared",
+                            "B defocused", "B closed", "A focused", "A defocused", "A closed"));
+    EXPECT_TRUE(InputController::Instance()->m_isEnabled);
+    EXPECT_EQ(Gui().InterfaceInputLock.Counter(), 0);
+}
+
+TEST_F(Windows, OnlyTheTopScreenIsDrawnAndDecidesTheBlur)
+{
+    UIBaseWindow& a = OpenWindow("A", {}, true);
+    UIBaseWindow& b = OpenWindow("B");
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Scenes::Find<Blur>()->Alpha(), 127.f / 255);
+
+    UIBaseWindow& c = OpenWindow("C", {}, true);
+    EXPECT_FALSE(c.EnableBlur()) << "At this height the variant for low resolutions is preferred";
+    EXPECT_EQ(c.WindowCamera()->Depth(), 13);
+    EXPECT_FALSE(a.WindowCamera()->IsEnabled() || b.WindowCamera()->IsEnabled());
+    RunFor(1);
+    EXPECT_FALSE(Scenes::Find<Blur>());
+
+    c.Close();
+    Frames(2);
+    EXPECT_TRUE(a.WindowCamera()->IsEnabled() && b.IsFocused() && Gui().BlurEnabled());
+}
+
+TEST_F(Windows, ARejectedRequestIsDroppedAndDelaysTheRestByATick)
+{
+    Manager().OpenWindow("A");
+    Manager().OpenWindow("A");
+    Manager().OpenWindow("B", Make<StaleContext>());
+    Manager().OpenWindow("NoSuchWindow");
+    Manager().OpenWindow("A", {}, false, true);
+    Frames(2);
+    EXPECT_THAT(Manager().GetAllWindowsNames(), ElementsAre("A"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("A", "A"));
+
+    Manager().OpenFilter().Enabled = true;
+    Manager().OpenFilter().AddFilter("C");
+    Manager().OpenWindow("B");
+    Manager().OpenWindow("C");
+    EXPECT_THAT(OpenWindows(), ElementsAre("A", "A", "C"));
+}
+
+TEST_F(Windows, AnnouncementsWaitForAClearScreenAndComeOneAtATime)
+{
+    int timesClear = 0;
+    Manager().OnLastWindowDestroy.Add(&Game(), [&] { ++timesClear; });
+    OpenWindow("A");
+    Manager().EnqueueWindow("B");
+    Manager().EnqueueWindow("C");
+    for (const char* expected : {"A", "B", "C"})
+    {
+        EXPECT_THAT(OpenWindows(), ElementsAre(expected));
+        PressEscape();
+    }
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(timesClear, 1);
+
+    OpenWindow("A");
+    OpenWindow("B");
+    Manager().EnqueueWindow("C");
+    Manager().CloseAllWindows();
+    EXPECT_FALSE(Manager().IsAnyWindowExistsOrEqueued());
+    EXPECT_EQ(timesClear, 2);
+    Manager().OnLastWindowDestroy.RemoveAll(&Game());
+}
+
+TEST_F(Windows, AnAssuredWindowComesBackUntilItIsReported)
+{
+    Manager().OpenAssuredWindow("A", "first");
+    Manager().OpenAssuredWindow("B", "second");
+    RestartAfter();
+    for (const bool report : {false, true})
+    {
+        const auto context = Window("A").GetContext().Get<AssuredWindowContext>();
+        EXPECT_EQ(context.m_ContextString, "first");
+        if (report)
+            Manager().ReportAssuredWindowView(context.m_AssuredWindowRequestId);
+        PressEscape();
+    }
+    EXPECT_EQ(Window("B").GetContext().Get<AssuredWindowContext>().m_AssuredWindowRequestId, 2);
+}
+
+TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
+{
+    OpenWindow("A");
+    Tap({800, 450});
+    Gui().LockAllInput();
+    Tap({100, 450});
+    EXPECT_THAT(OpenWindows(), ElementsAre("A"));
+    Gui().UnlockAllInput();
+    Tap({100, 450});
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(Windows, AWindowThatFailsToFillItselfCanStillBeClosed)
+{
+    OpenWindow("A", true);
+    ExpectError("bad context");
+    PressEscape();
+    EXPECT_EQ(Gui().MapInputLock.Counter(), 0);
+}
+
+TEST_F(Windows, TheBackKeyOnTheBareMapAsksBeforeQuitting)
+{
+    m_Platform.android.Define(Java::kTools, "showAlert", [](const JavaCall& call) -> JavaValue {
+        Java::PostMessage(call.Text(3), call.Text(4), "1");
+        return {};
+    });
+    Gui().BackKeyHandleLock.Activate();
+    PressEscape();
+    Frames(2);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Gui().BackKeyHandleLock.Deactivate();
+    PressEscape();
+    Frames(2);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}

@@ -1,0 +1,206 @@
+#include "support/LayoutTest.h"
+
+#include "base/Ranges.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "game/gui/controls/ScreenSize.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "toolkit/text/TextMesh.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/UITexture.h"
+#include "toolkit/widgets/controls/UICamera.h"
+#include "toolkit/widgets/controls/UICheckbox.h"
+#include "toolkit/widgets/controls/UISlider.h"
+
+#include <regex>
+
+INSTANTIATE_TEST_SUITE_P(, LayoutTest,
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+namespace
+{
+constexpr float kSettlingSeconds = 1.2f;
+/// Texts are set at 34 or more, and may shrink a little to fit.
+constexpr float kSmallestFontSize = 30;
+/// A line's box is higher than its letters, and glows and shadows may stick out.
+constexpr float kSlack = 8;
+
+Rect Shrunk(const Rect& area)
+{
+    const Vec2 margin = glm::min(Vec2(kSlack), area.Size() / 2.f);
+    return Rect::FromCorners(area.Min() + margin, area.Max() - margin);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.Contains(inner.Min()) && outer.Contains(inner.Max());
+}
+
+/// The camera of a list that the object is in, else that of its window, else the HUD's.
+Ref<Camera> CameraOf(const SceneObject& object)
+{
+    for (Ref<const SceneObject> above = &object; above; above = above->Parent())
+        for (const Ref<SceneObject>& child : above->Children())
+            if (const Ref<Camera> camera = child->GetComponent<Camera>(); camera && camera->Sees(object.Layer()))
+                return camera;
+    return nullptr;
+}
+
+/// Something shown, with the part of the world that it covers.
+struct Piece
+{
+    Piece(const SceneObject& shown, const Bounds& bounds)
+        : object(&shown), area(Shrunk(bounds.ToRect())), camera(CameraOf(shown))
+    {}
+
+    [[nodiscard]] bool IsInList() const { return camera->PixelRect().Size() != Screen::Size(); }
+    /// Scrolled away, wholly or in part, or faded out.
+    [[nodiscard]] bool IsHidden() const
+    {
+        const Ref<UIPanel> panel = object->GetComponentInParents<UIPanel>();
+        return (panel && !(panel->Shows({area.Min(), 0}) && panel->Shows({area.Max(), 0}))) ||
+               (IsInList() && !IsInView());
+    }
+    [[nodiscard]] bool IsInView() const { return Encloses(camera->ViewBounds().ToRect(), area); }
+
+    const SceneObject* object;
+    Rect area;
+    Ref<Camera> camera;
+};
+
+/// Whether the nearest nine-sliced ground behind the text's middle holds all of it.
+bool StaysOnItsGround(const Piece& text)
+{
+    for (Ref<SceneObject> above = text.object->Parent(); above; above = above->Parent())
+    {
+        bool hasGround = false;
+        for (const Ref<SceneObject>& child : above->Children())
+        {
+            const Ref<UISprite> sprite = child->GetComponent<UISprite>();
+            if (!sprite || !sprite->IsActiveAndEnabled() || sprite->GetType() != UISprite::Type::Sliced)
+                continue;
+            const Rect ground = AbsoluteWidgetBounds(*child).ToRect();
+            if (Encloses(ground, text.area))
+                return true;
+            hasGround |= ground.Contains(text.area.Center());
+        }
+        if (hasGround)
+            return false;
+    }
+    return true;
+}
+
+void CheckTexts(const SceneObject& root)
+{
+    static const std::regex kUnfinished(R"(&[\w.]+&|\{\d+(:\w+)?\})");
+    std::vector<std::pair<Piece, std::string>> checked;
+    for (const Ref<TextBlock>& text : root.GetComponentsInChildren<TextBlock>())
+    {
+        const Ref<UILabel> label = text.As<UILabel>();
+        const SceneObject& object = text.As<Component>()->GetSceneObject();
+        if (text->Text().empty() || !text.As<Component>()->IsEnabled() || (label && label->Alpha() == 0))
+            continue;
+        SCOPED_TRACE(object.Path() + ": " + text->Text());
+        EXPECT_FALSE(std::regex_search(text->Text(), kUnfinished)) << "shows a raw key or pattern";
+        EXPECT_FALSE(text->Overflowed()) << "is cut off";
+
+        const Piece piece(object, label ? AbsoluteWidgetBounds(object) : text.As<TextMesh>()->WorldBounds());
+        if (piece.IsHidden())
+            continue;
+        const float zoom = std::abs((label ? *object.Parent() : object).WorldScale().y);
+        EXPECT_GE(text->PrintedFontSize() * zoom, kSmallestFontSize) << "is too small";
+        EXPECT_TRUE(piece.IsInView()) << "leaves the screen";
+        EXPECT_TRUE(StaysOnItsGround(piece)) << "leaves its frame";
+        // Equal texts on top of each other are a text and its shadow.
+        for (const auto& [other, otherText] : checked)
+            EXPECT_FALSE(other.camera == piece.camera && otherText != text->Text() && other.area.Overlaps(piece.area))
+                << "overlaps " << other.object->Path();
+        checked.emplace_back(piece, text->Text());
+    }
+}
+
+void CheckControls(const SceneObject& root)
+{
+    for (const Ref<BoxCollider>& collider : root.GetComponentsInChildren<BoxCollider>())
+    {
+        const SceneObject& object = collider->GetSceneObject();
+        const Piece piece(object, collider->WorldBounds());
+        const bool isControl =
+            object.GetComponent<UIBaseButton>() || object.GetComponent<UICheckbox>() || object.GetComponent<UISlider>();
+        const bool isBackdrop = piece.area.height > ScreenSize::Height() || object.Name() == "Background Close Button";
+        if (!isControl || isBackdrop || !collider->IsEnabled() || piece.IsHidden())
+            continue;
+        SCOPED_TRACE(object.Path());
+        EXPECT_TRUE(piece.IsInView()) << "leaves the screen";
+        const Ref<SceneObject> hit = UICamera::Raycast(piece.camera->WorldToScreen({piece.area.Center(), 0})).object;
+        EXPECT_TRUE(hit && hit->IsChildOf(object)) << "a tap on it reaches " << (hit ? hit->Path() : "nothing");
+    }
+}
+
+void CheckPictures(const SceneObject& root)
+{
+    const auto check = [](const Component& picture, const Ptr<Texture>& texture) {
+        EXPECT_FALSE(texture && texture->Name().starts_with("no_texture"))
+            << picture.GetSceneObject().Path() << " shows the placeholder";
+    };
+    for (const Ref<UITexture>& picture : root.GetComponentsInChildren<UITexture>())
+        check(*picture, picture->MainTexture());
+    for (const Ref<MeshRenderer>& picture : root.GetComponentsInChildren<MeshRenderer>())
+        check(*picture, picture->GetMaterial() ? picture->GetMaterial()->MainTexture() : nullptr);
+}
+
+void CheckWindowFrame(const SceneObject& root)
+{
+    if (const Ref<SceneObject> frame = root.FindChild("Frame"))
+        EXPECT_TRUE(Piece(*frame, AbsoluteWidgetBounds(*frame)).IsInView()) << "The window leaves the screen";
+}
+} // namespace
+
+void LayoutTest::SetUp()
+{
+    SetScreenSize(GetParam().width, GetParam().height);
+    StartPlaying();
+}
+
+void LayoutTest::CheckLayout(std::string_view view)
+{
+    RunFor(kSettlingSeconds);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+    {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        Screenshot(Text::Replace(test, "/", fmt::format("{}{}-", view.empty() ? "" : "-", view)));
+    }
+    SCOPED_TRACE(view);
+    const SceneObject& root = Part("");
+    CheckTexts(root);
+    CheckControls(root);
+    CheckPictures(root);
+    CheckWindowFrame(root);
+    EXPECT_FALSE(Logged("The atlas has no sprite")) << "TARNWICK_TEST_LOG=1 tells which";
+}
+
+TEST_F(PlayTest, EveryWindowLayoutHasALayoutTest)
+{
+    std::vector<std::string> tests;
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < program.total_test_suite_count(); ++suite)
+        if (const testing::TestSuite& found = *program.GetTestSuite(suite); found.name() == std::string("LayoutTest"))
+            for (int test = 0; test < found.total_test_count(); ++test)
+                tests.push_back(Text::ToLower(found.GetTestInfo(test)->name()));
+
+    StartPlaying();
+    for (const std::string& path : Assets::AllPaths())
+    {
+        if (!path.starts_with("prefabs/gui/windows/") || !Assets::Load<UIBaseWindow>(path))
+            continue;
+        const std::string name = path.substr(path.rfind('/') + 1);
+        EXPECT_TRUE(FindFirst(tests, [&](const std::string& test) { return test.starts_with(name); })) << path;
+    }
+}

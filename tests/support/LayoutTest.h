@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/PlayTest.h"
+
+struct ScreenCase
+{
+    int width;
+    int height;
+};
+
+/// Looks at a screen of the shipped game as a fussy player would, at each of three screen sizes. Every window layout
+/// has a test here whose name begins with its own; any test file may add one:
+///
+///     WINDOW_LAYOUT(UIInfoWindow, UIInfoWindowContext{.m_Message = "The line to the colliery is open."});
+///
+///     TEST_P(LayoutTest, UIDepoWindowWithShips)
+///     {
+///         OpenWindow("UIDepoWindow");
+///         TapButton("Ships");
+///         CheckLayout();
+///     }
+///
+/// With TARNWICK_SCREENSHOTS=1 each check leaves its picture in build/screenshots.
+class LayoutTest : public PlayTest, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override;
+
+    /// Lets the top window (without one, the HUD) settle, and fails on a raw key, a placeholder or missing picture, a
+    /// text that is tiny, cut off, out of its frame or over another, anything off the screen, and a button that a tap
+    /// at its centre does not reach. What is scrolled out of sight is left alone. `view` tells apart the pictures of
+    /// one test.
+    void CheckLayout(std::string_view view = {});
+};
+
+/// Opens the window of that name with a context, which may be left out, and checks it.
+#define WINDOW_LAYOUT(Name, ...)                                                                                       \
+    TEST_P(LayoutTest, Name)                                                                                           \
+    {                                                                                                                  \
+        OpenWindow(#Name __VA_OPT__(, ) __VA_ARGS__);                                                                  \
+        CheckLayout();                                                                                                 \
+    }                                                                                                                  \
+    static_assert(true)

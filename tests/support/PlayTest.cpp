@@ -1,0 +1,169 @@
+#include "support/PlayTest.h"
+
+#include "base/Ranges.h"
+#include "base/Text.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "support/TestCatalogue.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/controls/UICamera.h"
+
+#include <fmt/ranges.h>
+
+namespace
+{
+constexpr float kWindowPatience = 10;
+
+/// The nearest shown descendant of that name.
+Ref<SceneObject> FindShown(SceneObject& root, std::string_view name)
+{
+    std::vector<Ref<SceneObject>> candidates = root.Children();
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+    {
+        const Ref<SceneObject> candidate = candidates[i];
+        if (!candidate->IsActive() || candidate->IsDying())
+            continue;
+        if (candidate->Name() == name)
+            return candidate;
+        std::ranges::copy(candidate->Children(), std::back_inserter(candidates));
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> FindPart(std::string_view path)
+{
+    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    Ref<SceneObject> part = window ? window->GetSceneObject() : *Scenes::FindObject("Interface");
+    for (const auto& step : Text::Split(path, '/'))
+        if (part && !step.empty())
+            part = FindShown(*part, step);
+    return part;
+}
+} // namespace
+
+void PlayTest::StartPlaying()
+{
+    Preferences::SetInt("FirstTimeSeeIntro", 1);
+    AddAsset("Movies/QF_Logo HD.asset", R"({"type": "Movie", "font": "Fonts/Body", "shots": []})");
+    StartGame();
+    WaitForLevel();
+    CloseWindows();
+}
+
+void PlayTest::WaitForLevel()
+{
+    Frames(2);
+    WaitUntil([] {
+        return GameManager::Instance() && Game().IsInitialized() && WindowsManager::Instance()->IsProcessingWindows();
+    });
+    Frames();
+}
+
+GameManager& PlayTest::Game()
+{
+    return *GameManager::Instance();
+}
+
+PlayerProfileManager& PlayTest::Player()
+{
+    return *PlayerProfileManager::Instance();
+}
+
+void PlayTest::RequestWindow(const std::string& name, Any context, bool clearScreen)
+{
+    WindowsManager::Instance()->OpenWindow(name, std::move(context), clearScreen);
+}
+
+UIBaseWindow& PlayTest::AwaitWindow(const std::function<bool(UIBaseWindow&)>& isWanted, std::string_view wanted)
+{
+    for (float waited = 0; waited < kWindowPatience; waited += kFrameTime)
+    {
+        const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+        const bool isThere = window && isWanted(*window) && window->IsFocused() && !window->RenderTargetTexture() &&
+                             WindowsManager::Instance()->TopWindowQueue().empty();
+        // One frame more in any case, in which new controls first run.
+        Frames();
+        if (isThere && window && window->IsFocused())
+            return *window;
+    }
+    throw std::runtime_error(fmt::format("Waited for {} in vain; open are {}", wanted, OpenWindows()));
+}
+
+std::vector<std::string> PlayTest::OpenWindows()
+{
+    Frames(3);
+    return WindowsManager::Instance()->GetAllWindowsNames();
+}
+
+void PlayTest::CloseWindows()
+{
+    WindowsManager::Instance()->CloseAllWindows();
+    Frames();
+}
+
+SceneObject& PlayTest::Part(std::string_view name)
+{
+    if (const Ref<SceneObject> part = FindPart(name))
+        return *part;
+    throw std::runtime_error(fmt::format("Nothing named {} is shown", name));
+}
+
+bool PlayTest::Shows(std::string_view name)
+{
+    return FindPart(name) != nullptr;
+}
+
+void PlayTest::TapButton(std::string_view name)
+{
+    const SceneObject& button = Part(name);
+    const Spot spot(button);
+    if (const Ref<SceneObject> hit = UICamera::Raycast(spot.point).object; !hit || !hit->IsChildOf(button))
+        throw std::runtime_error(fmt::format("A tap on {} reaches {}", button.Path(), hit ? hit->Path() : "nothing"));
+    Tap(spot);
+}
+
+std::string PlayTest::TextOf(std::string_view name)
+{
+    std::vector<std::string> texts = Mapped(Part(name).GetComponentsInChildren<TextBlock>(), &TextBlock::Text);
+    std::erase(texts, "");
+    return fmt::to_string(fmt::join(texts, "|"));
+}
+
+int PlayTest::Stock(int itemId)
+{
+    return TestCatalogue::Stock(itemId);
+}
+
+void PlayTest::Give(int itemId, int amount)
+{
+    TestCatalogue::Give(itemId, amount);
+}
+
+int PlayTest::Silver()
+{
+    return Player().MoneyGame();
+}
+
+int PlayTest::Gold()
+{
+    return Player().MoneyReal();
+}
+
+void PlayTest::SetMoney(int silver, int gold)
+{
+    Player().SpendMoney(Silver(), Gold());
+    Player().AddMoney(silver, gold);
+}
+
+void PlayTest::ReachLevel(int level)
+{
+    const PlayerLevelData* data = Player().FindPlayerLevelDataForLevel(level);
+    ASSERT_TRUE(data) << "There is no level " << level;
+    Player().AddExperience(std::max(0, data->m_experience - Player().Experience()));
+    CloseWindows();
+}
