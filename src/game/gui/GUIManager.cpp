@@ -114,7 +114,7 @@ Ref<SceneObject> GUIManager::GetLayer(InterfaceLayer layer) const
 
 Ref<Camera> GUIManager::GameCamera()
 {
-    return GameManager::Instance()->MainCamera();
+    return Camera::Main(); // TODO(gui-cities): GameManager::MainCamera().
 }
 
 void GUIManager::CreateHud()
@@ -217,7 +217,7 @@ void GUIManager::HandleBackKey()
         if (const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow())
             return window->Close();
         if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
-            return GameManager::Instance()->HideCityScreen();
+            return; // TODO(gui-cities): GameManager::HideCityScreen().
     }
     ShowAndroidQuitAlertDialog();
 }
