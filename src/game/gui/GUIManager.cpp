@@ -19,7 +19,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
-#include "game/presentation/map/MapShield.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/PlimsyManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -175,9 +175,8 @@ void GUIManager::ConnectInputLocks()
 {
     const auto connect = [this](CounterLock& lock, Ref<Component> target, bool enabledWhileLocked = false) {
         if (target)
-            lock.Change.Add(this, [=](const CounterLock& changed) {
-                target->SetEnabled(changed.Active() == enabledWhileLocked);
-            });
+            lock.Change.Add(
+                this, [=](const CounterLock& changed) { target->SetEnabled(changed.Active() == enabledWhileLocked); });
     };
     connect(InterfaceInputLock, FindUnder<UICamera>(m_InterfaceCamera));
     connect(InterfaceInputLock, FindUnder<SpriteTouchCamera>(m_InterfaceCamera));

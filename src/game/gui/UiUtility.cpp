@@ -37,5 +37,6 @@ void UiUtility::ShowAndroidNativeAlert(const std::string& message, const std::st
                                        const std::string& negative, const std::string& callbackObject,
                                        const std::string& callbackMethod)
 {
-    JavaObject::Class(Java::kTools).CallStatic("showAlert", message, positive, negative, callbackObject, callbackMethod);
+    JavaObject::Class(Java::kTools)
+        .CallStatic("showAlert", message, positive, negative, callbackObject, callbackMethod);
 }

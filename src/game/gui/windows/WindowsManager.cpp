@@ -127,9 +127,11 @@ void WindowsManager::Tick(float)
 {
     ProcessAssuredWindows();
     while (!m_TopWindowQueue.empty() && OpenFirstOf(m_TopWindowQueue))
-    {}
+    {
+    }
     while (!m_BottomWindowsQueue.empty() && Windows().empty() && OpenFirstOf(m_BottomWindowsQueue))
-    {}
+    {
+    }
     m_WindowsStack->Refresh();
 }
 

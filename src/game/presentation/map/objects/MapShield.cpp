@@ -1,4 +1,5 @@
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/gui/GUIManager.h"
 
 #include "base/Format.h"
 #include "base/Random.h"
@@ -88,7 +89,7 @@ void MapShield::WhenCreated()
     }
     if (m_GlowIconContainer)
         m_GlowIconContainer->OnButtonClick.Add(this, &MapShield::OnClick);
-    // TODO(gui): GUIManager::Instance()->RegisterMapShield(this);
+    GUIManager::Instance()->RegisterMapShield(this);
 }
 
 void MapShield::MoveTo(SceneObject& anchor)
