@@ -18,5 +18,4 @@ void Destroy(Ref<SceneObject> object);
 [[nodiscard]] Ptr<SceneObject> CreateTransportPrefab(int transportId, std::string_view defaultTransportName);
 /// The point that `to` shows where `from` shows `worldPosition`.
 [[nodiscard]] Vec3 ConvertFromOneCameraToAnother(const Camera& from, const Camera& to, Vec3 worldPosition);
-// TODO(gui): CreateResourceItem and its Big, Small and Tiny forms, once there is a UIResourceItem.
 } // namespace Tools

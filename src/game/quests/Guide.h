@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Any.h"
 #include "base/Object.h"
 #include "game/common/ShopSections.h"
 
@@ -14,6 +15,7 @@ inline void UpgradeQuarter(Ref<BaseQuarterLogic> quarter) {}
 /// In any city when none are listed.
 inline void BuildQuarter(int quarterItemId, const std::vector<int>& cityItemIds) {}
 inline void FindResource(int resourceItemId, bool highlightHighestLevelContract) {}
+inline void FindItem(int itemId, const Any& searchObject = {}) {}
 inline void OpenShop(ShopSection section) {}
 inline void OpenCraft(CraftWindowSection section) {}
 } // namespace Guide

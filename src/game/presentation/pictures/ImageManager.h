@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "game/common/TextureType.h"
 
 #include <map>
 #include <string>
@@ -14,8 +15,16 @@ class ImageManager
 public:
     [[nodiscard]] static ImageManager& Instance();
 
-    /// TODO(item-pictures): size classes with their fallbacks, shared ids and the placeholder.
-    [[nodiscard]] Ptr<Texture> GetTexture(int id);
+    ImageManager() { Refresh(); }
+
+    /// Reads which ids borrow their picture from another.
+    void Refresh();
+    /// The id whose picture this one shows.
+    [[nodiscard]] int ResolveId(int itemId) const;
+
+    /// The picture of an item or of one of the TextureIds: in another size if need be, and else the placeholder.
+    [[nodiscard]] Ptr<Texture> GetTexture(int id, TextureType type = TextureType::_32);
+    /// Once for each GetTexture(). Ignores null, the placeholder and pictures from elsewhere.
     void ReleaseTexture(const Ptr<Texture>& texture);
 
     /// By content path; null, with a warning, when that is no picture.
@@ -30,5 +39,20 @@ private:
         int m_RefCount = 0;
     };
 
+    /// One id in one size.
+    struct Image
+    {
+        Ptr<Texture> CachedTexture;
+        int m_UsageCount = 0;
+        /// There is no such asset, so it is not sought again.
+        bool m_Locked = false;
+    };
+
+    [[nodiscard]] Ptr<Texture> UseImage(int id, TextureType type);
+
+    std::map<int, int> m_ImageResolveTable;
+    std::map<std::pair<TextureType, int>, Image> m_ImageLookupTable;
+    /// Exactly the images that are loaded.
+    std::map<const Texture*, Image*> m_ImageByTextureLookupTable;
     std::map<std::string, TextureInfo> m_TextureByNameTable;
 };
