@@ -1,4 +1,5 @@
 #include "game/gui/GUIManager.h"
+#include "game/presentation/pictures/AsyncTexture.h"
 
 #include "base/Ranges.h"
 #include "engine/input/Input.h"
@@ -66,6 +67,12 @@ Ref<BoxCollider> CreateWindowsCover()
     cover->SetEnabled(false);
     return cover;
 }
+
+template <class T>
+void CreateOnOwnObject(Ref<T>& component)
+{
+    component = SceneObject::Create(ClassNameOf<T>())->template AddComponent<T>();
+}
 } // namespace
 
 void GUIManager::Describe(Fields<GUIManager>& fields)
@@ -94,7 +101,10 @@ void GUIManager::Init()
     m_FlyItemTemplate = DynamicContentProvider::Load<UIFlyItemView>("Prefabs/UIFlyItem");
     // TODO(tutorial): m_SkipButton from the top HUD, and the overlay's four parts by FindUnder(m_TutorialCamera).
     m_TooltipCamera = Scenes::Find<UITooltipCamera>();
-    // TODO(web-textures): the four loaders, each on a new object named after its class.
+    CreateOnOwnObject(m_WwwTextureController);
+    CreateOnOwnObject(m_GameCenterTextureController);
+    CreateOnOwnObject(m_GooglePlayTextureController);
+    CreateOnOwnObject(m_WinStoreTextureController);
     ConnectInputLocks();
 }
 

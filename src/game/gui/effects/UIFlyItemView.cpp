@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "engine/scene/Fields.h"
 #include "game/core/TweenerExtentions.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "toolkit/widgets/UILabel.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,7 @@ constexpr float kLongestDelay = 0.2f;
 
 void UIFlyItemView::Describe(Fields<UIFlyItemView>& fields)
 {
-    // TODO(item-pictures): m_Texture.
+    fields.Required("m_Texture", &UIFlyItemView::m_Texture);
     fields.Required("m_Label", &UIFlyItemView::m_Label);
 }
 REGISTER_CLASS(UIFlyItemView);
@@ -23,6 +24,7 @@ REGISTER_CLASS(UIFlyItemView);
 void UIFlyItemView::Init(Vec2 from, Vec2 to, int textureId, int amount)
 {
     GetSceneObject().SetPosition({from, 0});
+    m_Texture->SetTextureId(textureId);
     m_Label->SetText(fmt::format("{:+}", amount));
     m_Label->SetActive(amount != 0);
     TweenerExtentions::SavedDOMove(this, {to, 0}, kFlightSeconds)

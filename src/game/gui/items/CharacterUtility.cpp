@@ -17,15 +17,18 @@ using Orientation = CharacterImageOrientation;
 using Alignment = CharacterImageAlignment;
 
 /// By the character's item id.
-constexpr std::pair<int, float> RIGHT_ALIGNMENT_X_OFFSET[]{{381, -43}, {382, -22}, {383, -51}, {384, 10}, {385, -48}, {483, -89}, {484, -16}, {485, -5},
+constexpr std::pair<int, float> RIGHT_ALIGNMENT_X_OFFSET[]{
+    {381, -43}, {382, -22}, {383, -51}, {384, 10},  {385, -48},   {483, -89},  {484, -16}, {485, -5},
     {486, -36}, {487, -65}, {488, -14}, {489, -30}, {1794, -117}, {1795, -24}, {2720, -94}};
 
 Ptr<SceneObject> LoadTemplate(int characterItemId, Size size, CharacterAnimationType animationType)
 {
-    const bool animated = animationType == CharacterAnimationType::Autodetect ? RunOptions::Container().AnimatedCharacters.GetValue()
-        : animationType == CharacterAnimationType::Animated;
+    const bool animated = animationType == CharacterAnimationType::Autodetect
+                              ? RunOptions::Container().AnimatedCharacters.GetValue()
+                              : animationType == CharacterAnimationType::Animated;
     if (animated)
-        if (const auto own = DynamicContentProvider::Load<SceneObject>(Format("Prefabs/Characters/{0}/Animated/{1:D6}", EnumName(size), characterItemId)))
+        if (const auto own = DynamicContentProvider::Load<SceneObject>(
+                Format("Prefabs/Characters/{0}/Animated/{1:D6}", EnumName(size), characterItemId)))
             return own;
     return DynamicContentProvider::Load<SceneObject>(Format("Prefabs/Characters/{0}/Default", EnumName(size)));
 }
@@ -33,21 +36,26 @@ Ptr<SceneObject> LoadTemplate(int characterItemId, Size size, CharacterAnimation
 
 Ref<SceneObject> CharacterUtility::CreateCharacterHalf(Ref<SceneObject> container, int characterItemId)
 {
-    return CreateCharacterCustom(container, characterItemId, Size::Half, Orientation::Default, Alignment::Center, CharacterAnimationType::Autodetect);
+    return CreateCharacterCustom(container, characterItemId, Size::Half, Orientation::Default, Alignment::Center,
+                                 CharacterAnimationType::Autodetect);
 }
 
 Ref<SceneObject> CharacterUtility::CreateCharacterFull(Ref<SceneObject> container, int characterItemId)
 {
-    return CreateCharacterCustom(container, characterItemId, Size::Full, Orientation::Default, Alignment::Right, CharacterAnimationType::Autodetect);
+    return CreateCharacterCustom(container, characterItemId, Size::Full, Orientation::Default, Alignment::Right,
+                                 CharacterAnimationType::Autodetect);
 }
 
-Ref<SceneObject> CharacterUtility::CreateCharacterDialog(Ref<SceneObject> container, int characterItemId, Orientation orientation)
+Ref<SceneObject> CharacterUtility::CreateCharacterDialog(Ref<SceneObject> container, int characterItemId,
+                                                         Orientation orientation)
 {
-    return CreateCharacterCustom(container, characterItemId, Size::Full, orientation, Alignment::Center, CharacterAnimationType::Autodetect);
+    return CreateCharacterCustom(container, characterItemId, Size::Full, orientation, Alignment::Center,
+                                 CharacterAnimationType::Autodetect);
 }
 
 Ref<SceneObject> CharacterUtility::CreateCharacterCustom(Ref<SceneObject> container, int characterItemId, Size size,
-    Orientation orientation, Alignment alignment, CharacterAnimationType animationType)
+                                                         Orientation orientation, Alignment alignment,
+                                                         CharacterAnimationType animationType)
 {
     const CharacterItem* character = FindItem<CharacterItem>(characterItemId);
     if (!character)
@@ -55,7 +63,7 @@ Ref<SceneObject> CharacterUtility::CreateCharacterCustom(Ref<SceneObject> contai
     if (!character)
         return nullptr;
     const Ref<SceneObject> figure = Tools::Instantiate(LoadTemplate(characterItemId, size, animationType), container,
-        GetOffset(characterItemId, size, orientation, alignment));
+                                                       GetOffset(characterItemId, size, orientation, alignment));
     if (!figure)
         return nullptr;
 

@@ -36,9 +36,12 @@ namespace CharacterUtility
 Ref<SceneObject> CreateCharacterHalf(Ref<SceneObject> container, int characterItemId);
 /// For the right edge of a window.
 Ref<SceneObject> CreateCharacterFull(Ref<SceneObject> container, int characterItemId);
-Ref<SceneObject> CreateCharacterDialog(Ref<SceneObject> container, int characterItemId, CharacterImageOrientation orientation);
+Ref<SceneObject> CreateCharacterDialog(Ref<SceneObject> container, int characterItemId,
+                                       CharacterImageOrientation orientation);
 Ref<SceneObject> CreateCharacterCustom(Ref<SceneObject> container, int characterItemId, CharacterImageSize size,
-    CharacterImageOrientation orientation, CharacterImageAlignment alignment, CharacterAnimationType animationType);
+                                       CharacterImageOrientation orientation, CharacterImageAlignment alignment,
+                                       CharacterAnimationType animationType);
 
-[[nodiscard]] Vec3 GetOffset(int characterItemId, CharacterImageSize size, CharacterImageOrientation orientation, CharacterImageAlignment alignment);
+[[nodiscard]] Vec3 GetOffset(int characterItemId, CharacterImageSize size, CharacterImageOrientation orientation,
+                             CharacterImageAlignment alignment);
 } // namespace CharacterUtility

@@ -9,7 +9,8 @@ constexpr int kCellsThatFit = 3;
 
 std::vector<Ref<UIResourceItem>> FillPriceRow(CellGrid& grid, const Pay& price, const PriceRowStyle& style)
 {
-    std::vector<ItemPrice> entries{{UIResourceItem::GOLD, price.m_RealMoney}, {UIResourceItem::SILVER, price.m_GameMoney}};
+    std::vector<ItemPrice> entries{{UIResourceItem::GOLD, price.m_RealMoney},
+                                   {UIResourceItem::SILVER, price.m_GameMoney}};
     if (style.silverFirst)
         std::ranges::reverse(entries);
     std::erase_if(entries, [](const ItemPrice& money) { return money.m_Amount < 1; });
@@ -17,7 +18,8 @@ std::vector<Ref<UIResourceItem>> FillPriceRow(CellGrid& grid, const Pay& price, 
     return FillResourceRow(grid, entries, style);
 }
 
-std::vector<Ref<UIResourceItem>> FillResourceRow(CellGrid& grid, std::span<const ItemPrice> entries, const PriceRowStyle& style)
+std::vector<Ref<UIResourceItem>> FillResourceRow(CellGrid& grid, std::span<const ItemPrice> entries,
+                                                 const PriceRowStyle& style)
 {
     SceneObject& row = grid.GetSceneObject();
     row.DestroyChildren();

@@ -24,7 +24,8 @@ struct PriceRowStyle
 /// Replaces the grid's children by one item for each part of the price, and lays them out.
 std::vector<Ref<UIResourceItem>> FillPriceRow(CellGrid& grid, const Pay& price, const PriceRowStyle& style = {});
 /// The same for any list of item ids and UIResourceItem's own ids, such as a reward with experience.
-std::vector<Ref<UIResourceItem>> FillResourceRow(CellGrid& grid, std::span<const ItemPrice> entries, const PriceRowStyle& style = {});
+std::vector<Ref<UIResourceItem>> FillResourceRow(CellGrid& grid, std::span<const ItemPrice> entries,
+                                                 const PriceRowStyle& style = {});
 
 /// Replaces the holder's children by a clock.
 Ref<UIResourceItem> ShowDuration(SceneObject& holder, int seconds, std::string_view itemTemplate = "ResourceItem");

@@ -46,7 +46,7 @@ constexpr std::array<Pictogram, 9> kPictograms{{
 
 int CountEngines(TransportType type)
 {
-    return CountOf(TransportManager::Instance()->GetEngines(type));
+    return 0; // TODO(fleet-items): CountOf(TransportManager::Instance()->GetEngines(type))
 }
 } // namespace
 
@@ -136,14 +136,10 @@ std::optional<int> UIResourceItem::Owned() const
 {
     switch (m_ItemId)
     {
-    case SILVER:
-        return PlayerProfileManager::Instance()->MoneyGame();
-    case TRAIN_TRANSPORT:
-        return CountEngines(TransportType::Train);
-    case WATER_TRANSPORT:
-        return CountEngines(TransportType::Water);
-    case AIR_TRANSPORT:
-        return CountEngines(TransportType::Air);
+    case SILVER: return PlayerProfileManager::Instance()->MoneyGame();
+    case TRAIN_TRANSPORT: return CountEngines(TransportType::Train);
+    case WATER_TRANSPORT: return CountEngines(TransportType::Water);
+    case AIR_TRANSPORT: return CountEngines(TransportType::Air);
     }
     if (m_ItemId < 1)
         return std::nullopt;

@@ -18,8 +18,10 @@ bool IsWebAddress(std::string_view address)
 
 Ptr<Texture> PictureFrom(const WebRequest& request)
 {
-    const Ptr<Texture> texture = request.IsDone() && request.Error().empty() ? Texture::FromFile(request.Response()) : nullptr;
-    const bool isReal = texture && std::min(texture->Width(), texture->Height()) > WwwTextureController::STUB_TEXTURE_SIZE;
+    const Ptr<Texture> texture =
+        request.IsDone() && request.Error().empty() ? Texture::FromFile(request.Response()) : nullptr;
+    const bool isReal =
+        texture && std::min(texture->Width(), texture->Height()) > WwwTextureController::STUB_TEXTURE_SIZE;
     return isReal ? texture : nullptr;
 }
 
@@ -88,9 +90,9 @@ void AsyncTextureController::StartLoad(Ref<AsyncTexture> record)
 {
     m_ProcessingTextures.push_back(record);
     LoadTexture(record->m_Path, Bind(this, [this, record](const Ptr<Texture>& texture) {
-        std::erase(m_ProcessingTextures, record);
-        record->SetTexture(texture);
-    }));
+                    std::erase(m_ProcessingTextures, record);
+                    record->SetTexture(texture);
+                }));
 }
 
 void WwwTextureController::LoadTexture(const std::string& path, Callback callback)
@@ -104,7 +106,8 @@ void WwwTextureController::LoadTexture(const std::string& path, Callback callbac
 
 void GooglePlayTextureController::LoadTexture(const std::string& path, Callback callback)
 {
-    GooglePlayServicesManager::Instance()->GetPlayer(path, Bind(this, [this, callback](const GooglePlayServicePlayer* player) {
-        WwwTextureController::LoadTexture(player ? player->m_ImageUrl : "", callback);
-    }));
+    GooglePlayServicesManager::Instance()->GetPlayer(
+        path, Bind(this, [this, callback](const GooglePlayServicePlayer* player) {
+            WwwTextureController::LoadTexture(player ? player->m_ImageUrl : "", callback);
+        }));
 }

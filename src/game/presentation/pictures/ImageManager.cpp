@@ -41,12 +41,18 @@ namespace
 {
 using enum TextureType;
 
-constexpr std::array<std::pair<TextureType, TextureType>, 8> LD_TYPE_LOOKUP{
-    {{_64, _32}, {_128, _64}, {_256, _128}, {_512, _256}, {_1024, _512}, {_2048, _1024}, {_512_r, _256_r}, {_medium, _medium_sd}}};
+constexpr std::array<std::pair<TextureType, TextureType>, 8> LD_TYPE_LOOKUP{{{_64, _32},
+                                                                             {_128, _64},
+                                                                             {_256, _128},
+                                                                             {_512, _256},
+                                                                             {_1024, _512},
+                                                                             {_2048, _1024},
+                                                                             {_512_r, _256_r},
+                                                                             {_medium, _medium_sd}}};
 
 /// A missing size is replaced by the nearest later one, and failing that by the nearest earlier one.
-constexpr std::array REPLACEMENT_TYPE_LOOKUP{_32, _64, _128, _256, _512, _1024, _2048, _large, _medium_sd, _medium, _small,
-    _large_0, _large_1, _large_2, _256_r, _512_r};
+constexpr std::array REPLACEMENT_TYPE_LOOKUP{_32,        _64,     _128,   _256,     _512,     _1024,    _2048,  _large,
+                                             _medium_sd, _medium, _small, _large_0, _large_1, _large_2, _256_r, _512_r};
 
 TextureType ForThisDevice(TextureType type)
 {
@@ -65,7 +71,8 @@ ImageManager& ImageManager::Instance()
 
 void ImageManager::Refresh()
 {
-    if (const auto settings = DynamicContentProvider::Load<ImageManagerSettings>("GameData/Settings/ImageManagerSettings"))
+    if (const auto settings =
+            DynamicContentProvider::Load<ImageManagerSettings>("GameData/Settings/ImageManagerSettings"))
         for (const ImageResolveData& record : settings->m_ImageResolveData)
             m_ImageResolveTable[record.m_DstItemId] = record.m_SrcItemId;
 }
@@ -104,7 +111,8 @@ Ptr<Texture> ImageManager::UseImage(int id, TextureType type)
     Image& image = m_ImageLookupTable[{type, id}];
     if (!image.CachedTexture && !image.m_Locked)
     {
-        image.CachedTexture = DynamicContentProvider::Load<Texture>(Format("Textures/Items/{0:D6}{1}", id, EnumName(type)));
+        image.CachedTexture =
+            DynamicContentProvider::Load<Texture>(Format("Textures/Items/{0:D6}{1}", id, EnumName(type)));
         image.m_Locked = !image.CachedTexture;
     }
     if (image.CachedTexture && image.m_UsageCount++ == 0)

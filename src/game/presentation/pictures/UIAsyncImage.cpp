@@ -45,7 +45,8 @@ void UIAsyncImage::Display(Ref<AsyncTexture> record)
 
 void UIAsyncImage::ShowTexture()
 {
-    const Ptr<Texture>& texture = m_AsyncTexture && m_AsyncTexture->GetTexture() ? m_AsyncTexture->GetTexture() : m_DefaultTexture;
+    const Ptr<Texture>& texture =
+        m_AsyncTexture && m_AsyncTexture->GetTexture() ? m_AsyncTexture->GetTexture() : m_DefaultTexture;
     if (const Ref<UITexture> widget = GetComponent<UITexture>())
         widget->SetMainTexture(texture);
     else if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>(); renderer && renderer->GetMaterial())
@@ -58,14 +59,17 @@ void UIAsyncImage::ShowTexture()
 void PlayerPictureExtension::DisplayPlayerPicture(UIAsyncImage& picture, const FacebookUser* user)
 {
     const bool hasPhoto = user && user->Picture && !user->Picture->Data.IsSilhouette;
-    picture.Display(hasPhoto ? RecordOf(GUIManager::Instance()->GetWwwTextureController(), user->Picture->Data.Url) : nullptr);
+    picture.Display(hasPhoto ? RecordOf(GUIManager::Instance()->GetWwwTextureController(), user->Picture->Data.Url)
+                             : nullptr);
 }
 
-void PlayerPictureExtension::DisplayPlayerPicture(UIAsyncImage& picture, const std::string& facebookUserId, const std::string& sharedUserId)
+void PlayerPictureExtension::DisplayPlayerPicture(UIAsyncImage& picture, const std::string& facebookUserId,
+                                                  const std::string& sharedUserId)
 {
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (IsUserId(facebookUserId))
         picture.Display(RecordOf(gui->GetWwwTextureController(), FacebookUser::GetPictureUrl(facebookUserId)));
     else
-        picture.Display(IsUserId(sharedUserId) ? RecordOf(gui->GetGooglePlayTextureController(), sharedUserId) : nullptr);
+        picture.Display(IsUserId(sharedUserId) ? RecordOf(gui->GetGooglePlayTextureController(), sharedUserId)
+                                               : nullptr);
 }
