@@ -51,7 +51,14 @@ void TestCatalogue::AddItem(const std::string& className, int id, std::string_vi
     const Value given = Parsed(fmt::format("{{{}}}", fields));
     for (const auto& [name, value] : given.AsDictionary())
         item[name] = value;
-    ListAt(m_Lists, fmt::format("m_{}s", className)).emplace_back(item);
+    if (className.ends_with("TaskItem"))
+    {
+        item["type"] = className;
+        m_Tasks.emplace_back(item);
+        m_Lists["m_QuestTaskItemContainer"] = Dictionary{{"m_TaskItems", m_Tasks}};
+    }
+    else
+        ListAt(m_Lists, fmt::format("m_{}s", className)).emplace_back(item);
 }
 
 void TestCatalogue::AddStartItem(int id, int amount)

@@ -33,7 +33,6 @@ class ResearchItem;
 class EngineModificationItem;
 
 /// The quest tasks of the item database. Each record names its class as its "type".
-// TODO(quests): the thirty task item classes, with a list for each.
 struct QuestTaskItemContainer
 {
     static void Describe(Fields<QuestTaskItemContainer>& fields);

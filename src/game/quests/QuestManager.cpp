@@ -36,7 +36,7 @@ void QuestManager::CreateQuests()
     {
         if (!item->CheckUnlockLocation())
             continue;
-        const Ref quest = m_Quests.emplace_back(Make<Quest>(*item));
+        const Ref<Quest> quest = m_Quests.emplace_back(Make<Quest>(*item));
         m_QuestsLookupTable[item->m_itemId] = quest;
         if (item->m_Category == QuestCategory::Tutorial)
             m_TutorialQuests.push_back(quest);

@@ -45,12 +45,6 @@ void QuestTask::Complete()
     Completed(this);
 }
 
-void QuestTask::OnCompleted()
-{
-    for (const Action& stop : std::exchange(m_StopListening, {}))
-        stop();
-}
-
 void QuestTask::RapidComplete()
 {
     const Pay price = m_ItemData->GetFastDeliveryPrice();

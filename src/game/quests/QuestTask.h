@@ -48,19 +48,15 @@ protected:
     /// Listens to the kind's sources and reads the present state of the world.
     virtual void OnActivated() = 0;
     /// Ends all that Listen() began.
-    virtual void OnCompleted();
+    virtual void OnCompleted() { m_Listener->Expire(); }
     /// The price has been paid and the value is about to be filled up.
     virtual void OnAccelerated() {}
 
-    /// Subscribes until the task is completed.
-    template <class Source, class Owner, class... Args, class Handler>
-    void Listen(Source& source, Event<Args...> Owner::* event, Handler handler)
+    /// Subscribes a lambda until the task is completed.
+    template <class... Args, class Handler>
+    void Listen(Event<Args...>& event, Handler handler)
     {
-        (source.*event).Add(this, std::move(handler));
-        m_StopListening.push_back([this, from = Ref<Source>(source), event] {
-            if (from)
-                ((*from).*event).RemoveAll(this);
-        });
+        event.Add(m_Listener.Get(), std::move(handler));
     }
 
     // These count only while the task is active.
@@ -73,10 +69,16 @@ protected:
     int m_Value = 0;
 
 private:
+    /// Holds the task's subscriptions, which all end when it expires.
+    struct Listener final : Object
+    {
+        using Object::Expire;
+    };
+
     const QuestTaskItem* m_ItemData;
     QuestTaskState m_State = QuestTaskState::Initializing;
     Ref<Quest> m_Quest;
-    std::vector<Action> m_StopListening;
+    Ptr<Listener> m_Listener = Make<Listener>();
 };
 
 /// A task that counts events which cannot be read back from the world, so its value is saved.

@@ -20,12 +20,13 @@ constexpr int kQuest = 900;
 class ItemsTest : public EconomyTest
 {
 protected:
-    ItemsTest() { AddItem<QuestItem>(kQuest); }
-
-    static void AddQuest(QuestState state)
+    ItemsTest()
     {
-        QuestManager::Instance()->AddQuest(Make<Quest>(*FindItem<QuestItem>(kQuest), state));
+        AddItem<QuestItem>(kQuest, R"("m_TaskItemIds": [910], "m_LockParametersEx": {"m_UserLevel": 20})");
+        AddItem("MakeScreenshotTaskItem", 910, "");
     }
+
+    static void ActivateQuest() { QuestManager::Instance()->GetQuest(kQuest)->Activate(); }
 };
 
 std::vector<int> IdsOf(const auto& items)
@@ -72,7 +73,7 @@ TEST_F(ItemsTest, TheFirstUnmetLockIsTheOneReported)
         Ptr<GameError> error;
         return FindItem(id)->CheckUnlock(&error) ? GameErrorCode::Undefined : error->Code();
     };
-    AddQuest(QuestState::Completed);
+    ActivateQuest();
     EXPECT_EQ(refusal(2), GameErrorCode::RequireClosedQuest);
     EXPECT_EQ(refusal(1), GameErrorCode::RequireUserLevel);
     Player().AddExperience(100);
@@ -105,7 +106,7 @@ TEST_F(ItemsTest, AvailabilityFollowsDatesQuestsAndEventLimits)
 
     item->m_AvailabilityQuests = {555, kQuest};
     EXPECT_FALSE(item->IsAvailable());
-    AddQuest(QuestState::Active);
+    ActivateQuest();
     EXPECT_TRUE(item->IsAvailable());
     LocationManager::Instance()->FindLocation(kEventMap)->GetEventItemsCounter().m_Counters[0] = 1;
     EXPECT_FALSE(item->IsAvailable());
@@ -123,7 +124,7 @@ TEST_F(ItemsTest, RewardTablesRollGroupsAndFallBackToTheLikeliest)
     EXPECT_EQ(table.CreateRandomReward(2, false), (Items{{kWood, 2}, {kWood, 2}}));
     EXPECT_EQ(table.CreateRandomReward(0, false), Items());
     EXPECT_EQ(table.CreateRandomReward(0, true), (Items{{kWood, 2}}));
-    AddQuest(QuestState::Active);
+    ActivateQuest();
     EXPECT_EQ(table.CreateRandomReward(0, true), (Items{{kCoal, 7}}));
     EXPECT_THAT(table.GetRewardItemIds(), ElementsAre(kCoal, 1, kWood));
 }

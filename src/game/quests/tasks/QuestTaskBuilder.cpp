@@ -1,6 +1,7 @@
 #include "game/quests/tasks/QuestTaskBuilder.h"
 
 #include "game/economy/ItemManager.h"
+#include "game/quests/tasks/ProgressTasks.h"
 
 std::vector<Ptr<QuestTask>> QuestTaskBuilder::Build(std::span<const int> taskItemIds)
 {
@@ -13,5 +14,7 @@ std::vector<Ptr<QuestTask>> QuestTaskBuilder::Build(std::span<const int> taskIte
 
 Ptr<QuestTask> QuestTaskBuilder::Build(const QuestTaskItem* item)
 {
-    return nullptr; // TODO(quests)
+    // TODO(quests): the other kinds.
+    const auto* screenshot = dynamic_cast<const MakeScreenshotTaskItem*>(item);
+    return screenshot ? Make<MakeScreenshotTask>(*screenshot) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsServices.h"
 
@@ -84,7 +85,12 @@ void StatisticsManager::AddSecondaryService(Ptr<IStatisticsService> service)
 void StatisticsManager::OnInstanceStart()
 {
     PlayerProfileManager::Instance()->OnLevelUp.Add(this, &StatisticsManager::OnPlayerLevelUp);
-    // TODO(quests): ReportQuestStart and ReportQuestFinish for every quest that is no dialog.
+    for (const auto& quest : QuestManager::Instance()->Quests())
+        if (quest->Category() != QuestCategory::Dialog)
+        {
+            quest->Activated.Add(this, [this](Ref<Quest> started) { ReportQuestStart(started->ItemId()); });
+            quest->Closed.Add(this, [this](Ref<Quest> closed) { ReportQuestFinish(closed->ItemId()); });
+        }
     // TODO(contracts): ReportContractFinish on ContractManager::ContractClosed.
     m_LastTutorialReportTimestamp = WallClock::UnixSeconds();
     RefreshStatisticsBatcherMode();
