@@ -1,5 +1,7 @@
 #include "game/common/SaveTable.h"
 
+#include "base/Text.h"
+
 void SaveTable::Flag(std::string_view key, bool& field, bool fallback)
 {
     int number = field ? 1 : 0;
@@ -24,6 +26,16 @@ void SaveTable::Ids(std::string_view key, std::vector<int>& field)
     field.clear();
     for (const Value& id : GetList(*m_Reading, key))
         field.push_back(Convert::ToInt(id));
+}
+
+void SaveTable::ReadableIds(std::string_view key, std::vector<int>& field)
+{
+    if (m_Writing)
+        return Ids(key, field);
+    field.clear();
+    for (const Value& element : GetList(*m_Reading, key))
+        if (const auto id = Text::ParseInt(Convert::ToString(element)))
+            field.push_back(*id);
 }
 
 void SaveTable::Read(std::string_view key, int& field, int fallback) const

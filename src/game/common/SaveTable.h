@@ -45,6 +45,8 @@ public:
     }
     /// A list of whole numbers.
     void Ids(std::string_view key, std::vector<int>& field);
+    /// The same, but reading passes over what is no whole number.
+    void ReadableIds(std::string_view key, std::vector<int>& field);
 
 private:
     SaveTable(Dictionary* writing, const Dictionary* reading) : m_Writing(writing), m_Reading(reading) {}

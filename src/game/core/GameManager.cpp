@@ -17,6 +17,7 @@
 #include "game/core/commands/SocialCommands.h"
 #include "game/core/save/StorageController.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/fleet/workshop/CraftController.h"
 #include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
@@ -61,7 +62,10 @@ void GameManager::Describe(Fields<GameManager>& fields)
     fields.Message("ReceivedMemoryWarning", &GameManager::ReceivedMemoryWarning);
 }
 
-GameManager::GameManager() : m_Configuration(std::make_unique<GameConfig>(GameConfig::GetGoogleReleaseConfig())) {}
+GameManager::GameManager()
+    : m_Configuration(std::make_unique<GameConfig>(GameConfig::GetGoogleReleaseConfig())),
+      m_CraftController(Make<CraftController>())
+{}
 
 GameManager::~GameManager() = default;
 

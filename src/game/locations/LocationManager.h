@@ -11,6 +11,8 @@
 class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
 {
 public:
+    Event<Ref<Location>> LocationClose;
+
     [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const
     {
         for (const auto& location : m_Locations)

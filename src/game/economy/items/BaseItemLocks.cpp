@@ -7,6 +7,10 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/fleet/research/Research.h"
+#include "game/fleet/research/ResearchManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/locations/LocationManager.h"
 #include "game/quests/QuestManager.h"
 
@@ -66,13 +70,15 @@ bool BaseItem::CheckUnlockItemInInventory(int itemId, int amount)
 
 bool BaseItem::CheckUnlockEngine(int itemId, int amount)
 {
-    // TODO(fleet): count the owned engines of this item.
-    return amount <= 0;
+    return std::ranges::count(TransportManager::Instance()->Engines(), itemId, &TransportEngine::ID) >= amount;
 }
 
 bool BaseItem::CheckUnlockTransport(OptionalOut<GameError> error) const
 {
-    // TODO(fleet): count the owned engines of each type.
+    for (const auto [typeId, count] : m_LockParametersEx.m_Transport)
+        if (const auto type = static_cast<TransportType>(typeId);
+            std::ranges::count(TransportManager::Instance()->Engines(), type, &TransportEngine::Type) < count)
+            return Fail<RequireEnginesError>(error, this, type, count);
     return true;
 }
 
@@ -91,7 +97,10 @@ bool BaseItem::CheckUnlockCityLevel(OptionalOut<GameError> error) const
 
 bool BaseItem::CheckUnlockResearches(OptionalOut<GameError> error) const
 {
-    // TODO(fleet): ask the research manager.
+    for (const int id : m_LockParametersEx.m_Researches)
+        if (const auto research = ResearchManager::Instance()->FindResearch(id);
+            research && research->State() != ResearchState::Researched)
+            return Fail<RequireResearchError>(error, this, id);
     return true;
 }
 

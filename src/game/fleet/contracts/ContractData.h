@@ -32,7 +32,7 @@ struct ContractData
     /// Whether it has an id and is bound to anything.
     [[nodiscard]] bool DataCheck() const;
 
-    [[nodiscard]] Dictionary Store() const;
+    [[nodiscard]] Dictionary Store();
     void Restore(const Dictionary& data);
 
     /// The contract's id, which is its owner's.

@@ -3,6 +3,8 @@
 #include "base/Object.h"
 #include "game/common/IStorable.h"
 
+class SaveTable;
+
 /// The record of a transport that runs on another map. It keeps that transport's units occupied and is saved again
 /// as it was read. TransportManager owns it.
 class TransportDummy : public Object, public IStorable
@@ -20,6 +22,8 @@ public:
     bool Restore(const Dictionary& data) override;
 
 private:
+    void Persist(SaveTable table);
+
     int m_Id = 0;
     int m_EngineId = 0;
     std::vector<int> m_WagonIds;

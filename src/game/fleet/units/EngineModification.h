@@ -30,6 +30,8 @@ public:
     bool CheckUpgrade(OptionalOut<GameError> error = nullptr) const;
     /// Takes no payment: TransportModificationController does.
     bool Upgrade(OptionalOut<GameError> error = nullptr);
+    /// Upgrade() without the check, which a price already paid could fail by emptying a required stock.
+    void Install();
 
     [[nodiscard]] bool IsModificationCompatible(int itemId) const { return LevelOf(itemId) > 0; }
     [[nodiscard]] bool IsModificationInstalled(int itemId) const;

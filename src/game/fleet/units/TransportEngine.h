@@ -88,7 +88,7 @@ private:
     bool OffersRapid() const override { return IsRepairing(); }
 
     [[nodiscard]] EngineModificationParameters Parameters() const { return m_Modification.Parameters(); }
-    void SetItemData(const TransportItem* item);
+    void SetItemData(const TransportItem& item);
     void Switch(bool& flag, bool value, const Event<Ref<TransportEngine>>& change);
     void AnnounceRepairState(const Event<Ref<TransportEngine>>& event);
     void OnUpgraded();

@@ -91,6 +91,8 @@ public:
     void Tick(float deltaTime) final;
 
 protected:
+    static constexpr const char* kRepairSound = "sfx_011";
+
     TransportUnit(int id, const DeviceItem* item);
 
     [[nodiscard]] bool IsRepairing() const { return m_RepairState == RepairState::Repairing; }

@@ -5,8 +5,10 @@
 #include <string>
 
 class Bridge;
+class Contract;
 class MineLogic;
 class RouteLogic;
+class TransportUnit;
 
 /// A line for the message bar about something that has finished. TODO(messages): the texts and the taps.
 class PushMessage : public Object
@@ -23,6 +25,30 @@ class PushMessageBridge final : public PushMessage
 {
 public:
     explicit PushMessageBridge(Bridge& bridge) {}
+};
+
+enum class PushMessageContractType
+{
+    Complete = 0,
+    Restart = 1
+};
+
+class PushMessageContract final : public PushMessage
+{
+public:
+    PushMessageContract(Contract& contract, PushMessageContractType type) {}
+};
+
+enum class PushMessageTransportType
+{
+    broke = 0,
+    repaired = 1
+};
+
+class PushMessageTransport final : public PushMessage
+{
+public:
+    PushMessageTransport(TransportUnit& unit, PushMessageTransportType type) {}
 };
 
 enum class PushMessageMineType

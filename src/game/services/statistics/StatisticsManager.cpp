@@ -4,6 +4,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsServices.h"
@@ -91,7 +93,8 @@ void StatisticsManager::OnInstanceStart()
             quest->Activated.Add(this, [this](Ref<Quest> started) { ReportQuestStart(started->ItemId()); });
             quest->Closed.Add(this, [this](Ref<Quest> closed) { ReportQuestFinish(closed->ItemId()); });
         }
-    // TODO(contracts): ReportContractFinish on ContractManager::ContractClosed.
+    ContractManager::Instance()->ContractClosed.Add(
+        this, [this](Ref<Contract> contract) { ReportContractFinish(contract->ID()); });
     m_LastTutorialReportTimestamp = WallClock::UnixSeconds();
     RefreshStatisticsBatcherMode();
     StatisticsBatchFilesCache::Refresh();

@@ -6,10 +6,8 @@
 #include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
-#ifdef TODO_FLEET
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#endif
 #ifdef TODO_VIEWS
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -35,9 +33,7 @@ void MapBuildingLogic::Initialize(const MapBuildingProfile& profile)
     m_GameTile = GameGrid::Current()->GetTile(profile.m_TileId);
     GetSceneObject().SetPosition(GameGrid::GetBuildingPosition(profile.m_TileId));
 
-#ifdef TODO_FLEET
     ContractManager::Instance()->OnContractRegister.Add(this, &MapBuildingLogic::OnContractRegister);
-#endif
     MapBuildingsManager::Instance()->RegisterBuilding(this);
     m_GlobalMapZone = GlobalMapZoneManager::Instance()->FindZoneListing(&AreaItem::m_mapBuildingIds, ID());
     if (m_GlobalMapZone)
@@ -156,10 +152,8 @@ void MapBuildingLogic::StartUpgrading()
     m_RemainingTime = Construction::DurationOf(*NextItemData());
     SetState(MapBuildingState::Upgrading);
     SoundManager::Instance()->PlaySound(Construction::kStartSound);
-#ifdef TODO_FLEET
     if (const auto contract = ActiveContract())
         contract->ForcedClose();
-#endif
 }
 
 void MapBuildingLogic::CompleteUpgrading()
@@ -203,7 +197,6 @@ void MapBuildingLogic::StartWorking()
     SetState(MapBuildingState::Working);
 }
 
-#ifdef TODO_FLEET
 Ptr<Contract> MapBuildingLogic::CreateContract()
 {
     const ContractItem* item = GetContractItem();
@@ -247,9 +240,6 @@ void MapBuildingLogic::OnContractRegister(Ref<Contract> contract)
             StartContractIfFree();
     });
 }
-#else
-void MapBuildingLogic::StartContractIfFree() {}
-#endif
 
 void MapBuildingLogic::FinishRestoring()
 {

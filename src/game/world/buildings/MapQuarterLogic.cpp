@@ -8,9 +8,7 @@
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/ItemDynamicLockParametrContainer.h"
 #include "game/economy/items/MapItems.h"
-#ifdef TODO_FLEET
 #include "game/fleet/contracts/ContractManager.h"
-#endif
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/buildings/MapQuartersManager.h"
@@ -76,12 +74,10 @@ const MapQuarterItem* MapQuarterLogic::NextItemData() const
     return FindItem<MapQuarterItem>(m_Item->m_upgradeItemId);
 }
 
-#ifdef TODO_FLEET
 Ref<Contract> MapQuarterLogic::ActiveContract() const
 {
     return ContractManager::Instance()->GetContract(Id());
 }
-#endif
 
 bool MapQuarterLogic::IsLocked(bool checkDrop) const
 {

@@ -10,10 +10,8 @@
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
-#ifdef TODO_FLEET
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#endif
 #include "game/gui/UiUtility.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
@@ -360,7 +358,6 @@ bool MineLogic::IsGroundMine() const
                                [](const auto& route) { return route->GetTransportType() == TransportType::Train; });
 }
 
-#ifdef TODO_FLEET
 std::vector<Ref<Contract>> MineLogic::GetActiveContracts() const
 {
     std::vector<Ref<Contract>> contracts;
@@ -379,7 +376,6 @@ Ref<Contract> MineLogic::GetCompletedContract() const
             return contract;
     return nullptr;
 }
-#endif
 
 std::vector<const ContractItem*> MineLogic::GetAvailableContractsData() const
 {

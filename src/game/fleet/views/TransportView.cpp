@@ -1,0 +1,55 @@
+#include "game/fleet/views/TransportView.h"
+
+#include "game/common/ToolsScene.h"
+#include "game/fleet/transport/TransportLogic.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/units/TransportWagon.h"
+#include "game/fleet/views/TransportSegment.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/world/routes/RouteLogic.h"
+
+Ref<TransportView> TransportView::Create(TransportLogic& transport, std::string name)
+{
+    const auto view = SceneObject::Create(std::move(name))->AddComponent<TransportView>();
+    view->Bind(transport);
+    return view;
+}
+
+void TransportView::Bind(TransportLogic& transport)
+{
+    m_Transport = transport;
+    transport.SetView(this);
+    transport.OnBrake.Add(this, &TransportView::DestroyObject);
+
+    const TransportEngine& engine = *transport.Engine();
+    std::vector<const DeviceItem*> units{engine.Item()};
+    if (const WagonItem* tender = engine.TenderWagonItemData())
+        units.push_back(tender);
+    for (const auto& wagon : transport.Wagons())
+        units.push_back(wagon->Item());
+
+    // The middle of the engine is at the transport's head.
+    float front = 0.5f * static_cast<float>(engine.Size());
+    for (const DeviceItem* unit : units)
+    {
+        const auto size = static_cast<float>(unit->m_Size);
+        CreateTransportSegments(unit->m_itemId, (front - 0.5f * size) / transport.Route()->Length());
+        front -= size;
+    }
+}
+
+void TransportView::CreateTransportSegments(int itemId, float offset)
+{
+    const auto model = Tools::CreateTransportPrefab(itemId, "default");
+    if (!model)
+        return;
+    const auto segment = Instantiate(model->GetComponent<TransportSegment>(), GetSceneObject());
+    segment->Initialize(*m_Transport, offset);
+    m_Segments.emplace_back(segment->GetSceneObject());
+}
+
+void TransportView::Hover(bool hovered)
+{
+    for (const auto& segment : m_Segments)
+        MapLook::TintUnlessSelecting(segment->GetComponent<TransportSegment>()->BodySprites(), hovered);
+}
