@@ -52,7 +52,7 @@ WorldTest::WorldTest() : m_PlacingOnMap(LocationIds::kMainMap)
     Table(BridgeProfileData::kPath, "BridgeProfileData", "m_BridgeProfiles");
     AddTemplate("Prefabs/BaseMine", {});
     AddTemplate("Prefabs/BaseCity", {});
-    AddTemplate("Prefabs/MapQuarters/BaseMapQuarter", {"MapQuarterLogic"});
+    AddTemplate("Prefabs/MapQuarters/BaseMapQuarter", {"MapQuarterLogic", "MapQuarterView"});
 }
 
 int WorldTest::TileAt(int column, int row)

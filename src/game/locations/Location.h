@@ -4,6 +4,8 @@
 #include "base/OrderedMap.h"
 #include "game/common/ids/LocationIds.h"
 
+struct LocationLevelParameters;
+
 enum class LocationState
 {
     Idle = 1,
@@ -31,6 +33,7 @@ public:
 
     [[nodiscard]] int ItemId() const { return m_ItemId; }
     [[nodiscard]] LocationState State() const { return m_State; }
+    [[nodiscard]] const LocationLevelParameters* CurrentLevelParameters() const { return nullptr; }
     [[nodiscard]] EventItemsCounter& GetEventItemsCounter() { return m_EventItemsCounter; }
 
 private:

@@ -4,6 +4,11 @@
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
 #include "game/content/device/UIScaler.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/UILayerSplitter.h"
+#include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
@@ -16,8 +21,15 @@ Ref<SceneObject> MapLook::Create(std::string_view path, Ref<SceneObject> parent)
 
 Ref<SceneObject> MapLook::PinToMap(std::string_view path, Vec3 worldPosition)
 {
-    // TODO(map-views): on the info layer, with its UIWorldAnchor.
-    return nullptr;
+    const auto layer = GUIManager::Instance()->GetLayer(InterfaceLayer::InfoLayer);
+    const auto object = layer ? Create(path, layer) : nullptr;
+    if (!object)
+        return nullptr;
+    object->SetLayerRecursively(layer->Layer());
+    object->GetOrAddComponent<UIWorldAnchor>()->WorldOffset = worldPosition;
+    if (const auto splitter = layer->GetComponent<UILayerSplitter>())
+        splitter->SplitChildren();
+    return object;
 }
 
 Color MapLook::HoverColor()
@@ -58,4 +70,12 @@ void MapLook::FocusOn(Vec3 worldPosition)
 {
     if (const auto camera = MapCameraController::Current())
         camera->StartFocusing(worldPosition);
+}
+
+bool MapLook::CollectReward(Contract& contract, const Component& view)
+{
+    contract.Complete();
+    return ContractRewardUtility::CollectContractReward(contract, view.GetSceneObject().Position(),
+                                                        ContractRewardCollectionDropMode::EmitDrop,
+                                                        ContractRewardCollectionExcessMode::SellExcess);
 }

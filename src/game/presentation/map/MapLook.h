@@ -4,6 +4,7 @@
 
 #include <span>
 
+class Contract;
 class Sprite;
 
 /// What the views of the map have in common.
@@ -32,4 +33,7 @@ void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
 /// The nearest point that falls on a whole pixel of the screen.
 [[nodiscard]] Vec3 SnapToPixel(Vec3 worldPosition);
 void FocusOn(Vec3 worldPosition);
+
+/// Scatters a finished contract's reward round a view. False when it is not finished or nothing fits.
+bool CollectReward(Contract& contract, const Component& view);
 } // namespace MapLook

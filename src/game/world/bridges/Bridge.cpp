@@ -26,6 +26,7 @@ void Bridge::Initialize(const BridgeProfile& profile)
     if (!m_ItemData)
         throw std::runtime_error(fmt::format("Item {} is no BridgeItem", profile.m_ItemId));
     TakeTiles();
+    CreateShield();
     UpdateState();
     BridgeManager::Instance()->RegisterBridge(this);
     if (profile.m_Prebuilded)

@@ -3,11 +3,9 @@
 #include "game/world/bridges/Bridge.h"
 
 #include "engine/scene/Fields.h"
-#ifdef TODO_VIEWS
-#include "game/gui/controls/TimeLabelDHMS.h"
-#include "game/hud/UIMapObjectShield.h"
-#endif
+#include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIMapObjectShield.h"
 #include "game/presentation/map/FrameController.h"
 #include "game/presentation/map/MapLook.h"
 #include "toolkit/sprites/Sprite.h"
@@ -39,12 +37,10 @@ void Bridge::UpdateState()
     ShowBuildFrame(isShown && m_State == BridgeState::Building);
     m_Color = Colors::kWhite.WithAlpha(m_State == BridgeState::WaitingForBuild ? kUnbuiltAlpha : 1);
     Paint(m_Color);
-#ifdef TODO_VIEWS
     if (m_Shield && (!isShown || m_State == BridgeState::Working))
         m_Shield->SetState(ShieldState::Hiden);
     else if (m_Shield)
         m_Shield->SetState(m_State == BridgeState::Building ? ShieldState::Building : ShieldState::UnbuildedMine);
-#endif
 }
 
 void Bridge::ShowBuildFrame(bool show)
@@ -59,9 +55,7 @@ void Bridge::ShowBuildFrame(bool show)
     m_tieLayer->GetOrAddComponent<UIEventListener>()->OnClick.Add(this, &Bridge::OnClick);
     if (const auto frames = m_tieLayer->GetComponent<FrameController>())
         frames->SetFrame(m_Frame);
-#ifdef TODO_VIEWS
     m_timer = m_tieLayer->GetComponentInChildren<TimeLabelDHMS>(Inactive::Include);
-#endif
 }
 
 void Bridge::Paint(const Color& color)
@@ -73,9 +67,8 @@ void Bridge::Paint(const Color& color)
 
 void Bridge::EachFrame()
 {
-#ifdef TODO_VIEWS
-    MapLook::ShowTime(m_timer, m_RemainingTime);
-#endif
+    if (m_timer)
+        m_timer->SetTime(m_RemainingTime);
     m_Guide.HideWhenDue();
 }
 
@@ -97,7 +90,6 @@ void Bridge::OnHover(bool hover)
     Paint(hover && m_State != BridgeState::Working ? MapLook::HoverColor() : m_Color);
 }
 
-#ifdef TODO_VIEWS
 void Bridge::CreateShield()
 {
     const auto shield = MapLook::PinToMap("Prefabs/GUI/MapObjectShield",
@@ -108,7 +100,6 @@ void Bridge::CreateShield()
     m_Shield->SetState(ShieldState::UnbuildedMine);
     m_Shield->OnClick.Add(this, &Bridge::OpenWindow);
 }
-#endif
 
 void Bridge::ShowGuideBuildBridge()
 {

@@ -8,10 +8,8 @@
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#ifdef TODO_VIEWS
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapShield.h"
-#endif
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -38,11 +36,9 @@ void MapBuildingLogic::Initialize(const MapBuildingProfile& profile)
     m_GlobalMapZone = GlobalMapZoneManager::Instance()->FindZoneListing(&AreaItem::m_mapBuildingIds, ID());
     if (m_GlobalMapZone)
         m_GlobalMapZone->OpenedStateChange.Add(this, [this] { OnAvailabilityChange(this); });
-#ifdef TODO_VIEWS
     m_View = GetComponent<MapBuildingView>();
     if (m_View)
         m_View->BindLogic(*this);
-#endif
     // Without its contract, which would take the place of the saved one.
     if (IsPrebuilt())
         SetState(MapBuildingState::Working);
@@ -245,10 +241,8 @@ void MapBuildingLogic::FinishRestoring()
 {
     if (IsPrebuilt() && m_State == MapBuildingState::Working)
         StartContractIfFree();
-#ifdef TODO_VIEWS
     if (m_View)
         m_View->Refresh();
-#endif
 }
 
 void MapBuildingLogic::Tick(float seconds)
@@ -298,10 +292,6 @@ bool MapBuildingLogic::Rapid()
 
 bool MapBuildingLogic::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
 {
-#ifdef TODO_VIEWS
     return m_View &&
            TestHook::Send(componentIdentifier, eventIdentifier, {{ComponentId::BuildingShield, m_View->GetShield()}});
-#else
-    return false;
-#endif
 }

@@ -15,9 +15,7 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
-#ifdef TODO_VIEWS
 #include "game/presentation/map/objects/MineMapSprite.h"
-#endif
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/Construction.h"
@@ -453,10 +451,8 @@ bool MineLogic::Restore(const Dictionary& data)
     m_Initialized = true;
 
     FollowZone();
-#ifdef TODO_VIEWS
     if (const auto view = GetComponent<MineMapSprite>())
         view->BindLogic(*this);
-#endif
     FollowRoutes();
     return true;
 }

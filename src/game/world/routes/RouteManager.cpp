@@ -37,11 +37,8 @@ void RouteManager::RegisterRoute(Ref<RouteLogic> route)
 
 void RouteManager::RegisterRouteView(Ref<RouteView> view)
 {
-    if (!view || FindRouteView(view->GetRouteLogic()->Id()))
-        return;
-    // A depth of its own for each view's selection panel.
-    view->m_RouteDisplayLayer = static_cast<float>(CountOf(m_RouteViews) - 1000) * 0.3f;
-    m_RouteViews.push_back(view);
+    if (view && !FindRouteView(view->GetRouteLogic()->Id()))
+        m_RouteViews.push_back(view);
 }
 
 Ref<RouteLogic> RouteManager::GetRoute(int id) const

@@ -6,10 +6,8 @@
 #include "game/content/DynamicContentProvider.h"
 #include "game/economy/items/CityItems.h"
 #include "game/presentation/map/MapLook.h"
-#ifdef TODO_VIEWS
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
-#endif
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -181,10 +179,8 @@ std::vector<Ref<MapBuildingLogic>> MapBuildingContainer::Buildings() const
 
 void MapBuildingContainer::RefreshAllBuildings()
 {
-#ifdef TODO_VIEWS
     for (const auto& view : GetAllChildObjects<MapBuildingView>())
         view->Refresh();
-#endif
 }
 
 void MapQuarterContainer::CreateObjects(int instanceItemId)
@@ -206,16 +202,11 @@ void MapQuarterContainer::CreateMapQuarter(const MapQuarterProfile& profile)
     object->SetName(name);
 
     const auto quarter = RequireComponent<MapQuarterLogic>(*object, profile.m_BaseItemId);
-#ifdef TODO_VIEWS
     const auto view = RequireComponent<MapQuarterView>(*object, profile.m_BaseItemId);
     if (!quarter || !view)
         return;
     InitializeOrDestroy(*quarter, profile);
     view->BindLogic(*quarter);
-#else
-    if (quarter)
-        InitializeOrDestroy(*quarter, profile);
-#endif
 }
 
 std::vector<Ref<MapQuarterLogic>> MapQuarterContainer::Buildings() const

@@ -5,9 +5,7 @@
 #include "game/content/profiles/MapObjectProfiles.h"
 #include "game/content/profiles/MinePresets.h"
 #include "game/presentation/map/MapLook.h"
-#ifdef TODO_VIEWS
 #include "game/presentation/map/objects/MineMapSprite.h"
-#endif
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
 
@@ -18,18 +16,14 @@ void MineGroup::AddMine(const MineProfile& profile)
     const auto object = MapLook::Create("Prefabs/BaseMine", GetSceneObject());
     object->SetName(fmt::format("Mine ({0})", profile.m_Id));
     object->SetPosition(GameGrid::GetBuildingPosition(profile.m_TileId));
-#ifdef TODO_VIEWS
     object->GetOrAddComponent<MineMapSprite>()->Setup(profile);
-#endif
     InitializeOrDestroy(*object->GetOrAddComponent<MineLogic>(), profile);
 }
 
-#ifdef TODO_VIEWS
 std::vector<Ref<MineMapSprite>> MineGroup::GetMines() const
 {
     return GetComponentsInChildren<MineMapSprite>(Inactive::Include);
 }
-#endif
 
 void MineContainer::CreateObjects(int instanceItemId)
 {
@@ -66,7 +60,6 @@ std::vector<Ref<MineLogic>> MineContainer::GetMinesLogic() const
     return GetComponentsInChildren<MineLogic>(Inactive::Include);
 }
 
-#ifdef TODO_VIEWS
 std::vector<Ref<MineMapSprite>> MineContainer::GetMines() const
 {
     return GetComponentsInChildren<MineMapSprite>();
@@ -81,12 +74,9 @@ Ref<MineMapSprite> MineContainer::GetMineById(int id) const
 {
     return FindBy(GetComponentsInChildren<MineMapSprite>(Inactive::Include), &MineMapSprite::m_id, id);
 }
-#endif
 
 void MineContainer::RefreshAllMines()
 {
-#ifdef TODO_VIEWS
     for (const auto& mine : GetComponentsInChildren<MineMapSprite>(Inactive::Include))
         mine->Refresh(true);
-#endif
 }

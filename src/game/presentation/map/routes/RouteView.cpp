@@ -5,12 +5,10 @@
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
-#ifdef TODO_VIEWS
 #include "game/hud/UIRouteSelectingPanel.h"
-#include "game/presentation/map/routes/ServiceVehicles.h"
-#endif
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/routes/RouteSegment.h"
+#include "game/presentation/map/routes/ServiceVehicles.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteKinds.h"
 #include "game/world/routes/RouteManager.h"
@@ -75,17 +73,21 @@ void RouteView::SetVisible(bool visible)
 
 void RouteView::ShowSelectionPanel()
 {
-#ifdef TODO_VIEWS
-    PANEL
-#endif
+    if (m_SelectingPanel)
+        return;
+    const auto anchor = MapLook::PinToMap("Prefabs/GUI/RouteSelectingPanel", m_RouteLogic->GetPoint(0.5f).m_Position);
+    m_SelectingPanel = anchor ? anchor->GetComponent<UIRouteSelectingPanel>() : nullptr;
+    if (!m_SelectingPanel)
+        return;
+    m_SelectingPanel->OnButtonClick.Add(this, &RouteView::OnSelectingPanelClicked);
+    m_SelectingPanel->Bind(m_RouteLogic);
+    m_SelectingPanel->StartPopUpAnimation();
 }
 
 void RouteView::HideSelectionPanel()
 {
-#ifdef TODO_VIEWS
     if (m_SelectingPanel)
         std::exchange(m_SelectingPanel, nullptr)->DestroyObject();
-#endif
 }
 
 void RouteView::OnSelectingPanelClicked()
@@ -150,10 +152,8 @@ void RouteTrain::SendServiceTransport()
     if (m_ServiceTransport)
         m_ServiceTransport->Destroy();
     m_ServiceTransport = MapLook::Create("Prefabs/TransportObjects/Shpaloukladchik", nullptr);
-#ifdef TODO_VIEWS
     if (m_ServiceTransport)
         m_ServiceTransport->GetComponent<TieLayer>()->Initialize(Railway());
-#endif
 }
 
 void RouteWater::Refresh()
@@ -218,10 +218,8 @@ void RouteWater::SendServiceTransport()
     if (m_ServiceTransport || !lane)
         return;
     m_ServiceTransport = MapLook::Create("Prefabs/TransportObjects/Kater", nullptr);
-#ifdef TODO_VIEWS
     if (m_ServiceTransport)
         m_ServiceTransport->GetComponent<Kater>()->Initialize(*lane);
-#endif
 }
 
 void RouteWater::ShowSelectionPanel()

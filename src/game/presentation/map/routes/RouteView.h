@@ -36,9 +36,6 @@ public:
     [[nodiscard]] Ref<UIRouteSelectingPanel> SelectingPanel() const { return m_SelectingPanel; }
     void HideSelectionPanel();
 
-    /// The depth of its selection panel.
-    float m_RouteDisplayLayer = 0;
-
 protected:
     virtual void OnGameStarted();
     virtual void Refresh() = 0;

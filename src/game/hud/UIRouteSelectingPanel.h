@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/common/IHoverable.h"
+#include "game/common/ITestScriptEntity.h"
+#include "game/hud/UIWorldAnchor.h"
+
+class RouteLogic;
+class UILabel;
+class UISprite;
+
+/// The sign over a route that is offered for selection: what a tap will do, or the time that its works still take.
+/// The route's view makes it.
+class UIRouteSelectingPanel final : public UIWorldAnchor, public IHoverable, public ITestScriptEntity
+{
+public:
+    static void Describe(Fields<UIRouteSelectingPanel>& fields);
+
+    Event<Ref<UIRouteSelectingPanel>> OnButtonClick;
+
+    void Bind(Ref<RouteLogic> route);
+    void Refresh();
+    void StartPopUpAnimation();
+    void StopAnimation();
+
+    void OnClick() { OnButtonClick(this); }
+    void OnHover(bool hover) override;
+    bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
+
+private:
+    void EachFrame() override;
+    /// Without a key it shows the timer.
+    void Show(const std::string& background, std::string_view actionKey = {});
+
+    Ref<UILabel> m_timerLabel, m_selectLabel;
+    Ref<UISprite> m_Sprite;
+    std::string m_BlueBackground = "shield_route_select";
+    std::string m_GreenBackground = "shield_route_select_green";
+    std::string m_RedBackground = "shield_route_select_red";
+
+    Ref<RouteLogic> m_Route;
+};

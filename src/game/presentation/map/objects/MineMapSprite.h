@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/common/IHoverable.h"
+#include "game/presentation/map/objects/ShieldState.h"
+
+class BaseGuide;
+class BoxCollider;
+class Contract;
+class MapObjectSpriteStoragePanel;
+class MapShield;
+class MineLogic;
+class RouteLogic;
+class TimeLabelDHMS;
+struct MineBuildPreset;
+struct MineProfile;
+enum class ContractState;
+enum class RouteState;
+
+/// Shows the mine on whose object it sits (its picture, shield, timer and storage) and turns a tap into whatever
+/// suits the mine's state. The mine binds it once its record has been read.
+class MineMapSprite final : public Component, public IHoverable
+{
+public:
+    static void Describe(Fields<MineMapSprite>& fields);
+
+    void Setup(const MineProfile& profile);
+    void BindLogic(MineLogic& mine);
+
+    [[nodiscard]] Ref<MineLogic> Mine() const { return m_Mine; }
+    [[nodiscard]] Ref<SceneObject> ShieldPosition() const
+    {
+        return m_shieldPosition ? m_shieldPosition : GetSceneObject();
+    }
+    /// Null until the mine has first needed something.
+    [[nodiscard]] Ref<MapShield> Shield() const { return m_MineShield; }
+    /// Named after its template.
+    [[nodiscard]] Ref<SceneObject> Picture() const { return m_mineView; }
+
+    /// Without `force`, late in the frame.
+    void Refresh(bool force);
+    /// Null when its template has no guide.
+    Ref<BaseGuide> ShowGuide(float seconds);
+
+    void OnClick();
+    void OnHover(bool hover) override;
+
+    // From its profile.
+    int m_id = 0;
+    int m_mineItemId = 0;
+    int m_mineGroupId = 0;
+    int m_tileId = 0;
+
+private:
+    void EachLateFrame() override;
+
+    void Subscribe();
+    void Redraw();
+    void OnContractChange(Ref<Contract> contract);
+    [[nodiscard]] std::vector<Ref<Contract>> ContractsIn(ContractState state) const;
+    /// Of those that wait, the one with the lowest id.
+    [[nodiscard]] Ref<Contract> CompletedContract() const;
+    [[nodiscard]] std::vector<Ref<RouteLogic>> WorkingRoutes() const;
+    [[nodiscard]] bool IsAnyRouteOccupied() const;
+
+    [[nodiscard]] ShieldState NeededShield() const;
+    void UpdateShield(ShieldState state);
+    [[nodiscard]] std::string PictureName() const;
+    void UpdatePicture();
+    void UpdateTimeLabel();
+    void UpdateStoragePanel();
+    void UpdateForest();
+
+    /// False when the tap found nothing to act on.
+    bool HandleTap();
+    bool HandleTapWhileWorking();
+    void OfferFirstRoutes();
+    [[nodiscard]] std::vector<Ref<RouteLogic>> OfferableRoutes(std::initializer_list<RouteState> states) const;
+
+    Ref<SceneObject> m_shieldPosition, m_mineObjectPosition;
+    Ref<TimeLabelDHMS> m_TimeLabel;
+    Ref<BoxCollider> m_Collider;
+    Ref<MapObjectSpriteStoragePanel> m_StoragePanel;
+
+    Ref<MineLogic> m_Mine;
+    const MineBuildPreset* m_buildPreset = nullptr;
+    Ref<SceneObject> m_mineView;
+    Ref<MapShield> m_MineShield;
+    /// The shield's icon.
+    int m_ProductionItemId = 0;
+    /// Game time at which the timer is next rewritten.
+    float m_NextUpdateTime = 0;
+    bool m_PendingRefresh = false;
+};

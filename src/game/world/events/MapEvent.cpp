@@ -1,0 +1,199 @@
+#include "game/world/events/MapEvent.h"
+
+#include "base/Maths.h"
+#include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/core/RandomManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/Spend.h"
+#include "game/economy/Tools.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/items/MapItems.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/transport/TransportLogic.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/gui/controls/UIBaseControl.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/services/RIDuzVideoAdsManager.h"
+#include "game/services/statistics/StatisticsManager.h"
+#include "game/windows/city/UIMapEventResultWindowContext.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/widgets/UISprite.h"
+
+REGISTER_CLASS(MapEvent);
+
+namespace
+{
+constexpr auto kContext = GameTransactionContextType::mapEvent;
+constexpr float kShieldLayer = -7000;
+/// The stretch of the route on which the transport is braked.
+constexpr float kBrakeFrom = 0.3f, kBrakeUntil = 0.7f;
+} // namespace
+
+void MapEvent::Describe(Fields<MapEvent>& fields)
+{
+    fields.Optional("m_Attention", &MapEvent::m_Attention);
+    fields.Optional("m_Work", &MapEvent::m_Work);
+    fields.Optional("m_RedBackground", &MapEvent::m_RedBackground);
+    fields.Optional("m_BlueBackground", &MapEvent::m_BlueBackground);
+    fields.Message("OnClick", &MapEvent::OnClick);
+}
+
+void MapEvent::Initialize(const MapEventItem& item, RouteLogic& route)
+{
+    m_ItemData = &item;
+    m_Route = route;
+    m_Transport = TransportManager::Instance()->GetTransport(route.Id());
+    m_ActiveContract = ContractManager::Instance()->GetContract(route.Id());
+    m_ActiveContract->OnExecutionComplete.Add(this, [this] {
+        if (m_State != ShieldState::WaitForFinish)
+            DiscardEvent();
+    });
+    GetSceneObject().SetPosition(route.GetPoint(0.5f).m_Position);
+    SetState(ShieldState::WaitForActivate);
+}
+
+void MapEvent::SetState(ShieldState state)
+{
+    m_State = state;
+    SetActive(state == ShieldState::WaitForClick);
+    if (state != ShieldState::WaitForClick)
+        return;
+    m_ElapsedTime = 0;
+    ShowPart(m_Attention, true);
+    ShowPart(m_Work, false);
+    ShowPart(m_BlueBackground, false);
+    if (m_RedBackground)
+        m_RedBackground->SetFillAmount(0);
+    FollowTransport();
+}
+
+void MapEvent::FollowTransport()
+{
+    GetSceneObject().SetLocalScaleXY(Vec2(MapLook::ShieldScale()));
+    if (m_Transport)
+        GetSceneObject().SetPosition(
+            {Vec2(m_Route->GetPoint(m_Transport->Advance(), m_Transport->Reverse()).m_Position), kShieldLayer});
+}
+
+void MapEvent::Tick(float deltaTime)
+{
+    m_ElapsedTime += deltaTime;
+    if (m_State == ShieldState::WaitForActivate)
+        StopTransport();
+    else if (m_State == ShieldState::WaitForClick)
+    {
+        if (m_RedBackground)
+            m_RedBackground->SetFillAmount(InverseLerp(0, m_ItemData->m_Duration, m_ElapsedTime));
+        if (m_ElapsedTime > m_ItemData->m_Duration && !Hold)
+            DiscardEvent();
+    }
+}
+
+void MapEvent::StopTransport()
+{
+    if (!m_Transport)
+        return;
+    if (m_Transport->Advance() > kBrakeFrom && m_Transport->Advance() < kBrakeUntil)
+        Accelerate(-1);
+    if (m_Transport->CurrentMoveSpeed() > 0)
+        return;
+    SetState(ShieldState::WaitForClick);
+    SoundManager::Instance()->PlaySound("sfx_002");
+}
+
+void MapEvent::Accelerate(float direction)
+{
+    if (m_Transport && m_Transport->Engine())
+        m_Transport->SetAcceleration(direction * m_Transport->Engine()->AccelerationSpeed() / m_Route->Length());
+}
+
+void MapEvent::AcceptEvent()
+{
+    SetState(ShieldState::WaitForFinish);
+    const auto videos = RIDuzVideoAdsManager::GetInstance();
+    if (!m_ItemData->m_ShowAd)
+        ShowResult(RandomManager::Instance()->Roll("MapEventResult", m_ItemData->m_SuccessProbabilty));
+    else if (videos->canShowVideo(kVideoSlot))
+    {
+        const auto fail = Bind(this, [this] { ShowResult(false); });
+        videos->ShowVideoAd(kVideoSlot, {}, {}, Bind(this, [this] { ShowResult(true); }), fail, fail);
+    }
+    else
+        ShowResult(false);
+    Accelerate(1);
+    Processed(this);
+}
+
+void MapEvent::ShowResult(bool isSuccess)
+{
+    WindowsManager::Instance()->OpenWindow("UIMapEventResultWindow", UIMapEventResultWindowContext{this, isSuccess});
+    SoundManager::Instance()->PlaySound(isSuccess ? "sfx_012" : "sfx_004");
+}
+
+void MapEvent::ApplyResult(bool isSuccess)
+{
+    if (!std::exchange(m_ResultApplyed, true))
+        isSuccess ? GiveReward() : TakeLoss();
+    Finish();
+}
+
+void MapEvent::GiveReward()
+{
+    const MapEventItem& item = *m_ItemData;
+    const Pay reward{item.m_SuccessMoenyGame, item.m_SuccessMoenyReal, item.m_SuccessItems, item.m_SuccessExpereince};
+    DropManager::Instance()->EmitDrop(GetSceneObject().Position(),
+                                      Tools::CreateDropFromPay(reward, false, kContext, item.m_itemId));
+}
+
+void MapEvent::TakeLoss()
+{
+    const MapEventItem& item = *m_ItemData;
+    const auto player = PlayerProfileManager::Instance();
+    Pay loss{std::min(item.m_FailureMoneyGame, player->MoneyGame()),
+             std::min(item.m_FailureMoneyReal, player->MoneyReal())};
+    for (const auto [itemId, most] : item.m_FailureItems)
+        if (const int amount = std::min(most, InventoryManager::Instance()->GetSlot(itemId)->Amount()); amount > 0)
+            loss.m_Items.push_back({itemId, amount});
+    if (Tools::CanWithdraw(loss))
+        StatisticsManager::Instance()->ReportMapEventFailure(item.m_itemId, loss,
+                                                             Tools::Spend(loss, kContext, item.m_itemId));
+}
+
+void MapEvent::DiscardEvent()
+{
+    Accelerate(1);
+    Finish();
+}
+
+void MapEvent::Finish()
+{
+    if (m_ActiveContract)
+        m_ActiveContract->OnExecutionComplete.RemoveAll(this);
+    MessageManager::Instance()->DiscardMessage(m_ItemData->m_itemId);
+    Finished(this);
+}
+
+void MapEvent::OnClick()
+{
+    if (m_State == ShieldState::WaitForClick && !RouteManager::Instance()->SelectionModeActive())
+        WindowsManager::Instance()->OpenWindow("UIMapEventWindow", this);
+}
+
+void MapEvent::OnHover(bool hover)
+{
+    MapLook::TintUnlessSelecting(GetComponentsInChildren<Sprite>(Inactive::Include), hover);
+}
+
+bool MapEvent::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
+{
+    return TestHook::Send(componentIdentifier, eventIdentifier, {{ComponentId::Own, this}});
+}
