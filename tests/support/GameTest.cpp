@@ -19,6 +19,9 @@ GameTest::GameTest()
                                                                                  {"m_startRealMoney", 50}}));
     AddAsset("GameData/MapObjectProfiles/LocationProfiles.asset",
              R"({"type": "LocationProfileData", "m_LocationProfiles": [{"m_LocationId": 0}]})");
+    AddAsset("GameData/MapObjectProfiles/CityProfiles.asset", R"({"type": "CityProfileData", "m_CityProfiles": []})");
+    AddAsset("GameData/MapObjectProfiles/CityScreensProfiles.asset",
+             R"({"type": "CityScreensProfileData", "m_ProfileList": []})");
 }
 
 void GameTest::LevelObject(std::string_view json)

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] int Level() const;
 
     [[nodiscard]] BuildingZoneState State() const { return m_State; }
+    /// Whether it is on show, to be built on now or at a higher city level.
+    [[nodiscard]] bool IsVacant() const
+    {
+        return m_State == BuildingZoneState::WaitForBuild || m_State == BuildingZoneState::LevelRequiered;
+    }
     void SetState(BuildingZoneState state);
     /// Opens it, or shows it as coming, by the city's level. `fromCity` announces an opening.
     void UpdateState(bool fromCity);

@@ -17,6 +17,9 @@ public:
     /// Its zone has opened.
     Event<> OnBecomeAvailable;
 
+    /// Whether both of its ends are cities, so that it carries passengers.
+    [[nodiscard]] static bool JoinsCities(const RouteLogic& route);
+
     void Initialize(const CityProfile& profile);
 
     [[nodiscard]] const CityProfile& GetCityProfile() const;

@@ -118,11 +118,14 @@ public:
     bool Restore(const Dictionary& data) override;
 
 private:
+    friend class CityBuildController;
+
     void AddQuarter(const QuarterProfile& profile);
     void ArrangeQuarters();
     void SetReputation(int reputation);
     [[nodiscard]] QuarterList QuartersWhere(const std::function<bool(const BaseQuarterLogic&)>& test) const;
 
+    void PlaceQuarter(BaseQuarterLogic& quarter);
     /// Null for the id 0, and with a warning for any other that the city lacks.
     [[nodiscard]] Ref<BuildingZoneLogic> ExpectBuildingZone(int buildingZoneId) const;
     void SetBuildingZoneState(int buildingZoneId, BuildingZoneState state);

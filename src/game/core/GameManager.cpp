@@ -32,6 +32,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "toolkit/tweens/Tween.h"
+#include "game/presentation/city/CityCameraController.h"
 
 REGISTER_CLASS(GameManager);
 
@@ -59,6 +60,7 @@ void GameManager::Describe(Fields<GameManager>& fields)
     fields.Optional("m_MapQuarterContainer", &GameManager::m_MapQuarterContainer);
     fields.Optional("m_inputController", &GameManager::m_inputController);
     fields.Optional("m_MapCamera", &GameManager::m_MapCamera);
+    fields.Optional("m_CityCamera", &GameManager::m_CityCamera);
     fields.Message("ReceivedMemoryWarning", &GameManager::ReceivedMemoryWarning);
 }
 

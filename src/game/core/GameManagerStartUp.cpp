@@ -23,6 +23,7 @@
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
 #include "toolkit/sprites/SpriteCollection.h"
+#include "game/presentation/city/CityViewPools.h"
 
 namespace
 {
@@ -125,7 +126,9 @@ void GameManager::SetCommonParameters()
 {
     SpriteCollection::SetCurrentPlatform(Quality::Current() == Quality::QualityType::HD ? "2x" : "1x");
     SceneObject::Create("Localization Updater")->AddComponent<ServerLocalizationUpdater>();
-    // TODO(pools): the pools of water circles, building zones and quarter views.
+    // TODO(pools): the pool of water circles.
+    m_BuildingZoneViewPool = Make<BuildingZoneViewPool>();
+    m_QuarterViewPool = Make<QuarterViewPool>();
     m_NextCheckBundleVersionTime = Time::RealTime() + CHECK_BUNDLE_VERSION_START_DELAY;
 }
 

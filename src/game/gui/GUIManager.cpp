@@ -124,7 +124,7 @@ Ref<SceneObject> GUIManager::GetLayer(InterfaceLayer layer) const
 
 Ref<Camera> GUIManager::GameCamera()
 {
-    return Camera::Main(); // TODO(gui-cities): GameManager::MainCamera().
+    return GameManager::Instance()->MainCamera();
 }
 
 void GUIManager::CreateHud()
@@ -226,7 +226,7 @@ void GUIManager::HandleBackKey()
         if (const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow())
             return window->Close();
         if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
-            return; // TODO(gui-cities): GameManager::HideCityScreen().
+            return GameManager::Instance()->HideCityScreen();
     }
     ShowAndroidQuitAlertDialog();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 
 class Drop;
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] bool CanTaxPull() const;
     /// Starts the next period and gives nothing: the caller hands out BuildTaxDrop().
     void TaxPull();
+    /// Both steps, with the silver scattered at a place of the world. False when no tax is due.
+    bool EmitTax(Vec3 position);
 
     [[nodiscard]] bool CheckReputationWithoutWindow() const;
     /// Opens the window that explains a lack.

@@ -95,7 +95,8 @@ public:
     /// `rapid`: the player has ended it himself and needs no message.
     virtual void FinishBuilding(bool rapid);
     virtual void FinishUpgrading(bool rapid);
-    void SpeedUpBuilding() { Rapid(); }
+    /// Rapid() that does not go on by itself after a purchase in the mini shop.
+    void SpeedUpBuilding();
     /// Back to the unbuilt first level. CityScreenLogic::DestroyQuarter() also frees the plot.
     virtual void Destroy();
     void Click();

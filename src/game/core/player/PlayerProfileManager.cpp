@@ -14,6 +14,8 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 
 namespace
 {
@@ -57,8 +59,10 @@ void PlayerProfileManager::Init()
 
 void PlayerProfileManager::OnInstanceStart()
 {
+    static constexpr int kControlCenterQuarterId = 2576;
     ValidateUserId();
-    // TODO(cities): a working control centre sets m_ControlCenterBuilded.
+    if (const auto centre = CityScreenManager::Instance()->FindQuarter(kControlCenterQuarterId); centre && centre->IsWorking())
+        SetControlCenter();
     // TODO(social): copy the social network's id and name, now and whenever they change.
 }
 

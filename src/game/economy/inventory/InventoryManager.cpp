@@ -70,6 +70,11 @@ void InventoryManager::UnregisterBonusAmountLimitProvider(Ref<IBonusItemAmountLi
         slot->UnregisterBonusAmountLimitProvider(provider);
 }
 
+bool InventoryManager::PossibleInventoryOverload(const std::vector<ItemPrice>& items)
+{
+    return std::ranges::any_of(items, [](const ItemPrice& item) { return PossibleInventoryOverload(item.m_ItemId); });
+}
+
 int InventoryManager::AmountUntilInventoryOverload(int itemId)
 {
     return std::max(0, Instance()->GetSlot(itemId)->GetFreeSpace() -

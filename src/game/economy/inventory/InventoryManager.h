@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/IStorable.h"
+#include "game/common/Pay.h"
 #include "game/core/BaseManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 
@@ -24,6 +25,8 @@ public:
     /// How many more fit once the waiting drops have been collected.
     [[nodiscard]] static int AmountUntilInventoryOverload(int itemId);
     [[nodiscard]] static bool PossibleInventoryOverload(int itemId) { return AmountUntilInventoryOverload(itemId) < 1; }
+    /// Whether any of them has no room.
+    [[nodiscard]] static bool PossibleInventoryOverload(const std::vector<ItemPrice>& items);
 
     /// Makes an event map begin from its start items when it is next loaded.
     void ResetLocationData(int locationItemId);

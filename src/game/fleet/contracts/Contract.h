@@ -41,6 +41,11 @@ public:
     [[nodiscard]] int Id() const { return m_Id; }
     void SetId(int id) { m_Id = id; }
     [[nodiscard]] ContractState State() const { return m_State; }
+    /// Whether its time is up and its reward has not been collected.
+    [[nodiscard]] bool IsFinished() const
+    {
+        return m_State == ContractState::WaitingForComplete || m_State == ContractState::WaitingForClose;
+    }
     [[nodiscard]] const ContractItem* ItemData() const { return m_ItemData; }
     [[nodiscard]] ContractData& GetContractData() { return m_ContractData; }
     [[nodiscard]] const ContractData& GetContractData() const { return m_ContractData; }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class BaseQuarterLogic;
 class Bridge;
 class Contract;
 class MineLogic;
@@ -61,6 +62,18 @@ class PushMessageMine final : public PushMessage
 {
 public:
     PushMessageMine(MineLogic& mine, PushMessageMineType type) {}
+};
+
+enum class PushMessageQuarterType
+{
+    Upgrading = 0,
+    Building = 1
+};
+
+class PushMessageQuarter final : public PushMessage
+{
+public:
+    PushMessageQuarter(BaseQuarterLogic& quarter, PushMessageQuarterType type) {}
 };
 
 class PushMessageRoute final : public PushMessage

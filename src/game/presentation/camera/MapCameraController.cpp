@@ -26,6 +26,14 @@ Vec2 ClampTo(const Rect& area, Vec2 point)
 }
 } // namespace
 
+Vec2 SnapToPixels(Vec2 position, float zoom)
+{
+    Vec2 steps = glm::floor(position / zoom);
+    if (Quality::Current() == Quality::QualityType::SD)
+        steps = glm::trunc(steps / 2.0f) * 2.0f;
+    return steps * zoom;
+}
+
 void HoverTracker::Update(const Camera& camera)
 {
     if (!RunOptions::Container().UseHover.GetValue())
@@ -157,7 +165,7 @@ void MapCameraController::MoveTo(Vec2 position)
 {
     m_CameraComponent->SetOrthographicSize(m_Zoom * BASE_CAMERA_ORTHO_SIZE);
     m_Position = ClampTo(AllowedCentres(), position);
-    GetSceneObject().SetLocalPosition({GetPixelPerfectPosition(m_Position), CAMERA_Z_OFFSET});
+    GetSceneObject().SetLocalPosition({SnapToPixels(m_Position, m_Zoom), CAMERA_Z_OFFSET});
 }
 
 Rect MapCameraController::AllowedCentres() const
@@ -174,18 +182,10 @@ Vec2 MapCameraController::GetCorrectionForce() const
     return (ClampTo(soft, m_Position) - m_Position) / m_SoftCorrectionBorderWidth * m_SoftCorrectionForce;
 }
 
-Vec2 MapCameraController::GetPixelPerfectPosition(Vec2 position) const
-{
-    Vec2 steps = glm::floor(position / m_Zoom);
-    if (Quality::Current() == Quality::QualityType::SD)
-        steps = glm::trunc(steps / 2.0f) * 2.0f;
-    return steps * m_Zoom;
-}
-
 Vec3 MapCameraController::GetClosestPixelPerfectPosition(Vec3 point) const
 {
     const Vec2 centre = GetSceneObject().Position();
-    return {centre + GetPixelPerfectPosition(Vec2(point) - centre), point.z};
+    return {centre + SnapToPixels(Vec2(point) - centre, m_Zoom), point.z};
 }
 
 void MapCameraController::SetHardRestrictionBounds(const Rect& bounds)

@@ -13,6 +13,9 @@ enum class CameraControllerState
     Dragging = 2
 };
 
+/// Rounds down to the pixels of the textures as a camera with that zoom shows them.
+[[nodiscard]] Vec2 SnapToPixels(Vec2 position, float zoom);
+
 /// Tells the object under the pointer, on a device whose run options ask for that.
 class HoverTracker
 {
@@ -100,7 +103,6 @@ private:
     /// Where the camera's centre may be at the present zoom; turned inside out when the view is larger than the map.
     [[nodiscard]] Rect AllowedCentres() const;
     [[nodiscard]] Vec2 GetCorrectionForce() const;
-    [[nodiscard]] Vec2 GetPixelPerfectPosition(Vec2 position) const;
     /// Within the allowed centres.
     void MoveTo(Vec2 position);
 

@@ -12,6 +12,8 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/city/CityCameraController.h"
 
 Ref<SceneObject> MapLook::Create(std::string_view path, Ref<SceneObject> parent)
 {
@@ -53,15 +55,16 @@ void MapLook::TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hov
 
 float MapLook::ShieldScale()
 {
-    // TODO(city-camera): GameManager::MainCamera().
-    const auto camera = Camera::Main();
+    const auto game = GameManager::Instance();
+    const auto camera = game ? game->MainCamera() : nullptr;
     const float zoom = camera ? camera->OrthographicSize() / CameraOptions::DEFAULT_ORTHO_SIZE : 1;
     return zoom * RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
 }
 
 Vec3 MapLook::SnapToPixel(Vec3 worldPosition)
 {
-    // TODO(city-camera): its own GetClosestPixelPerfectPosition() while a city is shown.
+    if (const auto game = GameManager::Instance(); game && game->GetMainCameraMode() == MainCameraMode::City)
+        return game->m_CityCamera->GetClosestPixelPerfectPosition(worldPosition);
     const auto camera = MapCameraController::Current();
     return camera ? camera->GetClosestPixelPerfectPosition(worldPosition) : worldPosition;
 }

@@ -14,6 +14,7 @@
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteKinds.h"
+#include "game/presentation/city/CityMapSprite.h"
 
 REGISTER_CLASS(CityMapContainer);
 REGISTER_CLASS(RouteContainer);
@@ -57,7 +58,6 @@ void CityMapContainer::CreateObjects(int instanceItemId)
 
 void CityMapContainer::AddCity(const CityProfile& profile)
 {
-#ifdef TODO_CITIES
     const auto* item = FindItem<CityItem>(profile.m_ItemId);
     if (!item)
         return Log::Error("Item {} is no CityItem", profile.m_ItemId);
@@ -67,11 +67,18 @@ void CityMapContainer::AddCity(const CityProfile& profile)
     const Ref<CityLogic> city =
         item->m_VisualOnly ? Ref<CityLogic>(object->AddComponent<FakeCityLogic>()) : object->AddComponent<CityLogic>();
     InitializeOrDestroy(*city, profile);
-    // TODO(city-views): its CityMapSprite gets m_tileId and Initialize(profile); and define FindCity().
-#endif
+    if (const auto view = object->GetComponent<CityMapSprite>())
+    {
+        view->m_tileId = profile.m_TileId;
+        view->Initialize(profile);
+    }
 }
 
-#ifdef TODO_CITIES
+Ref<CityMapSprite> CityMapContainer::FindCity(int tileId) const
+{
+    return FindBy(GetAllChildObjects<CityMapSprite>(), &CityMapSprite::m_tileId, tileId);
+}
+
 std::vector<Ref<CityLogic>> CityMapContainer::GetCities() const
 {
     return GetAllChildObjects<CityLogic>();
@@ -87,7 +94,6 @@ void CityMapContainer::DeleteCity(int tileId)
     if (const auto city = FindBy(GetCities(), &CityLogic::TileId, tileId))
         city->DestroyObject();
 }
-#endif
 
 void RouteContainer::CreateObjects(int instanceItemId)
 {

@@ -1,0 +1,31 @@
+#include "game/city/CityBuildController.h"
+
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/common/GameError.h"
+#include "game/economy/Spend.h"
+#include "game/economy/Tools.h"
+#include "game/services/statistics/StatisticsManager.h"
+
+bool CityBuildController::CheckStartBuildingQuarter(int quarterId, OptionalOut<GameError> failureReason) const
+{
+    const auto quarter = CityScreenManager::Instance()->FindQuarter(quarterId);
+    if (!quarter)
+        return Fail(failureReason, GameErrorCode::InvalidObject);
+    return quarter->GetCityScreenLogic()->CheckStartBuildingQuarter(quarterId, failureReason) &&
+           Tools::CheckPayWithdraw(quarter->Item()->GetPrice(), failureReason);
+}
+
+bool CityBuildController::StartBuildingQuarter(int quarterId, OptionalOut<GameError> failureReason) const
+{
+    if (!CheckStartBuildingQuarter(quarterId, failureReason))
+        return false;
+    BaseQuarterLogic& quarter = *CityScreenManager::Instance()->FindQuarter(quarterId);
+    const Pay price = quarter.Item()->GetPrice();
+    const int purchasedGold = Tools::Spend(price, GameTransactionContextType::quarter, quarter.ItemId());
+    StatisticsManager::Instance()->ReportQuarterBuildUpgradeStart(quarter.CityItemId(), quarter.ItemId(), price,
+                                                                  purchasedGold);
+    // Not checked again: the price may have taken the very items that unlock the quarter.
+    quarter.GetCityScreenLogic()->PlaceQuarter(quarter);
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/common/IHoverable.h"
+#include "game/presentation/map/MapSprite.h"
+
+class BaseGuide;
+class CityItem;
+class CityScreenLogic;
+class MapShield;
+class UILabel;
+struct CityProfile;
+
+/// A city on the map: its picture in two layers, its name, and a shield for whatever waits to be collected in it.
+/// A tap on the city enters it; a tap on the shield collects. It shares its object with the CityLogic.
+class CityMapSprite final : public MapBuilding, public IHoverable
+{
+public:
+    static void Describe(Fields<CityMapSprite>& fields);
+
+    void Initialize(const CityProfile& profile);
+
+    [[nodiscard]] const CityProfile& Profile() const { return *m_Profile; }
+    [[nodiscard]] const CityItem* ItemData() const;
+    /// Null for a city that cannot be entered.
+    [[nodiscard]] Ref<CityScreenLogic> GetCityScreenLogic() const { return m_cityScreenLogic; }
+    [[nodiscard]] Ref<MapShield> Shield() const { return m_CityShield; }
+    [[nodiscard]] Ref<SceneObject> ShieldPosition() const { return m_shieldPosition; }
+    /// Null for a template without a guide.
+    Ref<BaseGuide> ShowGuide(float seconds);
+
+    void RefreshCityShield();
+    void OnClick();
+    void OnHover(bool hover) override;
+
+private:
+    void LinkRoutes();
+    void CreateShield();
+    Routine FollowCityOnceStarted();
+    void OnMapShieldClicked();
+
+    Ref<Sprite> m_bottomSprite, m_topSprite;
+    Ref<UILabel> m_cityLabel;
+    Ref<SceneObject> m_CityLabelObject;
+    Ref<SceneObject> m_shieldPosition;
+
+    const CityProfile* m_Profile = nullptr;
+    Ref<CityScreenLogic> m_cityScreenLogic;
+    Ref<MapShield> m_CityShield;
+};
+
+/// The picture of a city as scenery, with no rules behind it.
+class CityMapSpriteDummy final : public Component
+{
+public:
+    static void Describe(Fields<CityMapSpriteDummy>& fields);
+
+private:
+    void WhenFirstRun() override;
+
+    Ref<Sprite> m_bottomSprite, m_topSprite;
+    Ref<UILabel> m_cityLabel;
+    Ref<SceneObject> m_CityLabelObject;
+    /// The city item whose picture it borrows.
+    int m_CityId = 0;
+    /// Empty for no label.
+    std::string m_LabelTextKey;
+};

@@ -1,0 +1,47 @@
+#include "game/presentation/city/LotView.h"
+
+#include "engine/scene/Fields.h"
+#include "game/gui/controls/display/UITexturePlus.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/BaseGuide.h"
+#include "toolkit/sprites/SpriteCollection.h"
+
+void LotView::Describe(Fields<LotView>& fields)
+{
+    fields.Required("m_shieldPosition", &LotView::m_shieldPosition);
+    fields.Message("OnClick", &LotView::OnClick);
+}
+REGISTER_CLASS(LotView);
+
+void LotView::WhenCreated()
+{
+    m_Shield = MapShield::Create(*m_shieldPosition);
+    if (m_Shield)
+        m_Shield->OnShieldClick.Add(this, &LotView::OnClick);
+}
+
+void LotView::ShowPicture(UITexturePlus& texture, std::string_view pictureName)
+{
+    texture.SetTextureName(pictureName.empty() ? "" : fmt::format("Textures/Quarters/{}/{}", SpriteCollection::CurrentPlatform(), pictureName));
+}
+
+void LotView::ClearLook()
+{
+    ShowPicture(*m_Picture, {});
+    OnHover(false);
+    if (m_Shield)
+        m_Shield->SetState(ShieldState::Hiden);
+    if (const auto guide = GetComponent<BaseGuide>())
+        guide->HideGuide();
+}
+
+Ref<BaseGuide> LotView::ShowGuide(float time)
+{
+    return BaseGuide::ShowOn(*this, time);
+}
+
+void LotView::OnHover(bool hover)
+{
+    m_Picture->SetTextureColor((hover ? MapLook::HoverColor() : Colors::kWhite).WithAlpha(m_Picture->TextureColor().a));
+}
