@@ -5,6 +5,7 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/QuestItem.h"
+#include "game/city/quarters/QuarterUtility.h"
 
 #include <array>
 
@@ -157,9 +158,8 @@ std::string QuartersLimitReachedError::GetCustomMessage() const
     const auto* quarter = FindItem<QuarterItem>(m_QuarterItemId);
     if (!quarter || !FindItem(m_CityItemId))
         return {};
-    // TODO(city): QuarterUtility::GetQuarterTypeName.
     return LocMan::GetStrFormat("limit_block_type_error", ItemName(m_CityItemId),
-                                LocMan::GetStr(Format("block_type{0}", ToInt(quarter->m_type))), m_CurrentQuartersCount,
+                                QuarterUtility::GetQuarterTypeName(quarter->m_type), m_CurrentQuartersCount,
                                 m_MaxQuartersCount);
 }
 

@@ -11,6 +11,9 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/Guide.h"
 #include "game/shop/UIResearchWindowContext.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 
 using enum GameErrorHandleResult;
 
@@ -34,8 +37,8 @@ bool OfferGuide(const Ptr<GameError>& error)
 {
     if (const auto level = error.As<RequireCityLevelError>())
     {
-        // TODO(city): the city's administration quarter.
-        GameErrorHandler::ShowUpgradeGuide(error->GetMessage(), "find_reputation", nullptr);
+        const auto city = CityScreenManager::Instance()->GetCity(level->m_CityItemId);
+        GameErrorHandler::ShowUpgradeGuide(error->GetMessage(), "find_reputation", city ? city->AdministartionQuarter() : nullptr);
     }
     else if (const auto items = error.As<RequireItemsError>())
         ShowWithButtons(

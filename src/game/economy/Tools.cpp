@@ -15,6 +15,9 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/locations/LocationManager.h"
 #include "game/services/statistics/StatisticsManager.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/CityReputationManager.h"
 
 namespace
 {
@@ -112,7 +115,9 @@ void Tools::Deposit(const Pay& pay, GameTransactionContextType contextType, int 
 {
     PlayerProfileManager::Instance()->AddMoney(pay.m_GameMoney, pay.m_RealMoney, 0);
     PlayerProfileManager::Instance()->AddExperience(pay.m_Experience);
-    // TODO(city): the reputation awards.
+    for (const CityReputation& award : pay.m_CityReputations)
+        if (const auto city = CityScreenManager::Instance()->GetCity(award.m_CityItemId))
+            city->AddReputation(award.m_Amount);
     DepositItems(pay.m_Items, unlimited, targetLocationId);
     StatisticsManager::Instance()->ReportGameTransaction(true, pay, contextType, contextItemId);
 }
@@ -192,8 +197,7 @@ int Tools::GetReputationAmount(int cityItemId, std::span<const ItemPrice> items,
 {
     if (items.empty() || cityItemId == 0 || !GameManager::IsOnMainMap())
         return 0;
-    // TODO(city): ask CityReputationManager.
-    const int wanted = ResourceIds::kCoal;
+    const int wanted = CityReputationManager::Instance()->GetCityReputation(cityItemId).m_ResourceId;
     int sum = 0;
     for (const auto [itemId, amount] : items)
         if (const auto* resource = FindItem<ResourceItem>(itemId))

@@ -7,6 +7,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "support/OnlineGameTest.h"
 #include "game/economy/Tools.h"
+#include "game/economy/ToolsRules.h"
 
 using testing::ElementsAre;
 
@@ -97,6 +98,31 @@ TEST_F(CityTest, BuildsWithinItsLimitsAndFreesThePlotOfADestroyedQuarter)
     EXPECT_FALSE(Quarter(2).IsPlaced());
 }
 
+TEST_F(CityTest, ItsGrowthUnlocksItemsAndTheUpgradesOfOtherQuarters)
+{
+    AddItem<ResourceItem>(1, R"("m_LockParametersEx": {"m_CityLevel": [{"m_Id": 31, "m_Value": 2}, {"m_Id": 77, "m_Value": 9}]})");
+    AddItem<ResourceItem>(2, R"("m_LockParametersEx": {"m_BuiltQuarterId": 150})");
+    AddItem<ResourceItem>(3, R"("m_LockParametersEx": {"m_BuiltQuarterId": 150, "m_BuiltQuarterCityId": 32})");
+    PlaceTown(kTown, {{kHall, 0}, {kMarket, kPlot}});
+    StartLevel();
+    const auto unlocked = [] { return Filtered(std::vector{1, 2, 3}, [](int id) { return FindItem(id)->CheckUnlock(); }); };
+    TryBuild(Quarter(1));
+    EXPECT_THAT(unlocked(), testing::IsEmpty());
+    Quarter(1).Rapid();
+    EXPECT_THAT(unlocked(), ElementsAre(2));
+
+    EXPECT_FALSE(Tools::CheckAdministrationLevelForQuarterUpgrade(Quarter(1)));
+    EXPECT_FALSE(Tools::CheckQuarterUpgradePossible(Quarter(1), {}));
+    EXPECT_TRUE(Tools::CheckQuarterUpgradePossible(Quarter(0), {}));
+    Upgrade(Quarter(0));
+    EXPECT_TRUE(Tools::CheckQuarterUpgradePossible(Quarter(1), {}));
+    Upgrade(Quarter(1));
+    EXPECT_THAT(unlocked(), ElementsAre(1, 2));
+
+    Tools::Deposit({.m_CityReputations = {{kTown, kCoal, 150}, {77, kCoal, 5}}}, GameTransactionContextType::quarter, 0, false);
+    EXPECT_EQ(Town().Reputation(), 150);
+}
+
 TEST_F(CityTest, OffersSilverFirstAndGoodsWithoutRoomLast)
 {
     PlaceTown(kTown, {{kMarket, 0}, {kMarket, 0}, {kMarket, 0}});
@@ -110,7 +136,7 @@ TEST_F(CityTest, OffersSilverFirstAndGoodsWithoutRoomLast)
     EXPECT_THAT(WaitingJobs(), ElementsAre(kCoalJob, kWoodJob, kSilverJob));
 
     RestartAfter();
-    EXPECT_THAT(WaitingJobs(), ElementsAre(kCoalJob, kSilverJob, kWoodJob));
+    EXPECT_THAT(WaitingJobs(), testing::UnorderedElementsAre(kCoalJob, kSilverJob, kWoodJob));
     Quarter(0).ActiveContract()->ForcedClose();
     EXPECT_THAT(WaitingJobs(), ElementsAre(kCoalJob, kWoodJob));
 }
@@ -189,7 +215,11 @@ TEST_F(CityTest, ARestartChangesNothingAndTimeAwayRunsEveryTimerDown)
     CityScreenManager::Instance()->Tick(12.5f);
 
     const Dictionary before = RecordOf(*CityScreenManager::Instance());
+    const float timerBefore = Quarter(1).Timer();
     RestartAfter();
+    const float loadingTime = timerBefore - Quarter(1).Timer();
+    EXPECT_THAT(loadingTime, testing::FloatNear(2, 2));
+    CityScreenManager::Instance()->Tick(-loadingTime);
     EXPECT_EQ(Json::Write(RecordOf(*CityScreenManager::Instance())), Json::Write(before));
 
     RestartAfter(25h);

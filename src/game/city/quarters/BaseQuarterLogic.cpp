@@ -288,7 +288,7 @@ std::string BaseQuarterLogic::RapidBuildQuarterLabel() const
 
 CheckResult BaseQuarterLogic::CanLinkRoute(RouteLogic& route)
 {
-    if (IsWorking() || m_State == QuarterState::Upgrading || m_State == QuarterState::NeedClick)
+    if (IsBuilt())
         return CheckResult::DefaultSuccess();
 
     CheckResult refusal{.m_Message = CannotLinkRouteMessage()};

@@ -55,6 +55,10 @@ public:
 
     [[nodiscard]] QuarterState State() const { return m_State; }
     [[nodiscard]] bool IsWorking() const { return m_State == QuarterState::Working; }
+    /// An upgrade does not stop it from doing its old level's job.
+    [[nodiscard]] bool IsInService() const { return IsWorking() || m_State == QuarterState::Upgrading; }
+    /// Whether its first building has been finished.
+    [[nodiscard]] bool IsBuilt() const { return IsInService() || m_State == QuarterState::NeedClick; }
     /// Whether it stands in the city, finished or not.
     [[nodiscard]] bool IsPlaced() const { return m_State != QuarterState::WaitForBuilding; }
     [[nodiscard]] bool IsUnderConstruction() const

@@ -66,7 +66,7 @@ bool WarehouseQuarterLogic::Restore(const Dictionary& data)
 {
     if (!BaseQuarterLogic::Restore(data))
         return false;
-    if (IsWorking() || State() == QuarterState::Upgrading)
+    if (IsInService())
         ProvideBonuses();
     return true;
 }

@@ -15,8 +15,8 @@ TransportQuarterLogic::TransportQuarterLogic(CityScreenLogic& city, const Quarte
 
 int TransportQuarterLogic::GetProvidedSlotsCount(TransportType type) const
 {
-    const bool serves = type == m_TransportType && (IsWorking() || State() == QuarterState::Upgrading);
-    return serves && GetCityScreenLogic()->IsAvailable() ? Item()->m_TransportSlotAmount : 0;
+    const bool serves = type == m_TransportType && IsInService() && GetCityScreenLogic()->IsAvailable();
+    return serves ? Item()->m_TransportSlotAmount : 0;
 }
 
 void TransportQuarterLogic::FinishBuilding(bool rapid)

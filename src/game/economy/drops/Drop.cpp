@@ -7,6 +7,8 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/ToolsRules.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 
 void Drop::Collect()
 {
@@ -162,5 +164,6 @@ int ReputationDrop::GetTextureId() const
 
 void ReputationDrop::OnCollected()
 {
-    // TODO(city): add the reputation to the city.
+    if (const auto city = CityScreenManager::Instance()->GetCity(m_CityId))
+        city->AddReputation(Amount());
 }

@@ -13,6 +13,8 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/locations/LocationManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 
 namespace
 {
@@ -91,7 +93,9 @@ bool BaseItem::CheckUnlockLocation(OptionalOut<GameError> error) const
 
 bool BaseItem::CheckUnlockCityLevel(OptionalOut<GameError> error) const
 {
-    // TODO(city): compare the cities' levels.
+    for (const auto [cityItemId, level] : m_LockParametersEx.m_CityLevel)
+        if (const auto city = CityScreenManager::Instance()->GetCity(cityItemId); city && city->Level() + 1 < level)
+            return Fail<RequireCityLevelError>(error, this, cityItemId, level);
     return true;
 }
 
@@ -106,8 +110,19 @@ bool BaseItem::CheckUnlockResearches(OptionalOut<GameError> error) const
 
 bool BaseItem::CheckUnlockQuartalInCity(OptionalOut<GameError> error) const
 {
-    // TODO(city): search the cities' quarters.
-    return true;
+    const ItemLockParameterContainer& locks = m_LockParametersEx;
+    if (!locks.ContainsQuarter())
+        return true;
+    const BaseItem* required = FindItem(locks.m_BuiltQuarterId);
+    const auto later = ItemManager::Instance()->GetUpgradeSequenceNext(required);
+    const auto satisfies = [&](const auto& quarter) {
+        return quarter->IsInService() && (quarter->Item() == required || Contains(later, quarter->Item()));
+    };
+    for (const auto& city : CityScreenManager::Instance()->Cities())
+        if (city->IsAvailable() && (locks.m_BuiltQuarterCityId < 1 || city->CityItemId() == locks.m_BuiltQuarterCityId) &&
+            std::ranges::any_of(city->Quarters(), satisfies))
+            return true;
+    return Fail<RequireBuidQuarterInCityError>(error, this);
 }
 
 bool BaseItem::IsAvailable() const

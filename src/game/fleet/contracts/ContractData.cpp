@@ -25,7 +25,6 @@ ContractData::ContractData(const MapQuarterLogic& quarter, const ContractItem& i
     m_Id = m_MapQuarterId = quarter.Id();
 }
 
-#ifdef TODO_CITIES
 ContractData::ContractData(const BaseQuarterLogic& quarter, const ContractItem& item)
     : ContractData(item, quarter.CityItemId())
 {
@@ -38,7 +37,6 @@ ContractData::ContractData(Ref<RouteLogic> route, const ContractItem& item, int 
 {
     m_CityQuarterId = quarter ? quarter->Id() : 0;
 }
-#endif
 
 ContractData::ContractData(Ref<RouteLogic> route, const ContractItem& item, int cityItemId, Ref<MineLogic> mine)
     : ContractData(route ? route->Id() : -1, route, item, cityItemId, nullptr, {}, mine)

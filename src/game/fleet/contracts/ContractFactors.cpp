@@ -77,7 +77,6 @@ void CalculateTransportFactors(const Profile& profile, ContractFactors& factors)
     factors.TransportFixedRewardFactor = sums.capacity;
 }
 
-#ifdef TODO_CITIES
 /// Those at the ends of the route; failing that, the contract's own.
 std::vector<Ref<CityScreenLogic>> CitiesOf(const Profile& profile, Ref<RouteLogic> route)
 {
@@ -107,7 +106,6 @@ void CalculateQuartersFactors(const Profile& profile, Ref<RouteLogic> route, Con
     factors.QuarterDurationFactor = 1 + duration;
     factors.QuarterReputationFactor = 1 + reputation;
 }
-#endif
 
 /// The table of railways serves shipping lanes and air routes too.
 float CalculateRouteFactor(const RouteLogic& route)
@@ -138,9 +136,7 @@ ContractFactors ContractFactorsCalculator::Calculate(const Profile& profile)
     const auto route = profile.m_RouteId > 0 ? RouteManager::Instance()->GetRoute(profile.m_RouteId) : nullptr;
     ContractFactors factors;
     CalculateTransportFactors(profile, factors);
-#ifdef TODO_CITIES
     CalculateQuartersFactors(profile, route, factors);
-#endif
     if (route)
         factors.RouteDurationFactor = CalculateRouteFactor(*route);
     return factors;

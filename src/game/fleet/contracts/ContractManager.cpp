@@ -22,17 +22,14 @@ constexpr int kAirContractTries = 10;
 
 const char* CompletionSoundOf(const Contract& contract)
 {
-#ifdef TODO_CITIES
     const auto quarter = CityScreenManager::Instance()->FindQuarter(contract.Id());
     if (quarter.Is<IndustrialQuarterLogic>())
         return "sfx_018";
     if (quarter.Is<TradeQuarterLogic>())
         return "sfx_020";
-#endif
     return "sfx_006";
 }
 
-#ifdef TODO_CITIES
 void LeaveHouses(ContractData& data)
 {
     for (int* quarterId : {&data.m_CityQuarterId, &data.m_SecondCityQuarterId})
@@ -63,7 +60,6 @@ void TakeHouses(ContractData& data)
         if (houses)
             houses->RefreshActiveContract();
 }
-#endif
 
 /// Null for a kind that does not belong on this map.
 Ptr<Contract> MakeContractOfType(const std::string& type)
@@ -145,7 +141,6 @@ void ContractManager::SellContractExcess(Ptr<Contract> contract, Vec3 emitPositi
 
 void ContractManager::ResolveResidentialContracts()
 {
-#ifdef TODO_CITIES
     auto homeless = Filtered(m_Contracts, [](const auto& contract) {
         const ContractData& data = contract->GetContractData();
         return data.m_RouteId > 0 && data.m_MineId < 1 && data.m_SecondCityQuarterId < 1;
@@ -156,7 +151,6 @@ void ContractManager::ResolveResidentialContracts()
         LeaveHouses(contract->GetContractData());
     for (const auto& contract : homeless)
         TakeHouses(contract->GetContractData());
-#endif
 }
 
 const ContractItem* ContractManager::FindActiveAirContractItem(AirContractCategory category)

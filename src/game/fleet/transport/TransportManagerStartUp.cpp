@@ -65,12 +65,10 @@ bool IsRunningElsewhere(const TransportDummy& dummy)
 std::vector<Ref<ITransportSlotProvider>> SlotProvidersOfCities()
 {
     std::vector<Ref<ITransportSlotProvider>> providers;
-#ifdef TODO_CITIES
     for (const auto& city : CityScreenManager::Instance()->Cities())
         for (const auto& quarter : city->Quarters())
             if (const auto provider = quarter.As<ITransportSlotProvider>())
                 providers.emplace_back(provider);
-#endif
     return providers;
 }
 } // namespace

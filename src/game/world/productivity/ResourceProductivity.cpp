@@ -5,6 +5,8 @@
 #include "base/Ranges.h"
 #include "engine/platform/WallClock.h"
 #include "game/world/mines/MineManager.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 
 void ResourceProductivity::Refresh()
 {
@@ -40,8 +42,11 @@ Trend ResourceProductivity::GetTrend() const
 
 int ResourceProductivity::GetBuildingAmount() const
 {
-    // TODO(world-cities): and the quarters.
-    return CountOf(MineManager::Instance()->GetMinesByResource(m_ResourceId));
+    int producers = CountOf(MineManager::Instance()->GetMinesByResource(m_ResourceId));
+    for (const auto& city : Filtered(CityScreenManager::Instance()->Cities(), &CityScreenLogic::IsAvailable))
+        for (const auto& quarter : city->Quarters())
+            producers += quarter->IsBuilt() && quarter->ResourceId() == m_ResourceId;
+    return producers;
 }
 
 void ResourceProductivity::DumpIntervals() const
