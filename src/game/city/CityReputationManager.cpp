@@ -44,7 +44,8 @@ void CityReputationManager::Store(Dictionary& data)
 {
     data["remainTime"] = m_RemainingTime;
     data["cityReputations"] = ToList(Mapped(m_CityReputationList, [](const CityReputation& wish) {
-        return Dictionary{{"cityItemId", wish.m_CityItemId}, {"resourceId", wish.m_ResourceId}, {"amount", wish.m_Amount}};
+        return Dictionary{
+            {"cityItemId", wish.m_CityItemId}, {"resourceId", wish.m_ResourceId}, {"amount", wish.m_Amount}};
     }));
 }
 

@@ -190,7 +190,8 @@ std::vector<Ref<BonusQuarterLogic>> CityScreenLogic::GetBonusQuarters() const
     return bonuses;
 }
 
-CityScreenLogic::QuarterList CityScreenLogic::QuartersWhere(const std::function<bool(const BaseQuarterLogic&)>& test) const
+CityScreenLogic::QuarterList CityScreenLogic::QuartersWhere(
+    const std::function<bool(const BaseQuarterLogic&)>& test) const
 {
     QuarterList found;
     for (const auto& quarter : m_Quarters)

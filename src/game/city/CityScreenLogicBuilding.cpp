@@ -33,8 +33,8 @@ bool CityScreenLogic::CheckQuarterForBuild(int quarterItemId) const
     return !restriction || CountPlacedQuarters(example->Type()) < restriction->m_Amount;
 }
 
-CityScreenLogic::QuarterList
-CityScreenLogic::GetAvalableForBuildingQuarters(const std::vector<QuarterType>& quarterTypes) const
+CityScreenLogic::QuarterList CityScreenLogic::GetAvalableForBuildingQuarters(
+    const std::vector<QuarterType>& quarterTypes) const
 {
     return Filtered(GetQuarters(quarterTypes), [this](const auto& quarter) {
         return quarter->Profile().m_AvailablForBuild && CheckQuarterForBuild(quarter->ItemId());
@@ -139,8 +139,8 @@ CityScreenLogic::ZoneList CityScreenLogic::GetBuildingZonesLevelRequieredByQuart
     return GetBuildingZonesLevelRequieredByQuarter({&quarterItemId, 1});
 }
 
-CityScreenLogic::ZoneList
-CityScreenLogic::GetBuildingZonesLevelRequieredByQuarter(std::span<const int> quarterItemIds) const
+CityScreenLogic::ZoneList CityScreenLogic::GetBuildingZonesLevelRequieredByQuarter(
+    std::span<const int> quarterItemIds) const
 {
     return ZonesOffering(quarterItemIds, BuildingZoneState::LevelRequiered);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Ranges.h"
+#include "engine/scene/Fields.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/content/DynamicContentProvider.h"
@@ -11,7 +12,6 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/world/zones/GlobalMapZone.h"
-#include "engine/scene/Fields.h"
 
 REGISTER_CLASS(CityScreenManager);
 
@@ -78,9 +78,10 @@ void CityScreenManager::OnInstanceStart()
         city->OnUpdateCityLevel.Add(this, [this, city] { OnUpdateCityLevel(city); });
         city->OnUpdateCityReputation.Add(this, [this, city] { OnUpdateCityReputation(city); });
         city->OnCityQuarterBuildingCompleted.Add(this, &CityScreenManager::OnQuarterBuilt);
-        city->OnCityQuarterUpgradingCompleted.Add(this, [this](Ref<CityScreenLogic> home, Ref<BaseQuarterLogic> quarter) {
-            OnQuarterUpgradingCompleted(home, quarter);
-        });
+        city->OnCityQuarterUpgradingCompleted.Add(this,
+                                                  [this](Ref<CityScreenLogic> home, Ref<BaseQuarterLogic> quarter) {
+                                                      OnQuarterUpgradingCompleted(home, quarter);
+                                                  });
         city->OnInstanceStart();
     }
 }

@@ -1,11 +1,11 @@
 #include "game/common/GameError.h"
 
+#include "game/city/quarters/QuarterUtility.h"
 #include "game/common/CheckResult.h"
 #include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/QuestItem.h"
-#include "game/city/quarters/QuarterUtility.h"
 
 #include <array>
 

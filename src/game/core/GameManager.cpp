@@ -24,6 +24,7 @@
 #include "game/locations/LocationManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
@@ -32,7 +33,6 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "toolkit/tweens/Tween.h"
-#include "game/presentation/city/CityCameraController.h"
 
 REGISTER_CLASS(GameManager);
 

@@ -19,11 +19,11 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityViewPools.h"
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
 #include "toolkit/sprites/SpriteCollection.h"
-#include "game/presentation/city/CityViewPools.h"
 
 namespace
 {

@@ -1,5 +1,8 @@
 #include "game/economy/GameErrorHandler.h"
 
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/common/GameError.h"
 #include "game/content/LocMan.h"
 #include "game/core/util/DelayedActionController.h"
@@ -11,9 +14,6 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/Guide.h"
 #include "game/shop/UIResearchWindowContext.h"
-#include "game/city/CityScreenLogic.h"
-#include "game/city/CityScreenManager.h"
-#include "game/city/quarters/AdministrationQuarterLogic.h"
 
 using enum GameErrorHandleResult;
 
@@ -38,7 +38,8 @@ bool OfferGuide(const Ptr<GameError>& error)
     if (const auto level = error.As<RequireCityLevelError>())
     {
         const auto city = CityScreenManager::Instance()->GetCity(level->m_CityItemId);
-        GameErrorHandler::ShowUpgradeGuide(error->GetMessage(), "find_reputation", city ? city->AdministartionQuarter() : nullptr);
+        GameErrorHandler::ShowUpgradeGuide(error->GetMessage(), "find_reputation",
+                                           city ? city->AdministartionQuarter() : nullptr);
     }
     else if (const auto items = error.As<RequireItemsError>())
         ShowWithButtons(

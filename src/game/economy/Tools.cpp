@@ -1,6 +1,9 @@
 #include "game/economy/Tools.h"
 
 #include "base/Maths.h"
+#include "game/city/CityReputationManager.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/GameError.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/content/GlobalParameters.h"
@@ -15,9 +18,6 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/locations/LocationManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/city/CityScreenLogic.h"
-#include "game/city/CityScreenManager.h"
-#include "game/city/CityReputationManager.h"
 
 namespace
 {

@@ -35,7 +35,8 @@ bool Tools::CheckAdministrationLevelForQuarterUpgrade(BaseQuarterLogic& quarter)
 {
     if (const auto message = HeldBackByAdministration(quarter))
     {
-        GameErrorHandler::ShowUpgradeGuide(*message, "start_upgrade", quarter.GetCityScreenLogic()->AdministartionQuarter());
+        GameErrorHandler::ShowUpgradeGuide(*message, "start_upgrade",
+                                           quarter.GetCityScreenLogic()->AdministartionQuarter());
         return false;
     }
     return CheckNextLevelUnlocked(quarter);
@@ -45,7 +46,8 @@ bool Tools::CheckQuarterUpgradePossible(BaseQuarterLogic& quarter, Action contin
 {
     if (!quarter.IsWorking())
         return false;
-    if (const auto message = HeldBackByAdministration(quarter); message && quarter.Type() != QuarterType::Administartion)
+    if (const auto message = HeldBackByAdministration(quarter);
+        message && quarter.Type() != QuarterType::Administartion)
     {
         UiUtility::ShowMessage(*message);
         return false;

@@ -3,11 +3,11 @@
 #include "game/city/CityReputationManager.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/TransportQuarters.h"
+#include "game/economy/Tools.h"
+#include "game/economy/ToolsRules.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "support/OnlineGameTest.h"
-#include "game/economy/Tools.h"
-#include "game/economy/ToolsRules.h"
 
 using testing::ElementsAre;
 
@@ -76,7 +76,8 @@ TEST_F(CityTest, BuildsWithinItsLimitsAndFreesThePlotOfADestroyedQuarter)
               R"([{"m_QuarterType": "Trade", "m_Amount": 1}, {"m_QuarterType": "Residential", "m_Amount": 0}])");
     StartLevel();
     const auto offered = [] {
-        return Mapped(Town().GetAvalableForBuildingQuarters({QuarterType::Trade, QuarterType::Residential}), &BaseQuarterLogic::ItemId);
+        return Mapped(Town().GetAvalableForBuildingQuarters({QuarterType::Trade, QuarterType::Residential}),
+                      &BaseQuarterLogic::ItemId);
     };
     EXPECT_THAT(offered(), ElementsAre(kMarket, kMarket));
 
@@ -100,12 +101,15 @@ TEST_F(CityTest, BuildsWithinItsLimitsAndFreesThePlotOfADestroyedQuarter)
 
 TEST_F(CityTest, ItsGrowthUnlocksItemsAndTheUpgradesOfOtherQuarters)
 {
-    AddItem<ResourceItem>(1, R"("m_LockParametersEx": {"m_CityLevel": [{"m_Id": 31, "m_Value": 2}, {"m_Id": 77, "m_Value": 9}]})");
+    AddItem<ResourceItem>(
+        1, R"("m_LockParametersEx": {"m_CityLevel": [{"m_Id": 31, "m_Value": 2}, {"m_Id": 77, "m_Value": 9}]})");
     AddItem<ResourceItem>(2, R"("m_LockParametersEx": {"m_BuiltQuarterId": 150})");
     AddItem<ResourceItem>(3, R"("m_LockParametersEx": {"m_BuiltQuarterId": 150, "m_BuiltQuarterCityId": 32})");
     PlaceTown(kTown, {{kHall, 0}, {kMarket, kPlot}});
     StartLevel();
-    const auto unlocked = [] { return Filtered(std::vector{1, 2, 3}, [](int id) { return FindItem(id)->CheckUnlock(); }); };
+    const auto unlocked = [] {
+        return Filtered(std::vector{1, 2, 3}, [](int id) { return FindItem(id)->CheckUnlock(); });
+    };
     TryBuild(Quarter(1));
     EXPECT_THAT(unlocked(), testing::IsEmpty());
     Quarter(1).Rapid();
@@ -119,7 +123,8 @@ TEST_F(CityTest, ItsGrowthUnlocksItemsAndTheUpgradesOfOtherQuarters)
     Upgrade(Quarter(1));
     EXPECT_THAT(unlocked(), ElementsAre(1, 2));
 
-    Tools::Deposit({.m_CityReputations = {{kTown, kCoal, 150}, {77, kCoal, 5}}}, GameTransactionContextType::quarter, 0, false);
+    Tools::Deposit({.m_CityReputations = {{kTown, kCoal, 150}, {77, kCoal, 5}}}, GameTransactionContextType::quarter, 0,
+                   false);
     EXPECT_EQ(Town().Reputation(), 150);
 }
 
@@ -204,7 +209,8 @@ TEST_F(CityTest, TakesRoutesAndGivesSlotsOnceItsZoneIsOpenAndItsHarbourBuilt)
 
 TEST_F(CityTest, ARestartChangesNothingAndTimeAwayRunsEveryTimerDown)
 {
-    PlaceTown(kTown, {{kHall, 0}, {kStation, 0}, {kLab, kPlot}, {kWarehouse, kPlot + 1}, {kTower, kPlot + 2}, {kMarket, 0}});
+    PlaceTown(kTown,
+              {{kHall, 0}, {kStation, 0}, {kLab, kPlot}, {kWarehouse, kPlot + 1}, {kTower, kPlot + 2}, {kMarket, 0}});
     StartLevel();
     Town().AddReputation(42);
     Quarter(1).StartUpgrading();
@@ -233,9 +239,11 @@ TEST_F(CityTest, ARestartChangesNothingAndTimeAwayRunsEveryTimerDown)
 
 TEST_F(CityTest, LoadsDamagedRecords)
 {
-    PlaceTown(kTown, {{kHall, 0}, {kStation, 0}, {kMarket, kPlot}, {kWarehouse, kPlot + 1}, {kHouses, kPlot + 2}, {12345, 0}});
+    PlaceTown(kTown,
+              {{kHall, 0}, {kStation, 0}, {kMarket, kPlot}, {kWarehouse, kPlot + 1}, {kHouses, kPlot + 2}, {12345, 0}});
     PlaceRailway(17, kTown, 1, TilesAlong(2, 1, 5));
-    WriteProfile(R"({"CityScreenManager": {"citiesData": [7, {}, {"id": 31, "cityReputation": -2147483648, "quarterList": [
+    WriteProfile(
+        R"({"CityScreenManager": {"citiesData": [7, {}, {"id": 31, "cityReputation": -2147483648, "quarterList": [
         null, {"quarterId": 3105}, {"quarterId": 3100, "itemId": 99, "state": 4},
         {"quarterId": 3101, "itemId": 112, "state": 3, "remainTime": 50, "linked_routes": ["17", "x", 999, [], null]},
         {"quarterId": 3102, "state": 1, "buildElapsedTime": -1e30, "remainTime": 3e38},
@@ -260,7 +268,9 @@ TEST_F(CityWishesTest, AsksTheServerAgainWhenThePeriodEndsAndSoonAfterAFailure)
 {
     static constexpr const char* kCommand = "server.city_reputation";
     StartOnline();
-    const auto wanted = [](int city) { return CityReputationManager::Instance()->GetCityReputation(city).m_ResourceId; };
+    const auto wanted = [](int city) {
+        return CityReputationManager::Instance()->GetCityReputation(city).m_ResourceId;
+    };
     EXPECT_EQ(wanted(5), kCoal);
 
     m_Server.AnswerNext(kCommand, R"({"status": 100, "left_time": 3600,

@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "base/Ranges.h"
-#include "game/economy/ItemManager.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -11,6 +10,7 @@
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"

@@ -223,8 +223,8 @@ TEST_F(CityScreensTest, OnASmallScreenTheGroundAlwaysFillsTheViewsHeight)
     EnterFirstCity();
     Screenshot("city-small");
     const auto groundGap = [](float viewportY, float groundY) {
-        return Game().MainCamera()->ViewportToWorld({0, viewportY, 0}).y -
-               Shown().GetSceneObject().Position().y - groundY;
+        return Game().MainCamera()->ViewportToWorld({0, viewportY, 0}).y - Shown().GetSceneObject().Position().y -
+               groundY;
     };
     Drag({640, 150}, {640, 600});
     EXPECT_NEAR(groundGap(0, 0), 0, 0.01f);

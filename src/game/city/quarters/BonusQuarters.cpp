@@ -7,7 +7,8 @@ namespace
 {
 int BonusAmountOf(const QuarterItem& item, int itemId)
 {
-    return SumOf(item.m_bonuses, [&](const QuarterBonus& bonus) { return bonus.ItemId() == itemId ? bonus.Amount() : 0; });
+    return SumOf(item.m_bonuses,
+                 [&](const QuarterBonus& bonus) { return bonus.ItemId() == itemId ? bonus.Amount() : 0; });
 }
 } // namespace
 

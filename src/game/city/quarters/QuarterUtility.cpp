@@ -12,8 +12,9 @@ std::string QuarterUtility::GetQuarterTypeName(QuarterType type)
 std::string QuarterUtility::BuildQuarterInfoMessage(const CityScreenLogic& city, const QuarterItem& quarterItem)
 {
     const QuarterType type = quarterItem.m_type;
-    const std::string count = LocMan::GetStrFormat("info_block_template", GetQuarterTypeName(type),
-                                                   city.CountPlacedQuarters(type), city.GetMaxQuartersCountForType(type));
+    const std::string count =
+        LocMan::GetStrFormat("info_block_template", GetQuarterTypeName(type), city.CountPlacedQuarters(type),
+                             city.GetMaxQuartersCountForType(type));
     return count + '\n' + quarterItem.Description();
 }
 

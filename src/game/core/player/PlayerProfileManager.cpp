@@ -3,6 +3,8 @@
 #include "base/Maths.h"
 #include "base/Ranges.h"
 #include "engine/platform/Preferences.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/content/AndroidBridges.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
@@ -14,8 +16,6 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/city/CityScreenManager.h"
-#include "game/city/quarters/BaseQuarterLogic.h"
 
 namespace
 {
@@ -61,7 +61,8 @@ void PlayerProfileManager::OnInstanceStart()
 {
     static constexpr int kControlCenterQuarterId = 2576;
     ValidateUserId();
-    if (const auto centre = CityScreenManager::Instance()->FindQuarter(kControlCenterQuarterId); centre && centre->IsWorking())
+    if (const auto centre = CityScreenManager::Instance()->FindQuarter(kControlCenterQuarterId);
+        centre && centre->IsWorking())
         SetControlCenter();
     // TODO(social): copy the social network's id and name, now and whenever they change.
 }

@@ -1,14 +1,14 @@
 #include "game/economy/drops/Drop.h"
 
 #include "base/Maths.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemHelper.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/ToolsRules.h"
-#include "game/city/CityScreenLogic.h"
-#include "game/city/CityScreenManager.h"
 
 void Drop::Collect()
 {

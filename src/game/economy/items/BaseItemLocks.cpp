@@ -1,6 +1,8 @@
 // When the player may have, buy, build or use an item.
 
 #include "base/Ranges.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/GameError.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/GameManager.h"
@@ -13,8 +15,6 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/locations/LocationManager.h"
 #include "game/quests/QuestManager.h"
-#include "game/city/CityScreenLogic.h"
-#include "game/city/CityScreenManager.h"
 
 namespace
 {
@@ -119,7 +119,8 @@ bool BaseItem::CheckUnlockQuartalInCity(OptionalOut<GameError> error) const
         return quarter->IsInService() && (quarter->Item() == required || Contains(later, quarter->Item()));
     };
     for (const auto& city : CityScreenManager::Instance()->Cities())
-        if (city->IsAvailable() && (locks.m_BuiltQuarterCityId < 1 || city->CityItemId() == locks.m_BuiltQuarterCityId) &&
+        if (city->IsAvailable() &&
+            (locks.m_BuiltQuarterCityId < 1 || city->CityItemId() == locks.m_BuiltQuarterCityId) &&
             std::ranges::any_of(city->Quarters(), satisfies))
             return true;
     return Fail<RequireBuidQuarterInCityError>(error, this);

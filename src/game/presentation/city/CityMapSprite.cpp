@@ -13,8 +13,8 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
 #include "game/presentation/map/MapLook.h"
-#include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/BaseGuide.h"
@@ -51,7 +51,8 @@ ShieldLook ShieldOf(const CityScreenLogic& city)
 
     const Pay reward = city.CompletedContracts().back()->GetFixedReward();
     if (!reward.m_Items.empty())
-        return {InventoryManager::PossibleInventoryOverload(reward.m_Items) ? ShieldState::Full : ShieldState::NeedClick,
+        return {InventoryManager::PossibleInventoryOverload(reward.m_Items) ? ShieldState::Full
+                                                                            : ShieldState::NeedClick,
                 reward.m_Items.front().m_ItemId};
     return reward.m_GameMoney > 0 ? ShieldLook{ShieldState::NeedClick, TextureIds::kSilverCoin} : ShieldLook{};
 }

@@ -13,13 +13,13 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/GameErrorHandler.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/gui/effects/MotionBlurPanel.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/city/BuildingZoneView.h"
-#include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/city/CityViewPools.h"
-#include "game/gui/effects/MotionBlurPanel.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/windows/city/UIBuildingWindowContext.h"
 #include "game/windows/city/UILabQuarterWindowContext.h"
@@ -49,11 +49,14 @@ QuarterWindow WindowOf(Ref<BaseQuarterLogic> quarter)
     case QuarterType::Trade:
     case QuarterType::Industrial:
     case QuarterType::Industrial2:
-        return {CountOf(quarter->Item()->m_contracts) > kFewContracts ? "UIContractQuarterWindow" : "UIContractQuarterWindowFewContracts", quarter};
+        return {CountOf(quarter->Item()->m_contracts) > kFewContracts ? "UIContractQuarterWindow"
+                                                                      : "UIContractQuarterWindowFewContracts",
+                quarter};
     case QuarterType::Office: return {"UIAcademyWindow", quarter};
     case QuarterType::ControlCenter: return {"UIContractsWindow", ""};
     case QuarterType::BonusQuarter: return {"UIBonusQuarterWindow", quarter};
-    case QuarterType::Lab: return {"UILabQuarterWindow", Make<UILabQuarterWindowContext>(quarter.As<LabQuarterLogic>())};
+    case QuarterType::Lab:
+        return {"UILabQuarterWindow", Make<UILabQuarterWindowContext>(quarter.As<LabQuarterLogic>())};
     case QuarterType::Science:
         return {"UIScienceQuarterWindow", Make<UIScienceQuarterWindowContext>(quarter.As<ScienceQuarterLogic>())};
     }
@@ -129,7 +132,8 @@ void CityScreen::CloseScreen()
 
 void CityScreen::CreateQuarter(BaseQuarterLogic& quarter)
 {
-    const auto view = GameManager::Instance()->GetQuarterViewPool()->Pull(ImageManager::Instance().ResolveId(quarter.ItemId()));
+    const auto view =
+        GameManager::Instance()->GetQuarterViewPool()->Pull(ImageManager::Instance().ResolveId(quarter.ItemId()));
     if (!view)
     {
         Log::Error("QuarterView Component not found");
@@ -203,10 +207,11 @@ void CityScreen::OnQuarterSelected(Ref<QuarterView> view)
 
 void CityScreen::OnBuildingZoneSelected(Ref<BuildingZoneView> view)
 {
-    WindowsManager::Instance()->OpenWindow("UIBuildingWindow",
-                                           UIBuildingWindowContext{.m_CityId = m_cityLogic->GetCityLogic()->Id(),
-                                                                   .m_BuildingZoneItemId = view->BuildingZone()->ItemId()},
-                                           true);
+    WindowsManager::Instance()->OpenWindow(
+        "UIBuildingWindow",
+        UIBuildingWindowContext{.m_CityId = m_cityLogic->GetCityLogic()->Id(),
+                                .m_BuildingZoneItemId = view->BuildingZone()->ItemId()},
+        true);
 }
 
 Ref<Component> CityScreen::FindTestTarget(ComponentId component, int itemId) const

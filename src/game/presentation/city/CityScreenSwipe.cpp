@@ -101,9 +101,11 @@ void CityScreen::OnEndDrag()
     const float dragged = (x - m_startDragPos.x) / CITY_SCREEN_WIDTH;
     const float mark = view.width * kSwipeMark;
     if (picture.XMax() < view.Center().x + mark)
-        SlideTo(centred - CITY_SCREEN_WIDTH, (1 + dragged) * kSecondsPerScreen, [cities] { cities->ShiftToNextScreen(); });
+        SlideTo(centred - CITY_SCREEN_WIDTH, (1 + dragged) * kSecondsPerScreen,
+                [cities] { cities->ShiftToNextScreen(); });
     else if (picture.x > view.Center().x - mark)
-        SlideTo(centred + CITY_SCREEN_WIDTH, (1 - dragged) * kSecondsPerScreen, [cities] { cities->ShiftToPrevScreen(); });
+        SlideTo(centred + CITY_SCREEN_WIDTH, (1 - dragged) * kSecondsPerScreen,
+                [cities] { cities->ShiftToPrevScreen(); });
     else
         Settle();
 }

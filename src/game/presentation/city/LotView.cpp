@@ -23,7 +23,9 @@ void LotView::WhenCreated()
 
 void LotView::ShowPicture(UITexturePlus& texture, std::string_view pictureName)
 {
-    texture.SetTextureName(pictureName.empty() ? "" : fmt::format("Textures/Quarters/{}/{}", SpriteCollection::CurrentPlatform(), pictureName));
+    texture.SetTextureName(
+        pictureName.empty() ? ""
+                            : fmt::format("Textures/Quarters/{}/{}", SpriteCollection::CurrentPlatform(), pictureName));
 }
 
 void LotView::ClearLook()

@@ -108,8 +108,9 @@ void QuarterView::ForEachOutsideEvent(Visit visit)
     for (auto* event : {&inventory.OnItemAdd, &inventory.OnItemRemove, &inventory.OnBonusChange})
         visit(*event);
     ContractManager& contracts = *ContractManager::Instance();
-    for (auto* event : {&contracts.OnContractRegister, &contracts.OnContractExecuted, &contracts.OnContractExecutionCompleted,
-                        &contracts.OnContractCompleted, &contracts.OnContractUnregister})
+    for (auto* event :
+         {&contracts.OnContractRegister, &contracts.OnContractExecuted, &contracts.OnContractExecutionCompleted,
+          &contracts.OnContractCompleted, &contracts.OnContractUnregister})
         visit(*event);
     visit(CityScreenManager::Instance()->OnSelectionModeChanged);
     visit(GameSettingsManager::Instance()->ClockSettingChange);

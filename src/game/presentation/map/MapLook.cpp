@@ -4,16 +4,16 @@
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
 #include "game/content/device/UIScaler.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/UILayerSplitter.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityCameraController.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
-#include "game/core/GameManager.h"
-#include "game/presentation/city/CityCameraController.h"
 
 Ref<SceneObject> MapLook::Create(std::string_view path, Ref<SceneObject> parent)
 {

@@ -4,9 +4,9 @@
 #include "base/Maths.h"
 #include "base/Ranges.h"
 #include "engine/platform/WallClock.h"
-#include "game/world/mines/MineManager.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/world/mines/MineManager.h"
 
 void ResourceProductivity::Refresh()
 {

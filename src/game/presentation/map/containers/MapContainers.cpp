@@ -5,6 +5,7 @@
 #include "game/city/CityLogic.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/economy/items/CityItems.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
@@ -14,7 +15,6 @@
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteKinds.h"
-#include "game/presentation/city/CityMapSprite.h"
 
 REGISTER_CLASS(CityMapContainer);
 REGISTER_CLASS(RouteContainer);
