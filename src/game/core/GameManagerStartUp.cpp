@@ -23,6 +23,7 @@
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
+#include "game/presentation/scenery/WaterCircle.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
 namespace
@@ -130,6 +131,7 @@ void GameManager::SetCommonParameters()
     m_BuildingZoneViewPool = Make<BuildingZoneViewPool>();
     m_QuarterViewPool = Make<QuarterViewPool>();
     m_NextCheckBundleVersionTime = Time::RealTime() + CHECK_BUNDLE_VERSION_START_DELAY;
+    m_waterCirclesPool = Make<WaterCirclePool>();
 }
 
 Routine GameManager::CreateMapObjects()

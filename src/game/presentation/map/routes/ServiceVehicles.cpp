@@ -9,9 +9,7 @@
 #include "game/presentation/map/FrameController.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/routes/RouteSegment.h"
-#ifdef TODO_WATER
 #include "game/presentation/scenery/CircleSpawner.h"
-#endif
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteKinds.h"
 #include "toolkit/sprites/Sprite.h"
@@ -158,18 +156,14 @@ void TieLayer::Place()
 
 void Kater::Describe(Fields<Kater>& fields)
 {
-#ifdef TODO_WATER
     fields.Optional("m_circleSpawnerIdle", &Kater::m_circleSpawnerIdle);
-#endif
     fields.Optional("m_windmill", &Kater::m_windmill);
 }
 
 void Kater::Initialize(WaterRouteLogic& route)
 {
     Start(route, NORMAL_SPEED);
-#ifdef TODO_WATER
     m_WaveSpawners = GetComponentsInChildren<CircleSpawner>(Inactive::Include);
-#endif
     Place();
     TransportManager::Instance()->Katers().emplace_back(this);
 }
@@ -199,14 +193,12 @@ void Kater::EachFrame()
 
 void Kater::MakeWaves(bool isMoving)
 {
-#ifdef TODO_WATER
     for (const auto& spawner : m_WaveSpawners)
     {
         spawner->SetActive((spawner == m_circleSpawnerIdle) != isMoving);
         if (!isMoving && m_Sprite)
             spawner->m_aspectAngle = static_cast<float>(m_Sprite->GetFrame()) * 10;
     }
-#endif
 }
 
 void Kater::Place()
