@@ -1,6 +1,9 @@
 #include "game/economy/ItemHelper.h"
 
+#include "game/city/quarters/TransportQuarters.h"
 #include "game/common/ITestScriptEntity.h"
+#include "game/economy/PayHelper.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/SimpleItems.h"
@@ -95,4 +98,24 @@ const ContractItem* ItemHelper::GetHighLevelContract(std::span<const int> contra
 {
     const auto items = ByLevel(contractIds);
     return items.empty() ? nullptr : dynamic_cast<const ContractItem*>(items.back());
+}
+
+bool ItemHelper::IsEnoughStoreSpace(const ContractItem& contract)
+{
+    const Pay reward = Pay::Multiply(contract.GetAssuredReward(), PayHelper::GetMaxTransportFactor(contract));
+    return std::ranges::all_of(reward.m_Items, [](const ItemPrice& item) {
+        const auto slot = InventoryManager::Instance()->GetSlot(item.m_ItemId);
+        return slot->AmountLimitEnabled() && item.m_Amount < slot->AmountLimit();
+    });
+}
+
+const std::type_info* ItemHelper::TransportTypeToQuarterType(TransportType type)
+{
+    switch (type)
+    {
+    case TransportType::Train: return &typeid(TrainQuarterLogic);
+    case TransportType::Water: return &typeid(WaterQuarterLogic);
+    case TransportType::Air: return &typeid(AirQuarterLogic);
+    default: return nullptr;
+    }
 }

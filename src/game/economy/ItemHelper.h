@@ -22,6 +22,10 @@ namespace ItemHelper
 // Of equal levels the first is the lowest and the last the highest. Null when that item is no contract.
 [[nodiscard]] const ContractItem* GetLowLevelContract(std::span<const int> contractIds);
 [[nodiscard]] const ContractItem* GetHighLevelContract(std::span<const int> contractIds);
+/// Whether each item of the reward has a limit, and would stay below it in an empty warehouse.
+[[nodiscard]] bool IsEnoughStoreSpace(const ContractItem& contract);
+/// The class of quarter that serves a kind of transport; null when there is none.
+[[nodiscard]] const std::type_info* TransportTypeToQuarterType(TransportType type);
 } // namespace ItemHelper
 
 /// Questions about the items of class T in a contract's assured reward.

@@ -18,6 +18,7 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/locations/LocationManager.h"
 #include "game/services/statistics/StatisticsManager.h"
+#include "game/world/MapObjectStorage.h"
 
 namespace
 {
@@ -68,8 +69,7 @@ Pay Tools::GetWithdrawLack(const Pay& pay, const MapObjectStorage* storage)
     // Merged, or a price that lists an item twice could be paid with the larger of its amounts.
     for (const auto [itemId, amount] : Pay::Add(pay.Clone(), {}).m_Items)
     {
-        // TODO(world): what the storage holds.
-        const int stored = 0;
+        const int stored = storage ? storage->GetItemsAmount(itemId) : 0;
         if (const int missing = amount - SlotOf(itemId).Amount() - stored; missing > 0)
             lack.m_Items.push_back({itemId, missing});
     }

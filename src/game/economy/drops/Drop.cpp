@@ -9,6 +9,8 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/ToolsRules.h"
+#include "game/world/MapObjectLogic.h"
+#include "game/world/MapObjectStorage.h"
 
 void Drop::Collect()
 {
@@ -85,8 +87,8 @@ void ItemDrop::OnCollected()
 MapObjectsTransferItemDrop::MapObjectsTransferItemDrop(int amount, int itemId, int destinationObjectId)
     : BaseItemDrop(amount, itemId), m_DestinationObjectId(destinationObjectId)
 {
-    // TODO(world): if (const auto destination = Tools::GetMapStorageObjectLogicById(destinationObjectId))
-    // SetCollectWorldPoint(its position);
+    if (const auto destination = Tools::GetMapStorageObjectLogicById(destinationObjectId))
+        SetCollectWorldPoint(destination->GetSceneObject().Position());
 }
 
 Ptr<Drop> MapObjectsTransferItemDrop::Clone() const
@@ -96,7 +98,8 @@ Ptr<Drop> MapObjectsTransferItemDrop::Clone() const
 
 void MapObjectsTransferItemDrop::OnCollected()
 {
-    // TODO(world): deposit into the destination's storage.
+    if (const auto destination = Tools::GetMapStorageObjectLogicById(m_DestinationObjectId))
+        destination->Storage().Deposit(ItemId(), Amount());
 }
 
 GameMoneyDrop::GameMoneyDrop(int amount, GameTransactionContextType contextType, int contextItemId)
