@@ -3,7 +3,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/common/GameError.h"
-#include "game/economy/Spend.h"
+#include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/Tools.h"
 #include "game/services/statistics/StatisticsManager.h"
 
@@ -22,7 +22,9 @@ bool CityBuildController::StartBuildingQuarter(int quarterId, OptionalOut<GameEr
         return false;
     BaseQuarterLogic& quarter = *CityScreenManager::Instance()->FindQuarter(quarterId);
     const Pay price = quarter.Item()->GetPrice();
-    const int purchasedGold = Tools::Spend(price, GameTransactionContextType::quarter, quarter.ItemId());
+    // This report alone counts the bought gold as spent first.
+    const int purchasedGold = std::min(price.m_RealMoney, PlayerProfileManager::Instance()->PurchasedMoneyReal());
+    Tools::Withdraw(price, GameTransactionContextType::quarter, quarter.ItemId());
     StatisticsManager::Instance()->ReportQuarterBuildUpgradeStart(quarter.CityItemId(), quarter.ItemId(), price,
                                                                   purchasedGold);
     // Not checked again: the price may have taken the very items that unlock the quarter.

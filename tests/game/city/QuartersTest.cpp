@@ -4,7 +4,9 @@
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/services/statistics/StatisticsBatcher.h"
 
 using QuartersTest = TownTest;
 
@@ -132,4 +134,62 @@ TEST_F(QuartersTest, TheInstituteStartsByItselfAndAgainAfterEachReward)
                                                              ContractRewardCollectionExcessMode::KeepExcess));
     EXPECT_EQ(Player().MoneyGame(), 1007);
     EXPECT_EQ(Quarter(0).ActiveContract()->State(), ContractState::Executing);
+}
+
+TEST_F(QuartersTest, TheAirfieldShowsAWaitingFlightBeforeTheOneThatEndsFirst)
+{
+    AddItem<QuarterItem>(190, R"("m_type": "TransportAir")");
+    AddItem<ContractItem>(610, R"("m_transportType": "Air", "m_duration": 600, "m_rewardMoneyGame": 7)");
+    PlaceTown(kTown, {{190, 0}});
+    StartLevel();
+    const auto flight = [](float secondsLeft) {
+        const auto contract = Make<AirContract>(ContractData(*FindItem<ContractItem>(610), kTown));
+        ContractManager::Instance()->RegisterContract(contract);
+        contract->Execute();
+        contract->SetRemainingTime(secondsLeft);
+        return contract;
+    };
+    const auto late = flight(500), soon = flight(100);
+    EXPECT_EQ(Quarter(0).ActiveContract(), soon);
+    late->CompleteExecution();
+    late->Complete();
+    EXPECT_EQ(Quarter(0).ActiveContract(), late);
+    EXPECT_THAT(Town().CompletedContracts(), testing::ElementsAre(late));
+}
+
+TEST_F(QuartersTest, WorkingBonusQuartersAddUpForTheContractsThatTheyName)
+{
+    AddItem<QuarterItem>(190, R"("m_type": "BonusQuarter", "m_ReputationFactor": 0.5,
+        "m_ContractBonuses": [{"m_ContractItemId": 601, "m_RewardFactor": 0.25, "m_DurationFactor": -0.125}])");
+    PlaceTown(kTown, {{190, 0}, {190, 0}, {190, kPlot}, {kMarket, 0}, {kMarket, 0}});
+    StartLevel();
+    const auto factors = [](const Ptr<Contract>& contract) {
+        const ContractFactors& all = contract->Factors();
+        return std::tuple(all.QuarterFixedRewardFactor, all.QuarterDurationFactor, all.QuarterReputationFactor);
+    };
+    EXPECT_EQ(factors(Start(Quarter(3), kCoalJob)), std::tuple(1.5f, 0.75f, 2.0f));
+    EXPECT_EQ(factors(Start(Quarter(4), kWoodJob)), std::tuple(1.0f, 1.0f, 2.0f));
+}
+
+TEST_F(QuartersTest, ReportsNameTheLevelThatWasPaidForAndTheBoughtGold)
+{
+    PlaceTown(kTown, {{kMarket, kPlot}});
+    LevelObject(R"({"components": [{"type": "StatisticsBatcherBehaviour"}]})");
+    StartLevel();
+    StatisticsBatcher::SetSmallBatchModeEnabled(false);
+    Player().SpendMoney(0, 47);
+    Player().AddMoney(0, 20, 20);
+    TryBuild(Quarter(0));
+    Quarter(0).Rapid();
+    Quarter(0).StartUpgrading();
+    Quarter(0).SpeedUpBuilding();
+
+    std::vector<std::pair<int, int>> reported;
+    const Value batch = Json::Parse(StatisticsBatchJsonSerializer::Serialize(*StatisticsBatcher::CurrentBatch()));
+    for (const Value& report : batch["reports"].AsList())
+        if (!report["quarter_item_id"].IsNull())
+            reported.emplace_back(report["quarter_item_id"].AsInteger(), report["purchased_gold_price"].AsInteger());
+    using testing::Pair;
+    EXPECT_THAT(reported,
+                testing::ElementsAre(Pair(kMarket, 0), Pair(kMarket, 7), Pair(kMarket + 1, 0), Pair(kMarket + 1, 10)));
 }

@@ -12,6 +12,7 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/display/TimeLabel.h"
+#include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
@@ -22,6 +23,8 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "support/PlayTest.h"
+
+#include <set>
 
 namespace
 {
@@ -81,7 +84,6 @@ protected:
 TEST_F(CityScreensTest, ALoneCitySpringsBackAndLeavesNothingBehind)
 {
     StartWithCities(1);
-    Screenshot("city-on-map");
     EnterFirstCity();
     Swipe();
     EXPECT_EQ(Ring(), "-0-");
@@ -124,7 +126,6 @@ TEST_F(CityScreensTest, SwipesGoRoundTheRingAlsoAfterAJump)
     {
         Swipe(-700);
         EXPECT_EQ(Ring(), ring);
-        Screenshot(fmt::format("city-{}", ring[1]));
     }
 
     const Ref<CityScreen> left = Shown();
@@ -158,6 +159,9 @@ TEST_F(CityScreensTest, AQuarterAnswersTapsByItsStateFromPlotToDemolition)
     EXPECT_TRUE(timer->IsActiveInHierarchy());
     EXPECT_EQ(OnMap()->Shield()->State(), ShieldState::Building);
     EXPECT_TRUE(TapOpens(View(kMarket), "UIRapidWindow"));
+    EXPECT_FALSE(Shown().CallEvent(ComponentId::CityScreenBuildingQuarter, UIEventId::OnClick, market.ItemId() + 1));
+    EXPECT_TRUE(Shown().CallEvent(ComponentId::CityScreenBuildingQuarter, UIEventId::OnClick, market.ItemId()));
+    WindowsManager::Instance()->CloseAllWindows();
     Screenshot("city-building");
 
     market.FinishBuilding(false);
@@ -193,6 +197,7 @@ TEST_F(CityScreensTest, TheShieldOnTheMapPaysTheTaxWithoutEnteringTheCity)
     AdministrationQuarterLogic& hall = *City(0).AdministartionQuarter();
     hall.Tick(AdministrationQuarterLogic::m_TaxTimeConst);
     RunFor(2);
+    Screenshot("city-on-map");
     const int before = Silver();
     Tap(OnMap()->Shield());
     DropManager::Instance()->CollectRegisteredDrop();
@@ -201,19 +206,47 @@ TEST_F(CityScreensTest, TheShieldOnTheMapPaysTheTaxWithoutEnteringTheCity)
     EXPECT_FALSE(Cities().Visible());
 }
 
-TEST_F(CityScreensTest, EveryLevelOfTheStationHasItsTrain)
+TEST_F(CityScreensTest, EveryLevelOfEveryQuarterHasItsPictureAndEveryStationItsTrain)
 {
-    StartWithCities(1);
+    StartWithCities(5);
     EnterFirstCity();
-    BaseQuarterLogic& station = Quarter(QuarterType::TransportTrain);
-    while (station.HasUpgrade())
-    {
-        station.ForcingStartUpgrading();
-        EXPECT_FALSE(View(station.Type()).As<TrainQuarterView>()->Train());
-        station.FinishUpgrading(false);
+    const auto expectWhole = [&](BaseQuarterLogic& quarter) {
         WindowsManager::Instance()->CloseAllWindows();
-        WaitUntil([&] { return static_cast<bool>(View(station.Type()).As<TrainQuarterView>()->Train()); }, 6);
+        const auto view = Shown().GetQuarterView(quarter.Id());
+        for (const auto& picture : view->GetComponentsInChildren<UITexturePlus>(Inactive::Include))
+            EXPECT_TRUE(picture->GetTexture()) << picture->TextureName();
+        if (quarter.Type() == QuarterType::TransportTrain && quarter.IsWorking())
+            WaitUntil([&] { return static_cast<bool>(view.As<TrainQuarterView>()->Train()); }, 6);
+    };
+    for (int index = 0; index < 5; ++index)
+    {
+        // One quarter of each kind is put up, whatever the rules say, and taken through its levels.
+        std::set<int> kinds, plots;
+        for (const auto& quarter : City(index).GetQuarters())
+        {
+            const int plot = quarter->ZoneBuildingId();
+            if (plot != 0 && (plots.contains(plot) || !kinds.insert(quarter->ItemId()).second))
+                continue;
+            if (plot != 0)
+            {
+                plots.insert(plot);
+                City(index).GetBuildingZoneByItemId(plot)->SetState(BuildingZoneState::Builded);
+                quarter->StartBuilding();
+                Shown().CreateQuarter(*quarter);
+                expectWhole(*quarter);
+                quarter->FinishBuilding(true);
+            }
+            for (expectWhole(*quarter); quarter->HasUpgrade(); expectWhole(*quarter))
+            {
+                quarter->ForcingStartUpgrading();
+                expectWhole(*quarter);
+                quarter->FinishUpgrading(true);
+            }
+        }
+        Swipe();
     }
+    RunFor(20);
+    Screenshot("city-grown");
 }
 
 TEST_F(CityScreensTest, OnASmallScreenTheGroundAlwaysFillsTheViewsHeight)
