@@ -22,6 +22,7 @@ void GlobalMapZoneManager::Init()
                 m_Zones.push_back(zone);
                 zone->OpenedStateChange.Add(this, &GlobalMapZoneManager::OnZoneOpened);
             }
+    MapLook::Create("Prefabs/Maps/Water_" + std::to_string(GameManager::LocationItemId()), GetSceneObject());
     SetWaterActive(RunOptions::Container().ShowWater.GetValue());
 }
 
@@ -37,7 +38,7 @@ void GlobalMapZoneManager::SetWaterActive(bool active)
 {
     for (const auto& [name, kind] : {std::pair{"Water", "water"}, {"Waterfalls", "waterfalls"}})
     {
-        if (const auto water = GetSceneObject().FindChild(name))
+        if (const auto water = GetSceneObject().FindDescendant(name))
             water->SetActive(active);
         else
             Log::Warning("Cant fund {} object. Name: {}", kind, name);

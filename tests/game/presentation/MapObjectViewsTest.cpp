@@ -1,0 +1,208 @@
+#include "game/core/GameSettingsManager.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/economy/items/ContractItem.h"
+#include "game/economy/items/MapItems.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/gui/controls/display/TimeLabel.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/ForestMapSprite.h"
+#include "game/presentation/map/FrameController.h"
+#include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/MapBuildingView.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
+#include "game/presentation/map/routes/RoadPath.h"
+#include "game/presentation/map/routes/RouteSegment.h"
+#include "game/presentation/map/routes/RouteView.h"
+#include "game/presentation/map/routes/ServiceVehicles.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/world/buildings/MapBuildingLogic.h"
+#include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteKinds.h"
+#include "game/world/routes/RouteManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/PlayTest.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/sprites/SpriteCollection.h"
+
+using namespace std::chrono_literals;
+
+namespace
+{
+class MapObjectViews : public PlayTest
+{
+protected:
+    MapObjectViews()
+    {
+        StartPlaying();
+        SetMoney(1'000'000, 10'000);
+    }
+
+    void LookAt(Vec2 place)
+    {
+        MapCameraController::Current()->HardUpdateCameraPosition(place);
+        RunFor(1);
+    }
+    void LookAt(const Component& object) { LookAt(object.GetSceneObject().Position()); }
+
+    static MineLogic& UnbuiltMine()
+    {
+        return *FindFirst(MineManager::Instance()->Mines(), [](const auto& mine) { return mine->IsAvailable() && !mine->IsBuilt(); });
+    }
+    static void GiveItemsOf(const Pay& price)
+    {
+        for (const auto [itemId, amount] : price.m_Items)
+            Give(itemId, amount);
+    }
+    static bool ShowsTime(const Component& object) { return static_cast<bool>(object.GetComponentInChildren<TimeLabelDHMS>()); }
+    /// The window that a tap asks for, which is then not opened.
+    static std::string WindowAskedBy(const Component& object)
+    {
+        object.GetSceneObject().SendMessage("OnClick");
+        const auto& requests = WindowsManager::Instance()->TopWindowQueue();
+        const std::string name = requests.empty() ? "" : requests.back().m_Name;
+        WindowsManager::Instance()->CloseAllWindows();
+        return name;
+    }
+};
+} // namespace
+
+TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
+{
+    MineLogic& mine = UnbuiltMine();
+    MineMapSprite& view = *mine.GetComponent<MineMapSprite>();
+    const auto expect = [&](std::string_view picture, ShieldState shield, std::string_view window) {
+        EXPECT_THAT(view.Picture()->Name(), testing::EndsWith(picture));
+        EXPECT_EQ(view.Shield()->State(), shield);
+        EXPECT_EQ(WindowAskedBy(view), window);
+    };
+    expect("unbuilt", ShieldState::UnbuildedMine, "UIMineBuildWindow");
+
+    GiveItemsOf(mine.GetStartBuildingPrice());
+    mine.StartBuilding();
+    expect("building", ShieldState::Building, "UIRapidWindow");
+    EXPECT_TRUE(ShowsTime(view));
+    GameSettingsManager::Instance()->SetShowClockPreference(false);
+    EXPECT_FALSE(ShowsTime(view));
+
+    PauseFor(24h);
+    RouteLogic& route = *mine.Routes().at(0);
+    LookAt(mine);
+    EXPECT_EQ(view.Shield()->State(), ShieldState::NeedRoad);
+    Tap(view.Shield());
+    RunFor(1);
+    EXPECT_TRUE(route.View()->SelectingPanel());
+    EXPECT_FALSE(view.Shield()->IsActiveInHierarchy()) << "shields make way for the offered routes";
+    EXPECT_EQ(WindowAskedBy(*route.View()->SelectingPanel()), "UIRouteBuildWindow");
+    EXPECT_TRUE(view.Shield()->IsActiveInHierarchy());
+
+    route.ForceWorkingState();
+    mine.FinishWaitingForAdministrator();
+    expect("_1", ShieldState::Idle, "UIMineWindow");
+    mine.ConsumeResource(mine.ResourceCapacity());
+    expect("decaying", ShieldState::Blocked, "UIMineSellWindow");
+}
+
+TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLeaves)
+{
+    MineLogic& mine = UnbuiltMine();
+    mine.PrebuildMine(0);
+    auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
+    GiveItemsOf(railway.GetStartBuildingPrice());
+    railway.StartBuilding();
+    const Ref<TieLayer> layer = TransportManager::Instance()->Tielayers().at(0);
+    RunFor(3);
+    const Vec2 tileCentre = railway.GetProcessingSegment()->Tile()->m_worldCenterPosition;
+    EXPECT_LT(distance(Vec2(layer->GetSceneObject().Position()), tileCentre), 20);
+    EXPECT_EQ(WindowAskedBy(*layer), "UIRapidWindow");
+
+    railway.ForceWorkingState();
+    WaitUntil([&] { return !layer; }, 10);
+    EXPECT_TRUE(TransportManager::Instance()->Tielayers().empty());
+    for (const auto& segment : railway.Segments())
+        EXPECT_FALSE(segment->Tile()->Forest() && segment->Tile()->Forest()->IsBaseForest());
+}
+
+TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
+{
+    for (const auto& quarter : MapQuartersManager::Instance()->Quarters())
+        EXPECT_EQ(quarter->IsActiveInHierarchy(), quarter->MapZone()->Opened());
+    for (const auto& zone : GlobalMapZoneManager::Instance()->Zones())
+        EXPECT_EQ(zone->Baloon() && zone->Baloon()->IsActiveInHierarchy(), !zone->Opened() && zone->HasOpenNeighbour());
+
+    MapBuildingLogic& building = *FindFirst(MapBuildingsManager::Instance()->Buildings(), &MapBuildingLogic::IsAvailable);
+    ReachLevel(std::max(1, building.ItemData()->PlayerLevel()));
+    building.PrebuildMapBuilding();
+    PauseFor(48h);
+    CloseWindows();
+    LookAt(building);
+    EXPECT_EQ(building.View()->GetShield()->State(), ShieldState::NeedClick);
+    const int before = Silver();
+    Tap(building);
+    DropManager::Instance()->CollectRegisteredDrop();
+    Frames();
+    EXPECT_GT(Silver(), before);
+    EXPECT_EQ(building.View()->GetShield()->State(), ShieldState::Hiden);
+}
+
+TEST_F(MapObjectViews, WhateverAShieldMayShowHasBothItsIcons)
+{
+    std::vector<int> shown;
+    for (const auto* contract : ItemManager::Instance()->GetItems<ContractItem>())
+        if (!contract->m_rewardItems.empty())
+            shown.push_back(contract->m_rewardItems.front().m_ItemId);
+    for (const auto* quarter : ItemManager::Instance()->GetItems<MapQuarterItem>())
+        shown.push_back(quarter->m_resourceItemId);
+    for (const auto* quarter : ItemManager::Instance()->GetItems<QuarterItem>())
+        shown.push_back(quarter->m_resourceItemId);
+
+    const auto icons = DynamicContentProvider::Load<SpriteCollection>("Sprites/Shields");
+    const auto shield = MapShield::Create(*SceneObject::Create());
+    for (const int itemId : shown)
+    {
+        shield->SetResourceTextureId(itemId);
+        for (const int pixels : {64, 128})
+            EXPECT_GE(icons->SpriteIdByName(fmt::format("{:06}_{}", shield->ResourceTextureId(), pixels)), 0) << itemId;
+    }
+}
+
+TEST_F(MapObjectViews, ADirectionAskedForOutOfViewShowsOnComingIntoView)
+{
+    const auto frames = Instantiate(DynamicContentProvider::Load<FrameController>("Prefabs/Bridges/BuildFrame"));
+    const Sprite& sprite = *frames->GetComponent<Sprite>();
+    const Vec3 inView{Vec2(MapCameraController::Current()->GetSceneObject().Position()), -20};
+    frames->GetSceneObject().SetPosition(inView);
+    frames->SetHeading(266);
+    Frames(2);
+    EXPECT_EQ(sprite.SpriteName(), "track_layer_00");
+
+    frames->GetSceneObject().SetPosition({-9000, 0, -20});
+    Frames(2);
+    frames->SetHeading(90);
+    frames->SetFrame(36);
+    ExpectError("Trying to set frame off list limits");
+    Frames(2);
+    EXPECT_EQ(sprite.SpriteName(), "track_layer_00");
+    frames->GetSceneObject().SetPosition(inView);
+    Frames();
+    EXPECT_EQ(sprite.SpriteName(), "track_layer_18");
+}
+
+TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)
+{
+    RoadPath road;
+    road.m_points = {{0, 0, 0}, {100, 50, 0}, {100, 0, 0}};
+    road.UpPoint(2);
+    EXPECT_FLOAT_EQ(road.Distance(), 200);
+    EXPECT_EQ(Vec2(road.GetPosition(0.25f, true)), Vec2(100, 25));
+    EXPECT_NEAR(road.GetAngle(0.75f, false), 270, 0.01f);
+    EXPECT_NEAR(road.GetAngle(0.75f, true), 180, 0.01f);
+}
