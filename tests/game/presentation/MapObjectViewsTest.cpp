@@ -1,3 +1,4 @@
+#include "game/content/DynamicContentProvider.h"
 #include "game/core/GameSettingsManager.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -18,7 +19,6 @@
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/presentation/map/routes/ServiceVehicles.h"
-#include "game/content/DynamicContentProvider.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
@@ -55,14 +55,18 @@ protected:
 
     static MineLogic& UnbuiltMine()
     {
-        return *FindFirst(MineManager::Instance()->Mines(), [](const auto& mine) { return mine->IsAvailable() && !mine->IsBuilt(); });
+        return *FindFirst(MineManager::Instance()->Mines(),
+                          [](const auto& mine) { return mine->IsAvailable() && !mine->IsBuilt(); });
     }
     static void GiveItemsOf(const Pay& price)
     {
         for (const auto [itemId, amount] : price.m_Items)
             Give(itemId, amount);
     }
-    static bool ShowsTime(const Component& object) { return static_cast<bool>(object.GetComponentInChildren<TimeLabelDHMS>()); }
+    static bool ShowsTime(const Component& object)
+    {
+        return static_cast<bool>(object.GetComponentInChildren<TimeLabelDHMS>());
+    }
     /// The window that a tap asks for, which is then not opened.
     static std::string WindowAskedBy(const Component& object)
     {
@@ -138,7 +142,8 @@ TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
     for (const auto& zone : GlobalMapZoneManager::Instance()->Zones())
         EXPECT_EQ(zone->Baloon() && zone->Baloon()->IsActiveInHierarchy(), !zone->Opened() && zone->HasOpenNeighbour());
 
-    MapBuildingLogic& building = *FindFirst(MapBuildingsManager::Instance()->Buildings(), &MapBuildingLogic::IsAvailable);
+    MapBuildingLogic& building =
+        *FindFirst(MapBuildingsManager::Instance()->Buildings(), &MapBuildingLogic::IsAvailable);
     ReachLevel(std::max(1, building.ItemData()->PlayerLevel()));
     building.PrebuildMapBuilding();
     PauseFor(48h);

@@ -18,7 +18,8 @@ TEST_F(MapBuildingsTest, AFreeContractSurvivesRestartsStartsAgainAndFollowsTheLe
     RestartAfter(1h);
     RestartAfter();
     contract()->Complete();
-    ASSERT_TRUE(ContractRewardUtility::CollectContractReward(contract(), {}, ContractRewardCollectionDropMode::Silent, ContractRewardCollectionExcessMode::SellExcess));
+    ASSERT_TRUE(ContractRewardUtility::CollectContractReward(contract(), {}, ContractRewardCollectionDropMode::Silent,
+                                                             ContractRewardCollectionExcessMode::SellExcess));
     EXPECT_EQ(Player().MoneyGame(), 1007);
     EXPECT_EQ(contract()->RemainingTime(), 600);
 

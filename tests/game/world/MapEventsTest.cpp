@@ -23,9 +23,11 @@ protected:
     {
         AddItem<TransportItem>(kEngine, R"("m_transportType": "Train", "m_speed": 60, "m_Size": 50)");
         AddItem<ContractItem>(kContract, R"("m_transportType": "Train", "m_duration": 3600)");
-        AddItem<MapEventItem>(kEventItem, fmt::format(R"("m_TransportType": "Train", "m_Probability": 1, "m_Duration": 20,
+        AddItem<MapEventItem>(kEventItem,
+                              fmt::format(R"("m_TransportType": "Train", "m_Probability": 1, "m_Duration": 20,
             "m_SuccessProbabilty": {}, "m_SuccessMoenyGame": 40, "m_FailureMoneyGame": 5000,
-            "m_FailureItems": [{{"m_ItemId": 99, "m_Amount": 9}}])", chanceOfSuccess));
+            "m_FailureItems": [{{"m_ItemId": 99, "m_Amount": 9}}])",
+                                          chanceOfSuccess));
         AddItem<MapEventItem>(kEventItem + 1, R"("m_TransportType": "Water", "m_Probability": 100)");
         AddItem<MapEventItem>(kEventItem + 2, R"("m_TransportType": "Train", "m_Probability": 100, "m_ShowAd": true)");
         SetParameter("MapEventMinTime", 0.1);
@@ -35,7 +37,8 @@ protected:
         StartLevel();
 
         const auto engine = TransportManager::Instance()->CreateEngine(*FindItem<TransportItem>(kEngine));
-        const auto contract = Make<Contract>(ContractData(kRoute, Route(kRoute), *FindItem<ContractItem>(kContract), 0, engine, {}, Mine(7001)));
+        const auto contract = Make<Contract>(
+            ContractData(kRoute, Route(kRoute), *FindItem<ContractItem>(kContract), 0, engine, {}, Mine(7001)));
         TransportManager::Instance()->CreateTransport(kRoute, engine, {}, Route(kRoute), contract, false);
         ContractManager::Instance()->RegisterContract(contract);
         contract->Execute();
@@ -53,7 +56,8 @@ protected:
     static void AcceptAndCloseResult(MapEvent& event)
     {
         event.AcceptEvent();
-        const auto result = WindowsManager::Instance()->TopWindowQueue().back().m_Context.Get<UIMapEventResultWindowContext>();
+        const auto result =
+            WindowsManager::Instance()->TopWindowQueue().back().m_Context.Get<UIMapEventResultWindowContext>();
         result.m_MapEvent->ApplyResult(result.m_IsSuccess);
         result.m_MapEvent->ApplyResult(result.m_IsSuccess);
         DropManager::Instance()->CollectRegisteredDrop();
