@@ -18,6 +18,7 @@
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -87,7 +88,7 @@ void GUIManager::Describe(Fields<GUIManager>& fields)
     fields.Optional("m_flyShieldsLayer", &GUIManager::m_flyShieldsLayer);
     fields.Optional("m_BlurPanel", &GUIManager::m_BlurPanel);
     fields.Optional("m_BackgroundTexture", &GUIManager::m_BackgroundTexture);
-    // TODO(guide-pointer): "m_Pointer".
+    fields.Optional("m_Pointer", &GUIManager::m_Pointer);
     fields.Message("AndroidQuitAlertCallback", &GUIManager::AndroidQuitAlertCallback);
 }
 REGISTER_CLASS(GUIManager);

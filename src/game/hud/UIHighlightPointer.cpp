@@ -1,0 +1,97 @@
+#include "game/hud/UIHighlightPointer.h"
+
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/common/ToolsScene.h"
+#include "game/gui/windows/WindowsManager.h"
+
+REGISTER_CLASS(UIHighlightPointer);
+
+void UIHighlightPointer::Describe(Fields<UIHighlightPointer>& fields)
+{
+    fields.Required("m_Camera", &UIHighlightPointer::m_Camera);
+    fields.Required("m_PointerObject", &UIHighlightPointer::m_PointerObject);
+}
+
+void UIHighlightPointer::WhenFirstRun()
+{
+    if (const auto windows = WindowsManager::Instance())
+    {
+        windows->OnWindowCreating.Add(this, &UIHighlightPointer::RemoveAllPointers);
+        windows->OnLastWindowDestroy.Add(this, &UIHighlightPointer::RemoveAllPointers);
+    }
+}
+
+auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset, Ref<Camera> sourceCamera, Any context,
+                                     float lifeTime) -> Ref<Pointer>
+{
+    const Ptr<Pointer> pointer = Make<Pointer>();
+    pointer->m_Context = std::move(context);
+    pointer->m_Anchor = anchor;
+    pointer->m_AnchorOffset = anchorOffset;
+    pointer->m_SourceCamera = sourceCamera;
+    pointer->m_LifetimeThreshold = lifeTime;
+    pointer->m_PointerTransform = Instantiate(m_PointerObject, GetSceneObject());
+    pointer->m_PointerTransform->SetActive(true);
+    m_Pointers.push_back(pointer);
+    return pointer;
+}
+
+void UIHighlightPointer::AfterLateFrame()
+{
+    // A copy, because the handlers of a removal show and hide other pointers.
+    for (const Ptr<Pointer>& pointer : std::vector(m_Pointers))
+    {
+        if (!Contains(m_Pointers, pointer))
+            continue;
+        if (!pointer->m_SourceCamera)
+        {
+            Remove(pointer, false);
+            continue;
+        }
+        Place(*pointer);
+        pointer->m_LifetimeThreshold -= Time::DeltaTime();
+        if (pointer->m_LifetimeThreshold < 0)
+            HidePointer(pointer->m_Context);
+    }
+}
+
+void UIHighlightPointer::Place(const Pointer& pointer) const
+{
+    const Vec3 point = pointer.m_AnchorOffset + (pointer.m_Anchor ? pointer.m_Anchor->Position() : Vec3(0));
+    pointer.m_PointerTransform->SetXY(Tools::ConvertFromOneCameraToAnother(*pointer.m_SourceCamera, *m_Camera, point));
+}
+
+void UIHighlightPointer::HidePointer(const Any& context)
+{
+    const auto found = std::ranges::find_if(m_Pointers, [&](const auto& shown) { return shown->m_Context == context; });
+    if (found != m_Pointers.end())
+        Remove(Ptr<Pointer>(*found), (*found)->m_LifetimeThreshold <= 0);
+}
+
+void UIHighlightPointer::HideSelectedPointer(Ref<Pointer> pointer)
+{
+    if (pointer)
+        Remove(pointer.Get(), false);
+}
+
+void UIHighlightPointer::RemoveAllPointers()
+{
+    for (const Ptr<Pointer>& pointer : std::vector(m_Pointers))
+        Remove(pointer, false);
+}
+
+void UIHighlightPointer::RemoveAllGuide()
+{
+    OnRemoveAllPointers();
+    RemoveAllPointers();
+}
+
+void UIHighlightPointer::Remove(const Ptr<Pointer>& pointer, bool timeEnded)
+{
+    if (std::erase(m_Pointers, pointer) == 0)
+        return;
+    Tools::Destroy(pointer->m_PointerTransform);
+    (timeEnded ? pointer->OnTimeEnd : pointer->OnRemoved)();
+}

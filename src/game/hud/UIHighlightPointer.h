@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Camera;
+
+/// The layer of guide pointers, `GUIManager::m_Pointer`. It keeps each mark over a target in any camera's space.
+/// Opening a window, or closing the last one, removes them all.
+class UIHighlightPointer final : public Component
+{
+public:
+    static constexpr float DEFAULT_DISPLAY_DURATION = 5;
+
+    /// One mark, owned by the layer. Exactly one of its two events is raised when it goes.
+    class Pointer final : public Object
+    {
+    public:
+        Event<> OnRemoved, OnTimeEnd;
+
+        /// Points down at the target; callers may turn it.
+        Ref<SceneObject> m_PointerTransform;
+
+    private:
+        friend class UIHighlightPointer;
+
+        Any m_Context;
+        Ref<SceneObject> m_Anchor;
+        Vec3 m_AnchorOffset{};
+        Ref<Camera> m_SourceCamera;
+        /// Seconds left.
+        float m_LifetimeThreshold = 0;
+    };
+
+    static void Describe(Fields<UIHighlightPointer>& fields);
+
+    Event<> OnRemoveAllPointers;
+
+    /// Without an anchor the offset is the point itself. `context` names the pointer for HidePointer().
+    Ref<Pointer> ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset, Ref<Camera> sourceCamera, Any context,
+                             float lifeTime = DEFAULT_DISPLAY_DURATION);
+    /// The oldest of that context, if there is any.
+    void HidePointer(const Any& context);
+    void HideSelectedPointer(Ref<Pointer> pointer);
+    void RemoveAllPointers();
+    /// Also raises OnRemoveAllPointers.
+    void RemoveAllGuide();
+
+    [[nodiscard]] const std::vector<Ptr<Pointer>>& Pointers() const { return m_Pointers; }
+
+private:
+    void WhenFirstRun() override;
+    void AfterLateFrame() override;
+    void Place(const Pointer& pointer) const;
+    void Remove(const Ptr<Pointer>& pointer, bool timeEnded);
+
+    Ref<Camera> m_Camera;
+    Ref<SceneObject> m_PointerObject;
+    std::vector<Ptr<Pointer>> m_Pointers;
+};

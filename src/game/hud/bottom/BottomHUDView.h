@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/hud/HudRoot.h"
+
+class BottomCityNamePanel;
+class BottomEnginesPanel;
+class BottomLeftPanel;
+class BottomRightPanel;
+class CityScreenLogic;
+class UIAnchor;
+
+/// The strip along the bottom of the screen. Its middle shows the engines, a city's name or an event's progress.
+class BottomHUDView final : public HudRoot
+{
+public:
+    static constexpr Vec3 VISIBLE_POSITION{0, 0, 0};
+    static constexpr Vec3 HIDDEN_POSITION{0, -1024, 0};
+
+    static void Describe(Fields<BottomHUDView>& fields);
+
+    [[nodiscard]] Ref<BottomLeftPanel> LeftPanel() const { return m_LeftPanel; }
+    [[nodiscard]] Ref<BottomRightPanel> RightPanel() const { return m_RightPanel; }
+    [[nodiscard]] Ref<BottomCityNamePanel> CityPanel() const { return m_CityPanel; }
+    [[nodiscard]] Ref<BottomEnginesPanel> EnginesPanel() const { return m_EnginesPanel; }
+
+private:
+    void WhenCreated() override;
+    void SetShown(bool shown, bool immediate) override;
+    void OnGameStarted();
+    void OnEnableCityScreen(Ref<CityScreenLogic> city, bool enabled);
+    void LoadVictoryPanel();
+
+    Ref<BottomLeftPanel> m_LeftPanel;
+    Ref<BottomRightPanel> m_RightPanel;
+    Ref<BottomCityNamePanel> m_CityPanel;
+    Ref<BottomEnginesPanel> m_EnginesPanel;
+    Ref<UIAnchor> m_BottomAnchor;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/common/ITestScriptEntity.h"
+
+class SettingsPanel;
+class UIBaseButton;
+
+/// The buttons in the lower left corner: settings, shop, workshop and research.
+class BottomLeftPanel final : public Component, public ITestScriptEntity
+{
+public:
+    static void Describe(Fields<BottomLeftPanel>& fields);
+
+    bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
+
+    Ref<UIBaseButton> m_SettingsButton, m_ShopButton, m_QuillFarrowButton, m_CraftButton, m_ResearchButton;
+    Ref<SettingsPanel> m_SettingsPanel;
+
+private:
+    void WhenCreated() override;
+    void OnGameStarted();
+    void RefreshSettingsButton();
+    void RefreshShopMark();
+
+    Ref<SceneObject> m_SettingsButtonOpenSprite, m_SettingsButtonCloseSprite, m_ShopExclamationPoint;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class UICustomDraggablePanel;
+class UIPanel;
+class UIQuestList;
+
+/// The quests at the left edge: the story on top and, under it, the others in a list that can be dragged.
+class UIQuestPanel final : public Component
+{
+public:
+    static void Describe(Fields<UIQuestPanel>& fields);
+    /// The left HUD's; null in a level without one.
+    [[nodiscard]] static Ref<UIQuestPanel> Current();
+
+    [[nodiscard]] Ref<UIQuestList> PlotQuestList() const { return m_PlotQuestList; }
+    [[nodiscard]] Ref<UIQuestList> RegularQuestList() const { return m_RegularQuestList; }
+
+    void Show() { GetSceneObject().SetLocalPosition({0, 0, 0}); }
+    void Hide() { GetSceneObject().SetLocalPosition({-2048, 0, 0}); }
+    void Refresh();
+
+private:
+    /// Where the lists stand while a notch is at their edge.
+    struct NotchPlaces
+    {
+        Vec3 plot{}, regular{};
+        float clipHeight = 0;
+        float regularScale = 1;
+    };
+
+    void WhenCreated() override;
+    void EachFrame() override;
+    void MeasureNotch();
+    void LayOut(int plotCount, int regularCount);
+    void ClipRegularList(float height, int rowCount, float shift);
+    void OnPlotInsertStart();
+    void OnPlotInsertComplete();
+    void HidePlotBubbles();
+
+    /// For both lists together.
+    float m_MaxHeight = 1000;
+    float m_Width = 768;
+    Ref<UIQuestList> m_PlotQuestList, m_RegularQuestList;
+    Ref<UIPanel> m_RegularPanel;
+    Ref<UICustomDraggablePanel> m_RegularDraggablePanel;
+    bool m_PendingRefreshFlag = true;
+    NotchPlaces m_Notch;
+};
