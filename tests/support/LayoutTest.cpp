@@ -18,6 +18,8 @@
 #include "toolkit/widgets/controls/UICheckbox.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <regex>
 
 INSTANTIATE_TEST_SUITE_P(, LayoutTest,
@@ -156,8 +158,11 @@ void CheckPictures(const SceneObject& root)
         check(*picture, picture->GetMaterial() ? picture->GetMaterial()->MainTexture() : nullptr);
 }
 
-void CheckWindowFrame(const SceneObject& root)
+void CheckAll(const SceneObject& root)
 {
+    CheckTexts(root);
+    CheckControls(root);
+    CheckPictures(root);
     if (const Ref<SceneObject> frame = root.FindChild("Frame"))
         EXPECT_TRUE(Piece(*frame, AbsoluteWidgetBounds(*frame)).IsInView()) << "The window leaves the screen";
 }
@@ -178,11 +183,7 @@ void LayoutTest::CheckLayout(std::string_view view)
         Screenshot(Text::Replace(test, "/", fmt::format("{}{}-", view.empty() ? "" : "-", view)));
     }
     SCOPED_TRACE(view);
-    const SceneObject& root = Part("");
-    CheckTexts(root);
-    CheckControls(root);
-    CheckPictures(root);
-    CheckWindowFrame(root);
+    CheckAll(Part(""));
     EXPECT_FALSE(Logged("The atlas has no sprite")) << "TARNWICK_TEST_LOG=1 tells which";
 }
 
@@ -202,5 +203,39 @@ TEST_F(PlayTest, EveryWindowLayoutHasALayoutTest)
             continue;
         const std::string name = path.substr(path.rfind('/') + 1);
         EXPECT_TRUE(FindFirst(tests, [&](const std::string& test) { return test.starts_with(name); })) << path;
+    }
+}
+
+TEST_F(PlayTest, TheLayoutChecksFindEachKindOfFault)
+{
+    const auto label = [] { return Part("Message").GetComponent<UILabel>(); };
+    const std::pair<const char*, Action> faults[] = {
+        {"raw key", [&] { label()->SetText("&no_such_key&"); }},
+        {"is too small", [&] { label()->SetText(Text::Replace(std::string(250, 'x'), "x", "word ")); }},
+        {"leaves its frame", [] { Part("Restore/Label").SetLocalX(250); }},
+        {"overlaps", [] { Part("Message").SetXY(Part("Restore").Position()); }},
+        {"leaves the screen", [] { Part("Restore").SetLocalY(-700); }},
+        {"a tap on it reaches", [] { Part("Content").AddComponent<BoxCollider>()->SetSize({2000, 2000, 50}); }},
+        {"placeholder",
+         [] {
+             Part("Frame").AddComponent<UITexture>()->SetMainTexture(
+                 Assets::Load<Texture>("Textures/Items/no_texture"));
+         }},
+    };
+    StartPlaying();
+    for (const auto& [complaint, spoil] : faults)
+    {
+        OpenWindow("UIRestoreProfileWindow");
+        spoil();
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter catcher(&failures);
+            CheckAll(Part(""));
+        }
+        std::string complaints;
+        for (int i = 0; i < failures.size(); ++i)
+            complaints += failures.GetTestPartResult(i).message();
+        EXPECT_THAT(complaints, testing::HasSubstr(complaint));
+        CloseWindows();
     }
 }

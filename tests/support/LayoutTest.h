@@ -4,6 +4,8 @@
 
 struct ScreenCase
 {
+    friend void PrintTo(const ScreenCase& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
     int width;
     int height;
 };

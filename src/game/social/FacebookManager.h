@@ -8,6 +8,8 @@
 class FacebookManager final : public Manager<FacebookManager>, public ITickable
 {
 public:
+    static constexpr bool AVAILABLE_ON_CURRENT_PLATFORM = false;
+
     [[nodiscard]] bool Online() const { return m_Profile.has_value(); }
     [[nodiscard]] const std::optional<FacebookUser>& Profile() const { return m_Profile; }
     [[nodiscard]] const std::vector<FacebookUser>& Friends() const { return m_Friends; }

@@ -2,12 +2,43 @@
 
 #include "game/core/BaseManager.h"
 
-class PushMessage;
+#include <deque>
 
-/// Keeps the messages of the message bar. TODO(messages)
+class PushMessage;
+class UIMessageItem;
+
+/// Queues the messages of the message bar, and shows them one by one while the player looks at the bare map. In a
+/// level without an interface they stay in the queue.
 class MessageManager final : public Manager<MessageManager>
 {
 public:
-    void EnqueueMessage(Ptr<PushMessage> message) {}
-    void DiscardMessage(int contextItemId) {}
+    static constexpr float AUTOHIDE_DELAY = 3;
+
+    /// Replaces a waiting message with the same id, of whatever kind.
+    void EnqueueMessage(Ptr<PushMessage> message);
+    /// Withdraws a message whose reason has gone away, waiting or on show.
+    void DiscardMessage(int contextItemId);
+    [[nodiscard]] const std::deque<Ptr<PushMessage>>& MessageQueue() const { return m_MessageQueue; }
+
+    /// Holds them back until EnableMessages().
+    void PauseMessages();
+    /// Drops them, also new ones, until EnableMessages().
+    void DisableMessages();
+    void EnableMessages();
+    void HideMessage();
+    void ShowNextMessage();
+
+    void Init() override;
+    void OnInstanceStart() override;
+
+private:
+    [[nodiscard]] bool AcceptsMessages() const;
+    void DropMessages();
+    bool RemoveWaiting(int itemId);
+
+    bool m_Pause = false;
+    bool m_Enabled = true;
+    std::deque<Ptr<PushMessage>> m_MessageQueue;
+    Ref<UIMessageItem> m_MessageItem;
+    Ref<RunningRoutine> m_AutoHide;
 };

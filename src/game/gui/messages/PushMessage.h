@@ -7,25 +7,33 @@
 class BaseQuarterLogic;
 class Bridge;
 class Contract;
+class MapEvent;
 class MineLogic;
 class RouteLogic;
+class TransportEngine;
 class TransportUnit;
 
-/// A line for the message bar about something that has finished. TODO(messages): the texts and the taps.
+/// A line for the message bar about something that has finished. A tap leads to that thing, if it is still there.
 class PushMessage : public Object
 {
 public:
+    PushMessage(int itemId, std::string message) : m_itemID(itemId), m_message(std::move(message)) {}
+
     virtual void OnMessageClick() {}
 
     /// The id of its object. The bar keeps one message for each.
-    int m_itemID = 0;
+    int m_itemID;
     std::string m_message;
 };
 
 class PushMessageBridge final : public PushMessage
 {
 public:
-    explicit PushMessageBridge(Bridge& bridge) {}
+    explicit PushMessageBridge(Bridge& bridge);
+    void OnMessageClick() override;
+
+private:
+    Ref<Bridge> my_bridge;
 };
 
 enum class PushMessageContractType
@@ -37,19 +45,22 @@ enum class PushMessageContractType
 class PushMessageContract final : public PushMessage
 {
 public:
-    PushMessageContract(Contract& contract, PushMessageContractType type) {}
+    PushMessageContract(Contract& contract, PushMessageContractType type);
+    void OnMessageClick() override;
+
+private:
+    Ref<Contract> my_contract;
+    PushMessageContractType my_type;
 };
 
-enum class PushMessageTransportType
-{
-    broke = 0,
-    repaired = 1
-};
-
-class PushMessageTransport final : public PushMessage
+class PushMessageMapEvent final : public PushMessage
 {
 public:
-    PushMessageTransport(TransportUnit& unit, PushMessageTransportType type) {}
+    explicit PushMessageMapEvent(MapEvent& mapEvent);
+    void OnMessageClick() override;
+
+private:
+    Ref<MapEvent> my_event;
 };
 
 enum class PushMessageMineType
@@ -61,7 +72,11 @@ enum class PushMessageMineType
 class PushMessageMine final : public PushMessage
 {
 public:
-    PushMessageMine(MineLogic& mine, PushMessageMineType type) {}
+    PushMessageMine(MineLogic& mine, PushMessageMineType type);
+    void OnMessageClick() override;
+
+private:
+    Ref<MineLogic> my_mine;
 };
 
 enum class PushMessageQuarterType
@@ -73,11 +88,37 @@ enum class PushMessageQuarterType
 class PushMessageQuarter final : public PushMessage
 {
 public:
-    PushMessageQuarter(BaseQuarterLogic& quarter, PushMessageQuarterType type) {}
+    PushMessageQuarter(BaseQuarterLogic& quarter, PushMessageQuarterType type);
+    void OnMessageClick() override;
+
+private:
+    Ref<BaseQuarterLogic> my_quarter;
 };
 
 class PushMessageRoute final : public PushMessage
 {
 public:
-    explicit PushMessageRoute(RouteLogic& route) {}
+    explicit PushMessageRoute(RouteLogic& route);
+    void OnMessageClick() override;
+
+private:
+    Ref<RouteLogic> my_route;
+};
+
+enum class PushMessageTransportType
+{
+    broke = 0,
+    repaired = 1
+};
+
+/// About an engine or a wagon.
+class PushMessageTransport final : public PushMessage
+{
+public:
+    PushMessageTransport(TransportUnit& unit, PushMessageTransportType type);
+    void OnMessageClick() override;
+
+private:
+    /// Null for a wagon.
+    Ref<TransportEngine> my_engine;
 };

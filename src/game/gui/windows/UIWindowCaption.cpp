@@ -27,6 +27,7 @@ void UIWindowCaption::WhenFirstRun()
 
 void UIWindowCaption::SetText(std::string_view text)
 {
+    m_stringKey.clear();
     if (m_Label)
         m_Label->SetText(text);
     for (const Ref<UIResizer>& resizer : m_Resizers)

@@ -11,6 +11,7 @@ class UIWindowCaption final : public UIBaseControl
 public:
     static void Describe(Fields<UIWindowCaption>& fields);
 
+    /// Wins over the layout's key.
     void SetText(std::string_view text);
 
 private:

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "toolkit/tweens/Tween.h"
+
+class PushMessage;
+class UIBaseButton;
+class UILabel;
+
+/// The strip of the message bar, which slides up from below the screen. MessageManager makes the one there is.
+class UIMessageItem final : public Component
+{
+public:
+    enum class MessageState
+    {
+        ShowAnimationPlaying = 0,
+        Visible = 1,
+        HideAnimationPlaying = 2,
+        Hidden = 3
+    };
+
+    static constexpr Vec3 VISIBLE_POSITION{0, 255, 0};
+    /// On an event map, above its progress panel.
+    static constexpr Vec3 VISIBLE_POSITION_LOCATIONS{0, 400, 0};
+    static constexpr Vec3 HIDDEN_POSITION{0, 0, 0};
+    static constexpr float ANIMATION_DURATION = 0.5f;
+
+    static void Describe(Fields<UIMessageItem>& fields);
+
+    Event<Ref<UIMessageItem>> HideAnimationComplete;
+
+    [[nodiscard]] MessageState State() const { return m_State; }
+    /// Takes the message only while it is fully hidden.
+    bool Show(const Ptr<PushMessage>& message);
+    void Hide();
+
+    /// The last one shown, also after it has gone.
+    Ptr<PushMessage> DisplayingPushMessage;
+
+private:
+    void WhenCreated() override;
+    [[nodiscard]] bool IsUp() const;
+    Tween SlideTo(Vec3 position);
+    void OnClick();
+
+    Ref<UIBaseButton> m_button;
+    Ref<UILabel> m_label;
+    Tween m_AnimationTweener;
+    MessageState m_State = MessageState::Hidden;
+};
