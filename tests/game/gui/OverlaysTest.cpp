@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameSettingsManager.h"
+#include "game/economy/items/MapItems.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/effects/UIFlyItemView.h"
@@ -8,7 +11,12 @@
 #include "game/gui/messages/PushMessage.h"
 #include "game/gui/messages/UIMessageItem.h"
 #include "game/gui/tooltips/UITooltipView.h"
+#include "game/gui/windows/UILayerSplitter.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/InputController.h"
+#include "game/windows/fleet/UIDepoWindowContext.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -84,6 +92,32 @@ TEST_F(Overlays, PausingKeepsMessagesAndSwitchingThemOffDoesNot)
     Post(3, "refused");
     GameSettingsManager::Instance()->SetShowMessages(true);
     EXPECT_EQ(Bar(), "");
+}
+
+TEST_F(Overlays, AMessageNamesItsObjectAndLeadsToIt)
+{
+    MineLogic& mine = *MineManager::Instance()->Mines().front();
+    EXPECT_EQ(Make<PushMessageMine>(mine, PushMessageMineType::Upgrading)->m_message,
+              mine.ItemData()->Name() + " has been upgraded.");
+
+    TransportEngine& engine = *TransportManager::Instance()->Engines().at(0);
+    const auto message = Make<PushMessageTransport>(engine, PushMessageTransportType::broke);
+    EXPECT_EQ(message->m_message, engine.Name() + " has broken down.");
+    message->OnMessageClick();
+    const auto& depot = WindowsManager::Instance()->TopWindowQueue().at(0).m_Context.Get<UIDepoWindowContext>();
+    EXPECT_EQ(depot.m_DepoSection, DepoSection::Train);
+    EXPECT_TRUE(depot.m_HiglitedEngine == &engine);
+}
+
+TEST_F(Overlays, WhatIsLowerOnTheInfoLayerComesToTheFront)
+{
+    const Ref<SceneObject> layer = GUIManager::Instance()->GetLayer(InterfaceLayer::InfoLayer);
+    const Ref<SceneObject> upper = SceneObject::Create("Upper", layer), lower = SceneObject::Create("Lower", layer);
+    upper->SetLocalXY({-900, 0});
+    lower->SetLocalXY({900, -700});
+    layer->GetComponent<UILayerSplitter>()->SplitChildren();
+    Frames();
+    EXPECT_LT(lower->Position().z, upper->Position().z);
 }
 
 TEST_F(Overlays, ATooltipSurvivesTheFadeOfTheLastAndStaysOnTheScreen)
