@@ -127,7 +127,6 @@ void GameManager::SetCommonParameters()
 {
     SpriteCollection::SetCurrentPlatform(Quality::Current() == Quality::QualityType::HD ? "2x" : "1x");
     SceneObject::Create("Localization Updater")->AddComponent<ServerLocalizationUpdater>();
-    // TODO(pools): the pool of water circles.
     m_BuildingZoneViewPool = Make<BuildingZoneViewPool>();
     m_QuarterViewPool = Make<QuarterViewPool>();
     m_NextCheckBundleVersionTime = Time::RealTime() + CHECK_BUNDLE_VERSION_START_DELAY;

@@ -1,5 +1,7 @@
 #include "SmallMapTest.h"
 
+#include "support/VisitAll.h"
+
 namespace
 {
 constexpr std::array kSections{"GlobalMapZoneManager",
@@ -9,20 +11,6 @@ constexpr std::array kSections{"GlobalMapZoneManager",
                                "MapBuildingsManager",
                                "MapQuartersManager",
                                "ResourceProductivityManager"};
-
-/// Calls `visit` with every value below the root, containers included.
-void VisitAll(Value& root, const std::function<void(Value&)>& visit)
-{
-    const auto enter = [&](Value& child) {
-        visit(child);
-        VisitAll(child, visit);
-    };
-    if (List* list = root.IfList())
-        std::ranges::for_each(*list, enter);
-    else if (Dictionary* record = root.IfDictionary())
-        for (auto& [key, child] : *record)
-            enter(child);
-}
 
 /// A map with every kind of object being built, and a prebuilt one of each kind being upgraded.
 class WorldSaveTest : public SmallMapTest
