@@ -27,7 +27,7 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/GlobalEventManager.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/QuestsAssistant.h"
+#include "game/quests/guide/QuestsAssistant.h"
 #include "game/services/FyberManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/PlimsyManager.h"

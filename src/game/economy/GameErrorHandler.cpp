@@ -12,7 +12,7 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/shop/UIResearchWindowContext.h"
 
 using enum GameErrorHandleResult;

@@ -1,10 +1,4 @@
 #pragma once
 
-#include "base/Object.h"
-
-/// The steps of the guide that is under way. TODO(guide)
-class ActionQueue final : public Object
-{
-public:
-    static void CancelActionQueue() {}
-};
+// TODO(guide): include the header from its folder, then remove this file.
+#include "game/quests/guide/ActionQueue.h"

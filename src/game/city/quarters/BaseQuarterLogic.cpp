@@ -18,7 +18,7 @@
 #include "game/gui/messages/PushMessage.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"

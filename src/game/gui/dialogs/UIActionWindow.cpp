@@ -2,7 +2,7 @@
 
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/quests/ActionQueue.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 
 void UIActionWindow::Describe(Fields<UIActionWindow>& fields)

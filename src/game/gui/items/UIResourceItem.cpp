@@ -19,7 +19,7 @@
 #include "game/gui/items/UIResourceInfo.h"
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/world/MapObjectStorage.h"
 #include "toolkit/widgets/UILabel.h"
 

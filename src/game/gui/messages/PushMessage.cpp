@@ -12,7 +12,7 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/windows/fleet/UIDepoWindowContext.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/events/MapEvent.h"

@@ -5,7 +5,7 @@
 #include "game/gui/controls/display/UILocalizeLabel.h"
 #include "game/gui/screenshots/ScreenshotHandler.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/quests/BaseGuide.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/social/FacebookManager.h"
 #include "toolkit/widgets/UITexture.h"
 

@@ -1,7 +1,7 @@
 #include "game/gui/windows/WindowKit.h"
 
 #include "game/gui/controls/display/UILocalizeLabel.h"
-#include "game/quests/ActionQueue.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 
 void CloseOnTap(UIBaseWindow* window, std::initializer_list<Ref<UIBaseButton>> buttons)

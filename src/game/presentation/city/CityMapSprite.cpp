@@ -17,7 +17,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/quests/BaseGuide.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"

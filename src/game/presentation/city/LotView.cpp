@@ -4,7 +4,7 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapShield.h"
-#include "game/quests/BaseGuide.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
 void LotView::Describe(Fields<LotView>& fields)

@@ -19,7 +19,7 @@
 #include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineView.h"
-#include "game/quests/BaseGuide.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"

@@ -1,0 +1,98 @@
+#include "game/quests/guide/ActionQueue.h"
+
+#include "base/Statics.h"
+#include "game/quests/guide/BaseAction.h"
+#include "game/quests/guide/QuestsAssistant.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace
+{
+struct LiveQueue
+{
+    Ref<ActionQueue> queue;
+};
+} // namespace
+
+Ref<ActionQueue> ActionQueue::CreateActionQueue()
+{
+    CancelActionQueue();
+    return Static<LiveQueue>().queue = SceneObject::Create("ActionQueue")->AddComponent<ActionQueue>();
+}
+
+void ActionQueue::CancelActionQueue()
+{
+    if (const auto queue = Live())
+        queue->CancelQueue();
+}
+
+Ref<ActionQueue> ActionQueue::Live()
+{
+    return Static<LiveQueue>().queue;
+}
+
+void ActionQueue::WhenCreated()
+{
+    GlobalEventManager::Instance()->RegisterAllEventsCallBack(this, &ActionQueue::ChangeState);
+}
+
+void ActionQueue::AddAction(BaseAction& action)
+{
+    if (IsDying())
+        return action.DestroyObject();
+    action.PlaceBelow(*this, m_queue.size());
+    action.OnFinished.Add(this, &ActionQueue::CancelQueue);
+    m_queue.push_back(action);
+}
+
+void ActionQueue::StartQueue()
+{
+    if (IsDying() || TutorialManager::Instance()->ActiveTutorial())
+        return;
+    QuestsAssistant::Instance()->QueueStart();
+    if (m_queue.empty())
+        return CancelQueue();
+    const auto events = GlobalEventManager::Instance();
+    // A copy, because starting may raise the next event.
+    StartOrCancel(0, events->LastGlobalEvent(), Any(events->LastEventContext()));
+}
+
+void ActionQueue::CancelQueue()
+{
+    if (IsDying())
+        return;
+    TearDown();
+    QuestsAssistant::Instance()->QueueCanceled();
+}
+
+void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
+{
+    if (IsDying() || !m_CurrentAction)
+        return;
+    const std::size_t next = m_CurrentActionIndex + 1;
+    if (next >= m_queue.size())
+    {
+        TearDown();
+        return QuestsAssistant::Instance()->QueueEnded();
+    }
+    m_CurrentAction->Terminate();
+    if (!m_queue[next]->CheckSkipEventCondition(event, context))
+        StartOrCancel(next, event, context);
+}
+
+void ActionQueue::StartOrCancel(std::size_t index, GlobalEvent event, const Any& context)
+{
+    if (!m_queue[index]->CheckEvent(event, context))
+        return CancelQueue();
+    m_CurrentActionIndex = index;
+    m_CurrentAction = m_queue[index];
+    m_CurrentAction->StartAction(event, context);
+}
+
+void ActionQueue::TearDown()
+{
+    Static<LiveQueue>().queue = nullptr;
+    GlobalEventManager::Instance()->UnregisterAllEventsCallBack(this);
+    // Switching off ends the delayed steps now; the objects stay until the end of the frame.
+    SetActive(false);
+    DestroyObject();
+}

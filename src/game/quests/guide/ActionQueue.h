@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class BaseAction;
+enum class GlobalEvent;
+
+/// The steps of the guide that is under way; there is one at a time. It moves one step for every change of view, and
+/// is dropped when the player goes somewhere that the next step does not expect. Once torn down it ignores all calls.
+class ActionQueue final : public Component
+{
+public:
+    /// Cancels the live queue.
+    static Ref<ActionQueue> CreateActionQueue();
+    static void CancelActionQueue();
+    /// Null when there is none.
+    [[nodiscard]] static Ref<ActionQueue> Live();
+
+    void AddAction(BaseAction& action);
+    /// The first step must accept the latest event. Nothing starts during a tutorial.
+    void StartQueue();
+    void CancelQueue();
+
+    [[nodiscard]] const std::vector<Ref<BaseAction>>& Actions() const { return m_queue; }
+    /// Null until it has started.
+    [[nodiscard]] Ref<BaseAction> CurrentAction() const { return m_CurrentAction; }
+
+private:
+    void WhenCreated() override;
+    void ChangeState(GlobalEvent event, const Any& context);
+    void StartOrCancel(std::size_t index, GlobalEvent event, const Any& context);
+    void TearDown();
+
+    std::vector<Ref<BaseAction>> m_queue;
+    Ref<BaseAction> m_CurrentAction;
+    std::size_t m_CurrentActionIndex = 0;
+};

@@ -1,0 +1,69 @@
+#include "game/quests/guide/BaseAction.h"
+
+#include "base/Format.h"
+
+#include <algorithm>
+
+void BaseAction::StartAction(GlobalEvent event, const Any& context)
+{
+    m_ActiveContext = context;
+    SetActive(true);
+    OnStarted(event, context);
+}
+
+void BaseAction::Terminate()
+{
+    Deactivate();
+    OnTerminated();
+}
+
+void BaseAction::PlaceBelow(const Component& owner, std::size_t index)
+{
+    SceneObject& object = GetSceneObject();
+    object.SetName(Format("{0} - {1}", static_cast<int>(index), object.Name()));
+    object.SetParent(owner.GetSceneObject());
+}
+
+void BaseAction::StartAutoFinish(float time)
+{
+    After(Seconds(time), [this] {
+        InvokeOnFinished();
+        Deactivate();
+    });
+}
+
+void BaseAction::Deactivate()
+{
+    SetActive(false);
+    m_IsFinished = true;
+}
+
+void MultiActions::AddAction(BaseAction& child)
+{
+    child.PlaceBelow(*this, m_actions.size());
+    child.OnFinished.Add(this, [this] { InvokeOnFinished(); });
+    m_actions.push_back(child);
+}
+
+bool MultiActions::CheckEvent(GlobalEvent event, const Any& context) const
+{
+    return std::ranges::any_of(m_actions, [&](const auto& child) { return child->CheckEvent(event, context); });
+}
+
+bool MultiActions::CheckSkipEventCondition(GlobalEvent event, const Any&) const
+{
+    return m_GlobalEvent == GlobalEvent::ShowWindow && event == GlobalEvent::CreatingWindow;
+}
+
+void MultiActions::OnStarted(GlobalEvent event, const Any& context)
+{
+    for (const auto& child : m_actions)
+        child->StartAction(event, context);
+    StartAutoFinish();
+}
+
+void MultiActions::OnTerminated()
+{
+    for (const auto& child : m_actions)
+        child->Terminate();
+}

@@ -1,0 +1,96 @@
+#include "game/quests/guide/BaseGuide.h"
+
+#include "engine/Frame.h"
+#include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UIWorldAnchor.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/world/grid/GameGrid.h"
+
+REGISTER_CLASS(GuidePointer);
+REGISTER_CLASS(BaseGuide);
+
+void GuidePointer::Describe(Fields<GuidePointer>& fields)
+{
+    fields.Optional("m_visibleTime", &GuidePointer::m_visibleTime);
+    fields.Optional("m_destroyWhenComplete", &GuidePointer::m_destroyWhenComplete);
+}
+
+void GuidePointer::EachFrame()
+{
+    if (const auto game = GameManager::Instance(); !game || !game->IsInitialized())
+        return;
+    m_elapsedTime += Time::DeltaTime();
+    if (m_elapsedTime <= m_visibleTime)
+        return;
+    if (m_destroyWhenComplete)
+        DestroyObject();
+    else
+        SetActive(false);
+}
+
+void BaseGuide::Describe(Fields<BaseGuide>& fields)
+{
+    fields.Optional("m_GuidePosition", &BaseGuide::m_GuidePosition);
+    fields.Optional("m_useCustomZPosition", &BaseGuide::m_useCustomZPosition);
+    fields.Optional("m_zPosition", &BaseGuide::m_zPosition);
+}
+
+Ref<BaseGuide> BaseGuide::ShowOn(const Component& view, float time)
+{
+    const auto guide = view.GetComponent<BaseGuide>();
+    if (guide)
+        guide->ShowGuide(time);
+    return guide;
+}
+
+void BaseGuide::WhenFirstRun()
+{
+    if (const auto gui = GUIManager::Instance(); gui && gui->m_Pointer)
+        gui->m_Pointer->OnRemoveAllPointers.Add(this, &BaseGuide::HideGuide);
+}
+
+void BaseGuide::ShowGuide(float time)
+{
+    if (!Shield())
+        m_GuideShield = CreateGuideShield();
+    if (!m_GuideShield)
+        return;
+    m_GuideShield->m_visibleTime = time;
+
+    SceneObject& shield = m_GuideShield->GetSceneObject();
+    SceneObject& position = GetGuidePosition();
+    shield.SetLayerRecursively(position.Layer());
+    shield.SetParentKeepingLocal(position);
+    shield.SetLocalScale(Vec3(1));
+    shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : GameGrid::MapShieldLayer - 100});
+    shield.SetLocalRotation(0);
+    if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
+    {
+        anchor->WorldAnchor = position;
+        anchor->SetEnabled(false);
+    }
+}
+
+void BaseGuide::HideGuide()
+{
+    if (const auto shield = std::exchange(m_GuideShield, nullptr))
+        shield->DestroyObject();
+}
+
+SceneObject& BaseGuide::GetGuidePosition() const
+{
+    return m_GuidePosition ? *m_GuidePosition : GetSceneObject();
+}
+
+Ref<GuidePointer> BaseGuide::Shield() const
+{
+    return m_GuideShield && !m_GuideShield->IsDying() ? m_GuideShield : nullptr;
+}
+
+Ref<GuidePointer> BaseGuide::CreateGuideShield() const
+{
+    return MapLook::Create<GuidePointer>(GuidePointer::kTemplate, GetGuidePosition());
+}

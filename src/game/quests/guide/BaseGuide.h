@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The shield that marks a place to tap. It goes by itself when its time is up.
+class GuidePointer final : public Component
+{
+public:
+    static constexpr std::string_view kTemplate = "Prefabs/GUI/HighlightShield";
+
+    static void Describe(Fields<GuidePointer>& fields);
+
+    /// Also when it is only switched off.
+    Event<> OnDestroyed;
+
+    /// Seconds.
+    float m_visibleTime = 5000;
+
+private:
+    void WhenShown() override { m_elapsedTime = 0; }
+    void WhenHidden() override { OnDestroyed(); }
+    void EachFrame() override;
+
+    bool m_destroyWhenComplete = true;
+    float m_elapsedTime = 0;
+};
+
+/// Lets a control or a view of the map show a shield. Every new guide hides all of them.
+class BaseGuide final : public Component
+{
+public:
+    static constexpr float kDefaultTime = 5;
+
+    static void Describe(Fields<BaseGuide>& fields);
+    /// Shows the guide on a view's object and answers it; null when that has none.
+    static Ref<BaseGuide> ShowOn(const Component& view, float time = kDefaultTime);
+
+    /// A shield that is still up is reused, and keeps the time that it has spent.
+    void ShowGuide(float time = kDefaultTime);
+    void HideGuide();
+
+    [[nodiscard]] SceneObject& GetGuidePosition() const;
+    /// Null while none is shown.
+    [[nodiscard]] Ref<GuidePointer> Shield() const;
+
+private:
+    void WhenFirstRun() override;
+    [[nodiscard]] Ref<GuidePointer> CreateGuideShield() const;
+
+    /// Null for its own object.
+    Ref<SceneObject> m_GuidePosition;
+    bool m_useCustomZPosition = false;
+    float m_zPosition = 0;
+    Ref<GuidePointer> m_GuideShield;
+};
