@@ -46,6 +46,27 @@ TEST_F(ContractsTest, ATrainHaulsUntilItBreaksAndIsRepaired)
     EXPECT_EQ(engine.CurrentDamage() + wagon.CurrentDamage(), 0);
 }
 
+TEST_F(ContractsTest, ANewMineDeliversOverItsNewRailway)
+{
+    PlaceMine(7002, 2, kMineItem, TileAt(6, 14));
+    PlaceRailway(8006, kTown, 7002, TilesAlong(14, 1, 6));
+    StartLevel();
+    Mine(7002).StartBuilding();
+    RunFor(2);
+    Route(8006).StartBuilding();
+    PauseFor(1min);
+    ASSERT_EQ(Mine(7002).State(), MineState::Working);
+
+    NewEngine();
+    NewWagon(kBigWagon);
+    const auto contract = Send(8006);
+    AwaitReturn(contract);
+    EXPECT_TRUE(Mine(7002).GetCompletedContract() == contract);
+    Collect(contract);
+    EXPECT_EQ(Stock(kCoal), 10) << "four more wait for room";
+    EXPECT_EQ(contract->State(), WaitingForClose);
+}
+
 TEST_F(ContractsTest, ARewardIsCollectedAsFarAsItFitsAndTheRestCanBeSold)
 {
     AddItem<ResourceItem>(ResourceIds::kStone, R"("m_InventoryAmountLimit": 10, "m_SellPriceMoneyGame": 2)");

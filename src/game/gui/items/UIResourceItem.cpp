@@ -46,7 +46,7 @@ constexpr std::array<Pictogram, 9> kPictograms{{
 
 int CountEngines(TransportType type)
 {
-    return 0; // TODO(fleet-items): CountOf(TransportManager::Instance()->GetEngines(type))
+    return CountOf(TransportManager::Instance()->GetEngines(type));
 }
 } // namespace
 
