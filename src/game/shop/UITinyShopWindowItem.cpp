@@ -1,0 +1,184 @@
+#include "game/shop/UITinyShopWindowItem.h"
+
+#include "base/Maths.h"
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "game/common/ToolsScene.h"
+#include "game/common/ids/TextureIds.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/core/util/DelayedActionController.h"
+#include "game/core/util/Extensions.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/Spend.h"
+#include "game/economy/Tools.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
+#include "game/economy/items/CrateItem.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/UiUtility.h"
+#include "game/gui/items/ResourceHolders.h"
+#include "game/gui/items/UIBaseImage.h"
+#include "game/gui/windows/WindowKit.h"
+#include "game/presentation/sound/SoundManager.h"
+#include "game/quests/Guide.h"
+#include "game/services/statistics/StatisticsManager.h"
+#include "toolkit/widgets/UISprite.h"
+
+namespace
+{
+constexpr int kLongestName = 17;
+constexpr std::string_view kPurchaseSound = "sfx_022";
+
+int FirstAmountIn(const CrateItem* crate)
+{
+    return crate->m_rewardItems.front().m_Amount;
+}
+
+std::vector<const CrateItem*> OwnedCratesWith(int itemId)
+{
+    auto crates = Filtered(ItemManager::Instance()->GetItems<CrateItem>(), [&](const CrateItem* crate) {
+        return FindBy(crate->m_rewardItems, &ItemPrice::m_ItemId, itemId) && InventoryManager::Instance()->GetSlot(crate->m_itemId)->Amount() > 0;
+    });
+    std::ranges::stable_sort(crates, std::greater(), FirstAmountIn);
+    return crates;
+}
+} // namespace
+
+void UITinyShopWindowItem::Describe(Fields<UITinyShopWindowItem>& fields)
+{
+    fields.Required("m_priceIcon", &UITinyShopWindowItem::m_priceIcon);
+    fields.Required("m_priceLabel", &UITinyShopWindowItem::m_priceLabel);
+    fields.Required("m_priceAmountLabel", &UITinyShopWindowItem::m_priceAmountLabel);
+    fields.Required("m_disableContainer", &UITinyShopWindowItem::m_disableContainer);
+    fields.Required("m_resourcePanelAnchor", &UITinyShopWindowItem::m_resourcePanelAnchor);
+    fields.Required("m_buyButton", &UITinyShopWindowItem::m_buyButton);
+}
+REGISTER_CLASS(UITinyShopWindowItem);
+
+void UITinyShopWindowItem::Init(int resourceId, int requestedAmount, UIBaseWindow& parentWindow, Any searchObject)
+{
+    const auto panel = DynamicContentProvider::Load<UIUpgradePanelBigResourceItem>("Prefabs/GUI/Windows/GridItems/UpgradePanelTinyResourceItem");
+    if (!panel)
+        return;
+    m_parentWindow = parentWindow;
+    m_slot = InventoryManager::Instance()->GetSlot(resourceId);
+    m_requestedAmount = requestedAmount;
+    m_correspondingCrates = OwnedCratesWith(resourceId);
+    m_SearchObject = std::move(searchObject);
+
+    m_requestPanel = Instantiate(panel, m_resourcePanelAnchor);
+    m_requestPanel->ResourceIcon()->SetTextureId(resourceId);
+    ShowText(m_requestPanel->ResourceNameLabel(), Extensions::Shorten(m_slot->Name(), kLongestName));
+
+    m_slot->OnItemAdd.Add(this, &UITinyShopWindowItem::Refresh);
+    m_slot->OnItemRemove.Add(this, &UITinyShopWindowItem::Refresh);
+    OnTap(this, m_buyButton, &UITinyShopWindowItem::OnBuyButtonClicked);
+    Refresh();
+}
+
+int UITinyShopWindowItem::RequiredAmount() const
+{
+    return m_requestedAmount - m_slot->Amount();
+}
+
+std::optional<int> UITinyShopWindowItem::BuyPrice() const
+{
+    const auto* resource = dynamic_cast<const ResourceItem*>(m_slot->Item());
+    if (!resource || resource->m_cantBuy || resource->m_AmountPerOneGold < 1)
+        return std::nullopt;
+    return CeilToInt(static_cast<float>(RequiredAmount()) / static_cast<float>(resource->m_AmountPerOneGold));
+}
+
+void UITinyShopWindowItem::Refresh()
+{
+    m_disableContainer->SetActive(IsResourceEnough());
+    if (IsResourceEnough())
+        m_buyButton->GetComponentInChildren<UISprite>()->SetSpriteName("grey_button");
+    else
+        ShowRemedy();
+    OnStateChanged(this);
+}
+
+void UITinyShopWindowItem::ShowRemedy()
+{
+    ShowText(m_requestPanel->ResourceLabel(), ToText(RequiredAmount()));
+    const std::optional<int> gold = BuyPrice();
+    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{m_priceIcon, m_priceLabel, m_priceAmountLabel})
+        part->SetActive(gold || !m_correspondingCrates.empty());
+
+    if (!m_correspondingCrates.empty())
+    {
+        ShowPrice(m_slot->ItemId(), "tinyshop_existing_amount_label", Format("x{0}", FirstAmountIn(m_correspondingCrates.front())));
+        ShowButton("inventory_use_item", "green_button");
+    }
+    else if (gold)
+    {
+        ShowPrice(TextureIds::kGold, "price_caption_label", ToText(*gold));
+        ShowButton("buy_button", "gold_button");
+    }
+    else
+        ShowButton("find_reputation", "green_button");
+}
+
+void UITinyShopWindowItem::ShowPrice(int textureId, std::string_view captionKey, std::string_view amount)
+{
+    m_priceIcon->SetTextureId(textureId);
+    ShowTextKey(m_priceLabel, captionKey);
+    ShowText(m_priceAmountLabel, amount);
+}
+
+void UITinyShopWindowItem::ShowButton(std::string_view captionKey, std::string_view sprite)
+{
+    ShowTextKey(m_buyButton->CaptionLabel(), captionKey);
+    m_buyButton->GetComponentInChildren<UISprite>()->SetSpriteName(sprite);
+}
+
+void UITinyShopWindowItem::OnBuyButtonClicked()
+{
+    if (IsResourceEnough() || !m_parentWindow->IsOpen())
+        return;
+    if (!m_correspondingCrates.empty())
+        UseCrate();
+    else if (const std::optional<int> gold = BuyPrice())
+        Buy(*gold);
+    else
+        AskGuide();
+}
+
+void UITinyShopWindowItem::UseCrate()
+{
+    const int crateId = m_correspondingCrates.front()->m_itemId;
+    m_correspondingCrates.erase(m_correspondingCrates.begin());
+    const Vec3 start = FlightStart();
+    SoundManager::Instance()->PlaySound(kPurchaseSound);
+    if (const std::optional<ItemPrice> yield = InventoryManager::Instance()->GetSlot(crateId)->Use())
+        UiUtility::ShowFlyAnimationForItem(start, yield->m_Amount, yield->m_ItemId);
+}
+
+void UITinyShopWindowItem::Buy(int gold)
+{
+    const Pay price{.m_RealMoney = gold};
+    if (!Tools::CheckWithdraw(price))
+        return;
+    const BaseItem& item = *m_slot->Item();
+    const int amount = RequiredAmount();
+    const Vec3 start = FlightStart();
+
+    const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, item.m_itemId);
+    StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount, price, boughtGold);
+    Tools::Deposit({.m_Items = {{item.m_itemId, amount}}}, GameTransactionContextType::shop, item.m_itemId, true);
+    SoundManager::Instance()->PlaySound(kPurchaseSound);
+    UiUtility::ShowFlyAnimationForItem(start, amount, item.m_itemId);
+}
+
+void UITinyShopWindowItem::AskGuide()
+{
+    m_parentWindow->Close();
+    DelayedActionController::Instance()->SetDelayedAction([itemId = m_slot->ItemId(), search = m_SearchObject] { Guide::FindItem(itemId, search); });
+}
+
+Vec3 UITinyShopWindowItem::FlightStart() const
+{
+    return Tools::ConvertFromOneCameraToAnother(*m_parentWindow->WindowCamera(), *GUIManager::Instance()->m_TopLayerCamera, m_resourcePanelAnchor->Position());
+}
