@@ -50,7 +50,7 @@ std::vector<UICrateInfoWindow::CrateRewardInfo> UICrateInfoWindow::CandidatesOf(
 
 void UICrateInfoWindow::OnOpened(const Any& context)
 {
-    const Ref<const CrateItem> crate = context.As<const CrateItem>();
+    const Ref<CrateItem> crate = context.As<CrateItem>();
     if (!crate)
         return Close();
     CloseOnTap(this, {m_closeButton, m_screenPlane});

@@ -1,11 +1,8 @@
 #include "game/shop/UICrateOpenWindow.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/common/ToolsScene.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/UIItemView.h"
 #include "game/gui/windows/WindowKit.h"
@@ -117,9 +114,8 @@ void UICrateOpenWindow::PlayAnim()
 
 void UICrateOpenWindow::OnCloseWindowClick()
 {
-    const Camera& topLayer = *GUIManager::Instance()->m_TopLayerCamera;
     for (const Ref<UIItemView>& view : m_itemViewList)
-        UiUtility::ShowFlyAnimationForItem(Tools::ConvertFromOneCameraToAnother(*WindowCamera(), topLayer, view->EmitObject()->Position()), view->Amount, view->Item->m_itemId);
+        UiUtility::ShowFlyAnimationForItem(UiUtility::TopLayerPosition(view->EmitObject()), view->Amount, view->Item->m_itemId);
     if (m_windowData.allRewards.empty())
         Close();
     else

@@ -12,6 +12,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/RIDuzVideoAdsManager.h"
+#include "game/services/statistics/BankClose.h"
 #include "game/services/statistics/StatisticsManager.h"
 
 namespace

@@ -11,6 +11,7 @@
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/services/statistics/BankClose.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/shop/UITinyShopWindowItem.h"
 

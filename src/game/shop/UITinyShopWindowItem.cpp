@@ -2,8 +2,6 @@
 
 #include "base/Maths.h"
 #include "base/Ranges.h"
-#include "engine/render/Camera.h"
-#include "game/common/ToolsScene.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/util/DelayedActionController.h"
@@ -15,7 +13,6 @@
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/ResourceItem.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIBaseImage.h"
@@ -150,7 +147,7 @@ void UITinyShopWindowItem::UseCrate()
 {
     const int crateId = m_correspondingCrates.front()->m_itemId;
     m_correspondingCrates.erase(m_correspondingCrates.begin());
-    const Vec3 start = FlightStart();
+    const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
     SoundManager::Instance()->PlaySound(kPurchaseSound);
     if (const std::optional<ItemPrice> yield = InventoryManager::Instance()->GetSlot(crateId)->Use())
         UiUtility::ShowFlyAnimationForItem(start, yield->m_Amount, yield->m_ItemId);
@@ -163,7 +160,7 @@ void UITinyShopWindowItem::Buy(int gold)
         return;
     const BaseItem& item = *m_slot->Item();
     const int amount = RequiredAmount();
-    const Vec3 start = FlightStart();
+    const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
 
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, item.m_itemId);
     StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount, price, boughtGold);
@@ -176,9 +173,4 @@ void UITinyShopWindowItem::AskGuide()
 {
     m_parentWindow->Close();
     DelayedActionController::Instance()->SetDelayedAction([itemId = m_slot->ItemId(), search = m_SearchObject] { Guide::FindItem(itemId, search); });
-}
-
-Vec3 UITinyShopWindowItem::FlightStart() const
-{
-    return Tools::ConvertFromOneCameraToAnother(*m_parentWindow->WindowCamera(), *GUIManager::Instance()->m_TopLayerCamera, m_resourcePanelAnchor->Position());
 }

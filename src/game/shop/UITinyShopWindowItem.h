@@ -39,8 +39,6 @@ private:
     void UseCrate();
     void Buy(int gold);
     void AskGuide();
-    /// In the space of the flying icons. Ask before the window can close.
-    [[nodiscard]] Vec3 FlightStart() const;
 
     Ref<UIBaseImage> m_priceIcon;
     Ref<UILabel> m_priceLabel, m_priceAmountLabel;

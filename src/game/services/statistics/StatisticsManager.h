@@ -13,6 +13,10 @@ struct GameSessionReport;
 struct Pay;
 struct StatisticsBatch;
 
+enum class BankCloseReason;
+enum class BankCurrencyType;
+enum class BankType;
+
 enum class FyberStartOffersResult
 {
     Finished = 0,
@@ -38,6 +42,7 @@ public:
     void ReportContractFinish(int contractItemId);
     void ReportDropRandomPart(int itemId, int quantity);
     void ReportLackOfResourceWindowClose(const std::string& resourceName, int amount, bool didBuy);
+    void ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason, int amount);
     void ReportGameLoadingTime(float loadingTimeInSeconds);
     void ReportLocationComplete(int locationItemId, bool victory);
     void ReportShopPurchase(const std::string& productId, const std::string& productName,

@@ -66,6 +66,16 @@ void StatisticsManager::ReportDropRandomPart(int itemId, int quantity)
     Add(report);
 }
 
+void StatisticsManager::ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason, int amount)
+{
+    BankCloseReport report;
+    report.Bank = ToInt(bankType);
+    report.Currency = ToInt(currencyType);
+    report.Reason = ToInt(closeReason);
+    report.Amount = amount;
+    Add(report);
+}
+
 void StatisticsManager::ReportLackOfResourceWindowClose(const std::string& resourceName, int amount, bool didBuy)
 {
     LackOfResourcesReport report;

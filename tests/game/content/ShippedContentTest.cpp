@@ -1,0 +1,126 @@
+// The shipped content is whole. ShippedCatalogueTest does the same for the items' texts and references.
+
+#include "base/Files.h"
+#include "base/Ranges.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+#include "game/content/LocMan.h"
+#include "game/economy/ItemManager.h"
+#include "game/gui/controls/display/UISpritePlus.h"
+#include "game/gui/items/ItemPicture.h"
+#include "game/presentation/pictures/ImageManager.h"
+#include "support/PlayTest.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/sprites/SpriteCollection.h"
+#include "toolkit/widgets/UIAtlas.h"
+#include "toolkit/widgets/UISprite.h"
+
+#include <regex>
+
+namespace
+{
+class ShippedContent : public PlayTest
+{
+protected:
+    ShippedContent() { StartPlaying(); }
+};
+
+bool HasPicture(int id)
+{
+    const Ptr<Texture> picture = ImageManager::Instance().GetTexture(id, TextureType::_256);
+    return picture && picture->Name() != "no_texture";
+}
+
+template <class T>
+void ExpectInAtlas(Ref<T> sprite)
+{
+    if (sprite && !sprite->SpriteName().empty())
+        EXPECT_TRUE(sprite->Atlas() && sprite->Atlas()->GetSprite(sprite->SpriteName())) << "no sprite " << sprite->SpriteName();
+}
+
+void ExpectNamesResolve(Ref<Component> component)
+{
+    SCOPED_TRACE(component->GetSceneObject().Path());
+    ExpectInAtlas(component.As<UISprite>());
+    ExpectInAtlas(component.As<UISpritePlus>());
+    if (const Ref<Sprite> sprite = component.As<Sprite>())
+        if (const std::string& name = *FindField<std::string>(*sprite, "sprite"); !name.empty())
+            EXPECT_TRUE(sprite->Collection() && sprite->Collection()->SpriteIdByName(name) >= 0) << "no sprite " << name;
+    if (const Ref<ItemPicture> picture = component.As<ItemPicture>())
+        EXPECT_TRUE(HasPicture(picture->TextureId())) << "no picture " << picture->TextureId();
+    for (const char* field : {"m_stringKey", "m_LocalizationKey"})
+        if (const std::string* key = FindField<std::string>(*component, field); key && !key->empty())
+            EXPECT_TRUE(LocMan::IsDefined(*key)) << "no text " << *key;
+}
+
+/// The arguments of the call whose bracket opens just before `text`, without those of the calls within them.
+std::string OwnArguments(std::string_view text)
+{
+    std::string arguments;
+    for (int depth = 0; const char character : text)
+    {
+        depth += (character == '(') - (character == ')');
+        if (depth < 0)
+            break;
+        if (depth == 0)
+            arguments += character;
+    }
+    return arguments;
+}
+
+/// The literals of the form some_key that a source hands to a function which looks texts up. One that is joined to
+/// something else is only a part of a key.
+std::vector<std::string> TextKeysIn(const std::string& source)
+{
+    static const std::regex kKey(R"re((?:^|[,?:])\s*"([a-z][a-zA-Z0-9]*(?:_[a-zA-Z0-9]+)+)"\s*(?=$|[,:]))re");
+    std::vector<std::string> keys;
+    for (const std::string_view call : {"GetStr(", "GetStrFormat(", "ShowTextKey(", "Localized(", "SetStringKey(", "ShowUpgradeGuide("})
+        for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1))
+        {
+            const std::string arguments = OwnArguments(std::string_view(source).substr(at + call.size()));
+            for (std::sregex_iterator key(arguments.begin(), arguments.end(), kKey), end; key != end; ++key)
+                keys.push_back((*key)[1]);
+        }
+    return keys;
+}
+
+TEST_F(ShippedContent, EveryAssetLoadsAndEveryTemplateCopiesAndNamesOnlyWhatExists)
+{
+    // Switched off, since many templates work only where their owners put them.
+    const Ref<SceneObject> shelf = SceneObject::Create();
+    shelf->SetActive(false);
+    for (const std::string& path : Assets::AllPaths())
+    {
+        SCOPED_TRACE(path);
+        const Ptr<Object> asset = Assets::Load(path);
+        EXPECT_TRUE(asset);
+        if (const Ptr<SceneObject> original = asset.As<SceneObject>())
+            std::ranges::for_each(Instantiate(original, shelf)->GetComponentsInChildren<Component>(Inactive::Include), ExpectNamesResolve);
+    }
+    EXPECT_GT(shelf->ChildCount(), 100);
+}
+
+TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
+{
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+        if (item->Type() != BaseItem::ItemType::Unknown)
+        {
+            EXPECT_TRUE(HasPicture(item->m_itemId)) << item->ToString();
+            EXPECT_TRUE(LocMan::IsDefined(item->m_itemNameKey)) << item->ToString();
+        }
+}
+
+TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
+{
+    ASSERT_EQ(TextKeysIn(R"(GetStrFormat(f("not_this") ? "a_b" : "c_d", "x_" + y); GetStr("e_f" + z))"), (std::vector<std::string>{"a_b", "c_d"}));
+    int keyCount = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Files::PackageFolder() / "../../src/game"))
+        for (const std::string& key : TextKeysIn(file.is_regular_file() ? Files::Read(file) : ""))
+        {
+            ++keyCount;
+            EXPECT_TRUE(LocMan::IsDefined(key)) << key << " in " << file.path().filename();
+        }
+    EXPECT_GT(keyCount, 50);
+}
+} // namespace

@@ -1,0 +1,140 @@
+#include "base/Ranges.h"
+#include "game/common/ids/TextureIds.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
+#include "game/economy/items/LocationItem.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportWagon.h"
+#include "game/gui/controls/lists/UIGridPlus.h"
+#include "game/gui/items/CharacterUtility.h"
+#include "game/gui/items/PriceRow.h"
+#include "game/gui/items/ResourceLists.h"
+#include "game/gui/items/UIBaseImage.h"
+#include "game/gui/items/UIPricePanel.h"
+#include "game/gui/items/UIResourceWidget.h"
+#include "game/gui/items/inventory/InventoryItemProxy.h"
+#include "game/world/MapObjectStorage.h"
+#include "support/PlayTest.h"
+#include "toolkit/widgets/UILabel.h"
+
+namespace
+{
+using namespace ResourceIds;
+
+class ItemWidgets : public PlayTest
+{
+protected:
+    ItemWidgets()
+    {
+        StartPlaying();
+        m_Row = SceneObject::Create();
+    }
+
+    static UILabel& AmountOf(Ref<Component> item) { return *item->GetSceneObject().FindDescendant("Amount")->GetComponent<UILabel>(); }
+    static bool IsMarked(Ref<Component> item) { return AmountOf(item).GetColor() != Colors::kWhite; }
+
+    Ref<SceneObject> m_Row;
+};
+
+TEST_F(ItemWidgets, AResourceItemShowsWhatIsLacking)
+{
+    SetMoney(200, 10);
+    Give(kBricks, 3);
+    const struct
+    {
+        ItemPrice need;
+        std::string text;
+        bool marked = false;
+    } cases[]{{{UIResourceItem::SILVER, 200}, "200"}, {{UIResourceItem::SILVER, 500}, "500", true}, {{UIResourceItem::GOLD, 50}, "50"},
+        {{kBricks, 120000}, "[FF7A66]3[-]/120k"}, {{UIResourceItem::CLOCK, 90000}, "25:00:00"}, {{UIResourceItem::EXPERIENCE, 7}, "7"},
+        {{UIResourceItem::AIR_TRANSPORT, 1}, "[FF7A66]0[-]/1"}};
+    for (const auto& [need, text, marked] : cases)
+    {
+        const auto item = Tools::CreateResourceItem(m_Row);
+        item->SetEnableAmount(true);
+        item->Init(need);
+        EXPECT_EQ(AmountOf(item).Text(), text);
+        EXPECT_EQ(IsMarked(item), marked) << text;
+    }
+}
+
+TEST_F(ItemWidgets, APriceRowKeepsItsOrderAndFollowsMoneyStockAndStorage)
+{
+    SetMoney(0, 0);
+    const auto storage = Make<MapObjectStorage>();
+    const auto cells = FillPriceRow(*m_Row->AddComponent<UIGridPlus>(), {100, 5, {{kBricks, 8}, {kClay, 0}}}, {.seconds = 60, .skipZeroAmounts = true, .storage = storage});
+    ASSERT_EQ(Mapped(cells, &UIResourceItem::ItemId), (std::vector{UIResourceItem::CLOCK, UIResourceItem::GOLD, UIResourceItem::SILVER, kBricks}));
+    const auto named = Tools::CreateResourceItem(m_Row);
+    named->Init("Fame", TextureIds::kReputation, 12);
+
+    Give(kBricks, 3);
+    EXPECT_TRUE(IsMarked(cells[2]) && IsMarked(cells[3]));
+    SetMoney(100, 0);
+    storage->Deposit(kBricks, 5);
+    EXPECT_FALSE(IsMarked(cells[2]) || IsMarked(cells[3]));
+    EXPECT_EQ(AmountOf(named).Text(), "12") << "a change of stock must not reset it";
+}
+
+TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmounts)
+{
+    SetMoney(1000, 0);
+    const auto panel = Place(R"({"components": [{"type": "UIPricePanel", "m_allignedGrid": "."},
+        {"type": "UIAllignedGridPlus", "cellWidth": 100, "pivot": "MiddleCenter", "allign": "Center"}]})")->GetComponent<UIPricePanel>();
+    panel->Display({1}, false);
+    panel->Display({1500, 20, {{899999, 4}}}, true);
+    const auto lines = panel->GetComponentsInChildren<UIPricePanelItem>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->GetSceneObject().LocalPosition().x, -50 - 44);
+    EXPECT_EQ(lines[1]->GetSceneObject().LocalPosition().x, 50 + 22);
+    EXPECT_TRUE(IsMarked(lines[0]) && !IsMarked(lines[1]));
+}
+
+TEST_F(ItemWidgets, AResourcePanelReusesItsEntries)
+{
+    const auto panel = m_Row->AddComponent<UIResourcePanel>();
+    panel->Display({10, 0, {{kCoal, 1}, {kWood, 0}, {kClay, 3}}});
+    panel->Display({0, 2});
+    EXPECT_EQ(m_Row->ChildCount(), 5);
+    EXPECT_EQ(Mapped(m_Row->GetComponentsInChildren<UILabel>(), &UILabel::Text), std::vector<std::string>{"2"});
+}
+
+TEST_F(ItemWidgets, ALevelRewardIsShownByItsFirstPart)
+{
+    using UIResourceWidgetExtensions::ExtractItemPriceFromLocationLevelReward;
+    LocationLevelReward reward{.m_Items = {{kCoal, 0}}};
+    EXPECT_FALSE(ExtractItemPriceFromLocationLevelReward(&reward));
+    reward.m_Reputations = {{31, kCoal, 5}};
+    EXPECT_EQ(ExtractItemPriceFromLocationLevelReward(&reward), (ItemPrice{TextureIds::kReputation, 0}));
+    reward.m_SilverReward = 9;
+    reward.m_GoldReward = 2;
+    EXPECT_EQ(ExtractItemPriceFromLocationLevelReward(&reward), (ItemPrice{TextureIds::kGold, 2}));
+}
+
+TEST_F(ItemWidgets, CharactersAreShiftedMirroredAndStoodInFor)
+{
+    EXPECT_EQ(CharacterUtility::CreateCharacterFull(m_Row, 383)->LocalPosition().x, -51);
+    const auto speaker = CharacterUtility::CreateCharacterDialog(m_Row, 383, CharacterImageOrientation::LookLeft);
+    EXPECT_EQ(speaker->LocalPosition().x, 0);
+    EXPECT_EQ(speaker->LocalScale().x, -1);
+    EXPECT_EQ(CharacterUtility::CreateCharacterHalf(m_Row, kCoal)->GetComponentInChildren<UIBaseImage>()->TextureId(), 381);
+}
+
+TEST_F(ItemWidgets, WagonsAreGroupedByWearWithoutTheBusyAndTheBroken)
+{
+    std::vector<Ptr<TransportWagon>> wagons;
+    for (int count = 0; count < 5; ++count)
+        wagons.push_back(Make<TransportWagon>(count + 100, FindItem<WagonItem>(10411)));
+    ReachLevel(12);
+    wagons[0]->InflictDamage(1);
+    wagons[2]->InflictDamage(wagons[2]->MaxDamage() * 9 / 10);
+    wagons[3]->SetRepairState(RepairState::Broken);
+    wagons[4]->SetTransport(m_Row);
+
+    const auto byWear = WagonProxyGroupBuilder::GroupWagonsByItemIdAndDurabilityClass(wagons);
+    ASSERT_EQ(Mapped(byWear, &InventoryItemProxy::Amount), (std::vector{2, 1}));
+    EXPECT_EQ(byWear[0]->InventoryItems.front(), wagons[1]);
+    EXPECT_EQ(Mapped(InventoryItemProxy::GroupByItem(wagons), &InventoryItemProxy::Amount), (std::vector{4, 1}));
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameManager.h"
+#include "game/economy/drops/Drop.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/hud/UIDropPopup.h"
+#include "game/hud/UIDropView.h"
+#include "support/PlayTest.h"
+#include "toolkit/widgets/UILabel.h"
+
+namespace
+{
+class Drops : public PlayTest
+{
+protected:
+    Drops()
+    {
+        StartPlaying();
+        SetMoney(0, 0);
+        MoveMouse({800, 60});
+    }
+
+    /// A single piece, in the middle of the view.
+    static Ref<UIDropView> DropSilver()
+    {
+        DropManager::Instance()->EmitDrop(Game().MainCamera()->GetSceneObject().Position(), Make<GameMoneyDrop>(20, GameTransactionContextType::shop, 0));
+        return DropManager::Instance()->DropViewRegistry().back();
+    }
+};
+
+TEST_F(Drops, ATapSendsALandedDropToItsCounterWhereItPaysOnce)
+{
+    const Ref<UIDropView> view = DropSilver();
+    view->Collect();
+    EXPECT_EQ(view->State(), DropViewState::Emiting);
+    RunFor(1);
+    const Spot place = view;
+    Tap(place);
+    EXPECT_EQ(Silver(), 0);
+    EXPECT_EQ(Scenes::Find<UIDropPopup>()->GetComponentInChildren<UILabel>()->Text(), "+20 Silver");
+    RunFor(2);
+    EXPECT_EQ(Silver(), 20);
+    EXPECT_FALSE(view || Scenes::Find<UIDropPopup>());
+}
+
+TEST_F(Drops, TheyCollectThemselvesUnlessATutorialForbidsIt)
+{
+    DropManager::Instance()->SetAutocollectEnabled(false);
+    const Ref<UIDropView> view = DropSilver();
+    RunFor(10);
+    DropManager::Instance()->SetAutocollectEnabled(true);
+    RunFor(4.9f);
+    EXPECT_EQ(view->State(), DropViewState::WaitingForCollect);
+    RunFor(3);
+    EXPECT_EQ(Silver(), 20);
+}
+
+TEST_F(Drops, OneThatIsCollectedInFlightPaysOnlyOnce)
+{
+    const Ref<UIDropView> view = DropSilver();
+    RunFor(1);
+    MoveMouse(view);
+    WaitUntil([&] { return view->State() == DropViewState::Collecting; }, 1);
+    DropManager::Instance()->CollectRegisteredDrop();
+    RunFor(2);
+    EXPECT_EQ(Silver(), 20);
+    EXPECT_TRUE(DropManager::Instance()->DropViewRegistry().empty());
+}
+} // namespace
