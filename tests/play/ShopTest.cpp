@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "game/common/ids/CharacterIds.h"
 #include "game/common/ids/CrateIds.h"
@@ -192,13 +193,13 @@ TEST_F(Cards, GoldIsSpentOnlyAfterAYesAndOnlyThenReportedAsAPurchase)
         answer.empty() ? PressEscape() : TapButton(answer);
     };
     buyAndAnswer("");
-    buyAndAnswer("Yes");
+    buyAndAnswer("Ok");
     EXPECT_EQ(Gold(), 100 - bundle.m_priceReal);
     EXPECT_EQ(LastCloseReason(), BankCloseReason::Purchase);
     EXPECT_EQ(TextOf("Owned"), Format("You have {0}", coal + bundle.m_rewardItems[0].m_Amount));
 
     SetMoney(0, 0);
-    buyAndAnswer("Yes");
+    buyAndAnswer("Ok");
     EXPECT_EQ(LastCloseReason(), BankCloseReason::Canceled);
     EXPECT_EQ(m_Built, 1);
 }

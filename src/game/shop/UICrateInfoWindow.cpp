@@ -76,7 +76,7 @@ void UICrateInfoWindow::ListAwards(const std::vector<CrateRewardInfo>& candidate
         AddPanelToAwardItemsGrid()->m_isDummie = true;
     m_awardItemsGrid->Reposition();
 
-    const float extraRows = Clamp(static_cast<float>(CountOf(candidates) - 1), 0.f, kMostExtraRows);
+    const float extraRows = std::clamp(static_cast<float>(CountOf(candidates) - 1), 0.f, kMostExtraRows);
     m_windowFrameSprite->SetLocalScale(m_windowFrameSprite->LocalScale() + Vec3(0, extraRows * m_awardItemsGrid->cellHeight, 0));
 }
 

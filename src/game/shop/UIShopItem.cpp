@@ -1,6 +1,7 @@
 #include "game/shop/UIShopItem.h"
 
 #include "base/Ranges.h"
+#include "game/common/GameError.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/InventoryManager.h"

@@ -47,7 +47,7 @@ void ExpectNamesResolve(Ref<Component> component)
     if (const Ref<Sprite> sprite = component.As<Sprite>())
         if (const std::string& name = *FindField<std::string>(*sprite, "sprite"); !name.empty())
             EXPECT_TRUE(sprite->Collection() && sprite->Collection()->SpriteIdByName(name) >= 0) << "no sprite " << name;
-    if (const Ref<ItemPicture> picture = component.As<ItemPicture>())
+    if (const auto* picture = dynamic_cast<const ItemPicture*>(component.Get()))
         EXPECT_TRUE(HasPicture(picture->TextureId())) << "no picture " << picture->TextureId();
     for (const char* field : {"m_stringKey", "m_LocalizationKey"})
         if (const std::string* key = FindField<std::string>(*component, field); key && !key->empty())

@@ -2,6 +2,7 @@
 
 #include "game/services/statistics/StatisticsManager.h"
 
+#include "base/Enum.h"
 #include "base/Log.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/player/PlayerProfileManager.h"

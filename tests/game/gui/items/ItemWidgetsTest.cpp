@@ -129,7 +129,7 @@ TEST_F(ItemWidgets, WagonsAreGroupedByWearWithoutTheBusyAndTheBroken)
     ReachLevel(12);
     wagons[0]->InflictDamage(1);
     wagons[2]->InflictDamage(wagons[2]->MaxDamage() * 9 / 10);
-    wagons[3]->SetRepairState(RepairState::Broken);
+    wagons[3]->Break();
     wagons[4]->SetTransport(m_Row);
 
     const auto byWear = WagonProxyGroupBuilder::GroupWagonsByItemIdAndDurabilityClass(wagons);

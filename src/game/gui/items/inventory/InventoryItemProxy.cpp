@@ -24,7 +24,7 @@ std::vector<Ptr<InventoryItemProxy>> InventoryItemProxy::GroupByItem(const std::
     OrderedMap<std::pair<const BaseItem*, bool>, std::vector<Ptr<IInventoryItem>>> groups;
     for (const Ptr<IInventoryItem>& item : items)
         if (item)
-            groups[{item->Item(), item->Occupied()}].push_back(item);
+            groups[std::pair(item->Item(), item->Occupied())].push_back(item);
     return Mapped(groups, [](const auto& group) { return GroupOf(group.second); });
 }
 
@@ -33,7 +33,7 @@ std::vector<Ptr<InventoryItemProxy>> WagonProxyGroupBuilder::GroupWagonsByItemId
     OrderedMap<std::pair<int, int>, std::vector<Ptr<TransportWagon>>> groups;
     for (const Ptr<TransportWagon>& wagon : wagons)
         if (!wagon->Occupied() && !wagon->Broken())
-            groups[{wagon->ID(), wagon->GetDurabilityClass()}].push_back(wagon);
+            groups[std::pair(wagon->ID(), wagon->GetDurabilityClass())].push_back(wagon);
     return Mapped(groups, [](auto group) {
         std::ranges::stable_sort(group.second, {}, &TransportWagon::CurrentDamage);
         return GroupOf(group.second);
