@@ -34,8 +34,7 @@ TEST_F(Drops, ATapSendsALandedDropToItsCounterWhereItPaysOnce)
     view->Collect();
     EXPECT_EQ(view->State(), DropViewState::Emiting);
     RunFor(1);
-    const Spot place = view;
-    Tap(place);
+    TapWithFinger(view);
     EXPECT_EQ(Silver(), 0);
     EXPECT_EQ(Scenes::Find<UIDropPopup>()->GetComponentInChildren<UILabel>()->Text(), "+20 Silver");
     RunFor(2);

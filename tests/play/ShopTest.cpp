@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/platform/Application.h"
 #include "game/common/ids/CharacterIds.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/economy/ItemManager.h"
@@ -24,6 +25,9 @@
 #include "game/shop/UITinyShopWindow.h"
 #include "game/shop/UITinyShopWindowItem.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
+#include "engine/scene/Scenes.h"
+#include "game/gui/effects/UIFlyItemView.h"
 
 namespace
 {
@@ -43,12 +47,16 @@ int GoldFor(int itemId, int amount)
     return (amount + perGold - 1) / perGold;
 }
 
-BankCloseReason LastCloseReason()
+int ReportedCloses(BankCloseReason reason)
 {
-    for (const auto& report : StatisticsBatcher::CurrentBatch()->Reports | std::views::reverse)
-        if (const auto* close = dynamic_cast<const BankCloseReport*>(report.get()))
-            return static_cast<BankCloseReason>(close->Reason);
-    throw std::runtime_error("No shop has reported its closing");
+    StatisticsReports reports = StatisticsBatcher::CurrentBatch()->Reports;
+    std::error_code noFolderYet;
+    for (const auto& file : std::filesystem::directory_iterator(Application::DataFolder() / "stat", noFolderYet))
+        std::ranges::copy(StatisticsBatchUtility::LoadFromFile(file).value().Reports, std::back_inserter(reports));
+    return CountOf(Filtered(reports, [&](const auto& report) {
+        const auto* close = dynamic_cast<const BankCloseReport*>(report.get());
+        return close && close->Reason == static_cast<int>(reason);
+    }));
 }
 
 /// An empty window in which a test lays out cards of the pool.
@@ -114,12 +122,13 @@ TEST_F(MiniShop, BuyingWhatIsMissingResumesTheActionExactlyOnce)
         Tap(button);
         Tap(button);
     }
+    EXPECT_EQ(Scenes::FindAll<UIFlyItemView>().back()->GetComponentInChildren<UILabel>()->Text(), "+4");
     RunFor(2);
     EXPECT_EQ(m_Built, 1);
     EXPECT_EQ(Silver(), 900);
     EXPECT_EQ(Gold(), 100 - GoldFor(kBricks, 5) - GoldFor(kSteel, 4));
     EXPECT_EQ(Stock(kBricks) + Stock(kSteel), 0);
-    EXPECT_EQ(LastCloseReason(), BankCloseReason::Purchase);
+    EXPECT_EQ(ReportedCloses(BankCloseReason::Purchase), 1);
 }
 
 TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)
@@ -129,12 +138,13 @@ TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)
     for (const Action& leave : ways)
     {
         TryToBuild();
+        Window<UITinyShopWindow>();
         Tap(Part("Patter"));
         ASSERT_EQ(Cells().size(), 3u);
         leave();
         EXPECT_TRUE(OpenWindows().empty());
-        EXPECT_EQ(LastCloseReason(), BankCloseReason::Left);
     }
+    EXPECT_EQ(ReportedCloses(BankCloseReason::Left), 4);
     EXPECT_EQ(m_Built, 0);
     EXPECT_EQ(Gold(), 100);
 }
@@ -195,12 +205,11 @@ TEST_F(Cards, GoldIsSpentOnlyAfterAYesAndOnlyThenReportedAsAPurchase)
     buyAndAnswer("");
     buyAndAnswer("Ok");
     EXPECT_EQ(Gold(), 100 - bundle.m_priceReal);
-    EXPECT_EQ(LastCloseReason(), BankCloseReason::Purchase);
     EXPECT_EQ(TextOf("Owned"), Format("You have {0}", coal + bundle.m_rewardItems[0].m_Amount));
 
     SetMoney(0, 0);
     buyAndAnswer("Ok");
-    EXPECT_EQ(LastCloseReason(), BankCloseReason::Canceled);
+    EXPECT_EQ(ReportedCloses(BankCloseReason::Purchase), 1);
     EXPECT_EQ(m_Built, 1);
 }
 

@@ -50,8 +50,15 @@ void UIBaseImagePlus::WhenCreated()
     SetColor(m_color == Colors::kClear ? Colors::kWhite : m_color);
 }
 
+void UIBaseImagePlus::WhenShown()
+{
+    MeshRenderer::WhenShown();
+    UpdateTexture();
+}
+
 void UIBaseImagePlus::WhenHidden()
 {
+    MeshRenderer::WhenHidden();
     // Without an id it could not get the picture back.
     if (m_TextureId != 0)
         ReleaseTexture();

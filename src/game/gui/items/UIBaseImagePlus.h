@@ -25,7 +25,7 @@ public:
 
 private:
     void WhenCreated() override;
-    void WhenShown() override { UpdateTexture(); }
+    void WhenShown() override;
     void WhenHidden() override;
     void WhenDestroyed() override { ReleaseTexture(); }
     void BuildQuad();
