@@ -23,7 +23,8 @@ protected:
     /// A single piece, in the middle of the view.
     static Ref<UIDropView> DropSilver()
     {
-        DropManager::Instance()->EmitDrop(Game().MainCamera()->GetSceneObject().Position(), Make<GameMoneyDrop>(20, GameTransactionContextType::shop, 0));
+        DropManager::Instance()->EmitDrop(Game().MainCamera()->GetSceneObject().Position(),
+                                          Make<GameMoneyDrop>(20, GameTransactionContextType::shop, 0));
         return DropManager::Instance()->DropViewRegistry().back();
     }
 };

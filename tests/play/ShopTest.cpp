@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/ids/CharacterIds.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/economy/ItemManager.h"
@@ -13,6 +14,7 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/effects/UIFlyItemView.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
@@ -26,8 +28,6 @@
 #include "game/shop/UITinyShopWindowItem.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
-#include "engine/scene/Scenes.h"
-#include "game/gui/effects/UIFlyItemView.h"
 
 namespace
 {
@@ -62,7 +62,8 @@ int ReportedCloses(BankCloseReason reason)
 /// An empty window in which a test lays out cards of the pool.
 void OpenShelf(PlayTest& test)
 {
-    test.AddAsset("Prefabs/GUI/Windows/Shelf.template", R"({"components": [{"type": "UIBaseWindow"}, {"type": "UIPanel"}]})");
+    test.AddAsset("Prefabs/GUI/Windows/Shelf.template",
+                  R"({"components": [{"type": "UIBaseWindow"}, {"type": "UIPanel"}]})");
     test.OpenWindow("Shelf");
 }
 
@@ -101,11 +102,15 @@ protected:
     /// A paid action as the windows write it.
     void TryToBuild()
     {
-        if (Tools::CheckWithdraw(m_Price, [this] { TryToBuild(); }) && Tools::Withdraw(m_Price, GameTransactionContextType::shop, 0))
+        if (Tools::CheckWithdraw(m_Price, [this] { TryToBuild(); }) &&
+            Tools::Withdraw(m_Price, GameTransactionContextType::shop, 0))
             ++m_Built;
     }
 
-    std::vector<Ref<UITinyShopWindowItem>> Cells() { return Window<UITinyShopWindow>().GetComponentsInChildren<UITinyShopWindowItem>(); }
+    std::vector<Ref<UITinyShopWindowItem>> Cells()
+    {
+        return Window<UITinyShopWindow>().GetComponentsInChildren<UITinyShopWindowItem>();
+    }
     static Spot ButtonOf(Ref<UITinyShopWindowItem> cell) { return cell->GetComponentInChildren<UIBaseButton>(); }
 
     Pay m_Price{100, 0, {{kBricks, 7}, {kSteel, 4}}};
@@ -134,7 +139,8 @@ TEST_F(MiniShop, BuyingWhatIsMissingResumesTheActionExactlyOnce)
 TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)
 {
     m_Price.m_Items.push_back({kRope, 1});
-    const std::vector<Action> ways{[&] { PressEscape(); }, [&] { TapButton("Close"); }, [&] { Tap({20, 300}); }, [&] { Tap(ButtonOf(Cells().back())); }};
+    const std::vector<Action> ways{[&] { PressEscape(); }, [&] { TapButton("Close"); }, [&] { Tap({20, 300}); },
+                                   [&] { Tap(ButtonOf(Cells().back())); }};
     for (const Action& leave : ways)
     {
         TryToBuild();
@@ -275,7 +281,9 @@ WINDOW_LAYOUT(UICrateInfoWindow, FindItem(CrateIds::kBasicParts));
 TEST_P(LayoutTest, UITinyShopWindowWithEveryRemedy)
 {
     InventoryManager::Instance()->GetSlot(kBricksBundle)->RestoreAmount(1);
-    OpenWindow("UITinyShopWindow", UITinyShopWindowContext{CharacterIds::kMechanic, {.m_Items = {{kGoods, 5}, {kBricks, 12}, {kRope, 3}, {kTitaniumOre, 1200}}}});
+    OpenWindow("UITinyShopWindow",
+               UITinyShopWindowContext{CharacterIds::kMechanic,
+                                       {.m_Items = {{kGoods, 5}, {kBricks, 12}, {kRope, 3}, {kTitaniumOre, 1200}}}});
     Give(kGoods, 5);
     CheckLayout();
 }
@@ -310,7 +318,8 @@ TEST_P(LayoutTest, InventoryCards)
     AddInventoryCard().Init(engine(kBumblebee), false, false, "", true);
     AddInventoryCard().Init(engine(kBadger), true, false, "", true);
     AddInventoryCard().Init(engine(10401), true, true, "", false);
-    AddInventoryCard().Init(InventoryItemProxy::GroupByItem(fleet->Wagons()).front(), true, false, "Too light for this engine", false);
+    AddInventoryCard().Init(InventoryItemProxy::GroupByItem(fleet->Wagons()).front(), true, false,
+                            "Too light for this engine", false);
     AddInventoryCard().Init(InventoryManager::Instance()->GetSlot(kSupplyCrate), false, false, "", false);
     AddInventoryCard().Init(InventoryManager::Instance()->GetSlot(10301), false, false, "", false);
     AddInventoryCard().Init(nullptr, false, false, "", false);

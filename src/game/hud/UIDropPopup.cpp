@@ -14,7 +14,8 @@ REGISTER_CLASS(UIDropPopup);
 
 Ref<UIDropPopup> UIDropPopup::Create()
 {
-    return Instantiate(DynamicContentProvider::Load<UIDropPopup>("Prefabs/GUI/DropPopup"), GUIManager::Instance()->GetLayer(InterfaceLayer::InfoLayer));
+    return Instantiate(DynamicContentProvider::Load<UIDropPopup>("Prefabs/GUI/DropPopup"),
+                       GUIManager::Instance()->GetLayer(InterfaceLayer::InfoLayer));
 }
 
 void UIDropPopup::Emit(Vec3 position, std::string_view text)

@@ -38,7 +38,8 @@ Ref<UIDropView> UIDropView::Create()
     const Ref<Camera> camera = GUIManager::Instance()->m_TopHudCamera;
     if (!camera)
         return nullptr;
-    const Ref<UIDropView> view = Instantiate(DynamicContentProvider::Load<UIDropView>("Prefabs/GUI/DropView"), camera->GetSceneObject());
+    const Ref<UIDropView> view =
+        Instantiate(DynamicContentProvider::Load<UIDropView>("Prefabs/GUI/DropView"), camera->GetSceneObject());
     view->GetSceneObject().SetLocalScale(Vec3(RunOptions::Container().ShieldScale.GetValue()));
     return view;
 }
@@ -72,7 +73,8 @@ void UIDropView::Collect()
     if (m_State != DropViewState::WaitingForCollect || IsDying())
         return;
     SetState(DropViewState::Collecting);
-    UIDropPopup::Create()->Emit({m_StartPosition + m_DeltaPosition, 0}, Format("+{0} {1}", m_Drop->Amount(), LocMan::GetStr(m_Drop->GetLocalizationKey())));
+    UIDropPopup::Create()->Emit({m_StartPosition + m_DeltaPosition, 0},
+                                Format("+{0} {1}", m_Drop->Amount(), LocMan::GetStr(m_Drop->GetLocalizationKey())));
     if (m_Drop->IsCollectPointInWorldSpace())
         FlyToMapPoint();
     else
@@ -122,7 +124,8 @@ void UIDropView::Land()
 
 void UIDropView::FlyToMapPoint()
 {
-    m_WorldPosition = Tools::ConvertFromOneCameraToAnother(*m_InterfaceCamera, *m_MapCamera, GetSceneObject().Position());
+    m_WorldPosition =
+        Tools::ConvertFromOneCameraToAnother(*m_InterfaceCamera, *m_MapCamera, GetSceneObject().Position());
     Tweens::Field(this, m_WorldPosition, Vec2(m_Drop->CollectPointInWorldSpace()), kSecondsToMapPoint)
         .SetEase(Ease::InQuad)
         .OnComplete(this, &UIDropView::Arrive);
@@ -131,7 +134,8 @@ void UIDropView::FlyToMapPoint()
 void UIDropView::FlyToCounter()
 {
     m_StartPosition = GetSceneObject().Position();
-    m_DeltaPosition = Vec2(GUIManager::Instance()->GetDropCollectionPoint(m_Drop->GetCollectionPointId())->Position()) - m_StartPosition;
+    m_DeltaPosition = Vec2(GUIManager::Instance()->GetDropCollectionPoint(m_Drop->GetCollectionPointId())->Position()) -
+                      m_StartPosition;
     m_DistanceAdvance = 0;
     Tweens::Field(this, m_DistanceAdvance, 1, glm::length(m_DeltaPosition) / COLLECT_ANIMATION_SPEED)
         .SetEase(Ease::InQuad)

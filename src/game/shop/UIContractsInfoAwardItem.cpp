@@ -16,7 +16,8 @@ REGISTER_CLASS(UIContractsInfoAwardItem);
 UIContractsInfoAwardItem::AwardRate UIContractsInfoAwardItem::ConvertChanceToRate(float chance)
 {
     using enum AwardRate;
-    constexpr std::pair<float, AwardRate> kFloors[]{{0.8f, veryoften}, {0.6f, often}, {0.4f, medium}, {0.2f, low}, {0, verylow}};
+    constexpr std::pair<float, AwardRate> kFloors[]{
+        {0.8f, veryoften}, {0.6f, often}, {0.4f, medium}, {0.2f, low}, {0, verylow}};
     for (const auto& [floor, rate] : kFloors)
         if (chance > floor)
             return rate;

@@ -35,7 +35,8 @@ REGISTER_CLASS(UICrateInfoWindow);
 std::vector<UICrateInfoWindow::CrateRewardInfo> UICrateInfoWindow::CandidatesOf(const CrateItem& crate)
 {
     std::vector<CrateRewardInfo> candidates;
-    for (const RewardContainerGroup& group : Filtered(crate.m_completeRewards.m_Groups, &RewardContainerGroup::Available))
+    for (const RewardContainerGroup& group :
+         Filtered(crate.m_completeRewards.m_Groups, &RewardContainerGroup::Available))
         for (const RewardContainerItem& entry : group.m_Items)
         {
             const BaseItem* item = FindItem(entry.m_ItemId);
@@ -77,18 +78,22 @@ void UICrateInfoWindow::ListAwards(const std::vector<CrateRewardInfo>& candidate
     m_awardItemsGrid->Reposition();
 
     const float extraRows = std::clamp(static_cast<float>(CountOf(candidates) - 1), 0.f, kMostExtraRows);
-    m_windowFrameSprite->SetLocalScale(m_windowFrameSprite->LocalScale() + Vec3(0, extraRows * m_awardItemsGrid->cellHeight, 0));
+    m_windowFrameSprite->SetLocalScale(m_windowFrameSprite->LocalScale() +
+                                       Vec3(0, extraRows * m_awardItemsGrid->cellHeight, 0));
 }
 
 Ref<UIContractsInfoAwardItem> UICrateInfoWindow::AddPanelToAwardItemsGrid()
 {
-    return Instantiate(DynamicContentProvider::Load<UIContractsInfoAwardItem>("Prefabs/GUI/Windows/GridItems/ContractsInfoAwardItem"), m_awardItemsGrid->GetSceneObject());
+    return Instantiate(
+        DynamicContentProvider::Load<UIContractsInfoAwardItem>("Prefabs/GUI/Windows/GridItems/ContractsInfoAwardItem"),
+        m_awardItemsGrid->GetSceneObject());
 }
 
 void UICrateInfoWindow::ClipList()
 {
     const Vec2 topLeft = m_dragPanelTopLeft->LocalPosition();
     const Vec2 bottomRight = m_dragPanelBottomRight->LocalPosition();
-    m_draggablePanel->GetComponent<UIPanel>()->SetClipRange({(topLeft + bottomRight) / 2.f, glm::abs(bottomRight - topLeft)});
+    m_draggablePanel->GetComponent<UIPanel>()->SetClipRange(
+        {(topLeft + bottomRight) / 2.f, glm::abs(bottomRight - topLeft)});
     m_draggablePanel->ResetPosition();
 }

@@ -30,7 +30,8 @@ REGISTER_CLASS(UICrateOpenWindow);
 
 bool UICrateOpenWindow::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int)
 {
-    return TestHook::Send(componentIdentifier, eventIdentifier, {{ComponentId::ButtonCollect, m_collectButton}, {ComponentId::ButtonOpen, m_openButton}});
+    return TestHook::Send(componentIdentifier, eventIdentifier,
+                          {{ComponentId::ButtonCollect, m_collectButton}, {ComponentId::ButtonOpen, m_openButton}});
 }
 
 Ref<SceneObject> UICrateOpenWindow::LocateWidget(std::string_view tag)
@@ -79,7 +80,8 @@ void UICrateOpenWindow::UpdateRewards()
     m_rewardItemGrid->Reposition();
 
     if (m_ResizebleBackground && !m_ResizebleBackgroundScales.empty())
-        m_ResizebleBackground->SetLocalScale(m_ResizebleBackgroundScales[std::min(m_itemViewList.size(), m_ResizebleBackgroundScales.size() - 1)]);
+        m_ResizebleBackground->SetLocalScale(
+            m_ResizebleBackgroundScales[std::min(m_itemViewList.size(), m_ResizebleBackgroundScales.size() - 1)]);
     SetRevealed(m_windowData.isInstantMode);
 }
 
@@ -89,11 +91,13 @@ void UICrateOpenWindow::AddView(const ItemPrice& reward)
     if (!item)
         return;
     const bool isSealed = !m_windowData.isInstantMode;
-    UIItemView& view = *m_itemViewList.emplace_back(Instantiate(isSealed ? m_SealedViewTemplate : m_InstantViewTemplate, m_rewardItemGrid->GetSceneObject()));
+    UIItemView& view = *m_itemViewList.emplace_back(
+        Instantiate(isSealed ? m_SealedViewTemplate : m_InstantViewTemplate, m_rewardItemGrid->GetSceneObject()));
     view.Init(item->Name(), item->m_itemId, reward.m_Amount > 1 ? ToText(reward.m_Amount) : "");
     view.Item = item;
     view.Amount = reward.m_Amount;
-    view.SetBackgroundType(item->m_InventoryBack == ItemInventoryBack::Gold ? UIItemView::BackgroundType::Gold : UIItemView::BackgroundType::Default);
+    view.SetBackgroundType(item->m_InventoryBack == ItemInventoryBack::Gold ? UIItemView::BackgroundType::Gold
+                                                                            : UIItemView::BackgroundType::Default);
     if (!isSealed)
         return;
     view.GetSceneObject().FindDescendant("CrateImage")->GetComponent<UITexture>()->SetMainTexture(m_crateTexture);
@@ -115,7 +119,8 @@ void UICrateOpenWindow::PlayAnim()
 void UICrateOpenWindow::OnCloseWindowClick()
 {
     for (const Ref<UIItemView>& view : m_itemViewList)
-        UiUtility::ShowFlyAnimationForItem(UiUtility::TopLayerPosition(view->EmitObject()), view->Amount, view->Item->m_itemId);
+        UiUtility::ShowFlyAnimationForItem(UiUtility::TopLayerPosition(view->EmitObject()), view->Amount,
+                                           view->Item->m_itemId);
     if (m_windowData.allRewards.empty())
         Close();
     else

@@ -30,12 +30,15 @@ using ItemType = BaseItem::ItemType;
 const ResourceItem* BundledResource(const BaseItem& item)
 {
     const auto* crate = dynamic_cast<const CrateItem*>(&item);
-    return crate && !crate->m_rewardItems.empty() ? FindItem<ResourceItem>(crate->m_rewardItems.front().m_ItemId) : nullptr;
+    return crate && !crate->m_rewardItems.empty() ? FindItem<ResourceItem>(crate->m_rewardItems.front().m_ItemId)
+                                                  : nullptr;
 }
 
 std::optional<int> OwnedAmount(const BaseItem& item)
 {
-    const auto count = [&](const auto& units) { return static_cast<int>(std::ranges::count(units, item.m_itemId, &TransportUnit::ID)); };
+    const auto count = [&](const auto& units) {
+        return static_cast<int>(std::ranges::count(units, item.m_itemId, &TransportUnit::ID));
+    };
     if (item.Type() == ItemType::Transport)
         return count(TransportManager::Instance()->Engines());
     if (item.Type() == ItemType::Wagon)
@@ -133,8 +136,9 @@ void UIShopItem::EachFrame()
 
 void UIShopItem::ShowParts(bool shown)
 {
-    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{m_infoButton, m_buyButton, m_itemNameLabel,
-        m_itemImageTransport, m_itemImageGoods, m_PricePanel, m_ExistingAmountLabel, m_RatingObject})
+    for (const Ref<Component>& part :
+         std::initializer_list<Ref<Component>>{m_infoButton, m_buyButton, m_itemNameLabel, m_itemImageTransport,
+                                               m_itemImageGoods, m_PricePanel, m_ExistingAmountLabel, m_RatingObject})
         ShowPart(part, shown);
     m_BaseSprite->SetActive(shown);
     m_disablePanel->SetActive(shown);
@@ -161,7 +165,9 @@ void UIShopItem::ShowPrice()
     const Pay price = isAssembled ? device->GetAssemblePay() : ItemData->GetPrice();
     m_PricePanel->Display(price, true);
     const bool isFree = !device && price.IsEmpty();
-    m_buyButton->SetCaption(LocMan::GetStr(isAssembled ? "craft_btn" : isFree ? "daily_chest_for_free_btn" : "buy_button"));
+    m_buyButton->SetCaption(LocMan::GetStr(isAssembled ? "craft_btn"
+                                           : isFree    ? "daily_chest_for_free_btn"
+                                                       : "buy_button"));
 }
 
 void UIShopItem::ShowLock()
@@ -217,9 +223,11 @@ void UIShopItem::SetButtonLook(ButtonLook look)
     if (look == ButtonLook::Disabled || m_disablePanel->IsActive())
         face->SetSpriteName("grey_button");
     else
-        face->SetSpriteName(look == ButtonLook::EnabledByVideo ? "green_button" : PriceButtonSprite(ItemData->GetPrice()));
+        face->SetSpriteName(look == ButtonLook::EnabledByVideo ? "green_button"
+                                                               : PriceButtonSprite(ItemData->GetPrice()));
     if (Tools::IsItemBasicPartCrate(ItemData))
-        m_buyButton->SetCaption(LocMan::GetStr(look == ButtonLook::EnabledByVideo ? "button_watch_ad" : "daily_chest_for_free_btn"));
+        m_buyButton->SetCaption(
+            LocMan::GetStr(look == ButtonLook::EnabledByVideo ? "button_watch_ad" : "daily_chest_for_free_btn"));
 }
 
 void ShopItemLab::Describe(Fields<ShopItemLab>& fields)

@@ -31,7 +31,8 @@ bool OpenPreviewOf(const BaseItem& item)
 
 void ReportAnswer(bool bought)
 {
-    StatisticsManager::Instance()->ReportBankClose(BankType::Small, BankCurrencyType::Soft, bought ? BankCloseReason::Purchase : BankCloseReason::Canceled, 1);
+    StatisticsManager::Instance()->ReportBankClose(BankType::Small, BankCurrencyType::Soft,
+                                                   bought ? BankCloseReason::Purchase : BankCloseReason::Canceled, 1);
 }
 } // namespace
 
@@ -62,7 +63,8 @@ void UIShopItem::OnBuyButtonClicked()
     else if (CooldownOf(*item) <= 0)
         ConfirmAndPurchase(*item, false);
     else if (CanWatchVideoFor(*item))
-        RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(kVideoPlacement, {}, {}, Bind(this, [this, item] { ConfirmAndPurchase(*item, true); }), {}, {});
+        RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(
+            kVideoPlacement, {}, {}, Bind(this, [this, item] { ConfirmAndPurchase(*item, true); }), {}, {});
 }
 
 void UIShopItem::Assemble(const DeviceItem& item)
@@ -70,7 +72,8 @@ void UIShopItem::Assemble(const DeviceItem& item)
     TransportCraftController& workshop = TransportManager::Instance()->CraftController();
     const auto* engine = dynamic_cast<const TransportItem*>(&item);
     Ptr<GameError> error;
-    if (engine ? workshop.AssembleEngine(engine, 1, &error) : workshop.AssembleWagon(dynamic_cast<const WagonItem*>(&item), 1, &error))
+    if (engine ? workshop.AssembleEngine(engine, 1, &error)
+               : workshop.AssembleWagon(dynamic_cast<const WagonItem*>(&item), 1, &error))
         AnnouncePurchase();
     else
         Refuse(error, [this, &item] { Assemble(item); });
@@ -78,9 +81,12 @@ void UIShopItem::Assemble(const DeviceItem& item)
 
 void UIShopItem::ConfirmAndPurchase(const BaseItem& item, bool dueToVideo)
 {
-    const bool asksFirst = UsePurchaseAlert && item.m_priceReal > 0 && !GUIManager::Instance()->PurchaseConfirmLocked && GUIManager::PurchaseConfirmEnabled();
+    const bool asksFirst = UsePurchaseAlert && item.m_priceReal > 0 && !GUIManager::Instance()->PurchaseConfirmLocked &&
+                           GUIManager::PurchaseConfirmEnabled();
     if (asksFirst)
-        UiUtility::ShowPurchaseConfirmWindow(Bind(this, [this, &item, dueToVideo] { ReportAnswer(Purchase(item, dueToVideo)); }), [] { ReportAnswer(false); });
+        UiUtility::ShowPurchaseConfirmWindow(
+            Bind(this, [this, &item, dueToVideo] { ReportAnswer(Purchase(item, dueToVideo)); }),
+            [] { ReportAnswer(false); });
     else
         Purchase(item, dueToVideo);
 }
@@ -101,9 +107,9 @@ bool UIShopItem::Purchase(const BaseItem& item, bool dueToVideo)
 void UIShopItem::Refuse(const Ptr<GameError>& error, Action retry)
 {
     GameErrorHandler::Handle(error, Bind(this, [retry](GameErrorHandleResult result) {
-        if (result == GameErrorHandleResult::Recovered)
-            retry();
-    }));
+                                 if (result == GameErrorHandleResult::Recovered)
+                                     retry();
+                             }));
 }
 
 void UIShopItem::AnnouncePurchase()

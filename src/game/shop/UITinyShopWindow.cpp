@@ -26,7 +26,8 @@ constexpr float kSlideSeconds = 0.5f;
 bool IsLackingAndOnOffer(const ItemPrice& required)
 {
     const BaseItem* item = FindItem(required.m_ItemId);
-    return item && FindItem<MinishopItem>(item->m_MinishopItemId) && InventoryManager::Instance()->GetSlot(required.m_ItemId)->Amount() < required.m_Amount;
+    return item && FindItem<MinishopItem>(item->m_MinishopItemId) &&
+           InventoryManager::Instance()->GetSlot(required.m_ItemId)->Amount() < required.m_Amount;
 }
 
 Tween SlideTo(SceneObject& cell, float y)
@@ -63,7 +64,8 @@ void UITinyShopWindow::OnOpened(const Any& context)
     m_requestsGrid->Reposition();
 
     if (const int extraCells = std::min(CountOf(m_resourceViewItems), kVisibleCells) - 1; extraCells > 0)
-        WidenFrame({&m_windowFrame, 1}, m_sideParts, m_requestsGrid->cellWidth * static_cast<float>(extraCells) - kSpareWidth);
+        WidenFrame({&m_windowFrame, 1}, m_sideParts,
+                   m_requestsGrid->cellWidth * static_cast<float>(extraCells) - kSpareWidth);
 }
 
 void UITinyShopWindow::OnClosed()
@@ -71,7 +73,9 @@ void UITinyShopWindow::OnClosed()
     const Context context = std::exchange(m_Context, {});
     const bool bought = m_PlayerPurchasedRequiredResources;
     const Ref<StatisticsManager> statistics = StatisticsManager::Instance();
-    statistics->ReportBankClose(BankType::Small, BankCurrencyType::Soft, bought ? BankCloseReason::Purchase : BankCloseReason::Left, CountOf(m_resourceViewItems));
+    statistics->ReportBankClose(BankType::Small, BankCurrencyType::Soft,
+                                bought ? BankCloseReason::Purchase : BankCloseReason::Left,
+                                CountOf(m_resourceViewItems));
     for (const auto& [itemId, amount] : context.m_RequiredPay.m_Items)
         statistics->ReportLackOfResourceWindowClose(ItemName(itemId), amount, bought);
     Invoke(bought ? context.m_ContinueAction : context.m_FailAction);
@@ -79,7 +83,8 @@ void UITinyShopWindow::OnClosed()
 
 void UITinyShopWindow::AddCell(const ItemPrice& required)
 {
-    const auto original = DynamicContentProvider::Load<UITinyShopWindowItem>("Prefabs/GUI/Windows/GridItems/TinyShopWindowItem");
+    const auto original =
+        DynamicContentProvider::Load<UITinyShopWindowItem>("Prefabs/GUI/Windows/GridItems/TinyShopWindowItem");
     if (!original)
         return;
     const Cell cell = m_resourceViewItems.emplace_back(Instantiate(original, m_requestsGrid->GetSceneObject()));
@@ -93,7 +98,8 @@ void UITinyShopWindow::Refresh()
 {
     const std::vector<Cell> covered = Filtered(m_resourceViewItems, &UITinyShopWindowItem::IsResourceEnough);
     for (const Cell& cell : covered)
-        if (cell->GetSceneObject().IsActive() && !m_hideResourceViewItems.empty() && !Contains(m_hideBoughtResourceViewItems, cell))
+        if (cell->GetSceneObject().IsActive() && !m_hideResourceViewItems.empty() &&
+            !Contains(m_hideBoughtResourceViewItems, cell))
             ReplaceByWaiting(cell);
     if (covered.size() < m_resourceViewItems.size())
         return;
@@ -111,6 +117,8 @@ void UITinyShopWindow::ReplaceByWaiting(Cell covered)
         waiting->SetActive(true);
         covered->SetActive(false);
         // It may have been covered while it waited, and must then make way in its turn.
-        SlideTo(waiting->GetSceneObject(), 0).SetEase(Ease::InSine).OnComplete(WhileOpen(this, &UITinyShopWindow::Refresh));
+        SlideTo(waiting->GetSceneObject(), 0)
+            .SetEase(Ease::InSine)
+            .OnComplete(WhileOpen(this, &UITinyShopWindow::Refresh));
     }));
 }

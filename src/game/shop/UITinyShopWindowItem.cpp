@@ -18,7 +18,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "toolkit/widgets/UISprite.h"
 
@@ -35,7 +35,8 @@ int FirstAmountIn(const CrateItem* crate)
 std::vector<const CrateItem*> OwnedCratesWith(int itemId)
 {
     auto crates = Filtered(ItemManager::Instance()->GetItems<CrateItem>(), [&](const CrateItem* crate) {
-        return FindBy(crate->m_rewardItems, &ItemPrice::m_ItemId, itemId) && InventoryManager::Instance()->GetSlot(crate->m_itemId)->Amount() > 0;
+        return FindBy(crate->m_rewardItems, &ItemPrice::m_ItemId, itemId) &&
+               InventoryManager::Instance()->GetSlot(crate->m_itemId)->Amount() > 0;
     });
     std::ranges::stable_sort(crates, std::greater(), FirstAmountIn);
     return crates;
@@ -55,7 +56,8 @@ REGISTER_CLASS(UITinyShopWindowItem);
 
 void UITinyShopWindowItem::Init(int resourceId, int requestedAmount, UIBaseWindow& parentWindow, Any searchObject)
 {
-    const auto panel = DynamicContentProvider::Load<UIUpgradePanelBigResourceItem>("Prefabs/GUI/Windows/GridItems/UpgradePanelTinyResourceItem");
+    const auto panel = DynamicContentProvider::Load<UIUpgradePanelBigResourceItem>(
+        "Prefabs/GUI/Windows/GridItems/UpgradePanelTinyResourceItem");
     if (!panel)
         return;
     m_parentWindow = parentWindow;
@@ -101,12 +103,14 @@ void UITinyShopWindowItem::ShowRemedy()
 {
     ShowText(m_requestPanel->ResourceLabel(), ToText(RequiredAmount()));
     const std::optional<int> gold = BuyPrice();
-    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{m_priceIcon, m_priceLabel, m_priceAmountLabel})
+    for (const Ref<Component>& part :
+         std::initializer_list<Ref<Component>>{m_priceIcon, m_priceLabel, m_priceAmountLabel})
         part->SetActive(gold || !m_correspondingCrates.empty());
 
     if (!m_correspondingCrates.empty())
     {
-        ShowPrice(m_slot->ItemId(), "tinyshop_existing_amount_label", Format("x{0}", FirstAmountIn(m_correspondingCrates.front())));
+        ShowPrice(m_slot->ItemId(), "tinyshop_existing_amount_label",
+                  Format("x{0}", FirstAmountIn(m_correspondingCrates.front())));
         ShowButton("inventory_use_item", "green_button");
     }
     else if (gold)
@@ -163,7 +167,8 @@ void UITinyShopWindowItem::Buy(int gold)
     const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
 
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, item.m_itemId);
-    StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount, price, boughtGold);
+    StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount,
+                                                      price, boughtGold);
     Tools::Deposit({.m_Items = {{item.m_itemId, amount}}}, GameTransactionContextType::shop, item.m_itemId, true);
     SoundManager::Instance()->PlaySound(kPurchaseSound);
     UiUtility::ShowFlyAnimationForItem(start, amount, item.m_itemId);
@@ -172,5 +177,6 @@ void UITinyShopWindowItem::Buy(int gold)
 void UITinyShopWindowItem::AskGuide()
 {
     m_parentWindow->Close();
-    DelayedActionController::Instance()->SetDelayedAction([itemId = m_slot->ItemId(), search = m_SearchObject] { Guide::FindItem(itemId, search); });
+    DelayedActionController::Instance()->SetDelayedAction(
+        [itemId = m_slot->ItemId(), search = m_SearchObject] { Guide::FindItem(itemId, search); });
 }

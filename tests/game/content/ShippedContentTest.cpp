@@ -36,7 +36,8 @@ template <class T>
 void ExpectInAtlas(Ref<T> sprite)
 {
     if (sprite && !sprite->SpriteName().empty())
-        EXPECT_TRUE(sprite->Atlas() && sprite->Atlas()->GetSprite(sprite->SpriteName())) << "no sprite " << sprite->SpriteName();
+        EXPECT_TRUE(sprite->Atlas() && sprite->Atlas()->GetSprite(sprite->SpriteName()))
+            << "no sprite " << sprite->SpriteName();
 }
 
 void ExpectNamesResolve(Ref<Component> component)
@@ -46,7 +47,8 @@ void ExpectNamesResolve(Ref<Component> component)
     ExpectInAtlas(component.As<UISpritePlus>());
     if (const Ref<Sprite> sprite = component.As<Sprite>())
         if (const std::string& name = *FindField<std::string>(*sprite, "sprite"); !name.empty())
-            EXPECT_TRUE(sprite->Collection() && sprite->Collection()->SpriteIdByName(name) >= 0) << "no sprite " << name;
+            EXPECT_TRUE(sprite->Collection() && sprite->Collection()->SpriteIdByName(name) >= 0)
+                << "no sprite " << name;
     if (const auto* picture = dynamic_cast<const ItemPicture*>(component.Get()))
         EXPECT_TRUE(HasPicture(picture->TextureId())) << "no picture " << picture->TextureId();
     for (const char* field : {"m_stringKey", "m_LocalizationKey"})
@@ -75,7 +77,8 @@ std::vector<std::string> TextKeysIn(const std::string& source)
 {
     static const std::regex kKey(R"re((?:^|[,?:])\s*"([a-z][a-zA-Z0-9]*(?:_[a-zA-Z0-9]+)+)"\s*(?=$|[,:]))re");
     std::vector<std::string> keys;
-    for (const std::string_view call : {"GetStr(", "GetStrFormat(", "ShowTextKey(", "Localized(", "SetStringKey(", "ShowUpgradeGuide("})
+    for (const std::string_view call :
+         {"GetStr(", "GetStrFormat(", "ShowTextKey(", "Localized(", "SetStringKey(", "ShowUpgradeGuide("})
         for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1))
         {
             const std::string arguments = OwnArguments(std::string_view(source).substr(at + call.size()));
@@ -96,7 +99,8 @@ TEST_F(ShippedContent, EveryAssetLoadsAndEveryTemplateCopiesAndNamesOnlyWhatExis
         const Ptr<Object> asset = Assets::Load(path);
         EXPECT_TRUE(asset);
         if (const Ptr<SceneObject> original = asset.As<SceneObject>())
-            std::ranges::for_each(Instantiate(original, shelf)->GetComponentsInChildren<Component>(Inactive::Include), ExpectNamesResolve);
+            std::ranges::for_each(Instantiate(original, shelf)->GetComponentsInChildren<Component>(Inactive::Include),
+                                  ExpectNamesResolve);
     }
     EXPECT_GT(shelf->ChildCount(), 100);
 }
@@ -113,7 +117,8 @@ TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
 
 TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
 {
-    ASSERT_EQ(TextKeysIn(R"(GetStrFormat(f("not_this") ? "a_b" : "c_d", "x_" + y); GetStr("e_f" + z))"), (std::vector<std::string>{"a_b", "c_d"}));
+    ASSERT_EQ(TextKeysIn(R"(GetStrFormat(f("not_this") ? "a_b" : "c_d", "x_" + y); GetStr("e_f" + z))"),
+              (std::vector<std::string>{"a_b", "c_d"}));
     int keyCount = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Files::PackageFolder() / "../../src/game"))
         for (const std::string& key : TextKeysIn(file.is_regular_file() ? Files::Read(file) : ""))

@@ -74,7 +74,8 @@ void UIResourcePanel::Display(const Pay& pay)
 void UIResourcePanel::EnsureEntries(int count)
 {
     if (!m_ListItemPrefab)
-        m_ListItemPrefab = DynamicContentProvider::Load<UIBaseListItem>("Prefabs/GUI/Windows/GridItems/TransportResourceListItem");
+        m_ListItemPrefab =
+            DynamicContentProvider::Load<UIBaseListItem>("Prefabs/GUI/Windows/GridItems/TransportResourceListItem");
     while (CountOf(m_ListItems) < count)
         m_ListItems.push_back(Instantiate(m_ListItemPrefab, GetSceneObject()));
 }

@@ -53,7 +53,8 @@ void UIResourceWidget::Display(int objectId, std::string_view amountText)
     ShowPart(m_AmountObject, !amountText.empty());
 }
 
-void UIResourceWidgetExtensions::DisplayContractReward(UIResourceWidget& widget, const ContractItem* contractItem, std::string_view prefix)
+void UIResourceWidgetExtensions::DisplayContractReward(UIResourceWidget& widget, const ContractItem* contractItem,
+                                                       std::string_view prefix)
 {
     const auto [id, amount] = contractItem ? MainRewardOf(*contractItem) : ItemPrice{};
     widget.Display(id, Format("{0}{1}", prefix, amount));
@@ -65,13 +66,15 @@ void UIResourceWidgetExtensions::DisplayLocationLevelReward(UIResourceWidget& wi
     widget.Display(id, amount > 1 ? ToText(amount) : "");
 }
 
-std::optional<ItemPrice> UIResourceWidgetExtensions::ExtractItemPriceFromLocationLevelReward(const LocationLevelReward* reward)
+std::optional<ItemPrice> UIResourceWidgetExtensions::ExtractItemPriceFromLocationLevelReward(
+    const LocationLevelReward* reward)
 {
     if (!reward)
         return std::nullopt;
     std::vector<ItemPrice> candidates = reward->m_Items;
-    candidates.insert(candidates.end(), {{TextureIds::kGold, reward->m_GoldReward}, {TextureIds::kSilver, reward->m_SilverReward},
-        {TextureIds::kExperience, reward->m_ExpReward}});
+    candidates.insert(candidates.end(), {{TextureIds::kGold, reward->m_GoldReward},
+                                         {TextureIds::kSilver, reward->m_SilverReward},
+                                         {TextureIds::kExperience, reward->m_ExpReward}});
     const auto hasAmount = [](const auto& entry) { return entry.m_Amount > 0; };
     if (const auto first = std::ranges::find_if(candidates, hasAmount); first != candidates.end())
         return *first;

@@ -67,7 +67,8 @@ void StatisticsManager::ReportDropRandomPart(int itemId, int quantity)
     Add(report);
 }
 
-void StatisticsManager::ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason, int amount)
+void StatisticsManager::ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason,
+                                        int amount)
 {
     BankCloseReport report;
     report.Bank = ToInt(bankType);

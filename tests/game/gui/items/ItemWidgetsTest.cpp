@@ -32,7 +32,10 @@ protected:
         m_Row = SceneObject::Create();
     }
 
-    static UILabel& AmountOf(Ref<Component> item) { return *item->GetSceneObject().FindDescendant("Amount")->GetComponent<UILabel>(); }
+    static UILabel& AmountOf(Ref<Component> item)
+    {
+        return *item->GetSceneObject().FindDescendant("Amount")->GetComponent<UILabel>();
+    }
     static bool IsMarked(Ref<Component> item) { return AmountOf(item).GetColor() != Colors::kWhite; }
 
     Ref<SceneObject> m_Row;
@@ -47,9 +50,13 @@ TEST_F(ItemWidgets, AResourceItemShowsWhatIsLacking)
         ItemPrice need;
         std::string text;
         bool marked = false;
-    } cases[]{{{UIResourceItem::SILVER, 200}, "200"}, {{UIResourceItem::SILVER, 500}, "500", true}, {{UIResourceItem::GOLD, 50}, "50"},
-        {{kBricks, 120000}, "[FF7A66]3[-]/120k"}, {{UIResourceItem::CLOCK, 90000}, "25:00:00"}, {{UIResourceItem::EXPERIENCE, 7}, "7"},
-        {{UIResourceItem::AIR_TRANSPORT, 1}, "[FF7A66]0[-]/1"}};
+    } cases[]{{{UIResourceItem::SILVER, 200}, "200"},
+              {{UIResourceItem::SILVER, 500}, "500", true},
+              {{UIResourceItem::GOLD, 50}, "50"},
+              {{kBricks, 120000}, "[FF7A66]3[-]/120k"},
+              {{UIResourceItem::CLOCK, 90000}, "25:00:00"},
+              {{UIResourceItem::EXPERIENCE, 7}, "7"},
+              {{UIResourceItem::AIR_TRANSPORT, 1}, "[FF7A66]0[-]/1"}};
     for (const auto& [need, text, marked] : cases)
     {
         const auto item = Tools::CreateResourceItem(m_Row);
@@ -64,8 +71,10 @@ TEST_F(ItemWidgets, APriceRowKeepsItsOrderAndFollowsMoneyStockAndStorage)
 {
     SetMoney(0, 0);
     const auto storage = Make<MapObjectStorage>();
-    const auto cells = FillPriceRow(*m_Row->AddComponent<UIGridPlus>(), {100, 5, {{kBricks, 8}, {kClay, 0}}}, {.seconds = 60, .skipZeroAmounts = true, .storage = storage});
-    ASSERT_EQ(Mapped(cells, &UIResourceItem::ItemId), (std::vector{UIResourceItem::CLOCK, UIResourceItem::GOLD, UIResourceItem::SILVER, kBricks}));
+    const auto cells = FillPriceRow(*m_Row->AddComponent<UIGridPlus>(), {100, 5, {{kBricks, 8}, {kClay, 0}}},
+                                    {.seconds = 60, .skipZeroAmounts = true, .storage = storage});
+    ASSERT_EQ(Mapped(cells, &UIResourceItem::ItemId),
+              (std::vector{UIResourceItem::CLOCK, UIResourceItem::GOLD, UIResourceItem::SILVER, kBricks}));
     const auto named = Tools::CreateResourceItem(m_Row);
     named->Init("Fame", TextureIds::kReputation, 12);
 
@@ -81,7 +90,8 @@ TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmounts)
 {
     SetMoney(1000, 0);
     const auto panel = Place(R"({"components": [{"type": "UIPricePanel", "m_allignedGrid": "."},
-        {"type": "UIAllignedGridPlus", "cellWidth": 100, "pivot": "MiddleCenter", "allign": "Center"}]})")->GetComponent<UIPricePanel>();
+        {"type": "UIAllignedGridPlus", "cellWidth": 100, "pivot": "MiddleCenter", "allign": "Center"}]})")
+                           ->GetComponent<UIPricePanel>();
     panel->Display({1}, false);
     panel->Display({1500, 20, {{899999, 4}}}, true);
     const auto lines = panel->GetComponentsInChildren<UIPricePanelItem>();
@@ -118,7 +128,8 @@ TEST_F(ItemWidgets, CharactersAreShiftedMirroredAndStoodInFor)
     const auto speaker = CharacterUtility::CreateCharacterDialog(m_Row, 383, CharacterImageOrientation::LookLeft);
     EXPECT_EQ(speaker->LocalPosition().x, 0);
     EXPECT_EQ(speaker->LocalScale().x, -1);
-    EXPECT_EQ(CharacterUtility::CreateCharacterHalf(m_Row, kCoal)->GetComponentInChildren<UIBaseImage>()->TextureId(), 381);
+    EXPECT_EQ(CharacterUtility::CreateCharacterHalf(m_Row, kCoal)->GetComponentInChildren<UIBaseImage>()->TextureId(),
+              381);
 }
 
 TEST_F(ItemWidgets, WagonsAreGroupedByWearWithoutTheBusyAndTheBroken)

@@ -1,4 +1,7 @@
+#include "base/Files.h"
 #include "base/Format.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIBaseImagePlus.h"
@@ -6,9 +9,6 @@
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/presentation/pictures/UIAsyncImage.h"
 #include "game/social/FacebookUser.h"
-#include "engine/platform/WebRequest.h"
-#include "base/Files.h"
-#include "engine/platform/Application.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/UITexture.h"
@@ -25,19 +25,25 @@ class ItemPictures : public EngineTest
 protected:
     ItemPictures()
     {
-        for (const char* name : {"000001_64", "000002_64", "000003_64", "000007_32", "000007_512", "000008_32", "no_texture"})
+        for (const char* name :
+             {"000001_64", "000002_64", "000003_64", "000007_32", "000007_512", "000008_32", "no_texture"})
             AddAsset(Format("Textures/Items/{0}.png", name), Png(4));
-        AddAsset("GameData/Settings/ImageManagerSettings.asset", R"({"type": "ImageManagerSettings", "m_ImageResolveData": [
+        AddAsset("GameData/Settings/ImageManagerSettings.asset",
+                 R"({"type": "ImageManagerSettings", "m_ImageResolveData": [
             {"m_DstItemId": 10, "m_SrcItemId": 20}, {"m_DstItemId": 20, "m_SrcItemId": 1},
             {"m_DstItemId": 40, "m_SrcItemId": 41}, {"m_DstItemId": 41, "m_SrcItemId": 40}]})");
     }
 
-    static std::string NameOf(int id, TextureType type) { return ImageManager::Instance().GetTexture(id, type)->Name(); }
+    static std::string NameOf(int id, TextureType type)
+    {
+        return ImageManager::Instance().GetTexture(id, type)->Name();
+    }
 
     template <class T>
     static Ref<T> Picture()
     {
-        return Place(Format(R"({{"components": [{{"type": "UITexture"}}, {{"type": "{0}"}}]}})", ClassNameOf<T>()))->template GetComponent<T>();
+        return Place(Format(R"({{"components": [{{"type": "UITexture"}}, {{"type": "{0}"}}]}})", ClassNameOf<T>()))
+            ->template GetComponent<T>();
     }
 
     /// Whether the picture is still in memory once nothing but the game holds it.

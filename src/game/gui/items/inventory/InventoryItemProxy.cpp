@@ -28,7 +28,8 @@ std::vector<Ptr<InventoryItemProxy>> InventoryItemProxy::GroupByItem(const std::
     return Mapped(groups, [](const auto& group) { return GroupOf(group.second); });
 }
 
-std::vector<Ptr<InventoryItemProxy>> WagonProxyGroupBuilder::GroupWagonsByItemIdAndDurabilityClass(const std::vector<Ptr<TransportWagon>>& wagons)
+std::vector<Ptr<InventoryItemProxy>> WagonProxyGroupBuilder::GroupWagonsByItemIdAndDurabilityClass(
+    const std::vector<Ptr<TransportWagon>>& wagons)
 {
     OrderedMap<std::pair<int, int>, std::vector<Ptr<TransportWagon>>> groups;
     for (const Ptr<TransportWagon>& wagon : wagons)

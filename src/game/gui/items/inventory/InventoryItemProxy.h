@@ -11,7 +11,8 @@ class InventoryItemProxy final : public Object, public IInventoryItem
 {
 public:
     /// By item and by whether they are busy, in the order of their first members.
-    [[nodiscard]] static std::vector<Ptr<InventoryItemProxy>> GroupByItem(const std::vector<Ptr<IInventoryItem>>& items);
+    [[nodiscard]] static std::vector<Ptr<InventoryItemProxy>> GroupByItem(
+        const std::vector<Ptr<IInventoryItem>>& items);
     template <class Range>
     [[nodiscard]] static std::vector<Ptr<InventoryItemProxy>> GroupByItem(const Range& items)
     {
@@ -39,5 +40,6 @@ public:
 namespace WagonProxyGroupBuilder
 {
 /// Leaves out the busy and the broken. Each group lists its least damaged wagon first.
-[[nodiscard]] std::vector<Ptr<InventoryItemProxy>> GroupWagonsByItemIdAndDurabilityClass(const std::vector<Ptr<TransportWagon>>& wagons);
+[[nodiscard]] std::vector<Ptr<InventoryItemProxy>> GroupWagonsByItemIdAndDurabilityClass(
+    const std::vector<Ptr<TransportWagon>>& wagons);
 } // namespace WagonProxyGroupBuilder

@@ -22,7 +22,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/windows/fleet/UIExchangeEngineWindowContext.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -68,7 +68,8 @@ void UIInventoryItem::Describe(Fields<UIInventoryItem>& fields)
 }
 REGISTER_CLASS(UIInventoryItem);
 
-void UIInventoryItem::Init(Ptr<IInventoryItem> item, bool transportPanel, bool itemInUse, std::string warningMessage, bool useExploitable)
+void UIInventoryItem::Init(Ptr<IInventoryItem> item, bool transportPanel, bool itemInUse, std::string warningMessage,
+                           bool useExploitable)
 {
     if (const Ptr<IInventoryItem> old = std::exchange(m_InventoryItem, item))
         old->OnRefresh.RemoveAll(this);
@@ -102,7 +103,8 @@ void UIInventoryItem::Refresh()
     card.m_ItemNameLabel->SetText(item.Name());
     card.m_WaningMessageObject->SetActive(!m_WarningMessage.empty());
     card.m_WarningMessageLabel->SetText(m_WarningMessage);
-    card.SetBackground(item.m_InventoryBack == ItemInventoryBack::Gold ? UIItemPanelView::BackgroundType::Gold : UIItemPanelView::BackgroundType::Default);
+    card.SetBackground(item.m_InventoryBack == ItemInventoryBack::Gold ? UIItemPanelView::BackgroundType::Gold
+                                                                       : UIItemPanelView::BackgroundType::Default);
     ShowBadges();
     ShowOccupation();
     ShowPicture();
@@ -234,7 +236,8 @@ std::optional<PanelButtonConfig> UIInventoryItem::DepotButton() const
     if (IsTransportUnit() && m_InventoryItem->Occupied())
         return PanelButtonConfig(Green, LocMan::GetStr("speedup_button_simple"));
     if (IsEngine() && m_UseExploitable)
-        return PanelButtonConfig(Blue, LocMan::GetStr(m_InventoryItem->Exploitable() ? "reserve_window_to_reserve_btn" : "reserve_window_use_btn"));
+        return PanelButtonConfig(Blue, LocMan::GetStr(m_InventoryItem->Exploitable() ? "reserve_window_to_reserve_btn"
+                                                                                     : "reserve_window_use_btn"));
     return std::nullopt;
 }
 
@@ -325,5 +328,7 @@ void UIInventoryItem::OfferExchange()
 
     // The festive engine's upgrade price is the price in both directions.
     if (TransportManager::Instance()->CheckExchangeEngine(engine, target, true))
-        WindowsManager::Instance()->OpenWindow("UIExchangeEngineWindow", UIExchangeEngineWindowContext{engine, target, target ? festive->GetUpgradePrice() : Pay()});
+        WindowsManager::Instance()->OpenWindow(
+            "UIExchangeEngineWindow",
+            UIExchangeEngineWindowContext{engine, target, target ? festive->GetUpgradePrice() : Pay()});
 }

@@ -29,7 +29,8 @@ public:
 
     /// `transportPanel`: the card chooses a unit for a transport, of which `itemInUse` says that it is a part already.
     /// `useExploitable` lets engines be put in reserve or in use. Without an entry the card stays empty.
-    void Init(Ptr<IInventoryItem> item, bool transportPanel, bool itemInUse, std::string warningMessage, bool useExploitable);
+    void Init(Ptr<IInventoryItem> item, bool transportPanel, bool itemInUse, std::string warningMessage,
+              bool useExploitable);
     void Refresh();
 
     [[nodiscard]] Ref<UIItemPanelView> PanelView() const { return m_PanelView; }

@@ -96,10 +96,12 @@ void UIItemPanelView::WhenCreated()
 
 void UIItemPanelView::SetEmpty()
 {
-    for (const Ref<SceneObject>& part : {m_IconBackground, m_InfoPanel, m_RepairPanel, m_RentLabel, m_WaningMessageObject, m_ExploitableMessageObject, m_ExploitableBadgeObject})
+    for (const Ref<SceneObject>& part : {m_IconBackground, m_InfoPanel, m_RepairPanel, m_RentLabel,
+                                         m_WaningMessageObject, m_ExploitableMessageObject, m_ExploitableBadgeObject})
         ShowPart(part, false);
-    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{m_InfoButton, m_MainButton, m_SpecialButton,
-        m_ExistingAmountLabel, m_RatingObject, m_itemImageTransport, m_itemImageGoods, m_ContractInfo, m_DurabilityBar})
+    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{
+             m_InfoButton, m_MainButton, m_SpecialButton, m_ExistingAmountLabel, m_RatingObject, m_itemImageTransport,
+             m_itemImageGoods, m_ContractInfo, m_DurabilityBar})
         ShowPart(part, false);
     m_ItemNameLabel->SetText("");
     SetBackground(BackgroundType::Default);

@@ -64,7 +64,8 @@ public:
     Ref<UIBaseImagePlus> m_itemImageTransport, m_itemImageGoods;
     Ref<UIRating> m_RatingObject;
     Ref<UIInventoryItemContractInfo> m_ContractInfo;
-    Ref<SceneObject> m_TopCableFix, m_RentLabel, m_WaningMessageObject, m_ExploitableMessageObject, m_ExploitableBadgeObject;
+    Ref<SceneObject> m_TopCableFix, m_RentLabel, m_WaningMessageObject, m_ExploitableMessageObject,
+        m_ExploitableBadgeObject;
     Ref<SceneObject> m_FlyShieldPosition, m_HighlightPostion;
     Ref<UISpritePlus> m_HighlightObject;
 
