@@ -59,11 +59,24 @@ protected:
         event.Add(m_Listener.Get(), std::move(handler));
     }
 
+    /// Tests the condition now and at every event.
+    template <class... Args>
+    void ReachTargetWhen(Event<Args...>& event, auto condition)
+    {
+        const auto check = [this, condition] {
+            if (condition())
+                ReachTarget();
+        };
+        Listen(event, check);
+        check();
+    }
+
     // These count only while the task is active.
     void IncreaseValue(int amount = 1);
     void SetValue(int count) { IncreaseValue(count - m_Value); }
     void ReachTarget() { IncreaseValue(TargetValue()); }
 
+    /// Takes down the pointers of any earlier guide and shows this one.
     void RestartGuide();
 
     int m_Value = 0;

@@ -71,6 +71,18 @@ std::map<std::string, Fragment> EnglishTexts(const Sources& sources)
                 texts.insert(entry);
     return texts;
 }
+
+/// Every class has a list of its own, except that the kinds of quest task share one.
+void File(Json& lists, const std::string& kind, Json item)
+{
+    if (kind.ends_with("Task"))
+    {
+        item["type"] = kind + "Item";
+        lists["m_QuestTaskItemContainer"]["m_TaskItems"].push_back(std::move(item));
+    }
+    else
+        lists[fmt::format("m_{}Items", kind)].push_back(std::move(item));
+}
 } // namespace
 
 void AddCatalogue(const Sources& sources, Data& data)
@@ -96,7 +108,7 @@ void AddCatalogue(const Sources& sources, Data& data)
                 item.fields.emplace("m_itemDev2DevKey", Evaluate(name->second));
             if (item.picture != id)
                 borrowed.push_back({{"m_SrcItemId", item.picture}, {"m_DstItemId", id}});
-            lists[fmt::format("m_{}Items", document.Text("items"))].push_back(std::move(item.fields));
+            File(lists, document.Text("items"), std::move(item.fields));
         }
     }
 

@@ -11,7 +11,7 @@ enum class StartFinishContractTaskMode
     StartContract = 1
 };
 
-// Building (tasks/BuildingTasks.h)
+// Building
 
 struct BuildMapBuildingByItemTaskItem final : QuestTaskItem
 {
@@ -60,7 +60,7 @@ struct BuildRouteByMineGroupTaskItem final : QuestTaskItem
     int m_TargetMineGroupId = 0;
 };
 
-// Completing contracts (tasks/CompleteContractTasks.h)
+// Completing contracts
 
 struct CompleteContractByMineGroupByItemTaskItem final : QuestTaskItem
 {
@@ -93,7 +93,7 @@ struct CompleteContractsTaskItem final : QuestTaskItem
     std::vector<int> m_ContractItemIds;
 };
 
-// Starting contracts (tasks/ExecuteContractTasks.h)
+// Starting contracts
 
 struct ExecuteContractByMineGroupByItemTaskItem final : QuestTaskItem
 {
@@ -146,7 +146,7 @@ struct StartFinishContractTaskItem final : QuestTaskItem
     std::vector<int> m_RouteObjectIds;
 };
 
-// Possessions (tasks/ItemTasks.h)
+// Possessions
 
 struct GetResourceTaskItem final : QuestTaskItem
 {
@@ -185,7 +185,7 @@ struct InstallEngineModificationTaskItem final : QuestTaskItem
     int m_ModificationId = 0;
 };
 
-// Milestones and events (tasks/ProgressTasks.h)
+// Milestones and events
 
 struct GetMaxCityReputationTaskItem final : QuestTaskItem
 {

@@ -1,0 +1,77 @@
+#include "game/quests/tasks/ProgressTasks.h"
+
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/fleet/research/Research.h"
+#include "game/fleet/research/ResearchManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/gui/screenshots/ScreenshotHandler.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/world/events/MapEvent.h"
+#include "game/world/events/MapEventsManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+
+void GetMaxCityReputationTask::OnActivated()
+{
+    const auto city = CityScreenManager::Instance()->GetCity(Item().m_TargetCityId);
+    if (!city)
+        return;
+    ReachTargetWhen(city->OnUpdateCityReputation, [city, level = Item().m_TargetCityReputationLevel - 1] {
+        return city->Level() > level ||
+               (city->Level() == level && city->Reputation() >= city->MaxReputationForCurrentLevel());
+    });
+}
+
+void GetPlayerLevelTask::OnActivated()
+{
+    const auto player = PlayerProfileManager::Instance();
+    ReachTargetWhen(player->OnLevelChange, [this, player] { return player->PlayerLevel() >= Item().m_TargetLevel; });
+}
+
+void OpenAreaTask::OnActivated()
+{
+    if (const auto area = GlobalMapZoneManager::Instance()->GetGlobalMapZone(Item().m_TargetAreaItemId))
+        ReachTargetWhen(area->OpenedStateChange, [area] { return area->Opened(); });
+}
+
+void CompleteResearchTask::OnActivated()
+{
+    const auto research = ResearchManager::Instance()->FindResearch(Item().m_ResearchId);
+    if (!research)
+        return;
+    if (research->State() == ResearchState::Researched)
+        IncreaseValue();
+    else
+        Listen(research->ResearchingFinish, [this] { IncreaseValue(); });
+}
+
+void CompleteTutorialTask::OnActivated()
+{
+    const auto check = [this] {
+        if (TutorialManager::Instance()->IsTutorialCompleted(Item().m_TutorialId))
+            IncreaseValue();
+    };
+    Listen(TutorialManager::Instance()->TutorialCompleted, check);
+    check();
+}
+
+void TransportRepairTask::OnActivated()
+{
+    Listen(TransportManager::Instance()->RepairFinished, [this] { IncreaseValue(); });
+}
+
+void MakeScreenshotTask::OnActivated()
+{
+    Listen(ScreenshotTools::SaveScreenshotToGallery(), [this] { IncreaseValue(); });
+    Listen(ScreenshotTools::SaveScreenshotToFacebook(), [this] { IncreaseValue(); });
+}
+
+void CompleteMapEventTask::OnActivated()
+{
+    Listen(MapEventsManager::Instance()->MapEventProcessed, [this](Ref<MapEvent> event) {
+        if (Item().m_MapEventItemId < 1 || event->Item()->m_itemId == Item().m_MapEventItemId)
+            IncreaseValue();
+    });
+}
