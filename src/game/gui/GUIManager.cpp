@@ -276,14 +276,24 @@ void GUIManager::ShowActivatedDialog(Ref<Quest> quest)
     ShowQuestDialog(*quest, kDialogDelay);
 }
 
+// A tutorial's filter or another dialog would drop the request, and the quest would hold up the plot until a restart.
+Routine GUIManager::OpenDialogWhenFree(Ref<Quest> quest)
+{
+    constexpr const char* kWindow = "UIDialogWindow";
+    while (TutorialManager::Instance()->ActiveTutorial() || WindowsManager::Instance()->IsWindowExistsOrEqueued(kWindow))
+        co_await NextFrame();
+    if (!quest->IsClosed())
+        WindowsManager::Instance()->OpenWindow(kWindow, quest, true);
+}
+
 void GUIManager::ShowQuestDialog(Quest& quest, float delay)
 {
     if (quest.ItemData()->m_Category != QuestCategory::Dialog)
         return;
     LockAllInput();
-    After(Seconds(delay), [this, context = Any(quest)] {
+    After(Seconds(delay), [this, due = Ref<Quest>(quest)] {
         UnlockAllInput();
-        WindowsManager::Instance()->OpenWindow("UIDialogWindow", context, true);
+        StartRoutine(OpenDialogWhenFree(due));
     });
 }
 

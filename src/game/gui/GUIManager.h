@@ -145,6 +145,7 @@ private:
     void ConnectInputLocks();
     void AndroidQuitAlertCallback(const std::string& message);
     void WatchDialogQuests();
+    Routine OpenDialogWhenFree(Ref<Quest> quest);
     void ShowActivatedDialog(Ref<Quest> quest);
     void CreateBlur(float time);
     void RestartBlurRoutine();

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool IsDone() const;
     /// May exceed the target.
     [[nodiscard]] int Value() const { return m_Value; }
+    /// The same, but never short of the target once it is done: not every kind saves its count.
+    [[nodiscard]] int ShownValue() const { return IsDone() ? std::max(m_Value, TargetValue()) : m_Value; }
     [[nodiscard]] int TargetValue() const { return m_ItemData->m_TargetCount; }
     [[nodiscard]] Ref<Quest> GetQuest() const { return m_Quest; }
     void SetQuest(Ref<Quest> quest) { m_Quest = quest; }

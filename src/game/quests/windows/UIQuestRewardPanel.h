@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class CellGrid;
+class QuestItem;
+class UIBaseButton;
+class UIBaseImage;
+class UIDraggablePanel;
+class UILabel;
+
+/// A tile with one part of a reward.
+class UIQuestRewardPanel final : public Component
+{
+public:
+    static constexpr const char* kTemplate = "Prefabs/GUI/Windows/GridItems/QuestRewardItem";
+
+    static void Describe(Fields<UIQuestRewardPanel>& fields);
+
+    void Display(int textureId, int amount);
+
+private:
+    Ref<UIBaseImage> m_Image;
+    Ref<UILabel> m_AmountLabel;
+};
+
+/// Replaces the grid's children by a tile for each part of the quest's reward.
+void ShowQuestRewards(CellGrid& grid, const QuestItem& quest);
+/// Lets two buttons scroll a strip of tiles. They show only if the tiles do not fit.
+void ScrollRewardsBy(UIDraggablePanel& strip, Ref<UIBaseButton> left, Ref<UIBaseButton> right);
