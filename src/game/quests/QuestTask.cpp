@@ -66,7 +66,7 @@ void QuestTask::ShowGuide()
 
 void QuestTask::RestartGuide()
 {
-    // TODO(quests): remove all guide pointers.
+    // TODO(guide): remove all guide pointers.
     OnShowGuide();
 }
 

@@ -10,6 +10,10 @@ class Tutorial;
 class TutorialManager final : public Manager<TutorialManager>, public KeptSection, public ITickable
 {
 public:
+    Event<Ref<Tutorial>> TutorialStarted, TutorialCompleted;
+
+    void StartTutorial(int tutorialId) {}
+    [[nodiscard]] bool IsTutorialCompleted(int tutorialId) const { return false; }
     /// Null while none runs.
     [[nodiscard]] Ref<Tutorial> ActiveTutorial() const { return m_ActiveTutorial; }
     [[nodiscard]] bool IsFirstTutorialCompleted() const { return false; }

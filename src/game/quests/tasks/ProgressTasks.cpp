@@ -71,7 +71,7 @@ void MakeScreenshotTask::OnActivated()
 void CompleteMapEventTask::OnActivated()
 {
     Listen(MapEventsManager::Instance()->MapEventProcessed, [this](Ref<MapEvent> event) {
-        if (Item().m_MapEventItemId < 1 || event->Item()->m_itemId == Item().m_MapEventItemId)
+        if (Item().m_MapEventItemId < 1 || event->ItemData()->m_itemId == Item().m_MapEventItemId)
             IncreaseValue();
     });
 }

@@ -27,6 +27,11 @@ std::vector<Ref<RouteLogic>> TaskTargets::RoutesOf(const Mines& mines)
     return routes;
 }
 
+bool TaskTargets::IsInUse(Ref<MineLogic> mine)
+{
+    return mine->IsAvailable() && mine->State() != MineState::Decaying;
+}
+
 bool TaskTargets::Offers(const MineLogic& mine, int contractItemId)
 {
     return FindBy(mine.GetAvailableContractsData(), &BaseItem::m_itemId, contractItemId) != nullptr;

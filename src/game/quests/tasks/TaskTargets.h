@@ -18,6 +18,8 @@ using Mines = std::vector<Ref<MineLogic>>;
 [[nodiscard]] Mines MinesOfGroups(std::span<const int> groupIds);
 /// Each route once.
 [[nodiscard]] std::vector<Ref<RouteLogic>> RoutesOf(const Mines& mines);
+/// Available and not worked out.
+[[nodiscard]] bool IsInUse(Ref<MineLogic> mine);
 [[nodiscard]] bool Offers(const MineLogic& mine, int contractItemId);
 [[nodiscard]] bool AnyOffers(const Mines& mines, int contractItemId);
 

@@ -1,0 +1,135 @@
+#include "base/Ranges.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/core/util/DelayedActionController.h"
+#include "game/economy/ItemHelper.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/fleet/research/Research.h"
+#include "game/fleet/research/ResearchManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/quests/Guide.h"
+#include "game/quests/tasks/ItemTasks.h"
+#include "game/quests/tasks/ProgressTasks.h"
+#include "game/quests/tasks/TaskGuide.h"
+#include "game/shop/UIResearchWindowContext.h"
+#include "game/shop/UIShopWindowContext.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/windows/fleet/UICraftWindowContext.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+
+using HudButton = GuideScript::HudButton;
+
+namespace
+{
+void LeadToWorkshop(QuestTask& task, UICraftWindowContext context)
+{
+    TaskGuide guide(task);
+    guide.VisitButton(HudButton::Craft);
+    guide.ReplaceContext("UICraftWindow", context);
+    guide.Start();
+}
+} // namespace
+
+void GetItemTask::OnShowGuide()
+{
+    const int itemId = Item().m_TargetItemId;
+    if (const auto section = ItemHelper::GetCraftSection(Wanted()))
+        return LeadToWorkshop(*this, {.m_FocusWindowSection = *section, .m_FocusItemId = itemId});
+    TaskGuide guide(*this);
+    const auto section = ItemHelper::GetShopSection(Wanted());
+    if (section == ShopSection::Resources)
+    {
+        guide.Cancel();
+        return Guide::FindResource(itemId, true);
+    }
+    if (section)
+    {
+        guide.VisitButton(HudButton::Shop);
+        guide.ReplaceContext("UIShopWindow", UIShopWindowContext{.m_ShopSection = *section, .m_HighlightedItemId = itemId,
+                                                                 .m_FocusOnHighlightedItem = true});
+    }
+    guide.Start();
+}
+
+void GetEngineTask::OnShowGuide()
+{
+    LeadToWorkshop(*this, {ItemHelper::GetCraftSection(Item().m_TransportType).value_or(CraftWindowSection::Train)});
+}
+
+void GetResourceTask::OnShowGuide()
+{
+    if (const int id = Item().m_TargetResourceItemId; FindItem<ResourceItem>(id))
+        DelayedActionController::Instance()->SetDelayedAction([id] { Guide::FindResource(id, true); });
+}
+
+void InstallEngineModificationTask::OnShowGuide()
+{
+    if (m_TergetResearch)
+        Guide::InstallEngineModificationByReserch(m_TergetResearch);
+}
+
+void GetMaxCityReputationTask::OnShowGuide()
+{
+    const auto city = CityScreenManager::Instance()->GetCity(Item().m_TargetCityId);
+    if (!city || !city->GetCityLogic() || !city->GetCityLogic()->GetComponent<CityMapSprite>())
+        return;
+    const auto hall = FindFirst(city->GetQuartersByType(QuarterType::Administartion), &BaseQuarterLogic::IsWorking);
+    if (!hall)
+        return;
+    TaskGuide guide(*this);
+    guide.PointAtCity(*city);
+    guide.PointAtQuarter(*hall);
+    guide.Start();
+}
+
+void OpenAreaTask::OnShowGuide()
+{
+    const auto area = GlobalMapZoneManager::Instance()->GetGlobalMapZone(Item().m_TargetAreaItemId);
+    if (!area)
+        return;
+    TaskGuide guide(*this);
+    guide.LeaveCity();
+    if (TaskGuide::NoWindow())
+        guide.PointAtZone(area);
+    guide.Message({"UIOpenZoneWindowEx"}, "ShowOpenZoneGuide", {Item().m_TargetAreaItemId});
+    guide.Start();
+}
+
+void CompleteResearchTask::OnShowGuide()
+{
+    const int id = Item().m_ResearchId;
+    const auto research = ResearchManager::Instance()->FindResearch(id);
+    if (!research)
+        return;
+    TaskGuide guide(*this);
+    guide.VisitButton(HudButton::Research);
+    guide.ReplaceContext("UIResearchWindow", UIResearchWindowContext{.m_FocusResearchItemId = id});
+    guide.WaitFor(GlobalEvent::ShowWindow);
+    if (research->State() == ResearchState::NotResearched)
+        guide.Message({"UIResearchInfoWindow"}, "ShowGuide", {id});
+    else
+        guide.HurryConstruction({id});
+    guide.Start();
+}
+
+void CompleteTutorialTask::OnShowGuide()
+{
+    TutorialManager::Instance()->StartTutorial(Item().m_TutorialId);
+}
+
+void MakeScreenshotTask::OnShowGuide()
+{
+    if (!TaskGuide::NoWindow())
+        return;
+    TaskGuide guide(*this);
+    guide.PointAtScreenshot();
+    guide.Start();
+}
+
+void CompleteMapEventTask::OnShowGuide()
+{
+    WindowsManager::Instance()->OpenWindow("UIMapEventInfoWindow", {}, true);
+}

@@ -1,0 +1,136 @@
+#include "game/quests/tasks/TaskGuide.h"
+
+#include "base/Ranges.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/ContractItem.h"
+#include "game/presentation/map/routes/RouteView.h"
+#include "game/quests/QuestTask.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
+
+TaskGuide::Workplaces TaskGuide::FindWorkplaces(const Ids& contractItemIds, const WorkplaceTest& suits)
+{
+    Workplaces found;
+    for (const int id : contractItemIds)
+        for (const auto& city : Filtered(CityScreenManager::Instance()->Cities(), &CityScreenLogic::IsAvailable))
+            for (const auto& quarter : city->GetQuartersByContractIds(std::span(&id, 1)))
+            {
+                const bool isResidential = quarter->Type() == QuarterType::Residential;
+                const ContractItem* contract = FindItem<ContractItem>(id);
+                if (!quarter->IsWorking() || (isResidential && !contract) || !suits(*quarter, id))
+                    continue;
+                if (isResidential)
+                    found.routeType = static_cast<int>(contract->m_transportType);
+                found.quarters.push_back(quarter);
+                if (!Contains(found.cities, city))
+                    found.cities.push_back(city);
+            }
+    return found;
+}
+
+TaskTargets::Mines TaskGuide::FindMinesOffering(const Ids& contractItemIds)
+{
+    TaskTargets::Mines mines;
+    for (const int id : contractItemIds)
+        for (const auto& mine : MineManager::Instance()->Mines())
+            if (mine->IsAvailable() && Contains(mine->ItemData()->m_contractIds, id))
+                mines.push_back(mine);
+    return mines;
+}
+
+Ref<MineLogic> TaskGuide::FindMineFor(const TaskTargets::Mines& mines, int contractItemId)
+{
+    const auto offering = Filtered(mines, [&](auto mine) { return TaskTargets::Offers(*mine, contractItemId); });
+    const auto built = FindFirst(offering, &MineLogic::IsBuilt);
+    return built ? built : FindFirst(offering, TaskTargets::IsInUse);
+}
+
+void TaskGuide::VisitButton(HudButton button)
+{
+    if (NoWindow())
+        PointAt(button);
+}
+
+void TaskGuide::VisitMine(Ref<MineLogic> mine)
+{
+    if (NoWindow())
+        PointAtMines({mine});
+}
+
+void TaskGuide::VisitMineOrTransport(MineLogic& mine, Ref<Contract> running)
+{
+    const auto workingRoutes = std::ranges::count(mine.Routes(), RouteState::Working, &RouteLogic::State);
+    if (!running || std::ssize(mine.GetActiveContracts()) < workingRoutes)
+        VisitMine(mine);
+    else if (NoWindow())
+        PointAtTransportOf(*running);
+}
+
+void TaskGuide::VisitQuarter(const BaseQuarterLogic& quarter)
+{
+    if (NoWindow())
+        PointAtQuarter(quarter);
+}
+
+void TaskGuide::EnterCity(const CityScreenLogic& city)
+{
+    if (ShownCity() == &city)
+        return;
+    LeaveCity();
+    PointAtCity(city);
+}
+
+void TaskGuide::PointAtQuarters(const Quarters& quarters)
+{
+    Together(GlobalEvent::ShowCityScreen, [&] {
+        for (const auto& quarter : quarters)
+            PointAtQuarter(*quarter);
+    });
+}
+
+bool TaskGuide::BuildRoute(RouteLogic& route, Ids routeIds)
+{
+    LeaveCity();
+    const auto view = RouteManager::Instance()->FindRouteView(route.Id());
+    if (view && view->ServiceTransport())
+    {
+        if (NoWindow())
+            PointAtObjects({view->ServiceTransport()});
+        HurryConstruction(std::move(routeIds));
+        return false;
+    }
+    if (NoWindow())
+    {
+        if (!RouteManager::Instance()->SelectionModeActive())
+            PointAt(HudButton::BuildRoad);
+        PointAtRoadShield(route);
+        WaitFor(GlobalEvent::ShowGlobalMap);
+    }
+    BuildIn("UIRouteBuildWindow", std::move(routeIds));
+    return true;
+}
+
+void TaskGuide::ChooseFlight(const Quarters& quarters, const Ids& contractItemIds)
+{
+    Ids tabs;
+    if (FindBy(quarters, &BaseQuarterLogic::Type, QuarterType::Office))
+        tabs.push_back(1);
+    const auto contracts = ItemManager::Instance()->GetItems<ContractItem>(contractItemIds);
+    using enum AirContractCategory;
+    for (const auto [category, tab] : {std::pair(Crystal, 0), {Admin, 1}, {Details, 2}})
+        if (FindBy(contracts, &ContractItem::m_AirCategory, category))
+            tabs.push_back(tab);
+    Message({"UIAirTransportQuarterWindow"}, "ShowContractGuide", {0});
+    Message({"UIAirTransportWindow"}, "ShowAirGuide", std::move(tabs));
+}
+
+void TaskGuide::RepeatAndStart()
+{
+    ShowAgain(m_Task);
+    Start();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/quests/guide/GuideScript.h"
+#include "game/quests/tasks/TaskTargets.h"
+
+/// The script of one task's guide, with the passages that recur among the kinds. Those named Visit... point at their
+/// target only while no window is open.
+class TaskGuide : public GuideScript
+{
+public:
+    using Quarters = std::vector<Ref<BaseQuarterLogic>>;
+
+    /// Quarters that offer a task's contracts, and their cities.
+    struct Workplaces
+    {
+        Quarters quarters;
+        std::vector<Ref<CityScreenLogic>> cities;
+        /// That of the last journey among the contracts.
+        int routeType = -1;
+    };
+    using WorkplaceTest = std::function<bool(const BaseQuarterLogic& quarter, int contractItemId)>;
+
+    explicit TaskGuide(QuestTask& task) : m_Task(task) {}
+
+    /// Working ones in available cities, contract after contract.
+    [[nodiscard]] static Workplaces FindWorkplaces(const Ids& contractItemIds, const WorkplaceTest& suits);
+    /// Available ones, contract after contract.
+    [[nodiscard]] static TaskTargets::Mines FindMinesOffering(const Ids& contractItemIds);
+    /// A built one that offers the contract, else one that can still be built.
+    [[nodiscard]] static Ref<MineLogic> FindMineFor(const TaskTargets::Mines& mines, int contractItemId);
+
+    void VisitButton(HudButton button);
+    void VisitMine(Ref<MineLogic> mine);
+    /// The running contract's transport instead, if no route of the mine is free.
+    void VisitMineOrTransport(MineLogic& mine, Ref<Contract> running);
+    void VisitQuarter(const BaseQuarterLogic& quarter);
+    /// From the map or another city.
+    void EnterCity(const CityScreenLogic& city);
+    void PointAtQuarters(const Quarters& quarters);
+
+    /// The button that finishes a construction early.
+    void HurryConstruction(Ids ids) { Message({"UIRapidWindow"}, "ShowRapidGuide", std::move(ids)); }
+    void HurryContract(Ids ids) { Message(WindowsListRapid, "ShowRapidGuide", std::move(ids)); }
+    void BuildIn(std::string window, Ids ids) { Message({std::move(window)}, "ShowBuildGuide", std::move(ids)); }
+    /// Leads to building the route or, when that is under way, to hurrying it; then the answer is false.
+    bool BuildRoute(RouteLogic& route, Ids routeIds);
+    void ChooseFlight(const Quarters& quarters, const Ids& contractItemIds);
+
+    /// Ends by looking again at what is left to do, and starts.
+    void RepeatAndStart();
+
+private:
+    Ref<QuestTask> m_Task;
+};
