@@ -2,6 +2,8 @@
 
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/quests/Quest.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/routes/RouteManager.h"
@@ -66,7 +68,8 @@ void QuestTask::ShowGuide()
 
 void QuestTask::RestartGuide()
 {
-    // TODO(guide): remove all guide pointers.
+    if (const auto pointers = GUIManager::Instance()->m_Pointer)
+        pointers->RemoveAllGuide();
     OnShowGuide();
 }
 

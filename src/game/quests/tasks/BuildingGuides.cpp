@@ -4,6 +4,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/quests/Guide.h"

@@ -6,6 +6,7 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/quests/tasks/TaskTargets.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"

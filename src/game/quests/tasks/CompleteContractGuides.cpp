@@ -5,6 +5,7 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
@@ -88,8 +89,7 @@ bool LeadToMapQuarter(TaskGuide& guide, const Ids& targets, QuestTask& task)
         guide.PointAtObjects({own->GuidePosition()});
     if (const auto contract = quarter->ActiveContract())
     {
-        // Finish-early windows know a contract by its item.
-        guide.HurryContract({contract->ID()});
+        guide.HurryContract({contract->Id()});
         guide.ShowAgain(task);
     }
     else
@@ -300,7 +300,7 @@ void CompleteContractByMineGroupTask::OnShowGuide()
     {
         if (TaskGuide::NoWindow())
             guide.PointAtTransportOf(*running);
-        guide.HurryContract(Mapped(contracts, &Contract::ID));
+        guide.HurryContract(Mapped(contracts, &Contract::Id));
         return guide.Start();
     }
     guide.VisitMine(mine);

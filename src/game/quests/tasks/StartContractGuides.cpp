@@ -37,7 +37,7 @@ void ExecuteContractByMineGroupByItemTask::OnShowGuide()
     else if (mine->State() == MineState::Building || mine->State() == MineState::Upgrading)
         guide.HurryConstruction({mine->Id()});
     else if (running)
-        guide.HurryContract({running->ID()});
+        guide.HurryContract({running->Id()});
     else
         guide.PointAtContract({"UIMineWindow"}, {{target}, Mapped(m_Mines, &MineLogic::Id)});
     guide.Start();

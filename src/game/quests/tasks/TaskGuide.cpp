@@ -5,6 +5,7 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/QuestTask.h"
