@@ -39,7 +39,7 @@ bool IsOver(Ref<Contract> contract)
 Ref<MineLogic> FindMineRunning(const Mines& mines, const Ids& contractItemIds)
 {
     return FindFirst(mines, [&](auto mine) {
-        return FindFirst(mine->GetActiveContracts(), [&](auto contract) { return IsOneOf(contract, contractItemIds); });
+        return std::ranges::any_of(mine->GetActiveContracts(), [&](auto contract) { return IsOneOf(contract, contractItemIds); });
     });
 }
 
@@ -77,7 +77,7 @@ bool LeadToBuildings(TaskGuide& guide, const Ids& targets)
 bool LeadToMapQuarter(TaskGuide& guide, const Ids& targets, QuestTask& task)
 {
     const auto offering = Filtered(MapQuartersManager::Instance()->Quarters(), [&](auto quarter) {
-        return FindFirst(targets, [&](int id) { return Contains(quarter->ItemData()->m_contracts, id); });
+        return std::ranges::any_of(targets, [&](int id) { return Contains(quarter->ItemData()->m_contracts, id); });
     });
     if (offering.empty())
         return false;
@@ -262,7 +262,7 @@ void CompleteContractByCityTask::OnShowGuide()
     const auto quarters = city->GetQuartersByContractIds(targets);
     const auto running = FindFirst(quarters, [&](auto quarter) { return IsOneOf(quarter->ActiveContract(), targets); });
     const auto idle = FindFirst(quarters, [](auto quarter) { return quarter->IsWorking() && !quarter->ActiveContract(); });
-    const auto quarter = running ? running : idle ? idle : FindFirst(quarters, &BaseQuarterLogic::ActiveContract);
+    const auto quarter = running ? running : idle ? idle : FindFirst(quarters, [](auto busy) { return busy->ActiveContract() != nullptr; });
 
     TaskGuide guide(*this);
     if (!quarter)

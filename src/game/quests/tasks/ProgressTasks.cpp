@@ -3,6 +3,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/transport/TransportManager.h"

@@ -1,4 +1,5 @@
 #include "base/Ranges.h"
+#include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/quests/tasks/ContractTasks.h"
