@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+template <class T>
+class Fields;
+
 /// One line of a conversation, with the character items that stand at either side meanwhile; 0 for nobody.
 struct DialogPhrase
 {
