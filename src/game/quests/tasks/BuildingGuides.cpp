@@ -7,7 +7,7 @@
 #include "game/economy/items/MapItems.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/quests/tasks/BuildingTasks.h"
 #include "game/quests/tasks/TaskGuide.h"
 #include "game/world/buildings/MapBuildingLogic.h"

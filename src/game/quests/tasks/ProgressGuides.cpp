@@ -10,7 +10,7 @@
 #include "game/fleet/research/ResearchManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/city/CityMapSprite.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/quests/tasks/ItemTasks.h"
 #include "game/quests/tasks/ProgressTasks.h"
 #include "game/quests/tasks/TaskGuide.h"
