@@ -280,7 +280,8 @@ void GUIManager::ShowActivatedDialog(Ref<Quest> quest)
 Routine GUIManager::OpenDialogWhenFree(Ref<Quest> quest)
 {
     constexpr const char* kWindow = "UIDialogWindow";
-    while (TutorialManager::Instance()->ActiveTutorial() || WindowsManager::Instance()->IsWindowExistsOrEqueued(kWindow))
+    while (TutorialManager::Instance()->ActiveTutorial() ||
+           WindowsManager::Instance()->IsWindowExistsOrEqueued(kWindow))
         co_await NextFrame();
     if (!quest->IsClosed())
         WindowsManager::Instance()->OpenWindow(kWindow, quest, true);

@@ -62,7 +62,8 @@ void LeadToUpgrade(TaskGuide& guide, TaskGuide::Windows windows, std::string upg
 std::vector<int> PlotsFor(const CityScreenLogic& city, const std::vector<int>& quarterItemIds)
 {
     auto plots = city.GetBuildingZonesByQuarter(quarterItemIds);
-    if (const auto coming = city.GetBuildingZonesLevelRequieredByQuarter(quarterItemIds); plots.empty() && !coming.empty())
+    if (const auto coming = city.GetBuildingZonesLevelRequieredByQuarter(quarterItemIds);
+        plots.empty() && !coming.empty())
         plots = {std::ranges::min(coming, {}, [](auto plot) { return plot->Item()->PlayerLevel(); })};
     return Mapped(plots, &BuildingZoneLogic::ItemId);
 }
@@ -105,11 +106,8 @@ void BuildMapBuildingByItemTask::OnShowGuide()
         guide.ShowAgain(this);
         break;
     case MapBuildingState::Building:
-    case MapBuildingState::Upgrading:
-        guide.HurryConstruction(levels);
-        break;
-    case MapBuildingState::BuildingCompleted:
-        break;
+    case MapBuildingState::Upgrading: guide.HurryConstruction(levels); break;
+    case MapBuildingState::BuildingCompleted: break;
     }
     guide.Start();
 }
@@ -154,9 +152,8 @@ void BuildQuarterByItemByCityTask::OnShowGuide()
     guide.EnterCity(*city);
 
     auto wanted = Item().m_TargetQuartersItemId;
-    auto quarter = FindFirst(city->GetQuartersByItemId(m_PreviousItemsId), [this](auto lower) {
-        return lower->Level() < m_TargetQuarterLevel && lower->IsPlaced();
-    });
+    auto quarter = FindFirst(city->GetQuartersByItemId(m_PreviousItemsId),
+                             [this](auto lower) { return lower->Level() < m_TargetQuarterLevel && lower->IsPlaced(); });
     if (quarter && quarter->State() != QuarterState::Upgrading)
     {
         guide.VisitQuarter(*quarter);
@@ -200,12 +197,12 @@ void BuildRouteByMineGroupTask::OnShowGuide()
         return;
     const auto candidates =
         RoutesOf(Filtered(m_mineGroup->Mines(), [](auto mine) { return mine->State() != MineState::Locked; }));
-    const auto open = Filtered(candidates, [](auto route) {
-        return route->AreEndsAvailable() && route->State() <= RouteState::Building;
-    });
+    const auto open = Filtered(
+        candidates, [](auto route) { return route->AreEndsAvailable() && route->State() <= RouteState::Building; });
     if (open.empty())
         return;
     // When several are wanted, starting another comes before hurrying the first.
     const auto unstarted = FindBy(open, &RouteLogic::State, RouteState::WaitingForBuilding);
-    LeadToRoute(*this, unstarted && TargetValue() != 1 ? *unstarted : *open.front(), Mapped(candidates, &RouteLogic::Id));
+    LeadToRoute(*this, unstarted && TargetValue() != 1 ? *unstarted : *open.front(),
+                Mapped(candidates, &RouteLogic::Id));
 }

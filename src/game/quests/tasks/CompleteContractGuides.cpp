@@ -5,8 +5,8 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/items/MapItems.h"
 #include "game/economy/items/ContractItem.h"
+#include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/quests/guide/BaseGuide.h"
@@ -33,13 +33,15 @@ bool IsOneOf(Ref<Contract> contract, const Ids& contractItemIds)
 
 bool IsOver(Ref<Contract> contract)
 {
-    return contract->State() == ContractState::WaitingForComplete || contract->State() == ContractState::WaitingForClose;
+    return contract->State() == ContractState::WaitingForComplete ||
+           contract->State() == ContractState::WaitingForClose;
 }
 
 Ref<MineLogic> FindMineRunning(const Mines& mines, const Ids& contractItemIds)
 {
     return FindFirst(mines, [&](auto mine) {
-        return std::ranges::any_of(mine->GetActiveContracts(), [&](auto contract) { return IsOneOf(contract, contractItemIds); });
+        return std::ranges::any_of(mine->GetActiveContracts(),
+                                   [&](auto contract) { return IsOneOf(contract, contractItemIds); });
     });
 }
 
@@ -64,7 +66,8 @@ bool LeadToBuildings(TaskGuide& guide, const Ids& targets)
 {
     std::vector<Ref<SceneObject>> shields;
     for (const auto& building : MapBuildingsManager::Instance()->Buildings())
-        if (const auto* item = building->GetContractItem(); item && Contains(targets, item->m_itemId) && building->View())
+        if (const auto* item = building->GetContractItem();
+            item && Contains(targets, item->m_itemId) && building->View())
             shields.push_back(building->View()->ShieldPosition());
     if (shields.empty())
         return false;
@@ -86,7 +89,7 @@ bool LeadToMapQuarter(TaskGuide& guide, const Ids& targets, QuestTask& task)
     });
     guide.LeaveCity();
     if (const auto own = quarter->GetComponent<BaseGuide>(); own && TaskGuide::NoWindow())
-        guide.PointAtObjects({own->GuidePosition()});
+        guide.PointAtObjects({own->GetGuidePosition()});
     if (const auto contract = quarter->ActiveContract())
     {
         guide.HurryContract({contract->Id()});
@@ -155,7 +158,8 @@ bool LeadToCityQuarters(TaskGuide& guide, const Ids& targets)
 
 void PointAtContractOf(TaskGuide& guide, const BaseQuarterLogic& quarter, const ContractItem& item)
 {
-    const HighlightContractInWindowData contract{.m_ContractItemIds = {item.m_itemId}, .m_CityIds = {quarter.CityItemId()}};
+    const HighlightContractInWindowData contract{.m_ContractItemIds = {item.m_itemId},
+                                                 .m_CityIds = {quarter.CityItemId()}};
     if (quarter.Type() == QuarterType::Residential)
     {
         guide.PointAtContract({"UIResidentialWindow"}, contract);
@@ -261,8 +265,11 @@ void CompleteContractByCityTask::OnShowGuide()
         return;
     const auto quarters = city->GetQuartersByContractIds(targets);
     const auto running = FindFirst(quarters, [&](auto quarter) { return IsOneOf(quarter->ActiveContract(), targets); });
-    const auto idle = FindFirst(quarters, [](auto quarter) { return quarter->IsWorking() && !quarter->ActiveContract(); });
-    const auto quarter = running ? running : idle ? idle : FindFirst(quarters, [](auto busy) { return busy->ActiveContract() != nullptr; });
+    const auto idle =
+        FindFirst(quarters, [](auto quarter) { return quarter->IsWorking() && !quarter->ActiveContract(); });
+    const auto quarter = running ? running
+                         : idle  ? idle
+                                 : FindFirst(quarters, [](auto busy) { return busy->ActiveContract() != nullptr; });
 
     TaskGuide guide(*this);
     if (!quarter)

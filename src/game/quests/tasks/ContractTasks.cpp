@@ -112,7 +112,8 @@ bool StartFinishContractTask::Counts(const Contract& contract) const
     const ContractData& binding = contract.GetContractData();
     if (!Admits(Item().m_ContractItemIds, contract.ID()))
         return false;
-    if (!Item().m_RouteObjectIds.empty() && (binding.m_RouteId < 1 || !Contains(Item().m_RouteObjectIds, binding.m_RouteId)))
+    if (!Item().m_RouteObjectIds.empty() &&
+        (binding.m_RouteId < 1 || !Contains(Item().m_RouteObjectIds, binding.m_RouteId)))
         return false;
     const auto mine = MineManager::Instance()->GetMine(binding.m_MineId);
     return Item().m_MineGroupId < 1 || (mine && mine->GroupId() == Item().m_MineGroupId);

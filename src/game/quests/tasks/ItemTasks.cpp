@@ -31,14 +31,10 @@ Keeping KeepingOf(const BaseItem* item)
     case Crate:
     case Thing:
     case Resource:
-    case Administrator:
-        return Keeping::Inventory;
-    case Transport:
-        return Keeping::Engines;
-    case Wagon:
-        return Keeping::Wagons;
-    default:
-        return Keeping::Nowhere;
+    case Administrator: return Keeping::Inventory;
+    case Transport: return Keeping::Engines;
+    case Wagon: return Keeping::Wagons;
+    default: return Keeping::Nowhere;
     }
 }
 
@@ -65,8 +61,7 @@ void OwnItemTask::OnActivated()
         Listen(fleet.OnWagonRegister, recount);
         Listen(fleet.OnWagonUnregister, recount);
         break;
-    case Keeping::Nowhere:
-        break;
+    case Keeping::Nowhere: break;
     }
     recount();
 }

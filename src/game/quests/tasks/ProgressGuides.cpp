@@ -48,7 +48,8 @@ void GetItemTask::OnShowGuide()
     if (section)
     {
         guide.VisitButton(HudButton::Shop);
-        guide.ReplaceContext("UIShopWindow", UIShopWindowContext{.m_ShopSection = *section, .m_HighlightedItemId = itemId,
+        guide.ReplaceContext("UIShopWindow", UIShopWindowContext{.m_ShopSection = *section,
+                                                                 .m_HighlightedItemId = itemId,
                                                                  .m_FocusOnHighlightedItem = true});
     }
     guide.Start();

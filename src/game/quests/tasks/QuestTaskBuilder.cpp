@@ -30,5 +30,13 @@ std::vector<Ptr<QuestTask>> QuestTaskBuilder::Build(std::span<const int> taskIte
 
 Ptr<QuestTask> QuestTaskBuilder::Build(const QuestTaskItem* item)
 {
-    return BuildOneOf<BuildMapBuildingByItemTask, BuildMineByGroupTask, BuildMineByItemTask, BuildQuarterByItemByCityTask, BuildRouteByIdTask, BuildRouteByMineGroupTask, CompleteContractByMineGroupByItemTask, CompleteContractByMineGroupTask, CompleteContractByCityTask, CompleteContractsTask, ExecuteContractByMineGroupByItemTask, ExecuteContractByMineGroupTask, ExecuteContractsTask, ExecuteContractPassengerTask, RapidCompleteContractByMineGroupByItemTask, StartFinishContractTask, GetResourceTask, GetItemTask, GetItemByContractsTask, GetEngineTask, InstallEngineModificationTask, GetMaxCityReputationTask, GetPlayerLevelTask, OpenAreaTask, TransportRepairTask, CompleteMapEventTask, StartEngineUpgradingTask, MakeScreenshotTask, CompleteTutorialTask, CompleteResearchTask>(item);
+    return BuildOneOf<BuildMapBuildingByItemTask, BuildMineByGroupTask, BuildMineByItemTask,
+                      BuildQuarterByItemByCityTask, BuildRouteByIdTask, BuildRouteByMineGroupTask,
+                      CompleteContractByMineGroupByItemTask, CompleteContractByMineGroupTask,
+                      CompleteContractByCityTask, CompleteContractsTask, ExecuteContractByMineGroupByItemTask,
+                      ExecuteContractByMineGroupTask, ExecuteContractsTask, ExecuteContractPassengerTask,
+                      RapidCompleteContractByMineGroupByItemTask, StartFinishContractTask, GetResourceTask, GetItemTask,
+                      GetItemByContractsTask, GetEngineTask, InstallEngineModificationTask, GetMaxCityReputationTask,
+                      GetPlayerLevelTask, OpenAreaTask, TransportRepairTask, CompleteMapEventTask,
+                      StartEngineUpgradingTask, MakeScreenshotTask, CompleteTutorialTask, CompleteResearchTask>(item);
 }

@@ -59,8 +59,8 @@ void UIQuestHudPanel::Refresh()
 {
     const auto& quests = QuestManager::Instance()->ActualQuests();
     while (m_QuestPanels.size() < quests.size())
-        m_QuestPanels.push_back(
-            Instantiate(DynamicContentProvider::Load<UIQuestHudPanelItem>(UIQuestHudPanelItem::kTemplate), GetSceneObject()));
+        m_QuestPanels.push_back(Instantiate(
+            DynamicContentProvider::Load<UIQuestHudPanelItem>(UIQuestHudPanelItem::kTemplate), GetSceneObject()));
     for (std::size_t place = 0; place < m_QuestPanels.size(); ++place)
     {
         UIQuestHudPanelItem& entry = *m_QuestPanels[place];

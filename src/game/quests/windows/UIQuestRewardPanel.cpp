@@ -37,8 +37,9 @@ void ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
         tiles.push_back({"05", reward.m_ItemId, reward.m_Amount});
     std::erase_if(tiles, [](const Tile& tile) { return tile.amount <= 0; });
 
-    RebuildChildren(grid.GetSceneObject(), DynamicContentProvider::Load<UIQuestRewardPanel>(UIQuestRewardPanel::kTemplate),
-                    tiles, [](UIQuestRewardPanel& panel, const Tile& tile) {
+    RebuildChildren(grid.GetSceneObject(),
+                    DynamicContentProvider::Load<UIQuestRewardPanel>(UIQuestRewardPanel::kTemplate), tiles,
+                    [](UIQuestRewardPanel& panel, const Tile& tile) {
                         panel.GetSceneObject().SetName(tile.name);
                         panel.Display(tile.textureId, tile.amount);
                     });

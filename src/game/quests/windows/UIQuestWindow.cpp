@@ -88,7 +88,8 @@ void UIQuestWindow::ShowInformation()
 
 void UIQuestWindow::ShowTasks()
 {
-    const auto original = DynamicContentProvider::Load<UIQuestTaskPanel>("Prefabs/GUI/Windows/GridItems/QuestTaskPanel");
+    const auto original =
+        DynamicContentProvider::Load<UIQuestTaskPanel>("Prefabs/GUI/Windows/GridItems/QuestTaskPanel");
     RebuildChildren(m_TaskPanelsGrid->GetSceneObject(), original, m_Quest->Tasks(),
                     [this](UIQuestTaskPanel& row, Ref<QuestTask> task) {
                         row.SetTask(task);
