@@ -41,6 +41,8 @@ public:
 private:
     Ref<UIResourceItem> m_CellTemplate;
     Ref<CellGrid> m_ResourceList;
+    /// Stands in for an empty price.
+    Ref<SceneObject> m_FreeNote;
 };
 
 /// The reward on a big card, with a button to what else the contract may bring.

@@ -70,3 +70,6 @@ private:
     UIContractPanelItemData m_Data;
     std::optional<TransportProfile> m_Transport;
 };
+
+/// Whether no engine is free for the contract, no service slot of the type is left for another, and one can be hired.
+[[nodiscard]] bool IsRentTheOnlyWay(const ContractItem& item, TransportType type);
