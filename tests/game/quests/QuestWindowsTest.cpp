@@ -1,19 +1,25 @@
-#include "game/core/player/PlayerProfileManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIDialogWindow.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "support/LayoutTest.h"
 
+using testing::ElementsAre, testing::HasSubstr;
+
 namespace
 {
-constexpr int kQuarry = 20020, kMarket = 20070, kViaduct = 20440, kRival = 20120;
+constexpr int kQuarry = 20020, kMarket = 20070, kViaduct = 20440, kRival = 20120, kMayor = 20050;
 
 Ref<Quest> QuestOf(int id)
 {
     return QuestManager::Instance()->GetQuest(id);
 }
+
+using QuestWindows = PlayTest;
 } // namespace
 
 TEST_P(LayoutTest, UIQuestWindow)
@@ -35,4 +41,61 @@ TEST_P(LayoutTest, UIDialogWindow)
     CheckLayout("right");
     TapButton("Next");
     CheckLayout("left");
+}
+
+TEST_F(QuestWindows, SkippingTasksPaysOnceForEachAndTheLastClosesTheWindow)
+{
+    StartPlaying();
+    SetMoney(0, 20);
+    const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", QuestOf(kViaduct), true).TaskPanels();
+    const Spot skip = rows.at(0)->RapidCompleteButton();
+    Tap(skip);
+    RunFor(1);
+    Tap(skip);
+    EXPECT_EQ(Gold(), 10);
+    EXPECT_EQ(TextOf("Progress"), "1/2");
+    Tap(rows.at(1)->RapidCompleteButton());
+    EXPECT_EQ(Gold(), 2);
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+
+    RestartAfter();
+    CloseWindows();
+    OpenWindow("UIQuestWindow", QuestOf(kViaduct), true);
+    EXPECT_THAT(TextOf("Tasks"), HasSubstr("30/30"));
+    EXPECT_FALSE(Shows("Rapid") || Shows("Guide"));
+}
+
+TEST_F(QuestWindows, AHastyReaderStillSeesTheRightSpeakerAndTheEndClosesTheQuest)
+{
+    StartPlaying();
+    OpenWindow("UIDialogWindow", QuestOf(kRival), true);
+    WaitUntil([] { return Shows("Next"); });
+    for (int taps = 0; taps < 3; ++taps)
+    {
+        Part("Next").GetComponent<UIBaseButton>()->OnButtonClick(nullptr);
+        Frames(3);
+    }
+    RunFor(2);
+    EXPECT_THAT(TextOf("LeftBubble"), HasSubstr("my shovel"));
+    EXPECT_FALSE(Shows("RightBubble"));
+    EXPECT_EQ(Part("LeftPerson").LocalPosition(), UIDialogWindow::LEFT_OFFSET_IN);
+    TapButton("Skip");
+    EXPECT_FALSE(QuestOf(kRival)->IsClosed());
+    WaitUntil([] { return QuestOf(kRival)->IsClosed(); });
+}
+
+TEST_F(QuestWindows, TwoDialogsThatComeTogetherPlayOneAfterTheOther)
+{
+    StartPlaying();
+    QuestOf(kMayor)->Activate();
+    QuestOf(kRival)->Activate();
+    for (const char* speaker : {"Pomfret", "Silas Crane"})
+    {
+        Window<UIDialogWindow>();
+        WaitUntil([] { return Shows("Skip"); });
+        EXPECT_THAT(TextOf(), HasSubstr(speaker));
+        TapButton("Skip");
+        WaitUntil([] { return !WindowsManager::Instance()->ActiveWindow(); });
+    }
+    EXPECT_TRUE(QuestOf(kRival)->IsClosed());
 }
