@@ -87,11 +87,11 @@ TEST_F(Quests, ANewcomerLosesDiscardedQuestsForGoodAndAClosedQuestClosesItsAnces
     AddQuest(5, R"("m_ParentQuestItemIds": [4], "m_DiscardLevel": 1)");
     StartLevel();
     Player().AddExperience(100);
-    for (const int id : {1, 2, 3, 4})
-        ExpectError(fmt::format("ForceClose {}", id));
     QuestOf(3).ForceClose();
     RestartAfter();
     EXPECT_THAT(Actual(), ElementsAre(5));
+    for (const int id : {1, 2, 3, 4})
+        ExpectError(fmt::format("ForceClose {}", id));
 }
 
 TEST_F(Quests, CompletedQuestsSortLastByAgeAndPayExperienceOnlyOnTheMainMap)

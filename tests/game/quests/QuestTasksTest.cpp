@@ -77,7 +77,7 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
         test.BuildMine();
         Route(kNewRailway).StartBuilding();
     };
-    const auto finishRailway = [](T) { Route(kNewRailway).FinishBuilding(); };
+    const auto finishRailway = [](T) { Route(kNewRailway).RapidFinishBuilding(); };
     const auto start = [](int route, int item = kHaul) { return [=](T) { Haul(route, item); }; };
     const auto run = [](int route, int item = kHaul) { return [=](T) { Haul(route, item)->ForcedClose(); }; };
     const auto hurry = [](int item) {

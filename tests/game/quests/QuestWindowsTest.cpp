@@ -1,9 +1,11 @@
+#include "base/Format.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIDialogWindow.h"
+#include "game/quests/windows/UIQuestHudPanel.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "support/LayoutTest.h"
@@ -98,4 +100,21 @@ TEST_F(QuestWindows, TwoDialogsThatComeTogetherPlayOneAfterTheOther)
         WaitUntil([] { return !WindowsManager::Instance()->ActiveWindow(); });
     }
     EXPECT_TRUE(QuestOf(kRival)->IsClosed());
+}
+
+TEST_F(QuestWindows, ThePortraitColumnFollowsTheActualQuestsAndOpensThem)
+{
+    StartPlaying();
+    const auto column = Place(R"({"components": [{"type": "UIPanel"}, {"type": "UIDraggablePanel"},
+                                                 {"type": "UIQuestHudPanel"}]})")->GetComponent<UIQuestHudPanel>();
+    RunFor(2);
+    ASSERT_EQ(column->QuestPanels().size(), 1u);
+    SceneObject& entry = column->QuestPanels()[0]->GetSceneObject();
+    EXPECT_EQ(entry.Name(), Format("{0:D6}", QuestManager::Instance()->ActualQuests().at(0)->ItemId()));
+    column->QuestPanels()[0]->SetQuest(QuestOf(kRival));
+    TestHook::Send(entry, UIEventId::OnClick);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIQuestWindow"));
+    column->QuestPanels()[0]->SetQuest(QuestOf(kMarket));
+    TestHook::Send(entry, UIEventId::OnClick);
+    EXPECT_EQ(Window<UIQuestWindow>().GetQuest(), QuestOf(kMarket));
 }

@@ -116,7 +116,6 @@ TEST_F(Story, EveryQuestCanBeDoneWhenItComesAndThePlotAloneLeadsPastLevelTen)
             ledger.Do(task->ItemData());
         // Trade has to make up the difference: no more than a few minutes of it for each level.
         EXPECT_GT(ledger.silver, -500 * ledger.Level());
-        printf("%d L%d %d\n", item.m_itemId, ledger.Level(), ledger.silver);
 
         ledger.experience += item.m_RewardExperience;
         ledger.silver += item.m_RewardGameMoney;
