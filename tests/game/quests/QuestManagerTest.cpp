@@ -21,7 +21,8 @@ protected:
     Quests()
     {
         AddItem<ResourceItem>(kCoal);
-        AddItem("GetResourceTaskItem", 900, R"("m_TargetResourceItemId": 99, "m_TargetCount": 5, "m_fastDeliveryPriceReal": 1)");
+        AddItem("GetResourceTaskItem", 900,
+                R"("m_TargetResourceItemId": 99, "m_TargetCount": 5, "m_fastDeliveryPriceReal": 1)");
     }
 
     void AddQuest(int id, std::string_view fields = R"("m_Plot": true)")
@@ -63,7 +64,9 @@ TEST_F(Quests, ProgressAndTheFirstTimestampAreSaved)
     const std::int64_t timestamp = QuestOf(1).Timestamp();
     EXPECT_GT(timestamp, 600'000'000'000'000'000);
     RestartAfter(1h);
-    EXPECT_EQ(Section(), fmt::format(R"({{"quests":{{"1":{{"tasks":{{"900":{{"value":2}}}},"timestamp":{},"discard":0}}}}}})", timestamp));
+    EXPECT_EQ(Section(),
+              fmt::format(R"({{"quests":{{"1":{{"tasks":{{"900":{{"value":2}}}},"timestamp":{},"discard":0}}}}}})",
+                          timestamp));
 
     Give(kCoal, 3);
     RestartAfter();
@@ -97,7 +100,8 @@ TEST_F(Quests, ANewcomerLosesDiscardedQuestsForGoodAndAClosedQuestClosesItsAnces
 TEST_F(Quests, CompletedQuestsSortLastByAgeAndPayExperienceOnlyOnTheMainMap)
 {
     AddQuest(1, R"("m_LockParametersEx": {"m_UserLevel": 2})");
-    AddQuest(2, R"("m_RewardGameMoney": 7, "m_RewardExperience": 9, "m_RewardItems": [{"m_ItemId": 99, "m_Amount": 3}])");
+    AddQuest(2,
+             R"("m_RewardGameMoney": 7, "m_RewardExperience": 9, "m_RewardItems": [{"m_ItemId": 99, "m_Amount": 3}])");
     AddQuest(3, R"("m_ParentQuestItemIds": [1])");
     StartLevel();
     Player().AddExperience(100);

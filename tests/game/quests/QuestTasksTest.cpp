@@ -87,11 +87,14 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
             contract->ForcedClose();
         };
     };
-    const auto sell = [](int city) { return [=](T) { Start(Quarter(kMarketIndex, city), kSilverJob)->ForcedClose(); }; };
+    const auto sell = [](int city) {
+        return [=](T) { Start(Quarter(kMarketIndex, city), kSilverJob)->ForcedClose(); };
+    };
     const auto give = [](int item, int amount = 1) { return [=](T) { Give(item, amount); }; };
     const auto research = [](int id) { return [=](T) { ResearchManager::Instance()->FindResearch(id)->Grant(); }; };
     const std::string many = R"(, "m_TargetCount": 5)";
-    const std::string group = R"("m_TargetMineGroupId": [1, 77])" + many, haulAtGroup = group + R"(, "m_TargetContractItemId": 610)";
+    const std::string group = R"("m_TargetMineGroupId": [1, 77])" + many,
+                      haulAtGroup = group + R"(, "m_TargetContractItemId": 610)";
 
     return {
         {"BuildMapBuildingByItem", R"("m_MapBuildingItemId": 510)", [](T) { Building(kMill).StartBuilding(); },
@@ -109,20 +112,24 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
 
         {"CompleteContractByMineGroupByItem", haulAtGroup, run(kNewRailway), run(kRailway)},
         {"CompleteContractByMineGroup", group, run(kNewRailway), run(kRailway, kVoyage)},
-        {"CompleteContractByCity", R"("m_TargetCityItemId": 32, "m_ContractItemIds": [600])" + many, sell(kTown), sell(kPort)},
+        {"CompleteContractByCity", R"("m_TargetCityItemId": 32, "m_ContractItemIds": [600])" + many, sell(kTown),
+         sell(kPort)},
         {"CompleteContracts", R"("m_ContractItemIds": [610])" + many, start(kNewRailway), run(kRailway)},
         {"ExecuteContractByMineGroupByItem", haulAtGroup, start(kNewRailway), run(kRailway)},
         {"ExecuteContractByMineGroup", group, sell(kTown), run(kNewRailway)},
         {"ExecuteContracts", R"("m_ContractItemIds": [610])" + many, run(kRailway, kVoyage), run(kRailway)},
-        {"ExecuteContractPassenger", R"("m_CityItemId1": 32, "m_CityItemId2": 31)" + many, run(kRailway), run(kMainLine)},
+        {"ExecuteContractPassenger", R"("m_CityItemId1": 32, "m_CityItemId2": 31)" + many, run(kRailway),
+         run(kMainLine)},
         {"RapidCompleteContractByMineGroupByItem", haulAtGroup, hurry(kVoyage), hurry(kHaul)},
-        {"StartFinishContract", R"("m_MineGroupId": 1, "m_RouteObjectIds": [8001, 8005])" + many, run(kNewRailway), run(kRailway)},
+        {"StartFinishContract", R"("m_MineGroupId": 1, "m_RouteObjectIds": [8001, 8005])" + many, run(kNewRailway),
+         run(kRailway)},
 
         {"GetResource", R"("m_TargetResourceItemId": 99)" + many, give(kWood),
          [](T) {
              Give(kCoal, 3);
              Contracts().OnSellContractExcess({kCoal, 1});
-         }, 4},
+         },
+         4},
         {"GetItem", R"("m_TargetItemId": 200)" + many, give(kExpress), give(kEngine, 2), 2},
         {"GetItemByContracts", R"("m_TargetItemId": 99)" + many, give(kWood), give(kCoal, 3), 3},
         {"GetEngine", R"("m_TransportType": "Water")" + many, give(kEngine), give(kShip)},
@@ -131,20 +138,25 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
 
         {"GetMaxCityReputation", R"("m_TargetCityId": 31, "m_TargetCityReputationLevel": 1)",
          [](T) { Town().AddReputation(99); }, [](T) { Town().AddReputation(1); }},
-        {"GetPlayerLevel", R"("m_TargetLevel": 3)", [](T) { Player().AddExperience(100); }, [](T) { Player().AddExperience(100); }},
+        {"GetPlayerLevel", R"("m_TargetLevel": 3)", [](T) { Player().AddExperience(100); },
+         [](T) { Player().AddExperience(100); }},
         {"OpenArea", R"("m_TargetAreaItemId": 530)", nothing, [](T) { Zone(kZone).OpenInstant(); }},
         {"CompleteResearch", R"("m_ResearchId": 300)", research(301), research(300)},
-        {"CompleteMapEvent", R"("m_TargetCount": 5)", [](T) { MapEventsManager::Instance()->MapEventFinished(nullptr); },
+        {"CompleteMapEvent", R"("m_TargetCount": 5)",
+         [](T) { MapEventsManager::Instance()->MapEventFinished(nullptr); },
          [](T) { MapEventsManager::Instance()->MapEventProcessed(nullptr); }},
-        {"TransportRepair", R"("m_TargetCount": 5)", [](T) {
-NewEngine();
-NewEngine().Break();
-},
+        {"TransportRepair", R"("m_TargetCount": 5)",
+         [](T) {
+             NewEngine();
+             NewEngine().Break();
+         },
          [](T) {
              Fleet().Engines().back()->StartRepairing(true);
              Fleet().Engines().back()->RapidFinishRepairing(true);
-         }, 1, 0},
-        {"MakeScreenshot", R"("m_TargetCount": 5)", nothing, [](T) { ScreenshotTools::SaveScreenshotToGallery()(); }, 1, 0},
+         },
+         1, 0},
+        {"MakeScreenshot", R"("m_TargetCount": 5)", nothing, [](T) { ScreenshotTools::SaveScreenshotToGallery()(); }, 1,
+         0},
     };
 }
 
@@ -156,7 +168,10 @@ TEST_P(EveryKind, CountsItsOwnEventsAndComesBackAfterARestart)
 {
     const Case& own = GetParam();
     StartWith(own.kind, own.fields);
+    // The guide must cope with each stage of the work, also in a level without an interface.
+    Task().ShowGuide();
     own.miss(*this);
+    Task().ShowGuide();
     EXPECT_EQ(Task().Value(), 0);
     own.hit(*this);
     EXPECT_EQ(Task().Value(), own.value);
@@ -164,7 +179,8 @@ TEST_P(EveryKind, CountsItsOwnEventsAndComesBackAfterARestart)
     RestartAfter();
     EXPECT_EQ(Task().Value(), own.valueAfterRestart);
 }
-INSTANTIATE_TEST_SUITE_P(QuestTasks, EveryKind, testing::ValuesIn(QuestTasks::Cases()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(QuestTasks, EveryKind, testing::ValuesIn(QuestTasks::Cases()),
+                         testing::PrintToStringParamName());
 
 TEST_F(QuestTasks, AnEngineUpgradeIsDoneAtOnce)
 {

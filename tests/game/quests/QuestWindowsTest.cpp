@@ -106,7 +106,8 @@ TEST_F(QuestWindows, ThePortraitColumnFollowsTheActualQuestsAndOpensThem)
 {
     StartPlaying();
     const auto column = Place(R"({"components": [{"type": "UIPanel"}, {"type": "UIDraggablePanel"},
-                                                 {"type": "UIQuestHudPanel"}]})")->GetComponent<UIQuestHudPanel>();
+                                                 {"type": "UIQuestHudPanel"}]})")
+                            ->GetComponent<UIQuestHudPanel>();
     RunFor(2);
     ASSERT_EQ(column->QuestPanels().size(), 1u);
     SceneObject& entry = column->QuestPanels()[0]->GetSceneObject();

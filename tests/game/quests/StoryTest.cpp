@@ -47,7 +47,10 @@ struct Ledger
         for (const auto [id, amount] : item.m_priceItems)
             EXPECT_TRUE(resources.contains(id) || (things[id] -= amount) >= 0) << "needs " << ItemName(id);
     }
-    void Visit(Ref<GlobalMapZone> zone) const { EXPECT_TRUE(zones.contains(zone->ItemId())) << ItemName(zone->ItemId()); }
+    void Visit(Ref<GlobalMapZone> zone) const
+    {
+        EXPECT_TRUE(zones.contains(zone->ItemId())) << ItemName(zone->ItemId());
+    }
 
     void Do(const QuestTaskItem* task)
     {
