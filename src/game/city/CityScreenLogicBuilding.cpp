@@ -5,7 +5,7 @@
 #include "game/common/GameError.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/windows/city/UINewQuarterWindowContext.h"
+#include "game/windows/city/prompts/UINewQuarterWindowContext.h"
 
 const QuarterRestrictionProfile* CityScreenLogic::GetQuarterTypeRestrictions(QuarterType type) const
 {

@@ -5,7 +5,7 @@
 #include "game/economy/drops/DropManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/windows/city/UIReputationInsufficientWindowContext.h"
+#include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
 
 AdministrationQuarterLogic::AdministrationQuarterLogic(CityScreenLogic& city, const QuarterProfile& profile)
     : BaseQuarterLogic(city, profile)

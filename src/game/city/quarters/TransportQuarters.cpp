@@ -5,7 +5,7 @@
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/windows/city/UINewSlotWindowContext.h"
+#include "game/windows/city/prompts/UINewSlotWindowContext.h"
 
 TransportQuarterLogic::TransportQuarterLogic(CityScreenLogic& city, const QuarterProfile& profile, TransportType type)
     : BaseQuarterLogic(city, profile), m_TransportType(type)

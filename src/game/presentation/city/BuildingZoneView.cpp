@@ -9,7 +9,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/map/objects/MapShield.h"
-#include "game/windows/city/UIBuildingZoneLevelWindowContext.h"
+#include "game/windows/city/prompts/UIBuildingZoneLevelWindowContext.h"
 
 namespace
 {

@@ -21,9 +21,9 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/pictures/ImageManager.h"
-#include "game/windows/city/UIBuildingWindowContext.h"
-#include "game/windows/city/UILabQuarterWindowContext.h"
-#include "game/windows/city/UIScienceQuarterWindowContext.h"
+#include "game/windows/city/building/UIBuildingWindowContext.h"
+#include "game/windows/city/quarters/UILabQuarterWindowContext.h"
+#include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "toolkit/sprites/Sprite.h"
 
 namespace
