@@ -7,6 +7,7 @@
 REGISTER_CLASS(IdToBuildingTextureMapper);
 REGISTER_CLASS(ResourceToBuildingTextureMapper);
 REGISTER_CLASS(ResourceToItemIdMapper);
+REGISTER_CLASS(IdToLocalizationKey);
 
 void IdsToBuidlingTexture::Describe(Fields<IdsToBuidlingTexture>& fields)
 {
@@ -69,4 +70,21 @@ int ResourceToItemIdMapper::GetItemIdByResourceItemId(int resourceItemId) const
 {
     const auto* row = FindBy(m_ResourceToItemMapper, &ResourceToItemId::m_ResourceItemId, resourceItemId);
     return row ? row->m_ItemId : 0;
+}
+
+void IdToLocalization::Describe(Fields<IdToLocalization>& fields)
+{
+    fields.Required("m_Id", &IdToLocalization::m_Id);
+    fields.Required("m_LocalizationKey", &IdToLocalization::m_LocalizationKey);
+}
+
+void IdToLocalizationKey::Describe(Fields<IdToLocalizationKey>& fields)
+{
+    fields.Required("m_IdToLocalizationKeyMapper", &IdToLocalizationKey::m_IdToLocalizationKeyMapper);
+}
+
+std::string IdToLocalizationKey::GetLocalizationKeyById(int id) const
+{
+    const auto* row = FindBy(m_IdToLocalizationKeyMapper, &IdToLocalization::m_Id, id);
+    return row ? row->m_LocalizationKey : std::string();
 }

@@ -74,3 +74,22 @@ public:
 
     std::vector<ResourceToItemId> m_ResourceToItemMapper;
 };
+
+struct IdToLocalization
+{
+    static void Describe(Fields<IdToLocalization>& fields);
+
+    int m_Id = 0;
+    std::string m_LocalizationKey;
+};
+
+class IdToLocalizationKey final : public Asset
+{
+public:
+    static void Describe(Fields<IdToLocalizationKey>& fields);
+
+    /// The empty text when the id has no row.
+    [[nodiscard]] std::string GetLocalizationKeyById(int id) const;
+
+    std::vector<IdToLocalization> m_IdToLocalizationKeyMapper;
+};

@@ -1,6 +1,7 @@
 // Components that carry notes for whoever builds a level. Templates may hold them; play does not read them.
 
 #include "engine/scene/Fields.h"
+#include "game/core/components/EditorManager.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
 namespace
@@ -18,6 +19,10 @@ struct HideChildren final : Component
 
 /// Marks the object to select when one of its children is picked.
 struct AutoSelectionParent final : Component
+{};
+
+/// Marks the object under which editing commands are kept.
+struct CommandManager final : Component
 {};
 
 struct ForestCategory
@@ -48,6 +53,8 @@ struct ForestSettings final : Component
 };
 } // namespace
 
+REGISTER_CLASS(EditorManager);
+REGISTER_CLASS(CommandManager);
 REGISTER_CLASS(HideChildren);
 REGISTER_CLASS(AutoSelectionParent);
 REGISTER_CLASS(ForestSettings);
