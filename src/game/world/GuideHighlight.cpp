@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/content/GlobalParameters.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/quests/guide/BaseGuide.h"
 
 namespace
 {
@@ -17,7 +18,9 @@ void GuideHighlight::Show(Vec3 worldPosition)
     const float minutes =
         GlobalParameters::Current().GetFloat(GlobalParameters::Type::GuidePointerDisplayDuration, kDefaultMinutes);
     m_GuideTimeThreshold = Time::RealTime() + minutes * 60;
-    m_GuideShield = MapLook::PinToMap("Prefabs/GUI/HighlightShield", worldPosition);
+    m_GuideShield = MapLook::PinToMap(GuidePointer::kTemplate, worldPosition);
+    if (const auto pointer = m_GuideShield ? m_GuideShield->GetComponent<GuidePointer>() : nullptr)
+        pointer->m_visibleTime = minutes * 60;
 }
 
 void GuideHighlight::Hide()

@@ -10,6 +10,7 @@
 #include "game/gui/screenshots/UIScreenshotWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/effects/ScreenshotCamera.h"
+#include "game/quests/guide/Guide.h"
 #include "toolkit/widgets/UIPanel.h"
 
 namespace
@@ -46,7 +47,7 @@ Routine ScreenshotHandler::TakeScreenshot()
     const Ref<GUIManager> gui = GUIManager::Instance();
     co_await EndOfFrame();
     gui->ForceHideMapShield(true);
-    // TODO(guide-pointer): remove all guides of gui->m_Pointer.
+    Guide::RemoveAllPointers();
     for (int frame = 0; frame < kSettlingFrames; ++frame)
         co_await EndOfFrame();
 

@@ -149,9 +149,11 @@ void WindowsManager::ProcessAssuredWindows()
 
 bool WindowsManager::OpenFirstOf(Queue& queue)
 {
-    const PendingWindowProfile request = std::move(queue.front());
+    // The listeners share the request, because a guide may give it another context.
+    const Any announced = std::move(queue.front());
     queue.pop_front();
-    Rise(GlobalEvent::CreatingWindow, request);
+    Rise(GlobalEvent::CreatingWindow, announced);
+    const auto& request = announced.Get<PendingWindowProfile>();
     if (!Accepts(request))
         return false;
     m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);

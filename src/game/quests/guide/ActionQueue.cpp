@@ -1,8 +1,8 @@
 #include "game/quests/guide/ActionQueue.h"
 
 #include "base/Statics.h"
-#include "game/quests/guide/BaseAction.h"
 #include "game/quests/guide/QuestsAssistant.h"
+#include "game/quests/guide/actions/BaseAction.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace

@@ -4,10 +4,23 @@
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/world/grid/GameGrid.h"
+
+namespace
+{
+/// The cameras of the interface do not see as far forward as the map's shields stand.
+float DefaultDepth(const SceneObject& position)
+{
+    constexpr float kInFront = -100;
+    const bool isControl = position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>();
+    return isControl ? kInFront : GameGrid::MapShieldLayer + kInFront;
+}
+} // namespace
 
 REGISTER_CLASS(GuidePointer);
 REGISTER_CLASS(BaseGuide);
@@ -65,7 +78,7 @@ void BaseGuide::ShowGuide(float time)
     shield.SetLayerRecursively(position.Layer());
     shield.SetParentKeepingLocal(position);
     shield.SetLocalScale(Vec3(1));
-    shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : GameGrid::MapShieldLayer - 100});
+    shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
     shield.SetLocalRotation(0);
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {

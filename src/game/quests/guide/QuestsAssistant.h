@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/OrderedMap.h"
 #include "game/core/BaseManager.h"
+
+#include <map>
 
 class Quest;
 
@@ -10,10 +11,23 @@ class Quest;
 class QuestsAssistant final : public Manager<QuestsAssistant>
 {
 public:
+    // For the ActionQueue.
     void QueueStart() { m_HaveActiveQueue = true; }
     void QueueCanceled() { m_HaveActiveQueue = false; }
     void QueueEnded() { m_HaveActiveQueue = false; }
 
+    /// Each guide replaces the one before, so that of the last quest stays.
+    void ShowGuide();
+    void CheckAndShowGuide();
+
+    void OnInstanceStart() override;
+
 private:
+    void Subscribe();
+    void Refresh(bool showChangedTasks);
+
+    std::vector<Ref<Quest>> m_ActiveQuests;
+    /// From the item of each of them to that of its primary task, as of the last refresh.
+    std::map<int, int> m_ActiveQuestsDict;
     bool m_HaveActiveQueue = false;
 };

@@ -51,12 +51,6 @@ Ref<MineLogic> TaskGuide::FindMineFor(const TaskTargets::Mines& mines, int contr
     return built ? built : FindFirst(offering, TaskTargets::IsInUse);
 }
 
-void TaskGuide::VisitButton(HudButton button)
-{
-    if (NoWindow())
-        PointAt(button);
-}
-
 void TaskGuide::VisitMine(Ref<MineLogic> mine)
 {
     if (NoWindow())
@@ -72,28 +66,6 @@ void TaskGuide::VisitMineOrTransport(MineLogic& mine, Ref<Contract> running)
         PointAtTransportOf(*running);
 }
 
-void TaskGuide::VisitQuarter(const BaseQuarterLogic& quarter)
-{
-    if (NoWindow())
-        PointAtQuarter(quarter);
-}
-
-void TaskGuide::EnterCity(const CityScreenLogic& city)
-{
-    if (ShownCity() == &city)
-        return;
-    LeaveCity();
-    PointAtCity(city);
-}
-
-void TaskGuide::PointAtQuarters(const Quarters& quarters)
-{
-    Together(GlobalEvent::ShowCityScreen, [&] {
-        for (const auto& quarter : quarters)
-            PointAtQuarter(*quarter);
-    });
-}
-
 bool TaskGuide::BuildRoute(RouteLogic& route, Ids routeIds)
 {
     LeaveCity();
@@ -105,29 +77,8 @@ bool TaskGuide::BuildRoute(RouteLogic& route, Ids routeIds)
         HurryConstruction(std::move(routeIds));
         return false;
     }
-    if (NoWindow())
-    {
-        if (!RouteManager::Instance()->SelectionModeActive())
-            PointAt(HudButton::BuildRoad);
-        PointAtRoadShield(route);
-        WaitFor(GlobalEvent::ShowGlobalMap);
-    }
-    BuildIn("UIRouteBuildWindow", std::move(routeIds));
+    LeadToBuildingRoute(route, std::move(routeIds));
     return true;
-}
-
-void TaskGuide::ChooseFlight(const Quarters& quarters, const Ids& contractItemIds)
-{
-    Ids tabs;
-    if (FindBy(quarters, &BaseQuarterLogic::Type, QuarterType::Office))
-        tabs.push_back(1);
-    const auto contracts = ItemManager::Instance()->GetItems<ContractItem>(contractItemIds);
-    using enum AirContractCategory;
-    for (const auto [category, tab] : {std::pair(Crystal, 0), {Admin, 1}, {Details, 2}})
-        if (FindBy(contracts, &ContractItem::m_AirCategory, category))
-            tabs.push_back(tab);
-    Message({"UIAirTransportQuarterWindow"}, "ShowContractGuide", {0});
-    Message({"UIAirTransportWindow"}, "ShowAirGuide", std::move(tabs));
 }
 
 void TaskGuide::RepeatAndStart()

@@ -3,13 +3,10 @@
 #include "game/quests/guide/GuideScript.h"
 #include "game/quests/tasks/TaskTargets.h"
 
-/// The script of one task's guide, with the passages that recur among the kinds. Those named Visit... point at their
-/// target only while no window is open.
+/// The script of one task's guide, with the passages that recur among the kinds.
 class TaskGuide : public GuideScript
 {
 public:
-    using Quarters = std::vector<Ref<BaseQuarterLogic>>;
-
     /// Quarters that offer a task's contracts, and their cities.
     struct Workplaces
     {
@@ -29,22 +26,12 @@ public:
     /// A built one that offers the contract, else one that can still be built.
     [[nodiscard]] static Ref<MineLogic> FindMineFor(const TaskTargets::Mines& mines, int contractItemId);
 
-    void VisitButton(HudButton button);
     void VisitMine(Ref<MineLogic> mine);
     /// The running contract's transport instead, if no route of the mine is free.
     void VisitMineOrTransport(MineLogic& mine, Ref<Contract> running);
-    void VisitQuarter(const BaseQuarterLogic& quarter);
-    /// From the map or another city.
-    void EnterCity(const CityScreenLogic& city);
-    void PointAtQuarters(const Quarters& quarters);
 
-    /// The button that finishes a construction early.
-    void HurryConstruction(Ids ids) { Message({"UIRapidWindow"}, "ShowRapidGuide", std::move(ids)); }
-    void HurryContract(Ids ids) { Message(WindowsListRapid, "ShowRapidGuide", std::move(ids)); }
-    void BuildIn(std::string window, Ids ids) { Message({std::move(window)}, "ShowBuildGuide", std::move(ids)); }
     /// Leads to building the route or, when that is under way, to hurrying it; then the answer is false.
     bool BuildRoute(RouteLogic& route, Ids routeIds);
-    void ChooseFlight(const Quarters& quarters, const Ids& contractItemIds);
 
     /// Ends by looking again at what is left to do, and starts.
     void RepeatAndStart();

@@ -49,6 +49,14 @@ protected:
 
     void StartAutoFinish(float time = kStepTime);
     void InvokeOnFinished() { OnFinished(); }
+    /// Runs a step once a screen that has just appeared has laid itself out.
+    void OnceSettled(Action step);
+    [[nodiscard]] bool AnnouncesAwaitedWindow(GlobalEvent event) const
+    {
+        return m_GlobalEvent == GlobalEvent::ShowWindow && event == GlobalEvent::CreatingWindow;
+    }
+    /// Sends the map's camera to the first of the nearest; with no place, to where it is.
+    static void FocusOnNearest(const std::vector<Vec3>& places);
 
 private:
     void Deactivate();
@@ -61,7 +69,8 @@ private:
 class WindowAction : public BaseAction
 {
 public:
-    [[nodiscard]] bool CheckSkipEventCondition(GlobalEvent event, const Any&) const override
+    bool CheckEvent(GlobalEvent event, const Any&) const override { return event == m_GlobalEvent; }
+    bool CheckSkipEventCondition(GlobalEvent event, const Any&) const override
     {
         return event == GlobalEvent::CreatingWindow;
     }
@@ -76,8 +85,8 @@ class MultiActions final : public BaseAction
 public:
     void AddAction(BaseAction& child);
 
-    [[nodiscard]] bool CheckEvent(GlobalEvent event, const Any& context) const override;
-    [[nodiscard]] bool CheckSkipEventCondition(GlobalEvent event, const Any& context) const override;
+    bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool CheckSkipEventCondition(GlobalEvent event, const Any&) const override { return AnnouncesAwaitedWindow(event); }
 
 private:
     void OnStarted(GlobalEvent event, const Any& context) override;

@@ -1,6 +1,8 @@
-#include "game/quests/guide/BaseAction.h"
+#include "game/quests/guide/actions/BaseAction.h"
 
 #include "base/Format.h"
+#include "engine/render/Camera.h"
+#include "game/presentation/camera/MapCameraController.h"
 
 #include <algorithm>
 
@@ -32,6 +34,21 @@ void BaseAction::StartAutoFinish(float time)
     });
 }
 
+void BaseAction::OnceSettled(Action step)
+{
+    After(Seconds(0.3f), [this, step] { After(EndOfFrame(), step); });
+}
+
+void BaseAction::FocusOnNearest(const std::vector<Vec3>& places)
+{
+    const auto camera = MapCameraController::Current();
+    if (!camera)
+        return;
+    const Vec2 here = camera->CameraComponent()->GetSceneObject().Position();
+    const auto nearest = std::ranges::min_element(places, {}, [&](Vec2 place) { return glm::distance(place, here); });
+    camera->StartFocusing(nearest == places.end() ? here : Vec2(*nearest));
+}
+
 void BaseAction::Deactivate()
 {
     SetActive(false);
@@ -48,11 +65,6 @@ void MultiActions::AddAction(BaseAction& child)
 bool MultiActions::CheckEvent(GlobalEvent event, const Any& context) const
 {
     return std::ranges::any_of(m_actions, [&](const auto& child) { return child->CheckEvent(event, context); });
-}
-
-bool MultiActions::CheckSkipEventCondition(GlobalEvent event, const Any&) const
-{
-    return m_GlobalEvent == GlobalEvent::ShowWindow && event == GlobalEvent::CreatingWindow;
 }
 
 void MultiActions::OnStarted(GlobalEvent event, const Any& context)

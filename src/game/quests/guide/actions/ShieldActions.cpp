@@ -1,0 +1,92 @@
+#include "game/quests/guide/actions/ShieldActions.h"
+
+#include "game/common/ToolsScene.h"
+#include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/zones/GlobalMapZone.h"
+
+void ShieldAction::OnTerminated()
+{
+    for (const auto& guide : std::exchange(m_GuideObjects, {}))
+        if (guide)
+            guide->HideGuide();
+}
+
+void ActionHighlightMines::OnStarted(GlobalEvent, const Any&)
+{
+    std::vector<Vec3> places;
+    for (const auto& mine : m_Mines)
+        if (const auto view = mine ? mine->GetComponent<MineMapSprite>() : nullptr)
+        {
+            m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+            places.push_back(view->GetSceneObject().Position());
+        }
+    FocusOnNearest(places);
+    StartAutoFinish();
+}
+
+void ActionHighlightCity::OnStarted(GlobalEvent, const Any&)
+{
+    if (m_cityView)
+    {
+        m_GuideObjects.push_back(m_cityView->ShowGuide(kStepTime));
+        MapLook::FocusOn(m_cityView->GetSceneObject().Position());
+    }
+    StartAutoFinish();
+}
+
+void ActionHighlightZone::OnStarted(GlobalEvent, const Any&)
+{
+    if (m_Area)
+    {
+        m_Area->HideGuide();
+        m_Area->ShowGuide();
+        const auto balloon = m_Area->Baloon();
+        MapLook::FocusOn((balloon ? balloon->GetSceneObject() : m_Area->GetSceneObject()).Position());
+    }
+    StartAutoFinish();
+}
+
+void ActionHIghlightPlace::OnStarted(GlobalEvent, const Any&)
+{
+    for (const Vec3& place : m_Places)
+        m_Shields.push_back(MapLook::PinToMap(GuidePointer::kTemplate, place));
+    FocusOnNearest(m_Places);
+    StartAutoFinish();
+}
+
+void ActionHIghlightPlace::OnTerminated()
+{
+    for (const auto& shield : std::exchange(m_Shields, {}))
+        Tools::Destroy(shield);
+}
+
+bool CityShieldAction::CheckEvent(GlobalEvent event, const Any& context) const
+{
+    const auto screen = context.As<CityScreen>();
+    return event == m_GlobalEvent && screen && screen->CityItemId() == m_cityId;
+}
+
+void ActionHighlightBuildingZones::OnStarted(GlobalEvent event, const Any& context)
+{
+    if (CheckEvent(event, context))
+        for (const int id : m_buildingZoneIds)
+            if (const auto view = context.Get<CityScreen>().GetBuildingZoneView(id))
+                m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+    StartAutoFinish();
+}
+
+void ActionHighlightQuarter::OnStarted(GlobalEvent event, const Any& context)
+{
+    if (CheckEvent(event, context))
+        if (const auto view = context.Get<CityScreen>().GetQuarterView(m_quarterId))
+            m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+    StartAutoFinish();
+}
