@@ -16,6 +16,7 @@ public:
     }
 
     [[nodiscard]] bool canShowVideo(std::string_view slotId) { return false; }
+    void VideoAdSlotShown(std::string_view slotId) {}
     void ShowVideoAd(std::string_view slotName, const std::vector<std::string>& customParams, Action onVideoStarted,
                      Action onVideoFinished, std::function<void(std::string)> onVideoFailed, Action onVideoCancelled)
     {}

@@ -33,6 +33,7 @@ void UIContractPanelInfoItem::Describe(Fields<UIContractPanelInfoItem>& fields)
     fields.Required("m_contractNameLabel", &UIContractPanelInfoItem::m_contractNameLabel);
     fields.Required("m_contractIcon", &UIContractPanelInfoItem::m_contractIcon);
     fields.Optional("m_DurationTimer", &UIContractPanelInfoItem::m_DurationTimer);
+    fields.Optional("m_FreeNote", &UIContractPanelInfoItem::m_FreeNote);
 }
 
 void UIContractPanelInfoItem::DisplayData(Ptr<Contract> contract, bool showResourcesInfo)
@@ -52,6 +53,7 @@ void UIContractPanelInfoItem::Refresh()
     for (const auto& grid :
          {m_startResourcesList1, m_startResourcesList2, m_rewardResourcesList1, m_rewardResourcesList2})
         grid->GetSceneObject().DestroyChildren();
+    ShowPart(m_FreeNote, m_ShowResourcesInfo && m_Contract->GetStartPrice().IsEmpty());
     if (!m_ShowResourcesInfo)
         return;
 

@@ -27,6 +27,8 @@ private:
     Ref<UILabel> m_contractNameLabel;
     Ref<UIBaseImage> m_contractIcon;
     Ref<UITimer> m_DurationTimer;
+    /// Stands in for an empty price.
+    Ref<SceneObject> m_FreeNote;
 
     Ptr<Contract> m_Contract;
     bool m_ShowResourcesInfo = false;
