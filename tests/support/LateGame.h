@@ -1,0 +1,7 @@
+#pragma once
+
+class PlayTest;
+
+/// Puts a game that has just started where a player would be after weeks: a high level, full purses, every zone open,
+/// the mines, bridges and cities built, and a train or ship on every working mine's route.
+void ArrangeLateGame(PlayTest& game);
