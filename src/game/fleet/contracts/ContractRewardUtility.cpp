@@ -10,7 +10,7 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/windows/city/UIWarehouseFullWindowContext.h"
+#include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 

@@ -1,0 +1,301 @@
+#include "game/windows/contracts/overview/UIContractsWindow.h"
+
+#include "base/Ranges.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/content/GlobalParameters.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/Tools.h"
+#include "game/economy/drops/Drop.h"
+#include "game/fleet/contracts/AirContract.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/UiUtility.h"
+#include "game/gui/windows/WindowKit.h"
+#include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
+#include "game/windows/contracts/overview/UIContractItem.h"
+#include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/controls/UICheckbox.h"
+#include "toolkit/widgets/layout/UIGrid.h"
+#include "toolkit/widgets/scrolling/DraggablePanel.h"
+
+namespace
+{
+using Tab = UIContractsWindow::WindowState;
+
+constexpr float kScrollStep = 1.5f;
+// Below the sort indices of all items.
+constexpr int kGoldSortId = -3;
+constexpr int kSilverSortId = -2;
+constexpr int kOtherSortId = -1;
+
+Tab TabOf(const Contract& contract)
+{
+    switch (contract.ItemData()->m_transportType)
+    {
+    case TransportType::CityQuarter: return Tab::CityQuarter;
+    case TransportType::MapBuilding: return Tab::MapBuilding;
+    default: return Tab::Transport;
+    }
+}
+
+int SortIdOf(const Pay& reward)
+{
+    if (const BaseItem* item = reward.m_Items.empty() ? nullptr : FindItem(reward.m_Items.front().m_ItemId))
+        return item->m_sortIndex;
+    return reward.m_RealMoney > 0 ? kGoldSortId : reward.m_GameMoney > 0 ? kSilverSortId : kOtherSortId;
+}
+
+std::vector<Ref<AdministrationQuarterLogic>> TownHalls()
+{
+    return Mapped(Filtered(CityScreenManager::Instance()->Cities(), &CityScreenLogic::IsAvailable),
+                  &CityScreenLogic::AdministartionQuarter);
+}
+
+Pay CollectAllPrice()
+{
+    return {.m_RealMoney = GlobalParameters::Current().GetInt(GlobalParameters::Type::CollectAllContractsPrice)};
+}
+
+bool WaitsForClose(const Ptr<Contract>& contract)
+{
+    return contract->State() == ContractState::WaitingForClose;
+}
+
+/// Whether any contract was ready, however little of its reward has fitted.
+bool CollectContracts()
+{
+    bool collected = false;
+    for (const Ptr<Contract>& contract : std::vector(ContractManager::Instance()->Contracts()))
+    {
+        if (TabOf(*contract) != Tab::Transport)
+            contract->Complete();
+        if (!WaitsForClose(contract))
+            continue;
+        ContractRewardUtility::CollectContractReward(contract, {}, ContractRewardCollectionDropMode::Silent,
+                                                     ContractRewardCollectionExcessMode::KeepExcess);
+        collected = true;
+    }
+    return collected;
+}
+
+/// Whether any was due.
+bool CollectTaxes()
+{
+    const auto halls = Filtered(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
+    for (const Ref<AdministrationQuarterLogic>& hall : halls)
+    {
+        hall->BuildTaxDrop()->Collect();
+        hall->TaxPull();
+    }
+    return !halls.empty();
+}
+
+void LightLamp(const std::vector<Ref<UISprite>>& lamps, int lit)
+{
+    for (int index = 0; const Ref<UISprite>& lamp : lamps)
+        lamp->SetSpriteName(index++ == lit ? "lamp_green" : "lamp_off");
+}
+} // namespace
+
+float UIContractsWindow::SortContract::RemainingTime() const
+{
+    if (m_Administration)
+        return std::max(m_Administration->RemainingTaxTime(), 0.f);
+    const Ref<Contract> contract = ContractManager::Instance()->GetContract(m_ContractData.m_Id);
+    return contract ? contract->RemainingTime() : 0;
+}
+
+bool UIContractsWindow::SortContract::IsListed() const
+{
+    // A flight is listed only while it lasts: it is neither started nor repeated here.
+    const Ref<Contract> contract = ContractManager::Instance()->GetContract(m_ContractData.m_Id);
+    return !m_AirContract || (contract && (contract->State() == ContractState::Executing || contract->IsFinished()));
+}
+
+void UIContractsWindow::Describe(Fields<UIContractsWindow>& fields)
+{
+    fields.Required("m_ItemsGrid", &UIContractsWindow::m_ItemsGrid);
+    fields.Required("m_DraggablePanel", &UIContractsWindow::m_DraggablePanel);
+    fields.Required("m_CloseButton", &UIContractsWindow::m_CloseButton);
+    fields.Required("m_ScrollUpButton", &UIContractsWindow::m_ScrollUpButton);
+    fields.Required("m_ScrollDownButton", &UIContractsWindow::m_ScrollDownButton);
+    fields.Required("m_GetAllButton", &UIContractsWindow::m_GetAllButton);
+    fields.Required("m_GetAllButtonLabel", &UIContractsWindow::m_GetAllButtonLabel);
+    fields.Required("m_GetAllButtonSprite", &UIContractsWindow::m_GetAllButtonSprite);
+    fields.Required("m_PrefabItem", &UIContractsWindow::m_PrefabItem);
+    fields.Optional("m_EmptyNote", &UIContractsWindow::m_EmptyNote);
+    fields.Required("ModeSelectors", &UIContractsWindow::m_ModeSelectors);
+    fields.Required("ModeLights", &UIContractsWindow::m_ModeLights);
+    fields.Required("m_ModeRedLights", &UIContractsWindow::m_ModeRedLights);
+    fields.Required("m_SortSelectors", &UIContractsWindow::m_SortSelectors);
+    fields.Required("m_SortLights", &UIContractsWindow::m_SortLights);
+}
+REGISTER_CLASS(UIContractsWindow);
+
+void UIContractsWindow::OnOpened(const Any&)
+{
+    GatherEntries();
+    WireSelectors();
+    ShowTextKey(m_GetAllButtonLabel, "contracts_window_button", CollectAllPrice().m_RealMoney);
+    CloseOnTap(this, {m_CloseButton});
+    OnTap(this, m_ScrollUpButton, [this] { m_DraggablePanel->Scroll(kScrollStep); });
+    OnTap(this, m_ScrollDownButton, [this] { m_DraggablePanel->Scroll(-kScrollStep); });
+    OnTap(this, m_GetAllButton, &UIContractsWindow::OnGetAllButtonClick);
+
+    ContractManager& contracts = *ContractManager::Instance();
+    for (auto* event : {&contracts.OnContractExecuted, &contracts.OnContractRegister, &contracts.OnContractUnregister,
+                        &contracts.OnContractExecutionCompleted})
+        Listen(this, *event, &UIContractsWindow::RequestRefresh);
+    Refresh();
+}
+
+void UIContractsWindow::GatherEntries()
+{
+    for (const Ptr<Contract>& contract : ContractManager::Instance()->Contracts())
+        if (contract->GetContractData().DataCheck())
+            m_SortContractData.push_back({.m_Tab = TabOf(*contract),
+                                          .m_SortId = SortIdOf(contract->GetFixedReward()),
+                                          .m_ContractData = contract->GetContractData(),
+                                          .m_AirContract = static_cast<bool>(contract.As<AirContract>())});
+    for (const Ref<AdministrationQuarterLogic>& hall : TownHalls())
+        m_SortContractData.push_back({.m_SortId = kSilverSortId, .m_Administration = hall});
+}
+
+void UIContractsWindow::WireSelectors()
+{
+    const auto wire = [this]<class Choice>(const auto& selectors, Choice current, void (UIContractsWindow::*select)(Choice)) {
+        selectors.at(static_cast<std::size_t>(current))->SetChecked(true);
+        for (int index = 0; const Ref<UICheckbox>& selector : selectors)
+            selector->OnStateChangeAction.Add(this, [this, select, choice = Choice(index++)](Ref<UICheckbox>, bool on) {
+                if (on)
+                    (this->*select)(choice);
+            });
+    };
+    wire(m_ModeSelectors, m_CurrentWindowState, &UIContractsWindow::SelectTab);
+    wire(m_SortSelectors, m_CurrentSortState, &UIContractsWindow::SelectOrder);
+}
+
+void UIContractsWindow::SelectTab(WindowState tab)
+{
+    if (std::exchange(m_CurrentWindowState, tab) == tab)
+        return;
+    RequestRefresh();
+    m_DraggablePanel->ResetPosition();
+}
+
+void UIContractsWindow::SelectOrder(SortState order)
+{
+    m_CurrentSortState = order;
+    RequestRefresh();
+    m_DraggablePanel->ResetPosition();
+}
+
+void UIContractsWindow::EachFrame()
+{
+    if (std::exchange(m_PendingRefreshFlag, false))
+        Refresh();
+    if (m_ContractItemsList.size() < m_CurrentContractsList.size())
+        CreateRow();
+}
+
+void UIContractsWindow::Refresh()
+{
+    MarkCollectable();
+    ChooseEntries();
+    for (int index = 0; index < CountOf(m_ContractItemsList); ++index)
+        BindRow(index);
+    m_ItemsGrid->Reposition();
+    ShowPart(m_EmptyNote, m_CurrentContractsList.empty());
+    LightLamp(m_ModeLights, static_cast<int>(m_CurrentWindowState));
+    LightLamp(m_SortLights, static_cast<int>(m_CurrentSortState));
+}
+
+void UIContractsWindow::MarkCollectable()
+{
+    const auto finished = Filtered(ContractManager::Instance()->Contracts(), &Contract::IsFinished);
+    const auto tabs = Mapped(finished, [](const Ptr<Contract>& contract) { return TabOf(*contract); });
+    for (int index = 0; const Ref<SceneObject>& marker : m_ModeRedLights)
+        marker->SetActive(Contains(tabs, Tab(index++)) && !m_AllCollected);
+    const bool isAnyReady = !finished.empty() || std::ranges::any_of(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
+    m_GetAllButtonSprite->SetSpriteName(isAnyReady && !m_AllCollected ? "gold_button" : "grey_button");
+}
+
+void UIContractsWindow::ChooseEntries()
+{
+    m_CurrentContractsList = Filtered(m_SortContractData, [this](const SortContract& entry) {
+        return entry.m_Tab == m_CurrentWindowState && entry.IsListed();
+    });
+    if (m_CurrentSortState == SortState::ByResource)
+        std::ranges::stable_sort(m_CurrentContractsList, {}, &SortContract::m_SortId);
+    else
+        std::ranges::stable_sort(m_CurrentContractsList, {}, &SortContract::RemainingTime);
+}
+
+void UIContractsWindow::CreateRow()
+{
+    const int index = CountOf(m_ContractItemsList);
+    const auto row = m_ContractItemsList.emplace_back(Instantiate(m_PrefabItem, m_ItemsGrid->GetSceneObject()));
+    row->GetSceneObject().SetName(Format("Row{0}", index));
+    row->OnCompleteContract.Add(this, &UIContractsWindow::CollectContract);
+    row->OnAdministrationCollectTax.Add(this, &UIContractsWindow::CollectTax);
+    BindRow(index);
+    m_ItemsGrid->Reposition();
+}
+
+void UIContractsWindow::BindRow(int index)
+{
+    UIContractItem& row = *m_ContractItemsList[index];
+    row.SetActive(index < CountOf(m_CurrentContractsList));
+    if (index >= CountOf(m_CurrentContractsList))
+        return;
+    const SortContract& entry = m_CurrentContractsList[index];
+    if (entry.m_Administration)
+        row.Init(*entry.m_Administration);
+    else
+        row.Init(entry.m_ContractData);
+}
+
+void UIContractsWindow::CollectContract(Ref<Contract> contract, Ref<UIBaseButton> button)
+{
+    ContractRewardUtility::CollectContractReward(contract, UiUtility::TopLayerPosition(button),
+                                                 ContractRewardCollectionDropMode::EmitFlyingItems,
+                                                 ContractRewardCollectionExcessMode::SellExcess);
+}
+
+void UIContractsWindow::CollectTax(Ref<AdministrationQuarterLogic> administration, Ref<UIBaseButton> button)
+{
+    const Ptr<Drop> tax = administration->BuildTaxDrop();
+    tax->Collect();
+    UiUtility::ShowFlyAnimationForDrop(UiUtility::TopLayerPosition(button), *tax);
+    RequestRefresh();
+}
+
+void UIContractsWindow::OnGetAllButtonClick()
+{
+    if (m_AllCollected)
+        return;
+    if (GUIManager::Instance()->PurchaseConfirmLocked || !GUIManager::PurchaseConfirmEnabled())
+        GetAll();
+    else
+        UiUtility::ShowPurchaseConfirmWindow(WhileOpen(this, &UIContractsWindow::GetAll));
+}
+
+void UIContractsWindow::GetAll()
+{
+    const Pay price = CollectAllPrice();
+    if (m_AllCollected || !Tools::CheckWithdraw(price))
+        return;
+    const bool hadContracts = CollectContracts();
+    const bool hadTaxes = CollectTaxes();
+    if (auto left = Filtered(ContractManager::Instance()->Contracts(), WaitsForClose); !left.empty())
+        WindowsManager::Instance()->OpenWindow("UISellContractExcessWindow",
+                                               UISellContractExcessWindowContext{std::move(left)});
+    if (!hadContracts && !hadTaxes)
+        return;
+    Tools::Withdraw(price, GameTransactionContextType::quarter, 0);
+    m_AllCollected = true;
+    RequestRefresh();
+}
