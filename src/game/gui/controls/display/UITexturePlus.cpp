@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "game/presentation/pictures/ImageManager.h"
+#include "toolkit/widgets/UITexture.h"
 
 void UITexturePlus::Describe(Fields<UITexturePlus>& fields)
 {
@@ -83,6 +84,8 @@ void UITexturePlus::Hold(Ptr<Texture> texture)
     const Ptr<Texture> old = std::exchange(m_Texture, std::move(texture));
     if (old && !ImageManager::Instance().ReleaseDynTexture(old))
         Assets::Unload(old);
+    if (const Ref<UITexture> widget = GetComponent<UITexture>())
+        return widget->SetMainTexture(m_Texture);
     const Shader shader = FindShader(m_Shader).value_or(Shader::TransparentColor);
     SetMaterial(m_Texture ? Make<Material>(shader, m_Texture, m_TextureColor) : nullptr);
 }

@@ -5,7 +5,7 @@
 enum class Shader;
 
 /// A picture by its path, held from the image manager and drawn outside any panel. It switches its own object on while
-/// it has a picture, and off otherwise.
+/// it has a picture, and off otherwise. Beside a UITexture it leaves the drawing to that, for a panel to clip.
 class UITexturePlus final : public MeshRenderer
 {
 public:

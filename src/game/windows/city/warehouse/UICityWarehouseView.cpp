@@ -6,15 +6,13 @@
 #include "game/economy/ToolsRules.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/ResourceItem.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/controls/display/UIResizer.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/quests/ActionQueue.h"
+#include "game/quests/guide/GuideAnswers.h"
 
 namespace
 {
@@ -113,15 +111,13 @@ void UICityWarehouseView::OnButtonUpgradeClick()
 
 void UICityWarehouseView::ShowUpgradeGuidePointerIDs(const std::vector<int>& ids)
 {
-    if (Contains(ids, m_logic->ID()))
+    if (Guide::IsMeant(ids, m_logic->ID()))
         ShowUpgradeGuidePointer();
-    else
-        ActionQueue::CancelActionQueue();
 }
 
 void UICityWarehouseView::ShowUpgradeGuidePointer()
 {
-    GUIManager::Instance()->m_Pointer->ShowPointer(m_upgradeButton->GetSceneObject(), {}, WindowCamera(), this);
+    Guide::ShowPointer(*this, m_upgradeButton);
 }
 
 bool UICityWarehouseView::CallEvent(ComponentId id, UIEventId event, int)

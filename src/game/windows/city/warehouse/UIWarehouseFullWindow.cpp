@@ -15,7 +15,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
-#include "game/quests/Guide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/windows/city/warehouse/WarehouseSearch.h"
 
 namespace

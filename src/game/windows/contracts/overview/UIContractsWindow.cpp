@@ -166,16 +166,12 @@ void UIContractsWindow::GatherEntries()
 
 void UIContractsWindow::WireSelectors()
 {
-    const auto wire = [this]<class Choice>(const auto& selectors, Choice current, void (UIContractsWindow::*select)(Choice)) {
-        selectors.at(static_cast<std::size_t>(current))->SetChecked(true);
-        for (int index = 0; const Ref<UICheckbox>& selector : selectors)
-            selector->OnStateChangeAction.Add(this, [this, select, choice = Choice(index++)](Ref<UICheckbox>, bool on) {
-                if (on)
-                    (this->*select)(choice);
-            });
-    };
-    wire(m_ModeSelectors, m_CurrentWindowState, &UIContractsWindow::SelectTab);
-    wire(m_SortSelectors, m_CurrentSortState, &UIContractsWindow::SelectOrder);
+    for (int index = 0; const Ref<UICheckbox>& selector : m_ModeSelectors)
+        selector->OnCheckboxClick.Add(this, [this, tab = Tab(index++)] { SelectTab(tab); });
+    for (int index = 0; const Ref<UICheckbox>& selector : m_SortSelectors)
+        selector->OnCheckboxClick.Add(this, [this, order = SortState(index++)] { SelectOrder(order); });
+    m_ModeSelectors.front()->SetChecked(true);
+    m_SortSelectors.front()->SetChecked(true);
 }
 
 void UIContractsWindow::SelectTab(WindowState tab)

@@ -10,7 +10,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/UIHighlightPointer.h"
-#include "game/quests/ActionQueue.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/contracts/cards/UIContractPanel.h"
 #include "game/windows/contracts/cards/UIContractPanelItem.h"
@@ -118,10 +118,8 @@ const BaseItem* UIBaseQuarterContractsWindow::ChooseGuidedContract(const Highlig
 
 void UIBaseQuarterContractsWindow::ShowUpgradeGuidePointerIDs(const std::vector<int>& ids)
 {
-    if (Contains(ids, GuideId()))
-        GUIManager::Instance()->m_Pointer->ShowPointer(m_UpgradeButton->GetSceneObject(), {}, WindowCamera(), this);
-    else
-        ActionQueue::CancelActionQueue();
+    if (Guide::IsMeant(ids, GuideId()))
+        Guide::ShowPointer(*this, m_UpgradeButton);
 }
 
 bool UIBaseQuarterContractsWindow::CallEvent(ComponentId id, UIEventId event, int itemId)

@@ -10,7 +10,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/quests/ActionQueue.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/contracts/cards/UIContractPanel.h"
 #include "game/world/buildings/MapQuarterLogic.h"

@@ -3,8 +3,6 @@
 #include "engine/Frame.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/quests/ActionQueue.h"
-#include "game/quests/BaseGuide.h"
 #include "toolkit/widgets/UISprite.h"
 
 bool RapidParts::IsRefreshDue(float& cooldown)
@@ -28,12 +26,4 @@ void RapidParts::ShowOffer(UIBaseButton& button, Ref<UILabel> label, Offer offer
     case Offer::Video: return show("green_button", "button_watch_ad");
     case Offer::Close: return show("blue_button", "button_close");
     }
-}
-
-void RapidParts::AnswerGuide(bool isAboutSubject, UIBaseButton& button)
-{
-    if (!isAboutSubject)
-        ActionQueue::CancelActionQueue();
-    else if (const Ref<BaseGuide> guide = button.GetComponent<BaseGuide>())
-        guide->ShowGuide();
 }

@@ -24,6 +24,4 @@ enum class Offer
 [[nodiscard]] bool IsRefreshDue(float& cooldown);
 /// Gives the button the colour and the words of the offer.
 void ShowOffer(UIBaseButton& button, Ref<UILabel> label, Offer offer, const Pay& price);
-/// Points at the button if the guide is about the window's subject, and otherwise ends the guide.
-void AnswerGuide(bool isAboutSubject, UIBaseButton& button);
 } // namespace RapidParts

@@ -6,6 +6,7 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/controls/display/UITimer.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/windows/contracts/rapid/UIRapidContractCard.h"
@@ -29,9 +30,10 @@ Offer OfferOfSide(const UIRapidContractCard& card)
     return Videos().canShowVideo(kMultiPlacement) ? Offer::Video : Offer::Pay;
 }
 
-bool IsNamed(const Contract& contract, const std::vector<int>& ids)
+void AnswerGuide(const std::vector<int>& ids, const Contract& contract, Ref<UIBaseButton> button)
 {
-    return Contains(ids, contract.ItemData()->m_itemId) || Contains(ids, contract.Id());
+    if (Contains(ids, contract.ItemData()->m_itemId) || Guide::IsMeant(ids, contract.Id()))
+        Guide::ShowShield(button);
 }
 } // namespace
 
@@ -81,7 +83,7 @@ Ref<UIBaseButton> UIRapidContractWindow::DefaultButton() const
 
 void UIRapidContractWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    RapidParts::AnswerGuide(IsNamed(m_Card->GetContract(), ids), m_Card->Button());
+    AnswerGuide(ids, m_Card->GetContract(), DefaultButton());
 }
 
 bool UIRapidContractWindow::CallEvent(ComponentId id, UIEventId event, int)
@@ -185,7 +187,7 @@ void UIRapidCollectionTransportWindow::ShowTime()
 
 void UIRapidCollectionTransportWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    RapidParts::AnswerGuide(IsNamed(*m_Contract, ids), *m_StartButton);
+    AnswerGuide(ids, *m_Contract, m_StartButton);
 }
 
 bool UIRapidCollectionTransportWindow::CallEvent(ComponentId id, UIEventId event, int)

@@ -1,11 +1,11 @@
 #include "game/windows/contracts/rapid/UIRapidWindow.h"
 
 #include "base/Maths.h"
-#include "base/Ranges.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/windows/contracts/rapid/RapidParts.h"
 
 void UIRapidWindow::Describe(Fields<UIRapidWindow>& fields)
@@ -69,7 +69,8 @@ void UIRapidWindow::Finish()
 
 void UIRapidWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    RapidParts::AnswerGuide(Contains(ids, m_RapidObject->ID()), *m_buildButton);
+    if (Guide::IsMeant(ids, m_RapidObject->ID()))
+        Guide::ShowShield(m_buildButton);
 }
 
 bool UIRapidWindow::CallEvent(ComponentId id, UIEventId event, int)
