@@ -4,6 +4,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 
 class UIAllignedGridPlus;
+class UIBaseButton;
 class UILabel;
 class UIResizer;
 class UIWindowCaption;

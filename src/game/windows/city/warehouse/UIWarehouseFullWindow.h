@@ -4,6 +4,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
 
+class UIBaseButton;
 class UILabel;
 class UIUpgradePanelBigResourceItem;
 

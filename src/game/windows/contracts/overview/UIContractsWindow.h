@@ -9,6 +9,7 @@ class Contract;
 class DraggablePanel;
 class UICheckbox;
 class UIContractItem;
+class UIBaseButton;
 class UILabel;
 class UISprite;
 

@@ -69,12 +69,20 @@ std::vector<UIContractPanelItemData> UIBaseQuarterContractsWindow::MakeCards(std
     return cards;
 }
 
+void UIBaseQuarterContractsWindow::ShowCards(const std::vector<UIContractPanelItemData>& cards,
+                                             Ref<MapObjectStorage> storage, bool showPlayerResources)
+{
+    m_ContractPanel->Init(cards, storage, showPlayerResources);
+    // Paging measures the strip once, so the cards must be in their places by then.
+    m_ContractPanel->GetComponentInChildren<CellGrid>()->Reposition();
+    for (const Ref<UIBaseButton>& button : {m_ScrollLeftButton, m_ScrollRightButton})
+        ShowPart(button, m_DraggablePanel && m_DraggablePanel->ShouldMoveHorizontally());
+}
+
 void UIBaseQuarterContractsWindow::ScrollToPage(int page)
 {
     if (!m_DraggablePanel)
         return;
-    // Paging measures the strip once, so the cards must be in their places by then.
-    m_ContractPanel->GetComponentInChildren<CellGrid>()->Reposition();
     m_DraggablePanel->MoveToPage(0);
     m_DraggablePanel->ScrollPage(page);
 }

@@ -10,6 +10,7 @@ class DraggablePanel;
 class MapObjectStorage;
 class UIBaseImage;
 class UIContractPanel;
+class UIBaseButton;
 class UILabel;
 struct HighlightContractInWindowData;
 
@@ -37,6 +38,8 @@ protected:
     /// All but the close button.
     void WireControls();
     void ShowHeading(const BaseItem& quarterItem);
+    void ShowCards(const std::vector<UIContractPanelItemData>& cards, Ref<MapObjectStorage> storage,
+                   bool showPlayerResources);
     /// From the first page on. Does nothing in a layout that shows all cards at once.
     void ScrollToPage(int page);
     /// Tells the player what stands in the way of an upgrade, if anything does.

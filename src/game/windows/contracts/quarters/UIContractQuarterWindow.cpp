@@ -51,7 +51,7 @@ void UIContractQuarterWindow::Refresh()
     ShowHeading(*quarter.Item());
     m_ResourceImage->SetTextureId(cards.empty() ? TextureIds::kEmpty : cards.front().Contract->ItemData()->m_itemId);
     m_UpgradeButton->SetActive(quarter.HasUpgrade());
-    m_ContractPanel->Init(cards, nullptr, true);
+    ShowCards(cards, nullptr, true);
     ShowGuideAndPage();
 }
 

@@ -71,7 +71,7 @@ void UIMapQuarterWindow::Refresh()
     ShowPicture();
     const auto cards = MakeCards(quarter.ItemData()->m_contracts, quarter.ItemData()->m_itemLevel,
                                  [&](const ContractItem& item) { return ContractData(quarter, item); });
-    m_ContractPanel->Init(cards, quarter.Storage(), false);
+    ShowCards(cards, quarter.Storage(), false);
 }
 
 void UIMapQuarterWindow::ShowPicture()

@@ -23,6 +23,7 @@ void UIRapidContractCard::Describe(Fields<UIRapidContractCard>& fields)
     fields.Required("m_PriceObject", &UIRapidContractCard::m_PriceObject);
     fields.Required("m_FreePriceObject", &UIRapidContractCard::m_FreePriceObject);
     fields.Optional("m_NoCharge", &UIRapidContractCard::m_NoCharge);
+    fields.Optional("m_RewardTemplate", &UIRapidContractCard::m_RewardTemplate);
 }
 REGISTER_CLASS(UIRapidContractCard);
 
@@ -49,7 +50,7 @@ void UIRapidContractCard::ShowReward(std::string reputationName)
     entries.push_back({UIResourceItem::REPUTATION, reputation});
 
     const auto cells = FillResourceRow(*m_rewardList, entries,
-                                       {.skipZeroAmounts = true, .markLack = false, .itemTemplate = "BigResourceItem"});
+                                       {.skipZeroAmounts = true, .markLack = false, .itemTemplate = m_RewardTemplate});
     if (reputation > 0)
         cells.back()->Init(std::move(reputationName), TextureIds::kReputation, reputation);
     // The grid goes by names, by which the catalogue's items would come first.

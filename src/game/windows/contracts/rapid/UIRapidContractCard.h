@@ -34,6 +34,7 @@ private:
     Ref<SceneObject> m_FreePriceObject;
     /// In place of the price's items when there are none.
     Ref<SceneObject> m_NoCharge;
+    std::string m_RewardTemplate = "BigResourceItem";
 
     Ref<UIBaseWindow> m_Window;
     Ptr<Contract> m_Contract;

@@ -6,6 +6,7 @@
 #include "game/windows/contracts/rapid/RapidParts.h"
 
 class Contract;
+class UIBaseButton;
 class UIRapidContractCard;
 class UITexturePlus;
 class UITimer;
