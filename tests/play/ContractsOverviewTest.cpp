@@ -106,7 +106,7 @@ TEST_F(ContractsOverviewTest, TabsAndOrdersChooseTheRows)
 
     TapButton("CityTab");
     Frames(2);
-    EXPECT_FALSE(Shows("Row1"));
+    EXPECT_EQ(TextOf("Row0/Amount"), std::to_string(tax)) << TextOf();
     TapRow(0);
     EXPECT_EQ(Silver(), 1000 + tax);
     EXPECT_FALSE(Shows("Row0/Action"));
@@ -120,9 +120,10 @@ TEST_F(ContractsOverviewTest, CollectAllTakesEverythingThatIsReadyForOnePrice)
 {
     const Ptr<Contract> haul = FinishedHaul(*this, kLumberCamp), sale = StartOrder(WorkingQuarter(QuarterType::Trade));
     sale->FreeSpeedUp();
-    const int silver = Silver() + sale->GetFixedReward().m_GameMoney + HallWithTaxDue().GetTaxSilverAmount();
+    const int earned = haul->GetFixedReward().m_GameMoney + sale->GetFixedReward().m_GameMoney +
+ HallWithTaxDue().GetTaxSilverAmount();
     ReachLevel(5);
-    const int bonus = Silver() - 1000, gold = Gold();
+    const int silver = Silver(), gold = Gold();
     GUIManager::SetPurchaseConfirmEnabled(true);
     Open();
     EXPECT_TRUE(Shows("TransportTab/Ready") && Shows("CityTab/Ready") && !Shows("MapTab/Ready"));
@@ -137,7 +138,7 @@ TEST_F(ContractsOverviewTest, CollectAllTakesEverythingThatIsReadyForOnePrice)
     HallWithTaxDue();
     TapButton("CollectAll");
     EXPECT_EQ(Gold(), gold - CollectAllPrice());
-    EXPECT_EQ(Silver(), silver + bonus);
+    EXPECT_EQ(Silver(), silver + earned);
     EXPECT_EQ(haul->State(), ContractState::Closed);
     EXPECT_EQ(FaceOf("CollectAll"), "grey_button");
 }

@@ -139,7 +139,7 @@ TEST_P(LayoutTest, UIContractQuarterWindowOfCrates)
 
 TEST_P(LayoutTest, UIContractQuarterWindowFewContracts)
 {
-    OpenWindow("UIContractQuarterWindowFewContracts", WorkingQuarter(QuarterType::Science));
+    OpenWindow("UIContractQuarterWindowFewContracts", *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0));
     CheckLayout();
 }
 

@@ -266,7 +266,7 @@ void UIContractsWindow::CollectTax(Ref<AdministrationQuarterLogic> administratio
     const Ptr<Drop> tax = administration->BuildTaxDrop();
     tax->Collect();
     UiUtility::ShowFlyAnimationForDrop(UiUtility::TopLayerPosition(button), *tax);
-    RequestRefresh();
+    MarkCollectable();
 }
 
 void UIContractsWindow::OnGetAllButtonClick()
