@@ -43,7 +43,8 @@ protected:
 AdministrationQuarterLogic& HallWithTaxDue()
 {
     AdministrationQuarterLogic& hall = *FirstCity().AdministartionQuarter();
-    hall.Tick(AdministrationQuarterLogic::m_TaxTimeConst + 1);
+    while (!hall.CanTaxPull())
+        hall.Tick(AdministrationQuarterLogic::m_TaxTimeConst);
     return hall;
 }
 } // namespace
@@ -106,7 +107,7 @@ TEST_F(ContractsOverviewTest, TabsAndOrdersChooseTheRows)
 
     TapButton("CityTab");
     Frames(2);
-    EXPECT_EQ(TextOf("Row0/Amount"), std::to_string(tax)) << TextOf();
+    EXPECT_EQ(TextOf("Row0/Amount"), std::to_string(tax));
     TapRow(0);
     EXPECT_EQ(Silver(), 1000 + tax);
     EXPECT_FALSE(Shows("Row0/Action"));

@@ -135,6 +135,7 @@ TEST_P(LayoutTest, UIContractQuarterWindowOfCrates)
     OpenWindow("UIContractQuarterWindow", WorkingQuarter(QuarterType::Industrial2));
     CheckLayout();
     EXPECT_FALSE(Shows("Next"));
+    EXPECT_FALSE(Shows("Cards/RewardGround"));
 }
 
 TEST_P(LayoutTest, UIContractQuarterWindowFewContracts)

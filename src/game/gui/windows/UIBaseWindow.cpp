@@ -9,6 +9,7 @@
 #include "game/gui/controls/display/UISpritePlus.h"
 #include "game/gui/windows/WindowChrome.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 #include "toolkit/widgets/layout/UIAnchor.h"
@@ -17,6 +18,24 @@ namespace
 {
 constexpr std::string_view kWindowSound = "sfx_013";
 constexpr float kNearPlane = 0.1f;
+
+/// Without what a panel clips, since a list or strip may reach far beyond the window.
+std::optional<Bounds> BoundsOfFixedParts(const SceneObject& object)
+{
+    const Ref<UIPanel> panel = object.GetComponent<UIPanel>();
+    if (!object.IsActive() || (panel && panel->Clips()))
+        return std::nullopt;
+    if (object.GetComponent<UIWidget>())
+        return AbsoluteWidgetBounds(object);
+    std::optional<Bounds> bounds;
+    for (const Ref<SceneObject>& child : object.Children())
+        if (const std::optional<Bounds> part = BoundsOfFixedParts(*child))
+        {
+            bounds = bounds.value_or(*part);
+            bounds->Encapsulate(*part);
+        }
+    return bounds;
+}
 } // namespace
 
 void UIBaseWindow::Describe(Fields<UIBaseWindow>& fields)
@@ -103,7 +122,7 @@ void UIBaseWindow::SetRenderTarget(Ptr<RenderTexture> target)
 
 void UIBaseWindow::Measure()
 {
-    m_WindowBounds = AbsoluteWidgetBounds(GetSceneObject());
+    m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(Bounds::Around(GetSceneObject().Position()));
     if (m_PutToCenter)
         m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) + Vec2(0, HideTopHud() ? 0 : HUD_HEIGHT));
 }

@@ -191,7 +191,7 @@ void UIContractPanelItem::ShowCover()
     if (!m_disableTextBackground)
         return;
     SceneObject& background = m_disableTextBackground->GetSceneObject();
-    const float textHeight = m_disableTextLabel->PrintedSize().y * m_disableTextLabel->GetSceneObject().LocalScale().y;
+    const float textHeight = m_disableTextLabel->PrintedSize().y;
     background.SetLocalScale({background.LocalScale().x, textHeight + kCoverTextMargin, 1});
 }
 
