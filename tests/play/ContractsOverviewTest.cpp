@@ -94,6 +94,43 @@ TEST_F(ContractsOverviewTest, ARestartIsRefusedWithoutItsEngineOrWhileTheOwnerIs
     EXPECT_FALSE(ContractManager::Instance()->GetContract(haul->Id()));
 }
 
+TEST_F(ContractsOverviewTest, APurchaseRestartsTheContractThatWasTappedThoughTheRowsHaveMoved)
+{
+    const Ptr<Contract> wood = FinishedHaul(*this, kLumberCamp), coal = StartHaul(kColliery, 2);
+    InventoryManager::Instance()->GetSlot(kCoal)->RemoveItems(Stock(kCoal));
+    Open();
+    TapButton("ByTime");
+    Frames(2);
+    TapRow(0);
+    TapRow(0);
+    Window("UITinyShopWindow");
+    // The coal takes the first row.
+    coal->SetRemainingTime(-1);
+    ContractManager::Instance()->OnContractExecuted(coal);
+    Frames(2);
+    TapButton("Buy");
+    WaitUntil([&] { return OpenWindows().size() == 1; }, 5);
+    EXPECT_TRUE(ContractManager::Instance()->GetContract(wood->Id()));
+    EXPECT_EQ(ContractManager::Instance()->GetContract(coal->Id()), coal);
+}
+
+TEST_F(ContractsOverviewTest, ABuildingsWorkCannotBeHurriedButIsCollected)
+{
+    MapBuildingLogic& windmill = *MapBuildingsManager::Instance()->Buildings().front();
+    windmill.PrebuildMapBuilding();
+    windmill.StartContract();
+    const Ptr<Contract> milling = windmill.ActiveContract();
+    ASSERT_TRUE(milling);
+    Open();
+    TapButton("MapTab");
+    Frames(2);
+    EXPECT_FALSE(Shows("Row0/Action"));
+    milling->CompleteExecution();
+    Frames(2);
+    TapRow(0);
+    EXPECT_EQ(Silver(), 1000 + milling->GetFixedReward().m_GameMoney);
+}
+
 TEST_F(ContractsOverviewTest, TabsAndOrdersChooseTheRows)
 {
     const int tax = HallWithTaxDue().GetTaxSilverAmount();
