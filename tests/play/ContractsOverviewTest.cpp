@@ -96,7 +96,7 @@ TEST_F(ContractsOverviewTest, ARestartIsRefusedWithoutItsEngineOrWhileTheOwnerIs
 
 TEST_F(ContractsOverviewTest, APurchaseRestartsTheContractThatWasTappedThoughTheRowsHaveMoved)
 {
-    const Ptr<Contract> wood = FinishedHaul(*this, kLumberCamp), coal = StartHaul(kColliery, 2);
+    const Ptr<Contract> coal = StartHaul(kColliery, 2), wood = FinishedHaul(*this, kLumberCamp);
     InventoryManager::Instance()->GetSlot(kCoal)->RemoveItems(Stock(kCoal));
     Open();
     TapButton("ByTime");
@@ -158,8 +158,8 @@ TEST_F(ContractsOverviewTest, CollectAllTakesEverythingThatIsReadyForOnePrice)
 {
     const Ptr<Contract> haul = FinishedHaul(*this, kLumberCamp), sale = StartOrder(WorkingQuarter(QuarterType::Trade));
     sale->FreeSpeedUp();
-    const int earned = haul->GetFixedReward().m_GameMoney + sale->GetFixedReward().m_GameMoney +
- HallWithTaxDue().GetTaxSilverAmount();
+    const int earned =
+        haul->GetFixedReward().m_GameMoney + sale->GetFixedReward().m_GameMoney + HallWithTaxDue().GetTaxSilverAmount();
     ReachLevel(5);
     const int silver = Silver(), gold = Gold();
     GUIManager::SetPurchaseConfirmEnabled(true);

@@ -140,7 +140,8 @@ TEST_P(LayoutTest, UIContractQuarterWindowOfCrates)
 
 TEST_P(LayoutTest, UIContractQuarterWindowFewContracts)
 {
-    OpenWindow("UIContractQuarterWindowFewContracts", *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0));
+    OpenWindow("UIContractQuarterWindowFewContracts",
+               *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0));
     CheckLayout();
 }
 

@@ -89,7 +89,8 @@ TEST_F(WarehouseTest, RoomIsSoughtInACityWithoutAWarehouseThenInTheSmallestThenO
     }
     const Ref<BaseQuarterLogic> coming = FindWarehouseToImprove();
     ASSERT_TRUE(coming);
-    EXPECT_EQ(FirstCity().GetBuildingZoneByItemId(coming->ZoneBuildingId())->State(), BuildingZoneState::LevelRequiered);
+    EXPECT_EQ(FirstCity().GetBuildingZoneByItemId(coming->ZoneBuildingId())->State(),
+              BuildingZoneState::LevelRequiered);
 
     const CityScreenLogic& second = *CityScreenManager::Instance()->Cities().at(1);
     second.GetCityLogic()->MapZone()->OpenInstant();

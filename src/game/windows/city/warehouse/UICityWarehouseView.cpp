@@ -90,7 +90,8 @@ void UICityWarehouseView::FillResources()
     for (const ResourceItem* resource : resources)
     {
         const Ref<UIResourceItem> row = Tools::CreateBigResourceItem(m_ResourceGrid->GetSceneObject());
-        row->Init(resource->Name(), resource->m_itemId, StockText(*InventoryManager::Instance()->GetSlot(resource->m_itemId)));
+        row->Init(resource->Name(), resource->m_itemId,
+                  StockText(*InventoryManager::Instance()->GetSlot(resource->m_itemId)));
         row->GetSceneObject().SetName(Format("{0} ResourceItem", resource->m_sortIndex));
     }
     const float secondLine = CountOf(resources) > m_ResourceGrid->maxPerLine ? m_ResourceGrid->cellHeight : 0;

@@ -42,12 +42,13 @@ void UISellContractExcessWindow::Refresh()
     const ContractSellInfo& head = m_ContractInfoQueue.front();
     const int total = SumOf(m_ContractInfoQueue, &ContractSellInfo::m_SellRewardSilver);
     m_SellCurrentButton->SetCaption(LocMan::GetStrFormat("sell_item_button_label", head.m_SellRewardSilver));
-    m_SellAllButton->SetCaption(LocMan::GetStrFormat("sell_all_item_button_label", Tools::NumberToShortSymbolString(total, 4)));
+    m_SellAllButton->SetCaption(
+        LocMan::GetStrFormat("sell_all_item_button_label", Tools::NumberToShortSymbolString(total, 4)));
     if (const auto& goods = head.m_SellResources)
     {
         const Ref<InventorySlot> slot = InventoryManager::Instance()->GetSlot(goods->m_ItemId);
-        m_ContractResources->Display(goods->m_ItemId,
-                                     Format("[ff0000]{0}[-] / {1}", slot->Amount() + goods->m_Amount, slot->AmountLimit()));
+        m_ContractResources->Display(
+            goods->m_ItemId, Format("[ff0000]{0}[-] / {1}", slot->Amount() + goods->m_Amount, slot->AmountLimit()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Ranges.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/economy/ItemManager.h"
@@ -14,7 +15,6 @@
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/quests/guide/Guide.h"
 #include "game/windows/city/warehouse/WarehouseSearch.h"
 
@@ -61,7 +61,8 @@ void UIWarehouseFullWindow::OnOpened(const Any& context)
 
 void UIWarehouseFullWindow::Refresh()
 {
-    const auto excess = m_Contract ? m_Contract->GetRemainingAssuredReward().GetFirstItemPrice<BaseItem>() : std::nullopt;
+    const auto excess =
+        m_Contract ? m_Contract->GetRemainingAssuredReward().GetFirstItemPrice<BaseItem>() : std::nullopt;
     const ResourceItem* resource = excess ? FindItem<ResourceItem>(excess->m_ItemId) : nullptr;
     const std::int64_t silver = resource ? std::int64_t{resource->m_SellPriceMoneyGame} * excess->m_Amount : 0;
     ShowTextKey(m_SellButtonLabel, "sell_item_button_label", Short(silver));
@@ -74,7 +75,8 @@ void UIWarehouseFullWindow::Refresh()
                                DropManager::Instance()->GetDropAmountByItemId(excess->m_ItemId);
     m_resourceItemPanel->ResourceIcon()->SetTextureId(excess->m_ItemId);
     ShowText(m_resourceItemPanel->ResourceNameLabel(), slot->Name());
-    ShowText(m_resourceItemPanel->ResourceLabel(), Format("[ff0000]{0}[-] / {1}", Short(total), Short(slot->AmountLimit())));
+    ShowText(m_resourceItemPanel->ResourceLabel(),
+             Format("[ff0000]{0}[-] / {1}", Short(total), Short(slot->AmountLimit())));
 }
 
 void UIWarehouseFullWindow::OnSellButtonClicked()

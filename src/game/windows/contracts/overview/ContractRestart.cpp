@@ -83,7 +83,8 @@ void ContractRestart::RestartContract(const ContractData& binding)
         return;
     if (binding.m_MapBuildingId > 0)
     {
-        if (const Ref<MapBuildingLogic> building = MapBuildingsManager::Instance()->GetBuilding(binding.m_MapBuildingId))
+        if (const Ref<MapBuildingLogic> building =
+                MapBuildingsManager::Instance()->GetBuilding(binding.m_MapBuildingId))
             building->StartContract();
         return;
     }

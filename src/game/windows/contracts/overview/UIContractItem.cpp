@@ -167,7 +167,8 @@ void UIContractItem::Refresh()
     else
     {
         seconds = ShownContract()->Duration();
-        const bool isPossible = ContractRestart::CheckTransport(m_ContractData) && ContractRestart::CheckMine(m_ContractData);
+        const bool isPossible =
+            ContractRestart::CheckTransport(m_ContractData) && ContractRestart::CheckMine(m_ContractData);
         ShowButton(FaceFor(isPossible), "contracts_window_restart");
     }
     ShowText(m_Timer, Tools::GetTimeFormat2(std::max(seconds, 0.f)));

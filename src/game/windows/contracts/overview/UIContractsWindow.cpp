@@ -215,7 +215,8 @@ void UIContractsWindow::MarkCollectable()
     const auto tabs = Mapped(finished, [](const Ptr<Contract>& contract) { return TabOf(*contract); });
     for (int index = 0; const Ref<SceneObject>& marker : m_ModeRedLights)
         marker->SetActive(Contains(tabs, Tab(index++)) && !m_AllCollected);
-    const bool isAnyReady = !finished.empty() || std::ranges::any_of(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
+    const bool isAnyReady =
+        !finished.empty() || std::ranges::any_of(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
     m_GetAllButtonSprite->SetSpriteName(isAnyReady && !m_AllCollected ? "gold_button" : "grey_button");
 }
 

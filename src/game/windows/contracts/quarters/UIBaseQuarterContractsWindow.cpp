@@ -54,8 +54,8 @@ void UIBaseQuarterContractsWindow::ShowHeading(const BaseItem& quarterItem)
     ShowTextKey(m_LevelLabel, "quarter_level_label", quarterItem.m_itemLevel);
 }
 
-std::vector<UIContractPanelItemData> UIBaseQuarterContractsWindow::MakeCards(std::span<const int> contractIds, int level,
-                                                                             const Binder& bind)
+std::vector<UIContractPanelItemData> UIBaseQuarterContractsWindow::MakeCards(std::span<const int> contractIds,
+                                                                             int level, const Binder& bind)
 {
     std::vector<UIContractPanelItemData> cards;
     for (const ContractItem* item : ItemManager::Instance()->GetItems<ContractItem>(contractIds))
@@ -118,7 +118,8 @@ const BaseItem* UIBaseQuarterContractsWindow::ChooseGuidedContract(const Highlig
                                                                    const std::vector<int>& offeredIds, int level)
 {
     const auto isOffered = [&](int id) { return Contains(offeredIds, id); };
-    const auto candidates = wanted.m_ContractItemIds.empty() ? offeredIds : Filtered(wanted.m_ContractItemIds, isOffered);
+    const auto candidates =
+        wanted.m_ContractItemIds.empty() ? offeredIds : Filtered(wanted.m_ContractItemIds, isOffered);
     if (candidates.empty())
         return nullptr;
     return Tools::SelectContractIdByFromContractsIdList(candidates, level, wanted.m_HighlightHighestLevelContract);

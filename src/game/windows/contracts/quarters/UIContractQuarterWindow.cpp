@@ -70,7 +70,8 @@ void UIContractQuarterWindow::ShowContractGuide(const Any& argument)
 {
     const auto* wanted = argument.As<HighlightContractInWindowData>();
     const std::vector<int>& offered = m_QuarterLogic->Item()->m_contracts;
-    const bool isHere = wanted && (wanted->m_CityIds.empty() || Contains(wanted->m_CityIds, m_QuarterLogic->CityItemId()));
+    const bool isHere =
+        wanted && (wanted->m_CityIds.empty() || Contains(wanted->m_CityIds, m_QuarterLogic->CityItemId()));
     const BaseItem* chosen = isHere ? ChooseGuidedContract(*wanted, offered, m_QuarterLogic->Level()) : nullptr;
     if (!chosen)
         return ActionQueue::CancelActionQueue();

@@ -65,7 +65,8 @@ void UIRapidContractCard::Refresh(Offer offer)
     const Pay price = m_Contract->RapidPrice();
     m_PriceObject->SetActive(offer != Offer::Video);
     m_FreePriceObject->SetActive(offer == Offer::Video);
-    const auto cells = FillPriceRow(*m_priceList, price, {.skipZeroAmounts = true, .itemTemplate = "SmallResourceItem"});
+    const auto cells =
+        FillPriceRow(*m_priceList, price, {.skipZeroAmounts = true, .itemTemplate = "SmallResourceItem"});
     ShowPart(m_NoCharge, cells.empty());
     RapidParts::ShowOffer(*m_buildButton, m_ButtonLabel, offer, price);
 }

@@ -72,7 +72,8 @@ Offer UIRapidContractWindow::CurrentOffer() const
 {
     if (!m_CanRapid)
         return Offer::Close;
-    const bool video = TutorialManager::Instance()->IsFirstTutorialCompleted() && Videos().canShowVideo(kSinglePlacement);
+    const bool video =
+        TutorialManager::Instance()->IsFirstTutorialCompleted() && Videos().canShowVideo(kSinglePlacement);
     return video ? Offer::Video : Offer::Pay;
 }
 
@@ -119,7 +120,8 @@ void UIRapidMultiContractWindow::OnOpened(const Any& context)
 
 void UIRapidMultiContractWindow::OpenSide(UIRapidContractCard& card, Ref<UILabel> caption, Ref<Contract> contract)
 {
-    OnTap(this, card.Button(), [side = Ref<UIRapidContractCard>(card)] { side->Accept(OfferOfSide(*side), kMultiPlacement); });
+    OnTap(this, card.Button(),
+          [side = Ref<UIRapidContractCard>(card)] { side->Accept(OfferOfSide(*side), kMultiPlacement); });
     ShowText(caption, contract->TitleLabel());
     card.Bind(*this, contract, "");
     card.Refresh(OfferOfSide(card));

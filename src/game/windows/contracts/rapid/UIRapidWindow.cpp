@@ -58,7 +58,8 @@ void UIRapidWindow::ShowPrice()
     const bool isFree = FillPriceRow(*m_priceList, price, {.skipZeroAmounts = true}).empty();
     m_PriceObject->SetActive(!isFree);
     m_FreePriceObject->SetActive(isFree);
-    RapidParts::ShowOffer(*m_buildButton, m_ButtonLabel, m_CanRapid ? RapidParts::Offer::Pay : RapidParts::Offer::Close, price);
+    RapidParts::ShowOffer(*m_buildButton, m_ButtonLabel, m_CanRapid ? RapidParts::Offer::Pay : RapidParts::Offer::Close,
+                          price);
 }
 
 void UIRapidWindow::Finish()
