@@ -12,10 +12,12 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
 #include "game/fleet/workshop/TransportExploitController.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/lists/UIListView.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/shop/UITinyShopWindow.h"
 #include "game/shop/UITinyShopWindowItem.h"
@@ -308,6 +310,18 @@ TEST_F(TransportTest, AReserveEngineIsChosenOnlyIfItEntersService)
     EXPECT_TRUE(badger->Exploitable());
 }
 
+TEST_F(TransportTest, AWagonTooHeavyForTheEngineNamesOneThatPullsIt)
+{
+    ReachLevel(28);
+    AddEngine(kSovereign);
+    Open();
+    Choose(kPuffin);
+    const std::string need = LocMan::GetStrFormat("need_transport", FindItem<BaseItem>(kSovereign)->Name());
+    const Ref<SceneObject> card = Card({FindItem<BaseItem>(kHeavyHopper)->Name(), need});
+    ASSERT_TRUE(card) << TextOf("Cards");
+    EXPECT_FALSE(card->FindDescendant("Main")->IsActive());
+}
+
 TEST_F(TransportTest, AShipNeedsNoWagons)
 {
     GoToSea(*this);
@@ -459,6 +473,11 @@ TEST_F(TransportTest, AStationsWindowLastsOnlyWhileTheStationWorks)
         CityScreenManager::Instance()->FindWorkingQuarter(QuarterType::TransportTrain);
     OpenWindow("UITransportQuarterWindow", station);
     EXPECT_EQ(TextOf("Bonus/Amount"), "+1");
+    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+    Window().GetSceneObject().SendMessage("ShowUpgradeGuidePointerIDs", std::vector{station->Id() + 1});
+    EXPECT_TRUE(pointers.empty());
+    Window().GetSceneObject().SendMessage("ShowUpgradeGuidePointerIDs", std::vector{station->Id()});
+    EXPECT_EQ(pointers.size(), 1u);
     station->ForcingStartUpgrading();
     EXPECT_TRUE(OpenWindows().empty());
     WindowsManager::Instance()->OpenWindow("UITransportQuarterWindow", station);
