@@ -14,6 +14,8 @@ public:
     [[nodiscard]] const std::optional<FacebookUser>& Profile() const { return m_Profile; }
     [[nodiscard]] const std::vector<FacebookUser>& Friends() const { return m_Friends; }
 
+    void EnsureFriendsPermissionGranted(std::function<void(bool granted)> callback) { callback(false); }
+
     void Tick(float deltaTime) override {}
 
 private:

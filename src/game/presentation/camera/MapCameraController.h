@@ -64,6 +64,10 @@ public:
     void StartFocusing(Vec2 position);
     /// Follows the target, or without one looks at the offset. It replaces a focus that is running.
     void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
+    [[nodiscard]] bool IsFollowing(const SceneObject& target) const
+    {
+        return m_State == CameraControllerState::Focusing && m_Focus.target == &target;
+    }
     void FinishFocusing();
     void FinishDragging();
 

@@ -15,6 +15,11 @@ public:
     /// The routes that start or end here, whatever their state. Each adds itself when it is restored.
     [[nodiscard]] const std::vector<Ref<RouteLogic>>& Routes() const { return m_Routes; }
     void AddRoute(Ref<RouteLogic> route) { m_Routes.push_back(route); }
+    template <class Less>
+    void SortRoutes(Less less)
+    {
+        std::ranges::stable_sort(m_Routes, less);
+    }
 
     [[nodiscard]] virtual int Id() const = 0;
     [[nodiscard]] virtual std::string Name() const = 0;

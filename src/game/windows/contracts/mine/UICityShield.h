@@ -83,6 +83,8 @@ private:
 
     Ref<UIMineWindowCityArrow> m_LeftArrow, m_RightArrow;
     Ref<UIMineWindowBuildRoadShield> m_BuildRoadShield;
+    /// The part of its parent that it keeps to, clear of the window's panels: left, bottom, right, top.
+    std::optional<Vec4> m_Limits;
 
     Ref<UIMineWindowCityArrow> m_CurrentArrow;
     Ref<RouteLogic> m_Route;

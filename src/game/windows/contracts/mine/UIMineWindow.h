@@ -44,8 +44,8 @@ public:
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override;
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
-    // For the guide, which also sends them as messages. UIMineWindowGuide.cpp
-    void ShowContractGuide(const Any& highlightData);
+    // For the guide, which also sends them as messages. In UIMineWindowGuide.cpp.
+    void ShowContractGuide(const HighlightContractInWindowData& highlightData);
     void SelectRoute(int routeId);
     void ShowUpgradeGuidePointerIDs(const std::vector<int>& mineIds);
     void ShowUpgradeGuidePointer();
@@ -88,14 +88,15 @@ private:
     void LeaveGuideMode(GuideMode mode);
     void HidePointer();
 
-    // UIMineWindowStart.cpp
+    // In UIMineWindowStart.cpp.
     void OnStartButtonClicked(Ref<UIContractPanelBig> card);
     void OnTransportButtonClicked(Ref<UIContractPanelBig> card);
     void OnTrainOptsButtonClicked();
     /// Tells the player when there is no route that is free.
     [[nodiscard]] bool CheckRoadIsFree() const;
+    [[nodiscard]] bool CheckCanDepart(const TransportProfile& transport) const;
     void ExecuteContract(Ptr<Contract> contract, std::optional<TransportProfile> transport);
-    void ExecuteRentContract(Ptr<Contract> contract, const TransportProfile* transport);
+    void ExecuteRentContract(Ptr<Contract> contract, const TransportProfile& transport);
     void Depart(const Ptr<Contract>& contract, const TransportProfile& transport, float followSeconds);
     void ShowRentWindow(Ptr<Contract> contract);
     void ShowTransportWindow(Ptr<Contract> activeContract);

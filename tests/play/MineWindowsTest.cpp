@@ -1,0 +1,322 @@
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/economy/items/MapItems.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/controls/buttons/UISwitcher.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/guide/HighlightContractInWindowData.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UIMineAdminWindow.h"
+#include "game/windows/contracts/mine/UIMineBuildWindow.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineGroupLogic.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "support/LayoutTest.h"
+
+namespace
+{
+using ResourceIds::kCoal;
+
+// The groups of the starting zone. The first two are built.
+constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3, kIronMine = 10;
+
+MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+Ref<Contract> HaulOf(MineLogic& mine)
+{
+    return ContractManager::Instance()->GetContract(mine.Routes().front()->Id());
+}
+
+void GiveWhatItCosts(const Pay& price)
+{
+    PlayTest::SetMoney(price.m_GameMoney, price.m_RealMoney);
+    for (const ItemPrice& item : price.m_Items)
+        PlayTest::Give(item.m_ItemId, item.m_Amount);
+}
+
+/// Builds the mine and its line. It then works, or waits for its staff.
+MineLogic& Build(PlayTest& game, int group)
+{
+    MineLogic& mine = MineOf(group);
+    GiveWhatItCosts(mine.GetStartBuildingPrice());
+    mine.StartBuilding();
+    mine.Tick(mine.RemainingTime() + 1);
+    mine.Routes().front()->ForceWorkingState();
+    game.Frames(2);
+    game.CloseWindows();
+    return mine;
+}
+
+MineLogic& WorkedOutQuarry(PlayTest& game)
+{
+    MineLogic& mine = Build(game, kQuarry);
+    mine.ConsumeResource(mine.ResourceCapacity());
+    mine.StartDecaying();
+    game.Frames(2);
+    game.CloseWindows();
+    return mine;
+}
+
+class MineWindowsTest : public PlayTest
+{
+protected:
+    void SetUp() override { StartPlaying(); }
+
+    void TapOnMap(MineLogic& mine)
+    {
+        MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+        Frames(2);
+        Tap(mine);
+    }
+    UIMineWindow& OpenMine(int group)
+    {
+        TapOnMap(MineOf(group));
+        return Window<UIMineWindow>();
+    }
+    static Ref<UIContractPanelBig> Card(UIMineWindow& window) { return window.ContractContainer()->ActivePanel(); }
+    static bool CameraIsFree() { return MapCameraController::Current()->State() == CameraControllerState::Free; }
+};
+} // namespace
+
+TEST_F(MineWindowsTest, AHaulIsPaidOnceRunsAndIsCollected)
+{
+    Give(kCoal, 20);
+    MineLogic& mine = MineOf(kLumberCamp);
+    const Ref<UIContractPanelBig> card = Card(OpenMine(kLumberCamp));
+    const Contract& offer = *card->ContractPanelItemData().Contract;
+    const int fuel = offer.GetStartPrice().m_Items.at(0).m_Amount;
+    const ItemPrice load = offer.GetFixedReward().m_Items.at(0);
+    const int coal = Stock(kCoal), wood = Stock(load.m_ItemId);
+    ASSERT_GT(fuel, 0);
+
+    card->DefaultButton()->OnClick();
+    card->DefaultButton()->OnClick();
+    EXPECT_TRUE(OpenWindows().empty());
+    EXPECT_EQ(Stock(kCoal), coal - fuel);
+    ASSERT_TRUE(HaulOf(mine));
+    EXPECT_FALSE(CameraIsFree()) << "it follows the train";
+
+    WaitUntil([&] { return mine.IsAnyCompletedContractExists(); }, 120);
+    EXPECT_TRUE(CameraIsFree());
+    CloseWindows();
+    TapOnMap(mine);
+    Frames(2);
+    DropManager::Instance()->CollectRegisteredDrop();
+    EXPECT_EQ(Stock(load.m_ItemId), wood + load.m_Amount);
+    EXPECT_FALSE(HaulOf(mine));
+}
+
+TEST_F(MineWindowsTest, TheStoragePaysFirstAndTheReservesFall)
+{
+    MineLogic& mine = Build(*this, kQuarry);
+    Give(kCoal, 20);
+    mine.Storage().Deposit(kCoal, 1);
+    const Ref<UIContractPanelBig> card = Card(OpenMine(kQuarry));
+    const Ptr<Contract> offer = card->ContractPanelItemData().Contract;
+    const int coal = Stock(kCoal);
+    EXPECT_TRUE(Shows("StorageTopPanel"));
+
+    Tap(card->DefaultButton());
+    EXPECT_EQ(mine.Storage().GetItemsAmount(kCoal), 0);
+    EXPECT_EQ(Stock(kCoal), coal - offer->GetStartPrice().m_Items.at(0).m_Amount + 1);
+    EXPECT_EQ(mine.ConsumedResource(), offer->GetFixedReward().m_Items.at(0).m_Amount);
+}
+
+TEST_F(MineWindowsTest, AStartThatWouldBeRefusedPaysNothing)
+{
+    Give(kCoal, 20);
+    const int coal = Stock(kCoal);
+    MineLogic& mine = MineOf(kLumberCamp);
+    const auto expectRefusal = [&](Ref<UIBaseButton> button) {
+        Tap(button);
+        EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"UIMineWindow", "UIInfoWindow"}));
+        EXPECT_EQ(Stock(kCoal), coal);
+        EXPECT_FALSE(HaulOf(mine));
+        CloseWindows();
+        EXPECT_TRUE(CameraIsFree());
+    };
+
+    const Ref<UIContractPanelBig> card = Card(OpenMine(kLumberCamp));
+    const Ref<TransportEngine> engine = card->TransportProfileCurrent()->m_engine;
+    engine->SetTransport(&mine);
+    expectRefusal(card->DefaultButton());
+    engine->SetTransport(nullptr);
+
+    // No route is free, so there is no destination.
+    mine.Routes().front()->SetOccupied(true);
+    expectRefusal(Card(OpenWindow<UIMineWindow>("UIMineWindow", &mine))->DefaultButton());
+    expectRefusal(Card(OpenWindow<UIMineWindow>("UIMineWindow", &mine))->TransportButton());
+}
+
+TEST_F(MineWindowsTest, EscapeFreesTheCameraAndTheMap)
+{
+    OpenMine(kColliery);
+    EXPECT_FALSE(CameraIsFree());
+    PressEscape();
+    EXPECT_TRUE(OpenWindows().empty());
+    EXPECT_TRUE(CameraIsFree());
+    OpenMine(kColliery);
+}
+
+TEST_F(MineWindowsTest, TheCarouselPagesAndWraps)
+{
+    UIMineWindow& window = OpenMine(kColliery);
+    UIContractContainer& carousel = *window.ContractContainer();
+    const auto settledAt = [&] {
+        RunFor(3);
+        EXPECT_TRUE(carousel.Indicators().at(carousel.ActiveContractIndex())->IsOn());
+        EXPECT_NEAR(Part("Slots").LocalPosition().x, 0, 0.01f);
+        return carousel.ActiveContractIndex();
+    };
+    EXPECT_EQ(settledAt(), 0);
+    TapButton("Previous");
+    EXPECT_EQ(settledAt(), 3);
+    EXPECT_EQ(TextOf("ActiveSlot/Start"), "Upgrade");
+
+    // The second tap comes while the first move still settles.
+    TapButton("Next");
+    RunFor(0.55f);
+    TapButton("Next");
+    EXPECT_EQ(settledAt(), 1);
+    TapButton("3_Lamp");
+    EXPECT_EQ(settledAt(), 3);
+
+    const int wanted = MineOf(kColliery).ItemData()->m_contractIds.front();
+    window.GetSceneObject().SendMessage("ShowContractGuide",
+                                        HighlightContractInWindowData{.m_ContractItemIds = {wanted}});
+    EXPECT_EQ(settledAt(), 0);
+}
+
+TEST_F(MineWindowsTest, ADragPagesAndBlocksTapsUntilItSettles)
+{
+    UIMineWindow& window = OpenMine(kColliery);
+    UIContractContainer& carousel = *window.ContractContainer();
+    const Vec2 grip = window.WindowCamera()->WorldToScreen(Part("ActiveSlot/Name").Position());
+    const Ref<UIBaseButton> start = Card(window)->DefaultButton();
+    Drag(grip, grip + Vec2(700 * window.WindowCamera()->PixelsPerUnit(), 0), 60);
+    start->OnClick();
+    RunFor(3);
+    EXPECT_EQ(carousel.ActiveContractIndex(), 3);
+    EXPECT_FALSE(HaulOf(MineOf(kColliery)));
+    start->OnClick();
+    EXPECT_TRUE(HaulOf(MineOf(kColliery)));
+}
+
+TEST_F(MineWindowsTest, TwoContractsMakeFourCardsAndTheLastEnabledComesUp)
+{
+    UIContractContainer& carousel = *OpenMine(kColliery).ContractContainer();
+    const UIContractPanelItemData first = carousel.ContractPanels()[0]->ContractPanelItemData();
+    const UIContractPanelItemData second{carousel.ContractPanels()[1]->ContractPanelItemData().Contract};
+    carousel.Initialize({first, second});
+    RunFor(2);
+    EXPECT_EQ(carousel.ContractPanels().size(), 4u);
+    EXPECT_EQ(carousel.ActiveContractIndex(), 1);
+    TapButton("Next");
+    RunFor(2);
+    EXPECT_EQ(Mapped(carousel.Indicators(), &UISwitcher::IsOn), (std::vector{true, false}));
+
+    GUIManager::Instance()->m_ContractAutoScrollLock = true;
+    carousel.Initialize({first, second});
+    RunFor(2);
+    EXPECT_EQ(carousel.ActiveContractIndex(), 0);
+}
+
+TEST_F(MineWindowsTest, BuildingIsPaidOnce)
+{
+    MineLogic& mine = MineOf(kQuarry);
+    const Pay price = mine.GetStartBuildingPrice();
+    GiveWhatItCosts(Pay::Multiply(price, 2));
+    TapOnMap(mine);
+    const Ref<UIBaseButton> build = Window<UIMineBuildWindow>().DefaultButton();
+    Tap(build);
+    if (build)
+        build->OnClick();
+    EXPECT_EQ(mine.State(), MineState::Building);
+    EXPECT_EQ(Silver(), price.m_GameMoney);
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MineWindowsTest, HiringTheLastAdministratorStartsTheMine)
+{
+    MineLogic& mine = Build(*this, kIronMine);
+    const int administrator = mine.GetAcceptableAdministratorItemId();
+    SetMoney(0, 100);
+    TapOnMap(mine);
+    Window<UIMineAdminWindow>();
+    EXPECT_FALSE(Shows("Apply"));
+    TapButton("Buy");
+    EXPECT_EQ(mine.State(), MineState::Working);
+    EXPECT_EQ(Gold(), 100 - FindItem(administrator)->m_priceReal);
+    EXPECT_EQ(Stock(administrator), 0);
+    ExpectError("refresshing. ");
+}
+
+TEST_F(MineWindowsTest, AnOwnAdministratorIsTakenOnce)
+{
+    MineLogic& mine = Build(*this, kIronMine);
+    Give(mine.GetAcceptableAdministratorItemId(), 3);
+    const Ref<UIBaseButton> apply = OpenWindow<UIMineAdminWindow>("UIMineAdminWindow", &mine).DefaultButton();
+    apply->OnClick();
+    apply->OnClick();
+    EXPECT_EQ(mine.State(), MineState::Working);
+    EXPECT_EQ(Stock(mine.GetAcceptableAdministratorItemId()), 2);
+    ExpectError("refresshing. ");
+}
+
+TEST_F(MineWindowsTest, AWorkedOutMineIsSold)
+{
+    MineLogic& mine = WorkedOutQuarry(*this);
+    const int expected = Silver() + mine.GetSellPrice().m_GameMoney;
+    TapOnMap(mine);
+    Window("UIMineSellWindow");
+    TapButton("Sell");
+    EXPECT_EQ(Silver(), expected);
+    EXPECT_NE(mine.State(), MineState::Decaying);
+}
+
+TEST_P(LayoutTest, UIMineWindow)
+{
+    OpenWindow("UIMineWindow", &MineOf(kColliery), true);
+    RunFor(3);
+    CheckLayout();
+    TapButton("Next");
+    RunFor(2);
+    CheckLayout("locked");
+}
+
+TEST_P(LayoutTest, UIMineWindowWithStorage)
+{
+    MineLogic& mine = Build(*this, kQuarry);
+    mine.Storage().Deposit(kCoal, 12);
+    mine.ConsumeResource(mine.ResourceCapacity() / 3);
+    OpenWindow("UIMineWindow", &mine, true);
+    RunFor(3);
+    CheckLayout();
+}
+
+TEST_P(LayoutTest, UIMineAdminWindow)
+{
+    MineLogic& mine = Build(*this, kIronMine);
+    OpenWindow("UIMineAdminWindow", &mine);
+    CheckLayout();
+    CloseWindows();
+    Give(mine.GetAcceptableAdministratorItemId(), 1);
+    OpenWindow("UIMineAdminWindow", &mine);
+    CheckLayout("staffed");
+    ExpectError("refresshing. ");
+}
+
+WINDOW_LAYOUT(UIMineBuildWindow, &MineOf(kQuarry));
+WINDOW_LAYOUT(UIMineSellWindow, &WorkedOutQuarry(*this));
