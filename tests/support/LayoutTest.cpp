@@ -68,7 +68,12 @@ struct Piece
     {
         const Ref<UIPanel> panel = object->GetComponentInParents<UIPanel>();
         return (panel && !(panel->Shows({area.Min(), 0}) && panel->Shows({area.Max(), 0}))) ||
-               (IsInList() && !IsInView());
+               (IsInList() && !IsInView()) || IsParked();
+    }
+    /// Parts of the HUD wait wholly off the screen until they are needed.
+    [[nodiscard]] bool IsParked() const
+    {
+        return !object->GetComponentInParents<UIBaseWindow>() && !camera->ViewBounds().ToRect().Overlaps(area);
     }
     [[nodiscard]] bool IsInView() const { return Encloses(camera->ViewBounds().ToRect(), area); }
 

@@ -19,6 +19,9 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -133,7 +136,9 @@ void GUIManager::CreateHud()
     m_topHud = CreateHudPanel("TopHud", GetLayer(InterfaceLayer::TopHudLayer));
     m_bottomHud = CreateHudPanel("BottomHud", GetLayer(InterfaceLayer::BottomHudLayer));
     m_leftHud = CreateHudPanel("LeftHud", GetLayer(InterfaceLayer::LeftHudLayer));
-    // TODO(hud): m_TopHudPanel, m_BottomHudPanel and m_LeftHudPanel from these.
+    m_TopHudPanel = m_topHud ? m_topHud->GetComponent<UITopHud>() : nullptr;
+    m_BottomHudPanel = m_bottomHud ? m_bottomHud->GetComponent<BottomHUDView>() : nullptr;
+    m_LeftHudPanel = m_leftHud ? m_leftHud->GetComponent<UILeftHud>() : nullptr;
 }
 
 void GUIManager::DestroyHud()

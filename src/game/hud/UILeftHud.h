@@ -18,7 +18,6 @@ public:
 
 private:
     void SetShown(bool shown, bool immediate) override;
-    void FixNotch();
 
     Ref<SceneObject> m_Container, m_ContainerRight;
     Ref<UIQuestPanel> m_QuestPanel;

@@ -3,6 +3,8 @@
 #include "base/Object.h"
 #include "base/OrderedMap.h"
 #include "game/common/ids/LocationIds.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/LocationItem.h"
 
 struct LocationLevelParameters;
 
@@ -32,9 +34,17 @@ public:
     Location(int itemId, LocationState state) : m_ItemId(itemId), m_State(state) {}
 
     [[nodiscard]] int ItemId() const { return m_ItemId; }
+    [[nodiscard]] const LocationItem* Item() const { return FindItem<LocationItem>(m_ItemId); }
     [[nodiscard]] LocationState State() const { return m_State; }
     [[nodiscard]] const LocationLevelParameters* CurrentLevelParameters() const { return nullptr; }
     [[nodiscard]] EventItemsCounter& GetEventItemsCounter() { return m_EventItemsCounter; }
+    /// In Unix seconds.
+    [[nodiscard]] std::int64_t FinishTimestamp() const { return 0; }
+    [[nodiscard]] float LifeTime() const { return 0; }
+    [[nodiscard]] float ElapsedTime() const { return 0; }
+    [[nodiscard]] std::string ToString() const { return {}; }
+
+    int m_ExpiredContractId = 0;
 
 private:
     int m_ItemId;

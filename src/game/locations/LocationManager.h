@@ -20,6 +20,8 @@ public:
                 return location;
         return nullptr;
     }
+    [[nodiscard]] const std::vector<Ptr<Location>>& Locations() const { return m_Locations; }
+    void DisplayStartWindow(Ref<Location> location) {}
     void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
     bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const { return false; }
     [[nodiscard]] LocationPendingPayController& PendingPaysController() { return m_PendingPaysController; }

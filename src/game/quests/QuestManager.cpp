@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/presentation/sound/SoundManager.h"
 
 namespace
@@ -100,8 +101,16 @@ void QuestManager::RefreshActualQuests()
 
 void QuestManager::RefreshTutorialShields()
 {
-    // TODO(hud): CreateShield on the left HUD's shield panel for each of m_TutorialQuests that is in m_ActualQuests,
-    // RemoveShield for the others.
+    const Ref<UIHUDShieldPanel> shields = UIHUDShieldPanel::Current();
+    if (!shields)
+        return;
+    for (const Ref<Quest>& quest : m_TutorialQuests)
+    {
+        if (Contains(m_ActualQuests, quest))
+            shields->CreateShield(quest);
+        else
+            shields->RemoveShield(quest);
+    }
 }
 
 void QuestManager::Store(Dictionary& data)

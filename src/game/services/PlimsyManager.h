@@ -7,5 +7,6 @@ class PlimsyManager final : public Manager<PlimsyManager>
 {
 public:
     [[nodiscard]] bool WindowVisible() const { return false; }
+    void ShowWindow() {}
     void HideWindow() {}
 };

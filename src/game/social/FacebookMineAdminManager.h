@@ -18,6 +18,8 @@ struct RetainMineAdminProfile
 class FacebookMineAdminManager final : public Manager<FacebookMineAdminManager>, public KeptSection
 {
 public:
+    Event<> Change;
+
     [[nodiscard]] const std::vector<AcceptedOutcomeMineHelpRequest>& AcceptedOutcomeRequests() const
     {
         return m_AcceptedOutcomeRequests;
@@ -25,6 +27,9 @@ public:
 
     /// Takes the administrators and sets the mine working.
     void StartRetainingMine(const RetainMineAdminProfile& profile);
+
+    /// Incoming requests for help and accepted outgoing ones.
+    [[nodiscard]] int PendingRequestCount() const { return 0; }
     void ReleaseMine(int mineId) {}
     void RefreshAcceptedOutcomeRequests(const std::vector<AcceptedOutcomeMineHelpRequest>& requests) {}
 

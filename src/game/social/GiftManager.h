@@ -8,5 +8,10 @@
 class GiftManager final : public Manager<GiftManager>, public KeptSection
 {
 public:
+    Event<> Change;
+
+    /// Incoming asks and gifts, accepted asks, and friends whose gift of today is unanswered.
+    [[nodiscard]] int PendingRequestCount() const { return 0; }
+    void SendGiftRequest() {}
     void RefreshAcceptedRequests(const std::vector<AcceptedOutcomeAskRequest>& requests) {}
 };

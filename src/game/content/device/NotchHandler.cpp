@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/services/AndroidNativeNotch.h"
 
 REGISTER_CLASS(NotchHandler);
@@ -149,7 +150,8 @@ void NotchFixer::Apply()
     if (shift != m_AppliedShift)
         object.SetXY(Vec2(object.Position()) + Vec2(shift - std::exchange(m_AppliedShift, shift), 0));
     object.SetLocalScale(object.LocalScale() * (scale / std::exchange(m_AppliedScale, scale)));
-    // TODO(hud): OffsetUpForEnginesPanel raises the engines panel's shown position over an iOS home bar.
+    if (const auto engines = GetComponent<BottomEnginesPanel>(); engines && fixType == FixType::OffsetUpForEnginesPanel)
+        engines->UpdateShowPos({0, notch.isOnIOS ? std::max(notch.GetHomeBarOffsetForIOS(), 75.0f) : 0, 0});
 }
 
 float NotchFixer::Shift(const NotchConfiguration& notch) const

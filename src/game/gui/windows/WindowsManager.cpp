@@ -12,6 +12,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsStack.h"
+#include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/GlobalEventManager.h"
 
 namespace
@@ -84,7 +85,8 @@ void WindowsManager::CloseAllWindows()
     for (const Ref<UIBaseWindow>& window : std::vector(Windows()))
         window->Close();
     m_WindowsStack->Refresh();
-    // TODO(quest-panel): hide the speech bubbles of the left HUD's plot quests.
+    if (const auto quests = UIQuestPanel::Current())
+        quests->HidePlotBubbles();
 }
 
 Ref<UIBaseWindow> WindowsManager::ActiveWindow() const

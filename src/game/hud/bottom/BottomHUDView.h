@@ -7,7 +7,7 @@ class BottomEnginesPanel;
 class BottomLeftPanel;
 class BottomRightPanel;
 class CityScreenLogic;
-class UIAnchor;
+class HudAnchor;
 
 /// The strip along the bottom of the screen. Its middle shows the engines, a city's name or an event's progress.
 class BottomHUDView final : public HudRoot
@@ -34,5 +34,5 @@ private:
     Ref<BottomRightPanel> m_RightPanel;
     Ref<BottomCityNamePanel> m_CityPanel;
     Ref<BottomEnginesPanel> m_EnginesPanel;
-    Ref<UIAnchor> m_BottomAnchor;
+    Ref<HudAnchor> m_BottomAnchor;
 };

@@ -89,3 +89,6 @@ private:
     Ref<RunningRoutine> m_Peek;
     Tween m_BubbleFade;
 };
+
+/// Closes a completed quest and scatters its reward from a part of the HUD to the middle of the view.
+void CollectQuestReward(Quest& quest, const SceneObject& source);

@@ -20,6 +20,7 @@ public:
     void Show() { GetSceneObject().SetLocalPosition({0, 0, 0}); }
     void Hide() { GetSceneObject().SetLocalPosition({-2048, 0, 0}); }
     void Refresh();
+    void HidePlotBubbles();
 
 private:
     /// Where the lists stand while a notch is at their edge.
@@ -37,7 +38,6 @@ private:
     void ClipRegularList(float height, int rowCount, float shift);
     void OnPlotInsertStart();
     void OnPlotInsertComplete();
-    void HidePlotBubbles();
 
     /// For both lists together.
     float m_MaxHeight = 1000;

@@ -7,7 +7,7 @@ class UIBaseButton;
 class UIHudResource;
 class UILabel;
 class UIResourceInfo;
-class UISprite;
+class UISlider;
 
 /// A number that pops when it changes.
 class UIHudAmount final : public Component
@@ -48,7 +48,7 @@ private:
     void RefreshAll();
 
     Ref<UILabel> m_playerLevel, m_ExperienceAmount, m_GloryAmount;
-    Ref<UISprite> m_experienceProgressBar;
+    Ref<UISlider> m_experienceProgressBar;
     Ref<UIHudAmount> m_GameMoneyAmount, m_RealMoneyAmount;
     Ref<UIResourceInfo> m_ResourceInfoMoneyGame, m_ResourceInfoMoneyReal, m_ResourceInfoExp;
     Ref<UIHudResource> m_ResourcesPanel;

@@ -1,0 +1,73 @@
+#include "game/hud/UIActivContractsHUDPanel.h"
+
+#include "base/Ranges.h"
+#include "engine/scene/Fields.h"
+#include "game/common/ToolsFormat.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/windows/WindowKit.h"
+#include "toolkit/widgets/layout/UIGrid.h"
+
+REGISTER_CLASS(UIActiveCintractHUDItem);
+REGISTER_CLASS(UIActivContractsHUDPanel);
+REGISTER_CLASS(UIRightHud);
+
+void UIActiveCintractHUDItem::Describe(Fields<UIActiveCintractHUDItem>& fields)
+{
+    fields.Optional("m_timeLabel", &UIActiveCintractHUDItem::m_timeLabel);
+    fields.Optional("m_contractName", &UIActiveCintractHUDItem::m_contractName);
+}
+
+void UIActiveCintractHUDItem::BindContract(Ref<Contract> contract)
+{
+    m_Contract = contract;
+    ShowText(m_contractName, contract->ItemData()->Name());
+}
+
+void UIActiveCintractHUDItem::EachFrame()
+{
+    if (m_Contract && m_timeLabel)
+        m_timeLabel->SetText(Tools::GetHHMMSStime(m_Contract->RemainingTime()));
+}
+
+void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields)
+{
+    fields.Optional("m_listItems", &UIActivContractsHUDPanel::m_listItems);
+    fields.Optional("m_activeContractItemPrefab", &UIActivContractsHUDPanel::m_activeContractItemPrefab);
+}
+
+void UIActivContractsHUDPanel::WhenCreated()
+{
+    for (const auto& contract : ContractManager::Instance()->Contracts())
+        AddLine(contract);
+    ContractManager::Instance()->OnContractRegister.Add(this, &UIActivContractsHUDPanel::AddLine);
+}
+
+void UIActivContractsHUDPanel::AddLine(Ref<Contract> contract)
+{
+    if (!m_activeContractItemPrefab)
+        return Log::Warning("Active Contract Item Prefab not setted");
+    if (!m_listItems)
+        return Log::Warning("Active Contract Grid not setted");
+    const auto line = Instantiate(m_activeContractItemPrefab, m_listItems->GetSceneObject());
+    line->SetActive(true);
+    line->BindContract(contract);
+    contract->OnClose.Add(this, &UIActivContractsHUDPanel::RemoveLine);
+    m_listItems->Reposition();
+}
+
+void UIActivContractsHUDPanel::RemoveLine(Ref<Contract> contract)
+{
+    contract->OnClose.RemoveAll(this);
+    const auto line = FindBy(m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(),
+                             &UIActiveCintractHUDItem::GetContract, contract);
+    if (!line)
+        return Log::Warning("Contract not found");
+    line->DestroyObject();
+    m_listItems->Reposition();
+}
+
+void UIRightHud::Describe(Fields<UIRightHud>& fields)
+{
+    fields.Required("m_ActiveContractsPanel", &UIRightHud::m_ActiveContractsPanel);
+}

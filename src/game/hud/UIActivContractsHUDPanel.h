@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Contract;
+class UIGrid;
+class UILabel;
+
+/// A line with a contract's name and the time that it still takes.
+class UIActiveCintractHUDItem final : public Component
+{
+public:
+    static void Describe(Fields<UIActiveCintractHUDItem>& fields);
+
+    [[nodiscard]] Ref<Contract> GetContract() const { return m_Contract; }
+    void BindContract(Ref<Contract> contract);
+
+private:
+    void EachFrame() override;
+
+    Ref<UILabel> m_timeLabel, m_contractName;
+    Ref<Contract> m_Contract;
+};
+
+/// Lists the contracts that are under way.
+class UIActivContractsHUDPanel final : public Component
+{
+public:
+    static void Describe(Fields<UIActivContractsHUDPanel>& fields);
+
+private:
+    void WhenCreated() override;
+    void AddLine(Ref<Contract> contract);
+    void RemoveLine(Ref<Contract> contract);
+
+    Ref<UIGrid> m_listItems;
+    Ref<UIActiveCintractHUDItem> m_activeContractItemPrefab;
+};
+
+/// Holds the list of contracts at the right edge.
+class UIRightHud final : public Component
+{
+public:
+    static void Describe(Fields<UIRightHud>& fields);
+
+    Ref<UIActivContractsHUDPanel> m_ActiveContractsPanel;
+};

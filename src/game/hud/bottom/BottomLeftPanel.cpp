@@ -1,0 +1,94 @@
+#include "game/hud/bottom/BottomLeftPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/economy/inventory/LimitedPurchasesManager.h"
+#include "game/gui/windows/WindowKit.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/bottom/SettingsPanel.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/services/PlimsyManager.h"
+#include "game/shop/UIResearchWindowContext.h"
+#include "game/shop/UIShopWindowContext.h"
+#include "game/windows/fleet/UICraftWindowContext.h"
+
+REGISTER_CLASS(BottomLeftPanel);
+
+namespace
+{
+constexpr int kCraftTutorialQuestId = 3680;
+
+FreeDetailsCrateTrackingController& FreeCrates()
+{
+    return *LimitedPurchasesManager::Instance()->GetFreeDetailsCrateTrackingController();
+}
+
+void OpenShop()
+{
+    UIShopWindowContext context;
+    if (FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase())
+    {
+        context.m_ShopSection = ShopSection::Details;
+        context.m_FocusOnHighlightedItem = true;
+        context.m_HighlightedItemId = FreeCrates().FirstLimitedDetailsCrateAvailableForPurchase()->m_itemId;
+    }
+    WindowsManager::Instance()->OpenWindow("UIShopWindow", context, true);
+}
+} // namespace
+
+void BottomLeftPanel::Describe(Fields<BottomLeftPanel>& fields)
+{
+    fields.Optional("m_SettingsButton", &BottomLeftPanel::m_SettingsButton);
+    fields.Optional("m_ShopButton", &BottomLeftPanel::m_ShopButton);
+    fields.Optional("m_QuillFarrowButton", &BottomLeftPanel::m_QuillFarrowButton);
+    fields.Required("m_CraftButton", &BottomLeftPanel::m_CraftButton);
+    fields.Required("m_ResearchButton", &BottomLeftPanel::m_ResearchButton);
+    fields.Required("m_SettingsPanel", &BottomLeftPanel::m_SettingsPanel);
+    fields.Required("m_SettingsButtonOpenSprite", &BottomLeftPanel::m_SettingsButtonOpenSprite);
+    fields.Required("m_SettingsButtonCloseSprite", &BottomLeftPanel::m_SettingsButtonCloseSprite);
+    fields.Required("m_ShopExclamationPoint", &BottomLeftPanel::m_ShopExclamationPoint);
+}
+
+void BottomLeftPanel::WhenCreated()
+{
+    OnTap(this, m_CraftButton,
+          [] { WindowsManager::Instance()->OpenWindow("UICraftWindow", UICraftWindowContext{}, true); });
+    OnTap(this, m_ResearchButton,
+          [] { WindowsManager::Instance()->OpenWindow("UIResearchWindow", UIResearchWindowContext{}, true); });
+    OnTap(this, m_ShopButton, &OpenShop);
+    OnTap(this, m_QuillFarrowButton, [] { PlimsyManager::Instance()->ShowWindow(); });
+    OnTap(this, m_SettingsButton, [this] { m_SettingsPanel->ToggleOpen(); });
+    m_SettingsPanel->OpenedChanged.Add(this, &BottomLeftPanel::RefreshSettingsButton);
+    RefreshSettingsButton();
+    GameManager::Instance()->Started.Add(this, &BottomLeftPanel::OnGameStarted);
+}
+
+void BottomLeftPanel::OnGameStarted()
+{
+    FreeCrates().AvailabilityChanged.Add(this, &BottomLeftPanel::RefreshShopMark);
+    RefreshShopMark();
+}
+
+void BottomLeftPanel::RefreshSettingsButton()
+{
+    m_SettingsButtonOpenSprite->SetActive(!m_SettingsPanel->IsOpened());
+    m_SettingsButtonCloseSprite->SetActive(m_SettingsPanel->IsOpened());
+}
+
+void BottomLeftPanel::RefreshShopMark()
+{
+    const Ref<Quest> lesson = QuestManager::Instance()->GetQuest(kCraftTutorialQuestId);
+    m_ShopExclamationPoint->SetActive((!lesson || lesson->IsClosed()) &&
+                                      FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase());
+}
+
+bool BottomLeftPanel::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
+{
+    return TestHook::Send(componentIdentifier, eventIdentifier,
+                          {{ComponentId::HudShop, m_ShopButton},
+                           {ComponentId::HudSettings, m_SettingsButton},
+                           {ComponentId::HudSettingsPanelScreenshot, m_SettingsPanel->m_scrshotButton},
+                           {ComponentId::HudCraft, m_CraftButton},
+                           {ComponentId::HudResearch, m_ResearchButton}});
+}

@@ -1,0 +1,157 @@
+#include "game/hud/quests/UIQuestPanel.h"
+
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Fields.h"
+#include "game/content/device/NotchHandler.h"
+#include "game/content/device/RunOptions.h"
+#include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/scrolling/UICustomDraggablePanel.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "toolkit/widgets/UIPanel.h"
+
+REGISTER_CLASS(UIQuestPanel);
+
+namespace
+{
+/// Plot rows are centred on their places, while regular rows hang from theirs.
+constexpr float kHalfPlotRow = 60;
+/// The clip area reaches this far past the screen's edge, so that rows do not fade there.
+constexpr float kClipOverhang = 150;
+constexpr float kLeastContentHeight = 16;
+
+std::vector<Ref<Quest>> ListedQuests(bool plot)
+{
+    return Filtered(QuestManager::Instance()->ActualQuests(), [=](const Ref<Quest>& quest) {
+        return quest->ItemData()->m_Plot == plot && quest->Category() != QuestCategory::Tutorial;
+    });
+}
+} // namespace
+
+void UIQuestPanel::Describe(Fields<UIQuestPanel>& fields)
+{
+    fields.Optional("MAX_HEIGHT", &UIQuestPanel::m_MaxHeight);
+    fields.Optional("DEFAULT_WIDTH", &UIQuestPanel::m_Width);
+    fields.Required("m_PlotQuestList", &UIQuestPanel::m_PlotQuestList);
+    fields.Required("m_RegularQuestList", &UIQuestPanel::m_RegularQuestList);
+    fields.Required("m_RegularPanel", &UIQuestPanel::m_RegularPanel);
+    fields.Required("m_RegularDraggablePanel", &UIQuestPanel::m_RegularDraggablePanel);
+}
+
+Ref<UIQuestPanel> UIQuestPanel::Current()
+{
+    const Ref<UILeftHud> hud = GUIManager::Instance()->LeftHud();
+    return hud ? hud->QuestPanel() : nullptr;
+}
+
+void UIQuestPanel::WhenCreated()
+{
+    if (NotchHandler::ActiveNotch().hasNotch)
+        MeasureNotch();
+    const float scale = RunOptions::Container().HUDScale.GetValue();
+    m_MaxHeight /= scale * scale;
+    Display::Current().OrientationChanged.Add(this, &UIQuestPanel::Refresh);
+    m_PlotQuestList->InsertStart.Add(this, &UIQuestPanel::OnPlotInsertStart);
+    m_PlotQuestList->InsertComplete.Add(this, &UIQuestPanel::OnPlotInsertComplete);
+    QuestManager::Instance()->ActualQuestsChanged.Add(this, [this] { m_PendingRefreshFlag = true; });
+}
+
+void UIQuestPanel::MeasureNotch()
+{
+    const NotchConfiguration& notch = NotchHandler::ActiveNotch();
+    const Camera& camera = *GUIManager::Instance()->m_InterfaceCamera;
+    Log::Info("PLOT_QUEST_NOTCH: {0}", "caching");
+    Log::Info("PLOT_QUEST_NOTCH: camera: {0}", camera.GetSceneObject().Name());
+
+    SceneObject& regular = m_RegularQuestList->GetSceneObject();
+    SceneObject& plot = m_PlotQuestList->GetSceneObject();
+    regular.SetXY(camera.ScreenToWorld(notch.GetRegularQuestNotchCenter()));
+    plot.SetXY({camera.ScreenToWorld(Vec2(notch.GetPlotQuestXOffset(), 0)).x, plot.Position().y});
+
+    // The shorter the notch's clip area, the smaller the rows; plot rows stay one step larger.
+    constexpr float kScales[] = {0.85f, 0.875f, 0.9f, 1};
+    constexpr float kPlotScales[] = {0.875f, 0.9f, 0.95f, 1};
+    const float height = notch.GetRegularQuestClippingHeight();
+    const int step = (height >= 200) + (height >= 250) + (height >= 300);
+    m_Notch = {plot.LocalPosition(), regular.LocalPosition(), height, kScales[step]};
+    m_RegularQuestList->SetItemScale(kScales[step]);
+    m_PlotQuestList->SetItemScale(kPlotScales[step]);
+}
+
+void UIQuestPanel::EachFrame()
+{
+    if (GameManager::Instance()->IsInitialized() && std::exchange(m_PendingRefreshFlag, false))
+        Refresh();
+}
+
+void UIQuestPanel::Refresh()
+{
+    const auto plot = ListedQuests(true);
+    const auto regular = ListedQuests(false);
+    m_PlotQuestList->Display(plot);
+    m_PlotQuestList->SetQuestIntervalToDefault();
+    m_RegularQuestList->Display(regular);
+    LayOut(CountOf(plot), CountOf(regular));
+}
+
+void UIQuestPanel::LayOut(int plotCount, int regularCount)
+{
+    const NotchConfiguration& notch = NotchHandler::ActiveNotch();
+    const bool avoidsNotch = notch.hasNotch && NotchHandler::IsNotchOnLeftSide();
+    Log::Info("PLOT_QUEST_NOTCH: hasNotch:{0}, isOnLeftSide:{1}", notch.hasNotch, NotchHandler::IsNotchOnLeftSide());
+
+    const Vec2 plotPlace =
+        avoidsNotch ? Vec2(plotCount > 1 ? m_Notch.regular.x : m_Notch.plot.x, m_Notch.plot.y) : Vec2(0);
+    m_PlotQuestList->GetSceneObject().SetLocalXY(plotPlace);
+    const float plotHeight = m_PlotQuestList->ItemsInterval() * static_cast<float>(plotCount);
+    SceneObject& regular = m_RegularQuestList->GetSceneObject();
+    if (avoidsNotch && (notch.isOnIOS || !(notch.IsNotchCorner() || notch.SplitRegularQuests())))
+    {
+        m_RegularQuestList->UpdateItemInterval(m_Notch.clipHeight, m_Notch.regularScale);
+        regular.SetLocalXY(
+            {m_Notch.regular.x, std::min(m_Notch.regular.y + m_Notch.clipHeight / 2, plotPlace.y - plotHeight)});
+        return ClipRegularList(m_Notch.clipHeight, regularCount, 0);
+    }
+    const float free = std::max(m_MaxHeight - plotHeight, 0.0f);
+    const Vec2 softness = m_RegularPanel->ClipSoftness();
+    m_RegularQuestList->UpdateItemInterval(free);
+    regular.SetLocalXY({softness.x, kHalfPlotRow - plotHeight - softness.y});
+    ClipRegularList(free, regularCount, -25);
+}
+
+void UIQuestPanel::ClipRegularList(float height, int rowCount, float shift)
+{
+    m_RegularPanel->SetClipRange({(m_Width - kClipOverhang) / 2, -height / 2, m_Width + kClipOverhang, height});
+    m_RegularDraggablePanel->SetSize(
+        {m_Width, std::max(m_RegularQuestList->ItemsInterval() * static_cast<float>(rowCount), kLeastContentHeight)});
+    m_RegularDraggablePanel->RestrictWithinBounds(true);
+    m_RegularDraggablePanel->MoveRelative({0, shift});
+}
+
+void UIQuestPanel::OnPlotInsertStart()
+{
+    if (GUIManager::Instance()->m_QuestBubblesLock || m_PlotQuestList->State() == UIQuestListState::Opened)
+        HidePlotBubbles();
+}
+
+void UIQuestPanel::OnPlotInsertComplete()
+{
+    const bool isOpen = m_PlotQuestList->State() == UIQuestListState::Opened;
+    if (!isOpen || GUIManager::Instance()->m_QuestBubblesLock)
+        HidePlotBubbles();
+    if (isOpen)
+        WindowsManager::Instance()->EnqueueWindow("UIQuestBubbleWindow");
+}
+
+void UIQuestPanel::HidePlotBubbles()
+{
+    for (const Ref<UIQuestItem>& row : m_PlotQuestList->Items())
+        row->HideBubble(true);
+}

@@ -1,0 +1,267 @@
+#include "base/Ranges.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
+#include "game/economy/items/LocationItem.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/hud/shields/UIHUDShieldView.h"
+#include "game/hud/top/UIHudResource.h"
+#include "game/hud/top/UITopHud.h"
+#include "game/locations/ReputationEventManager.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
+#include "game/shop/NewOffer.h"
+#include "game/world/routes/RouteManager.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/controls/UISlider.h"
+
+namespace
+{
+/// Offers story or side quests of the player's level without waiting for those before them.
+std::vector<Ref<Quest>> StartQuests(bool plot, int count)
+{
+    std::vector<Ref<Quest>> started;
+    for (const auto& quest : QuestManager::Instance()->Quests())
+        if (CountOf(started) < count && quest->State() == QuestState::Inactive && quest->ItemData()->m_Plot == plot &&
+            quest->Category() == QuestCategory::Regular && quest->ItemData()->CheckUnlockUserLevel())
+        {
+            quest->SetParentQuests({});
+            started.emplace_back(quest);
+        }
+    QuestManager::Instance()->RefreshActualQuests();
+    return started;
+}
+
+/// For gold.
+void FinishTasks(const Quest& quest)
+{
+    for (const auto& task : quest.Tasks())
+        task->RapidComplete();
+}
+
+void EnterFirstCity()
+{
+    for (const auto& city : Scenes::FindAll<CityMapSprite>())
+        if (!CityScreenManager::Instance()->Visible())
+            GameManager::Instance()->ShowCityScreen(city);
+}
+
+Ptr<NewOffer> MakeOffer()
+{
+    const Ptr<NewOffer> offer = Make<NewOffer>();
+    offer->m_TagText = "-40%";
+    offer->m_RemainTime = 7500;
+    return offer;
+}
+
+class HudTest : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        StartPlaying();
+        GUIManager::Instance()->m_QuestBubblesLock = true;
+        RunFor(3);
+        CloseWindows();
+    }
+};
+} // namespace
+
+TEST_P(LayoutTest, HudOnTheMap)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    TapButton("ResourceToggle");
+    TapButton("Build");
+    TapButton("ExperienceInfo");
+    CheckLayout("start");
+    TapButton("ResourceToggle");
+    TapButton("Build");
+
+    ReachLevel(12);
+    SetMoney(1234567, 2500);
+    StartQuests(true, 1);
+    const Ref<Quest> finished = StartQuests(false, 6).front();
+    UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
+    UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
+    RunFor(4);
+    FinishTasks(*finished);
+    CloseWindows();
+    TapButton("Menu");
+    CheckLayout("busy");
+}
+
+TEST_P(LayoutTest, HudInACity)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    EnterFirstCity();
+    RunFor(3);
+    CheckLayout();
+}
+
+TEST_F(HudTest, TheExperienceBarIsFullExactlyAtTheLastLevel)
+{
+    const UISlider& bar = *Part("Experience").GetComponent<UISlider>();
+    EXPECT_EQ(bar.SliderValue(), 0);
+    while (const PlayerLevelData* next = Player().NextPlayerLevelData())
+        Player().AddExperience(next->m_experience - Player().Experience());
+    EXPECT_EQ(bar.SliderValue(), 1);
+}
+
+TEST_F(HudTest, AResourceStaysListedOnceItHasBeenHeld)
+{
+    const auto resources = ItemManager::Instance()->GetItems<ResourceItem>();
+    const int id = FindFirst(resources, [](const auto* item) { return Stock(item->m_itemId) == 0; })->m_itemId;
+    const auto listed = [] {
+        return GUIManager::Instance()->TopHud()->ResourcesPanel()->DropDownPanel()->ItemsCount();
+    };
+    const int before = listed();
+
+    Give(id, 5);
+    Frames(2);
+    EXPECT_EQ(listed(), before + 1);
+    InventoryManager::Instance()->GetSlot(id)->RemoveItems(5);
+    RestartAfter(std::chrono::seconds(1));
+    EXPECT_EQ(listed(), before + 1);
+
+    Preferences::SetString(UIHudResource::PLAYER_PREFS_KEY, R"([1, "coal"])");
+    RestartAfter(std::chrono::seconds(1));
+    EXPECT_EQ(listed(), before);
+}
+
+TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACity)
+{
+    TapButton("Build");
+    EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
+    EXPECT_TRUE(Shows("Build/Lit"));
+    TapButton("Build");
+    EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive());
+
+    EnterFirstCity();
+    RunFor(2);
+    EXPECT_EQ(TextOf("CityName"), CityScreenManager::Instance()->ShownCity()->Item()->Name());
+    TapButton("Build");
+    EXPECT_TRUE(CityScreenManager::Instance()->SelectionModeActive());
+    TapButton("ToMap");
+    RunFor(2);
+    EXPECT_FALSE(CityScreenManager::Instance()->Visible());
+    EXPECT_TRUE(Shows("Build/Road"));
+}
+
+TEST_F(HudTest, TheZoomButtonGoesRoundThreeSteps)
+{
+    TapButton("OpenHandle");
+    RunFor(1);
+    std::set<std::string> labels;
+    for (int press = 0; press < 3; ++press)
+    {
+        TapButton("Zoom");
+        RunFor(3);
+        labels.insert(TextOf("Percent"));
+    }
+    EXPECT_EQ(labels, (std::set<std::string>{"50%", "100%", "150%"}));
+}
+
+TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)
+{
+    const UIQuestList& list = *UIQuestPanel::Current()->RegularQuestList();
+    ReachLevel(12);
+    const auto quests = StartQuests(false, 2);
+    RunFor(5);
+    CloseWindows();
+    SetMoney(0, 1000);
+    const Ref<UIQuestItem> row = FindBy(list.Items(), &UIQuestItem::GetQuest, quests[0]);
+    FinishTasks(*quests[0]);
+
+    row->MainButton()->OnClick();
+    row->MainButton()->OnClick();
+    WaitUntil([&] { return list.State() == UIQuestListState::Removing; });
+    UIQuestPanel::Current()->Refresh();
+    RunFor(3);
+    DropManager::Instance()->CollectRegisteredDrop();
+
+    EXPECT_EQ(Silver(), quests[0]->ItemData()->m_RewardGameMoney);
+    EXPECT_FALSE(row);
+    EXPECT_TRUE(FindBy(list.Items(), &UIQuestItem::GetQuest, quests[1]));
+    EXPECT_EQ(list.State(), UIQuestListState::Opened);
+}
+
+TEST_F(HudTest, TheQuestButtonMarksNewsOnlyWhileTheListIsClosed)
+{
+    ReachLevel(12);
+    StartQuests(false, 1);
+    RunFor(5);
+    CloseWindows();
+    EXPECT_FALSE(Shows("News"));
+    TapButton("QuestButton");
+    RunFor(2);
+    StartQuests(false, 1);
+    RunFor(1);
+    EXPECT_TRUE(Shows("News"));
+    TapButton("QuestButton");
+    RunFor(2);
+    EXPECT_FALSE(Shows("News"));
+    for (const auto& row : UIQuestPanel::Current()->RegularQuestList()->Items())
+        EXPECT_EQ(row->State(), UIQuestPanelItemState::Opened);
+}
+
+TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)
+{
+    UIHUDShieldPanel& panel = *UIHUDShieldPanel::Current();
+    const Any offer = MakeOffer();
+    const Any contest = ReputationEventManager::Instance();
+    const auto controller = panel.CreateShield(offer);
+    EXPECT_EQ(panel.CreateShield(offer), controller);
+    EXPECT_FALSE(panel.CreateShield(Game()));
+    panel.CreateShield(contest);
+    RunFor(1);
+    EXPECT_LT(panel.GetView(offer)->GetSceneObject().LocalPosition().y, 0);
+
+    const auto leaving = panel.GetView(contest);
+    panel.RemoveShield(contest);
+    RunFor(1);
+    EXPECT_FALSE(leaving);
+    EXPECT_EQ(panel.GetView(offer)->GetSceneObject().LocalPosition(), Vec3(0));
+}
+
+TEST_F(HudTest, APointerEndsWithExactlyOneEventEvenWhenItsHandlerComesBack)
+{
+    UIHighlightPointer& layer = *GUIManager::Instance()->m_Pointer;
+    std::string events;
+    const auto show = [&] {
+        const auto pointer = layer.ShowPointer(Part("Depot"), {}, GUIManager::Instance()->m_InterfaceCamera, layer);
+        pointer->OnTimeEnd.Add(&layer, [&] { events += "time "; });
+        pointer->OnRemoved.Add(&layer, [&] {
+            events += "removed ";
+            layer.RemoveAllPointers();
+        });
+    };
+    show();
+    RunFor(5.5f);
+    EXPECT_EQ(events, "time ");
+    show();
+    TapButton("Gold/Plus");
+    Window();
+    EXPECT_EQ(events, "time removed ");
+    EXPECT_TRUE(layer.Pointers().empty());
+}
