@@ -41,7 +41,7 @@
 #include "game/social/gameservices/GameCenterManager.h"
 #include "game/social/gameservices/GooglePlayServicesManager.h"
 #include "game/social/gameservices/MicrosoftLiveManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuartersManager.h"

@@ -15,7 +15,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"

@@ -30,7 +30,7 @@
 #include "game/presentation/map/containers/MineContainer.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/GiftManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "toolkit/tweens/Tween.h"
 

@@ -27,7 +27,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/PlimsyManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/SpriteTouchCamera.h"
 #include "toolkit/widgets/controls/UICamera.h"

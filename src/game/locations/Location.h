@@ -30,6 +30,8 @@ class Location final : public Object
 public:
     static constexpr int DEFAULT_ITEM_ID = LocationIds::kMainMap;
     static constexpr int CHRISTMAS_ITEM_ID = LocationIds::kChristmas;
+    static constexpr int AIR_EVENT_ITEM_ID = LocationIds::kAirEvent;
+    static constexpr int COFFEE_EVENT_ITEM_ID = LocationIds::kCoffeeEvent;
 
     Location(int itemId, LocationState state) : m_ItemId(itemId), m_State(state) {}
 

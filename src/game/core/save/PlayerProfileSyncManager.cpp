@@ -11,7 +11,7 @@
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/dialogs/UIProfileSyncWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 
 REGISTER_CLASS(PlayerProfileSyncManager);
 

@@ -3,7 +3,7 @@
 #include "base/Statics.h"
 #include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/BaseAction.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/routes/RouteManager.h"
 
 namespace

@@ -16,7 +16,7 @@
 #include "game/quests/tasks/TaskGuide.h"
 #include "game/shop/UIResearchWindowContext.h"
 #include "game/shop/UIShopWindowContext.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/gui/screenshots/ScreenshotHandler.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/events/MapEvent.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/zones/GlobalMapZone.h"

@@ -8,7 +8,7 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/quests/guide/GuideAnswers.h"
 #include "game/services/RIDuzVideoAdsManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/contracts/rapid/UIRapidContractCard.h"
 
 using RapidParts::Offer;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <utility>
+
+/// A sequence that a coroutine produces one element at a time: the body runs on to its next `co_yield` only when the
+/// next element is asked for, so what it yields may depend on what happened since the last one.
+template <class T>
+class [[nodiscard]] Generator
+{
+public:
+    struct promise_type
+    {
+        std::optional<T> current;
+        std::exception_ptr failure;
+
+        Generator get_return_object() { return Generator(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(T value)
+        {
+            current = std::move(value);
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception() { failure = std::current_exception(); }
+    };
+
+    Generator() = default;
+    Generator(Generator&& other) noexcept : m_Handle(std::exchange(other.m_Handle, nullptr)) {}
+    Generator& operator=(Generator other) noexcept
+    {
+        std::swap(m_Handle, other.m_Handle);
+        return *this;
+    }
+    ~Generator()
+    {
+        if (m_Handle)
+            m_Handle.destroy();
+    }
+
+    /// Runs the body to its next element, or passes on what it throws. Empty once the body has ended.
+    std::optional<T> Next()
+    {
+        if (!m_Handle || m_Handle.done())
+            return std::nullopt;
+        auto& promise = m_Handle.promise();
+        promise.current.reset();
+        m_Handle.resume();
+        if (promise.failure)
+            std::rethrow_exception(std::exchange(promise.failure, nullptr));
+        return std::exchange(promise.current, std::nullopt);
+    }
+
+private:
+    using Handle = std::coroutine_handle<promise_type>;
+    explicit Generator(Handle handle) : m_Handle(handle) {}
+
+    Handle m_Handle;
+};

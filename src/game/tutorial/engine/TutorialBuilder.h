@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/tutorial/engine/Tutorial.h"
+
+/// The table of tutorials: each id with its script and its flags.
+namespace TutorialBuilder
+{
+inline constexpr int FIRST_TUTORIAL_ID = 408;
+inline constexpr int MINE_EMPLOYE_TUTORIAL_ID = 543;
+inline constexpr int AIR_TUTORIAL_ID = 585;
+inline constexpr int CRAFT_TUTORIAL_ID = 10004;
+inline constexpr int RESEARCH_TUTORIAL_ID = 10005;
+inline constexpr int DURABILITY_TUTORIAL_ID = 10008;
+inline constexpr int NEW_DEPO_TUTORIAL_ID = 10003;
+inline constexpr int AIR_EVENT_TUTORIAL_ID = 10002;
+inline constexpr int SNOW_EVENT_TUTORIAL_ID = 10006;
+inline constexpr int COFFEE_EVENT_TUTORIAL_ID = 10007;
+inline constexpr int NEW_RESIDENT_QUARTER_TUTORIAL_ID = 10001;
+inline constexpr int OLD_RESEARCH_TUTORIAL_ID = 3672;
+inline constexpr int OLD_CRAFT_TUTORIAL_ID = 3685;
+inline constexpr int OLD_DISMANTLE_TUTORIAL_ID = 3686;
+inline constexpr int OLD_DURABILITY_TUTORIAL_ID = 4013;
+inline constexpr int OLD_QUARTER_WINDOW_TUTORIAL_ID = 4014;
+inline constexpr int UPDATE_22_MAX_UPGRADE_TUTORIAL_ID = 4093;
+inline constexpr int UPDATE_22_AUTOHEAL_TUTORIAL_ID = 4094;
+inline constexpr int UPDATE_22_CHEST_TUTORIAL_ID = 4095;
+
+inline constexpr int FIRST_TUTORIAL_QUEST_ITEM_ID = 408;
+inline constexpr int MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID = 543;
+inline constexpr int AIR_TUTORIAL_QUEST_ITEM_ID = 585;
+inline constexpr int CRAFT_TUTORIAL_QUEST_ITEM_ID = 3680;
+inline constexpr int RESEARCH_TUTORIAL_QUEST_ITEM_ID = 491;
+inline constexpr int DURABILITY_TUTORIAL_QUEST_ITEM_ID = 756;
+inline constexpr int AIR_EVENT_QUEST_ITEM_ID = 3207;
+inline constexpr int SNOW_EVENT_TUTORIAL_QUEST_ITEM_ID = 2716;
+inline constexpr int COFFEE_EVENT_TUTORIAL_QUEST_ITEM_ID = 4038;
+inline constexpr const char* NEW_DEPO_TUTORIAL_WINDOW_NAME = "UIDepoWindow";
+
+// The ids under which a script reports its steps.
+inline constexpr int STAT_FIRST_TUTORIAL_ID = 1;
+inline constexpr int STAT_CRAFT_TUTORIAL_ID = 2;
+inline constexpr int STAT_RESEARCH_TUTORIAL_ID = 3;
+inline constexpr int STAT_MINE_EMPLOYE_TUTORIAL_ID = 4;
+inline constexpr int STAT_AIR_TUTORIAL_ID = 5;
+inline constexpr int STAT_SNOW_EVENT_TUTORIAL_ID = 6;
+inline constexpr int STAT_COFFEE_EVENT_TUTORIAL_ID = 7;
+
+/// Null for an id outside the table, and for one whose script this game does not have yet.
+[[nodiscard]] Ptr<Tutorial> CreateTutorial(int tutorialId);
+} // namespace TutorialBuilder

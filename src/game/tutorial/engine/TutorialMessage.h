@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+enum class TutorialMessageAnchor
+{
+    None = 0,
+    BottomLeft = 1,
+    BottomRight = 2,
+    Left = 3,
+    Right = 4
+};
+
+/// A character's words in the overlay, at one of four places of the screen, where the panel springs to.
+class TutorialMessage final : public Component
+{
+public:
+    /// `message` is the finished text; a character id that is no character shows no name.
+    void Show(int characterId, const std::string& message, TutorialMessageAnchor anchor);
+    /// Keeps the place, so that the next message there bounces instead of moving.
+    void Hide();
+
+    // TODO(tutorial): the panel, the target point and its screen anchor.
+};
