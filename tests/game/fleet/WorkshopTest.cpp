@@ -81,10 +81,32 @@ TEST_F(WorkshopTest, TheRepairerSpendsTheLargestStockAndStopsWithoutParts)
     EXPECT_EQ(Refusal(autoheal), Undefined);
     EXPECT_EQ(std::tuple(Stock(kGear), Stock(kBolt), ship.CurrentDamage()), std::tuple(0, 1, 2));
 
-    EXPECT_TRUE(healer.Heal(ship, {.m_Items = {{kBolt, 1}}}));
+    EXPECT_TRUE(healer.HealEngine(ship, {.m_Items = {{kBolt, 1}}}));
     EXPECT_EQ(ship.CurrentDamage(), 0);
     AwaitReturn(Send(kLane, kVoyage));
     EXPECT_FALSE(ship.AutohealEnabled());
+}
+
+TEST_F(WorkshopTest, AWagonIsHealedByHandOnlyWhileItIsWornAndRunning)
+{
+    StartLevel();
+    TransportHealController& healer = Fleet().HealController();
+    TransportWagon& wagon = NewWagon();
+    Give(kBolt, 2);
+    const Pay bolt{.m_Items = {{kBolt, 1}}};
+    const auto heal = [&](const Pay& pay) {
+        return Refusal([&](auto error) { return healer.HealWagon(wagon, pay, error); });
+    };
+    EXPECT_EQ(heal(bolt), TransportIsNotDamaged);
+    wagon.InflictDamage(10);
+    EXPECT_EQ(heal({.m_Items = {{kWagon, 1}}}), InvalidArgument) << "worth no heal points";
+    EXPECT_EQ(heal({.m_Items = {{kBolt, 3}}}), InsufficientFunds);
+    EXPECT_EQ(heal(bolt), Undefined);
+    EXPECT_EQ(std::pair(wagon.CurrentDamage(), Stock(kBolt)), std::pair(6, 1));
+
+    wagon.Break();
+    EXPECT_EQ(heal(bolt), EngineIsBroken);
+    EXPECT_EQ(Stock(kBolt), 1);
 }
 
 TEST_F(WorkshopTest, TheLastModificationIsCelebratedAndRewardedOnce)

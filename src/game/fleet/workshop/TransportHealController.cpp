@@ -5,6 +5,7 @@
 #include "game/content/GlobalParameters.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/units/TransportWagon.h"
 
 namespace
 {
@@ -49,6 +50,28 @@ bool TransportHealController::Heal(Ref<TransportUnit> unit, const Pay& healPay, 
     return true;
 }
 
+bool TransportHealController::CheckHealEngine(Ref<TransportEngine> engine, const Pay& healPay,
+                                              OptionalOut<GameError> error) const
+{
+    return CheckHeal(engine, healPay, error);
+}
+
+bool TransportHealController::HealEngine(Ref<TransportEngine> engine, const Pay& healPay, OptionalOut<GameError> error)
+{
+    return Heal(engine, healPay, error);
+}
+
+bool TransportHealController::CheckHealWagon(Ref<TransportWagon> wagon, const Pay& healPay,
+                                             OptionalOut<GameError> error) const
+{
+    return CheckHeal(wagon, healPay, error);
+}
+
+bool TransportHealController::HealWagon(Ref<TransportWagon> wagon, const Pay& healPay, OptionalOut<GameError> error)
+{
+    return Heal(wagon, healPay, error);
+}
+
 bool TransportHealController::CheckInstallEngineAutoheal(Ref<TransportEngine> engine,
                                                          OptionalOut<GameError> error) const
 {
@@ -84,7 +107,7 @@ bool TransportHealController::CheckAutohealEngine(Ref<TransportEngine> engine, O
 bool TransportHealController::AutohealEngine(Ref<TransportEngine> engine, OptionalOut<GameError> error)
 {
     return CheckAutohealEngine(engine, error) &&
-           Heal(engine, TransportDamageUtility::CalculateAutohealPay(*engine), error);
+           HealEngine(engine, TransportDamageUtility::CalculateAutohealPay(*engine), error);
 }
 
 bool TransportHealController::CheckSetAutohealEnabled(Ref<TransportEngine> engine, OptionalOut<GameError> error) const

@@ -6,6 +6,7 @@
 
 class TransportEngine;
 class TransportUnit;
+class TransportWagon;
 
 /// Takes damage off working units for parts, by hand or through an engine's automatic repairer. Every action runs its
 /// check first. TransportManager owns it.
@@ -18,9 +19,11 @@ public:
     [[nodiscard]] bool InstallHealerFreeModeEnabled() const { return m_InstallHealerFreeModeEnabled; }
     void SetInstallHealerFreeModeEnabled(bool enabled) { m_InstallHealerFreeModeEnabled = enabled; }
 
-    /// For engines and wagons alike. Parts beyond the damage are spent all the same.
-    bool CheckHeal(Ref<TransportUnit> unit, const Pay& healPay, OptionalOut<GameError> error = nullptr) const;
-    bool Heal(Ref<TransportUnit> unit, const Pay& healPay, OptionalOut<GameError> error = nullptr);
+    // By hand, with the parts that the player has chosen. Parts beyond the damage are spent all the same.
+    bool CheckHealEngine(Ref<TransportEngine> engine, const Pay& healPay, OptionalOut<GameError> error = nullptr) const;
+    bool HealEngine(Ref<TransportEngine> engine, const Pay& healPay, OptionalOut<GameError> error = nullptr);
+    bool CheckHealWagon(Ref<TransportWagon> wagon, const Pay& healPay, OptionalOut<GameError> error = nullptr) const;
+    bool HealWagon(Ref<TransportWagon> wagon, const Pay& healPay, OptionalOut<GameError> error = nullptr);
 
     bool CheckInstallEngineAutoheal(Ref<TransportEngine> engine, OptionalOut<GameError> error = nullptr) const;
     bool InstallEngineAutoheal(Ref<TransportEngine> engine, OptionalOut<GameError> error = nullptr);
@@ -31,5 +34,9 @@ public:
     bool SetAutohealEnabled(Ref<TransportEngine> engine, bool value, OptionalOut<GameError> error = nullptr);
 
 private:
+    // Engines and wagons are healed alike.
+    bool CheckHeal(Ref<TransportUnit> unit, const Pay& healPay, OptionalOut<GameError> error) const;
+    bool Heal(Ref<TransportUnit> unit, const Pay& healPay, OptionalOut<GameError> error);
+
     bool m_InstallHealerFreeModeEnabled = false;
 };
