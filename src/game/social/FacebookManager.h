@@ -16,9 +16,18 @@ public:
 
     void EnsureFriendsPermissionGranted(std::function<void(bool granted)> callback) { callback(false); }
 
+    /// Whether the game may share at all: the platform offers the network and the switch is on.
+    [[nodiscard]] bool AppSharingEnabled() const { return AVAILABLE_ON_CURRENT_PLATFORM && m_AppSharingEnabled; }
+    /// The switch alone, whatever the platform offers.
+    [[nodiscard]] bool AppSharingSwitch() const { return m_AppSharingEnabled; }
+    /// Only ever switches sharing off, whatever it is given: once a tutorial has run, the game shares nothing until
+    /// the level is loaded again.
+    void SetAppSharingEnabled(bool) { m_AppSharingEnabled = false; }
+
     void Tick(float deltaTime) override {}
 
 private:
     std::optional<FacebookUser> m_Profile;
     std::vector<FacebookUser> m_Friends;
+    bool m_AppSharingEnabled = true;
 };
