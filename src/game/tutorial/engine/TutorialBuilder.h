@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Frame.h"
 #include "game/tutorial/engine/Tutorial.h"
+
+#include <functional>
 
 /// The table of tutorials: each id with its script and its flags.
 namespace TutorialBuilder
@@ -45,6 +48,28 @@ inline constexpr int STAT_AIR_TUTORIAL_ID = 5;
 inline constexpr int STAT_SNOW_EVENT_TUTORIAL_ID = 6;
 inline constexpr int STAT_COFFEE_EVENT_TUTORIAL_ID = 7;
 
+/// A tutorial's phases, given the id under which it reports its steps (0 for none).
+using Script = std::function<PhaseSource(int statisticsId)>;
+
+/// A row of the table.
+struct TutorialInfo
+{
+    int m_Id;
+    bool m_Skipable;
+    /// Whether the start closes every window and leaves the city screen.
+    bool m_CloseWindowsAndCityScreen;
+    int m_StatisticsId;
+};
+
+/// Null for an id outside the table.
+[[nodiscard]] const TutorialInfo* FindTutorial(int tutorialId);
 /// Null for an id outside the table, and for one whose script this game does not have yet.
 [[nodiscard]] Ptr<Tutorial> CreateTutorial(int tutorialId);
+/// Gives an id of the table its script, as each script's file does with REGISTER_TUTORIAL_SCRIPT, and answers the one
+/// that it replaces. An empty script takes the id's away.
+Script SetScript(int tutorialId, Script script);
 } // namespace TutorialBuilder
+
+/// In the file of a script: `REGISTER_TUTORIAL_SCRIPT(TutorialBuilder::FIRST_TUTORIAL_ID, FirstTutorialPhases);`.
+#define REGISTER_TUTORIAL_SCRIPT(tutorialId, script)                                                                   \
+    TARNWICK_AT_STARTUP((TutorialBuilder::SetScript(tutorialId, script), true))
