@@ -27,7 +27,12 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/PlimsyManager.h"
+#include "game/tutorial/engine/SkipTutorialButton.h"
+#include "game/tutorial/engine/TutorialArrowController.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialFocus.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/engine/TutorialMessage.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/SpriteTouchCamera.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -103,7 +108,13 @@ void GUIManager::Init()
     CreateHud();
     m_screenshot = Make<ScreenshotHandler>();
     m_FlyItemTemplate = DynamicContentProvider::Load<UIFlyItemView>("Prefabs/UIFlyItem");
-    // TODO(tutorial): m_SkipButton from the top HUD, and the overlay's four parts by FindUnder(m_TutorialCamera).
+    m_SkipButton = m_topHud ? m_topHud->GetComponentInChildren<SkipTutorialButton>(Inactive::Include) : nullptr;
+    m_TutorialButton = FindUnder<TutorialButtonController>(m_TutorialCamera);
+    m_TutorialArrow = FindUnder<TutorialArrowController>(m_TutorialCamera);
+    m_TutorialMessage = FindUnder<TutorialMessage>(m_TutorialCamera);
+    m_TutorialFocus = FindUnder<TutorialFocus>(m_TutorialCamera);
+    if (m_TutorialButton)
+        m_TutorialButton->SetSkipButton(m_SkipButton);
     m_TooltipCamera = Scenes::Find<UITooltipCamera>();
     CreateOnOwnObject(m_WwwTextureController);
     CreateOnOwnObject(m_GameCenterTextureController);

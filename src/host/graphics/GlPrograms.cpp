@@ -54,10 +54,11 @@ const char* FragmentBody(DrawProgram program)
     case DrawProgram::FocusMix:
         return "o_color = mix(texture(u_texture0, v_uv), texture(u_texture1, v_uv), texture(u_texture2, v_uv).a);";
     case DrawProgram::FocusHole:
+        // Outside the hole only the fade factor's share of the picture shows through.
         return R"(
             vec2 offset = (v_uv - u_parameters[0].xy) * vec2(u_parameters[1].y, 1.0);
             float outside = clamp((dot(offset, offset) - u_parameters[0].z) / max(u_parameters[0].w, 1e-6), 0.0, 1.0);
-            o_color = vec4(0.0, 0.0, 0.0, outside * u_parameters[1].x * v_color.a);)";
+            o_color = vec4(0.0, 0.0, 0.0, outside * (1.0 - u_parameters[1].x) * v_color.a);)";
     }
     throw std::logic_error("Unknown draw program");
 }

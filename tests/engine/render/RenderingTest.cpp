@@ -203,11 +203,12 @@ TEST_F(RenderingTest, TheFocusHoleIsRoundAndLeavesItsInsideClear)
     const auto focus = Make<Material>(*FindShader("Custom/ViewportFocus"));
     focus->SetVector("_position", {0.3f, 0.7f, 0, 0});
     for (const auto& [name, value] :
-         {std::pair{"_sqrRadius", 0.04f}, {"_sqrRadiusExtent", 0.004f}, {"_fadeFactor", 0.5f}, {"_aspect", 2.0f}})
+         {std::pair{"_sqrRadius", 0.04f}, {"_sqrRadiusExtent", 0.004f}, {"_fadeFactor", 0.25f}, {"_aspect", 2.0f}})
         focus->SetFloat(name, value);
     AddQuad(kAll, focus);
     EXPECT_THAT(Pixel(30, 85), Looks(kWhite));
-    EXPECT_THAT(Pixel(45, 70), Looks(kGrey));
+    // The fade factor is the share of the picture that shows outside.
+    EXPECT_THAT(Pixel(45, 70), Looks(Color(0.25f, 0.25f, 0.25f, 1)));
 }
 
 TEST_F(RenderingTest, ATextureFollowsItsPixelsAndAveragesWhenDrawnSmall)

@@ -1,45 +1,29 @@
 #pragma once
 
-#include "base/Any.h"
-#include "base/Maths.h"
-#include "engine/scene/Component.h"
+#include "game/tutorial/engine/UITutorialArrow.h"
 
-class Camera;
-class SceneObject;
-
-enum class TutorialArrowStyle
-{
-    None = 0,
-    Down = 1,
-    Left = 2,
-    Right = 3,
-    Up = 4
-};
-
-/// One arrow of the overlay, which stands beside its target and points at it. Pooled by the controller.
-class UITutorialArrow final : public Component
-{
-public:
-    Ref<SceneObject> TrackingObject;
-    Ref<Camera> TrackingCamera;
-    /// Finds the arrow again; compared by identity.
-    Any Userdata;
-    TutorialArrowStyle Style = TutorialArrowStyle::Down;
-    /// Added to the target's place, or the place itself without a target; in fractions of the screen.
-    Vec2 ViewportOffset{};
-};
-
-/// The overlay's arrows.
+/// The overlay's arrows, made from a template as they are needed and kept for the next time.
 class TutorialArrowController final : public Component
 {
 public:
+    static void Describe(Fields<TutorialArrowController>& fields);
+
     void Show(Ref<SceneObject> trackingTarget, Ref<Camera> trackingCamera);
+    /// Nothing for the style None.
     void Show(Ref<SceneObject> trackingTarget, Ref<Camera> trackingCamera, Any userdata, TutorialArrowStyle arrowStyle,
               Vec2 viewportOffset = {});
     /// All of them.
     void Hide();
     /// The first that carries this user data.
     void Hide(const Any& userdata);
+    /// In the order in which they were shown.
+    [[nodiscard]] const std::vector<Ref<UITutorialArrow>>& ActiveArrows() const { return m_ActiveArrows; }
 
-    // TODO(tutorial): the template, the pool and the late update.
+private:
+    void AfterLateFrame() override;
+    void Park(const Ref<UITutorialArrow>& arrow);
+
+    Ref<UITutorialArrow> m_ArrowTemplate;
+    std::vector<Ref<UITutorialArrow>> m_InactiveArrows;
+    std::vector<Ref<UITutorialArrow>> m_ActiveArrows;
 };

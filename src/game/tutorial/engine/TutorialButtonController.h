@@ -1,28 +1,21 @@
 #pragma once
 
-#include "base/Any.h"
 #include "base/Event.h"
-#include "engine/scene/Component.h"
-#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/tutorial/engine/UITutorialButton.h"
+#include "toolkit/tweens/Tween.h"
 
-class Camera;
-class SceneObject;
+class SkipTutorialButton;
 
-/// A click catcher of the overlay: a bare collider over a target, the only thing that takes a touch while a tutorial
-/// holds the input locks. Pooled by the controller.
-class UITutorialButton final : public UIBaseButton
-{
-public:
-    Ref<SceneObject> TrackingObject;
-    Ref<Camera> TrackingCamera;
-    /// Half the side of the catcher, as a fraction of the interface's height.
-    float Size = 0.05f;
-};
-
-/// The overlay's click catchers and its skip button.
+/// The overlay's click catchers, made as they are needed and kept for the next time, and its skip button.
 class TutorialButtonController final : public Component
 {
 public:
+    static inline const Vec3 SKIP_BUTTON_SHOWN{0, -180, 0};
+    static constexpr float SKIP_BUTTON_SHOW_SECONDS = 0.75f;
+    static constexpr float SKIP_BUTTON_HIDE_SECONDS = 0.5f;
+
+    static void Describe(Fields<TutorialButtonController>& fields);
+
     /// With the user data of the catcher that was clicked.
     Event<Any> ButtonClicked;
     Event<> SkipButtonClicked;
@@ -32,11 +25,27 @@ public:
     void Hide();
     void Hide(const Any& userdata);
     [[nodiscard]] int ActiveButtonsCount() const;
+    /// In the order in which they were shown.
+    [[nodiscard]] const std::vector<Ref<UITutorialButton>>& ActiveButtons() const { return m_ActiveButtons; }
 
+    /// Takes the skip button under the overlay and listens to it. The interface manager hands it over.
+    void SetSkipButton(Ref<SkipTutorialButton> skipButton);
+    [[nodiscard]] Ref<SkipTutorialButton> SkipButton() const { return m_SkipButton; }
     [[nodiscard]] bool SkipButtonVisibile() const { return m_SkipButtonVisible; }
+    /// Slides the button into sight or out of it.
     void SetSkipButtonVisibile(bool visible);
 
 private:
+    void AfterLateFrame() override;
+    void Park(const Ref<UITutorialButton>& button);
+    void OnCatcherClicked(Ref<UIBaseControl> sender);
+    void OnSkipClicked();
+
+    std::vector<Ref<UITutorialButton>> m_InactiveButtons;
+    std::vector<Ref<UITutorialButton>> m_ActiveButtons;
+    /// Where the skip button waits: the middle of the top edge, in front of the catchers.
+    Ref<SceneObject> m_SkipButtonPlace;
+    Ref<SkipTutorialButton> m_SkipButton;
     bool m_SkipButtonVisible = false;
-    // TODO(tutorial): the pool, the skip button and its slide.
+    Tween m_SkipButtonSlide;
 };

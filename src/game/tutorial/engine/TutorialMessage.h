@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+class TutorialMessagePanel;
+class UIAnchor;
+
 enum class TutorialMessageAnchor
 {
     None = 0,
@@ -15,10 +18,21 @@ enum class TutorialMessageAnchor
 class TutorialMessage final : public Component
 {
 public:
+    static void Describe(Fields<TutorialMessage>& fields);
+
     /// `message` is the finished text; a character id that is no character shows no name.
     void Show(int characterId, const std::string& message, TutorialMessageAnchor anchor);
     /// Keeps the place, so that the next message there bounces instead of moving.
     void Hide();
 
-    // TODO(tutorial): the panel, the target point and its screen anchor.
+    [[nodiscard]] Ref<TutorialMessagePanel> Panel() const { return m_Panel; }
+    [[nodiscard]] TutorialMessageAnchor CurrentAnchor() const { return m_CurrentAnchor; }
+
+private:
+    void MoveTargetPoint(TutorialMessageAnchor anchor);
+
+    Ref<SceneObject> m_TargetPoint;
+    Ref<TutorialMessagePanel> m_Panel;
+    Ref<UIAnchor> m_ScreenAnchor;
+    TutorialMessageAnchor m_CurrentAnchor = TutorialMessageAnchor::None;
 };

@@ -1,0 +1,49 @@
+#include "game/tutorial/engine/TutorialMessagePanel.h"
+
+#include "engine/scene/Fields.h"
+#include "game/common/ToolsScene.h"
+#include "game/core/GameManager.h"
+#include "game/core/TweenerExtentions.h"
+#include "game/gui/items/CharacterUtility.h"
+#include "game/gui/windows/WindowKit.h"
+
+void TutorialMessagePanel::Describe(Fields<TutorialMessagePanel>& fields)
+{
+    fields.Required("m_CharacterName", &TutorialMessagePanel::m_CharacterName);
+    fields.Required("m_MessageLabel", &TutorialMessagePanel::m_MessageLabel);
+    fields.Required("m_CharacterAnchor", &TutorialMessagePanel::m_CharacterAnchor);
+    fields.Required("m_Content", &TutorialMessagePanel::m_Content);
+    fields.Optional("m_SpringFactor", &TutorialMessagePanel::m_SpringFactor);
+    fields.Optional("m_HighlightAnimationDuration", &TutorialMessagePanel::m_HighlightAnimationDuration);
+    fields.Optional("m_HighlightAnimationOffset", &TutorialMessagePanel::m_HighlightAnimationOffset);
+    fields.Optional("m_Size", &TutorialMessagePanel::m_Size);
+}
+REGISTER_CLASS(TutorialMessagePanel);
+
+void TutorialMessagePanel::Display(int characterId, const std::string& characterName, const std::string& message)
+{
+    Tools::DestroyAllChildren(*m_CharacterAnchor);
+    CharacterUtility::CreateCharacterHalf(m_CharacterAnchor, characterId);
+    ShowText(m_CharacterName, characterName);
+    ShowText(m_MessageLabel, message);
+}
+
+void TutorialMessagePanel::PlayHighlightAnimation()
+{
+    Tweens::Kill(m_Content);
+    m_Content->SetLocalPosition({0, 0, 0});
+    TweenerExtentions::SavedDOLocalMove(m_Content, m_HighlightAnimationOffset, m_HighlightAnimationDuration)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+}
+
+void TutorialMessagePanel::EachFrame()
+{
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->IsInitialized() || !TargetPoint)
+        return;
+    SceneObject& panel = GetSceneObject();
+    const Vec3 rest = TargetPoint->LocalPosition() + Offset;
+    const float share = m_SpringFactor * Time::DeltaTime();
+    panel.SetLocalPosition(share < 1 ? panel.LocalPosition() + (rest - panel.LocalPosition()) * share : rest);
+}

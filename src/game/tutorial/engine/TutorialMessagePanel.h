@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Maths.h"
+#include "engine/scene/Component.h"
+
+class UILabel;
+
+/// The card of a tutorial message: half of the speaker's figure, the name and the words. Its origin is its lower left
+/// corner. It springs towards a target point, and bounces when it is asked to draw the eye.
+class TutorialMessagePanel final : public Component
+{
+public:
+    static void Describe(Fields<TutorialMessagePanel>& fields);
+
+    /// Replaces the figure. Id 0 is the default one.
+    void Display(int characterId, const std::string& characterName, const std::string& message);
+    /// A bounce of the content, up and back.
+    void PlayHighlightAnimation();
+
+    Ref<SceneObject> TargetPoint;
+    /// From the target point to where the panel comes to rest.
+    Vec3 Offset{};
+    [[nodiscard]] Vec2 Size() const { return m_Size; }
+    [[nodiscard]] Ref<SceneObject> Content() const { return m_Content; }
+    [[nodiscard]] Ref<UILabel> MessageLabel() const { return m_MessageLabel; }
+    [[nodiscard]] Ref<UILabel> CharacterNameLabel() const { return m_CharacterName; }
+
+private:
+    void EachFrame() override;
+
+    Ref<UILabel> m_CharacterName;
+    Ref<UILabel> m_MessageLabel;
+    Ref<SceneObject> m_CharacterAnchor;
+    Ref<SceneObject> m_Content;
+    float m_SpringFactor = 10;
+    float m_HighlightAnimationDuration = 0.15f;
+    Vec3 m_HighlightAnimationOffset{0, 50, 0};
+    Vec2 m_Size{900, 500};
+};

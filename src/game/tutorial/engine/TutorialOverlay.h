@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Object.h"
+#include "base/Vectors.h"
+
+#include <optional>
+
+class Camera;
+class SceneObject;
+
+/// How the overlay's parts find their places: a target as a camera shows it, in shares of the screen from its bottom
+/// left, and such a point in the overlay's own units, from the middle of the screen.
+namespace TutorialOverlay
+{
+/// None when either is missing or gone.
+[[nodiscard]] std::optional<Vec2> ViewportPosition(const Ref<SceneObject>& target, const Ref<Camera>& camera);
+[[nodiscard]] Vec2 InterfacePosition(Vec2 viewportPosition);
+} // namespace TutorialOverlay
