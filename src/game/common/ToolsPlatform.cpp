@@ -31,3 +31,8 @@ bool Tools::CheckInternetConnection()
     UiUtility::ShowServiceMessageLocalized("check_internet_connection");
     return false;
 }
+
+void Tools::SetNoBackupOnCloudFlag(const std::filesystem::path&)
+{
+    // Android backs up only what the application asks for, and a desktop's backups are its owner's business.
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace Tools
 void Crash();
 /// Tells the player when there is no connection.
 bool CheckInternetConnection();
+/// Keeps a file of the data folder out of the device's cloud backup, where a platform has one.
+void SetNoBackupOnCloudFlag(const std::filesystem::path& path);
 
 [[nodiscard]] constexpr FacebookRequestPlatform GetFacebookRequestPlatform()
 {

@@ -167,6 +167,17 @@ TEST_F(Texts, DownloadedTextsCountFromTheNextStartAndOnlyWhenAllHaveArrived)
 
     RestartAfter();
     EXPECT_EQ(LocMan::GetStr("a") + LocMan::GetStr("b") + LocMan::GetStr("c"), "newalt&c&");
+
+    // The stamp is compared for equality only: the same one costs a single request, a smaller one counts as new.
+    SceneObject::Create()->AddComponent<ServerLocalizationUpdater>();
+    RunFor(1);
+    EXPECT_EQ(server.Count("/dat/localization_en.json"), 2);
+    server.AnswerAlways("/version.timestamp", {200, "1400"});
+    PauseFor(std::chrono::seconds(1));
+    PauseFor(std::chrono::seconds(1));
+    RunFor(1);
+    EXPECT_EQ(server.Count("/dat/localization_en.json"), 3);
+    EXPECT_EQ(LocMan::DownloadedStamp(), 1400);
 }
 
 TEST_F(Device, TheBiggerInterfaceIsASwitchOnlyOnALargeScreen)
