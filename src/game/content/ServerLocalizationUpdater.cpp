@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ToolsPlatform.h"
@@ -13,7 +14,7 @@ namespace
 {
 std::filesystem::path DownloadFile(std::string_view suffix)
 {
-    return LocMan::DownloadedFile(suffix) += ".download";
+    return Application::DataFolder() / Format("localization_{0}.json.download", suffix);
 }
 
 /// Leaves the answer empty when the request fails.

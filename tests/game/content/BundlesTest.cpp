@@ -199,6 +199,37 @@ TEST_F(Device, TheBiggerInterfaceIsASwitchOnlyOnALargeScreen)
     EXPECT_EQ(hudScale(), 1) << "on a phone the same preference means the opposite";
 }
 
+TEST_F(Device, LittleMemoryTurnsTheLuxuriesOffInEveryClass)
+{
+    struct Case
+    {
+        int width, height, megabytes;
+        RunPlatform platform;
+        const char* expected; // forest, water, cloud shadows, window animation, animated characters
+    };
+    const Case cases[] = {
+        {1280, 720, 2048, RunPlatform::AndroidLD, "10001"},     {1280, 720, 0, RunPlatform::AndroidLD, "10000"},
+        {1280, 720, 1024, RunPlatform::AndroidLD, "00000"},     {1600, 900, 1024, RunPlatform::AndroidHD, "00000"},
+        {1600, 900, 0, RunPlatform::AndroidHD, "11110"},        {1600, 900, 4096, RunPlatform::AndroidHD, "11111"},
+        {1920, 1080, 1024, RunPlatform::AndroidPhone, "00000"}, {1920, 1080, 0, RunPlatform::AndroidPhone, "11110"},
+    };
+    for (const Case& device : cases)
+    {
+        SetScreenSize(device.width, device.height);
+        m_Platform.facts.memoryMegabytes = device.megabytes;
+        m_Platform.facts.dotsPerInch = device.platform == RunPlatform::AndroidPhone ? 480 : 96;
+        RunOptions::ResetRunOptions();
+        const RunOptionsContainer& options = RunOptions::Container();
+        std::string shown;
+        for (const RunProperty<bool>* option : {&options.ShowForest, &options.ShowWater, &options.ShowCloudShadows,
+                                                &options.PlayWindowAnimation, &options.AnimatedCharacters})
+            shown += option->GetValue() ? '1' : '0';
+        EXPECT_EQ(PlatformManager::CurrentPlatform(), device.platform) << device.width << " " << device.megabytes;
+        EXPECT_EQ(shown, device.expected) << device.width << " " << device.megabytes;
+        EXPECT_TRUE(options.ShowForest.GetValue(RunPlatform::iPad2Gen)) << "a class without a value has the default";
+    }
+}
+
 TEST_F(Device, APanelAvoidsTheCutoutWithoutDriftingWhenTheDisplayTurns)
 {
     m_Platform.facts.deviceModel = "SM-G975F";
@@ -210,4 +241,28 @@ TEST_F(Device, APanelAvoidsTheCutoutWithoutDriftingWhenTheDisplayTurns)
         Display::Current().SetLandscapeLeft(left);
         EXPECT_EQ(panel->Position().x, left ? 145 : 0);
     }
+}
+
+TEST_F(Device, ACutoutsLayoutFollowsItsSize)
+{
+    struct Case
+    {
+        int height, width, screenHeight;
+        bool split;
+        float cornerScale;
+    };
+    for (const auto& [height, width, screenHeight, split, cornerScale] :
+         {Case{100, 80, 1080, true, 1}, Case{120, 80, 1080, false, 1}, Case{108, 80, 1080, false, 1},
+          Case{150, 180, 1440, false, 1}, Case{143, 180, 1440, true, 1}, Case{1000, 180, 1440, false, 0.85f},
+          Case{800, 90, 1440, false, 0.94117647f}})
+    {
+        const NotchConfiguration notch{true, {2960, screenHeight}, height, width};
+        EXPECT_EQ(notch.SplitRegularQuests(), split) << height;
+        EXPECT_FLOAT_EQ(notch.GetBottomCornerScale(), cornerScale) << height;
+        EXPECT_EQ(notch.GetRegularQuestCoords(), Vec2(width, (screenHeight + height) / 2));
+        EXPECT_EQ(notch.SafeArea().width, 2960 - 2 * width);
+    }
+    EXPECT_EQ(NotchConfiguration::none.GetBottomCornerScale(), 1);
+    EXPECT_FALSE(NotchConfiguration::none.SplitRegularQuests());
+    EXPECT_EQ(NotchConfiguration::none.GetRegularQuestCoords(), Vec2(0));
 }

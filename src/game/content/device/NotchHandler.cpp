@@ -39,31 +39,52 @@ bool IsModel(std::string_view model)
     return Text::Contains(Application::Device().deviceModel, model);
 }
 
-NotchConfiguration Detected(const char* finding, const NotchConfiguration& notch)
-{
-    Log::Info("[NOTCH HANDLER]: {}", finding);
-    return notch;
-}
-
 NotchConfiguration Detect()
 {
     using namespace AndroidNativeNotch;
     if (IsModel("SM-G975"))
-        return Detected("notch is present. Galaxy s10plus detected", NotchConfiguration::Notch_S10plus);
+    {
+        Log::Info("[NOTCH HANDLER]: notch is present. Galaxy s10plus detected");
+        return NotchConfiguration::Notch_S10plus;
+    }
     if (IsModel(kFoldingModel))
-        return Detected("notch is present. Galaxy Fold detected", NotchConfiguration::Notch_GalaxyFold_unfolded);
+    {
+        Log::Info("[NOTCH HANDLER]: notch is present. Galaxy Fold detected");
+        return NotchConfiguration::Notch_GalaxyFold_unfolded;
+    }
     if (HasNotch())
     {
+        Log::Info("[NOTCH HANDLER]: notch is present");
         const int height = GetNotchHeight(), width = GetNotchWidth();
-        return Detected("notch is present",
-                        {true, {GetPixelWidth(), GetPixelHeight()}, height, width, IsNotchCorner()});
+        return {true, {GetPixelWidth(), GetPixelHeight()}, height, width, IsNotchCorner()};
     }
 
     const glm::ivec2 screen = Screen::Size();
     const glm::ivec2 covered = screen - glm::ivec2(Display::Current().SafeArea().Size());
     if (IsNativeSolutionSupported() || covered == glm::ivec2(0))
-        return Detected("notch is not present", NotchConfiguration::none);
-    return Detected("notch is present, but native solution is not supported", {true, screen, covered.y, covered.x / 2});
+    {
+        Log::Info("[NOTCH HANDLER]: notch is not present");
+        return NotchConfiguration::none;
+    }
+    Log::Info("[NOTCH HANDLER]: notch is present, but native solution is not supported");
+    return {true, screen, covered.y, covered.x / 2};
+}
+
+/// The derived values are worked out when they are read; this tells a developer what they come to.
+void LogConfiguration(const NotchConfiguration& notch)
+{
+    if (notch.hasNotch)
+    {
+        const Vec2 coords = notch.GetRegularQuestCoords();
+        Log::Info("[NOTCH HANDLER]: regCoords:({0}, {1}); regClipHeight:{2}", coords.x, coords.y, notch.notchHeight);
+    }
+    const Rect safeArea = notch.SafeArea();
+    Log::Info("[NOTCH HANDLER]: notch height:{0}", notch.notchHeight);
+    Log::Info("[NOTCH HANDLER]: notch width:{0}", notch.notchWidth);
+    Log::Info("[NOTCH HANDLER]: resolution:{0}x{1}", notch.resolution.x, notch.resolution.y);
+    Log::Info("[NOTCH HANDLER]: safe area:({0}, {1}, {2}, {3})", safeArea.x, safeArea.y, safeArea.width,
+              safeArea.height);
+    Log::Info("[NOTCH HANDLER]: corner scale:{0}", notch.GetBottomCornerScale());
 }
 } // namespace
 
@@ -113,11 +134,9 @@ bool NotchHandler::IsNotchOnLeftSide()
 void NotchHandler::WhenCreated()
 {
     Static<Ref<NotchHandler>>() = this;
+    Log::Info("[NOTCH HANDLER]: android");
     activeNotch = Detect();
-    if (activeNotch.hasNotch)
-        Log::Info("[NOTCH HANDLER]: notch height:{}, notch width:{}, resolution:{}x{}, corner scale:{}",
-                  activeNotch.notchHeight, activeNotch.notchWidth, activeNotch.resolution.x, activeNotch.resolution.y,
-                  activeNotch.GetBottomCornerScale());
+    LogConfiguration(activeNotch);
     if (IsModel(kFoldingModel))
         Display::Current().ResolutionChanged.Add(this, &NotchHandler::OnResolutionChanged);
 }
@@ -126,6 +145,7 @@ void NotchHandler::OnResolutionChanged()
 {
     activeNotch =
         Screen::Width() == kFoldedWidth ? NotchConfiguration::none : NotchConfiguration::Notch_GalaxyFold_unfolded;
+    LogConfiguration(activeNotch);
     Display::Current().OrientationChanged();
 }
 

@@ -47,14 +47,23 @@ bool PlatformManager::AreInterfaceChangesAvailable()
 
 bool PlatformManager::IsBiggerInterfaceTurnedOn()
 {
-    const bool overridden = Preferences::GetInt(OVERRIDE_ANDROID_INTERFACE_KEY) > 0;
-    return AreInterfaceChangesAvailable() && overridden != (InitialPlatform() == AndroidPhone);
+    return AreInterfaceChangesAvailable() && GetOverrideAndroidInterfaceValue() != (InitialPlatform() == AndroidPhone);
 }
 
 void PlatformManager::SetIsBiggerInterfaceTurnedOn(bool value)
 {
     if (AreInterfaceChangesAvailable())
-        Preferences::SetInt(OVERRIDE_ANDROID_INTERFACE_KEY, value != (InitialPlatform() == AndroidPhone) ? 1 : 0);
+        SetOverrideAndroidInterfaceValue(value != (InitialPlatform() == AndroidPhone));
+}
+
+bool PlatformManager::GetOverrideAndroidInterfaceValue()
+{
+    return Preferences::GetInt(OVERRIDE_ANDROID_INTERFACE_KEY) > 0;
+}
+
+void PlatformManager::SetOverrideAndroidInterfaceValue(bool value)
+{
+    Preferences::SetInt(OVERRIDE_ANDROID_INTERFACE_KEY, value ? 1 : 0);
 }
 
 Quality::QualityType Quality::Current()

@@ -32,6 +32,9 @@ namespace PlatformManager
 /// Phones start with it and tablets without. A change needs RunOptions::ResetRunOptions() and a new level.
 [[nodiscard]] bool IsBiggerInterfaceTurnedOn();
 void SetIsBiggerInterfaceTurnedOn(bool value);
+/// The stored switch: whether the player wants the opposite of what the device starts with.
+[[nodiscard]] bool GetOverrideAndroidInterfaceValue();
+void SetOverrideAndroidInterfaceValue(bool value);
 } // namespace PlatformManager
 
 /// Which set of textures the device gets.
@@ -129,8 +132,26 @@ namespace RunOptions
 void ResetRunOptions();
 } // namespace RunOptions
 
-namespace CameraOptions
+/// The camera values of the run options, as one record.
+struct CameraOptions
 {
-/// Half the height of the view at zoom 1.
-inline constexpr float DEFAULT_ORTHO_SIZE = 768;
-} // namespace CameraOptions
+    /// Half the height of the view at zoom 1.
+    static constexpr float DEFAULT_ORTHO_SIZE = 768;
+    static constexpr float CITY_CAMERA_LOWER_BOUND_DEFAULT = 1.0f;
+    static constexpr float CITY_CAMERA_UPPER_BOUND_DEFAULT = 1.0f;
+    static constexpr float CITY_CAMERA_ZOOM_DEFAULT = 1.0f;
+    static constexpr float TERRAIN_CAMERA_LOWER_BOUND_DEFAULT = 0.75f;
+    static constexpr float TERRAIN_CAMERA_UPPER_BOUND_DEFAULT = 1.25f;
+    static constexpr float TERRAIN_CAMERA_ZOOM_DEFAULT = 0.75f;
+    static constexpr float CITY_CAMERA_LOWER_BOUND_IPHONE = 0.65f;
+    static constexpr float CITY_CAMERA_UPPER_BOUND_IPHONE = 1.0f;
+    static constexpr float CITY_CAMERA_ZOOM_IPHONE = 0.75f;
+    static constexpr float TERRAIN_CAMERA_LOWER_BOUND_IPHONE = 0.5f;
+    static constexpr float TERRAIN_CAMERA_UPPER_BOUND_IPHONE = 1.0f;
+    static constexpr float TERRAIN_CAMERA_ZOOM_IPHONE = 0.5f;
+
+    /// City minimum and maximum, then the map's.
+    Vec4 ZoomBounds;
+    /// x for the map, y for a city.
+    Vec2 StartZoom;
+};
