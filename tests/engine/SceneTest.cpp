@@ -1,8 +1,11 @@
 #include "base/Statics.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
+#include "support/TestServer.h"
+#include "toolkit/tweens/Tween.h"
 
 namespace
 {
@@ -95,12 +98,32 @@ Routine Vanish(Ref<Component> host)
     Note("never");
 }
 
+/// Has a request, a wait and a tween under way, and notes whatever of them reaches it.
+struct Courier final : Component
+{
+    void Send(const std::string& url)
+    {
+        StartRoutine(Fetch(url));
+        After(Seconds(1), [] { Note("waited"); });
+        Tweens::Field(this, distance, 10, 1).OnComplete(this, [] { Note("arrived"); });
+    }
+    Routine Fetch(std::string url)
+    {
+        const WebRequest request = WebRequest::Get(std::move(url));
+        co_await WaitUntil([&] { return request.IsDone(); });
+        Note("answered");
+    }
+
+    float distance = 0;
+};
+
 using Scene = EngineTest;
 } // namespace
 
 REGISTER_CLASS(Witness);
 REGISTER_CLASS(Signal);
 REGISTER_CLASS(DistantSignal);
+REGISTER_CLASS(Courier);
 
 TEST_F(Scene, HooksComeInOrderAndWaitForActivation)
 {
@@ -241,4 +264,26 @@ TEST_F(Scene, APlainLoadEndsTheLevelButSparesSurvivors)
     EXPECT_THAT(TakeNotes(), testing::Not(testing::HasSubstr("never")));
     EXPECT_TRUE(survivor && !shed);
     EXPECT_EQ(LiveObjectCount(), objectsWithRoutine - 1);
+}
+
+TEST_F(Scene, AnUnloadedLevelEndsItsRoutinesTweensAndRequests)
+{
+    TestServer server(m_Platform);
+    server.Hold("/timetable");
+    AddAsset("Scenes/Depot.scene", R"({"children": [{"name": "Office", "components": [{"type": "Courier"}]}]})");
+    AddAsset("Scenes/Yard.scene", "{}");
+    Scenes::LoadAdditive("Depot");
+    Frames();
+    const Ref<Courier> courier = Scenes::FindObject("Office")->GetComponent<Courier>();
+    courier->Send(server.Url() + "/timetable");
+    Frames();
+    ASSERT_EQ(m_Platform.web.curl.ActiveCount(), 1);
+
+    Scenes::Load("Yard");
+    RunFor(0.5f);
+    EXPECT_FALSE(courier);
+    EXPECT_EQ(m_Platform.web.curl.ActiveCount(), 0) << "the request is cancelled";
+    server.Release();
+    RunFor(2);
+    EXPECT_EQ(TakeNotes(), "");
 }
