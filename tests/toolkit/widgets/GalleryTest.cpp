@@ -4,6 +4,10 @@
 #include "engine/render/Texture.h"
 #include "support/WidgetTest.h"
 #include "toolkit/widgets/UITexture.h"
+#include "toolkit/widgets/controls/UICheckbox.h"
+#include "toolkit/widgets/controls/UIInput.h"
+#include "toolkit/widgets/controls/UIScrollBar.h"
+#include "toolkit/widgets/controls/UISlider.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
@@ -12,6 +16,13 @@ namespace
 class Gallery : public WidgetTest
 {
 protected:
+    /// A column for the controls, right of the usual 1000 x 800.
+    Gallery()
+    {
+        SetScreenSize(1200, 800);
+        Camera::Main()->GetSceneObject().SetLocalX(100);
+    }
+
     Ref<SceneObject> Widget(Vec2 at, Vec2 size, std::string_view component)
     {
         const auto object = Add(fmt::format(R"({{"components": [{{{}}}]}})", component), m_Parent);
@@ -75,7 +86,53 @@ protected:
             Label({0, 0}, 32, fmt::format("Contract {}", row), R"("color": "#3a2a1a")");
         }
         Frames();
-        list->GetComponent<UIDraggablePanel>()->SetDragAmount(0, 0.5f, false);
+        const auto panel = list->GetComponent<UIDraggablePanel>();
+        panel->SetDragAmount(0, 0.5f, false);
+
+        const std::string track = R"("class": "UISlicedSprite", "atlas": "GUIAtlases/Main")";
+        m_Bar =
+            Add(fmt::format(
+                    R"({{"position": [500, -130, 0], "components": [{{"type": "UIScrollBar", "background": "Track", "foreground": "Thumb", "direction": "Vertical"}}],
+            "children": [{{"name": "Track", "scale": [18, 480, 1], "components": [{{{0}, "spriteName": "scroll_back"}}]}},
+                        {{"name": "Thumb", "scale": [18, 480, 1], "components": [{{{0}, "spriteName": "scroll_thumb", "pivot": "Top"}}]}}]}})",
+                    track))
+                ->GetComponent<UIScrollBar>();
+        panel->verticalScrollBar = m_Bar;
+        panel->UpdateScrollbars(true);
+    }
+
+    /// Checkboxes, a slider and a text field, in the column right of the list.
+    void AddControls()
+    {
+        const std::string sprite = R"("class": "UISprite", "atlas": "GUIAtlases/Main")";
+        for (const bool checked : {true, false})
+            m_Checkboxes.push_back(
+                Add(fmt::format(
+                        R"({{"position": [{0}, 330, 0], "components": [{{"type": "UICheckbox", "checkSprite": "Mark", "startsChecked": {1}}}],
+                    "children": [{{"name": "Box", "scale": [70, 70, 1], "components": [{{{2}, "spriteName": "checkbox"}}]}},
+                                {{"name": "Mark", "position": [4, 4, 0], "scale": [70, 70, 1], "components": [{{{2}, "spriteName": "check"}}]}}]}})",
+                        checked ? 560 : 650, checked, sprite))
+                    ->GetComponent<UICheckbox>());
+
+        m_Slider =
+            Add(fmt::format(
+                    R"({{"position": [525, 230, 0], "components": [{{"type": "UISlider", "foreground": "Fill", "thumb": "Thumb", "sliderValue": 0.6}}],
+            "children": [{{"name": "Back", "position": [80, 0, 0], "scale": [170, 40, 1], "components": [{{{0}, "spriteName": "bar_back", "type": "Sliced"}}]}},
+                        {{"name": "Fill", "scale": [160, 28, 1], "position": [0, 0, 0], "components": [{{{0}, "spriteName": "bar_blue", "type": "Sliced", "pivot": "Left"}}]}},
+                        {{"name": "Thumb", "children": [{{"scale": [56, 56, 1], "components": [{{{0}, "spriteName": "slider_thumb"}}]}}]}}]}})",
+                    sprite))
+                ->GetComponent<UISlider>();
+
+        m_Field =
+            Add(fmt::format(
+                    R"({{"position": [610, 130, 0], "components": [{{"type": "UIInput", "label": "Label", "maxChars": 20}}, {{"type": "BoxCollider", "size": [180, 64, 0]}}],
+            "children": [{{"scale": [180, 64, 1], "components": [{{{0}, "spriteName": "card", "type": "Sliced"}}]}},
+                        {{"name": "Label", "scale": [28, 28, 1], "components": [{{"type": "UILabel", "font": "Gallery", "text": "Your name", "color": "#3a2a1a", "lineWidth": 150}}]}}]}})",
+                    sprite))
+                ->GetComponent<UIInput>();
+        Frames();
+        Tap(m_Field);
+        Type("Ada Thornbury");
     }
 
     /// A second camera draws a far corner of the world into a texture, which a widget shows.
@@ -93,6 +150,10 @@ protected:
     }
 
     Ref<SceneObject> m_Parent;
+    Ref<UIScrollBar> m_Bar;
+    std::vector<Ref<UICheckbox>> m_Checkboxes;
+    Ref<UISlider> m_Slider;
+    Ref<UIInput> m_Field;
 };
 } // namespace
 
@@ -107,6 +168,7 @@ TEST_F(Gallery, DrawsEveryKindOfWidget)
     AddTexts();
     AddList();
     AddSecondView();
+    AddControls();
     Frames(2);
     Screenshot("widgets");
 
@@ -116,4 +178,14 @@ TEST_F(Gallery, DrawsEveryKindOfWidget)
     EXPECT_EQ(picture.At(50, 770), Color32(128, 64, 0)) << "the second camera's ground";
     EXPECT_EQ(picture.At(650, 790), background) << "below the list's clip area";
     EXPECT_GT(picture.At(650, 490).r, 200) << "a card of the list";
+
+    // The controls' column begins at 1000.
+    const auto isGreen = [](Color32 pixel) { return pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40; };
+    EXPECT_TRUE(isGreen(picture.At(1055, 75))) << "the mark of the checked box";
+    EXPECT_FALSE(isGreen(picture.At(1145, 75))) << "the unchecked box";
+    EXPECT_GT(picture.At(1040, 170).b, picture.At(1040, 170).r + 60) << "the slider's filled part";
+    EXPECT_LT(picture.At(1170, 170).b, 100) << "the slider's empty part";
+    EXPECT_GT(picture.At(1000, 530).r, picture.At(1000, 530).b + 60) << "the scroll bar's thumb, half way";
+    EXPECT_LT(picture.At(1000, 310).r, 100) << "the scroll bar's track above it";
+    EXPECT_EQ(m_Field->Text(), "Ada Thornbury");
 }
