@@ -134,6 +134,7 @@ TEST_F(QuartersTest, TheInstituteStartsByItselfAndAgainAfterEachReward)
                                                              ContractRewardCollectionExcessMode::KeepExcess));
     EXPECT_EQ(Player().MoneyGame(), 1007);
     EXPECT_EQ(Quarter(0).ActiveContract()->State(), ContractState::Executing);
+    EXPECT_EQ(Quarter(0).ActiveContract()->GetContractData().m_ImageId, kInstitute) << "its cards show the quarter";
 }
 
 TEST_F(QuartersTest, TheAirfieldShowsAWaitingFlightBeforeTheOneThatEndsFirst)

@@ -34,7 +34,10 @@ void SelfRunningQuarterLogic::StartActiveContract()
     const auto* item = FindItem<ContractItem>(ContractItemId());
     if (!item || ActiveContract())
         return;
-    const auto contract = Make<Contract>(ContractData(*this, *item));
+    ContractData binding(*this, *item);
+    // Its cards show the quarter, for no transport runs it.
+    binding.m_ImageId = ItemId();
+    const auto contract = Make<Contract>(std::move(binding));
     ContractManager::Instance()->RegisterContract(contract);
     contract->Execute();
 }
