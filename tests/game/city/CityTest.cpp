@@ -1,5 +1,6 @@
 #include "TownTest.h"
 
+#include "base/Maths.h"
 #include "game/city/CityReputationManager.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/TransportQuarters.h"
@@ -8,6 +9,9 @@
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "support/OnlineGameTest.h"
+#include "support/VisitAll.h"
+
+#include <set>
 
 using testing::ElementsAre;
 
@@ -262,6 +266,80 @@ TEST_F(CityTest, LoadsDamagedRecords)
     EXPECT_FALSE(Quarter(4).Rapid());
     Town().AddReputation(-1);
     EXPECT_EQ(Town().Reputation(), 0);
+}
+
+TEST_F(CityTest, AnyOneKeyMayBeMissingOrAbsurd)
+{
+    PlaceTown(kTown, {{kHall, 0},
+                      {kStation, 0},
+                      {kLab, kPlot},
+                      {kWarehouse, kPlot + 1},
+                      {kTower, kPlot + 2},
+                      {kHouses, 0},
+                      {kMarket, 0}});
+    StartLevel();
+    Town().AddReputation(42);
+    Build(Quarter(2));
+    Build(Quarter(3));
+    for (int day = 0; day < 2; ++day)
+        CityScreenManager::Instance()->Tick(90000);
+    ASSERT_EQ(Quarter(0).State(), QuarterState::NeedClick);
+    Quarter(1).StartUpgrading();
+    TryBuild(Quarter(4));
+    Start(Quarter(6), kCoalJob);
+    CityReputationManager::Instance()->GetCityReputation(kTown);
+    Game().StoreImmediate();
+    const Dictionary stored = StoredProfile();
+
+    constexpr std::array kSections{"CityScreenManager", "CityReputationManager"};
+    std::set<std::string> keys;
+    for (const char* name : kSections)
+    {
+        Value section = List{Required(stored, name)};
+        VisitAll(section, [&](Value& each) {
+            if (const Dictionary* record = each.IfDictionary())
+                for (const auto& entry : *record)
+                    keys.insert(entry.first);
+        });
+    }
+    ASSERT_THAT(keys, testing::IsSupersetOf({"linked_routes", "remainTaxTime", "mode", "remainTime", "amount"}));
+    for (const std::string& key : keys)
+    {
+        std::vector<Value> absurdities{Value(), Value(-7), Value(kMaxInt)};
+        // Beyond what a float holds.
+        if (key.ends_with("Time") || key.ends_with("_time"))
+            absurdities.emplace_back(1e300);
+        for (const Value& absurd : absurdities)
+        {
+            SCOPED_TRACE(key + " = " + Json::Write(absurd));
+            Dictionary profile = stored;
+            for (const char* name : kSections)
+            {
+                Value section = List{profile[name]};
+                VisitAll(section, [&](Value& each) {
+                    if (Dictionary* record = each.IfDictionary(); record && record->Contains(key))
+                        absurd.IsNull() ? void(record->Remove(key)) : void((*record)[key] = absurd);
+                });
+                profile[name] = section.AsList()[0];
+            }
+            WriteProfile(Json::Write(profile));
+            KillAndRestartAfter(1h);
+            ASSERT_TRUE(GameManager::RestoreSuccessFlag());
+            RunFor(1.5f);
+            for (int index = 0; index < 7; ++index)
+            {
+                BaseQuarterLogic& quarter = Quarter(index);
+                EXPECT_GE(quarter.RapidPrice().m_RealMoney, 0) << index;
+                quarter.Rapid();
+                Town().DestroyQuarter(quarter);
+            }
+            Town().AddReputation(1);
+            EXPECT_GE(Town().Reputation(), 0);
+            Game().StoreImmediate();
+            if (key == "id")
+                ExpectError("Cannot find city");
+        }
+    }
 }
 
 TEST_F(CityWishesTest, AsksTheServerAgainWhenThePeriodEndsAndSoonAfterAFailure)

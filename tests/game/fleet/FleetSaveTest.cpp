@@ -170,7 +170,12 @@ TEST_F(FleetSaveTest, AnyOneKeyMayBeMissingOrAbsurd)
         });
     }
     for (const std::string& key : keys)
-        for (const Value& absurd : {Value(), Value(-7), Value(kMaxInt)})
+    {
+        std::vector<Value> absurdities{Value(), Value(-7), Value(kMaxInt)};
+        // Beyond what a float holds.
+        if (key.ends_with("time"))
+            absurdities.emplace_back(1e300);
+        for (const Value& absurd : absurdities)
         {
             SCOPED_TRACE(key + " = " + Json::Write(absurd));
             Dictionary profile = stored;
@@ -197,4 +202,5 @@ TEST_F(FleetSaveTest, AnyOneKeyMayBeMissingOrAbsurd)
             ASSERT_TRUE(GameManager::RestoreSuccessFlag());
             (void)Stored();
         }
+    }
 }

@@ -133,7 +133,12 @@ TEST_F(WorldSaveTest, AbsurdNumbersAnywhereLeaveAWorldThatRuns)
     const Dictionary stored = StoredProfile();
     for (const char* key : {"state", "upgrade_level", "level", "resource", "remaining_time", "duration_time",
                             "building_segments_count", "active_mine_id", "item_id", "id", "99", "last_interval_amount"})
-        for (const Value& absurd : {Value(kMaxInt), Value(kMinInt), Value()})
+    {
+        std::vector<Value> absurdities{Value(kMaxInt), Value(kMinInt), Value()};
+        // Beyond what a float holds.
+        if (std::string_view(key).ends_with("_time"))
+            absurdities.insert(absurdities.end(), {Value(1e300), Value(-1e300)});
+        for (const Value& absurd : absurdities)
         {
             SCOPED_TRACE(key + (" = " + Json::Write(absurd)));
             RestartEdited(stored, [&](Value& section) {
@@ -153,6 +158,7 @@ TEST_F(WorldSaveTest, AbsurdNumbersAnywhereLeaveAWorldThatRuns)
             EXPECT_GE(Route(8002).Level(), 0);
             EXPECT_GE(MapQuarter(kDepot).Storage().GetItemsAmount(kCoal), 0);
         }
+    }
 }
 
 TEST_F(WorldSaveTest, MissingKeysReadAsTheirDefaults)
