@@ -1,0 +1,396 @@
+#include "game/tutorial/phases/MapClickPhases.h"
+
+#include "base/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/city/BuildingZoneLogic.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/core/GameManager.h"
+#include "game/economy/ItemManager.h"
+#include "game/fleet/transport/TransportLogic.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/views/TransportView.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/objects/MapQuarterView.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
+#include "game/presentation/map/routes/RouteView.h"
+#include "game/presentation/map/routes/ServiceVehicles.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialUtility.h"
+#include "game/tutorial/phases/PhaseTargets.h"
+#include "game/windows/city/building/UIBuildingWindowContext.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/routes/RouteKinds.h"
+
+#include <algorithm>
+
+using namespace PhaseTargets;
+
+namespace
+{
+void FocusMapCameraOn(const Ref<SceneObject>& target)
+{
+    if (target)
+        FocusMapCamera(target->Position());
+}
+
+Ref<SceneObject> ShieldAnchorOf(const Ref<MineLogic>& mine)
+{
+    const auto view = mine ? mine->GetComponent<MineMapSprite>() : nullptr;
+    return view ? Live(view->ShieldPosition()) : nullptr;
+}
+
+bool IsRouteOf(const MineLogic& mine, const Ref<RouteLogic>& route)
+{
+    return route && std::ranges::find(mine.Routes(), route) != mine.Routes().end();
+}
+
+/// The city on the screen with its logic, or null.
+Ref<CityScreen> ShownCityScreen()
+{
+    const auto screen = CityScreenManager::Instance()->GetCityScreen();
+    return screen && screen->City() ? screen : nullptr;
+}
+} // namespace
+
+// The city
+
+Ref<SceneObject> PhaseClickMapCity::FindTarget()
+{
+    const auto cities = GameManager::Instance()->m_cityMapContainer;
+    return cities ? ObjectOf(cities->GetCity(m_CityId)) : nullptr;
+}
+
+Ref<Camera> PhaseClickMapCity::FindCamera()
+{
+    return MapCamera();
+}
+
+float PhaseClickMapCity::GetFocusSize() const
+{
+    return m_SupressClickAction ? LARGE_FOCUS_SIZE : 0.1f;
+}
+
+Vec2 PhaseClickMapCity::GetArrowViewportOffset() const
+{
+    return m_SupressClickAction ? Vec2{} : Vec2{0, 0.05f};
+}
+
+void PhaseClickMapCity::StartAction()
+{
+    FocusMapCameraOn(FindTarget());
+}
+
+void PhaseClickMapCity::ClickAction()
+{
+    if (!m_SupressClickAction)
+        PhaseClick::ClickAction();
+}
+
+// One mine
+
+Ref<SceneObject> PhaseClickMapMine::FindTarget()
+{
+    return ShieldAnchorOf(TutorialUtility::GetMine(m_MineGroupId));
+}
+
+Ref<SceneObject> PhaseClickMapMine::FindMessageTarget()
+{
+    return ObjectOf(TutorialUtility::GetMine(m_MineGroupId));
+}
+
+Ref<Camera> PhaseClickMapMine::FindCamera()
+{
+    return MapCamera();
+}
+
+void PhaseClickMapMine::StartAction()
+{
+    FocusMapCameraOn(FindTarget());
+}
+
+void PhaseClickMapMine::ClickAction()
+{
+    if (!m_WaitForClickMode)
+        PhaseClick::ClickAction();
+}
+
+// Several mines
+
+void PhaseClickMapMines::OnStarted()
+{
+    const auto gui = GUIManager::Instance();
+    const auto catchers = gui->TutorialButton();
+    const auto arrows = gui->TutorialArrow();
+    const auto mines = ActiveMines(m_MineGroupIds);
+    if (mines.empty() || !catchers || !arrows)
+    {
+        Log::Warning("PhaseClickMapMines: no mine to click");
+        Complete(false);
+        return;
+    }
+    Listen(catchers->ButtonClicked, [this](const Any& userdata) { OnTutorialButtonClicked(userdata); });
+    Vec3 sum{};
+    int shown = 0;
+    for (const Ref<MineLogic>& mine : mines)
+        if (const auto anchor = ShieldAnchorOf(mine))
+        {
+            catchers->Show(anchor, MapCamera(), 0.14f, mine);
+            arrows->Show(anchor, MapCamera(), mine, TutorialArrowStyle::Down, {0, 0.04f});
+            sum += anchor->Position();
+            ++shown;
+        }
+    // Without a view to tap the player could never get past this step.
+    if (shown == 0)
+    {
+        Log::Warning("PhaseClickMapMines: no mine on the map");
+        Complete(false);
+        return;
+    }
+    FocusMapCamera(sum / static_cast<float>(shown));
+}
+
+void PhaseClickMapMines::OnTutorialButtonClicked(const Any& userdata)
+{
+    const auto mine = userdata.As<MineLogic>();
+    if (!mine)
+        return;
+    const auto gui = GUIManager::Instance();
+    gui->TutorialButton()->Hide(userdata);
+    gui->TutorialArrow()->Hide(userdata);
+    if (const auto object = ObjectOf(mine))
+        PassClickTo(*object);
+    if (gui->TutorialButton()->ActiveButtonsCount() < 1)
+        Complete(true);
+}
+
+void PhaseClickMapMines::OnCompleted()
+{
+    const auto gui = GUIManager::Instance();
+    if (const auto catchers = gui->TutorialButton())
+        catchers->Hide();
+    if (const auto arrows = gui->TutorialArrow())
+        arrows->Hide();
+}
+
+// A map quarter
+
+Ref<SceneObject> PhaseClickMapQuarter::FindTarget()
+{
+    const auto quarter = MapQuartersManager::Instance()->GetMapQuarter(m_QuarterId);
+    const auto view = quarter ? quarter->GetComponent<MapQuarterView>() : nullptr;
+    return view ? Live(view->ShieldPosition()) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickMapQuarter::FindMessageTarget()
+{
+    return ObjectOf(MapQuartersManager::Instance()->GetMapQuarter(m_QuarterId));
+}
+
+Ref<Camera> PhaseClickMapQuarter::FindCamera()
+{
+    return MapCamera();
+}
+
+void PhaseClickMapQuarter::StartAction()
+{
+    FocusMapCameraOn(FindTarget());
+}
+
+void PhaseClickMapQuarter::ClickAction()
+{
+    if (!m_WaitForClickMode)
+        PhaseClick::ClickAction();
+}
+
+// Routes and what works on them
+
+Ref<RouteLogic> PhaseClickMapRouteSelect::FindRoute() const
+{
+    const auto mine = TutorialUtility::GetMine(m_MineGroupId);
+    if (!mine)
+        return nullptr;
+    for (const Ref<RouteLogic>& route : mine->Routes())
+        if (route && route->AreEndsAvailable() && route->State() != RouteState::Working)
+            return route;
+    return nullptr;
+}
+
+Ref<SceneObject> PhaseClickMapRouteSelect::FindTarget()
+{
+    const auto route = FindRoute();
+    return route && route->View() ? ObjectOf(route->View()->SelectingPanel()) : nullptr;
+}
+
+Ref<Camera> PhaseClickMapRouteSelect::FindCamera()
+{
+    return InterfaceCamera();
+}
+
+void PhaseClickMapRouteSelect::StartAction()
+{
+    if (const auto route = FindRoute())
+        FocusMapCamera(route->GetPoint(0.5f, false).m_Position);
+}
+
+Ref<SceneObject> PhaseClickMapTielayer::FindTarget()
+{
+    const auto mine = TutorialUtility::GetMine(m_MineGroupId);
+    if (!mine)
+        return nullptr;
+    for (const Ref<TieLayer>& layer : TransportManager::Instance()->Tielayers())
+        if (layer && layer->Route() && layer->Route().Is<TrainRouteLogic>() && IsRouteOf(*mine, layer->Route()))
+            return ObjectOf(layer);
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickMapTielayer::FindCamera()
+{
+    return MapCamera();
+}
+
+void PhaseClickMapTielayer::StartAction()
+{
+    FocusMapCameraOn(FindTarget());
+}
+
+Ref<SceneObject> PhaseClickMapTransport::FindTarget()
+{
+    const auto mine = TutorialUtility::GetMine(m_MineGroupId);
+    if (!mine)
+        return nullptr;
+    for (const Ptr<TransportLogic>& transport : TransportManager::Instance()->Transport())
+        if (IsRouteOf(*mine, transport->Route()))
+        {
+            const auto view = transport->View();
+            return view && !view->Segments().empty() ? Live(view->Segments().front()) : nullptr;
+        }
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickMapTransport::FindCamera()
+{
+    return MapCamera();
+}
+
+// The city screen
+
+PhaseClickCityQuarter::PhaseClickCityQuarter(int itemId, QuarterState state, bool shieldOffset,
+                                             TutorialArrowStyle arrowStyle, bool supressClickAction, float buttonSize,
+                                             float focusSize)
+    : m_ItemId(itemId), m_State(state), m_ShieldOffset(shieldOffset), m_ArrowStyle(arrowStyle),
+      m_SupressClickAction(supressClickAction), m_ButtonSize(buttonSize), m_FocusSize(focusSize)
+{}
+
+PhaseClickCityQuarter::PhaseClickCityQuarter(Ref<BaseQuarterLogic> quarter, bool shieldOffset,
+                                             TutorialArrowStyle arrowStyle, bool supressClickAction, float buttonSize,
+                                             float focusSize)
+    : PhaseClickCityQuarter(0, QuarterState::Working, shieldOffset, arrowStyle, supressClickAction, buttonSize,
+                            focusSize)
+{
+    m_Quarter = std::move(quarter);
+}
+
+Ref<BaseQuarterLogic> PhaseClickCityQuarter::FindQuarter() const
+{
+    if (m_Quarter)
+        return m_Quarter;
+    const auto screen = ShownCityScreen();
+    if (!screen)
+        return nullptr;
+    const auto firstOf = [&](int itemId) -> Ref<BaseQuarterLogic> {
+        for (const Ptr<BaseQuarterLogic>& quarter : screen->City()->Quarters())
+            if (quarter->ItemId() == itemId && quarter->State() == m_State)
+                return quarter;
+        return nullptr;
+    };
+    if (const auto quarter = firstOf(m_ItemId))
+        return quarter;
+    // A quarter that was built and then upgraded carries a later item of the chain.
+    const auto items = ItemManager::Instance();
+    for (const BaseItem* next : items->GetUpgradeSequenceNext(items->GetItem(m_ItemId)))
+        if (const auto quarter = firstOf(next->m_itemId))
+            return quarter;
+    return nullptr;
+}
+
+Ref<SceneObject> PhaseClickCityQuarter::FindMessageTarget()
+{
+    const auto screen = ShownCityScreen();
+    const auto quarter = FindQuarter();
+    return screen && quarter ? ObjectOf(screen->GetQuarterView(quarter->Id())) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickCityQuarter::FindTarget()
+{
+    const auto screen = ShownCityScreen();
+    const auto quarter = FindQuarter();
+    const auto view = screen && quarter ? screen->GetQuarterView(quarter->Id()) : nullptr;
+    if (!view || view->IsDying())
+        return nullptr;
+    return m_ShieldOffset ? Live(view->ShieldPosition()) : ObjectOf(view);
+}
+
+Ref<Camera> PhaseClickCityQuarter::FindCamera()
+{
+    return CityCamera();
+}
+
+void PhaseClickCityQuarter::ClickAction()
+{
+    if (!m_SupressClickAction)
+        PhaseClick::ClickAction();
+}
+
+Ref<SceneObject> PhaseClickCityQuarterZone::FindMessageTarget()
+{
+    const auto screen = ShownCityScreen();
+    if (!screen)
+        return nullptr;
+    const CityScreenLogic& city = *screen->City();
+    Ref<BuildingZoneLogic> zone;
+    if (m_QuarterItemId > 0)
+        if (const auto zones = city.GetBuildingZonesByQuarter(m_QuarterItemId); !zones.empty())
+            zone = zones.front();
+    if (!zone && m_BuildingZoneItemId >= 1)
+        zone = city.GetBuildingZoneByItemId(m_BuildingZoneItemId);
+    return zone ? ObjectOf(screen->GetBuildingZoneView(zone->ItemId())) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickCityQuarterZone::FindTarget()
+{
+    const auto view = FindMessageTarget();
+    const auto zone = view ? view->GetComponent<BuildingZoneView>() : nullptr;
+    return zone ? Live(zone->ShieldPosition()) : nullptr;
+}
+
+Ref<Camera> PhaseClickCityQuarterZone::FindCamera()
+{
+    return CityCamera();
+}
+
+void PhaseClickCityQuarterZone::ClickAction()
+{
+    Ref<SceneObject> target = FindMessageTarget();
+    if (!target)
+        target = FindTarget();
+    const auto view = target ? target->GetComponent<BuildingZoneView>() : nullptr;
+    const auto screen = ShownCityScreen();
+    if (!view || !view->BuildingZone() || !screen || !screen->City()->GetCityLogic())
+        return;
+    WindowsManager::Instance()->OpenWindow(
+        "UIBuildingWindow",
+        UIBuildingWindowContext{.m_CityId = screen->City()->GetCityLogic()->Id(),
+                                .m_BuildingZoneItemId = view->BuildingZone()->ItemId(),
+                                .m_FocusQuarterItemId = m_QuarterItemId},
+        true);
+}
