@@ -1,0 +1,289 @@
+#include "game/tutorial/phases/WidgetClickPhases.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/ShopSections.h"
+#include "game/economy/inventory/IInventoryItem.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/workshop/TransportModificationController.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/controls/buttons/UIToggleButton.h"
+#include "game/gui/controls/lists/UIListView.h"
+#include "game/gui/items/inventory/UIInventoryItem.h"
+#include "game/gui/items/inventory/UIItemPanelView.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/quests/QuestTask.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/shop/UIShopItem.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanel.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/cards/UIContractPanelItem.h"
+#include "game/windows/contracts/mine/MineWindowPanels.h"
+#include "game/windows/contracts/mine/UIMineAdminWindow.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/windows/contracts/quarters/UIContractQuarterWindow.h"
+#include "game/windows/contracts/quarters/UIMapQuarterWindow.h"
+#include "game/windows/fleet/air/UIAirContractPanelItem.h"
+#include "game/windows/fleet/air/UIAirTransportWindow.h"
+#include "game/windows/fleet/transport/UITransportWindow.h"
+
+#include <algorithm>
+
+using namespace PhaseTargets;
+
+namespace
+{
+/// The start button of the first card of the contract item in a quarter's window.
+Ref<SceneObject> ContractButtonIn(UIBaseQuarterContractsWindow& window, int contractItemId)
+{
+    const auto panel = window.ContractPanel();
+    if (!panel)
+        return nullptr;
+    for (const Ref<UIContractPanelItem>& card : panel->ActivePanels())
+        if (const auto& contract = card ? card->GetContract() : nullptr;
+            contract && contract->ItemData() && contract->ItemData()->m_itemId == contractItemId)
+            return ObjectOf(card->DefaultButton());
+    return nullptr;
+}
+
+Ref<Camera> ListCamera(const UITransportWindow& window)
+{
+    const auto list = window.ItemsListView();
+    return list ? list->ViewCamera() : nullptr;
+}
+} // namespace
+
+Ref<SceneObject> PhaseClickAirWindowContractButton::FindIn(UIAirTransportWindow& window)
+{
+    std::vector<Ref<UIAirContractPanelItem>> idle;
+    for (const Ref<UIAirContractPanelItem>& card : window.ContractPanels())
+        if (card && card->GetContract() && card->GetContract()->State() == ContractState::Idle)
+            idle.push_back(card);
+    if (idle.empty())
+        return nullptr;
+    const auto first = std::ranges::min_element(idle, {}, [](const auto& card) { return card->GetContract()->Id(); });
+    return ObjectOf((*first)->DefaultButton());
+}
+
+Ref<SceneObject> PhaseClickContractQuarterWindowContractButton::FindIn(UIContractQuarterWindow& window)
+{
+    return ContractButtonIn(window, ContractItemId);
+}
+
+Ref<SceneObject> PhaseClickMapQuarterWindowContractButton::FindIn(UIMapQuarterWindow& window)
+{
+    return ContractButtonIn(window, m_ContractItemId);
+}
+
+// TODO(craft): the card of ItemId in the craft window, once that window is built.
+Ref<SceneObject> PhaseClickCraftWindowCraftButton::FindTarget()
+{
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickCraftWindowCraftButton::FindCamera()
+{
+    return nullptr;
+}
+
+// TODO(depot): choose the engine, scroll the depot to it and take its main button, once the depot is built.
+Ref<SceneObject> PhaseClickDepoitem::FindTarget()
+{
+    m_HiglightEngine = nullptr;
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickDepoitem::FindCamera()
+{
+    return nullptr;
+}
+
+// TODO(depot): after passing the tap on, ask the depot to move the engine between service and reserve.
+void PhaseClickDepoitem::ClickAction()
+{
+    PhaseClick::ClickAction();
+}
+
+void PhaseClickDepoWindowEngineInfo::InitAction()
+{
+    if (!Engine)
+        Engine = PhaseHelperDepoWindow::FindEngine(EngineItemId, ModificationLevel);
+}
+
+// TODO(depot): the info button of the engine's card in the depot, once the depot is built.
+Ref<SceneObject> PhaseClickDepoWindowEngineInfo::FindTarget()
+{
+    return nullptr;
+}
+
+void PhaseClickDepoWindowEngineInfo::ClickAction()
+{
+    if (!Engine)
+        return;
+    const auto context = Make<UIEngineWindowContext>(Engine);
+    context->m_FocusWindowSection = Section;
+    WindowsManager::Instance()->OpenWindow("UIEngineWindow", context, true);
+}
+
+Ref<SceneObject> PhaseClickMineAdminWindowFindButton::FindIn(UIMineAdminWindow& window)
+{
+    const auto& admins = window.MineAdminItems();
+    return admins.empty() || !admins.front() ? nullptr : ObjectOf(admins.front()->InfoButton());
+}
+
+Ref<SceneObject> PhaseClickMineWindowCityToggle::FindIn(UIMineWindow& window)
+{
+    for (const Ref<UIToggleButtonWithLamp>& toggle : window.ToggleButtons())
+        if (toggle && !toggle->IsButtonActive())
+            return ObjectOf(toggle);
+    return nullptr;
+}
+
+Ref<SceneObject> PhaseClickMineWindowContractButton::FindIn(UIMineWindow& window)
+{
+    const auto container = window.ContractContainer();
+    if (!container || m_ContractNumber < 0)
+        return nullptr;
+    const auto& cards = container->ContractPanels();
+    const auto index = static_cast<std::size_t>(m_ContractNumber);
+    return index < cards.size() && cards[index] ? ObjectOf(cards[index]->DefaultButton()) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickMineWindowNextButton::FindIn(UIMineWindow& window)
+{
+    return ObjectOf(window.NextContractButton());
+}
+
+Ref<SceneObject> PhaseClickMineWindowStoragePanel::FindIn(UIMineWindow& window)
+{
+    const auto panel = window.ActiveTopPanel();
+    return panel ? ObjectOf(panel->StoragePanel()) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickMineWindowTransportButton::FindIn(UIMineWindow& window)
+{
+    const auto container = window.ContractContainer();
+    if (!container || container->ContractPanels().empty() || !container->ContractPanels().front())
+        return nullptr;
+    return ObjectOf(container->ContractPanels().front()->TransportButton());
+}
+
+// TODO(city): the build button of the quarter's row in the plot's build list, once that window is built.
+Ref<SceneObject> PhaseClickQuarterBuildWindowBuildButton::FindTarget()
+{
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickQuarterBuildWindowBuildButton::FindCamera()
+{
+    return nullptr;
+}
+
+Ref<SceneObject> PhaseClickQuestWindowTaskButton::FindIn(UIQuestWindow& window)
+{
+    for (const Ref<UIQuestTaskPanel>& row : window.TaskPanels())
+        if (row && row->Task() && row->Task()->State() != QuestTaskState::Completed)
+            return ObjectOf(row->GuideButton());
+    return nullptr;
+}
+
+void PhaseClickQuestWindowTaskButton::ClickAction()
+{
+    if (const auto window = GetWindow())
+        window->Close();
+}
+
+// TODO(city): the reputation window's slider, once that window is built.
+Ref<SceneObject> PhaseClickReputationWindowSlider::FindTarget()
+{
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickReputationWindowSlider::FindCamera()
+{
+    return nullptr;
+}
+
+// TODO(research): the main button of the research tree's node, once the research window is built.
+Ref<SceneObject> PhaseClickResearchWindowItem::FindTarget()
+{
+    return nullptr;
+}
+
+void PhaseClickResearchWindowItem::ClickAction()
+{
+    if (!SupressClickAction)
+        PhaseClick::ClickAction();
+}
+
+// TODO(shop): the buy button of the item's tile, through the shop list's camera, once the shop window is built.
+Ref<SceneObject> PhaseClickShopWindowBuyButton::FindTarget()
+{
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickShopWindowBuyButton::FindCamera()
+{
+    return nullptr;
+}
+
+// TODO(shop): the section's tab, once the shop window is built.
+Ref<SceneObject> PhaseClickShopWindowTab::FindTarget()
+{
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickShopWindowTab::FindCamera()
+{
+    return WindowCamera();
+}
+
+Ref<SceneObject> PhaseClickTransportWindowBuyButton::FindIn(UITransportWindow& window)
+{
+    for (const Ref<UIShopItem>& tile : window.ShopPanels())
+        if (tile && tile->ItemData && tile->ItemData->m_itemId == m_ItemId)
+            return ObjectOf(tile->BuyButton());
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickTransportWindowBuyButton::FindCamera()
+{
+    const auto window = GetWindow();
+    return window ? ListCamera(*window) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickTransportWindowUseButton::FindIn(UITransportWindow& window)
+{
+    for (const Ref<UIInventoryItem>& card : window.ItemPanels())
+        if (const auto owned = card ? card->InventoryItem() : nullptr;
+            owned && owned->Item() && owned->Item()->m_itemId == m_ItemId && card->PanelView())
+            return ObjectOf(card->PanelView()->DefaultButton());
+    return nullptr;
+}
+
+Ref<Camera> PhaseClickTransportWindowUseButton::FindCamera()
+{
+    const auto window = GetWindow();
+    return window ? ListCamera(*window) : nullptr;
+}
+
+Ref<TransportEngine> PhaseHelperDepoWindow::FindEngine(int engineItemId, int engineModificationId)
+{
+    const auto transport = TransportManager::Instance();
+    for (const Ptr<TransportEngine>& engine : transport->Engines())
+    {
+        if (engineItemId < 1)
+        {
+            if (engine->ItemData() && engine->ItemData()->m_transportType == TransportType::Train)
+                return engine;
+        }
+        else if (engine->Item()->m_itemId == engineItemId && engine->Modification().Level() == engineModificationId &&
+                 transport->ModificationController().CheckUpgradeEngine(engine))
+            return engine;
+    }
+    return nullptr;
+}
