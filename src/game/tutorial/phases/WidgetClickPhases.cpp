@@ -57,6 +57,34 @@ Ref<Camera> ListCamera(const UITransportWindow& window)
 }
 } // namespace
 
+template <class Window>
+Ref<Window> PhaseClickWindowPart<Window>::GetWindow()
+{
+    return ActiveWindowAs<Window>();
+}
+
+template <class Window>
+Ref<SceneObject> PhaseClickWindowPart<Window>::FindTarget()
+{
+    const Ref<Window> window = GetWindow();
+    return window ? FindIn(*window) : nullptr;
+}
+
+template <class Window>
+Ref<Camera> PhaseClickWindowPart<Window>::FindCamera()
+{
+    const Ref<Window> window = GetWindow();
+    return window ? window->WindowCamera() : nullptr;
+}
+
+template class PhaseClickWindowPart<UIAirTransportWindow>;
+template class PhaseClickWindowPart<UIContractQuarterWindow>;
+template class PhaseClickWindowPart<UIMapQuarterWindow>;
+template class PhaseClickWindowPart<UIMineAdminWindow>;
+template class PhaseClickWindowPart<UIMineWindow>;
+template class PhaseClickWindowPart<UIQuestWindow>;
+template class PhaseClickWindowPart<UITransportWindow>;
+
 Ref<SceneObject> PhaseClickAirWindowContractButton::FindIn(UIAirTransportWindow& window)
 {
     std::vector<Ref<UIAirContractPanelItem>> idle;

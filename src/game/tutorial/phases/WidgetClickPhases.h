@@ -19,23 +19,16 @@ enum class ShopSection;
 // with any other window, or none, it has no target and fails as it starts.
 
 /// The part of one window's content that a kind taps, through the window's camera unless the kind says otherwise.
+/// Made for the windows of the kinds below only.
 template <class Window>
 class PhaseClickWindowPart : public PhaseClick
 {
 protected:
-    [[nodiscard]] static Ref<Window> GetWindow() { return PhaseTargets::ActiveWindowAs<Window>(); }
+    [[nodiscard]] static Ref<Window> GetWindow();
     [[nodiscard]] virtual Ref<SceneObject> FindIn(Window& window) = 0;
 
-    [[nodiscard]] Ref<SceneObject> FindTarget() override
-    {
-        const Ref<Window> window = GetWindow();
-        return window ? FindIn(*window) : nullptr;
-    }
-    [[nodiscard]] Ref<Camera> FindCamera() override
-    {
-        const Ref<Window> window = GetWindow();
-        return window ? window->WindowCamera() : nullptr;
-    }
+    [[nodiscard]] Ref<SceneObject> FindTarget() override;
+    [[nodiscard]] Ref<Camera> FindCamera() override;
 };
 
 /// The start button of the idle air contract with the lowest id.

@@ -1,0 +1,215 @@
+#include "base/Ranges.h"
+#include "engine/scene/SceneObject.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomRightPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/phases/FocusPhases.h"
+#include "game/tutorial/phases/HudClickPhases.h"
+#include "game/tutorial/phases/MapClickPhases.h"
+#include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
+#include "support/PlayTest.h"
+
+#include <map>
+#include <optional>
+
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace
+{
+using ResourceIds::kCoal;
+
+// Groups of the starting zone: the lumber camp is built, the iron mine is not.
+constexpr int kLumberCamp = 1, kIronMine = 10, kNoGroup = 999;
+/// A quest of the shipped plot, with a window that shows it.
+constexpr int kQuest = 20020;
+
+MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+/// Completes once a window of that name is on top, as the scripts' own waits do.
+class WaitForTopWindow final : public TutorialPhase
+{
+public:
+    explicit WaitForTopWindow(std::string name) : m_Name(std::move(name)) {}
+
+private:
+    void OnStarted() override { Run(Poll(this, m_Name)); }
+    static Routine Poll(Ref<WaitForTopWindow> self, std::string name)
+    {
+        for (;;)
+        {
+            const auto window = WindowsManager::Instance()->ActiveWindow();
+            if (window && window->Name() == name)
+                break;
+            co_await NextFrame();
+        }
+        self->Complete(true);
+    }
+
+    std::string m_Name;
+};
+
+/// The shipped game with its own tutorials off, in which a test plays steps of its own as one tutorial that leaves the
+/// windows and the city screen as they are.
+class ClickPhases : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        TutorialManager::Instance()->SetTutorialsEnabled(false);
+        TutorialManager::Instance()->DiscardActiveTutorial();
+    }
+
+    void Play(std::vector<Ptr<TutorialPhase>> phases)
+    {
+        for (const Ptr<TutorialPhase>& phase : phases)
+            phase->Completed.Add(m_Watcher.Get(),
+                                 [this](Ref<TutorialPhase> ended, bool success) { m_Outcomes[ended.Get()] = success; });
+        m_Kept.insert(m_Kept.end(), phases.begin(), phases.end());
+        m_Tutorial = Make<Tutorial>(1, PhasesOf(std::move(phases)));
+        m_Tutorial->SetCloseAllWindows(false);
+        m_Tutorial->SetCloseCityScreen(false);
+        m_Tutorial->Start();
+    }
+    /// None while it runs.
+    [[nodiscard]] std::optional<bool> Outcome(const TutorialPhase& phase) const
+    {
+        const auto found = m_Outcomes.find(&phase);
+        return found == m_Outcomes.end() ? std::nullopt : std::optional(found->second);
+    }
+    void ExpectSucceeded(const TutorialPhase& phase) const { EXPECT_EQ(Outcome(phase), true) << phase.ClassName(); }
+    /// Claims the line that the failure logs.
+    void ExpectFailed(const TutorialPhase& phase)
+    {
+        EXPECT_EQ(Outcome(phase), false) << phase.ClassName();
+        ExpectError("type=" + phase.ClassName() + " success=False");
+    }
+
+    /// What stands on the screen to be tapped.
+    static const std::vector<Ref<UITutorialButton>>& Catchers()
+    {
+        return GUIManager::Instance()->TutorialButton()->ActiveButtons();
+    }
+    /// Taps where the one catcher stands, as a player who follows the arrow does.
+    void TapCatcher()
+    {
+        const auto catchers = Catchers();
+        ASSERT_EQ(catchers.size(), 1u);
+        Tap(*catchers.front());
+    }
+
+    Ptr<Tutorial> m_Tutorial;
+
+private:
+    struct Watcher final : Object
+    {};
+
+    Ptr<Watcher> m_Watcher = Make<Watcher>();
+    /// A finished tutorial lets go of its phases.
+    std::vector<Ptr<TutorialPhase>> m_Kept;
+    std::map<const TutorialPhase*, bool> m_Outcomes;
+};
+} // namespace
+
+TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHud)
+{
+    Give(kCoal, 20);
+    MineLogic& mine = MineOf(kLumberCamp);
+    const auto onMine = Make<PhaseClickMapMine>(kLumberCamp, false);
+    const auto onCard = Make<PhaseClickMineWindowContractButton>(0);
+    const auto onRoutes = Make<PhaseClickHudRoute>();
+    const auto onOk = Make<PhaseClickWindowDefaultButton>();
+    Play({onMine, Make<WaitForTopWindow>("UIMineWindow"), onCard, onRoutes, Make<WaitForTopWindow>("UIQuestWindow"),
+          onOk});
+    EXPECT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing) << "not moving to the mine";
+
+    TapCatcher();
+    EXPECT_TRUE(Window<UIMineWindow>().Mine() == &mine);
+    ExpectSucceeded(*onMine);
+
+    TapCatcher();
+    ExpectSucceeded(*onCard);
+    EXPECT_TRUE(ContractManager::Instance()->GetContract(mine.Routes().front()->Id())) << "the haul has not started";
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    TapCatcher();
+    ExpectSucceeded(*onRoutes);
+    EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
+
+    OpenWindow("UIQuestWindow", QuestManager::Instance()->GetQuest(kQuest), true);
+    TapCatcher();
+    ExpectSucceeded(*onOk);
+    Frames(3);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
+    EXPECT_THAT(Catchers(), IsEmpty());
+}
+
+TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
+{
+    const auto waiting = Make<PhaseClickMapMine>(kLumberCamp, true);
+    Play({waiting});
+    Tap(Spot(20, 20));
+    ExpectSucceeded(*waiting);
+    Frames(3);
+    EXPECT_THAT(OpenWindows(), IsEmpty()) << "the mine was only shown";
+
+    // The tutorial goes on, so the HUD stays locked under the overlay.
+    const auto toRoutes = Make<PhaseClickHudRoute>();
+    Play({toRoutes, Make<WaitForTopWindow>("UIQuestWindow")});
+    TapCatcher();
+    Tap(Spot(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_BuildRoadButton));
+    ExpectSucceeded(*toRoutes);
+    EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive()) << "a second tap went through";
+}
+
+TEST_F(ClickPhases, AStepWithoutItsTargetFailsAndLeavesNothingOnTheScreen)
+{
+    const auto expectFails = [&](Ptr<TutorialPhase> phase) {
+        Play({phase});
+        ExpectFailed(*phase);
+        EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished) << phase->ClassName();
+        EXPECT_THAT(Catchers(), IsEmpty()) << phase->ClassName();
+    };
+    expectFails(Make<PhaseClickWindowWidget>("CLOSE"));
+    expectFails(Make<PhaseClickWindowDefaultButton>());
+    expectFails(Make<PhaseClickMapMine>(kNoGroup, false));
+    expectFails(Make<PhaseClickMapMines>(std::vector{kNoGroup}));
+    expectFails(Make<PhaseClickMapRouteSelect>(kLumberCamp));
+
+    OpenWindow("UIMineWindow", Ref<MineLogic>(MineOf(kLumberCamp)));
+    expectFails(Make<PhaseClickWindowWidget>("NO_SUCH_TAG"));
+    expectFails(Make<PhaseClickMineWindowContractButton>(99));
+    expectFails(Make<PhaseClickMineWindowContractButton>(-1));
+    expectFails(Make<PhaseClickQuestWindowTaskButton>());
+}
+
+TEST_F(ClickPhases, CameraStepsCompleteAtOnceAndFailOnlyWithoutTheirObject)
+{
+    const auto toMine = Make<PhaseFocusMapMine>(kIronMine);
+    const auto toNothing = Make<PhaseFocusMapMine>(kNoGroup);
+    const auto zoom = Make<PhaseZoomOutCityView>();
+    Play({zoom, toMine});
+    ExpectSucceeded(*zoom);
+    ExpectSucceeded(*toMine);
+    EXPECT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
+    Play({toNothing});
+    ExpectFailed(*toNothing);
+}
