@@ -87,3 +87,23 @@ TEST_F(EnsurePricePhases, AnAirContractIsPricedByTheFirstIdleOfferOfTheCity)
     for (const ItemPrice& item : price.m_Items)
         EXPECT_EQ(Stock(item.m_ItemId), item.m_Amount);
 }
+
+TEST_F(EnsurePricePhases, AQuarterIsPricedOnlyInTheStateOfItsStep)
+{
+    Quarter(kHousesIndex).StartUpgrading();
+    const struct
+    {
+        Ptr<TutorialPhase> phase;
+        Pay gift;
+    } cases[] = {
+        {Make<PhaseEnsureQuarterUpgradeStartPrice>(kTown, kMarket), {.m_GameMoney = 200}},
+        {Make<PhaseEnsureQuarterUpgradeStartPrice>(kTown, kHouses), {}},
+        {Make<PhaseEnsureQuarterUpgradeRapidPrice>(kTown, kHouses), Quarter(kHousesIndex).RapidPrice()},
+        {Make<PhaseEnsureQuarterUpgradeRapidPrice>(kTown, kMarket), {}},
+    };
+    for (const auto& [phase, gift] : cases)
+    {
+        SCOPED_TRACE(phase->ClassName());
+        EXPECT_EQ(GiftToThePenniless(phase), gift);
+    }
+}

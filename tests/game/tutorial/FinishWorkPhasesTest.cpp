@@ -65,7 +65,10 @@ TEST_F(FinishWorkPhases, ARewardThatDoesNotFitIsPaidForByItsFirstResource)
     silver->Complete();
     const int before = Player().MoneyGame();
 
-    ExpectSucceeded(Play<PhaseCloseContracts>());
+    // A tutorial collects the whole reward whatever the storage, unless told otherwise.
+    const auto close = Make<PhaseCloseContracts>();
+    Play({Make<PhaseDo>([] { Contracts().SetCheckContractRewardExcessDisabled(false); }), close});
+    ExpectSucceeded(*close);
     EXPECT_EQ(ore->State(), ContractState::Closed);
     EXPECT_EQ(silver->State(), ContractState::Closed);
     EXPECT_EQ(Player().MoneyGame(), before + 7 * 5 + 7);

@@ -1,21 +1,43 @@
 #pragma once
 
 #include "game/tutorial/engine/Tutorial.h"
+#include "game/tutorial/phases/WaitPhases.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+/// A step of a test's own in a script: does something and succeeds.
+class PhaseDo final : public TutorialPhase
+{
+public:
+    explicit PhaseDo(std::function<void()> action) : m_Action(std::move(action)) {}
+
+private:
+    void OnStarted() override
+    {
+        m_Action();
+        Complete(true);
+    }
+
+    std::function<void()> m_Action;
+};
+
 /// Plays phases one after another in a real tutorial, as a script would, and notes how each ends. The tutorial leaves
-/// the windows and the city screen as they are.
+/// the windows and the city screen as they are, and then holds the game locked until the next Play() or Release():
+/// its finish would undo what some phases do.
 template <class Fixture>
 class PhaseTest : public Fixture
 {
 protected:
     Tutorial& Play(std::vector<Ptr<TutorialPhase>> phases)
     {
+        Release();
+        m_Hold = Make<PhaseWaitForSeconds>(1e6f);
+        phases.push_back(m_Hold);
         m_Kept.insert(m_Kept.end(), phases.begin(), phases.end());
         for (const Ptr<TutorialPhase>& phase : phases)
             phase->Completed.Add(m_Watcher.Get(),
@@ -37,6 +59,15 @@ protected:
     {
         return Play(Make<Phase>(std::forward<Args>(args)...));
     }
+
+    /// Lets the last tutorial finish, if its phases have come to the hold.
+    void Release()
+    {
+        if (m_Hold)
+            m_Hold->Complete(true);
+    }
+    /// Whether the tutorial has come to the hold after the phases that were played.
+    [[nodiscard]] bool Holds() const { return m_Hold && m_Hold->IsWorking(); }
 
     /// None while it has not ended.
     [[nodiscard]] std::optional<bool> Outcome(const TutorialPhase& phase) const
@@ -64,6 +95,7 @@ private:
             co_yield phase;
     }
 
+    Ptr<TutorialPhase> m_Hold;
     Ptr<Watcher> m_Watcher = Make<Watcher>();
     /// The tutorial lets go of its phases as it finishes.
     std::vector<Ptr<TutorialPhase>> m_Kept;

@@ -37,7 +37,7 @@ TEST_F(WaitPhases, SecondsPassAndTheNextPhaseFollows)
     EXPECT_TRUE(second->IsWorking());
     RunFor(2);
     ExpectSucceeded(*second);
-    EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
+    EXPECT_TRUE(Holds());
 }
 
 TEST_F(WaitPhases, ATimerThatFiresAfterADiscardChangesNothing)
