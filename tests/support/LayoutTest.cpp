@@ -45,13 +45,17 @@ bool Encloses(const Rect& outer, const Rect& inner)
     return outer.Contains(inner.Min()) && outer.Contains(inner.Max());
 }
 
-/// The camera of a list that the object is in, else that of its window, else the HUD's.
+/// The camera of a list that the object is in, else that of its window, else the HUD's, or the one above it.
 Ref<Camera> CameraOf(const SceneObject& object)
 {
     for (Ref<const SceneObject> above = &object; above; above = above->Parent())
+    {
+        if (const Ref<Camera> own = above->GetComponent<Camera>(); own && own->Sees(object.Layer()))
+            return own;
         for (const Ref<SceneObject>& child : above->Children())
             if (const Ref<Camera> camera = child->GetComponent<Camera>(); camera && camera->Sees(object.Layer()))
                 return camera;
+    }
     return nullptr;
 }
 
@@ -181,6 +185,16 @@ void LayoutTest::SetUp()
 
 void LayoutTest::CheckLayout(std::string_view view)
 {
+    Check([]() -> const SceneObject& { return Part(""); }, view);
+}
+
+void LayoutTest::CheckLayoutOf(const SceneObject& root, std::string_view view)
+{
+    Check([&]() -> const SceneObject& { return root; }, view);
+}
+
+void LayoutTest::Check(const std::function<const SceneObject&()>& root, std::string_view view)
+{
     RunFor(kSettlingSeconds);
     if (std::getenv("TARNWICK_SCREENSHOTS"))
     {
@@ -188,7 +202,7 @@ void LayoutTest::CheckLayout(std::string_view view)
         Screenshot(Text::Replace(test, "/", fmt::format("{}{}-", view.empty() ? "" : "-", view)));
     }
     SCOPED_TRACE(view);
-    CheckAll(Part(""));
+    CheckAll(root());
     EXPECT_FALSE(Logged("The atlas has no sprite")) << "TARNWICK_TEST_LOG=1 tells which";
 }
 

@@ -33,6 +33,11 @@ protected:
     /// at its centre does not reach. What is scrolled out of sight is left alone. `view` tells apart the pictures of
     /// one test.
     void CheckLayout(std::string_view view = {});
+    /// The same for what lies under another object, such as the tutorial's overlay.
+    void CheckLayoutOf(const SceneObject& root, std::string_view view = {});
+
+private:
+    void Check(const std::function<const SceneObject&()>& root, std::string_view view);
 };
 
 /// Opens the window of that name with a context, which may be left out, and checks it.

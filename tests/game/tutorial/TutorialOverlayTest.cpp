@@ -1,6 +1,12 @@
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Fields.h"
 #include "game/common/ids/CharacterIds.h"
+#include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/ScreenSize.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
@@ -8,44 +14,350 @@
 #include "game/tutorial/engine/TutorialFocus.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialMessage.h"
-#include "support/PlayTest.h"
+#include "game/tutorial/engine/TutorialMessagePanel.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
+
+using namespace TutorialBuilder;
+using testing::ElementsAre;
 
 namespace
 {
-/// The shipped game, in a tutorial of one phase that waits until it is told.
-class Overlay : public PlayTest
+/// Notes the hover that reaches its object.
+class HoverLog final : public Component
+{
+public:
+    static void Describe(Fields<HoverLog>& fields) { fields.Message("OnHover", &HoverLog::OnHover); }
+
+    std::string text;
+
+private:
+    void OnHover(bool isOver) { text += isOver ? "over " : "off "; }
+};
+REGISTER_CLASS(HoverLog);
+
+/// Runs a tutorial of the test's own phases through the manager, as the game does. Its id starts only by id, so that
+/// no quest of the shipped plot starts it again.
+template <class Base>
+class InTutorial : public Base
 {
 protected:
-    void SetUp() override { StartPlaying(); }
-
-    void RunTutorial(Action onStart = {})
+    void StartTutorial(std::vector<Ptr<TutorialPhase>> phases, int tutorialId = NEW_RESIDENT_QUARTER_TUTORIAL_ID)
     {
-        m_Script.emplace(TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID, [this, onStart](int) {
-            return PhasesOf({Make<LoggedPhase>("wait", m_Log, std::nullopt, onStart)});
-        });
-        TutorialManager::Instance()->StartTutorial(TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID);
+        m_Script.emplace(tutorialId, [phases](int) { return PhasesOf(phases); });
+        TutorialManager::Instance()->StartTutorial(tutorialId);
+    }
+    Ptr<LoggedPhase> Phase(std::string name, Action onStart = {})
+    {
+        return Make<LoggedPhase>(std::move(name), m_Log, std::nullopt, std::move(onStart));
     }
 
     static GUIManager& Gui() { return *GUIManager::Instance(); }
     static Ref<Camera> HudCamera() { return Gui().m_InterfaceCamera; }
+    static TutorialArrowController& Arrows() { return *Gui().TutorialArrow(); }
+    static TutorialButtonController& Catchers() { return *Gui().TutorialButton(); }
+    static TutorialMessage& Message() { return *Gui().GetTutorialMessage(); }
+    static TutorialFocus& Focus() { return *Gui().GetTutorialFocus(); }
+    /// Where the overlay's camera shows the object, in shares of the screen.
+    static Vec2 OnScreen(const Component& part)
+    {
+        return Vec2(Gui().m_TutorialCamera->WorldToScreen(part.GetSceneObject().Position())) / Screen::Size();
+    }
+    /// An object that the HUD's camera shows at that share of the screen.
+    static Ref<SceneObject> TargetAt(Vec2 viewport)
+    {
+        const Ref<SceneObject> target = SceneObject::Create("Target");
+        target->SetPosition(HudCamera()->ScreenToWorld(viewport * Screen::Size()));
+        return target;
+    }
 
     std::string m_Log;
     std::optional<ScopedScript> m_Script;
 };
+
+class Overlay : public InTutorial<PlayTest>
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        StartTutorial({Phase("wait")});
+    }
+};
 } // namespace
 
-TEST_F(Overlay, LooksLikeThePartOfTheGameThatItIs)
+TEST_F(Overlay, AnArrowStandsBesideItsTargetAndPointsAtIt)
 {
-    RunTutorial([] {
-        const Ref<SceneObject> depot = &Part("Depot");
-        Gui().GetTutorialFocus()->Show(depot, HudCamera(), 0.1f);
-        Gui().TutorialArrow()->Show(depot, HudCamera(), {}, TutorialArrowStyle::Down);
-        Gui().TutorialButton()->Show(depot, HudCamera(), 0.05f);
-        Gui().GetTutorialMessage()->Show(CharacterIds::kAdviser,
-                                         "This is the depot. Your engines and wagons wait here for work.",
-                                         TutorialMessageAnchor::Left);
-    });
-    Gui().TutorialButton()->SetSkipButtonVisibile(true);
-    RunFor(2);
-    Screenshot("TutorialOverlay");
+    struct Case
+    {
+        TutorialArrowStyle style;
+        bool tracked;
+        Vec2 offset;
+        Vec2 place;
+        float rotation;
+    };
+    const Case cases[] = {
+        {TutorialArrowStyle::Up, true, {0, 0}, {0.5f, 0.45f}, 180},
+        {TutorialArrowStyle::Down, true, {0.1f, 0}, {0.6f, 0.55f}, 0},
+        {TutorialArrowStyle::Right, true, {0, 0}, {0.45f, 0.5f}, 90},
+        {TutorialArrowStyle::Left, true, {0, 0}, {0.55f, 0.5f}, -90},
+        {TutorialArrowStyle::Down, false, {0.2f, 0.3f}, {0.2f, 0.35f}, 0},
+    };
+    const Ref<SceneObject> target = TargetAt({0.5f, 0.5f});
+    for (const Case& shown : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(shown.style));
+        Arrows().Show(shown.tracked ? target : nullptr, HudCamera(), {}, shown.style, shown.offset);
+        Frames();
+        const Ref<UITutorialArrow> arrow = Arrows().ActiveArrows().back();
+        EXPECT_NEAR(OnScreen(*arrow).x, shown.place.x, 1e-4f);
+        EXPECT_NEAR(OnScreen(*arrow).y, shown.place.y, 1e-4f);
+        EXPECT_EQ(arrow->GetSceneObject().LocalRotation(), shown.rotation);
+        Arrows().Hide();
+    }
+    Arrows().Show(target, HudCamera(), {}, TutorialArrowStyle::None);
+    EXPECT_THAT(Arrows().ActiveArrows(), testing::IsEmpty());
+
+    Arrows().Show(target, HudCamera());
+    target->SetPosition(HudCamera()->ScreenToWorld(Vec2(0.25f, 0.5f) * Screen::Size()));
+    Frames();
+    EXPECT_NEAR(OnScreen(*Arrows().ActiveArrows().back()).x, 0.25f, 1e-4f);
+    target->Destroy();
+    Frames(2);
+    EXPECT_NEAR(OnScreen(*Arrows().ActiveArrows().back()).y, 0.05f, 1e-4f) << "a lost target is the corner";
 }
+
+TEST_F(Overlay, ArrowsAndCatchersAreFoundAgainByWhatTheyCarryAndKeptForLater)
+{
+    const Ref<SceneObject> target = TargetAt({0.5f, 0.5f});
+    const Any first = Any(target), second = Any(HudCamera()), stranger = Any(Gui().m_TutorialCamera);
+    Arrows().Show(target, HudCamera(), first, TutorialArrowStyle::Down);
+    Arrows().Show(target, HudCamera(), second, TutorialArrowStyle::Up);
+    Catchers().Show(target, HudCamera(), 0.05f, first);
+    Catchers().Show(target, HudCamera(), 0.05f, second);
+    const Ref<UITutorialArrow> firstArrow = Arrows().ActiveArrows().front();
+    for (const Any& userdata : {stranger, first})
+    {
+        Arrows().Hide(userdata);
+        Catchers().Hide(userdata);
+    }
+    ASSERT_EQ(Arrows().ActiveArrows().size(), 1u);
+    EXPECT_EQ(Arrows().ActiveArrows().front()->Userdata, second);
+    EXPECT_EQ(Arrows().ActiveArrows().front()->Style, TutorialArrowStyle::Up);
+    EXPECT_EQ(Catchers().ActiveButtonsCount(), 1);
+    EXPECT_EQ(Catchers().ActiveButtons().front()->UserData, second);
+    EXPECT_FALSE(firstArrow->IsActiveInHierarchy());
+    EXPECT_FALSE(firstArrow->Userdata.HasValue());
+
+    Arrows().Show(target, HudCamera());
+    EXPECT_EQ(Arrows().ActiveArrows().back(), firstArrow) << "taken from the pool";
+    Arrows().Hide();
+    Catchers().Hide();
+    EXPECT_THAT(Arrows().ActiveArrows(), testing::IsEmpty());
+    EXPECT_EQ(Catchers().ActiveButtonsCount(), 0);
+}
+
+TEST_F(Overlay, ACatcherAloneTakesATapWhileTheGameIsLocked)
+{
+    SceneObject& depot = Part("Depot");
+    const Ref<HoverLog> hover = depot.AddComponent<HoverLog>();
+    int depotTaps = 0;
+    depot.GetComponent<UIBaseButton>()->OnButtonClick.Add(&depot, [&] { ++depotTaps; });
+    std::vector<Any> caught;
+    Catchers().ButtonClicked.Add(&depot, [&](const Any& userdata) { caught.push_back(userdata); });
+
+    const Any userdata(SceneObject::Create("Userdata"));
+    Catchers().Show(&depot, HudCamera(), 0.05f, userdata);
+    Frames();
+    const Ref<UITutorialButton> catcher = Catchers().ActiveButtons().front();
+    EXPECT_EQ(catcher->Collider()->Size(), Vec3(153.6f, 153.6f, 0));
+    MoveMouse(depot);
+    MoveMouse({10, 10});
+    EXPECT_EQ(hover->text, "over off ");
+    Tap(depot);
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_TRUE(caught.front() == userdata);
+    EXPECT_EQ(depotTaps, 0);
+
+    Catchers().Hide();
+    catcher->OnClick();
+    Tap(depot);
+    EXPECT_EQ(caught.size(), 1u) << "a hidden catcher catches nothing";
+    EXPECT_EQ(depotTaps, 0);
+}
+
+TEST_F(Overlay, TheSkipButtonWinsOverACatcherOfTheWholeScreen)
+{
+    std::vector<Any> caught;
+    Catchers().ButtonClicked.Add(&Game(), [&](const Any& userdata) { caught.push_back(userdata); });
+    Catchers().Show(nullptr, nullptr, 10);
+    Catchers().SetSkipButtonVisibile(true);
+    RunFor(1);
+    EXPECT_GE(Catchers().ActiveButtons().front()->Collider()->Size().x, 2 * ScreenSize::Width());
+    Tap({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+    EXPECT_EQ(caught.size(), 1u);
+    Tap(*Catchers().SkipButton()->Button());
+    EXPECT_EQ(caught.size(), 1u);
+    EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial()) << "the skip button discards the tutorial";
+    EXPECT_FALSE(Catchers().SkipButtonVisibile());
+    EXPECT_EQ(Catchers().ActiveButtonsCount(), 0);
+    ExpectError("success=False");
+}
+
+TEST_F(Overlay, TheSkipButtonSlidesOnceEachWay)
+{
+    const SceneObject& skip = Catchers().SkipButton()->GetSceneObject();
+    Catchers().SetSkipButtonVisibile(true);
+    RunFor(0.4f);
+    EXPECT_GT(skip.LocalPosition().y, -180);
+    Catchers().SetSkipButtonVisibile(true);
+    RunFor(0.4f);
+    EXPECT_EQ(skip.LocalPosition(), Vec3(0, -180, 0));
+    Catchers().SetSkipButtonVisibile(false);
+    RunFor(0.45f);
+    EXPECT_LT(skip.LocalPosition().y, 0);
+    RunFor(0.1f);
+    EXPECT_EQ(skip.LocalPosition(), Vec3(0));
+}
+
+TEST_F(Overlay, AMessageSpringsToANewPlaceAndBouncesInTheSameOne)
+{
+    const TutorialMessagePanel& panel = *Message().Panel();
+    const SceneObject& card = panel.GetSceneObject();
+    const auto bounce = [&] {
+        float highest = 0;
+        for (int frame = 0; frame < 12; ++frame, Frames())
+            highest = std::max(highest, panel.Content()->LocalPosition().y);
+        return highest;
+    };
+    const float left = -ScreenSize::Width() / 2, bottom = -ScreenSize::Height() / 2;
+
+    Message().Show(CharacterIds::kAdviser, "Trains earn money.", TutorialMessageAnchor::BottomLeft);
+    EXPECT_LT(card.LocalPosition().y, -10000) << "it comes from below the screen";
+    Frames();
+    EXPECT_GT(card.LocalPosition().y, -15000);
+    RunFor(1);
+    EXPECT_NEAR(card.LocalPosition().x, left, 0.5f);
+    EXPECT_NEAR(card.LocalPosition().y, bottom, 0.5f);
+    EXPECT_EQ(panel.CharacterNameLabel()->Text(), "Ada Thornbury");
+    EXPECT_EQ(panel.MessageLabel()->Text(), "Trains earn money.");
+
+    Message().Show(CharacterIds::kAdviser, "Coal is heavy.", TutorialMessageAnchor::BottomLeft);
+    EXPECT_NEAR(bounce(), 50, 5);
+    EXPECT_NEAR(card.LocalPosition().y, bottom, 0.5f) << "it stays where it is";
+    RunFor(0.5f);
+    EXPECT_EQ(panel.Content()->LocalPosition(), Vec3(0));
+
+    Message().Show(1, "Wood is light.", TutorialMessageAnchor::Right);
+    EXPECT_EQ(bounce(), 0) << "a move does not bounce";
+    RunFor(1);
+    EXPECT_NEAR(card.LocalPosition().x, -left - panel.Size().x, 0.5f);
+    EXPECT_NEAR(card.LocalPosition().y, -panel.Size().y / 2, 0.5f);
+    EXPECT_EQ(panel.CharacterNameLabel()->Text(), "") << "item 1 is no character";
+
+    Message().Hide();
+    EXPECT_FALSE(card.IsActive());
+    Message().Show(CharacterIds::kAdviser, "Back again.", TutorialMessageAnchor::Right);
+    EXPECT_LT(card.LocalPosition().y, -10000);
+    EXPECT_GT(bounce(), 40) << "the place was kept";
+}
+
+TEST_F(Overlay, TheFocusHoleFollowsItsTargetAndIsNeverNegative)
+{
+    const Ref<SceneObject> target = TargetAt({0.25f, 0.5f});
+    Focus().Show(target, HudCamera(), -1, {0.1f, 0});
+    Frames();
+    const Material& hole = *Focus().GetMaterial();
+    EXPECT_NEAR(hole.GetVector("_position").x, 0.35f, 1e-4f);
+    EXPECT_NEAR(hole.GetVector("_position").y, 0.5f, 1e-4f);
+    EXPECT_EQ(hole.GetFloat("_sqrRadius"), 0);
+    EXPECT_NEAR(hole.GetFloat("_sqrRadiusExtent"), 0.0001f, 1e-7f);
+    EXPECT_EQ(hole.GetFloat("_fadeFactor"), 0.35f);
+    EXPECT_EQ(hole.GetFloat("_aspect"), Screen::Aspect());
+
+    Focus().Show(target, HudCamera(), 0.2f);
+    target->Destroy();
+    Frames(2);
+    EXPECT_EQ(hole.GetVector("_position"), Vec4(0)) << "a lost target is the corner, without the offset";
+    EXPECT_NEAR(hole.GetFloat("_sqrRadiusExtent"), 0.21f * 0.21f - 0.04f, 1e-6f);
+    Focus().Hide();
+    Focus().Show(TargetAt({0.5f, 0.5f}), HudCamera(), 0.2f);
+    Focus().Hide();
+    Frames();
+    EXPECT_EQ(hole.GetVector("_position"), Vec4(0)) << "a hidden hole stands still";
+}
+
+TEST_F(Overlay, TheHoleLetsTheTargetShowAndDarkensTheRest)
+{
+    const Image plain = Capture();
+    Focus().Show(TargetAt({0.25f, 0.5f}), HudCamera(), 0.1f);
+    Frames();
+    const Image focused = Capture();
+    const auto brightness = [](const Image& image, Vec2 at) {
+        const Color32 pixel =
+            image.At(static_cast<int>(at.x * image.Width()), static_cast<int>((1 - at.y) * image.Height()));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    EXPECT_EQ(brightness(focused, {0.25f, 0.5f}), brightness(plain, {0.25f, 0.5f}));
+    EXPECT_LT(brightness(focused, {0.75f, 0.5f}), brightness(plain, {0.75f, 0.5f}) / 2);
+}
+
+namespace
+{
+class TutorialSkip : public InTutorial<PlayTest>
+{
+protected:
+    void SetUp() override { StartPlaying(); }
+    static bool SkipShown() { return Catchers().SkipButtonVisibile(); }
+};
+} // namespace
+
+TEST_F(TutorialSkip, ASkippableTutorialOffersToSkipAPhaseThatLingers)
+{
+    const Ptr<LoggedPhase> first = Phase("first"), second = Phase("second");
+    StartTutorial({first, second});
+    RunFor(14.8f);
+    EXPECT_FALSE(SkipShown());
+    RunFor(0.4f);
+    EXPECT_TRUE(SkipShown());
+    first->Complete(true);
+    EXPECT_FALSE(SkipShown());
+    RunFor(16);
+    Tap(*Catchers().SkipButton()->Button());
+    EXPECT_EQ(second->State(), TutorialPhaseState::Completed);
+    EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial());
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), ElementsAre(NEW_RESIDENT_QUARTER_TUTORIAL_ID));
+    ExpectError("success=False");
+}
+
+TEST_F(TutorialSkip, AnUnskippableTutorialNeverOffersIt)
+{
+    const Ptr<LoggedPhase> only = Phase("only");
+    StartTutorial({only}, OLD_RESEARCH_TUTORIAL_ID);
+    RunFor(20);
+    EXPECT_FALSE(SkipShown());
+    only->Complete(true);
+}
+
+namespace
+{
+class TutorialLayout : public InTutorial<LayoutTest>
+{};
+} // namespace
+
+TEST_P(TutorialLayout, TheOverlayOverTheMap)
+{
+    StartTutorial({Phase("look", [] {
+        const Ref<SceneObject> depot = &Part("Depot");
+        Focus().Show(depot, HudCamera(), 0.1f);
+        Arrows().Show(depot, HudCamera(), {}, TutorialArrowStyle::Down);
+        Catchers().Show(depot, HudCamera(), 0.05f);
+        Message().Show(CharacterIds::kAdviser, "This is the depot. Your engines and wagons wait here for work.",
+                       TutorialMessageAnchor::Left);
+    })});
+    Catchers().SetSkipButtonVisibile(true);
+    CheckLayoutOf(Gui().m_TutorialCamera->GetSceneObject());
+}
+INSTANTIATE_TEST_SUITE_P(, TutorialLayout,
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
