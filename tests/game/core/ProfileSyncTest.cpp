@@ -3,9 +3,13 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/core/save/PlayerProfileSyncManager.h"
 #include "game/core/save/StorageController.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "support/OnlineGameTest.h"
+#include "support/PlayTest.h"
+#include "support/TestServer.h"
 
 /// The player has reached level 8 on a tablet, under the shared id "ada".
 class ProfileSyncTest : public OnlineGameTest
@@ -92,6 +96,7 @@ TEST_F(ProfileSyncTest, AWaitingReplacementDemandsARestartEvenIfTheConfirmationF
     EXPECT_TRUE(Storage().DoesProfileReplacementExist());
     EXPECT_TRUE(Sync().Syncing());
     EXPECT_FALSE(Storage().AllowSendProfileFlag());
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIInfoServiceWindow"));
 }
 
 TEST_F(ProfileSyncTest, ADamagedDownloadChangesNothing)
@@ -101,4 +106,62 @@ TEST_F(ProfileSyncTest, ADamagedDownloadChangesNothing)
     SignIn();
     ExpectError("not a JSON object");
     EXPECT_FALSE(Storage().DoesProfileReplacementExist() || Sync().Syncing());
+}
+
+namespace
+{
+/// The shipped game at level 3, on a device whose player has also played on a tablet under the shared id "ada".
+class ProfileSyncChoice : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        m_Server.Change([](ServerState& state) {
+            const char* profile =
+                R"({"PlayerProfileManager": {"player_data": {"player_level": 7, "expirience": 750}}})";
+            state.accounts.push_back({.userId = "tablet",
+                                      .authKey = "key",
+                                      .sharedUserId = "ada",
+                                      .profile = Base64::Encode(Gzip::Compress(profile)),
+                                      .savedRevision = ++state.revision});
+        });
+        StartPlaying();
+        Player().AddExperience(Player().FindPlayerLevelDataForLevel(3)->m_experience);
+        Game().StoreImmediate();
+        CloseWindows();
+    }
+
+    void Ask()
+    {
+        PlayerProfileSyncManager::Instance()->StartSyncing(false);
+        Window("UIProfileSyncWindow");
+    }
+
+    static bool Syncing() { return PlayerProfileSyncManager::Instance()->Syncing(); }
+
+    TestServer m_Server{m_Platform};
+};
+} // namespace
+
+TEST_F(ProfileSyncChoice, ClosingTheChoiceEndsTheSyncButAChoiceCarriesItThrough)
+{
+    Player().SetSharedUserId("ada");
+    Window("UIProfileSyncWindow");
+    PressEscape();
+    EXPECT_FALSE(Syncing()) << "a closed window must not block every later sync";
+
+    Ask();
+    TapButton("Local/Keep");
+    EXPECT_TRUE(Syncing());
+    WaitUntil([] { return !Syncing(); });
+    EXPECT_EQ(m_Server.Count("user.save_sync_ts"), 1);
+
+    m_Server.Change([](ServerState& state) { state.accounts.at(0).savedRevision = ++state.revision; });
+    Ask();
+    TapButton("Server/Keep");
+    Window("UIInfoServiceWindow");
+    EXPECT_EQ(m_Server.Count("user.load_shared"), 1);
+    PressEscape();
+    WaitForLevel();
+    EXPECT_EQ(Player().PlayerLevel(), 8);
 }
