@@ -97,3 +97,92 @@ TEST_F(Statistics, ReportsOfOlderVersionsAreReplayedInTheOrderOfTheirKinds)
     });
     EXPECT_THAT(kinds, testing::ElementsAre(19, 29));
 }
+
+TEST_F(Statistics, EveryKindWritesItsKeysInTheirOrderAndReadsThemBack)
+{
+    const std::vector<std::string> base{"sid", "ts", "gold_balance"};
+    const auto with = [](std::vector<std::string> keys, std::initializer_list<const char*> more) {
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    const auto priced = with(base, {"purchased_gold_price", "price"});
+    const auto item = with(priced, {"item_id"});
+    struct Kind
+    {
+        const char* name;
+        int typeId;
+        std::vector<std::string> keys;
+    };
+    const Kind kinds[] = {
+        {"AirContractRefreshReport", 1, priced},
+        {"ApplyOfferStatisticsReport", 2, with(priced, {"offer_id", "service_id", "item_id"})},
+        {"BridgeBuildReport", 3, with(priced, {"bridge_item_id", "acceleration"})},
+        {"ContractAccelerateStatisticsReport", 4, with(priced, {"contract_item_id"})},
+        {"ContractFinishStatisticsReport", 5, with(base, {"contract_item_id"})},
+        {"ContractStartStatisticsReport", 6, with(priced, {"contract_item_id"})},
+        {"CraftReport", 7, item},
+        {"DismantleReport", 8, item},
+        {"DropRandomPartReport", 9, with(base, {"item_id", "quantity"})},
+        {"EngineRentReport", 10, with(priced, {"transport_item_id"})},
+        {"EngineUpgradeReport", 11, with(priced, {"transport_item_id", "acceleration"})},
+        {"GameIntroReport", 40, with(base, {"intro_type"})},
+        {"GameLoadingFinishReport", 39, with(base, {"is_load_finish_first_time"})},
+        {"GameLoadingStartReport", 37, with(base, {"is_load_start_first_time"})},
+        {"GameLoadingStepReport", 38, with(base, {"loading_step", "is_load_step_first_time"})},
+        {"GameLoadingTimeReport", 12, with(base, {"loading_time_sec"})},
+        {"GameSessionReport", 13,
+         with(base, {"start_time", "finish_time", "start_level", "finish_level", "start_silver", "finish_silver",
+                     "start_gold", "finish_gold", "income_gold", "income_purchased_gold", "active_trains_count",
+                     "max_active_trains_count", "total_trains_count", "last_window_delta_time"})},
+        {"GameTransactionReport", 14, with(priced, {"income", "context_type", "context_id"})},
+        {"InstallModificationReport", 17, with(item, {"engine_item_id", "mod_level"})},
+        {"InstantFinishResearchReport", 18, item},
+        {"LackOfResourcesReport", 42, with(base, {"resource_name", "missing_amount", "did_buy_resource"})},
+        {"LevelStatisticsReport", 19, with(base, {"level", "silver", "gold"})},
+        {"LocationCompleteStatisticsReport", 20, with(base, {"item_id", "victory"})},
+        {"MapEventReport", 21, with(priced, {"map_event_item_id", "failure"})},
+        {"MapZoneOpenReport", 22, with(priced, {"zone_item_id"})},
+        {"MineAdministratorPurchaseReport", 23, with(priced, {"administrator_item_id", "mine_group_id"})},
+        {"MineBuildUpgradeReport", 24, with(priced, {"mine_item_id", "mine_group_id", "acceleration"})},
+        {"QuarterBuildUpgradeReport", 25, with(priced, {"city_item_id", "quarter_item_id", "acceleration"})},
+        {"QuestFinishStatisticsReport", 26, with(base, {"quest_item_id"})},
+        {"QuestStartStatisticsReport", 27, with(base, {"quest_item_id"})},
+        {"QuestTaskAccelerateStatisticsReport", 28, with(priced, {"quest_item_id", "task_item_id"})},
+        {"RepairReport", 29, with(priced, {"transport_item_id", "acceleration"})},
+        {"ReputationPurchaseReport", 30, with(priced, {"city_item_id"})},
+        {"RouteBuildReport", 31, with(priced, {"route_id", "acceleration"})},
+        {"RouteUpgradeReport", 32, with(priced, {"route_id", "level", "acceleration"})},
+        {"ShopPurchaseStatisticsReport", 33, with(priced, {"product_id", "product_name", "purchase_type", "quantity"})},
+        {"StartResearchReport", 34, item},
+        {"TutorialStatisticsReport", 35, with(base, {"tid", "step", "duration"})},
+        {"VideoOfferReport", 36, with(base, {"offer_type", "result"})},
+    };
+    for (const auto& [kind, typeId, keys] : kinds)
+    {
+        const auto report = StaticActivator::CreateInstance(kind);
+        ASSERT_TRUE(report) << kind;
+        const StatisticsReport& byName = *report;
+        const auto madeById = StaticActivator::CreateInstance(typeId);
+        ASSERT_TRUE(madeById) << kind;
+        const StatisticsReport& byId = *madeById;
+        EXPECT_EQ(StaticActivator::GetTypeId(typeid(byName)), typeId) << kind;
+        EXPECT_EQ(StaticActivator::GetTypeId(typeid(byId)), typeId) << kind;
+        const Dictionary record = RecordOf(*report);
+        EXPECT_EQ(KeysOf(record), keys) << kind;
+
+        // Whatever a kind writes, it reads back unchanged.
+        const auto again = StaticActivator::CreateInstance(kind);
+        Dictionary changed = record;
+        for (auto& [key, value] : changed)
+            if (value.IfInteger())
+                value = std::int64_t{1};
+        (void)again->Restore(changed);
+        EXPECT_EQ(RecordOf(*again), changed) << kind;
+    }
+
+    const auto tutorial = StaticActivator::CreateInstance("TutorialStatisticsReport");
+    (void)tutorial->Restore({});
+    EXPECT_EQ(Value(RecordOf(*tutorial))["tid"], 1);
+    EXPECT_EQ(Value(RecordOf(*tutorial))["step"], 1);
+    EXPECT_EQ(Value(RecordOf(*StaticActivator::CreateInstance("GameIntroReport")))["intro_type"], "intro");
+}
