@@ -53,9 +53,10 @@ void TestCatalogue::AddItem(const std::string& className, int id, std::string_vi
         item[name] = value;
     if (className.ends_with("TaskItem"))
     {
-        item["type"] = className;
-        m_Tasks.emplace_back(item);
-        m_Lists["m_QuestTaskItemContainer"] = Dictionary{{"m_TaskItems", m_Tasks}};
+        Value& tasks = m_Lists["m_QuestTaskItemContainer"];
+        if (tasks.IsNull())
+            tasks = Dictionary();
+        ListAt(tasks.AsDictionary(), fmt::format("m_{}s", className)).emplace_back(item);
     }
     else
         ListAt(m_Lists, fmt::format("m_{}s", className)).emplace_back(item);

@@ -38,7 +38,6 @@ protected:
 
 private:
     Dictionary m_Lists;
-    List m_Tasks;
     List m_StartItems;
     Dictionary m_Parameters;
 };

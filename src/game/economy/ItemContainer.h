@@ -5,7 +5,6 @@
 #include <vector>
 
 class BaseItem;
-class QuestTaskItem;
 class BuildingZoneItem;
 class CityItem;
 class ContractItem;
@@ -31,13 +30,75 @@ class RecipeItem;
 class RecipeIngredientItem;
 class ResearchItem;
 class EngineModificationItem;
+struct BuildMapBuildingByItemTaskItem;
+struct BuildMineByGroupTaskItem;
+struct BuildMineByItemTaskItem;
+struct BuildQuarterByItemByCityTaskItem;
+struct BuildRouteByIdTaskItem;
+struct BuildRouteByMineGroupTaskItem;
+struct CompleteContractByCityTaskItem;
+struct CompleteContractByMineGroupByItemTaskItem;
+struct CompleteContractByMineGroupTaskItem;
+struct CompleteContractsTaskItem;
+struct CompleteMapEventTaskItem;
+struct ExecuteContractByMineGroupByItemTaskItem;
+struct ExecuteContractByMineGroupTaskItem;
+struct ExecuteContractPassengerTaskItem;
+struct ExecuteContractsTaskItem;
+struct GetEngineTaskItem;
+struct GetItemByContractsTaskItem;
+struct GetItemTaskItem;
+struct GetMaxCityReputationTaskItem;
+struct GetPlayerLevelTaskItem;
+struct GetResourceTaskItem;
+struct MakeScreenshotTaskItem;
+struct OpenAreaTaskItem;
+struct RapidCompleteContractByMineGroupByItemTaskItem;
+struct StartEngineUpgradingTaskItem;
+struct TransportRepairTaskItem;
+struct CompleteTutorialTaskItem;
+struct CompleteResearchTaskItem;
+struct InstallEngineModificationTaskItem;
+struct StartFinishContractTaskItem;
 
-/// The quest tasks of the item database. Each record names its class as its "type".
+/// The quest tasks of the item database, in one list for each kind of task.
 struct QuestTaskItemContainer
 {
     static void Describe(Fields<QuestTaskItemContainer>& fields);
 
-    std::vector<Ptr<QuestTaskItem>> m_TaskItems;
+    /// List after list.
+    [[nodiscard]] std::vector<const BaseItem*> GetAllItems() const;
+
+    std::vector<Ptr<BuildMapBuildingByItemTaskItem>> m_BuildMapBuildingByItemTaskItems;
+    std::vector<Ptr<BuildMineByGroupTaskItem>> m_BuildMineByGroupTaskItems;
+    std::vector<Ptr<BuildMineByItemTaskItem>> m_BuildMineByItemTaskItems;
+    std::vector<Ptr<BuildQuarterByItemByCityTaskItem>> m_BuildQuarterByItemByCityTaskItems;
+    std::vector<Ptr<BuildRouteByIdTaskItem>> m_BuildRouteByIdTaskItems;
+    std::vector<Ptr<BuildRouteByMineGroupTaskItem>> m_BuildRouteByMineGroupTaskItems;
+    std::vector<Ptr<CompleteContractByCityTaskItem>> m_CompleteContractByCityTaskItems;
+    std::vector<Ptr<CompleteContractByMineGroupByItemTaskItem>> m_CompleteContractByMineGroupByItemTaskItems;
+    std::vector<Ptr<CompleteContractByMineGroupTaskItem>> m_CompleteContractByMineGroupTaskItems;
+    std::vector<Ptr<CompleteContractsTaskItem>> m_CompleteContractsTaskItems;
+    std::vector<Ptr<CompleteMapEventTaskItem>> m_CompleteMapEventTaskItems;
+    std::vector<Ptr<ExecuteContractByMineGroupByItemTaskItem>> m_ExecuteContractByMineGroupByItemTaskItems;
+    std::vector<Ptr<ExecuteContractByMineGroupTaskItem>> m_ExecuteContractByMineGroupTaskItems;
+    std::vector<Ptr<ExecuteContractPassengerTaskItem>> m_ExecuteContractPassengerTaskItems;
+    std::vector<Ptr<ExecuteContractsTaskItem>> m_ExecuteContractsTaskItems;
+    std::vector<Ptr<GetEngineTaskItem>> m_GetEngineTaskItems;
+    std::vector<Ptr<GetItemByContractsTaskItem>> m_GetItemByContractsTaskItems;
+    std::vector<Ptr<GetItemTaskItem>> m_GetItemTaskItems;
+    std::vector<Ptr<GetMaxCityReputationTaskItem>> m_GetMaxCityReputationTaskItems;
+    std::vector<Ptr<GetPlayerLevelTaskItem>> m_GetPlayerLevelTaskItems;
+    std::vector<Ptr<GetResourceTaskItem>> m_GetResourceTaskItems;
+    std::vector<Ptr<MakeScreenshotTaskItem>> m_MakeScreenshotTaskItems;
+    std::vector<Ptr<OpenAreaTaskItem>> m_OpenAreaTaskItems;
+    std::vector<Ptr<RapidCompleteContractByMineGroupByItemTaskItem>> m_RapidCompleteContractByMineGroupByItemTaskItems;
+    std::vector<Ptr<StartEngineUpgradingTaskItem>> m_StartEngineUpgradingTaskItems;
+    std::vector<Ptr<TransportRepairTaskItem>> m_TransportRepairTaskItems;
+    std::vector<Ptr<CompleteTutorialTaskItem>> m_CompleteTutorialTaskItems;
+    std::vector<Ptr<CompleteResearchTaskItem>> m_CompleteResearchTaskItems;
+    std::vector<Ptr<InstallEngineModificationTaskItem>> m_InstallEngineModificationTaskItems;
+    std::vector<Ptr<StartFinishContractTaskItem>> m_StartFinishContractTaskItems;
 };
 
 /// The item database: it owns every catalogue item, in one list for each class. ItemManager looks them up.

@@ -48,8 +48,13 @@ TEST_F(ItemsTest, LookupsKeepCatalogueOrderAndChainsEndEvenWhenTheyLoop)
         AddItem<MineItem>(id, fmt::format(R"("m_upgradeItemId": {})", next));
     AddItem<WagonItem>(20);
     AddItem<WagonItem>(kCoal);
+    AddItem("GetItemTaskItem", 911, "");
+    AddItem("BuildMineByGroupTaskItem", 912, "");
     StartLevel();
     const auto catalogue = ItemManager::Instance();
+    const std::vector<int> all = IdsOf(catalogue->GetItems());
+    EXPECT_THAT(std::vector(all.end() - 3, all.end()), ElementsAre(912, 911, 910))
+        << "the quest tasks come last, in the fixed order of their kinds";
     const std::vector ids{2, 555, 3, 2, 20};
     EXPECT_THAT(IdsOf(catalogue->GetItems(ids)), ElementsAre(2, 3, 2, 20));
     EXPECT_THAT(IdsOf(catalogue->GetItems<MineItem>(ids)), ElementsAre(3, 2));

@@ -72,16 +72,11 @@ std::map<std::string, Fragment> EnglishTexts(const Sources& sources)
     return texts;
 }
 
-/// Every class has a list of its own, except that the kinds of quest task share one.
+/// Every class has a list of its own; those of the kinds of quest task stand together in a container of their own.
 void File(Json& lists, const std::string& kind, Json item)
 {
-    if (kind.ends_with("Task"))
-    {
-        item["type"] = kind + "Item";
-        lists["m_QuestTaskItemContainer"]["m_TaskItems"].push_back(std::move(item));
-    }
-    else
-        lists[fmt::format("m_{}Items", kind)].push_back(std::move(item));
+    Json& container = kind.ends_with("Task") ? lists["m_QuestTaskItemContainer"] : lists;
+    container[fmt::format("m_{}Items", kind)].push_back(std::move(item));
 }
 } // namespace
 
