@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "base/Ranges.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/ServicesContainer.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "support/GameTest.h"
@@ -83,6 +84,29 @@ TEST_F(Statistics, TheOpenBatchSurvivesAQuitAndAnUnreadableOneIsDropped)
     EXPECT_THAT(KeysOf(report), testing::ElementsAre("_type", "sid", "ts", "gold_balance", "purchased_gold_price",
                                                      "price", "contract_item_id"));
     EXPECT_EQ(report["price"]["silver"], 5);
+}
+
+TEST_F(Statistics, AFailedWriteOfTheOpenBatchKeepsWhatItHeld)
+{
+    /// Leaves half of what it writes behind, and then fails.
+    struct DiskFull final : File
+    {
+        void WriteAllBytes(const Path& path, std::string_view bytes) override
+        {
+            File::WriteAllBytes(path, bytes.substr(0, bytes.size() / 2));
+            throw std::runtime_error("No space left on device");
+        }
+    };
+    StartLevel();
+    Reports().ReportContractStart(12, {.m_GameMoney = 5}, 0);
+    StatisticsBatcher::StopBatching();
+    const std::string before = Files::Read(m_Platform.folder / "current_stat");
+
+    ServicesContainer::SetFile(std::make_unique<DiskFull>());
+    Reports().ReportContractStart(13, {}, 0);
+    ServicesContainer::SetFile(std::make_unique<File>());
+    ExpectError("No space left on device");
+    EXPECT_EQ(Files::Read(m_Platform.folder / "current_stat"), before);
 }
 
 TEST_F(Statistics, ReportsOfOlderVersionsAreReplayedInTheOrderOfTheirKinds)

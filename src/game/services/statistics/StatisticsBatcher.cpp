@@ -7,6 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Fields.h"
+#include "game/common/ToolsPlatform.h"
+#include "game/core/save/JSONStorage.h"
 #include "game/core/save/ServicesContainer.h"
 
 #include <set>
@@ -99,7 +101,9 @@ void StatisticsBatcher::FinalizeCurrentBatch()
         if (!ServicesContainer::File().Exists(OpenBatchFile()))
             return;
         ServicesContainer::Directory().CreateDirectory(ClosedBatchFolder());
-        ServicesContainer::File().Replace(OpenBatchFile(), ClosedBatchFolder() / ToText(id, "D10"));
+        const std::filesystem::path closed = ClosedBatchFolder() / ToText(id, "D10");
+        ServicesContainer::File().Replace(OpenBatchFile(), closed);
+        Tools::SetNoBackupOnCloudFlag(closed);
     });
 }
 
@@ -192,7 +196,9 @@ void StatisticsBatchUtility::SaveToFile(const StatisticsBatch& batch, const std:
 {
     Guarded(kOrigin, [&] {
         ServicesContainer::Directory().CreateDirectory(path.parent_path());
-        ServicesContainer::File().WriteAllText(path, StatisticsBatchJsonSerializer::Serialize(batch));
+        // Whole or not at all: a kill half-way must not cost the reports that the file held before.
+        IOUtils::WriteAllTextViaTmpFile(path, StatisticsBatchJsonSerializer::Serialize(batch));
+        Tools::SetNoBackupOnCloudFlag(path);
     });
 }
 
