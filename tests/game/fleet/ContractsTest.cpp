@@ -149,6 +149,33 @@ TEST_F(ContractsTest, AShipIsHurriedForGold)
     EXPECT_TRUE(ship.Broken()) << "only the last locomotive is spared";
 }
 
+TEST_F(ContractsTest, ShipsAndAirshipsWearOutBreakAndAreRepairedWhileTheGameIsClosed)
+{
+    StartLevel();
+    TransportEngine& ship = NewEngine(kShip);
+    TransportEngine& airship = NewEngine(kAirship);
+    const std::pair<TransportEngine*, std::function<Ptr<Contract>()>> kinds[]{
+        {&ship, [&] { return Send(kLane, kVoyage); }}, {&airship, [&] { return Ptr<Contract>(Fly(airship)); }}};
+    for (const auto& [engine, run] : kinds)
+    {
+        for (const int damage : {50, 100})
+        {
+            const Ptr<Contract> contract = run();
+            contract->FreeSpeedUp();
+            WaitUntil([&] { return contract->State() == ContractState::WaitingForClose; });
+            EXPECT_TRUE(Collect(contract, ContractRewardCollectionExcessMode::DiscardExcess)) << engine->ID();
+            EXPECT_EQ(engine->CurrentDamage(), damage) << engine->ID();
+            Frames();
+        }
+        EXPECT_TRUE(engine->Broken() && !engine->Exploitable()) << engine->ID();
+        engine->StartRepairing();
+    }
+    EXPECT_EQ(Stock(kCoal), 10) << "four runs of 4, as far as there was room";
+    RestartAfter(10min + 1s);
+    for (const auto& engine : Fleet().Engines())
+        EXPECT_TRUE(!engine->Broken() && engine->Exploitable() && engine->CurrentDamage() == 0) << engine->ID();
+}
+
 TEST_F(ContractsTest, AirOffersAreFilledFlownDeclinedAndReplacedAtTheNextLevel)
 {
     AddItem<ContractItem>(
