@@ -5,6 +5,8 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class CityLogic;
+class UIBaseButton;
 class CityScreenLogic;
 class ResourceItem;
 class UIDraggablePanel;
@@ -23,6 +25,8 @@ public:
 protected:
     [[nodiscard]] CityScreenLogic& City() const;
     void RefreshBuyButton();
+    /// Once: a city that has all the reputation that its level holds is not sold more.
+    bool BuyReputation();
 
     Ref<UIBaseButton> m_RapidButton;
     Ref<CityLogic> m_CityLogic;

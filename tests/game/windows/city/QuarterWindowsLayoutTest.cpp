@@ -1,0 +1,48 @@
+#include "game/city/CityLogic.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/city/quarters/BonusQuarters.h"
+#include "game/city/quarters/ScienceQuarters.h"
+#include "game/content/profiles/CityScreenProfiles.h"
+#include "game/windows/city/building/UIBuildingWindowContext.h"
+#include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
+#include "play/RunningContracts.h"
+
+using namespace RunningContracts;
+
+namespace
+{
+/// The plot of the first city that offers most.
+UIBuildingWindowContext BusiestPlot()
+{
+    const CityScreenLogic& city = FirstCity();
+    std::map<int, int> offers;
+    for (const auto& quarter : city.Quarters())
+        if (!quarter->IsPlaced() && quarter->Profile().m_AvailablForBuild)
+            ++offers[quarter->Profile().m_BuildingZoneItemId];
+    const auto busiest = std::ranges::max_element(offers, {}, &std::pair<const int, int>::second);
+    return {.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = busiest->first};
+}
+
+/// The first of its type in any city, built if need be.
+BaseQuarterLogic& AnyWorking(QuarterType type)
+{
+    BaseQuarterLogic& quarter = *CityScreenManager::Instance()->GetAllQuarterList(type).at(0);
+    if (!quarter.IsPlaced())
+    {
+        quarter.StartBuilding();
+        quarter.FinishBuilding(true);
+    }
+    return quarter;
+}
+} // namespace
+
+WINDOW_LAYOUT(UIBuildingWindow, BusiestPlot());
+WINDOW_LAYOUT(UIQuarterUpgradeWindow, WorkingQuarter(QuarterType::Residential));
+WINDOW_LAYOUT(UIScienceQuarterUpgradeWindow, AnyWorking(QuarterType::Science));
+WINDOW_LAYOUT(UIBonusQuarterUpgradeWindow, AnyWorking(QuarterType::BonusQuarter));
+WINDOW_LAYOUT(UIQuarterDestroyWindow, WorkingQuarter(QuarterType::Residential));
+WINDOW_LAYOUT(UICityAdminView, FirstCity().AdministartionQuarter());
+WINDOW_LAYOUT(UICityReputationWindow, FirstCity().GetCityLogic());
+WINDOW_LAYOUT(UIReputationInsufficientWindow,
+              UIReputationInsufficientWindowContext{
+                  .m_City = FirstCity().GetCityLogic(), .m_currentAmount = 12345, .m_desiredAmount = 20000});
