@@ -1,0 +1,166 @@
+#include "RunningContracts.h"
+#include "base/Format.h"
+#include "game/city/CityLogic.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/content/GlobalParameters.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/world/zones/GlobalMapZone.h"
+
+using namespace RunningContracts;
+using testing::IsEmpty;
+
+namespace
+{
+/// The first city of the shipped game, entered from the map; each test pays by taps on its windows.
+class CityWindowsTest : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ReachLevel(10);
+        FirstCity().GetCityLogic()->MapZone()->OpenInstant();
+        CloseWindows();
+        RunFor(1);
+        Tap(FirstCity().GetCityLogic()->GetComponent<CityMapSprite>());
+        RunFor(0.6f);
+        ASSERT_EQ(CityScreenManager::Instance()->ShownCity(), &FirstCity());
+        GUIManager::SetPurchaseConfirmEnabled(false);
+    }
+    static CityScreen& Shown() { return *CityScreenManager::Instance()->GetCityScreen(); }
+    static Ref<QuarterView> View(const BaseQuarterLogic& quarter) { return Shown().GetQuarterView(quarter.Id()); }
+    static AdministrationQuarterLogic& Hall() { return *FirstCity().AdministartionQuarter(); }
+    /// Lets the drops fly home.
+    void CollectDrops()
+    {
+        while (!DropManager::Instance()->DropRegistry().empty())
+            DropManager::Instance()->CollectRegisteredDrop();
+        RunFor(1);
+    }
+    void TapTwice(std::string_view button)
+    {
+        TapButton(button);
+        if (Shows(button))
+            TapButton(button);
+        RunFor(1);
+    }
+};
+} // namespace
+
+TEST_F(CityWindowsTest, APlotsListBuildsTheChosenQuarterForItsPriceOnce)
+{
+    auto& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    const Pay price = market.Item()->GetPrice();
+    SetMoney(price.m_GameMoney + 100, 0);
+    std::map<int, int> stock;
+    for (const ItemPrice& item : price.m_Items)
+    {
+        Give(item.m_ItemId, item.m_Amount);
+        stock[item.m_ItemId] = Stock(item.m_ItemId);
+    }
+    Tap(Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield());
+    auto& list = Window<UIBuildingWindow>("UIBuildingWindow");
+    const auto row = list.FindRow(market.ItemId());
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->GetSceneObject().FindChild("Unavailable")->IsActive());
+    EXPECT_FALSE(list.CallEvent(ComponentId::ButtonBuild, UIEventId::OnClick, market.ItemId() + 1));
+    const Spot build = row->BuildButton();
+    Tap(build);
+    Tap(build);
+    RunFor(1);
+    EXPECT_EQ(market.State(), QuarterState::Building);
+    EXPECT_EQ(Silver(), 100);
+    for (const ItemPrice& item : price.m_Items)
+        EXPECT_EQ(Stock(item.m_ItemId), stock[item.m_ItemId] - item.m_Amount);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(CityWindowsTest, ABuildThatCannotBePaidLeavesTheListOpenAndUntouched)
+{
+    auto& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    SetMoney(0, 0);
+    Tap(Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield());
+    const auto row = Window<UIBuildingWindow>("UIBuildingWindow").FindRow(market.ItemId());
+    Tap(row->BuildButton());
+    RunFor(1);
+    EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
+    EXPECT_TRUE(Contains(OpenWindows(), "UIBuildingWindow"));
+}
+
+TEST_F(CityWindowsTest, TheTownHallAsksForReputationThenRisesALevelForOnePrice)
+{
+    CityScreenLogic& city = FirstCity();
+    SetMoney(100000, 100);
+    Tap(View(Hall()));
+    Window("UICityAdminView");
+    EXPECT_THAT(TextOf("Level"), testing::HasSubstr("1"));
+    TapButton("Upgrade");
+    Window("UIReputationInsufficientWindow");
+    const int gold = Gold();
+    const Pay reputationPrice = city.ReputationIncreasePrice();
+    TapTwice("Buy");
+    EXPECT_EQ(city.Reputation(), city.MaxReputationForCurrentLevel());
+    EXPECT_EQ(Gold(), gold - reputationPrice.m_RealMoney);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICityAdminView"});
+
+    const Pay upgradePrice = Hall().ItemNextUpgrade()->GetPrice();
+    const int silver = Silver();
+    TapButton("Upgrade");
+    Window("UIQuarterUpgradeWindow");
+    TapTwice("Upgrade");
+    EXPECT_EQ(Hall().State(), QuarterState::Upgrading);
+    EXPECT_EQ(Silver(), silver - upgradePrice.m_GameMoney);
+    EXPECT_THAT(OpenWindows(), IsEmpty()) << "The town hall's window goes once its upgrade has begun";
+
+    const int level = city.Level();
+    Hall().FinishUpgrading(true);
+    EXPECT_EQ(city.Level(), level + 1);
+    EXPECT_EQ(city.Reputation(), 0);
+}
+
+TEST_F(CityWindowsTest, TheReputationWindowSellsWhatIsMissingOnceAndLeavesByEscape)
+{
+    CityScreenLogic& city = FirstCity();
+    SetMoney(100000, 100);
+    OpenWindow("UICityReputationWindow", city.GetCityLogic(), true);
+    EXPECT_EQ(TextOf("Progress/Amount"), Format("0/{0}", city.MaxReputationForCurrentLevel()));
+    const int gold = Gold(), silver = Silver();
+    const Pay price = city.ReputationIncreasePrice();
+    TapTwice("Buy");
+    EXPECT_EQ(Gold(), gold - price.m_RealMoney);
+    EXPECT_EQ(Silver(), silver - price.m_GameMoney);
+    EXPECT_EQ(TextOf("Progress/Amount"), Format("{0}/{0}", city.MaxReputationForCurrentLevel()));
+    PressEscape();
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(Gold(), gold - price.m_RealMoney);
+}
+
+TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
+{
+    BaseQuarterLogic& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(FirstCity().StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    const Pay price = market.Item()->GetPrice();
+    RunFor(1);
+    CollectDrops();
+    CityScreenManager::Instance()->ActivateSelectionMode();
+    SetMoney(0, 0);
+    Tap(View(market));
+    Window("UIQuarterDestroyWindow");
+    TapTwice("Destroy");
+    CollectDrops();
+    EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
+    const float share = GlobalParameters::Current().GetFloat(GlobalParameters::Type::DestroyPriceMultiplier);
+    EXPECT_EQ(Silver(), CeilToInt(static_cast<float>(price.m_GameMoney) * share));
+    EXPECT_FALSE(CityScreenManager::Instance()->SelectionModeActive());
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
