@@ -2,8 +2,12 @@
 #include "base/Format.h"
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/city/quarters/ContractQuarters.h"
 #include "game/content/GlobalParameters.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/economy/items/ContractItem.h"
+#include "game/economy/items/FleetItems.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/presentation/city/BuildingZoneView.h"
@@ -12,6 +16,10 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/windows/city/passengers/UIResidentialWindowEx.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/zones/GlobalMapZone.h"
 
 using namespace RunningContracts;
@@ -44,6 +52,34 @@ protected:
         while (!DropManager::Instance()->DropRegistry().empty())
             DropManager::Instance()->CollectRegisteredDrop();
         RunFor(1);
+    }
+    /// Houses in every city, all cities open, and the first train route between the first city and another built.
+    static Ref<RouteLogic> OpenPassengerRoute()
+    {
+        for (const auto& city : CityScreenManager::Instance()->Cities())
+        {
+            city->GetCityLogic()->MapZone()->OpenInstant();
+            for (const auto& houses : city->GetQuarters({QuarterType::Residential}))
+                if (!houses->IsPlaced())
+                {
+                    // Through the city, so that its screen shows them.
+                    if (!city->StartBuildingQuarter(houses->Id()))
+                        houses->StartBuilding();
+                    houses->FinishBuilding(true);
+                }
+        }
+        const auto& routes = FirstCity().GetCityLogic()->Routes();
+        const Ref<RouteLogic> route = FindFirst(routes, [](const Ref<RouteLogic>& each) {
+            return each->HeadNode().As<CityLogic>() && each->TailNode().As<CityLogic>() &&
+                   each->GetTransportType() == TransportType::Train;
+        });
+        SetMoney(1000000, 1000);
+        const CheckResult check = route->CheckStartBuilding();
+        EXPECT_TRUE(check) << check.m_Message;
+        route->StartBuilding();
+        route->RapidFinishBuilding();
+        EXPECT_EQ(route->State(), RouteState::Working);
+        return route;
     }
     void TapTwice(std::string_view button)
     {
@@ -163,4 +199,65 @@ TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
     EXPECT_EQ(Silver(), CeilToInt(static_cast<float>(price.m_GameMoney) * share));
     EXPECT_FALSE(CityScreenManager::Instance()->SelectionModeActive());
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(CityWindowsTest, HousesSendPassengersToAnotherCityForTheStartPriceOnce)
+{
+    const Ref<RouteLogic> route = OpenPassengerRoute();
+    CloseWindows();
+    RunFor(1);
+    auto& houses = dynamic_cast<ResidentialQuarterLogic&>(
+        *FindFirst(FirstCity().GetQuarters({QuarterType::Residential}),
+                   [](const auto& each) { return static_cast<bool>(View(*each)); }));
+    // Coaches for every journey that the houses offer.
+    for (const ContractItem* journey : ItemManager::Instance()->GetItems<ContractItem>(houses.Item()->m_contracts))
+        for (const int wagon : journey->m_wagonIds)
+            if (const WagonItem* coach = FindItem<WagonItem>(wagon); coach && !coach->m_isTender)
+                TransportManager::Instance()->CreateWagon(*coach);
+    Tap(View(houses));
+    Window("UIResidentialWindow");
+    TapButton("Start");
+    auto& window = Window<UIResidentialWindowEx>("UIResidentialWindowEx");
+    EXPECT_FALSE(CityScreenManager::Instance()->ShownCity()) << "Passengers are sent from the map";
+    ASSERT_EQ(window.SelectedRoute(), route);
+    const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
+    ASSERT_FALSE(card->ContractPanelItemData().IsDisabled()) << card->ContractPanelItemData().DisabledText;
+    const Pay price = card->ContractPanelItemData().Contract->GetStartPrice();
+    const int silver = Silver();
+    const Spot start = card->DefaultButton();
+    Tap(start);
+    Tap(start);
+    RunFor(1);
+
+    const Ref<Contract> passengers = ContractManager::Instance()->GetContract(route->Id());
+    ASSERT_TRUE(passengers);
+    EXPECT_EQ(passengers->State(), ContractState::Executing);
+    EXPECT_EQ(Silver(), silver - price.m_GameMoney);
+    EXPECT_EQ(houses.ActiveContract(), passengers);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_TRUE(TransportManager::Instance()->GetTransport(route->Id()));
+}
+
+TEST_F(CityWindowsTest, AnEngineThatIsTakenMeanwhileCostsNothingAndStartsNothing)
+{
+    const Ref<RouteLogic> route = OpenPassengerRoute();
+    CloseWindows();
+    BaseQuarterLogic& houses = WorkingQuarter(QuarterType::Residential);
+    for (const ContractItem* journey : ItemManager::Instance()->GetItems<ContractItem>(houses.Item()->m_contracts))
+        for (const int wagon : journey->m_wagonIds)
+            if (const WagonItem* coach = FindItem<WagonItem>(wagon); coach && !coach->m_isTender)
+                TransportManager::Instance()->CreateWagon(*coach);
+    auto& window = OpenWindow<UIResidentialWindowEx>("UIResidentialWindowEx", houses, true);
+    const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
+    ASSERT_TRUE(card->TransportProfileCurrent());
+    const Ref<TransportEngine> engine = card->TransportProfileCurrent()->m_engine;
+    engine->SetTransport(route);
+    const int silver = Silver();
+    Tap(card->DefaultButton());
+    RunFor(1);
+    EXPECT_EQ(Silver(), silver);
+    EXPECT_FALSE(ContractManager::Instance()->GetContract(route->Id()));
+    EXPECT_FALSE(TransportManager::Instance()->GetTransport(route->Id()));
+    EXPECT_FALSE(Contains(OpenWindows(), "UITransportWindow")) << "The card still had the engine";
+    EXPECT_TRUE(Contains(OpenWindows(), "UIResidentialWindowEx"));
 }

@@ -5,6 +5,7 @@
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
+#include "game/world/zones/GlobalMapZone.h"
 #include "play/RunningContracts.h"
 
 using namespace RunningContracts;
@@ -46,3 +47,22 @@ WINDOW_LAYOUT(UICityReputationWindow, FirstCity().GetCityLogic());
 WINDOW_LAYOUT(UIReputationInsufficientWindow,
               UIReputationInsufficientWindowContext{
                   .m_City = FirstCity().GetCityLogic(), .m_currentAmount = 12345, .m_desiredAmount = 20000});
+WINDOW_LAYOUT(UIResidentialWindow, WorkingQuarter(QuarterType::Residential));
+
+TEST_P(LayoutTest, UIResidentialWindowEx)
+{
+    const auto& cities = CityScreenManager::Instance()->Cities();
+    for (const auto& city : cities)
+    {
+        city->GetCityLogic()->MapZone()->OpenInstant();
+        for (const auto& houses : city->GetQuarters({QuarterType::Residential}))
+            if (!houses->IsPlaced())
+            {
+                houses->StartBuilding();
+                houses->FinishBuilding(true);
+            }
+    }
+    CloseWindows();
+    OpenWindow("UIResidentialWindowEx", WorkingQuarter(QuarterType::Residential), true);
+    CheckLayout();
+}

@@ -6,6 +6,7 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class UIDraggablePanel;
 class UIGrid;
 

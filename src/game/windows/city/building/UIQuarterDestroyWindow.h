@@ -3,6 +3,7 @@
 #include "game/common/IDefaultButtonContainer.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class BaseQuarterLogic;
 class UIBaseImage;
 class UILabel;

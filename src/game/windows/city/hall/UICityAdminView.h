@@ -4,6 +4,7 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class AdministrationQuarterLogic;
 class UIBaseImage;
 class UILabel;

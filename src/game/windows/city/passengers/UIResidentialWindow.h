@@ -3,6 +3,7 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class ResidentialQuarterLogic;
 class UIBaseImage;
 class UILabel;

@@ -6,6 +6,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/windows/contracts/cards/UIContractPanelItemData.h"
 
+class UIBaseButton;
 class BaseQuarterLogic;
 class CityLogic;
 class CityScreenLogic;
@@ -14,6 +15,7 @@ class UIBaseImage;
 class UICityShield;
 class UIContractContainer;
 class UIContractPanelBig;
+class RouteLogic;
 class UILabel;
 
 /// Where the player sends passengers from houses to those of another city: over the map, a signpost on each route
@@ -85,12 +87,12 @@ private:
     void ChooseTransport(const Ptr<Contract>& contract);
     void ShowTransportWindow(const Ptr<Contract>& activeContract);
     void ShowRentWindow(const Ptr<Contract>& contract);
-    void ExecuteContract(const Ptr<Contract>& contract, const TransportProfile& transport);
+    void ExecuteContract(const Ptr<Contract>& contract, const std::optional<TransportProfile>& transport);
     void ExecuteRentContract(const Ptr<Contract>& contract, const TransportProfile& transport);
     [[nodiscard]] bool StartsAtTail() const;
-    /// False when the route or a unit is not free.
-    [[nodiscard]] bool CreateTransport(const Ptr<Contract>& contract, const TransportProfile& transport, bool reverse);
-    void Depart(const Ptr<Contract>& contract, const TransportProfile& transport);
+    /// Whether the route is free and the engine and wagons can set out; tells the player if not.
+    [[nodiscard]] bool CanDepart(const TransportProfile& transport) const;
+    void Depart(const Ptr<Contract>& contract, const TransportProfile& transport, bool reverse);
 
     Ref<UIBaseButton> m_closeButton, m_upgradeButton;
     Ref<UILabel> m_windowLabel;

@@ -7,6 +7,7 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class UIBaseImage;
 class UIBaseImagePlus;
 class UILabel;

@@ -5,6 +5,7 @@
 
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class UIBaseImage;
 class UILabel;
 class UIPurchaseButton;

@@ -3,6 +3,7 @@
 #include "game/common/Pay.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class BaseQuarterLogic;
 class ContractItem;
 class UIBaseImage;

@@ -2,6 +2,7 @@
 
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class BonusDisplay;
 class BonusQuarterLogic;
 class UIBaseImage;

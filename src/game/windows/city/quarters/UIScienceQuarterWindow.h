@@ -4,6 +4,7 @@
 
 #include "game/gui/windows/UIBaseWindow.h"
 
+class UIBaseButton;
 class UIBaseImage;
 class UILabel;
 class UIResourceWidget;
