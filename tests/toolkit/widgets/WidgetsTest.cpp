@@ -167,6 +167,27 @@ TEST_F(Widgets, FollowAReplacedAtlasAndFont)
     EXPECT_THROW(other->SetReplacement(sprite->Atlas()), std::invalid_argument);
 }
 
+TEST_F(Widgets, SpritesOfAnAtlasShareOneCopyOfItsMaterialUntilItIsReplaced)
+{
+    const auto sprite = AddSprite(R"(, "color": "#ff000080")");
+    AddSprite(R"(, "depth": 1)");
+    Frames();
+    const Ptr<Material> copy = sprite->Atlas()->SpriteMaterial();
+    ASSERT_EQ(Panel().DrawCalls().size(), 1u);
+    EXPECT_EQ(Panel().DrawCalls().front().material, copy);
+    EXPECT_EQ(Panel().DrawCalls().front().mesh.Vertices().front().color, Color32(255, 0, 0, 128));
+
+    sprite->Atlas()->SetMaterialInspector(Make<Material>(Shader::AtlasPremultiplied, copy->MainTexture()));
+    Frames();
+    const Ptr<Material> next = sprite->Atlas()->SpriteMaterial();
+    EXPECT_NE(next, copy);
+    EXPECT_NE(next, sprite->Atlas()->MaterialInspector()) << "drawn with a copy, never with the asset";
+    EXPECT_TRUE(sprite->Atlas()->PremultipliedAlpha());
+    ASSERT_EQ(Panel().DrawCalls().size(), 1u);
+    EXPECT_EQ(Panel().DrawCalls().front().material, next);
+    EXPECT_EQ(Panel().DrawCalls().front().mesh.Vertices().front().color, Color32(128, 0, 0, 128));
+}
+
 TEST_F(Widgets, BoundsAreRightBeforeAnyFrame)
 {
     AddSprite(R"(, "pivot": "TopLeft")", R"("position": [10, 0, 0], "scale": [-100, 50, 1])");
