@@ -1,12 +1,15 @@
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/TutorialKit.h"
@@ -16,6 +19,8 @@
 #include "game/tutorial/phases/HudClickPhases.h"
 #include "game/tutorial/phases/MapClickPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
@@ -114,6 +119,16 @@ protected:
         ASSERT_EQ(catchers.size(), 1u);
         Tap(*catchers.front());
     }
+    /// The same, once the catcher lies over the target's origin as the camera that draws the target shows it.
+    void TapCatcherOver(const SceneObject& target, const Camera& camera)
+    {
+        Frames(1);
+        const auto catchers = Catchers();
+        ASSERT_EQ(catchers.size(), 1u);
+        const Vec2 catcher = Spot(*catchers.front()).point;
+        EXPECT_LT(glm::distance(catcher, Vec2(camera.WorldToScreen(target.Position()))), 1.0f) << target.Path();
+        Tap(catcher);
+    }
 
     Ptr<Tutorial> m_Tutorial;
 
@@ -140,21 +155,25 @@ TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHu
           onOk});
     EXPECT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing) << "not moving to the mine";
 
-    TapCatcher();
+    TapCatcherOver(*mine.GetComponent<MineMapSprite>()->ShieldPosition(),
+                   *MapCameraController::Current()->CameraComponent());
     EXPECT_TRUE(Window<UIMineWindow>().Mine() == &mine);
     ExpectSucceeded(*onMine);
 
-    TapCatcher();
+    const auto& window = Window<UIMineWindow>();
+    TapCatcherOver(window.ContractContainer()->ContractPanels().front()->DefaultButton()->GetSceneObject(),
+                   *window.WindowCamera());
     ExpectSucceeded(*onCard);
     EXPECT_TRUE(ContractManager::Instance()->GetContract(mine.Routes().front()->Id())) << "the haul has not started";
     EXPECT_THAT(OpenWindows(), IsEmpty());
 
-    TapCatcher();
+    TapCatcherOver(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_BuildRoadButton->GetSceneObject(),
+                   *GUIManager::Instance()->m_InterfaceCamera);
     ExpectSucceeded(*onRoutes);
     EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
 
-    OpenWindow("UIQuestWindow", QuestManager::Instance()->GetQuest(kQuest), true);
-    TapCatcher();
+    const auto& quest = OpenWindow<UIQuestWindow>("UIQuestWindow", QuestManager::Instance()->GetQuest(kQuest), true);
+    TapCatcherOver(quest.DefaultButton()->GetSceneObject(), *quest.WindowCamera());
     ExpectSucceeded(*onOk);
     Frames(3);
     EXPECT_THAT(OpenWindows(), IsEmpty());
