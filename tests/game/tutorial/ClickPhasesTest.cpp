@@ -1,10 +1,18 @@
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/economy/inventory/IInventoryItem.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/transport/TransportLogic.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/controls/lists/UIListView.h"
+#include "game/gui/items/inventory/UIInventoryItem.h"
+#include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
@@ -22,6 +30,7 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
@@ -39,6 +48,8 @@ using ResourceIds::kCoal;
 
 // Groups of the starting zone: the lumber camp is built, the iron mine is not.
 constexpr int kLumberCamp = 1, kIronMine = 10, kNoGroup = 999;
+// The engine and the wagon of a fresh profile.
+constexpr int kPuffin = 14, kPlankWagon = 703;
 /// A quest of the shipped plot, with a window that shows it.
 constexpr int kQuest = 20020;
 
@@ -47,7 +58,8 @@ MineLogic& MineOf(int group)
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
 }
 
-/// Completes once a window of that name is on top, as the scripts' own waits do.
+/// Completes once a window of that name is on top and has filled its lists, as the scripts wait for a window and then
+/// a tenth of a second.
 class WaitForTopWindow final : public TutorialPhase
 {
 public:
@@ -64,6 +76,7 @@ private:
                 break;
             co_await NextFrame();
         }
+        co_await Seconds(0.1f);
         self->Complete(true);
     }
 
@@ -115,6 +128,7 @@ protected:
     /// Taps where the one catcher stands, as a player who follows the arrow does.
     void TapCatcher()
     {
+        WaitUntil([] { return !Catchers().empty(); }, 5);
         const auto catchers = Catchers();
         ASSERT_EQ(catchers.size(), 1u);
         Tap(*catchers.front());
@@ -122,6 +136,7 @@ protected:
     /// The same, once the catcher lies over the target's origin as the camera that draws the target shows it.
     void TapCatcherOver(const SceneObject& target, const Camera& camera)
     {
+        WaitUntil([] { return !Catchers().empty(); }, 5);
         Frames(1);
         const auto catchers = Catchers();
         ASSERT_EQ(catchers.size(), 1u);
@@ -179,6 +194,49 @@ TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHu
     EXPECT_THAT(OpenWindows(), IsEmpty());
     EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
     EXPECT_THAT(Catchers(), IsEmpty());
+}
+
+TEST_F(ClickPhases, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEarlyFromTheMap)
+{
+    Give(kCoal, 20);
+    SetMoney(1000, 100);
+    const auto onWagon = Make<PhaseClickTransportWindowUseButton>(kPlankWagon);
+    const auto onTrain = Make<PhaseClickMapTransport>(kLumberCamp);
+    Play({Make<PhaseClickMapMine>(kLumberCamp, false), Make<WaitForTopWindow>("UIMineWindow"),
+          Make<PhaseClickMineWindowTransportButton>(), Make<WaitForTopWindow>("UITransportWindow"),
+          // The window lists the wagons in the next frame.
+          Make<PhaseClickTransportWindowUseButton>(kPuffin), Make<WaitForTopWindow>("UITransportWindow"), onWagon,
+          Make<PhaseClickWindowDefaultButton>(), onTrain, Make<WaitForTopWindow>("UIRapidContractWindow"),
+          Make<PhaseClickWindowDefaultButton>()});
+    TapCatcher();
+    const auto& mineWindow = Window<UIMineWindow>();
+    TapCatcherOver(mineWindow.ContractContainer()->ContractPanels().front()->TransportButton()->GetSceneObject(),
+                   *mineWindow.WindowCamera());
+
+    const auto& window = Window<UITransportWindow>();
+    const auto cardOf = [&](int itemId) -> SceneObject& {
+        const auto card = FindFirst(window.ItemPanels(), [&](const Ref<UIInventoryItem>& card) {
+            return card->InventoryItem()->Item()->m_itemId == itemId;
+        });
+        return card->PanelView()->DefaultButton()->GetSceneObject();
+    };
+    TapCatcherOver(cardOf(kPuffin), *window.ItemsListView()->ViewCamera());
+    TapCatcherOver(cardOf(kPlankWagon), *window.ItemsListView()->ViewCamera());
+    ExpectSucceeded(*onWagon);
+    TapCatcher();
+    RunFor(1);
+    const auto& trains = TransportManager::Instance()->Transport();
+    ASSERT_EQ(trains.size(), 1u) << "the train has not left";
+
+    TapCatcherOver(*trains.front()->View()->Segments().front(), *MapCameraController::Current()->CameraComponent());
+    ExpectSucceeded(*onTrain);
+    Window("UIRapidContractWindow");
+    const Ref<Contract> haul = ContractManager::Instance()->GetContract(MineOf(kLumberCamp).Routes().front()->Id());
+    ASSERT_TRUE(haul);
+    ASSERT_GT(haul->Timer(), 0);
+    TapCatcher();
+    EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
+    EXPECT_EQ(haul->Timer(), 0) << "the haul was not finished early";
 }
 
 TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
