@@ -1,6 +1,12 @@
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/core/GameManager.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/inventory/IInventoryItem.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"
@@ -17,6 +23,9 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityCameraController.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -35,6 +44,7 @@
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
+#include "game/world/zones/GlobalMapZone.h"
 #include "support/PlayTest.h"
 
 #include <map>
@@ -46,8 +56,8 @@ namespace
 {
 using ResourceIds::kCoal;
 
-// Groups of the starting zone: the lumber camp is built, the iron mine is not.
-constexpr int kLumberCamp = 1, kIronMine = 10, kNoGroup = 999;
+// Groups of the starting zone: the lumber camp is built, the quarry and the iron mine are not.
+constexpr int kLumberCamp = 1, kQuarry = 3, kIronMine = 10, kNoGroup = 999;
 // The engine and the wagon of a fresh profile.
 constexpr int kPuffin = 14, kPlankWagon = 703;
 /// A quest of the shipped plot, with a window that shows it.
@@ -58,30 +68,33 @@ MineLogic& MineOf(int group)
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
 }
 
-/// Completes once a window of that name is on top and has filled its lists, as the scripts wait for a window and then
-/// a tenth of a second.
-class WaitForTopWindow final : public TutorialPhase
+/// Completes a tenth of a second after the condition first holds, as the scripts wait for a window or a screen and
+/// then a little while it fills its lists.
+class WaitUntilThen final : public TutorialPhase
 {
 public:
-    explicit WaitForTopWindow(std::string name) : m_Name(std::move(name)) {}
+    explicit WaitUntilThen(std::function<bool()> condition) : m_Condition(std::move(condition)) {}
 
 private:
-    void OnStarted() override { Run(Poll(this, m_Name)); }
-    static Routine Poll(Ref<WaitForTopWindow> self, std::string name)
+    void OnStarted() override { Run(Poll(this, m_Condition)); }
+    static Routine Poll(Ref<WaitUntilThen> self, std::function<bool()> condition)
     {
-        for (;;)
-        {
-            const auto window = WindowsManager::Instance()->ActiveWindow();
-            if (window && window->Name() == name)
-                break;
+        while (!condition())
             co_await NextFrame();
-        }
         co_await Seconds(0.1f);
         self->Complete(true);
     }
 
-    std::string m_Name;
+    std::function<bool()> m_Condition;
 };
+
+Ptr<TutorialPhase> WaitForTopWindow(std::string name)
+{
+    return Make<WaitUntilThen>([name] {
+        const auto window = WindowsManager::Instance()->ActiveWindow();
+        return window && window->Name() == name;
+    });
+}
 
 /// The shipped game with its own tutorials off, in which a test plays steps of its own as one tutorial that leaves the
 /// windows and the city screen as they are.
@@ -166,8 +179,7 @@ TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHu
     const auto onCard = Make<PhaseClickMineWindowContractButton>(0);
     const auto onRoutes = Make<PhaseClickHudRoute>();
     const auto onOk = Make<PhaseClickWindowDefaultButton>();
-    Play({onMine, Make<WaitForTopWindow>("UIMineWindow"), onCard, onRoutes, Make<WaitForTopWindow>("UIQuestWindow"),
-          onOk});
+    Play({onMine, WaitForTopWindow("UIMineWindow"), onCard, onRoutes, WaitForTopWindow("UIQuestWindow"), onOk});
     EXPECT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing) << "not moving to the mine";
 
     TapCatcherOver(*mine.GetComponent<MineMapSprite>()->ShieldPosition(),
@@ -202,11 +214,11 @@ TEST_F(ClickPhases, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEarlyFromThe
     SetMoney(1000, 100);
     const auto onWagon = Make<PhaseClickTransportWindowUseButton>(kPlankWagon);
     const auto onTrain = Make<PhaseClickMapTransport>(kLumberCamp);
-    Play({Make<PhaseClickMapMine>(kLumberCamp, false), Make<WaitForTopWindow>("UIMineWindow"),
-          Make<PhaseClickMineWindowTransportButton>(), Make<WaitForTopWindow>("UITransportWindow"),
+    Play({Make<PhaseClickMapMine>(kLumberCamp, false), WaitForTopWindow("UIMineWindow"),
+          Make<PhaseClickMineWindowTransportButton>(), WaitForTopWindow("UITransportWindow"),
           // The window lists the wagons in the next frame.
-          Make<PhaseClickTransportWindowUseButton>(kPuffin), Make<WaitForTopWindow>("UITransportWindow"), onWagon,
-          Make<PhaseClickWindowDefaultButton>(), onTrain, Make<WaitForTopWindow>("UIRapidContractWindow"),
+          Make<PhaseClickTransportWindowUseButton>(kPuffin), WaitForTopWindow("UITransportWindow"), onWagon,
+          Make<PhaseClickWindowDefaultButton>(), onTrain, WaitForTopWindow("UIRapidContractWindow"),
           Make<PhaseClickWindowDefaultButton>()});
     TapCatcher();
     const auto& mineWindow = Window<UIMineWindow>();
@@ -239,6 +251,58 @@ TEST_F(ClickPhases, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEarlyFromThe
     EXPECT_EQ(haul->Timer(), 0) << "the haul was not finished early";
 }
 
+TEST_F(ClickPhases, ACityIsEnteredAndItsQuarterFoundAlsoByAnItemThatItHasBeenUpgradedFrom)
+{
+    CityScreenLogic& city = *CityScreenManager::Instance()->Cities().front();
+    city.GetCityLogic()->MapZone()->OpenInstant();
+    CloseWindows();
+    const Ref<BaseQuarterLogic> upgraded = FindFirst(city.Quarters(), [](const Ptr<BaseQuarterLogic>& quarter) {
+        return quarter->State() == QuarterState::Working && quarter->HasUpgrade();
+    });
+    ASSERT_TRUE(upgraded);
+    upgraded->ForcingStartUpgrading();
+    upgraded->FinishUpgrading(true);
+    CloseWindows();
+    ASSERT_EQ(upgraded->State(), QuarterState::Working);
+    const int firstItem = ItemManager::Instance()->GetUpgradeSequencePrevious(upgraded->Item()).front()->m_itemId;
+    const auto onQuarter = Make<PhaseClickCityQuarter>(firstItem, QuarterState::Working, true, TutorialArrowStyle::Down,
+                                                       true, 0.05f, 0.1f);
+    Play({Make<PhaseClickMapCity>(city.GetCityLogic()->Id(), false),
+          Make<WaitUntilThen>([] { return static_cast<bool>(CityScreenManager::Instance()->GetCityScreen()); }),
+          onQuarter});
+
+    TapCatcherOver(city.GetCityLogic()->GetSceneObject(), *MapCameraController::Current()->CameraComponent());
+    WaitUntil([] { return static_cast<bool>(CityScreenManager::Instance()->GetCityScreen()); }, 5);
+    CityScreen& screen = *CityScreenManager::Instance()->GetCityScreen();
+    EXPECT_TRUE(screen.City() == &city);
+    const Ref<QuarterView> view = screen.GetQuarterView(upgraded->Id());
+    ASSERT_TRUE(view);
+    TapCatcherOver(*view->ShieldPosition(), GameManager::Instance()->m_CityCamera->GetCamera());
+    ExpectSucceeded(*onQuarter);
+    Frames(3);
+    EXPECT_THAT(OpenWindows(), IsEmpty()) << "the quarter was only shown";
+}
+
+TEST_F(ClickPhases, SeveralMinesAreEachTappedOnceOrOnlyShown)
+{
+    const auto shown = Make<PhaseFocusMapMines>(std::vector{kLumberCamp, kNoGroup, kQuarry});
+    Play({shown});
+    ASSERT_EQ(Catchers().size(), 1u);
+    Tap(Spot(20, 20));
+    ExpectSucceeded(*shown);
+    Frames(3);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    const auto tapped = Make<PhaseClickMapMines>(std::vector{kLumberCamp, kNoGroup, kQuarry, kLumberCamp});
+    Play({tapped});
+    ASSERT_EQ(Catchers().size(), 2u) << "one for each mine that is there";
+    Tap(*Catchers().back());
+    EXPECT_EQ(Outcome(*tapped), std::nullopt);
+    Tap(*Catchers().front());
+    ExpectSucceeded(*tapped);
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIMineBuildWindow", "UIMineWindow"));
+}
+
 TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
 {
     const auto waiting = Make<PhaseClickMapMine>(kLumberCamp, true);
@@ -250,7 +314,7 @@ TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
 
     // The tutorial goes on, so the HUD stays locked under the overlay.
     const auto toRoutes = Make<PhaseClickHudRoute>();
-    Play({toRoutes, Make<WaitForTopWindow>("UIQuestWindow")});
+    Play({toRoutes, WaitForTopWindow("UIQuestWindow")});
     TapCatcher();
     Tap(Spot(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_BuildRoadButton));
     ExpectSucceeded(*toRoutes);
