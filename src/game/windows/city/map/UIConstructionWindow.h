@@ -25,6 +25,8 @@ protected:
     void AnswerGuide(const std::vector<int>& ids, int ownId);
     /// By default the frame widens.
     virtual void MakeRoomFor(int cellCount);
+    /// As near to the object on the map as it can be while all of it is on the screen and under the top HUD.
+    void PlaceOver(const SceneObject& target);
 
     Ref<UIBaseButton> m_closeButton, m_StartButton;
     Ref<UIWindowCaption> m_WindowCaption;
