@@ -17,6 +17,9 @@
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
+#include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LayoutTest.h"
 
 namespace
@@ -25,6 +28,8 @@ namespace
 constexpr int kWindmill = 7401, kProspector = 7403;
 // The smithy stands next door, in the second zone.
 constexpr int kSmithy = 7411, kHangar = 7413;
+// Zones: the downs are plain; the pass also asks for a town's level, and holds an airfield.
+constexpr int kAshcombeDowns = 15002, kEastwater = 15003, kKestrelPass = 15004;
 
 MapQuarterLogic& MapQuarterOf(int id)
 {
@@ -36,6 +41,11 @@ MapQuarterLogic& WorkingMapQuarter(int id)
     MapQuarterLogic& quarter = MapQuarterOf(id);
     quarter.StartWorking();
     return quarter;
+}
+
+GlobalMapZone& ZoneOf(int areaItemId)
+{
+    return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
 }
 
 MapBuildingLogic& BuildingOf(int id)
@@ -122,3 +132,14 @@ TEST_P(LayoutTest, UIMapEventResultWindowOfALoss)
 
 WINDOW_LAYOUT(UIMapQuarterBuildWindow, &MapQuarterOf(kHangar));
 WINDOW_LAYOUT(UIMapQuarterUpgradeWindow, &WorkingMapQuarter(kSmithy));
+
+WINDOW_LAYOUT(UIOpenZoneWindow, &ZoneOf(kAshcombeDowns));
+WINDOW_LAYOUT(UIOpenZoneWindowEx, UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
+WINDOW_LAYOUT(UIOpenZoneContentWindow, &ZoneOf(kKestrelPass));
+WINDOW_LAYOUT(UINewZoneWindow, &ZoneOf(kAshcombeDowns));
+
+TEST_P(LayoutTest, UIOpenZoneWindowLocked)
+{
+    OpenWindow("UIOpenZoneWindow", &ZoneOf(kEastwater));
+    CheckLayout();
+}

@@ -2,6 +2,7 @@
 
 #include "game/common/ITickable.h"
 #include "game/core/BaseManager.h"
+#include "game/social/FacebookGraphStory.h"
 #include "game/social/FacebookUser.h"
 
 /// The way to the social network. TODO(social)
@@ -10,7 +11,19 @@ class FacebookManager final : public Manager<FacebookManager>, public ITickable
 public:
     static constexpr bool AVAILABLE_ON_CURRENT_PLATFORM = false;
 
+    static constexpr std::string_view PLAYER_SHARING_KEY = "FACEBOOK_POST_ENABLED";
+
+    /// With the new value of the player's switch.
+    Event<bool> PlayerSharingEnabledChangeEvent;
+
     [[nodiscard]] bool Online() const { return m_Profile.has_value(); }
+    /// Whether this platform can share at all.
+    [[nodiscard]] bool AppSharingEnabled() const { return AVAILABLE_ON_CURRENT_PLATFORM; }
+    /// The player's switch, on until he turns it off.
+    [[nodiscard]] bool PlayerSharingEnabled() const;
+    void SetPlayerSharingEnabled(bool enabled);
+    /// Nothing without sharing or a connection. TODO(social): publish it, asking for the permission first.
+    void ShareGraphStory(const FacebookGraphStory& story, bool recoverConnectionAndPermissions);
     [[nodiscard]] const std::optional<FacebookUser>& Profile() const { return m_Profile; }
     [[nodiscard]] const std::vector<FacebookUser>& Friends() const { return m_Friends; }
 

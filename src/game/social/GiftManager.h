@@ -13,5 +13,7 @@ public:
     /// Incoming asks and gifts, accepted asks, and friends whose gift of today is unanswered.
     [[nodiscard]] int PendingRequestCount() const { return 0; }
     void SendGiftRequest() {}
+    /// When online, the friend picker for asks. TODO(social)
+    void SendAskRequest() {}
     void RefreshAcceptedRequests(const std::vector<AcceptedOutcomeAskRequest>& requests) {}
 };

@@ -1,0 +1,30 @@
+#include "game/social/FacebookManager.h"
+
+#include "base/Log.h"
+#include "engine/platform/Preferences.h"
+#include "game/economy/items/MapItems.h"
+
+bool FacebookManager::PlayerSharingEnabled() const
+{
+    return Preferences::GetInt(PLAYER_SHARING_KEY, 1) != 0;
+}
+
+void FacebookManager::SetPlayerSharingEnabled(bool enabled)
+{
+    if (enabled == PlayerSharingEnabled())
+        return;
+    Preferences::SetInt(PLAYER_SHARING_KEY, enabled ? 1 : 0);
+    PlayerSharingEnabledChangeEvent(enabled);
+}
+
+void FacebookManager::ShareGraphStory(const FacebookGraphStory& story, bool recoverConnectionAndPermissions)
+{
+    if (!AppSharingEnabled() || !Online())
+        return;
+    Log::Info("Sharing \"{0} {1}\"", story.m_Action, story.m_Object);
+}
+
+FacebookGraphStory FacebookGraphStoryBuilder::BuildZoneUnlock(const AreaItem& area)
+{
+    return {"reach", "territory", "/contest/timeline_actions_mobile.php?type=territory", area.m_itemId};
+}
