@@ -18,6 +18,12 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "game/windows/city/UIUpgradeRouteWindowContext.h"
+#include "game/windows/city/map/UIBridgeRequireWindowContext.h"
+#include "game/world/bridges/Bridge.h"
+#include "game/world/bridges/BridgeManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LayoutTest.h"
@@ -28,6 +34,8 @@ namespace
 constexpr int kWindmill = 7401, kProspector = 7403;
 // The smithy stands next door, in the second zone.
 constexpr int kSmithy = 7411, kHangar = 7413;
+// The railway to the Ridge runs through the tunnel; the colliery's line is built.
+constexpr int kTunnel = 7424, kToTheRidge = 7902, kCollieryGroup = 5;
 // Zones: the downs are plain; the pass also asks for a town's level, and holds an airfield.
 constexpr int kAshcombeDowns = 15002, kEastwater = 15003, kKestrelPass = 15004;
 
@@ -41,6 +49,21 @@ MapQuarterLogic& WorkingMapQuarter(int id)
     MapQuarterLogic& quarter = MapQuarterOf(id);
     quarter.StartWorking();
     return quarter;
+}
+
+Bridge& BridgeOf(int id)
+{
+    return *FindBy(BridgeManager::Instance()->Bridges(), &Bridge::Id, id);
+}
+
+RouteLogic& RouteOf(int id)
+{
+    return *RouteManager::Instance()->GetRoute(id);
+}
+
+MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
 }
 
 GlobalMapZone& ZoneOf(int areaItemId)
@@ -143,3 +166,11 @@ TEST_P(LayoutTest, UIOpenZoneWindowLocked)
     OpenWindow("UIOpenZoneWindow", &ZoneOf(kEastwater));
     CheckLayout();
 }
+
+WINDOW_LAYOUT(UIRouteBuildWindow, &RouteOf(kToTheRidge));
+WINDOW_LAYOUT(UIBridgeBuildWindow, &BridgeOf(kTunnel));
+WINDOW_LAYOUT(UIBridgeRequireWindow, UIBridgeRequireWindowContext{"The railway waits for a tunnel.", {&BridgeOf(kTunnel)}});
+WINDOW_LAYOUT(UIUpgradeRouteWindow, UIUpgradeRouteWindowContext{MineOf(kCollieryGroup).Routes().front()});
+WINDOW_LAYOUT(UIRouteDestroyWindow, MineOf(kCollieryGroup).Routes().front());
+WINDOW_LAYOUT(UIMineUpgradeWindow, &MineOf(kCollieryGroup));
+WINDOW_LAYOUT(UIMineRecoverWindow, &MineOf(kCollieryGroup));

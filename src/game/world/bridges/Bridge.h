@@ -46,6 +46,11 @@ public:
     [[nodiscard]] Ref<GlobalMapZone> MapZone() const { return m_MapZone; }
     [[nodiscard]] float RemainingTime() const { return m_RemainingTime; }
     [[nodiscard]] BridgeState State() const { return m_State; }
+    /// Where its shield stands on the map.
+    [[nodiscard]] Vec3 ShieldPosition() const
+    {
+        return (m_ShieldPosition ? *m_ShieldPosition : GetSceneObject()).Position();
+    }
     void SetState(BridgeState state);
 
     bool CheckStartBuilding(Action continueAction = {});

@@ -29,6 +29,10 @@ std::vector<Ref<UIResourceItem>> UIConstructionWindow::ShowPrice(const Pay& pric
 {
     ShowDuration(*m_Time, seconds, "TinyResourceItem");
     auto cells = FillPriceRow(*m_resourceList, price, style);
+    // The grid goes by name: money first, then the items in the price's order.
+    for (int index = 0; const Ref<UIResourceItem>& cell : cells)
+        cell->GetSceneObject().SetName(Format("{0:D3}", index++));
+    m_resourceList->Reposition();
     if (const Ref<UISprite> face = m_StartButton->GetComponentInChildren<UISprite>())
         face->SetSpriteName(std::string(PriceButtonSprite(price)));
     MakeRoomFor(CountOf(cells));

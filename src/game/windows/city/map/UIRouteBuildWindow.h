@@ -4,7 +4,7 @@
 #include "game/windows/city/map/UIConstructionWindow.h"
 
 class RouteLogic;
-class RouteBanner;
+class RouteView;
 
 /// Offers a route for building, and marks it on the map meanwhile. The context is the RouteLogic.
 class UIRouteBuildWindow final : public UIConstructionWindow, public ITestScriptEntity
@@ -22,6 +22,6 @@ private:
     void Build();
     void Decline();
 
-    Ref<RouteBanner> m_Banner;
+    Ref<RouteView> m_View;
     Ref<RouteLogic> m_Route;
 };
