@@ -1,14 +1,34 @@
 #include "base/Ranges.h"
-#include "game/economy/items/MapItems.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/LocMan.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/drops/DropManager.h"
+#include "game/economy/items/MapItems.h"
+#include "game/economy/items/SimpleItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/windows/city/UIMapEventResultWindowContext.h"
+#include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "game/windows/city/UIUpgradeRouteWindowContext.h"
+#include "game/windows/city/map/BridgeWindows.h"
 #include "game/windows/city/map/MapBuildingWindows.h"
+#include "game/windows/city/map/MapEventWindows.h"
+#include "game/windows/city/map/MapQuarterWindows.h"
+#include "game/windows/city/map/UIBridgeRequireWindowContext.h"
+#include "game/windows/city/map/UIMineRecoverWindow.h"
+#include "game/windows/city/map/UIMineUpgradeWindow.h"
+#include "game/windows/city/map/UIRouteBuildWindow.h"
+#include "game/windows/city/map/ZoneWindows.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/bridges/Bridge.h"
+#include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
@@ -17,11 +37,6 @@
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
-#include "game/windows/city/UIOpenZoneWindowExContext.h"
-#include "game/windows/city/UIUpgradeRouteWindowContext.h"
-#include "game/windows/city/map/UIBridgeRequireWindowContext.h"
-#include "game/world/bridges/Bridge.h"
-#include "game/world/bridges/BridgeManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -35,7 +50,8 @@ constexpr int kWindmill = 7401, kProspector = 7403;
 // The smithy stands next door, in the second zone.
 constexpr int kSmithy = 7411, kHangar = 7413;
 // The railway to the Ridge runs through the tunnel; the colliery's line is built.
-constexpr int kTunnel = 7424, kToTheRidge = 7902, kCollieryGroup = 5;
+constexpr int kEngineer = 1395, kChiefEngineer = 10321;
+constexpr int kTunnel = 7424, kToTheRidge = 7902, kCollieryGroup = 5, kQuarryGroup = 3;
 // Zones: the downs are plain; the pass also asks for a town's level, and holds an airfield.
 constexpr int kAshcombeDowns = 15002, kEastwater = 15003, kKestrelPass = 15004;
 
@@ -114,6 +130,21 @@ MapEvent& HeldUpTrain(PlayTest& game)
     return *event;
 }
 
+/// Built, with its line, and then emptied.
+MineLogic& WorkedOutQuarry(PlayTest& game)
+{
+    MineLogic& mine = MineOf(kQuarryGroup);
+    GiveWhatItCosts(mine.GetStartBuildingPrice());
+    mine.StartBuilding();
+    mine.Tick(mine.RemainingTime() + 1);
+    mine.Routes().front()->ForceWorkingState();
+    mine.ConsumeResource(mine.ResourceCapacity());
+    mine.StartDecaying();
+    game.Frames(2);
+    game.CloseWindows();
+    return mine;
+}
+
 class MapWindowsTest : public PlayTest
 {
 protected:
@@ -128,6 +159,264 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
+{
+    GlobalMapZone& downs = ZoneOf(kAshcombeDowns);
+    ReachLevel(4);
+    SetMoney(1500, 0);
+    TapOnMap(*downs.Baloon());
+    Window<UIOpenZoneWindow>();
+    EXPECT_TRUE(Shows("Cities"));
+    const Ref<UIBaseButton> silver = Part("00 Silver/Buy").GetComponent<UIBaseButton>();
+    Tap(silver);
+    if (silver)
+        silver->OnClick();
+    EXPECT_TRUE(downs.Opened());
+    EXPECT_EQ(Silver(), 500);
+
+    // Once the map is clear the zone greets the player.
+    Window<UINewZoneWindow>();
+    EXPECT_EQ(TextOf("Action"), "Close");
+    TapButton("Action");
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MapWindowsTest, AZoneThatCannotOpenTakesNothing)
+{
+    // The pass also asks for a bigger Tarnwick, which only the plain window does not say.
+    ReachLevel(8);
+    SetMoney(6000, 0);
+    OpenWindow("UIOpenZoneWindow", &ZoneOf(kKestrelPass));
+    TapButton("00 Silver/Buy");
+    EXPECT_FALSE(ZoneOf(kKestrelPass).Opened());
+    EXPECT_EQ(Silver(), 6000);
+}
+
+TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
+{
+    ZoneOf(kKestrelPass).OpenInstant();
+    RouteLogic& railway = RouteOf(kToTheRidge);
+    Bridge& tunnel = BridgeOf(kTunnel);
+    const auto chooseRailway = [&] {
+        CloseWindows();
+        TapButton("Build");
+        MapCameraController::Current()->HardUpdateCameraPosition(railway.GetPoint(0.5f).m_Position);
+        Frames(2);
+        Tap(RouteManager::Instance()->FindRouteView(kToTheRidge)->SelectingPanel());
+        return &Window<UIRouteBuildWindow>();
+    };
+
+    // The railway waits for its tunnel, and the window shows where it is.
+    chooseRailway();
+    TapButton("Start");
+    Window("UIBridgeRequireWindow");
+    EXPECT_EQ(TextOf("Text"), LocMan::GetStr("need_build_tunnel_info_message"));
+    TapButton("Find");
+    EXPECT_TRUE(OpenWindows().empty());
+
+    const Pay tunnelPrice = tunnel.ItemData()->GetPrice();
+    GiveWhatItCosts(tunnelPrice);
+    TapOnMap(tunnel);
+    const Ref<UIBaseButton> dig = Window<UIBridgeBuildWindow>().DefaultButton();
+    Tap(dig);
+    if (dig)
+        dig->OnClick();
+    EXPECT_EQ(tunnel.State(), BridgeState::Building);
+    EXPECT_EQ(Silver(), 0);
+    tunnel.Tick(tunnel.RemainingTime() + 1);
+    ASSERT_EQ(tunnel.State(), BridgeState::Working);
+
+    const Pay railPrice = railway.GetStartBuildingPrice();
+    GiveWhatItCosts(railPrice);
+    const Ref<UIBaseButton> lay = chooseRailway()->DefaultButton();
+    Tap(lay);
+    if (lay)
+        lay->OnClick();
+    EXPECT_EQ(railway.State(), RouteState::Building);
+    EXPECT_EQ(Silver(), 0);
+    EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive());
+}
+
+TEST_F(MapWindowsTest, AMineIsUpgradedOnce)
+{
+    MineLogic& colliery = MineOf(kCollieryGroup);
+    const Pay price = colliery.NextItemData()->GetPrice();
+    GiveWhatItCosts(price);
+    TapOnMap(colliery);
+    Window<UIMineWindow>();
+    TapButton("TopPanel/Upgrade");
+
+    // The next level is for a later player level: the window says so, and stays.
+    Window<UIMineUpgradeWindow>();
+    TapButton("Start");
+    EXPECT_EQ(OpenWindows().back(), "UIInfoWindow");
+    EXPECT_EQ(colliery.State(), MineState::Working);
+    EXPECT_EQ(Silver(), price.m_GameMoney);
+    CloseWindows();
+
+    ReachLevel(colliery.NextItemData()->PlayerLevel());
+    GiveWhatItCosts(price);
+    const Ref<UIBaseButton> upgrade = OpenWindow<UIMineUpgradeWindow>("UIMineUpgradeWindow", &colliery).DefaultButton();
+    Tap(upgrade);
+    if (upgrade)
+        upgrade->OnClick();
+    EXPECT_EQ(colliery.State(), MineState::Upgrading);
+    EXPECT_EQ(Silver(), 0);
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MapWindowsTest, AWorkedOutMineIsRestoredByTheEngineerWhomItSpends)
+{
+    MineLogic& quarry = WorkedOutQuarry(*this);
+    const AdministratorItem& chief = *FindItem<AdministratorItem>(kChiefEngineer);
+    Give(kChiefEngineer, 2);
+
+    TapOnMap(quarry);
+    Window("UIMineSellWindow");
+    TapButton("Restore");
+    const Ref<UIBaseButton> recover = Window<UIMineRecoverWindow>().DefaultButton();
+    EXPECT_FALSE(Shows("Buy"));
+    EXPECT_NE(TextOf("Text").find(chief.Name()), std::string::npos) << "names the one that it spends";
+    Tap(recover);
+    if (recover)
+        recover->OnClick();
+    EXPECT_EQ(Stock(kChiefEngineer), 1);
+    EXPECT_EQ(quarry.State(), MineState::Working);
+    EXPECT_EQ(quarry.ConsumedResource(), quarry.ResourceCapacity() - UIMineRecoverWindow::RestoreAmount(chief, quarry));
+}
+
+TEST_F(MapWindowsTest, ABoughtEngineerIsPaidOnceAndUsedAtOnce)
+{
+    MineLogic& colliery = WorkedOutQuarry(*this);
+    const int price = FindItem(kEngineer)->m_priceReal;
+    SetMoney(0, price + 3);
+    OpenWindow("UIMineRecoverWindow", &colliery);
+    TapButton("Buy");
+    EXPECT_EQ(Gold(), 3);
+    EXPECT_EQ(Stock(kEngineer), 0);
+    EXPECT_EQ(colliery.State(), MineState::Working);
+}
+
+TEST_F(MapWindowsTest, HelpAtAMapEventPaysAndRewardsOnce)
+{
+    MapEvent& event = HeldUpTrain(*this);
+    const MapEventItem& item = *event.ItemData();
+    const Pay price = item.GetPrice();
+    SetMoney(price.m_GameMoney + 100, price.m_RealMoney);
+    const int coal = Stock(ResourceIds::kCoal);
+    const int experience = Player().Experience();
+    TapOnMap(event);
+    Window<UIMapEventWindow>();
+    const Ref<UIBaseButton> help = Part("Help").GetComponent<UIBaseButton>();
+    Tap(help);
+    if (help)
+        help->OnClick();
+    EXPECT_EQ(Silver(), 100);
+    EXPECT_EQ(Stock(ResourceIds::kCoal), coal - (price.m_Items.empty() ? 0 : price.m_Items[0].m_Amount));
+    Window<UIMapEventResultWindow>();
+    const bool won = Shows("Result") && TextOf("Result") == LocMan::GetStr("reward_label");
+    // Left by the back key, it applies the outcome all the same, and only once.
+    PressEscape();
+    Frames(2);
+    DropManager::Instance()->CollectRegisteredDrop();
+    EXPECT_TRUE(MapEventsManager::Instance()->ActiveEvents().empty());
+    if (won)
+        EXPECT_EQ(Player().Experience(), experience + item.m_SuccessExpereince);
+}
+
+TEST_F(MapWindowsTest, AMapEventLeftByTheBackKeyMayRunOutAgain)
+{
+    MapEvent& event = HeldUpTrain(*this);
+    TapOnMap(event);
+    Window<UIMapEventWindow>();
+    EXPECT_TRUE(event.Hold);
+    PressEscape();
+    EXPECT_TRUE(OpenWindows().empty());
+    EXPECT_FALSE(event.Hold);
+
+    const Ref<MapEvent> again = &event;
+    OpenWindow("UIMapEventWindow", &event);
+    TapButton("Refuse");
+    Frames(2);
+    EXPECT_FALSE(again);
+}
+
+TEST_F(MapWindowsTest, AMapBuildingIsBuiltAndUpgradedOnce)
+{
+    MapBuildingLogic& windmill = BuildingOf(kWindmill);
+    ReachLevel(windmill.ItemData()->PlayerLevel());
+    GiveWhatItCosts(windmill.GetStartBuildingPrice());
+    TapOnMap(windmill);
+    const Ref<UIBaseButton> build = Window<UIMapBuildingBuildWindow>().DefaultButton();
+    Tap(build);
+    if (build)
+        build->OnClick();
+    EXPECT_EQ(windmill.State(), MapBuildingState::Building);
+    EXPECT_EQ(Silver(), 0);
+    windmill.Tick(windmill.RemainingTime() + 1);
+    Frames(2);
+    CloseWindows();
+    ASSERT_EQ(windmill.State(), MapBuildingState::Working);
+
+    // Its work costs nothing, so it is under way, and the upgrade may end it.
+    const Pay price = windmill.NextItemData()->GetPrice();
+    GiveWhatItCosts(price);
+    TapOnMap(windmill);
+    Window<UIMapBuildingRapidWindow>();
+    TapButton("Upgrade");
+
+    // The next level is for a later player level: the window says so, and stays.
+    Window<UIMapBuildingUpgradeWindow>();
+    TapButton("Start");
+    EXPECT_EQ(windmill.State(), MapBuildingState::Working);
+    EXPECT_EQ(Silver(), price.m_GameMoney);
+    EXPECT_EQ(OpenWindows().back(), "UIInfoWindow");
+    CloseWindows();
+
+    ReachLevel(windmill.NextItemData()->PlayerLevel());
+    GiveWhatItCosts(price);
+    OpenWindow("UIMapBuildingUpgradeWindow", &windmill);
+    const Ref<UIBaseButton> upgrade = Window<UIMapBuildingUpgradeWindow>().DefaultButton();
+    Tap(upgrade);
+    if (upgrade)
+        upgrade->OnClick();
+    EXPECT_EQ(windmill.State(), MapBuildingState::Upgrading);
+    EXPECT_EQ(Silver(), 0);
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MapWindowsTest, AMapQuarterIsBuiltAndUpgradedOnce)
+{
+    ZoneOf(kAshcombeDowns).OpenInstant();
+    ReachLevel(7);
+    MapQuarterLogic& smithy = MapQuarterOf(kSmithy);
+    GiveWhatItCosts(smithy.GetStartBuildingPrice());
+    CloseWindows();
+    TapOnMap(smithy);
+    const Ref<UIBaseButton> build = Window<UIMapQuarterBuildWindow>().DefaultButton();
+    Tap(build);
+    if (build)
+        build->OnClick();
+    EXPECT_EQ(smithy.State(), MapQuarterState::Building);
+    EXPECT_EQ(Silver(), 0);
+    smithy.Tick(smithy.RemainingTime() + 1);
+    Frames(2);
+    CloseWindows();
+    ASSERT_EQ(smithy.State(), MapQuarterState::Working);
+
+    const Pay price = smithy.NextItemData()->GetPrice();
+    GiveWhatItCosts(price);
+    TapOnMap(smithy);
+    Window("UIMapQuarterWindow");
+    TapButton("Upgrade");
+    const Ref<UIBaseButton> upgrade = Window<UIMapQuarterUpgradeWindow>().DefaultButton();
+    Tap(upgrade);
+    if (upgrade)
+        upgrade->OnClick();
+    EXPECT_EQ(smithy.State(), MapQuarterState::Upgrading);
+    EXPECT_EQ(Silver(), 0);
+}
 
 WINDOW_LAYOUT(UIMapBuildingBuildWindow, &BuildingOf(kProspector));
 WINDOW_LAYOUT(UIMapBuildingUpgradeWindow, &Built(*this, kWindmill));
@@ -169,7 +458,8 @@ TEST_P(LayoutTest, UIOpenZoneWindowLocked)
 
 WINDOW_LAYOUT(UIRouteBuildWindow, &RouteOf(kToTheRidge));
 WINDOW_LAYOUT(UIBridgeBuildWindow, &BridgeOf(kTunnel));
-WINDOW_LAYOUT(UIBridgeRequireWindow, UIBridgeRequireWindowContext{"The railway waits for a tunnel.", {&BridgeOf(kTunnel)}});
+WINDOW_LAYOUT(UIBridgeRequireWindow,
+              UIBridgeRequireWindowContext{"The railway waits for a tunnel.", {&BridgeOf(kTunnel)}});
 WINDOW_LAYOUT(UIUpgradeRouteWindow, UIUpgradeRouteWindowContext{MineOf(kCollieryGroup).Routes().front()});
 WINDOW_LAYOUT(UIRouteDestroyWindow, MineOf(kCollieryGroup).Routes().front());
 WINDOW_LAYOUT(UIMineUpgradeWindow, &MineOf(kCollieryGroup));

@@ -119,8 +119,8 @@ void UIMapBuildingUpgradeWindow::OnOpened(const Any& context)
         return Close();
     CloseOnTap(this, {m_closeButton});
     OnTap(this, m_StartButton, &UIMapBuildingUpgradeWindow::Upgrade);
-    CloseUnless(this, [this] { return m_MapBuilding->State() == MapBuildingState::Working; },
-                m_MapBuilding->OnStateChange);
+    CloseUnless(
+        this, [this] { return m_MapBuilding->State() == MapBuildingState::Working; }, m_MapBuilding->OnStateChange);
     ShowPicture(next->m_itemId);
     ShowTextKey(m_WindowCaption, "map_building_upgrade_caption", m_MapBuilding->ItemData()->Name());
     ShowPrice(next->GetPrice(), next->m_deliveryTime);
@@ -135,8 +135,8 @@ void UIMapBuildingUpgradeWindow::Upgrade()
     // Otherwise the building would refuse, and the window close as though it had started.
     if (Ptr<GameError> error; !next->CheckUnlock(&error))
         return HandleRefusal(*this, error, again);
-    PaidAction{.price = next->GetPrice(), .retry = again, .act = [this](int) { m_MapBuilding->StartUpgrading(); }}
-        .Run(*this);
+    PaidAction{.price = next->GetPrice(), .retry = again, .act = [this](int) { m_MapBuilding->StartUpgrading(); }}.Run(
+        *this);
 }
 
 void UIMapBuildingUpgradeWindow::ShowUpgradeGuide(const std::vector<int>& ids)
@@ -201,9 +201,8 @@ void UIMapBuildingExchangeWindow::Start()
     const Ptr<Contract> preview = Logic->CreateContract();
     if (!preview)
         return;
-    PaidAction{.price = preview->GetStartPrice(),
-               .retry = [this] { Start(); },
-               .act = [this](int) { Logic->StartContract(); }}
+    PaidAction{
+        .price = preview->GetStartPrice(), .retry = [this] { Start(); }, .act = [this](int) { Logic->StartContract(); }}
         .Run(*this);
 }
 
@@ -240,9 +239,8 @@ void UIMapBuildingRapidWindow::OnOpened(const Any& context)
     if (!Logic)
         return Close();
     CloseOnTap(this, {m_CloseButton, m_CloseBackground});
-    OnTap(this, m_DropItem, [this] {
-        WindowsManager::Instance()->OpenWindow("UIMapBuildingDropWindow", Logic->GetContractItem());
-    });
+    OnTap(this, m_DropItem,
+          [this] { WindowsManager::Instance()->OpenWindow("UIMapBuildingDropWindow", Logic->GetContractItem()); });
     OnTap(this, m_UpgradeButton, &UIMapBuildingRapidWindow::Upgrade);
     m_Image->SetTextureId(Logic->ItemData()->m_itemId);
     const Ref<Contract> contract = Logic->ActiveContract();
@@ -292,8 +290,8 @@ void UIMapBuildingRapidWindow::Upgrade()
         WindowsManager::Instance()->OpenWindow("UIMapBuildingUpgradeWindow", Logic);
     else
         WindowsManager::Instance()->OpenWindow(
-            "UIInfoWindowEx", UIInfoWindowExContext{.m_Message = LocMan::GetStr("cannot_upgrade_objects_contract_started")},
-            true);
+            "UIInfoWindowEx",
+            UIInfoWindowExContext{.m_Message = LocMan::GetStr("cannot_upgrade_objects_contract_started")}, true);
 }
 
 void UIMapBuildingRapidWindow::ShowUpgradeGuidePointerIDs(const std::vector<int>& ids)

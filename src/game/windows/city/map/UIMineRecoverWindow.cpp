@@ -99,13 +99,13 @@ void UIMineRecoverWindow::Buy()
     const Pay price = engineer.GetPrice();
     PaidAction{.price = price,
                .withdrawFor = PaidAction::Purpose{GameTransactionContextType::mine, m_Mine->ItemData()->m_itemId},
-               .act = [this, &engineer, price](int boughtGold) {
-                   StatisticsManager::Instance()->ReportShopPurchase(std::to_string(engineer.m_itemId),
-                                                                     engineer.StatisticsName(), "shop", 1, price,
-                                                                     boughtGold);
-                   // Used at once: it never enters the inventory.
-                   m_Mine->Recover(RestoreAmount(engineer, *m_Mine));
-               }}
+               .act =
+                   [this, &engineer, price](int boughtGold) {
+                       StatisticsManager::Instance()->ReportShopPurchase(
+                           std::to_string(engineer.m_itemId), engineer.StatisticsName(), "shop", 1, price, boughtGold);
+                       // Used at once: it never enters the inventory.
+                       m_Mine->Recover(RestoreAmount(engineer, *m_Mine));
+                   }}
         .Run(*this);
 }
 

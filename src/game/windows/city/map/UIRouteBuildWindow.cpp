@@ -39,23 +39,23 @@ void UIRouteBuildWindow::OnClosed()
 
 void UIRouteBuildWindow::Build()
 {
-    const auto unbuilt = Filtered(m_Route->FindBridges(), [](const Ref<Bridge>& bridge) {
-        return bridge->State() != BridgeState::Working;
-    });
+    const auto unbuilt = Filtered(m_Route->FindBridges(),
+                                  [](const Ref<Bridge>& bridge) { return bridge->State() != BridgeState::Working; });
     if (!unbuilt.empty())
     {
-        const char* message = unbuilt.front()->IsTunnel() ? "need_build_tunnel_info_message"
-                                                          : "need_build_bridge_info_message";
+        const char* message =
+            unbuilt.front()->IsTunnel() ? "need_build_tunnel_info_message" : "need_build_bridge_info_message";
         WindowsManager::Instance()->OpenWindow("UIBridgeRequireWindow",
                                                UIBridgeRequireWindowContext{LocMan::GetStr(message), unbuilt}, true);
         return;
     }
     PaidAction{.price = m_Route->GetStartBuildingPrice(),
                .retry = [this] { Build(); },
-               .act = [this](int) {
-                   m_Route->StartBuilding();
-                   RouteManager::Instance()->DeactivateSelectionMode();
-               }}
+               .act =
+                   [this](int) {
+                       m_Route->StartBuilding();
+                       RouteManager::Instance()->DeactivateSelectionMode();
+                   }}
         .Run(*this);
 }
 

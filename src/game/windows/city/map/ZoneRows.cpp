@@ -31,7 +31,7 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& pictures, std::string_view na
 std::string_view PictureOfResource(int resourceId)
 {
     static constexpr std::pair<int, std::string_view> kPictures[] = {
-        {75, "land_stone"},  {76, "land_iron"},  {99, "land_coal"},  {100, "land_goods"},
+        {75, "land_stone"},   {76, "land_iron"},  {99, "land_coal"},   {100, "land_goods"},
         {701, "land_silver"}, {702, "land_wood"}, {1729, "land_clay"}, {1731, "land_titan"}};
     const auto* found = std::ranges::find(kPictures, resourceId, &std::pair<int, std::string_view>::first);
     return found == std::end(kPictures) ? "land_coal" : found->second;
@@ -108,7 +108,8 @@ void UIZoneMineItem::Bind(const MineItem* item)
         return;
     const BaseItem* resource = FindItem(item->m_resourceItemId);
     ShowName(resource ? resource->Name() : item->Name());
-    const ContractItem* contract = item->m_contractIds.empty() ? nullptr : FindItem<ContractItem>(item->m_contractIds[0]);
+    const ContractItem* contract =
+        item->m_contractIds.empty() ? nullptr : FindItem<ContractItem>(item->m_contractIds[0]);
     ShowOnly(m_ImageObjects, contract && contract->m_transportType == TransportType::Water
                                  ? "water_mine"
                                  : PictureOfResource(item->m_resourceItemId));

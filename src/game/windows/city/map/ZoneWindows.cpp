@@ -84,11 +84,12 @@ void Buy(UIBaseWindow& window, GlobalMapZone& zone, const Pay& price)
     const int areaId = zone.Item()->m_itemId;
     PaidAction{.price = price,
                .withdrawFor = PaidAction::Purpose{GameTransactionContextType::zone, areaId},
-               .act = [&zone, price, areaId](int boughtGold) {
-                   StatisticsManager::Instance()->ReportMapZoneOpen(areaId, price, boughtGold);
-                   zone.Open();
-                   SoundManager::Instance()->PlaySound("sfx_021");
-               }}
+               .act =
+                   [&zone, price, areaId](int boughtGold) {
+                       StatisticsManager::Instance()->ReportMapZoneOpen(areaId, price, boughtGold);
+                       zone.Open();
+                       SoundManager::Instance()->PlaySound("sfx_021");
+                   }}
         .Run(window);
 }
 } // namespace
@@ -138,7 +139,8 @@ void UIZoneWindow::AddMines(bool specialQuarters)
         const AreaItem& area = *m_Zone->Item();
         for (const Ptr<MineGroupLogic>& group : MineManager::Instance()->Groups())
             if (const Ref<MineLogic> mine = group->ActiveMine(); mine && Contains(area.m_mineGroupIds, group->Id()))
-                m_MineItems.emplace_back(AddRow(m_MineItemTemplate, *m_MineGrid, Format("002 {0:D3}", m_MineItems.size())))
+                m_MineItems
+                    .emplace_back(AddRow(m_MineItemTemplate, *m_MineGrid, Format("002 {0:D3}", m_MineItems.size())))
                     ->Bind(mine->ItemData());
         // Named to come before the mines in a grid that sorts.
         for (const int cityId : specialQuarters ? area.m_cityItemIds : std::vector<int>{})
@@ -146,7 +148,8 @@ void UIZoneWindow::AddMines(bool specialQuarters)
                 for (const auto& quarter : city->GetQuarters())
                     if (Contains(kSpecialQuarters, quarter->Item()->m_type))
                         m_MineItems
-                            .emplace_back(AddRow(m_MineItemTemplate, *m_MineGrid, Format("001 {0:D3}", m_MineItems.size())))
+                            .emplace_back(
+                                AddRow(m_MineItemTemplate, *m_MineGrid, Format("001 {0:D3}", m_MineItems.size())))
                             ->Bind(quarter->Item());
     }
     m_MineBlock->SetActive(m_Zone && !m_MineItems.empty());
@@ -218,7 +221,8 @@ void UIOpenZoneWindow::ShowPrices()
     if (locked)
         ShowTextKey(m_LockLabel, "player_req_level", area.PlayerLevel());
     else
-        m_PurchaseItems = AddPrices(this, area, *m_PurchaseGrid, m_PurchaseItemTemplate, &std::remove_pointer_t<decltype(this)>::OnPurchase);
+        m_PurchaseItems = AddPrices(this, area, *m_PurchaseGrid, m_PurchaseItemTemplate,
+                                    &std::remove_pointer_t<decltype(this)>::OnPurchase);
 }
 
 void UIOpenZoneWindow::OnPurchase(Ref<UIZonePurchaseItem> row)
@@ -257,8 +261,7 @@ void UIOpenZoneWindowEx::OnOpened(const Any& context)
         return Close();
     Refresh();
     CloseOnTap(this, {m_closeButton});
-    OnTap(this, m_DetailsButton,
-          [this] { WindowsManager::Instance()->OpenWindow("UIOpenZoneContentWindow", m_Zone); });
+    OnTap(this, m_DetailsButton, [this] { WindowsManager::Instance()->OpenWindow("UIOpenZoneContentWindow", m_Zone); });
 }
 
 void UIOpenZoneWindowEx::Refresh()
@@ -281,7 +284,8 @@ void UIOpenZoneWindowEx::Refresh()
         ShowText(m_CityLevelLabel, "");
 
     m_PurchaseGrid->GetSceneObject().DestroyChildren();
-    m_PurchaseItems = AddPrices(this, area, *m_PurchaseGrid, m_PurchaseItemTemplate, &std::remove_pointer_t<decltype(this)>::OnPurchase);
+    m_PurchaseItems = AddPrices(this, area, *m_PurchaseGrid, m_PurchaseItemTemplate,
+                                &std::remove_pointer_t<decltype(this)>::OnPurchase);
     m_RequirementGrid->Reposition();
     m_PurchaseGrid->Reposition();
 }
@@ -291,7 +295,8 @@ void UIOpenZoneWindowEx::ShowRequirements()
     m_RequirementGrid->GetSceneObject().DestroyChildren();
     m_ResourcesItems.clear();
     const auto add = [this](std::string name, int id, int amount) {
-        const Ref<UIResourceItem> icon = m_ResourcesItems.emplace_back(AddRow(m_RequirementTemplate, *m_RequirementGrid, name));
+        const Ref<UIResourceItem> icon =
+            m_ResourcesItems.emplace_back(AddRow(m_RequirementTemplate, *m_RequirementGrid, name));
         icon->SetEnableLack(true);
         icon->Init(id, amount, true);
         // The name orders the grid: things, engines, rating.
@@ -304,7 +309,7 @@ void UIOpenZoneWindowEx::ShowRequirements()
         add("01_Transport",
             engines.m_Id == static_cast<int>(TransportType::Water) ? UIResourceItem::WATER_TRANSPORT
             : engines.m_Id == static_cast<int>(TransportType::Air) ? UIResourceItem::AIR_TRANSPORT
-                                                                  : UIResourceItem::TRAIN_TRANSPORT,
+                                                                   : UIResourceItem::TRAIN_TRANSPORT,
             engines.m_Value);
     if (locks.m_UserRating > 0)
         add("02_UserRating", UIResourceItem::USER_RATING, locks.m_UserRating);
@@ -360,8 +365,7 @@ void UINewZoneWindow::OnOpened(const Any& context)
     // On the lower edge of the frame, which ends a little below the blocks.
     m_ActionButton->GetSceneObject().SetLocalY(end - kActionBelowBlocks);
     ShowActionLabel();
-    Listen(this, FacebookManager::Instance()->PlayerSharingEnabledChangeEvent,
-           [this](bool) { ShowActionLabel(); });
+    Listen(this, FacebookManager::Instance()->PlayerSharingEnabledChangeEvent, [this](bool) { ShowActionLabel(); });
     CloseOnTap(this, {m_closeButton});
     OnTap(this, m_ActionButton, &UINewZoneWindow::OnAction);
 }
