@@ -17,8 +17,6 @@ public:
     Event<bool> PlayerSharingEnabledChangeEvent;
 
     [[nodiscard]] bool Online() const { return m_Profile.has_value(); }
-    /// Whether this platform can share at all.
-    [[nodiscard]] bool AppSharingEnabled() const { return AVAILABLE_ON_CURRENT_PLATFORM; }
     /// The player's switch, on until he turns it off.
     [[nodiscard]] bool PlayerSharingEnabled() const;
     void SetPlayerSharingEnabled(bool enabled);
