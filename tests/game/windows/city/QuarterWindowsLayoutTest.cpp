@@ -3,8 +3,14 @@
 #include "game/city/quarters/BonusQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/profiles/CityScreenProfiles.h"
+#include "game/economy/items/SimpleItems.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
+#include "game/windows/city/prompts/UIBuildingZoneLevelWindowContext.h"
+#include "game/windows/city/prompts/UINewQuarterWindowContext.h"
+#include "game/windows/city/prompts/UINewSlotWindowContext.h"
+#include "game/windows/city/quarters/UILabQuarterWindowContext.h"
+#include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "play/RunningContracts.h"
 
@@ -66,3 +72,28 @@ TEST_P(LayoutTest, UIResidentialWindowEx)
     OpenWindow("UIResidentialWindowEx", WorkingQuarter(QuarterType::Residential), true);
     CheckLayout();
 }
+WINDOW_LAYOUT(UIScienceQuarterWindow, Make<UIScienceQuarterWindowContext>(
+                                          &dynamic_cast<ScienceQuarterLogic&>(AnyWorking(QuarterType::Science))));
+WINDOW_LAYOUT(UILabQuarterWindow,
+              Make<UILabQuarterWindowContext>(&dynamic_cast<LabQuarterLogic&>(AnyWorking(QuarterType::Lab))));
+WINDOW_LAYOUT(UILabInfoWindow);
+WINDOW_LAYOUT(UIBonusQuarterWindow, AnyWorking(QuarterType::BonusQuarter));
+
+TEST_P(LayoutTest, UIAcademyWindow)
+{
+    for (const AdministratorItem* kind : ItemManager::Instance()->GetItems<AdministratorItem>())
+        Give(kind->m_itemId, 3);
+    OpenWindow("UIAcademyWindow", AnyWorking(QuarterType::Office));
+    CheckLayout("retrain");
+    TapButton("Experts");
+    CheckLayout("experts");
+}
+
+TEST_P(LayoutTest, UIAcademyWindowWithNobody)
+{
+    OpenWindow("UIAcademyWindow", AnyWorking(QuarterType::Office));
+    CheckLayout();
+}
+WINDOW_LAYOUT(UINewQuarterWindow, UINewQuarterWindowContext{.m_City = &FirstCity()});
+WINDOW_LAYOUT(UINewSlotWindow, UINewSlotWindowContext{TransportType::Water});
+WINDOW_LAYOUT(UIBuildingZoneLevelWindow, UIBuildingZoneLevelWindowContext{3, FirstCity().AdministartionQuarter()});

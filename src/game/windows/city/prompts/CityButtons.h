@@ -27,7 +27,7 @@ public:
     /// Any other id than a city item's leaves it blank.
     void BindCity(int cityItemId);
     [[nodiscard]] const CityItem* GetCityItem() const { return m_CityItem; }
-    [[nodiscard]] bool ButtonEnabled() const { return m_ButtonObject->IsActiveSelf(); }
+    [[nodiscard]] bool ButtonEnabled() const { return m_ButtonObject->IsActive(); }
     void SetButtonEnabled(bool enabled) { m_ButtonObject->SetActive(enabled); }
 
 private:

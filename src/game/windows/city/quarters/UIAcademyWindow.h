@@ -72,8 +72,6 @@ private:
     void HidePrice();
 
     void OnStartButtonClick();
-    void Retrain(int administratorItemId, int newItemId);
-    void Graduate(const ItemPrice& graduates);
 
     Ref<UIWindowCaption> m_WindowCaption;
     Ref<UILabel> m_DescriptionLabel;
