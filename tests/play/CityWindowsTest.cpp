@@ -7,6 +7,7 @@
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/economy/items/SimpleItems.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -16,11 +17,13 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/city/passengers/UIResidentialWindowEx.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "toolkit/widgets/controls/UISlider.h"
 
 using namespace RunningContracts;
 using testing::IsEmpty;
@@ -81,6 +84,33 @@ protected:
         EXPECT_EQ(route->State(), RouteState::Working);
         return route;
     }
+    /// The academy of the first city, with two administrators of the first ordinary kind to train.
+    BaseQuarterLogic& AcademyWithForemen()
+    {
+        BaseQuarterLogic& academy = *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Office).at(0);
+        if (!academy.IsPlaced())
+        {
+            academy.StartBuilding();
+            academy.FinishBuilding(true);
+        }
+        Give(Foreman().m_itemId, 2);
+        SetMoney(100000, 100);
+        return academy;
+    }
+    static const AdministratorItem& Foreman()
+    {
+        return *FindFirst(ItemManager::Instance()->GetItems<AdministratorItem>(),
+                          [](const AdministratorItem* item) { return item->m_ResorePercent == 0; });
+    }
+    /// Changes a field of the catalogue for one test.
+    template <class T>
+    struct Override
+    {
+        Override(const T& field, T value) : field(const_cast<T&>(field)), saved(std::exchange(this->field, value)) {}
+        ~Override() { field = saved; }
+        T& field;
+        T saved;
+    };
     void TapTwice(std::string_view button)
     {
         TapButton(button);
@@ -260,4 +290,69 @@ TEST_F(CityWindowsTest, AnEngineThatIsTakenMeanwhileCostsNothingAndStartsNothing
     EXPECT_FALSE(TransportManager::Instance()->GetTransport(route->Id()));
     EXPECT_FALSE(Contains(OpenWindows(), "UITransportWindow")) << "The card still had the engine";
     EXPECT_TRUE(Contains(OpenWindows(), "UIResidentialWindowEx"));
+}
+
+TEST_F(CityWindowsTest, TheAcademyRetrainsForOneCourseFeeAndExpertsForTheirs)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    const int foreman = Foreman().m_itemId, silver = Silver(), foremen = Stock(foreman);
+    OpenWindow("UIAcademyWindow", academy, true);
+    TapTwice("Start");
+    EXPECT_EQ(Stock(foreman), foremen - 1);
+    EXPECT_LT(Silver(), silver);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+// With a single ordinary trade there is nothing to draw, so the course must not begin.
+TEST_F(CityWindowsTest, RetrainingWithoutAnotherTradeTakesNothing)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    std::vector<std::unique_ptr<Override<float>>> experts;
+    for (const AdministratorItem* other : ItemManager::Instance()->GetItems<AdministratorItem>())
+        if (other != &Foreman() && other->m_ResorePercent == 0)
+            experts.push_back(std::make_unique<Override<float>>(other->m_ResorePercent, 0.5f));
+    const int silver = Silver(), foremen = Stock(Foreman().m_itemId);
+    OpenWindow("UIAcademyWindow", academy, true);
+    TapButton("Start");
+    RunFor(1);
+    EXPECT_EQ(Silver(), silver);
+    EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
+    EXPECT_TRUE(Contains(OpenWindows(), "UIAcademyWindow"));
+}
+
+// A trade that no course turns into experts shows no price, and the price shown before must not be charged.
+TEST_F(CityWindowsTest, AnExpertWithoutACourseIsNotChargedTheCourseShownBefore)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    std::vector<std::unique_ptr<Override<std::vector<ItemPrice>>>> untaught;
+    for (const ContractItem* course : ItemManager::Instance()->GetItems<ContractItem>(academy.Item()->m_contracts))
+        if (course->m_itemLevel == 2)
+            untaught.push_back(std::make_unique<Override<std::vector<ItemPrice>>>(
+                course->m_startItems, Filtered(course->m_startItems, [](const ItemPrice& item) {
+                    return item.m_ItemId != Foreman().m_itemId;
+                })));
+    const int silver = Silver(), gold = Gold(), foremen = Stock(Foreman().m_itemId);
+    OpenWindow("UIAcademyWindow", academy, true);
+    TapButton("Experts");
+    EXPECT_FALSE(Shows("Price"));
+    TapButton("Start");
+    RunFor(1);
+    EXPECT_EQ(Silver(), silver);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
+}
+
+// Past the last record of its reputation a city has nothing more to earn.
+TEST_F(CityWindowsTest, ACityBeyondItsLastReputationLevelShowsAFullBar)
+{
+    CityScreenLogic& city = FirstCity();
+    const auto& levels = city.Item()->m_reputationLevels;
+    const Override<std::vector<CityItem::ReputationLevel>> shortened(levels, {levels.front()});
+    Hall().ForcingStartUpgrading();
+    Hall().FinishUpgrading(true);
+    ASSERT_FALSE(city.GetReputationLevel());
+    auto& window = OpenWindow<UICityReputationWindow>("UICityReputationWindow", city.GetCityLogic(), true);
+    EXPECT_EQ(window.ReputationSlider()->SliderValue(), 1);
+    EXPECT_EQ(TextOf("Progress/Badge/Level"), ToText(levels.front().m_level));
+    EXPECT_FALSE(Shows("Buy"));
 }
