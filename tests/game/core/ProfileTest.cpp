@@ -115,6 +115,21 @@ TEST_F(Profile, ADamagedProfileIsSetAsideForTheBackup)
     }
 }
 
+TEST_F(Profile, ADamagedFirstProfileWithoutABackupStartsAfresh)
+{
+    WriteProfile("{\"PlayerProfileManager\": ");
+    StartLevel();
+    ExpectError("The profile cannot be read");
+    ExpectError("Loading from backup");
+    EXPECT_TRUE(GameManager::RestoreSuccessFlag());
+    EXPECT_EQ(Player().MoneyGame(), 1000);
+
+    Player().AddMoney(1, 0);
+    Game().StoreImmediate();
+    KillAndRestartAfter();
+    EXPECT_EQ(Player().MoneyGame(), 1001) << "the fresh profile is stored as usual";
+}
+
 TEST_F(Profile, WhenTheBackupFailsTooNothingIsOverwritten)
 {
     WriteProfile("damaged");
