@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
+#include "game/content/bundles/AssetBundlesContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/core/loading/GameUpdateGuard.h"
 #include "game/core/loading/Preloader.h"
@@ -29,6 +30,9 @@ TEST_F(Loading, TheIntroPlaysOnceAndAMapSwitchLoadsTheLevelAgain)
     const float withIntro = WaitForGame();
     EXPECT_TRUE(GameUpdateGuard::Instance()->FirstRunAfterUpdateOrInstall());
     EXPECT_TRUE(DynamicContentProvider::Load("textures/ITEMS/000099_256"));
+    const auto bundles = DynamicContentProvider::Instance().As<AssetBundlesContentProvider>();
+    EXPECT_FALSE(bundles->InitializationErrorReporter || bundles->IntitializationProgressReporter)
+        << "what the optional bundles report after the loading screen has gone reaches only the log";
 
     RestartAfter();
     EXPECT_LT(WaitForGame(), withIntro - 10);

@@ -168,6 +168,16 @@ void Preloader::HidePreloader()
     DestroyObject();
 }
 
+void Preloader::WhenDestroyed()
+{
+    // The optional bundles load on after this screen has gone; their errors are only logged.
+    if (const auto provider = DynamicContentProvider::Instance().As<AssetBundlesContentProvider>())
+    {
+        provider->IntitializationProgressReporter = nullptr;
+        provider->InitializationErrorReporter = nullptr;
+    }
+}
+
 void Preloader::UpdateProgress(float progress)
 {
     m_Indicator->SetDimensions({Clamp01(progress) * m_tileSpriteMaxSize, m_Indicator->Dimensions().y});

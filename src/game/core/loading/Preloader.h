@@ -32,6 +32,7 @@ private:
 
     void WhenCreated() override;
     void WhenFirstRun() override;
+    void WhenDestroyed() override;
 
     Routine Run();
     Routine PlayMovies();
