@@ -10,6 +10,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/StorageController.h"
 #include "game/core/time/LogicTimeManager.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "support/OnlineGameTest.h"
 
 using testing::ElementsAre;
@@ -178,6 +179,21 @@ TEST_F(ServerProtocolTest, TheResponseStateSetsClockVersionAndFlags)
     AnswerWithState({{"server_time", std::to_string(later)}, {"client_local_ts", WallClock::UnixSeconds() - 28}});
     EXPECT_EQ(clock->ServerTime(), later);
     EXPECT_FALSE(Game().ServerFlagsObject());
+}
+
+TEST_F(ServerProtocolTest, OnlyAVersionThatReadsAsNewerAsksForAnUpdate)
+{
+    StartOnline();
+    const auto asks = [] { return WindowsManager::Instance()->IsWindowExistsOrEqueued("UIActionWindow"); };
+    for (const char* version : {"1.0.0", "1.0", "1.0.0-beta", "one.two", "9.x", ""})
+    {
+        AnswerWithState({{"app_version", version}});
+        RunFor(181);
+        EXPECT_FALSE(asks()) << version;
+    }
+    AnswerWithState({{"app_version", "1.0.1"}});
+    RunFor(181);
+    EXPECT_TRUE(asks());
 }
 
 TEST_F(ServerProtocolTest, ATransferRunsOnceAndTakesOnlyAWholeProfile)
