@@ -11,6 +11,7 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
@@ -355,4 +356,22 @@ TEST_F(CityWindowsTest, ACityBeyondItsLastReputationLevelShowsAFullBar)
     EXPECT_EQ(window.ReputationSlider()->SliderValue(), 1);
     EXPECT_EQ(TextOf("Progress/Badge/Level"), ToText(levels.front().m_level));
     EXPECT_FALSE(Shows("Buy"));
+}
+
+TEST_F(CityWindowsTest, TheUpgradeGuidePointsOnlyFromTheWindowOfItsQuarter)
+{
+    const auto pointers = [] { return GUIManager::Instance()->m_Pointer->Pointers().size(); };
+    for (const auto& [name, quarter] : {std::pair<std::string, BaseQuarterLogic*>{"UICityAdminView", &Hall()},
+                                        {"UIResidentialWindow", &WorkingQuarter(QuarterType::Residential)}})
+    {
+        SCOPED_TRACE(name);
+        auto& window = OpenWindow(name, Ref<BaseQuarterLogic>(quarter), true);
+        window.GetSceneObject().SendMessage("ShowUpgradeGuidePointerIDs", std::vector{quarter->Id() + 1});
+        EXPECT_EQ(pointers(), 0u);
+        window.GetSceneObject().SendMessage("ShowUpgradeGuidePointerIDs", std::vector{quarter->Id()});
+        EXPECT_EQ(pointers(), 1u);
+        CloseWindows();
+        RunFor(1);
+        EXPECT_EQ(pointers(), 0u) << "A closed window takes its pointer along";
+    }
 }

@@ -12,11 +12,6 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/GuideAnswers.h"
 
-namespace
-{
-constexpr float kPointerSeconds = 5;
-} // namespace
-
 void UICityAdminView::Describe(Fields<UICityAdminView>& fields)
 {
     fields.Required("m_cityLevelLabel", &UICityAdminView::m_cityLevelLabel);
@@ -33,6 +28,7 @@ void UICityAdminView::Describe(Fields<UICityAdminView>& fields)
     fields.Optional("m_WindowBaseHeight", &UICityAdminView::m_WindowBaseHeight);
     fields.Optional("m_WindowUpgradeContentHeight", &UICityAdminView::m_WindowUpgradeContentHeight);
     fields.Message("ShowUpgradeGuidePointerIDs", &UICityAdminView::ShowUpgradeGuidePointerIDs);
+    fields.Message("ShowUpgradeGuidePointer", &UICityAdminView::ShowUpgradeGuidePointer);
 }
 REGISTER_CLASS(UICityAdminView);
 
@@ -107,9 +103,12 @@ void UICityAdminView::ShowUpgradeGuidePointerIDs(const std::vector<int>& quarter
 {
     if (!Guide::IsMeant(quarterIds, m_adminLogic->ID()))
         return;
-    if (const auto pointers = GUIManager::Instance()->m_Pointer)
-        pointers->ShowPointer(m_upgradeButton->GetSceneObject(), {}, WindowCamera(), Ref<UIBaseWindow>(this),
-                              kPointerSeconds);
+    ShowUpgradeGuidePointer();
+}
+
+void UICityAdminView::ShowUpgradeGuidePointer()
+{
+    Guide::ShowPointer(*this, m_upgradeButton);
 }
 
 bool UICityAdminView::CallEvent(ComponentId id, UIEventId event, int)

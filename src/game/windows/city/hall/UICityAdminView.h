@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<UICityAdminView>& fields);
 
     void ShowUpgradeGuidePointerIDs(const std::vector<int>& quarterIds);
+    /// On the upgrade button, for a few seconds.
+    void ShowUpgradeGuidePointer();
 
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override { return m_upgradeButton; }
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;

@@ -17,11 +17,6 @@
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/world/routes/RouteLogic.h"
 
-namespace
-{
-constexpr float kPointerSeconds = 5;
-} // namespace
-
 void UIResidentialWindow::Describe(Fields<UIResidentialWindow>& fields)
 {
     fields.Required("m_CloseButton", &UIResidentialWindow::m_CloseButton);
@@ -36,6 +31,7 @@ void UIResidentialWindow::Describe(Fields<UIResidentialWindow>& fields)
     fields.Required("m_UpgradeSectionHeight", &UIResidentialWindow::m_UpgradeSectionHeight);
     fields.Message("ShowContractGuide", &UIResidentialWindow::ShowContractGuide);
     fields.Message("ShowUpgradeGuidePointerIDs", &UIResidentialWindow::ShowUpgradeGuidePointerIDs);
+    fields.Message("ShowUpgradeGuidePointer", &UIResidentialWindow::ShowUpgradeGuidePointer);
 }
 REGISTER_CLASS(UIResidentialWindow);
 
@@ -116,9 +112,12 @@ void UIResidentialWindow::ShowUpgradeGuidePointerIDs(const std::vector<int>& qua
 {
     if (!Guide::IsMeant(quarterIds, m_Quarter->ID()))
         return;
-    if (const auto pointers = GUIManager::Instance()->m_Pointer)
-        pointers->ShowPointer(m_UpgradeButton->GetSceneObject(), {}, WindowCamera(), Ref<UIBaseWindow>(this),
-                              kPointerSeconds);
+    ShowUpgradeGuidePointer();
+}
+
+void UIResidentialWindow::ShowUpgradeGuidePointer()
+{
+    Guide::ShowPointer(*this, m_UpgradeButton);
 }
 
 bool UIResidentialWindow::CallEvent(ComponentId id, UIEventId event, int)

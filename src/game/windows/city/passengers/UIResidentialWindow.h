@@ -20,6 +20,8 @@ public:
 
     void ShowContractGuide(const Any& highlightData);
     void ShowUpgradeGuidePointerIDs(const std::vector<int>& quarterIds);
+    /// On the upgrade button, for a few seconds.
+    void ShowUpgradeGuidePointer();
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
 
 private:

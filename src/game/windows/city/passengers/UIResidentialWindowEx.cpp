@@ -21,6 +21,7 @@
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/ActionQueue.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/city/passengers/UIResidentialWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -33,7 +34,6 @@
 namespace
 {
 constexpr float kCityZoom = 0.75f;
-constexpr float kPointerSeconds = 5;
 
 Ref<Contract> ContractOn(const RouteLogic& route)
 {
@@ -70,6 +70,7 @@ void UIResidentialWindowEx::Describe(Fields<UIResidentialWindowEx>& fields)
     fields.Message("SelectRouteByType", &UIResidentialWindowEx::SelectRouteByType);
     fields.Message("ShowContractGuide", &UIResidentialWindowEx::ShowContractGuide);
     fields.Message("ShowUpgradeGuidePointerIDs", &UIResidentialWindowEx::ShowUpgradeGuidePointerIDs);
+    fields.Message("ShowUpgradeGuidePointer", &UIResidentialWindowEx::ShowUpgradeGuidePointer);
 }
 REGISTER_CLASS(UIResidentialWindowEx);
 
@@ -398,11 +399,12 @@ void UIResidentialWindowEx::ShowUpgradeGuidePointerIDs(const std::vector<int>& q
 {
     if (!Contains(quarterIds, m_Quarter->ID()))
         return ActionQueue::CancelActionQueue();
-    const auto pointers = GUIManager::Instance()->m_Pointer;
-    if (!pointers)
-        return;
-    pointers->ShowPointer(m_upgradeButton->GetSceneObject(), {}, WindowCamera(), Ref<UIBaseWindow>(this),
-                          kPointerSeconds);
+    ShowUpgradeGuidePointer();
+}
+
+void UIResidentialWindowEx::ShowUpgradeGuidePointer()
+{
+    Guide::ShowPointer(*this, m_upgradeButton);
 }
 
 bool UIResidentialWindowEx::CallEvent(ComponentId id, UIEventId event, int itemId)

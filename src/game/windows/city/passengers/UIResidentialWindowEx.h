@@ -49,6 +49,8 @@ public:
     void SelectRouteByType(int routeType);
     void ShowContractGuide(const Any& highlightData);
     void ShowUpgradeGuidePointerIDs(const std::vector<int>& quarterIds);
+    /// On the upgrade button, for a few seconds.
+    void ShowUpgradeGuidePointer();
 
 private:
     void OnOpened(const Any& context) override;
