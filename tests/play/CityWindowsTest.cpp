@@ -17,6 +17,7 @@
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/city/passengers/UIResidentialWindowEx.h"
@@ -374,4 +375,19 @@ TEST_F(CityWindowsTest, TheUpgradeGuidePointsOnlyFromTheWindowOfItsQuarter)
         RunFor(1);
         EXPECT_EQ(pointers(), 0u) << "A closed window takes its pointer along";
     }
+}
+
+TEST_F(CityWindowsTest, TheGuidePointsAtTheFirstOfferThatAPlotHasOfThoseItWants)
+{
+    auto& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    Tap(Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield());
+    auto& list = Window<UIBuildingWindow>("UIBuildingWindow");
+    list.GetSceneObject().SendMessage("ShowGuideQuarterBuilding", std::vector{market.ItemId() + 1, market.ItemId()});
+    RunFor(0.5f);
+    const auto guide = list.FindRow(market.ItemId())->BuildButton()->GetComponent<BaseGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->Shield());
+    PressEscape();
+    RunFor(1);
+    EXPECT_FALSE(guide && guide->Shield()) << "The list takes its shields along";
 }
