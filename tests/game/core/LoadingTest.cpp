@@ -7,6 +7,7 @@
 #include "game/core/loading/GameUpdateGuard.h"
 #include "game/core/loading/Preloader.h"
 #include "support/EngineTest.h"
+#include "toolkit/text/TextMesh.h"
 
 namespace
 {
@@ -62,4 +63,30 @@ TEST_F(Loading, MissingBundlesShowAnErrorAndATapTriesAgain)
     RunFor(2);
     Screenshot("loading");
     WaitForGame();
+}
+
+TEST_F(Loading, TheLabelsDotsRunOnUntilItsTextChanges)
+{
+    PreloaderLoadingLabel::DotsRunner runner;
+    std::string seen;
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        seen += runner.CurrentString() + "|";
+        runner.Advance(0.1f);
+    }
+    EXPECT_EQ(seen, "||||.|.|.|.|..|..|..|..|...|...|") << "a step once more than 0.3 s have passed";
+
+    const auto object = Place(R"({"components": [{"type": "TextMesh"}, {"type": "PreloaderLoadingLabel"}]})");
+    PreloaderLoadingLabel& label = *object->GetComponent<PreloaderLoadingLabel>();
+    const auto shown = [&] { return object->GetComponent<TextMesh>()->Text(); };
+    label.SetText("loading", true);
+    RunFor(0.7f);
+    const std::string dotted = shown();
+    EXPECT_THAT(dotted, testing::MatchesRegex("loading\\.+"));
+    label.SetText("loading", true);
+    RunFor(0.35f);
+    EXPECT_GT(shown().size(), dotted.size()) << "the same text again keeps the dots running";
+    label.SetText("done", false);
+    RunFor(1);
+    EXPECT_EQ(shown(), "done");
 }

@@ -221,16 +221,29 @@ void Preloader::SetColor(const Color& color)
     m_Indicator->SetColor(color);
 }
 
+void PreloaderLoadingLabel::DotsRunner::Advance(float deltaTime)
+{
+    m_Timer += deltaTime;
+    if (m_Timer <= TimeBetweenDots)
+        return;
+    m_Timer = 0;
+    m_CurrentString = m_CurrentString == NoDots    ? OneDot
+                      : m_CurrentString == OneDot  ? TwoDots
+                      : m_CurrentString == TwoDots ? ThreeDots
+                                                   : NoDots;
+}
+
 void PreloaderLoadingLabel::SetText(const std::string& text, bool runDots)
 {
     if (std::exchange(m_LastTextMeshTextWithoutDots, text) == text)
         return;
     StopAllRoutines();
-    const auto mesh = GetComponent<TextMesh>();
-    mesh->SetText(text);
+    if (!m_TextMesh)
+        m_TextMesh = GetComponent<TextMesh>();
+    m_TextMesh->SetText(text);
     // The text hangs from its left end, so that the dots do not shake it.
     constexpr float kMargin = 25;
-    GetSceneObject().SetLocalX(-mesh->LocalBounds().width / 2 - (runDots ? 2 * kMargin : kMargin));
+    GetSceneObject().SetLocalX(-m_TextMesh->LocalBounds().width / 2 - (runDots ? 2 * kMargin : kMargin));
     if (runDots)
         StartRoutine(RunDots());
 }
@@ -242,11 +255,10 @@ void PreloaderLoadingLabel::SetColor(const Color& color)
 
 Routine PreloaderLoadingLabel::RunDots()
 {
-    constexpr float TimeBetweenDots = 0.3f;
-    for (std::size_t dots = 0;; dots = (dots + 1) % 4)
+    for (DotsRunner dots;; co_await NextFrame())
     {
-        GetComponent<TextMesh>()->SetText(m_LastTextMeshTextWithoutDots + std::string(dots, '.'));
-        co_await Seconds(TimeBetweenDots);
+        m_TextMesh->SetText(m_LastTextMeshTextWithoutDots + dots.CurrentString());
+        dots.Advance(Time::DeltaTime());
     }
 }
 

@@ -62,12 +62,30 @@ private:
 class PreloaderLoadingLabel final : public Component
 {
 public:
+    /// Counts none, one, two and three dots, and round again.
+    class DotsRunner
+    {
+    public:
+        static constexpr std::string_view NoDots = "", OneDot = ".", TwoDots = "..", ThreeDots = "...";
+        static constexpr float TimeBetweenDots = 0.3f;
+
+        [[nodiscard]] const std::string& CurrentString() const { return m_CurrentString; }
+        /// Steps on once more than the time between dots has passed.
+        void Advance(float deltaTime);
+
+    private:
+        std::string m_CurrentString{NoDots};
+        float m_Timer = 0;
+    };
+
+    /// The same text again keeps its dots running.
     void SetText(const std::string& text, bool runDots);
     void SetColor(const Color& color);
 
 private:
     Routine RunDots();
 
+    Ref<TextMesh> m_TextMesh;
     std::string m_LastTextMeshTextWithoutDots;
 };
 
