@@ -3,6 +3,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/ContractQuarters.h"
+#include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/GlobalParameters.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -21,6 +22,8 @@
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/city/passengers/UIResidentialWindowEx.h"
+#include "game/windows/city/quarters/UILabQuarterWindowContext.h"
+#include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
@@ -390,4 +393,90 @@ TEST_F(CityWindowsTest, TheGuidePointsAtTheFirstOfferThatAPlotHasOfThoseItWants)
     PressEscape();
     RunFor(1);
     EXPECT_FALSE(guide && guide->Shield()) << "The list takes its shields along";
+}
+
+// Every level's price counts, and gold comes back as silver.
+TEST_F(CityWindowsTest, PullingDownAnUpgradedQuarterRefundsEachLevelAndGoldAsSilver)
+{
+    BaseQuarterLogic& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(FirstCity().StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    market.ForcingStartUpgrading();
+    market.FinishUpgrading(true);
+    if (market.State() == QuarterState::NeedClick)
+        market.Click();
+    ASSERT_EQ(market.Level(), 2);
+    ASSERT_TRUE(market.Destroyable()) << static_cast<int>(market.State());
+    const auto& first = *ItemManager::Instance()->GetUpgradeSequencePrevious(market.Item()).front();
+    const Override<int> firstSilver(first.m_priceGame, 100), secondSilver(market.Item()->m_priceGame, 200);
+    const Override<int> firstGold(first.m_priceReal, 0), secondGold(market.Item()->m_priceReal, 3);
+    const Override<std::vector<ItemPrice>> firstItems(first.m_priceItems, {}),
+        secondItems(market.Item()->m_priceItems, {});
+    RunFor(1);
+    CollectDrops();
+    CityScreenManager::Instance()->ActivateSelectionMode();
+    SetMoney(0, 0);
+    Tap(View(market));
+    Window("UIQuarterDestroyWindow");
+    TapTwice("Destroy");
+    CollectDrops();
+    const GlobalParameters& parameters = GlobalParameters::Current();
+    const float share = parameters.GetFloat(GlobalParameters::Type::DestroyPriceMultiplier);
+    const float rate = parameters.GetFloat(GlobalParameters::Type::RealToGameMoneyRate);
+    EXPECT_EQ(Silver(), CeilToInt(300 * share) + CeilToInt(rate * static_cast<float>(CeilToInt(3 * share))));
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(market.Level(), 1);
+}
+
+TEST_F(CityWindowsTest, TheLaboratorySellsItsProfessorOnce)
+{
+    auto& lab =
+        dynamic_cast<LabQuarterLogic&>(*CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Lab).at(0));
+    lab.StartBuilding();
+    lab.FinishBuilding(true);
+    SetMoney(100000, 1000);
+    const Pay price = lab.GetActivatePremiumModePay();
+    OpenWindow("UILabQuarterWindow", Make<UILabQuarterWindowContext>(&lab), true);
+    EXPECT_TRUE(Shows("Premium")) << "It begins with its first, faster studies";
+    TapTwice("Buy");
+    EXPECT_EQ(lab.CurrentMode(), LabQuarterLogicMode::Premium);
+    EXPECT_EQ(Gold(), 1000 - price.m_RealMoney);
+    EXPECT_EQ(Silver(), 100000 - price.m_GameMoney);
+}
+
+TEST_F(CityWindowsTest, TheInstituteAndAmenitiesUpgradeThroughTheirOwnUpgradeWindowsOnce)
+{
+    ReachLevel(20);
+    SetMoney(1000000, 1000);
+    for (const QuarterType type : {QuarterType::Science, QuarterType::BonusQuarter})
+    {
+        BaseQuarterLogic& quarter = *CityScreenManager::Instance()->GetAllQuarterList(type).at(0);
+        quarter.StartBuilding();
+        quarter.FinishBuilding(true);
+        // Its town hall has to stand higher.
+        AdministrationQuarterLogic& hall = *quarter.GetCityScreenLogic()->AdministartionQuarter();
+        while (hall.Level() <= quarter.Level())
+        {
+            hall.ForcingStartUpgrading();
+            hall.FinishUpgrading(true);
+        }
+        CloseWindows();
+        const bool science = type == QuarterType::Science;
+        SCOPED_TRACE(science ? "institute" : "amenity");
+        if (science)
+            OpenWindow("UIScienceQuarterWindow",
+                       Make<UIScienceQuarterWindowContext>(&dynamic_cast<ScienceQuarterLogic&>(quarter)), true);
+        else
+            OpenWindow("UIBonusQuarterWindow", quarter, true);
+        const int silver = Silver();
+        const Pay price = quarter.ItemNextUpgrade()->GetPrice();
+        for (const ItemPrice& item : price.m_Items)
+            Give(item.m_ItemId, item.m_Amount);
+        TapButton(science ? "UpgradeButton" : "Upgrade");
+        Window(science ? "UIScienceQuarterUpgradeWindow" : "UIBonusQuarterUpgradeWindow");
+        TapTwice("Upgrade");
+        EXPECT_EQ(quarter.State(), QuarterState::Upgrading);
+        EXPECT_EQ(Silver(), silver - price.m_GameMoney);
+        EXPECT_THAT(OpenWindows(), IsEmpty());
+    }
 }
