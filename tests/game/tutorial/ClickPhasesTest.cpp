@@ -23,6 +23,7 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
@@ -36,6 +37,7 @@
 #include "game/tutorial/phases/HudClickPhases.h"
 #include "game/tutorial/phases/MapClickPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -281,6 +283,34 @@ TEST_F(ClickPhases, ACityIsEnteredAndItsQuarterFoundAlsoByAnItemThatItHasBeenUpg
     ExpectSucceeded(*onQuarter);
     Frames(3);
     EXPECT_THAT(OpenWindows(), IsEmpty()) << "the quarter was only shown";
+}
+
+TEST_F(ClickPhases, APlotOfTheCityOpensItsListAtTheQuarterThatTheNextTapBuilds)
+{
+    ReachLevel(10);
+    CityScreenLogic& city = *CityScreenManager::Instance()->Cities().front();
+    city.GetCityLogic()->MapZone()->OpenInstant();
+    CloseWindows();
+    BaseQuarterLogic& market = *city.GetQuarters({QuarterType::Trade}).front();
+    const Pay price = market.Item()->GetPrice();
+    SetMoney(price.m_GameMoney, 0);
+    for (const ItemPrice& item : price.m_Items)
+        Give(item.m_ItemId, item.m_Amount);
+    Play({Make<PhaseClickMapCity>(city.GetCityLogic()->Id(), false),
+          Make<WaitUntilThen>([] { return static_cast<bool>(CityScreenManager::Instance()->GetCityScreen()); }),
+          Make<PhaseClickCityQuarterZone>(market.ItemId(), 0), WaitForTopWindow("UIBuildingWindow"),
+          Make<PhaseClickQuarterBuildWindowBuildButton>(market.ItemId())});
+
+    TapCatcherOver(city.GetCityLogic()->GetSceneObject(), *MapCameraController::Current()->CameraComponent());
+    WaitUntil([] { return static_cast<bool>(CityScreenManager::Instance()->GetCityScreen()); }, 5);
+    const auto plot = CityScreenManager::Instance()->GetCityScreen()->GetBuildingZoneView(market.ZoneBuildingId());
+    ASSERT_TRUE(plot);
+    TapCatcherOver(*plot->ShieldPosition(), GameManager::Instance()->m_CityCamera->GetCamera());
+    const auto& list = Window<UIBuildingWindow>("UIBuildingWindow");
+    TapCatcherOver(list.FindRow(market.ItemId())->BuildButton()->GetSceneObject(), *list.WindowCamera());
+    RunFor(1);
+    EXPECT_EQ(market.State(), QuarterState::Building);
+    EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
 }
 
 TEST_F(ClickPhases, SeveralMinesAreEachTappedOnceOrOnlyShown)

@@ -18,6 +18,8 @@
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/shop/UIShopItem.h"
+#include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanel.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -78,6 +80,8 @@ Ref<Camera> PhaseClickWindowPart<Window>::FindCamera()
 }
 
 template class PhaseClickWindowPart<UIAirTransportWindow>;
+template class PhaseClickWindowPart<UIBuildingWindow>;
+template class PhaseClickWindowPart<UICityReputationWindow>;
 template class PhaseClickWindowPart<UIContractQuarterWindow>;
 template class PhaseClickWindowPart<UIMapQuarterWindow>;
 template class PhaseClickWindowPart<UIMineAdminWindow>;
@@ -200,14 +204,11 @@ Ref<SceneObject> PhaseClickMineWindowTransportButton::FindIn(UIMineWindow& windo
     return ObjectOf(container->ContractPanels().front()->TransportButton());
 }
 
-// TODO(city): the build button of the quarter's row in the plot's build list, once that window is built.
-Ref<SceneObject> PhaseClickQuarterBuildWindowBuildButton::FindTarget()
+Ref<SceneObject> PhaseClickQuarterBuildWindowBuildButton::FindIn(UIBuildingWindow& window)
 {
-    return nullptr;
-}
-
-Ref<Camera> PhaseClickQuarterBuildWindowBuildButton::FindCamera()
-{
+    for (const Ref<UIQarterListItem>& row : window.ListItems())
+        if (row && row->Quarter() && row->Quarter()->ItemId() == m_QuarterItemId)
+            return ObjectOf(row->BuildButton());
     return nullptr;
 }
 
@@ -225,15 +226,9 @@ void PhaseClickQuestWindowTaskButton::ClickAction()
         window->Close();
 }
 
-// TODO(city): the reputation window's slider, once that window is built.
-Ref<SceneObject> PhaseClickReputationWindowSlider::FindTarget()
+Ref<SceneObject> PhaseClickReputationWindowSlider::FindIn(UICityReputationWindow& window)
 {
-    return nullptr;
-}
-
-Ref<Camera> PhaseClickReputationWindowSlider::FindCamera()
-{
-    return nullptr;
+    return ObjectOf(window.ReputationSlider());
 }
 
 // TODO(research): the main button of the research tree's node, once the research window is built.

@@ -6,6 +6,8 @@
 
 class TransportEngine;
 class UIAirTransportWindow;
+class UIBuildingWindow;
+class UICityReputationWindow;
 class UIContractQuarterWindow;
 class UIMapQuarterWindow;
 class UIMineAdminWindow;
@@ -176,15 +178,14 @@ private:
 };
 
 /// The build button of a quarter's row in a plot's build list.
-class PhaseClickQuarterBuildWindowBuildButton final : public PhaseClick
+class PhaseClickQuarterBuildWindowBuildButton final : public PhaseClickWindowPart<UIBuildingWindow>
 {
 public:
     explicit PhaseClickQuarterBuildWindowBuildButton(int quarterItemId) : m_QuarterItemId(quarterItemId) {}
 
 private:
     [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
-    [[nodiscard]] Ref<SceneObject> FindTarget() override;
-    [[nodiscard]] Ref<Camera> FindCamera() override;
+    [[nodiscard]] Ref<SceneObject> FindIn(UIBuildingWindow& window) override;
 
     int m_QuarterItemId;
 };
@@ -199,15 +200,14 @@ private:
 };
 
 /// The city reputation window's slider, with a tap anywhere.
-class PhaseClickReputationWindowSlider final : public PhaseClick
+class PhaseClickReputationWindowSlider final : public PhaseClickWindowPart<UICityReputationWindow>
 {
 public:
     static constexpr float BUTTON_SIZE = 10;
 
 private:
     [[nodiscard]] float GetButtonSize() const override { return BUTTON_SIZE; }
-    [[nodiscard]] Ref<SceneObject> FindTarget() override;
-    [[nodiscard]] Ref<Camera> FindCamera() override;
+    [[nodiscard]] Ref<SceneObject> FindIn(UICityReputationWindow& window) override;
 };
 
 /// A node of the research tree; suppressed, it only waits for a tap anywhere.
