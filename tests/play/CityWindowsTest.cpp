@@ -480,3 +480,30 @@ TEST_F(CityWindowsTest, TheInstituteAndAmenitiesUpgradeThroughTheirOwnUpgradeWin
         EXPECT_THAT(OpenWindows(), IsEmpty());
     }
 }
+
+TEST_F(CityWindowsTest, EscapeLeavesTheUpgradeAndTheBuildListWithoutPaying)
+{
+    CityScreenLogic& city = FirstCity();
+    SetMoney(100000, 100);
+    city.AddReputation(city.MaxReputationForCurrentLevel());
+    Tap(View(Hall()));
+    Window("UICityAdminView");
+    TapButton("Upgrade");
+    Window("UIQuarterUpgradeWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICityAdminView"});
+    PressEscape();
+    RunFor(1);
+
+    auto& market = *city.GetQuarters({QuarterType::Trade}).front();
+    Tap(Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield());
+    Window("UIBuildingWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(Silver(), 100000);
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_TRUE(Hall().IsWorking());
+    EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
+}

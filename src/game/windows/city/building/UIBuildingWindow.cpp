@@ -46,8 +46,11 @@ REGISTER_CLASS(UIBuildingWindow);
 
 void UIBuildingWindow::OnOpened(const Any& context)
 {
+    // The focus is spent once: the record is the caller's, and opening it again must not scroll again.
     auto& data = const_cast<ContextData&>(context.Get<ContextData>());
     const Ref<CityScreenLogic> city = CityScreenManager::Instance()->GetCityByObjectId(data.m_CityId);
+    if (!city)
+        return Close();
     std::vector<Ref<BaseQuarterLogic>> offers;
     for (const auto& quarter : city->Quarters())
         if (!quarter->Item()->m_ShopHide && quarter->Profile().m_AvailablForBuild &&
