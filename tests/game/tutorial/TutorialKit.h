@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialPhase.h"
 
 #include <optional>
@@ -61,3 +62,13 @@ private:
     int m_Id;
     TutorialBuilder::Script m_Replaced;
 };
+
+/// Ends a tutorial that the shipped plot has started by itself, so that a test's own can run. True when there was one,
+/// whose failed phase the test then expects in the log.
+inline bool DiscardShippedTutorial()
+{
+    if (!TutorialManager::Instance()->ActiveTutorial())
+        return false;
+    TutorialManager::Instance()->DiscardActiveTutorial();
+    return true;
+}

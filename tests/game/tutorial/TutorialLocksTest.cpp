@@ -90,7 +90,12 @@ std::vector<std::pair<std::string, bool>> Locks()
 class TutorialLocks : public PlayTest
 {
 protected:
-    void SetUp() override { StartPlaying(); }
+    void SetUp() override
+    {
+        StartPlaying();
+        if (DiscardShippedTutorial())
+            ExpectError("success=False");
+    }
 
     void StartTutorial(int tutorialId = TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID)
     {

@@ -71,6 +71,13 @@ protected:
         return target;
     }
 
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (DiscardShippedTutorial())
+            this->ExpectError("success=False");
+    }
+
     std::string m_Log;
     std::optional<ScopedScript> m_Script;
 };
@@ -81,6 +88,7 @@ protected:
     void SetUp() override
     {
         StartPlaying();
+        InTutorial::SetUp();
         StartTutorial({Phase("wait")});
     }
 };
@@ -307,7 +315,11 @@ namespace
 class TutorialSkip : public InTutorial<PlayTest>
 {
 protected:
-    void SetUp() override { StartPlaying(); }
+    void SetUp() override
+    {
+        StartPlaying();
+        InTutorial::SetUp();
+    }
     static bool SkipShown() { return Catchers().SkipButtonVisibile(); }
 };
 } // namespace
