@@ -1,8 +1,64 @@
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
+#include <httplib.h>
+#include <openssl/x509v3.h>
+
+#include <thread>
+
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+
+namespace
+{
+/// An HTTPS server on this machine whose certificate is right for 127.0.0.1 but signed by nobody but itself.
+class SelfSignedServer
+{
+public:
+    SelfSignedServer() : m_Key(EVP_RSA_gen(2048), EVP_PKEY_free), m_Certificate(X509_new(), X509_free)
+    {
+        X509* certificate = m_Certificate.get();
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, m_Key.get());
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_add_ext(certificate, address, -1);
+        X509_EXTENSION_free(address);
+        X509_sign(certificate, m_Key.get(), EVP_sha256());
+
+        m_Server = std::make_unique<httplib::SSLServer>(certificate, m_Key.get());
+        m_Server->Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            ++served;
+            response.set_content("timetable", "text/plain");
+        });
+        m_Port = m_Server->bind_to_any_port("127.0.0.1");
+        // It listens from here on; the thread only takes the connections.
+        m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+    }
+    SelfSignedServer(const SelfSignedServer&) = delete;
+    ~SelfSignedServer()
+    {
+        m_Server->stop();
+        m_Thread.join();
+    }
+
+    [[nodiscard]] std::string Url() const { return fmt::format("https://127.0.0.1:{}/", m_Port); }
+
+    std::atomic<int> served = 0;
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> m_Key;
+    std::unique_ptr<X509, decltype(&X509_free)> m_Certificate;
+    std::unique_ptr<httplib::SSLServer> m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
+} // namespace
 
 class CurlClientTest : public EngineTest
 {
@@ -60,4 +116,20 @@ TEST_F(CurlClientTest, DroppingARequestCancelsIt)
     request.reset();
     Frames();
     EXPECT_EQ(m_Platform.web.curl.ActiveCount(), 0);
+}
+
+TEST_F(CurlClientTest, RefusesACertificateThatNoAuthoritySigned)
+{
+    SelfSignedServer server;
+    CurlClient& curl = m_Platform.web.curl;
+    const auto transfer = std::make_shared<WebTransfer>(WebTransfer{server.Url()});
+    curl.Start(transfer);
+    for (int poll = 0; poll < 1000 && !transfer->done; ++poll)
+    {
+        curl.Poll();
+        curl.Wait(5ms);
+    }
+    EXPECT_THAT(transfer->error, HasSubstr("certificate"));
+    EXPECT_EQ(transfer->response, "");
+    EXPECT_EQ(server.served, 0);
 }
