@@ -2,6 +2,7 @@
 
 #include "game/common/ids/CharacterIds.h"
 #include "game/content/LocMan.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/windows/contracts/mine/UIMineBuildWindow.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/windows/contracts/rapid/UIRapidContractWindow.h"
@@ -219,3 +220,5 @@ PhaseSource FirstTutorialPhases(int statisticsTutorialId)
     co_yield tap();
     co_yield stat(100000);
 }
+
+REGISTER_TUTORIAL_SCRIPT(TutorialBuilder::FIRST_TUTORIAL_ID, FirstTutorialPhases);
