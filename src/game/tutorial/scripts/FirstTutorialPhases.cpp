@@ -2,12 +2,26 @@
 
 #include "game/common/ids/CharacterIds.h"
 #include "game/content/LocMan.h"
+#include "game/gui/rewards/UILevelUpWindow.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/phases/EnsurePricePhases.h"
+#include "game/tutorial/phases/FinishWorkPhases.h"
+#include "game/tutorial/phases/FocusPhases.h"
+#include "game/tutorial/phases/HudClickPhases.h"
+#include "game/tutorial/phases/MapClickPhases.h"
+#include "game/tutorial/phases/MessagePhases.h"
+#include "game/tutorial/phases/PhaseClick.h"
+#include "game/tutorial/phases/WaitPhases.h"
+#include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/tutorial/phases/WindowPhases.h"
+#include "game/windows/city/map/UIMineUpgradeWindow.h"
+#include "game/windows/city/map/UIRouteBuildWindow.h"
 #include "game/windows/contracts/mine/UIMineBuildWindow.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/windows/contracts/rapid/UIRapidContractWindow.h"
 #include "game/windows/contracts/rapid/UIRapidWindow.h"
-// TODO(tutorial): the phases' headers once they land.
+#include "game/windows/fleet/transport/UITransportWindow.h"
 
 namespace
 {
