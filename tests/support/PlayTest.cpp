@@ -46,13 +46,31 @@ Ref<SceneObject> FindPart(std::string_view path)
 }
 } // namespace
 
+PlayTest::PlayTest() : m_FirstTutorial(TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, {})) {}
+
+PlayTest::~PlayTest()
+{
+    KeepFirstTutorial();
+}
+
+void PlayTest::KeepFirstTutorial()
+{
+    if (m_FirstTutorial)
+        TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, std::exchange(m_FirstTutorial, {}));
+}
+
 void PlayTest::StartPlaying()
+{
+    LaunchGame();
+    CloseWindows();
+}
+
+void PlayTest::LaunchGame()
 {
     Preferences::SetInt("FirstTimeSeeIntro", 1);
     AddAsset("Movies/QF_Logo HD.asset", R"({"type": "Movie", "font": "Fonts/Body", "shots": []})");
     StartGame();
     WaitForLevel();
-    CloseWindows();
 }
 
 void PlayTest::WaitForLevel()

@@ -1,18 +1,27 @@
 #pragma once
 
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "support/EngineTest.h"
 
 class GameManager;
 class PlayerProfileManager;
 
 /// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
-/// After a restart or a map switch the game is again at the point where the player can act.
+/// After a restart or a map switch the game is again at the point where the player can act. The first tutorial, which
+/// would lock a fresh profile for a long while, is left out unless the test asks for it.
 class PlayTest : public EngineTest
 {
 public:
+    PlayTest();
+    ~PlayTest() override;
+
     /// Loads the game until windows are served. Whatever announces itself at the start is closed.
     void StartPlaying();
+    /// The same, leaving the opening of a fresh profile on the screen.
+    void LaunchGame();
+    /// Puts the first tutorial back into the game, for this test and its restarts. Call it before the game starts.
+    void KeepFirstTutorial();
     /// The same for a level that is loading already, as after a map switch; it closes nothing.
     void WaitForLevel();
 
@@ -66,5 +75,7 @@ protected:
 
 private:
     static void RequestWindow(const std::string& name, Any context, bool clearScreen);
+    /// The script that this test took out, if it took it out.
+    TutorialBuilder::Script m_FirstTutorial;
     UIBaseWindow& AwaitWindow(const std::function<bool(UIBaseWindow&)>& isWanted, std::string_view wanted);
 };
