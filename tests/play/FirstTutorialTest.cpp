@@ -1,0 +1,267 @@
+// A new player on the shipped map: the opening dialog, then the whole first tutorial, played only by taps where its
+// click catchers stand, at each screen size.
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Ranges.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "support/LayoutTest.h"
+#include "support/TestServer.h"
+#include "toolkit/widgets/controls/UICamera.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+using testing::ElementsAreArray;
+
+namespace
+{
+using namespace TutorialBuilder;
+
+/// Every step that a whole run reports, in order.
+const std::vector<int> kAllSteps = {100,  200,  300,  700,  800,  900,  1000, 1100, 1200, 1300, 1400, 1500, 1600,  1700,
+                                    1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900, 3000,  3100,
+                                    3200, 3300, 3400, 3500, 3600, 3700, 3800, 3900, 4000, 4100, 4200, 4300, 100000};
+/// The type under which a tutorial's step goes to the server.
+constexpr int kTutorialMetric = 49;
+/// The new mine that the tutorial builds.
+constexpr int kQuarryGroup = 3;
+/// Long enough for the whole tutorial, trains included.
+constexpr float kLongestRun = 900;
+/// A player waits this long for an arrow to stop before he follows it.
+constexpr float kLongestSettling = 10;
+
+Ref<Tutorial> Running()
+{
+    return TutorialManager::Instance()->ActiveTutorial();
+}
+
+std::string PhaseName()
+{
+    const Ref<Tutorial> tutorial = Running();
+    return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
+}
+
+bool IsOnTop(std::string_view window)
+{
+    const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
+    return top && top->Name() == window;
+}
+
+const MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+class FirstTutorial : public PlayTest, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        KeepFirstTutorial();
+        LaunchGame();
+    }
+
+    /// Reads the conversation that greets a new player to its end, by its Next button.
+    void ReadTheOpening()
+    {
+        Window("UIDialogWindow");
+        for (int phrase = 0; IsOnTop("UIDialogWindow"); ++phrase)
+        {
+            ASSERT_LT(phrase, 30) << "the opening never ends";
+            WaitUntil([] { return !IsOnTop("UIDialogWindow") || Shows("Next"); }, 10);
+            if (IsOnTop("UIDialogWindow"))
+                TapButton("Next");
+            Frames(3);
+        }
+    }
+
+    /// The tutorial that the closing of the opening starts.
+    Ref<Tutorial> AwaitTheTutorial()
+    {
+        WaitUntil([] { return Running() != nullptr; }, 5);
+        EXPECT_EQ(Running()->Id(), FIRST_TUTORIAL_ID);
+        return Running();
+    }
+
+    /// Follows the arrows as a player does: waits for a catcher to come to rest over its target, checks that the
+    /// player can see that target and reach the catcher, and taps there. Stops after `taps` taps, or at the end.
+    void FollowTheTutorial(int taps = std::numeric_limits<int>::max())
+    {
+        const Ref<Tutorial> tutorial = Running();
+        ASSERT_TRUE(tutorial);
+        for (float waited = 0; tutorial && m_Taps < taps; waited += kFrameTime)
+        {
+            ASSERT_LT(waited, kLongestRun) << "stuck in " << PhaseName();
+            Frames();
+            const std::vector<Ref<UITutorialButton>> catchers = Catchers();
+            if (!catchers.empty() && catchers.front())
+                TapWhereItPoints(catchers.front());
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    /// What a run has sent to the server, once the open batch of reports has gone out too.
+    std::vector<int> ReportedSteps()
+    {
+        StatisticsBatcher::StopBatching();
+        StatisticsBatcher::FinalizeCurrentBatch();
+        StatisticsBatcher::StartBatching();
+        const auto steps = [this] {
+            std::vector<int> found;
+            for (const HttpRequest& request : m_Server.Requests("metric.add"))
+            {
+                const Value body = Json::Parse(request.body);
+                for (const Value& metric : body["metric_list"].AsList())
+                    if (metric["metric_type_id"] == kTutorialMetric && metric["tutorial_id"] == STAT_FIRST_TUTORIAL_ID)
+                        found.push_back(static_cast<int>(metric["step"].AsInteger()));
+            }
+            return found;
+        };
+        WaitUntil([&] { return !steps().empty() && steps().back() == 100000; }, 120);
+        return steps();
+    }
+
+    /// The profile as it stands on the disk, but for the clocks, which each start writes anew.
+    [[nodiscard]] static std::string StoredProfile()
+    {
+        Dictionary profile = JSONStorage::Restore(Application::DataFolder() / "gameData.json").value();
+        profile.Remove("LogicTimeManager");
+        profile.Remove("GameSessionManager");
+        return Json::Write(profile);
+    }
+
+    TestServer m_Server{m_Platform};
+    int m_Taps = 0;
+
+private:
+    static const std::vector<Ref<UITutorialButton>>& Catchers()
+    {
+        return GUIManager::Instance()->TutorialButton()->ActiveButtons();
+    }
+    static bool IsShown(const Ref<UITutorialButton>& catcher) { return catcher && Contains(Catchers(), catcher); }
+
+    /// Where the player sees the catcher's target, in pixels; none while no camera draws it to the screen.
+    static std::optional<Vec2> TargetOnScreen(const UITutorialButton& catcher)
+    {
+        if (!catcher.TrackingObject || !catcher.TrackingCamera || catcher.TrackingCamera->TargetTexture())
+            return std::nullopt;
+        return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
+    }
+
+    void TapWhereItPoints(const Ref<UITutorialButton>& catcher)
+    {
+        const std::string phase = PhaseName();
+        SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, phase));
+        // Catchers are reused: once the step has moved on, this one may stand over the next step's target.
+        const Ref<TutorialPhase> step = Running()->CurrentPhase();
+        const auto isStillThere = [&] { return IsShown(catcher) && Running() && Running()->CurrentPhase() == step; };
+        std::optional<Vec2> target;
+        // A whole-screen catcher has no target: the player taps where he likes, once he has read the message.
+        if (!catcher->TrackingObject)
+            RunFor(0.5f);
+        else
+            for (float waited = 0, still = 0; still < 0.5f; waited += kFrameTime)
+            {
+                ASSERT_LT(waited, kLongestSettling) << "the arrow never comes to rest";
+                const std::optional<Vec2> now = TargetOnScreen(*catcher);
+                still = now && target && glm::distance(*now, *target) < 0.5f ? still + kFrameTime : 0;
+                target = now;
+                Frames();
+                if (!isStillThere())
+                    return;
+            }
+        if (!isStillThere())
+            return;
+
+        const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        Vec2 spot = screen / 2.0f;
+        if (target)
+        {
+            const Rect view = catcher->TrackingCamera->PixelRect();
+            ASSERT_TRUE(Rect::FromCorners({0, 0}, screen).Contains(*target) && view.Contains(*target))
+                << catcher->TrackingObject->Path() << " stands at " << target->x << ", " << target->y
+                << ", out of sight";
+            spot = Spot(*catcher).point;
+            EXPECT_LT(glm::distance(spot, *target), 1.0f)
+                << "the catcher is not over " << catcher->TrackingObject->Path();
+        }
+        const Ref<SceneObject> hit = UICamera::Raycast(spot).object;
+        ASSERT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
+            << "a tap at the catcher reaches " << (hit ? hit->Path() : "nothing");
+        ++m_Taps;
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
+        Tap(spot);
+    }
+};
+} // namespace
+
+TEST_P(FirstTutorial, ANewPlayerIsTakenThroughItByTapsOnItsCatchersAlone)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_THAT(ReportedSteps(), ElementsAreArray(kAllSteps)) << "a step failed, or one was not reported";
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_TRUE(MineOf(kQuarryGroup).IsBuilt());
+    // The game is the player's again.
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    OpenWindow("UISettingsWindow");
+}
+
+TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysAgain)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    Frames();
+    const std::string profile = StoredProfile();
+    const int silver = Silver(), gold = Gold(), experience = Player().Experience();
+
+    // Far enough for two hauls, a new mine and its railway.
+    FollowTheTutorial(15);
+    RunFor(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(MineOf(kQuarryGroup).IsBuilt());
+    RestartAfter();
+
+    EXPECT_EQ(StoredProfile(), profile);
+    EXPECT_FALSE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    EXPECT_FALSE(MineOf(kQuarryGroup).IsBuilt());
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(FIRST_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Active);
+    EXPECT_EQ(std::tuple(Silver(), Gold(), Player().Experience()), std::tuple(silver, gold, experience));
+
+    m_Taps = 0;
+    AwaitTheTutorial();
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
+                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
