@@ -22,6 +22,9 @@ public:
     void StartPopUpAnimation();
     void StopAnimation();
 
+    /// The face of the sign, which the player sees and taps, above the point where it stands on the route.
+    [[nodiscard]] Ref<UISprite> Face() const { return m_Sprite; }
+
     void OnClick() { OnButtonClick(this); }
     void OnHover(bool hover) override;
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;

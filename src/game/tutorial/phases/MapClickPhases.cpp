@@ -30,6 +30,7 @@
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteKinds.h"
+#include "toolkit/widgets/UISprite.h"
 
 #include <algorithm>
 
@@ -225,10 +226,22 @@ Ref<RouteLogic> PhaseClickMapRouteSelect::FindRoute() const
     return nullptr;
 }
 
-Ref<SceneObject> PhaseClickMapRouteSelect::FindTarget()
+Ref<SceneObject> PhaseClickMapRouteSelect::FindPanel() const
 {
     const auto route = FindRoute();
     return route && route->View() ? ObjectOf(route->View()->SelectingPanel()) : nullptr;
+}
+
+Ref<SceneObject> PhaseClickMapRouteSelect::FindTarget()
+{
+    const Ref<SceneObject> panel = FindPanel();
+    const Ref<UISprite> face = panel ? panel->GetComponent<UIRouteSelectingPanel>()->Face() : nullptr;
+    return face ? ObjectOf(face) : panel;
+}
+
+Ref<SceneObject> PhaseClickMapRouteSelect::FindMessageTarget()
+{
+    return FindPanel();
 }
 
 Ref<Camera> PhaseClickMapRouteSelect::FindCamera()

@@ -100,7 +100,13 @@ public:
 private:
     void StartAction() override;
     [[nodiscard]] Ref<RouteLogic> FindRoute() const;
+    [[nodiscard]] Ref<SceneObject> FindPanel() const;
+    /// The sign's face, so that the hole and the catcher stand where the player sees it.
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
+    /// The sign itself, which answers the tap.
+    [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
+    /// Above the plate that says what a tap does.
+    [[nodiscard]] Vec2 GetArrowViewportOffset() const override { return {0, 0.07f}; }
     [[nodiscard]] Ref<Camera> FindCamera() override;
 
     int m_MineGroupId;
