@@ -17,10 +17,14 @@
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/engine/TutorialMessage.h"
+#include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
 #include <fmt/format.h>
@@ -166,6 +170,20 @@ private:
         return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
     }
 
+    /// The message card while one is shown, and where it covers the screen.
+    static std::optional<std::pair<Ref<TutorialMessagePanel>, Rect>> MessageCard()
+    {
+        const Ref<TutorialMessage> message = GUIManager::Instance()->GetTutorialMessage();
+        const Ref<TutorialMessagePanel> card = message ? message->Panel() : nullptr;
+        if (!card || !card->GetSceneObject().IsActiveInHierarchy())
+            return std::nullopt;
+        const Bounds box = AbsoluteWidgetBounds(*card->Content());
+        // The overlay's own camera.
+        const Camera& camera = *card->GetComponentInParents<Camera>();
+        return std::pair(card,
+                         Rect::FromCorners(Vec2(camera.WorldToScreen(box.min)), Vec2(camera.WorldToScreen(box.max))));
+    }
+
     void TapWhereItPoints(const Ref<UITutorialButton>& catcher)
     {
         const std::string phase = PhaseName();
@@ -202,7 +220,12 @@ private:
             spot = Spot(*catcher).point;
             EXPECT_LT(glm::distance(spot, *target), 1.0f)
                 << "the catcher is not over " << catcher->TrackingObject->Path();
+            if (const auto card = MessageCard())
+                EXPECT_FALSE(card->second.Contains(*target))
+                    << "the message covers " << catcher->TrackingObject->Path();
         }
+        if (const auto card = MessageCard())
+            EXPECT_FALSE(card->first->MessageLabel()->Text().starts_with("&")) << card->first->MessageLabel()->Text();
         const Ref<SceneObject> hit = UICamera::Raycast(spot).object;
         ASSERT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
             << "a tap at the catcher reaches " << (hit ? hit->Path() : "nothing");
