@@ -1,6 +1,7 @@
 #include "game/tutorial/engine/TutorialManager.h"
 
 #include "base/Json.h"
+#include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/items/ResourceItem.h"
@@ -9,6 +10,7 @@
 #include "game/quests/QuestTask.h"
 #include "game/tutorial/TutorialKit.h"
 #include "support/GameTest.h"
+#include "support/PlayTest.h"
 
 using namespace std::chrono_literals;
 using namespace TutorialBuilder;
@@ -147,4 +149,46 @@ TEST_F(Tutorials, BadRecordsRestoreAsNoneFinished)
     EXPECT_THAT(Manager().CompletedTutorials(), ElementsAre(408, 10001));
     EXPECT_TRUE(Manager().Restore({}));
     EXPECT_THAT(Manager().CompletedTutorials(), testing::IsEmpty());
+}
+
+namespace
+{
+/// Stands in for the depot's window, which starts a tutorial when it comes on top.
+class StandInWindow final : public UIBaseWindow
+{};
+REGISTER_CLASS(StandInWindow);
+
+class DepotTutorial : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        AddAsset(std::string("Prefabs/GUI/Windows/") + NEW_DEPO_TUTORIAL_WINDOW_NAME + ".template",
+                 R"({"components": [{"type": "StandInWindow"}]})");
+        StartPlaying();
+        if (DiscardShippedTutorial())
+            ExpectError("success=False");
+    }
+
+    std::string m_Log;
+    Ptr<TutorialPhase> m_Phase = Make<LoggedPhase>("depot", m_Log);
+    ScopedScript m_Script{NEW_DEPO_TUTORIAL_ID, [this](int) { return PhasesOf({m_Phase}); }};
+};
+} // namespace
+
+TEST_F(DepotTutorial, TheDepotOnTopStartsItsTutorialOnceAndTheWindowStays)
+{
+    OpenWindow(NEW_DEPO_TUTORIAL_WINDOW_NAME);
+    Frames();
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+    EXPECT_EQ(TutorialManager::Instance()->ActiveTutorial()->Id(), NEW_DEPO_TUTORIAL_ID);
+    EXPECT_THAT(OpenWindows(), ElementsAre(NEW_DEPO_TUTORIAL_WINDOW_NAME));
+    m_Phase->Complete(true);
+    CloseWindows();
+
+    m_Phase = Make<LoggedPhase>("again", m_Log);
+    OpenWindow(NEW_DEPO_TUTORIAL_WINDOW_NAME);
+    RunFor(1);
+    EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial());
+    EXPECT_EQ(m_Log, "depot starts, depot ends, ");
 }
