@@ -1,0 +1,153 @@
+#include "../fleet/FleetTest.h"
+#include "PhaseTest.h"
+
+#include "game/tutorial/phases/EnsurePricePhases.h"
+#include "game/tutorial/phases/EnsureStatePhases.h"
+#include "game/tutorial/phases/FinishWorkPhases.h"
+#include "game/tutorial/phases/GuardPhases.h"
+#include "game/tutorial/phases/WaitPhases.h"
+
+namespace
+{
+/// The phases that look at a mine group. Group 2 has a mine that offers hauls, on a railway from the town and one to
+/// the mine of group 3.
+class MinePhases : public PhaseTest<FleetTest>
+{
+protected:
+    static constexpr int kGroup = 2, kHaulMine = 7002, kOtherMine = 7003, kMineRailway = 8005, kMinesRailway = 8006;
+
+    MinePhases()
+    {
+        AddItem<MineItem>(501, R"("m_resourceItemId": 99, "m_capacity": 500, "m_UseInternalStorage": false,
+            "m_contractIds": [610])");
+        PlaceMineGroup(kGroup, R"("m_IsPrebuilded": true)");
+        PlaceMine(kHaulMine, kGroup, 501, TileAt(6, 12));
+        PlaceMineGroup(3, R"("m_IsPrebuilded": true)");
+        PlaceMine(kOtherMine, 3, kMineItem, TileAt(12, 12));
+        PlaceRailway(kMineRailway, kTown, kHaulMine, TilesAlong(12, 1, 6));
+        PlaceRailway(kMinesRailway, kHaulMine, kOtherMine, TilesAlong(12, 6, 12));
+        StartLevel();
+    }
+
+    /// Running with no transport, so that only the test moves it on.
+    static Ptr<Contract> Running(int routeId)
+    {
+        RouteLogic& route = Route(routeId);
+        return Start(ContractData(route, Job(kHaul), kTown, route.TailNode().As<MineLogic>()));
+    }
+    static Ptr<Contract> Returning(int routeId)
+    {
+        const Ptr<Contract> contract = Running(routeId);
+        contract->CompleteExecution();
+        return contract;
+    }
+    static Ptr<Contract> Finished(int routeId)
+    {
+        const Ptr<Contract> contract = Returning(routeId);
+        contract->Complete();
+        return contract;
+    }
+
+    /// What the phase gives a player who has no money at all.
+    Pay GiftToThePenniless(Ptr<TutorialPhase> phase)
+    {
+        Player().SpendMoney(Player().MoneyGame(), Player().MoneyReal());
+        ExpectSucceeded(Play(phase));
+        return {.m_GameMoney = Player().MoneyGame(), .m_RealMoney = Player().MoneyReal()};
+    }
+    template <class Guard, class... Args>
+    bool Passes(Args... args)
+    {
+        const auto& guard = Play<Guard>(args...);
+        if (Outcome(guard) == false)
+            ExpectFailed(guard);
+        return Outcome(guard).value_or(false);
+    }
+};
+} // namespace
+
+TEST_F(MinePhases, TheContractsOfTheMineAreAwaitedUntilTheLastIsBack)
+{
+    const Ptr<Contract> first = Returning(kMineRailway), second = Returning(kMinesRailway);
+    const Ptr<Contract> elsewhere = Returning(kRailway);
+    const auto& phase = Play<PhaseWaitForMineContractsCompletition>(kGroup);
+    first->Complete();
+    EXPECT_TRUE(phase.IsWorking());
+    second->Complete();
+    ExpectSucceeded(phase);
+    EXPECT_EQ(elsewhere->State(), ContractState::WaitingForComplete);
+}
+
+TEST_F(MinePhases, OnlyTheMinesExecutingContractsAreFinishedAndOnlyItsFinishedOnesClosed)
+{
+    const Ptr<Contract> executing = Running(kMineRailway), waiting = Finished(kMinesRailway);
+    const Ptr<Contract> elsewhere = Running(kRailway);
+    ExpectSucceeded(Play<PhaseCompleteMineContractsExecution>(kGroup));
+    EXPECT_TRUE(executing->IsFinished());
+    EXPECT_EQ(waiting->State(), ContractState::WaitingForClose);
+    EXPECT_EQ(elsewhere->State(), ContractState::Executing);
+
+    const Ptr<Contract> finishedElsewhere = Finished(kMainLine);
+    ExpectSucceeded(Play<PhaseCloseMineContracts>(kGroup));
+    EXPECT_EQ(waiting->State(), ContractState::Closed);
+    EXPECT_EQ(finishedElsewhere->State(), ContractState::WaitingForClose);
+}
+
+TEST_F(MinePhases, TheGuardsReadTheGroupsActiveMine)
+{
+    NewEngine();
+    NewWagon();
+    EXPECT_TRUE(Passes<PhaseCheckMine>(kGroup, MineState::Working));
+    EXPECT_FALSE(Passes<PhaseCheckMine>(kGroup, MineState::WaitAdministrator));
+    EXPECT_TRUE(Passes<PhaseCheckMineUpgradeStart>(kGroup));
+    EXPECT_TRUE(Passes<PhaseCheckMineRequiredAministratorsNumber>(kGroup, 0));
+    EXPECT_FALSE(Passes<PhaseCheckMineRequiredAministratorsNumber>(kGroup, 1));
+    EXPECT_TRUE(Passes<PhaseCheckMineContractStart>(kGroup, 1));
+    EXPECT_FALSE(Passes<PhaseCheckMineContractStart>(kGroup, 2)) << "No contract of that level";
+    EXPECT_FALSE(Passes<PhaseCheckMineContractStart>(1, 1)) << "The other mine offers nothing";
+    Fleet().Wagons().back()->SetTransport(&Game());
+    EXPECT_FALSE(Passes<PhaseCheckMineContractStart>(kGroup, 1)) << "The only wagon is taken";
+    EXPECT_FALSE(Passes<PhaseCheckStartMineEmployeeTutorial>()) << "There is no group 10";
+}
+
+TEST_F(MinePhases, AStartIsPricedOnTheFirstRouteWithTheLargestTransport)
+{
+    NewEngine();
+    NewWagon();
+    NewWagon(kBigWagon);
+    const auto profile = TransportUtility::GetProfileWithMaxCapacity(Fleet().GetTransportProfiles(Job(kHaul))).value();
+    const Pay price = Make<Contract>(ContractData(0, &Route(kMineRailway), Job(kHaul), kTown, profile.m_engine,
+                                                  profile.m_wagons, &Mine(kHaulMine)))
+                          ->GetStartPrice();
+    ASSERT_FALSE(price.IsEmpty());
+    EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractStartPrice>(kGroup)),
+              (Pay{.m_GameMoney = price.m_GameMoney, .m_RealMoney = price.m_RealMoney}));
+    EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractStartPrice>(1)), Pay{}) << "It offers no contract";
+}
+
+TEST_F(MinePhases, FinishingEarlyIsPricedByTheMinesFirstContract)
+{
+    const Ptr<Contract> running = Running(kMineRailway);
+    running->SetRemainingTime(30);
+    const Pay price = running->GetRapidCompletePrice();
+    ASSERT_FALSE(price.IsEmpty());
+    EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractAcceleratePrice>(kGroup)),
+              (Pay{.m_GameMoney = price.m_GameMoney, .m_RealMoney = price.m_RealMoney}));
+}
+
+TEST_F(MinePhases, TheTrainForTheFirstContractIsFreedByFinishingItsContract)
+{
+    TransportEngine& engine = NewEngine();
+    TransportWagon& wagon = NewWagon();
+    ExpectSucceeded(Play<PhaseEnsureFreeTransportForMineContract>(kGroup));
+
+    const Ptr<Contract> busy = Send(kRailway);
+    ASSERT_TRUE(engine.Occupied() && wagon.Occupied());
+    ExpectSucceeded(Play<PhaseEnsureFreeTransportForMineContract>(kGroup));
+    EXPECT_TRUE(busy->IsFinished());
+
+    WaitUntil([&] { return !wagon.Occupied(); });
+    wagon.SetTransport(&Game());
+    ExpectFailed(Play<PhaseEnsureFreeTransportForMineContract>(kGroup));
+    ExpectFailed(Play<PhaseEnsureFreeTransportForMineContract>(1));
+}
