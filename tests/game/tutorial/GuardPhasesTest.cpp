@@ -94,3 +94,12 @@ TEST_F(GuardPhases, AGroupWithoutAnActiveMineStopsTheTutorial)
     EXPECT_FALSE(Passes<PhaseCheckMineContractStart>(99, 1));
     EXPECT_FALSE(Passes<PhaseCheckMineRequiredAministratorsNumber>(99, 0));
 }
+
+TEST_F(GuardPhases, AQuarterGuardWantsTheQuarterInItsState)
+{
+    EXPECT_TRUE(Passes<PhaseCheckQuarter>(kTown, kMarket, QuarterState::Working));
+    EXPECT_FALSE(Passes<PhaseCheckQuarter>(kTown, kMarket, QuarterState::Upgrading));
+    Quarter(kMarketIndex).StartUpgrading();
+    EXPECT_TRUE(Passes<PhaseCheckQuarter>(kTown, kMarket, QuarterState::Upgrading));
+    EXPECT_FALSE(Passes<PhaseCheckQuarter>(999, kMarket, QuarterState::Upgrading));
+}

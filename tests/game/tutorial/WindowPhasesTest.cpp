@@ -1,12 +1,20 @@
 #include "PhaseTest.h"
 
 #include "engine/scene/Fields.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/tutorial/phases/WindowPhases.h"
+#include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
+#include "game/world/zones/GlobalMapZone.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -110,4 +118,34 @@ TEST_F(WindowPhases, TheQuestAndShieldPanelsAreShownAndHiddenApart)
     EXPECT_EQ(shown(), std::pair(false, true));
     ExpectSucceeded(Play<PhaseSetQuestAndSocialPanelsVisibility>(true, false));
     EXPECT_EQ(shown(), std::pair(true, false));
+}
+
+TEST_F(WindowPhases, AnInstituteWindowOpensOnlyForAWorkingInstituteOfTheCityOnScreen)
+{
+    // No city is on screen.
+    ExpectFailed(Play<PhaseOpenScienceQuarterWindow>(0));
+
+    const Ref<BaseQuarterLogic> institute =
+        CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0);
+    CityScreenLogic& city = *institute->GetCityScreenLogic();
+    city.GetCityLogic()->MapZone()->OpenInstant();
+    if (!institute->IsPlaced())
+    {
+        institute->StartBuilding();
+        institute->FinishBuilding(true);
+    }
+    ASSERT_TRUE(institute->IsWorking());
+    CloseWindows();
+    ASSERT_TRUE(Game().ShowCityScreen(city.GetCityLogic()->GetComponent<CityMapSprite>()));
+    RunFor(1);
+
+    ExpectFailed(Play<PhaseOpenScienceQuarterWindow>(institute->ItemId() + 1));
+    ExpectSucceeded(Play<PhaseOpenScienceQuarterWindow>(institute->ItemId()));
+    const auto& window = Window("UIScienceQuarterWindow");
+    EXPECT_EQ(window.GetContext().As<UIScienceQuarterWindowContext>()->m_Quarter, institute);
+
+    CloseWindows();
+    ExpectSucceeded(Play<PhaseCloseCityScreen>());
+    RunFor(1);
+    EXPECT_FALSE(CityScreenManager::Instance()->ShownCity());
 }
