@@ -65,6 +65,22 @@ void UIRouteSelectingPanel::Show(const std::string& background, std::string_view
         m_selectLabel->SetText(LocMan::GetStr(actionKey));
 }
 
+void UIRouteSelectingPanel::WhenCreated()
+{
+    UIWorldAnchor::WhenCreated();
+    m_StartZ = GetSceneObject().Position().z;
+}
+
+void UIRouteSelectingPanel::AfterLateFrame()
+{
+    UIWorldAnchor::AfterLateFrame();
+    const Vec3 position = GetSceneObject().Position();
+    if (std::exchange(m_LastPosition, position) == position)
+        return;
+    GetSceneObject().SetPosition({Vec2(position), m_StartZ - m_RouteDisplayLayer});
+    m_LastPosition = GetSceneObject().Position();
+}
+
 void UIRouteSelectingPanel::EachFrame()
 {
     if (m_Route && m_Route->IsUnderConstruction())

@@ -4,6 +4,8 @@
 #include "game/common/ITestScriptEntity.h"
 #include "game/hud/UIWorldAnchor.h"
 
+#include <optional>
+
 class RouteLogic;
 class UILabel;
 class UISprite;
@@ -16,6 +18,9 @@ public:
     static void Describe(Fields<UIRouteSelectingPanel>& fields);
 
     Event<Ref<UIRouteSelectingPanel>> OnButtonClick;
+    /// That of its route's view: how much nearer it lies than where it was made, so that the panels of different
+    /// routes never share a depth.
+    float m_RouteDisplayLayer = 0;
 
     void Bind(Ref<RouteLogic> route);
     void Refresh();
@@ -30,7 +35,9 @@ public:
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
 private:
+    void WhenCreated() override;
     void EachFrame() override;
+    void AfterLateFrame() override;
     /// Without a key it shows the timer.
     void Show(const std::string& background, std::string_view actionKey = {});
 
@@ -41,4 +48,6 @@ private:
     std::string m_RedBackground = "shield_route_select_red";
 
     Ref<RouteLogic> m_Route;
+    float m_StartZ = 0;
+    std::optional<Vec3> m_LastPosition;
 };

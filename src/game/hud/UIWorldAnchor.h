@@ -19,7 +19,5 @@ public:
 
 protected:
     void WhenCreated() override;
-
-private:
     void AfterLateFrame() override;
 };

@@ -26,11 +26,14 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteKinds.h"
+#include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/PlayTest.h"
 #include "toolkit/sprites/Sprite.h"
+#include "toolkit/sprites/SpriteAnimation.h"
+#include "toolkit/sprites/SpriteAnimator.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
 using namespace std::chrono_literals;
@@ -199,6 +202,52 @@ TEST_F(MapObjectViews, ADirectionAskedForOutOfViewShowsOnComingIntoView)
     frames->GetSceneObject().SetPosition(inView);
     Frames();
     EXPECT_EQ(sprite.SpriteName(), "track_layer_18");
+}
+
+TEST_F(MapObjectViews, AnOfferedShippingLaneIsMarkedByBuoysThatBobOutOfStep)
+{
+    RouteLogic& lane = *RouteManager::Instance()->GetRoute(7904);
+    auto& view = dynamic_cast<RouteWater&>(*lane.View());
+    view.SetDisplayMode(RouteDisplayMode::MapSelecting);
+    const auto& buoys = view.Beacons();
+    ASSERT_EQ(CountOf(buoys), CeilToInt(lane.Length() / WaterRouteLogic::SEGMENT_LENGTH) - 1);
+    ASSERT_GE(buoys.size(), 3U);
+    Frames(3);
+    std::vector<int> shown;
+    for (const auto& buoy : buoys)
+    {
+        const auto& animator = *buoy->GetComponent<SpriteAnimator>();
+        EXPECT_LT(animator.CurrentFrame(), animator.CurrentClip()->FrameCount());
+        shown.push_back(animator.CurrentFrame());
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << "neighbours bob out of step";
+
+    view.SetDisplayMode(RouteDisplayMode::Normal);
+    EXPECT_TRUE(buoys.empty());
+}
+
+TEST_F(MapObjectViews, ThePanelsOfOfferedRoutesLieAtTheDepthsOfTheirViews)
+{
+    const auto& views = RouteManager::Instance()->RouteViews();
+    ASSERT_GE(views.size(), 3U);
+    for (int place = 0; place < CountOf(views); ++place)
+        EXPECT_FLOAT_EQ(views[place]->m_RouteDisplayLayer, 0.3f * static_cast<float>(place));
+
+    std::vector<Ref<RouteLogic>> offered;
+    for (const auto& view : views)
+        if (view->GetRouteLogic()->State() == RouteState::WaitingForBuilding)
+            offered.push_back(view->GetRouteLogic());
+    ASSERT_GE(offered.size(), 2U);
+    RouteManager::Instance()->ActivateSelectionMode(offered);
+    RunFor(1);
+    std::map<float, float> depthByLayer;
+    for (const auto& route : offered)
+        if (const auto panel = route->View()->SelectingPanel())
+            depthByLayer[route->View()->m_RouteDisplayLayer] = panel->GetSceneObject().Position().z;
+    ASSERT_GE(depthByLayer.size(), 2U);
+    const auto& [firstLayer, firstDepth] = *depthByLayer.begin();
+    for (const auto& [layer, depth] : depthByLayer)
+        EXPECT_NEAR(firstDepth - depth, layer - firstLayer, 0.001f) << "later views lie nearer";
 }
 
 TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)

@@ -16,6 +16,8 @@ namespace
 {
 /// The tap that starts the selection must not end it.
 constexpr float kSelectionGraceSeconds = 0.5f;
+/// Between the depths of two route views.
+constexpr float kRouteDisplayLayerStep = 0.3f;
 
 void OpenAlone(std::string windowName, Any context)
 {
@@ -37,8 +39,10 @@ void RouteManager::RegisterRoute(Ref<RouteLogic> route)
 
 void RouteManager::RegisterRouteView(Ref<RouteView> view)
 {
-    if (view && !FindRouteView(view->GetRouteLogic()->Id()))
-        m_RouteViews.push_back(view);
+    if (!view || FindRouteView(view->GetRouteLogic()->Id()))
+        return;
+    view->m_RouteDisplayLayer = kRouteDisplayLayerStep * static_cast<float>(m_RouteViews.size());
+    m_RouteViews.push_back(view);
 }
 
 Ref<RouteLogic> RouteManager::GetRoute(int id) const

@@ -80,6 +80,7 @@ void RouteView::ShowSelectionPanel()
     if (!m_SelectingPanel)
         return;
     m_SelectingPanel->OnButtonClick.Add(this, &RouteView::OnSelectingPanelClicked);
+    m_SelectingPanel->m_RouteDisplayLayer = m_RouteDisplayLayer;
     m_SelectingPanel->Bind(m_RouteLogic);
     m_SelectingPanel->StartPopUpAnimation();
 }
@@ -203,7 +204,7 @@ Routine RouteWater::StaggerBeacons()
     int frame = 0;
     for (const auto& beacon : m_Beacons)
     {
-        const auto animator = beacon->GetComponent<SpriteAnimator>();
+        const auto animator = beacon ? beacon->GetComponent<SpriteAnimator>() : nullptr;
         const int count = animator && animator->CurrentClip() ? animator->CurrentClip()->FrameCount() : 0;
         if (count < 2)
             continue;

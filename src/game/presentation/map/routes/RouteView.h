@@ -22,6 +22,8 @@ class RouteView : public Component
 {
 public:
     Event<Ref<RouteView>, bool> VisibilityChanged;
+    /// Given by the route manager, 0.3 deeper for each view before this one; its selection panel lies as deep.
+    float m_RouteDisplayLayer = 0;
 
     void BindLogic(RouteLogic& route);
 
