@@ -1,3 +1,5 @@
+#include "engine/render/Material.h"
+#include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameSettingsManager.h"
 #include "game/economy/drops/DropManager.h"
@@ -19,6 +21,8 @@
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/presentation/map/routes/ServiceVehicles.h"
+#include "game/presentation/scenery/BackgroundManager.h"
+#include "game/presentation/scenery/CloudGrid.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
@@ -248,6 +252,52 @@ TEST_F(MapObjectViews, ThePanelsOfOfferedRoutesLieAtTheDepthsOfTheirViews)
     const auto& [firstLayer, firstDepth] = *depthByLayer.begin();
     for (const auto& [layer, depth] : depthByLayer)
         EXPECT_NEAR(firstDepth - depth, layer - firstLayer, 0.001f) << "later views lie nearer";
+}
+
+TEST_F(MapObjectViews, OnlyTheGroundInViewHoldsItsPictures)
+{
+    const auto tiles = Scenes::FindObject("Ground_2607")->GetComponentsInChildren<BackgroundTile>();
+    ASSERT_EQ(tiles.size(), 154U);
+    const auto holding = [&] {
+        std::set<const BackgroundTile*> held;
+        for (const auto& tile : tiles)
+        {
+            const bool holds = static_cast<bool>(tile->GetMaterial()->MainTexture());
+            EXPECT_EQ(holds, tile->IsVisible()) << tile->GetSceneObject().Name();
+            if (holds)
+                held.insert(tile.Get());
+        }
+        return held;
+    };
+    LookAt(Vec2(1000, -1000));
+    const auto before = holding();
+    EXPECT_TRUE(!before.empty() && before.size() < 40) << before.size();
+    LookAt(Vec2(5000, -3500));
+    const auto after = holding();
+    EXPECT_FALSE(after.empty());
+    EXPECT_TRUE(std::ranges::none_of(after, [&](const auto* tile) { return before.contains(tile); }));
+}
+
+TEST_F(MapObjectViews, CloudsThinOverAZoneThatMayOpenAndGoWhenItDoes)
+{
+    const CloudGrid& grid = *Scenes::FindObject("Zones_2607")->GetComponentInChildren<CloudGrid>();
+    const auto alphas = [&] {
+        std::multiset<float> seen;
+        for (const auto& cloud : grid.GetComponentsInChildren<CloudView>())
+            seen.insert(cloud->CloudAlpha());
+        return seen;
+    };
+    RunFor(1.5f);
+    const auto before = alphas();
+    const auto thin = before.count(0.5f);
+    ASSERT_GT(thin, 0U);
+    EXPECT_GT(before.count(1.0f), thin) << "the zones further in stay under thick cloud";
+
+    GlobalMapZone& next = *FindFirst(GlobalMapZoneManager::Instance()->Zones(),
+                                     [](const auto& zone) { return !zone->Opened() && zone->HasOpenNeighbour(); });
+    ASSERT_TRUE(next.OpenInstant());
+    RunFor(1.5f);
+    EXPECT_LT(alphas().size(), before.size());
 }
 
 TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)
