@@ -9,8 +9,8 @@
 
 namespace
 {
-/// The phases that look at a mine group. Group 2 has a mine that offers hauls, on a railway from the town and one to
-/// the mine of group 3.
+/// The phases that look at a mine group. Groups 2 and 3 have mines that offer hauls, the first on a railway from the
+/// town and both on one between them.
 class MinePhases : public PhaseTest<FleetTest>
 {
 protected:
@@ -23,7 +23,7 @@ protected:
         PlaceMineGroup(kGroup, R"("m_IsPrebuilded": true)");
         PlaceMine(kHaulMine, kGroup, 501, TileAt(6, 12));
         PlaceMineGroup(3, R"("m_IsPrebuilded": true)");
-        PlaceMine(kOtherMine, 3, kMineItem, TileAt(12, 12));
+        PlaceMine(kOtherMine, 3, 501, TileAt(12, 12));
         PlaceRailway(kMineRailway, kTown, kHaulMine, TilesAlong(12, 1, 6));
         PlaceRailway(kMinesRailway, kHaulMine, kOtherMine, TilesAlong(12, 6, 12));
         StartLevel();
@@ -116,12 +116,17 @@ TEST_F(MinePhases, AStartIsPricedOnTheFirstRouteWithTheLargestTransport)
     NewWagon();
     NewWagon(kBigWagon);
     const auto profile = TransportUtility::GetProfileWithMaxCapacity(Fleet().GetTransportProfiles(Job(kHaul))).value();
-    const Pay price = Make<Contract>(ContractData(0, &Route(kMineRailway), Job(kHaul), kTown, profile.m_engine,
-                                                  profile.m_wagons, &Mine(kHaulMine)))
-                          ->GetStartPrice();
-    ASSERT_FALSE(price.IsEmpty());
+    const auto priceOn = [&](int routeId, int cityItemId, int mineId) {
+        const Pay price = Make<Contract>(ContractData(0, &Route(routeId), Job(kHaul), cityItemId, profile.m_engine,
+                                                      profile.m_wagons, &Mine(mineId)))
+                              ->GetStartPrice();
+        EXPECT_FALSE(price.IsEmpty());
+        return Pay{.m_GameMoney = price.m_GameMoney, .m_RealMoney = price.m_RealMoney};
+    };
     EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractStartPrice>(kGroup)),
-              (Pay{.m_GameMoney = price.m_GameMoney, .m_RealMoney = price.m_RealMoney}));
+              priceOn(kMineRailway, kTown, kHaulMine));
+    EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractStartPrice>(3)), priceOn(kMinesRailway, 0, kOtherMine))
+        << "Between two mines the contract feeds no city";
     EXPECT_EQ(GiftToThePenniless(Make<PhaseEnsureMineContractStartPrice>(1)), Pay{}) << "It offers no contract";
 }
 

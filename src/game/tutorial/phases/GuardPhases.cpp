@@ -90,8 +90,8 @@ void PhaseCheckQuarter::OnStarted()
 void PhaseCheckStartAirTutorial::OnStarted()
 {
     const auto& contracts = ContractManager::Instance()->Contracts();
-    const bool flying = std::ranges::any_of(
-        contracts, [](const Ptr<Contract>& contract) { return Ref<Contract>(contract).Is<AirContract>(); });
+    const bool flying =
+        std::ranges::any_of(contracts, [](const Ptr<Contract>& contract) { return contract.Is<AirContract>(); });
     const bool hasAirship =
         std::ranges::any_of(TransportManager::Instance()->Engines(),
                             [](const Ptr<TransportEngine>& engine) { return engine->ID() == AIR_ENGINE_ITEM_ID; });
