@@ -156,3 +156,55 @@ TEST_F(MinePhases, TheTrainForTheFirstContractIsFreedByFinishingItsContract)
     ExpectFailed(Play<PhaseEnsureFreeTransportForMineContract>(kGroup));
     ExpectFailed(Play<PhaseEnsureFreeTransportForMineContract>(1));
 }
+
+namespace
+{
+/// The mine of group 1 offers hauls, and that of group 10 digs a resource whose first mine needs an administrator.
+class MineEmployeeGuard : public PhaseTest<FleetTest>
+{
+protected:
+    static constexpr int kStaffedMine = 7010;
+
+    MineEmployeeGuard()
+    {
+        AddItem<MineItem>(kMineItem, R"("m_resourceItemId": 99, "m_capacity": 500, "m_UseInternalStorage": false,
+            "m_contractIds": [610])");
+        AddItem<ResourceItem>(95, R"("m_AdministartorItemid": 96, "m_MineAdminInfos": [{"m_MineCount": 1,
+            "m_AdminCount": 1}, {"m_MineCount": 2, "m_AdminCount": 2}])");
+        AddItem<MineItem>(502, R"("m_resourceItemId": 95, "m_capacity": 500, "m_UseInternalStorage": false)");
+        PlaceMineGroup(PhaseCheckStartMineEmployeeTutorial::ADMINISTRATOR_MINE_GROUP_ID);
+        PlaceMine(kStaffedMine, PhaseCheckStartMineEmployeeTutorial::ADMINISTRATOR_MINE_GROUP_ID, 502, TileAt(6, 12));
+        PlaceRailway(8010, kTown, kStaffedMine, TilesAlong(12, 1, 6), R"("m_IsPrebuilt": true)");
+        StartLevel();
+    }
+
+    bool Passes()
+    {
+        const auto& guard = Play<PhaseCheckStartMineEmployeeTutorial>();
+        if (Outcome(guard) == false)
+            ExpectFailed(guard);
+        return Outcome(guard).value_or(false);
+    }
+};
+} // namespace
+
+TEST_F(MineEmployeeGuard, TheMineEmployeeTutorialWantsAMineWaitingForOneAdministratorAndAFreeTrain)
+{
+    MineLogic& staffed = Mine(kStaffedMine);
+    staffed.StartBuilding();
+    staffed.Rapid();
+    ASSERT_EQ(staffed.State(), MineState::WaitAdministrator);
+    EXPECT_FALSE(Passes()) << "No train";
+
+    NewEngine();
+    TransportWagon& wagon = NewWagon();
+    EXPECT_TRUE(Passes());
+    Fleet().ExploitController().FinishExploiting(*Fleet().Engines().back());
+    EXPECT_FALSE(Passes()) << "The engine is out of service";
+    Fleet().ExploitController().StartExploiting(*Fleet().Engines().back());
+    wagon.Break();
+    EXPECT_FALSE(Passes()) << "The wagon is broken";
+
+    staffed.FinishWaitingForAdministrator();
+    EXPECT_FALSE(Passes()) << "The mine has its administrator";
+}
