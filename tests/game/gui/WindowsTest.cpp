@@ -1,14 +1,21 @@
 #include "base/Format.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/display/UIQuadView.h"
+#include "game/gui/effects/UIFakeWindow.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
+#include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -75,6 +82,24 @@ TEST_F(Windows, HooksComeInOrderAndLocksAreHeldUntilTheLastCloses)
                             "B defocused", "B closed", "A focused", "A defocused", "A closed"));
     EXPECT_TRUE(InputController::Instance()->m_isEnabled);
     EXPECT_EQ(Gui().InterfaceInputLock.Counter(), 0);
+}
+
+TEST_F(Windows, AWindowAppearsThroughItsPictureAndThenDrawsItself)
+{
+    Manager().OpenWindow("A");
+    Frames(2);
+    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    ASSERT_TRUE(window && window->RenderTargetTexture());
+    EXPECT_EQ(window->WindowCamera()->TargetTexture(), window->RenderTargetTexture());
+    const Ref<UIFakeWindow> fake = Scenes::Find<UIFakeWindow>();
+    ASSERT_TRUE(fake);
+    EXPECT_EQ(fake->GetComponentInChildren<UIQuadView>()->GetMaterial()->MainTexture(), window->RenderTargetTexture());
+    EXPECT_THAT(DiaryWindow::s_Diary, ElementsAre("A opened", "A focused"));
+
+    RunFor(window->FadeInTime());
+    EXPECT_THAT(DiaryWindow::s_Diary, ElementsAre("A opened", "A focused", "A appeared"));
+    EXPECT_FALSE(window->RenderTargetTexture() || window->WindowCamera()->TargetTexture());
+    EXPECT_FALSE(fake);
 }
 
 TEST_F(Windows, OnlyTheTopScreenIsDrawnAndDecidesTheBlur)
@@ -156,14 +181,22 @@ TEST_F(Windows, AnAssuredWindowComesBackUntilItIsReported)
 
 TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
 {
-    OpenWindow("A");
-    Tap({800, 450});
-    Gui().LockAllInput();
-    Tap({100, 450});
-    EXPECT_THAT(OpenWindows(), ElementsAre("A"));
-    Gui().UnlockAllInput();
-    Tap({100, 450});
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    const std::pair<Action, Action> locks[] = {
+        {[] { Gui().LockAllInput(); }, [] { Gui().UnlockAllInput(); }},
+        // The sheet in front of the windows alone swallows the tap.
+        {[] { Gui().WindowsInputLock.Activate(); }, [] { Gui().WindowsInputLock.Deactivate(); }},
+    };
+    for (const auto& [lock, unlock] : locks)
+    {
+        OpenWindow("A");
+        Tap({800, 450});
+        lock();
+        Tap({100, 450});
+        EXPECT_THAT(OpenWindows(), ElementsAre("A"));
+        unlock();
+        Tap({100, 450});
+        EXPECT_THAT(OpenWindows(), IsEmpty());
+    }
 }
 
 TEST_F(Windows, AWindowThatFailsToFillItselfCanStillBeClosed)
@@ -188,4 +221,28 @@ TEST_F(Windows, TheBackKeyOnTheBareMapAsksBeforeQuitting)
     PressEscape();
     Frames(2);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Windows, DuringATutorialTheBackKeyAsksBeforeQuittingEvenOverAWindow)
+{
+    int questions = 0;
+    m_Platform.android.Define(Java::kTools, "showAlert", [&](const JavaCall&) -> JavaValue {
+        ++questions;
+        return {};
+    });
+    OpenWindow("A");
+    PressEscape();
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    std::string log;
+    const Ptr<TutorialPhase> phase = Make<LoggedPhase>("wait", log);
+    const ScopedScript script(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, [&](int) { return PhasesOf({phase}); });
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+    OpenWindow("A");
+    PressEscape();
+    Frames(2);
+    EXPECT_THAT(OpenWindows(), ElementsAre("A"));
+    EXPECT_EQ(questions, 1);
+    phase->Complete(true);
 }

@@ -153,6 +153,20 @@ TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
     EXPECT_EQ(Bar().Alpha(), 0);
 }
 
+TEST_F(Lists, TheBarOfAPanelThatFitsIsFull)
+{
+    const auto panel = Add(R"({"children": [
+        {"name": "Panel", "components": [{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}, {"type": "UIDraggablePanel"}],
+         "children": [{"scale": [150, 100, 1], "components": [{"class": "UISprite"}]}]},
+        {"components": [{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}, {"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}],
+         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")
+                           ->FindChild("Panel");
+    Frames();
+    panel->SetLocalX(40);
+    Frames();
+    EXPECT_EQ(std::pair(Bar().ScrollValue(), Bar().BarSize()), std::pair(0.f, 1.f));
+}
+
 TEST_F(Lists, AnAreaReportsTheEndOfEveryDrag)
 {
     const auto area = AddWith<UIScrollableArea>(
