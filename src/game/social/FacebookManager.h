@@ -17,6 +17,8 @@ public:
     Event<bool> PlayerSharingEnabledChangeEvent;
 
     [[nodiscard]] bool Online() const { return m_Profile.has_value(); }
+    /// TODO(social): the network's own log-in; until then the player stays offline.
+    void LogIn() {}
     /// The player's switch, on until he turns it off.
     [[nodiscard]] bool PlayerSharingEnabled() const;
     void SetPlayerSharingEnabled(bool enabled);

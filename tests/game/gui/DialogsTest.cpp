@@ -231,6 +231,8 @@ TEST_F(Dialogs, TheRequirementListPopsOutAtAPressAnywhere)
 TEST_F(Dialogs, SettingsGoStraightToTheirOwners)
 {
     OpenWindow("UISettingsWindow");
+    EXPECT_FALSE(Shows("Network") || Shows("Twitter") || Shows("MicrosoftLive"));
+    EXPECT_FLOAT_EQ(Part("Copy").LocalPosition().x, -Part("Support").LocalPosition().x) << "what is left is centred";
     EXPECT_FLOAT_EQ(SoundManager::Instance()->MusicVolume(), 0.1f);
     TapButton("Music/Track");
     EXPECT_NEAR(SoundManager::Instance()->MusicVolume(), 0.075f, 0.002f);

@@ -6,10 +6,12 @@
 #include "game/core/GameSettingsManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/HelpshiftService.h"
+#include "game/social/FacebookManager.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
@@ -37,6 +39,11 @@ void UISettingsWindow::Describe(Fields<UISettingsWindow>& fields)
     fields.Required("m_UserInfoContainer", &UISettingsWindow::m_UserInfoContainer);
     fields.Required("AppleID", &UISettingsWindow::AppleID);
     fields.Required("m_VersionLabel", &UISettingsWindow::m_VersionLabel);
+    fields.Optional("m_Social", &UISettingsWindow::m_Social);
+    fields.Optional("m_SocialGrid", &UISettingsWindow::m_SocialGrid);
+    fields.Optional("m_FBButton", &UISettingsWindow::m_FBButton);
+    fields.Optional("m_TwitterButton", &UISettingsWindow::m_TwitterButton);
+    fields.Optional("m_MicrosoftLiveButton", &UISettingsWindow::m_MicrosoftLiveButton);
     fields.Message("OnMusicSlider", &UISettingsWindow::OnMusicSlider);
     fields.Message("OnSoundsSlider", &UISettingsWindow::OnSoundsSlider);
 }
@@ -48,6 +55,7 @@ void UISettingsWindow::OnOpened(const Any&)
     OnTap(this, m_SupportButton, [] { HelpshiftService::GetInstance().OpenHelpshift(); });
     SetUpSwitches();
     SetUpUserInfo();
+    SetUpSocialRow();
     m_musicSlider->SetSliderValue(SoundManager::Instance()->MusicVolume() / kLoudestMusic);
     m_soundSlider->SetSliderValue(SoundManager::Instance()->SoundsVolume() / kLoudestSounds);
     m_SlidersAreSet = true;
@@ -81,6 +89,19 @@ void UISettingsWindow::SetUpUserInfo()
     OnTap(this, m_CopyUserIdButton, [] { ClipboardUtility::SetClipboardText(PlayerProfileManager::UserId()); });
     m_CopyUserIdButton->SetActive(ClipboardUtility::ClipboardAvailable);
     m_UserInfoContainer->SetLocalXY({0, ClipboardUtility::ClipboardAvailable ? kUserInfoRise : 0});
+}
+
+void UISettingsWindow::SetUpSocialRow()
+{
+    for (const Ref<UIBaseButton>& button : {m_FBButton, m_TwitterButton, m_MicrosoftLiveButton})
+        ShowPart(button, false);
+    if (m_SocialGrid && FacebookManager::AVAILABLE_ON_CURRENT_PLATFORM && !FacebookManager::Instance()->Online())
+        m_SocialGrid->Reposition();
+}
+
+void UISettingsWindow::OnFBButtonClick()
+{
+    FacebookManager::Instance()->LogIn();
 }
 
 void UISettingsWindow::AskForRestart(bool biggerInterface)

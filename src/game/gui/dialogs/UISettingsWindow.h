@@ -4,6 +4,7 @@
 
 class UIBaseButton;
 class UICheckbox;
+class UIGridPlus;
 class UILabel;
 class UISlider;
 
@@ -21,9 +22,12 @@ private:
     void SetUpSwitches();
     void SetUpSwitch(UICheckbox& checkbox, bool isOn, std::function<void(bool)> store);
     void SetUpUserInfo();
+    void SetUpSocialRow();
     void AskForRestart(bool biggerInterface);
     void OnMusicSlider(float value);
     void OnSoundsSlider(float value);
+    /// The social row: its buttons stay hidden, so nothing is bound to this.
+    void OnFBButtonClick();
 
     Ref<UICheckbox> m_messageCheckbox, m_PurchaseConfirmCheckbox, m_timeCheckbox, m_quarterCheckbox;
     Ref<UICheckbox> m_InterfaceCheckbox;
@@ -31,6 +35,9 @@ private:
     Ref<UISlider> m_musicSlider, m_soundSlider;
     Ref<UIBaseButton> m_closeButton, m_screenPlane, m_SupportButton, m_CopyUserIdButton;
     Ref<SceneObject> m_UserInfoContainer;
+    Ref<SceneObject> m_Social;
+    Ref<UIGridPlus> m_SocialGrid;
+    Ref<UIBaseButton> m_FBButton, m_TwitterButton, m_MicrosoftLiveButton;
     /// Shows the user id.
     Ref<UILabel> AppleID;
     Ref<UILabel> m_VersionLabel;
