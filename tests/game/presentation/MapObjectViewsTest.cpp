@@ -142,6 +142,56 @@ TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLea
         EXPECT_FALSE(segment->Tile()->Forest() && segment->Tile()->Forest()->IsBaseForest());
 }
 
+TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
+{
+    using enum RouteSegmentDisplayMode;
+    MineLogic& mine = UnbuiltMine();
+    mine.PrebuildMine(0);
+    auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
+    RouteView& view = *railway.View();
+    const int count = CountOf(railway.Segments());
+    ASSERT_GE(count, 3);
+    ASSERT_EQ(railway.GetAdjacentRouteOverlapSegmentsCount(), 0);
+    const auto drawn = [&] {
+        std::vector<RouteSegmentDisplayMode> modes;
+        for (const auto& segment : railway.Segments())
+        {
+            modes.push_back(segment->DisplayMode());
+            if (segment->IsActiveInHierarchy())
+            {
+                const bool lifted = modes.back() == NormalSemitransparentOverlap || modes.back() == NormalGlowOverlap;
+                EXPECT_EQ(segment->GetSceneObject().Position().z, lifted ? -5002 : -2);
+            }
+        }
+        return modes;
+    };
+    const auto firstThenRest = [&](int first, RouteSegmentDisplayMode head, RouteSegmentDisplayMode tail) {
+        std::vector<RouteSegmentDisplayMode> modes(count, tail);
+        std::fill_n(modes.begin(), first, head);
+        return modes;
+    };
+
+    EXPECT_EQ(drawn(), firstThenRest(0, Normal, Invisible)) << "not drawn before it is offered";
+    for (const auto& [mode, expected] :
+         {std::pair{RouteDisplayMode::MapSelecting, firstThenRest(0, Normal, NormalSemitransparentOverlap)},
+          {RouteDisplayMode::WindowSelected, firstThenRest(1, Normal, NormalGlowOverlap)},
+          {RouteDisplayMode::Normal, firstThenRest(0, Normal, Invisible)}})
+    {
+        view.SetDisplayMode(mode);
+        EXPECT_EQ(drawn(), expected) << static_cast<int>(mode);
+    }
+
+    GiveItemsOf(railway.GetStartBuildingPrice());
+    railway.StartBuilding();
+    Frames();
+    const int reached = IndexOf(railway.Segments(), railway.GetProcessingSegment()) + 1;
+    EXPECT_EQ(drawn(), firstThenRest(reached, Normal, NormalSemitransparent));
+    railway.ForceWorkingState();
+    EXPECT_EQ(drawn(), firstThenRest(count, Normal, Normal));
+    view.SetDisplayMode(RouteDisplayMode::WindowSelected);
+    EXPECT_EQ(drawn(), firstThenRest(count, NormalGlow, NormalGlow));
+}
+
 TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
 {
     for (const auto& quarter : MapQuartersManager::Instance()->Quarters())
