@@ -72,6 +72,28 @@ TEST_F(MapCamera, AFlingGlidesOnAndStopsInsideTheMap)
     EXPECT_EQ(m_Taps, 1);
 }
 
+TEST_F(MapCamera, TheCameraAndWhatStandsByItKeepToThePixelGrid)
+{
+    Start();
+    const auto onGrid = [](float value, float zoom) {
+        const float steps = value / zoom;
+        return std::abs(steps - std::round(steps)) < 1e-3f;
+    };
+    Drag({1200, 450}, {917, 333}, 3);
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Frames();
+        const Vec2 centre = Controller().GetSceneObject().LocalPosition();
+        ASSERT_TRUE(onGrid(centre.x, Controller().Zoom()) && onGrid(centre.y, Controller().Zoom())) << frame;
+    }
+    const Vec3 shield = Controller().GetClosestPixelPerfectPosition({1234.567f, -2345.678f, -6000});
+    const Vec2 fromCentre = Vec2(shield) - Centre();
+    EXPECT_TRUE(onGrid(fromCentre.x, Controller().Zoom()) && onGrid(fromCentre.y, Controller().Zoom()));
+    EXPECT_LE(glm::distance(Vec2(shield), Vec2(1234.567f, -2345.678f)), 2 * 1.42f * Controller().Zoom());
+    EXPECT_EQ(shield.z, -6000);
+    EXPECT_EQ(SnapToPixels({10.7f, -3.2f}, 0.75f), Vec2(10.5f, -3.75f));
+}
+
 TEST_F(MapCamera, TheZoomOvershootsAndSpringsBack)
 {
     Start();
