@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
@@ -11,6 +12,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/ForestMapSprite.h"
 #include "game/presentation/map/FrameController.h"
 #include "game/presentation/map/ZoneBaloon.h"
@@ -348,6 +350,30 @@ TEST_F(MapObjectViews, CloudsThinOverAZoneThatMayOpenAndGoWhenItDoes)
     ASSERT_TRUE(next.OpenInstant());
     RunFor(1.5f);
     EXPECT_LT(alphas().size(), before.size());
+}
+
+TEST_F(MapObjectViews, AFocusThatAsksForBlurSoftensTheEdgesOfTheView)
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    const TiltShift& blur = *camera.GetComponent<TiltShift>();
+    /// How much the map changes from pixel to pixel in a band just below the top of the interface.
+    const auto detail = [] {
+        const Image picture = Capture();
+        double sum = 0;
+        for (int y = picture.Height() * 8 / 100; y < picture.Height() * 16 / 100; ++y)
+            for (int x = picture.Width() * 3 / 10; x < picture.Width() * 95 / 100; ++x)
+                sum += std::abs(picture.At(x, y).g - picture.At(x - 1, y).g);
+        return sum;
+    };
+    LookAt(Vec2(2000, -2000));
+    const double sharp = detail();
+    camera.StartFocusing(nullptr, camera.GetSceneObject().Position(), camera.Zoom(), 1, true, true);
+    Frames();
+    EXPECT_TRUE(blur.IsEnabled());
+    EXPECT_LT(detail(), 0.7 * sharp);
+    RunFor(1.5f);
+    EXPECT_FALSE(blur.IsEnabled());
+    EXPECT_NEAR(detail(), sharp, 0.1 * sharp);
 }
 
 TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)
