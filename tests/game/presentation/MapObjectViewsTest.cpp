@@ -15,6 +15,7 @@
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/ForestMapSprite.h"
 #include "game/presentation/map/FrameController.h"
+#include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -236,6 +237,34 @@ TEST_F(MapObjectViews, WhateverAShieldMayShowHasBothItsIcons)
         for (const int pixels : {64, 128})
             EXPECT_GE(icons->SpriteIdByName(fmt::format("{:06}_{}", shield->ResourceTextureId(), pixels)), 0) << itemId;
     }
+}
+
+TEST_F(MapObjectViews, AShieldPopsUpWhenItAppearsAndKeepsItsSizeOnScreen)
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    const auto anchor = SceneObject::Create();
+    anchor->SetPosition({Vec2(camera.GetSceneObject().Position()) + Vec2(123.4f, 56.7f), -6000});
+    const auto shield = MapShield::Create(*anchor);
+    const SceneObject& object = shield->GetSceneObject();
+    Frames();
+    shield->SetState(ShieldState::Idle);
+    Frames(2);
+    const float early = object.LocalScale().x;
+    RunFor(0.6f);
+    const float full = object.LocalScale().x;
+    EXPECT_LT(early, 0.5f * full);
+    EXPECT_FLOAT_EQ(full, MapLook::ShieldScale());
+    shield->SetState(ShieldState::Idle);
+    Frames();
+    EXPECT_EQ(object.LocalScale().x, full) << "the same state again is no new appearance";
+
+    const float zoom = camera.Zoom();
+    camera.ZoomTo(camera.MaxZoom());
+    RunFor(2);
+    ASSERT_GT(camera.Zoom(), zoom * 1.1f);
+    EXPECT_NEAR(object.LocalScale().x / full, camera.Zoom() / zoom, 0.01f);
+    const Vec2 fromCentre = Vec2(object.Position() - camera.GetSceneObject().Position()) / camera.Zoom();
+    EXPECT_LT(glm::distance(fromCentre, glm::round(fromCentre)), 1e-3f) << "on the screen's pixels";
 }
 
 TEST_F(MapObjectViews, ADirectionAskedForOutOfViewShowsOnComingIntoView)
