@@ -139,7 +139,9 @@ protected:
             }
             return found;
         };
-        WaitUntil([&] { return !steps().empty() && steps().back() == 100000; }, 120);
+        // A run that broke off never reports the last step: then the test shows how far it came.
+        for (float waited = 0; waited < 120 && (steps().empty() || steps().back() != 100000); waited += kFrameTime)
+            Frames();
         return steps();
     }
 
@@ -281,6 +283,10 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     EXPECT_EQ(Player().PlayerLevel(), 2);
+    // The steps of the first try went out as well; the second reports every step again.
+    const std::vector<int> steps = ReportedSteps();
+    ASSERT_GT(steps.size(), kAllSteps.size());
+    EXPECT_THAT(std::vector(steps.end() - std::ssize(kAllSteps), steps.end()), ElementsAreArray(kAllSteps));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
