@@ -11,6 +11,9 @@
 #include "game/core/save/JSONStorage.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
@@ -186,6 +189,23 @@ private:
                          Rect::FromCorners(Vec2(camera.WorldToScreen(box.min)), Vec2(camera.WorldToScreen(box.max))));
     }
 
+    /// While the tutorial runs, no dialog and no other tutorial may come up, and the plot quest that it opens is the
+    /// only one.
+    static void CheckTheQuests(std::string_view phase)
+    {
+        constexpr int otherTriggers[] = {MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, AIR_TUTORIAL_QUEST_ITEM_ID,
+                                         CRAFT_TUTORIAL_QUEST_ITEM_ID, RESEARCH_TUTORIAL_QUEST_ITEM_ID,
+                                         DURABILITY_TUTORIAL_QUEST_ITEM_ID};
+        for (const Ref<Quest>& quest : QuestManager::Instance()->ActualQuests())
+            if (quest)
+            {
+                EXPECT_NE(quest->Category(), QuestCategory::Dialog) << "quest " << quest->ItemId() << " is up";
+                EXPECT_FALSE(Contains(otherTriggers, quest->ItemId())) << "quest " << quest->ItemId() << " is up";
+            }
+        if (phase == "PhaseClickHudPlotQuestInfoButton")
+            EXPECT_EQ(GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->Items().size(), 1u);
+    }
+
     void TapWhereItPoints(const Ref<UITutorialButton>& catcher)
     {
         const std::string phase = PhaseName();
@@ -231,6 +251,7 @@ private:
         const Ref<SceneObject> hit = UICamera::Raycast(spot).object;
         ASSERT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
             << "a tap at the catcher reaches " << (hit ? hit->Path() : "nothing");
+        CheckTheQuests(phase);
         ++m_Taps;
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
