@@ -58,6 +58,11 @@ protected:
             AddAsset("Prefabs/GUI/Windows/" + name + ".template", Format(R"({{"components": [
                 {{"type": "DiaryWindow", "m_EnableBlur": {0}}}, {{"type": "UIBaseWindowFrameCloseButton"}}]}})",
                                                                          name == "LowRes/C" ? "false" : "true"));
+        for (const std::string hideTopHud : {"false", "true"})
+            AddAsset(
+                "Prefabs/GUI/Windows/Centred" + hideTopHud + ".template",
+                Format(R"({{"components": [{{"type": "DiaryWindow", "m_PutToCenter": true, "m_hideTopHud": {0}}}]}})",
+                       hideTopHud));
         StartPlaying();
         DiaryWindow::s_Diary.clear();
     }
@@ -82,6 +87,24 @@ TEST_F(Windows, HooksComeInOrderAndLocksAreHeldUntilTheLastCloses)
                             "B defocused", "B closed", "A focused", "A defocused", "A closed"));
     EXPECT_TRUE(InputController::Instance()->m_isEnabled);
     EXPECT_EQ(Gui().InterfaceInputLock.Counter(), 0);
+}
+
+TEST_F(Windows, EachWindowStandsApartUnderItsOwnCameraAndClearsTheTopHudWhenCentred)
+{
+    const UIBaseWindow& first = OpenWindow("A");
+    EXPECT_EQ(first.Layer(), 11);
+    EXPECT_EQ(first.GetSceneObject().LocalPosition(),
+              UIBaseWindow::LAYER_OFFSET_BASE + UIBaseWindow::LAYER_OFFSET_STEP * 11.f);
+    EXPECT_EQ(first.WindowCamera()->Depth(), 11);
+    EXPECT_EQ(first.WindowCamera()->GetSceneObject().LocalPosition(), Vec3(0, 0, -UIBaseWindow::CAMERA_OFFSET));
+
+    std::vector<float> rises;
+    for (const char* name : {"Centredfalse", "Centredtrue"})
+    {
+        const UIBaseWindow& window = OpenWindow(name);
+        rises.push_back(window.WindowCamera()->GetSceneObject().Position().y - window.GetSceneObject().Position().y);
+    }
+    EXPECT_EQ(rises, (std::vector{UIBaseWindow::HUD_HEIGHT, 0.f})) << "below a shown top HUD the window sits lower";
 }
 
 TEST_F(Windows, AWindowAppearsThroughItsPictureAndThenDrawsItself)
