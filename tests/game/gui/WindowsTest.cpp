@@ -5,7 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/GlobalParameters.h"
 #include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/display/UIQuadView.h"
 #include "game/gui/effects/UIFakeWindow.h"
@@ -184,6 +186,30 @@ TEST_F(Windows, AnnouncementsWaitForAClearScreenAndComeOneAtATime)
     EXPECT_FALSE(Manager().IsAnyWindowExistsOrEqueued());
     EXPECT_EQ(timesClear, 2);
     Manager().OnLastWindowDestroy.RemoveAll(&Game());
+}
+
+TEST_F(Windows, ClosingAllDestroysFromTheTopAndAnnouncesTheBareMapOnce)
+{
+    OpenWindow("A");
+    OpenWindow("B", {}, true);
+    OpenWindow("C");
+    std::vector<std::string> destroyed;
+    int timesClear = 0;
+    Manager().OnWindowDestroy.Add(&Game(), [&](Ref<UIBaseWindow> window) { destroyed.push_back(window->Name()); });
+    Manager().OnLastWindowDestroy.Add(&Game(), [&] { ++timesClear; });
+    Manager().CloseAllWindows();
+    EXPECT_THAT(destroyed, ElementsAre("C", "B", "A"));
+    EXPECT_EQ(timesClear, 1);
+    Manager().OnWindowDestroy.RemoveAll(&Game());
+    Manager().OnLastWindowDestroy.RemoveAll(&Game());
+}
+
+TEST_F(Windows, ALockedFeatureSaysWhyInsteadOfOpeningItsWindow)
+{
+    ASSERT_LT(Player().PlayerLevel(),
+              GlobalParameters::Current().GetInt(GlobalParameters::Type::ResearchFeatureLockLevel));
+    Manager().OpenWindow("UIResearchWindow");
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIInfoWindow"));
 }
 
 TEST_F(Windows, AnAssuredWindowComesBackUntilItIsReported)
