@@ -125,6 +125,18 @@ TEST_F(Windows, AWindowAppearsThroughItsPictureAndThenDrawsItself)
     EXPECT_THAT(DiaryWindow::s_Diary, ElementsAre("A opened", "A focused", "A appeared"));
     EXPECT_FALSE(window->RenderTargetTexture() || window->WindowCamera()->TargetTexture());
     EXPECT_FALSE(fake);
+
+    // Closed while it appears, it never appears.
+    Manager().OpenWindow("B");
+    Frames(2);
+    const Ref<UIBaseWindow> early = WindowsManager::Instance()->ActiveWindow();
+    ASSERT_TRUE(early && early->RenderTargetTexture());
+    early->Close();
+    EXPECT_FALSE(early->RenderTargetTexture());
+    Frames();
+    EXPECT_FALSE(Scenes::Find<UIFakeWindow>());
+    RunFor(1);
+    EXPECT_THAT(DiaryWindow::s_Diary, testing::Not(testing::Contains("B appeared")));
 }
 
 TEST_F(Windows, OnlyTheTopScreenIsDrawnAndDecidesTheBlur)
