@@ -13,6 +13,7 @@
 #include "game/gui/effects/UIFakeWindow.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
 #include "game/tutorial/TutorialKit.h"
@@ -156,6 +157,20 @@ TEST_F(Windows, OnlyTheTopScreenIsDrawnAndDecidesTheBlur)
     c.Close();
     Frames(2);
     EXPECT_TRUE(a.WindowCamera()->IsEnabled() && b.IsFocused() && Gui().BlurEnabled());
+}
+
+TEST_F(Windows, OnlyTheWindowsOfTheVisibleScreenHideTheHud)
+{
+    const auto topHudIsShown = [] { return Gui().TopHud()->GetSceneObject().LocalPosition() == Vec3(0); };
+    OpenWindow("Centredtrue");
+    EXPECT_FALSE(topHudIsShown());
+    UIBaseWindow& above = OpenWindow("A", {}, true);
+    EXPECT_TRUE(topHudIsShown());
+    above.Close();
+    Frames(2);
+    EXPECT_FALSE(topHudIsShown());
+    CloseWindows();
+    EXPECT_TRUE(topHudIsShown());
 }
 
 TEST_F(Windows, ARejectedRequestIsDroppedAndDelaysTheRestByATick)
