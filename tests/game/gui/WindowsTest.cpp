@@ -173,6 +173,20 @@ TEST_F(Windows, OnlyTheWindowsOfTheVisibleScreenHideTheHud)
     EXPECT_TRUE(topHudIsShown());
 }
 
+TEST_F(Windows, TheBlurFadesInOnceAndIsBackAtOnceAfterAPause)
+{
+    constexpr float kHalf = 127.f / 255;
+    OpenWindow("A");
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Scenes::Find<Blur>()->Alpha(), kHalf);
+    OpenWindow("B");
+    EXPECT_FLOAT_EQ(Scenes::Find<Blur>()->Alpha(), kHalf) << "a second blurring window leaves it as it is";
+    Scenes::Find<Blur>()->SetAlpha(0.1f);
+    PauseFor(std::chrono::seconds(10));
+    Frames(2);
+    EXPECT_FLOAT_EQ(Scenes::Find<Blur>()->Alpha(), kHalf) << "rebuilt without a fade";
+}
+
 TEST_F(Windows, ARejectedRequestIsDroppedAndDelaysTheRestByATick)
 {
     Manager().OpenWindow("A");
