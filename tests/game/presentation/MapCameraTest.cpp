@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/camera/DragController.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/sound/SoundManager.h"
@@ -138,6 +139,31 @@ TEST_F(MapCamera, ANewFocusReplacesALockedOneAndADragEndsIt)
     Controller().StartFocusing({4000, -3000});
     Drag({1200, 450}, {900, 450});
     EXPECT_EQ(Controller().State(), CameraControllerState::Free);
+}
+
+TEST_F(MapCamera, ASwipeCountsFromItsLastTurnAndNamesTheWayTheContentMoves)
+{
+    const auto widget =
+        Place(R"({"components": [{"type": "DragController", "m_HorizontalDelta": 100, "m_VerticalDelta": 50}]})");
+    auto& swipe = *widget->GetComponent<DragController>();
+    std::string moves;
+    swipe.OnMoveLeft.Add(&swipe, [&] { moves += "L"; });
+    swipe.OnMoveRight.Add(&swipe, [&] { moves += "R"; });
+    swipe.OnMoveUp.Add(&swipe, [&] { moves += "U"; });
+    swipe.OnMoveDown.Add(&swipe, [&] { moves += "D"; });
+    const auto gesture = [&](std::initializer_list<Vec2> steps) {
+        moves.clear();
+        widget->SendMessage("OnPress", true);
+        for (const Vec2 step : steps)
+            widget->SendMessage("OnDrag", step);
+        widget->SendMessage("OnPress", false);
+        return moves;
+    };
+    EXPECT_EQ(gesture({{60, 0}, {-20, 0}, {-130, 0}}), "R") << "-150 since the turn";
+    EXPECT_EQ(gesture({{60, 0}, {50, 0}}), "L");
+    EXPECT_EQ(gesture({{90, 30}, {20, 30}}), "LD");
+    EXPECT_EQ(gesture({{0, -40}, {0, -20}}), "U");
+    EXPECT_EQ(gesture({{99, 49}}), "");
 }
 
 TEST_F(Sound, MusicMutedDuringItsFadeInStaysMutedAlsoAfterARestart)
