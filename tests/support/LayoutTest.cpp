@@ -231,6 +231,7 @@ TEST_F(PlayTest, TheLayoutChecksFindEachKindOfFault)
     const std::pair<const char*, Action> faults[] = {
         {"raw key", [&] { label()->SetText("&no_such_key&"); }},
         {"is too small", [&] { label()->SetText(Text::Replace(std::string(250, 'x'), "x", "word ")); }},
+        {"is cut off", [&] { label()->SetText(Text::Replace(std::string(600, 'x'), "x", "word ")); }},
         {"leaves its frame", [] { Part("Restore/Label").SetLocalX(250); }},
         {"overlaps", [] { Part("Message").SetXY(Part("Restore").Position()); }},
         {"leaves the screen", [] { Part("Restore").SetLocalY(-700); }},
