@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/camera/DragController.h"
@@ -105,6 +106,28 @@ TEST_F(MapCamera, TheZoomOvershootsAndSpringsBack)
     TurnWheel(3);
     RunFor(2);
     EXPECT_NEAR(Controller().Zoom(), 0.95f, 0.01f);
+}
+
+TEST_F(MapCamera, TwoRestingFingersGiveNoTapUnlessTheyLiftOneByOne)
+{
+    Start();
+    const float zoom = Controller().Zoom();
+    Pinch({800, 450}, 300, 300, 5);
+    Frames(2);
+    EXPECT_EQ(m_Taps, 0);
+    EXPECT_EQ(Controller().Zoom(), zoom) << "every step of the pinch was nought";
+
+    const auto finger = [&](int id, float x, TouchPhase phase) {
+        Input::Post(Input::FingerChanged{id, {x, 450}, phase});
+    };
+    finger(0, 700, TouchPhase::Began);
+    finger(1, 900, TouchPhase::Began);
+    Frames(2);
+    finger(1, 900, TouchPhase::Ended);
+    Frames(2);
+    finger(0, 700, TouchPhase::Ended);
+    Frames(2);
+    EXPECT_EQ(m_Taps, 1) << "the last finger alone made a tap";
 }
 
 TEST_F(MapCamera, OnANarrowMapTheZoomComesToRest)
