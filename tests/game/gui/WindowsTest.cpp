@@ -10,6 +10,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/display/UIQuadView.h"
+#include "game/gui/controls/lists/UIComplexListView.h"
 #include "game/gui/effects/UIFakeWindow.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -35,6 +36,8 @@ private:
     void OnOpened(const Any& context) override
     {
         Note("opened");
+        if (const Ref<UIListView> list = GetComponentInChildren<UIListView>())
+            list->SetWindow(this);
         if (context.Is<bool>())
             throw std::runtime_error("bad context");
     }
@@ -61,6 +64,8 @@ protected:
             AddAsset("Prefabs/GUI/Windows/" + name + ".template", Format(R"({{"components": [
                 {{"type": "DiaryWindow", "m_EnableBlur": {0}}}, {{"type": "UIBaseWindowFrameCloseButton"}}]}})",
                                                                          name == "LowRes/C" ? "false" : "true"));
+        AddAsset("Prefabs/GUI/Windows/Listed.template", R"({"components": [{"type": "DiaryWindow"}], "children": [
+            {"name": "List", "components": [{"type": "UIComplexListView", "m_Size": [300, 300]}]}]})");
         for (const std::string hideTopHud : {"false", "true"})
             AddAsset(
                 "Prefabs/GUI/Windows/Centred" + hideTopHud + ".template",
@@ -138,6 +143,20 @@ TEST_F(Windows, AWindowAppearsThroughItsPictureAndThenDrawsItself)
     EXPECT_FALSE(Scenes::Find<UIFakeWindow>());
     RunFor(1);
     EXPECT_THAT(DiaryWindow::s_Diary, testing::Not(testing::Contains("B appeared")));
+}
+
+TEST_F(Windows, AComplexListDrawsWithItsOwnCameraIntoItsAppearingWindow)
+{
+    Manager().OpenWindow("Listed");
+    Frames(2);
+    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    ASSERT_TRUE(window && window->RenderTargetTexture());
+    const Ref<Camera> camera = window->GetComponentInChildren<UIComplexListView>()->ViewCamera();
+    ASSERT_TRUE(camera && camera != window->WindowCamera());
+    EXPECT_FLOAT_EQ(camera->Depth(), window->WindowCamera()->Depth() - 0.1f);
+    EXPECT_EQ(camera->TargetTexture(), window->RenderTargetTexture());
+    RunFor(window->FadeInTime());
+    EXPECT_FALSE(camera->TargetTexture()) << "once the window has appeared, the list draws to the screen";
 }
 
 TEST_F(Windows, OnlyTheTopScreenIsDrawnAndDecidesTheBlur)
