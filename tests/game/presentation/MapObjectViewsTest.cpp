@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameSettingsManager.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -11,6 +12,7 @@
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/ForestMapSprite.h"
@@ -403,6 +405,24 @@ TEST_F(MapObjectViews, AFocusThatAsksForBlurSoftensTheEdgesOfTheView)
     RunFor(1.5f);
     EXPECT_FALSE(blur.IsEnabled());
     EXPECT_NEAR(detail(), sharp, 0.1 * sharp);
+}
+
+TEST_F(MapObjectViews, ADragThatStartsOnTheInterfaceLeavesTheMapAlone)
+{
+    CloseWindows();
+    const SceneObject& camera = MapCameraController::Current()->GetSceneObject();
+    const Spot button(Part("Shop"));
+    int taps = 0;
+    InputController::Instance()->OnClick.Add(&Game(), [&] { ++taps; });
+    const Vec3 before = camera.Position();
+    Drag(button, Vec2(button.point.x + 500, button.point.y + 300));
+    RunFor(1);
+    EXPECT_EQ(camera.Position(), before);
+    EXPECT_EQ(taps, 0);
+
+    Drag(Vec2(800, 450), Vec2(1300, 750));
+    RunFor(1);
+    EXPECT_NE(camera.Position(), before) << "the same drag on the map moves it";
 }
 
 TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)
