@@ -11,6 +11,7 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
+#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -335,6 +336,13 @@ TEST_F(TransportTest, AShipNeedsNoWagons)
     const TransportLogic& ship = *Fleet().Transport().front();
     EXPECT_EQ(ship.Engine()->ID(), kDabchick);
     EXPECT_EQ(MineOf(kSeaCoalGroup)->ConsumedResource(), ship.GetContract()->GetFixedReward().m_Items.at(0).m_Amount);
+
+    const SceneObject& hull = *ship.View()->Segments().at(0);
+    const Vec3 departure = hull.Position();
+    RunFor(2);
+    EXPECT_NE(hull.Position(), departure) << "the ship sails";
+    const Ref<Contract> haul = ship.GetContract();
+    WaitUntil([&] { return MineOf(kSeaCoalGroup)->IsAnyCompletedContractExists(); }, haul->Duration() + 60);
 }
 
 TEST_F(TransportTest, ABrokenEngineIsRepairedFromItsCardAndComesBackToTheList)
