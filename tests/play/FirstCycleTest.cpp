@@ -8,7 +8,9 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/views/TransportView.h"
+#include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/UIDropView.h"
@@ -188,5 +190,35 @@ TEST_F(FirstCycle, EscapeAtAnyStepPaysNothingAndFreesTheMap)
     EXPECT_TRUE(OpenWindows().empty());
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(haul->State(), ContractState::Executing);
+    EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(FirstCycle, WithNoEngineFreeAndNoRoomForAnotherTheMineHiresATrainOnce)
+{
+    TransportManager& fleet = *TransportManager::Instance();
+    for (const Ptr<TransportEngine>& engine : fleet.Engines())
+        engine->SetTransport(&Mine());
+    fleet.ExploitController().SetOverridedSlotsCount(TransportType::Train, 0);
+    fleet.ExploitController().SetOverrideSlotsCountEnabled(true);
+    const int coal = Stock(kCoal);
+
+    Tap(OpenTheMine()->DefaultButton());
+    Window("UIRentWindow");
+    const int cost = std::stoi(TextOf("Cost"));
+    ASSERT_GT(cost, 0);
+    const Spot hire = Part("Rent");
+    Tap(hire);
+    Tap(hire);
+
+    EXPECT_EQ(Gold(), 500 - cost);
+    EXPECT_EQ(Stock(kCoal), coal) << "a hired train's haul costs no fuel";
+    const Ref<Contract> haul = Haul();
+    ASSERT_TRUE(haul);
+    const Ref<TransportLogic> train = fleet.GetTransport(haul->Id());
+    ASSERT_TRUE(train);
+    EXPECT_TRUE(train->Engine()->IsLeasehold());
+    EXPECT_TRUE(OpenWindows().empty());
+    PressEscape();
+    WaitUntil(CameraIsFree, 30);
     EXPECT_TRUE(InputIsFree());
 }
