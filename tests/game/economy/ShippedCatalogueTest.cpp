@@ -8,6 +8,9 @@
 #include "game/common/ids/CrateIds.h"
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
+#include "game/content/profiles/CityScreenProfiles.h"
+#include "game/content/profiles/MapObjectProfiles.h"
+#include "game/content/profiles/RouteProfile.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/ItemContainer.h"
 #include "game/economy/ItemManager.h"
@@ -103,6 +106,26 @@ const ContractItem& FirstContract(int mineId)
 {
     return Item<ContractItem>(Item<MineItem>(mineId).m_contractIds.at(0));
 }
+
+/// Who lends whom its picture.
+std::map<std::int64_t, std::int64_t> PictureLenders()
+{
+    const auto resources = Archive::OpenFile(Files::PackageFolder() / "resources.pak");
+    const Value settings =
+        Json::Parse(resources->Read(IndexOf(resources->Names(), "gamedata/settings/imagemanagersettings.asset")));
+    std::map<std::int64_t, std::int64_t> lender;
+    for (const Value& entry : settings["m_ImageResolveData"].AsList())
+        lender[entry["m_DstItemId"].AsInteger()] = entry["m_SrcItemId"].AsInteger();
+    return lender;
+}
+
+/// The id whose picture an item shows, or -1 if the borrowing goes round in a circle.
+std::int64_t PictureOf(const std::map<std::int64_t, std::int64_t>& lender, std::int64_t id)
+{
+    for (int step = 0; step < 10 && lender.contains(id); ++step)
+        id = lender.at(id);
+    return lender.contains(id) ? -1 : id;
+}
 } // namespace
 
 TEST_F(ShippedCatalogue, EveryItemIsWholeAndNamed)
@@ -143,19 +166,11 @@ TEST_F(ShippedCatalogue, EveryItemHasOrBorrowsAPicture)
 {
     const auto pictures =
         AssetBundle::Open(Archive::OpenFile(Files::PackageFolder() / "AssetBundles/ab_dynamic_items"));
-    const auto resources = Archive::OpenFile(Files::PackageFolder() / "resources.pak");
-    const Value settings =
-        Json::Parse(resources->Read(IndexOf(resources->Names(), "gamedata/settings/imagemanagersettings.asset")));
-    std::map<std::int64_t, std::int64_t> lender;
-    for (const Value& entry : settings["m_ImageResolveData"].AsList())
-        lender[entry["m_DstItemId"].AsInteger()] = entry["m_SrcItemId"].AsInteger();
-
+    const auto lender = PictureLenders();
     for (const BaseItem* item : ItemManager::Instance()->GetItems())
     {
-        std::int64_t id = item->m_itemId;
-        for (int step = 0; step < 10 && lender.contains(id); ++step)
-            id = lender[id];
-        EXPECT_FALSE(lender.contains(id)) << "The borrowing of " << item->m_itemId << " goes round in a circle";
+        const std::int64_t id = PictureOf(lender, item->m_itemId);
+        EXPECT_NE(id, -1) << "The borrowing of " << item->m_itemId << " goes round in a circle";
         EXPECT_TRUE(pictures->HasPath(fmt::format("textures/items/{:06}_256", id))) << item->m_itemId;
     }
 }
@@ -401,4 +416,63 @@ TEST_F(ShippedCatalogue, TheLaterTutorialsFindWhatTheyShow)
     EXPECT_EQ(Item(3406).m_LockParametersEx.m_Researches, std::vector{3331});
     EXPECT_EQ(Item(modifications.at(1)).m_LockParametersEx.m_Researches, std::vector{3335});
     EXPECT_LE(Item<ResearchItem>(3331).m_deliveryTime, 1);
+}
+
+// The least that makes the main map a world to play in.
+TEST_F(ShippedCatalogue, TheMainMapIsAWorldWithEveryKindOfThingInIt)
+{
+    EXPECT_GE(All<AreaItem>().size(), 12u);
+    const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
+    const auto screens = Assets::Load<CityScreensProfileData>(CityScreensProfileData::kPath)->m_ProfileList;
+    EXPECT_GE(cities.size(), 5u);
+    for (const CityProfile& city : cities)
+    {
+        const CityScreenProfile* screen = FindBy(screens, &CityScreenProfile::m_CityItemId, city.m_ItemId);
+        EXPECT_TRUE(screen && !screen->m_Quarters.empty() && !screen->m_BuildingZones.empty() &&
+                    !screen->m_StaticObjects.empty())
+            << city.m_ItemId;
+    }
+    EXPECT_GE(Assets::Load<MineProfileData>(MineProfileData::kPath)->m_MineGroups.size(), 20u);
+    std::set<RouteType> routes;
+    for (const RouteProfile& route : Assets::Load<RouteProfileData>(RouteProfileData::kPath)->m_ProfileList)
+        routes.insert(route.m_Type);
+    EXPECT_EQ(routes, (std::set{RouteType::TrainRoute, RouteType::WaterRoute, RouteType::AirRoute}));
+    std::multiset<bool> tunnels;
+    for (const BridgeProfile& bridge : Assets::Load<BridgeProfileData>(BridgeProfileData::kPath)->m_BridgeProfiles)
+        tunnels.insert(Item<BridgeItem>(bridge.m_ItemId).m_IsTunnel);
+    EXPECT_TRUE(tunnels.count(false) >= 2 && tunnels.count(true) >= 1);
+    EXPECT_FALSE(MapBuildingProfileData::LoadProfiles()->m_ProfileList.empty());
+    EXPECT_FALSE(MapQuarterProfileData::LoadProfiles()->m_ProfileList.empty());
+    EXPECT_FALSE(All<MapEventItem>().empty());
+
+    // Every resource is made somewhere and wanted somewhere.
+    std::set<int> made, wanted;
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+    {
+        const auto [price, yield] = DealOf(*item);
+        made.insert(yield.begin(), yield.end());
+        for (const int id : IdsOf(price.m_Items))
+            wanted.insert(id);
+    }
+    for (const ResourceItem* resource : All<ResourceItem>())
+        if (resource->m_ResourceType != ResourceType::Money && resource->m_ResourceType != ResourceType::Glory)
+            EXPECT_TRUE(made.contains(resource->m_itemId) && wanted.contains(resource->m_itemId))
+                << resource->m_itemId << " " << resource->Name()
+                << (made.contains(resource->m_itemId) ? "" : " is never made")
+                << (wanted.contains(resource->m_itemId) ? "" : " is never wanted");
+
+    // Engines and wagons that a player owns, each with a look of its own.
+    const auto lender = PictureLenders();
+    std::map<TransportType, std::set<std::int64_t>> engines;
+    for (const TransportItem* engine : All<TransportItem>())
+        if (!engine->m_Leasehold)
+            engines[engine->m_transportType].insert(PictureOf(lender, engine->m_itemId));
+    EXPECT_GE(engines[TransportType::Train].size(), 10u);
+    EXPECT_GE(engines[TransportType::Water].size(), 4u);
+    EXPECT_GE(engines[TransportType::Air].size(), 3u);
+    std::set<std::int64_t> wagons;
+    for (const WagonItem* wagon : All<WagonItem>())
+        if (!wagon->m_Leasehold && !wagon->m_isTender)
+            wagons.insert(PictureOf(lender, wagon->m_itemId));
+    EXPECT_GE(wagons.size(), 8u);
 }
