@@ -1,7 +1,9 @@
 // The shipped content is whole. ShippedCatalogueTest does the same for the items' texts and references.
 
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
@@ -16,7 +18,9 @@
 #include "toolkit/widgets/UIAtlas.h"
 #include "toolkit/widgets/UISprite.h"
 
+#include <functional>
 #include <regex>
+#include <set>
 
 namespace
 {
@@ -88,6 +92,21 @@ std::vector<std::string> TextKeysIn(const std::string& source)
     return keys;
 }
 
+/// Calls `visit` with every text of `value`, at any depth, and the name of the field that holds it.
+void ForEachText(const Value& value, const std::function<void(const std::string&, const std::string&)>& visit)
+{
+    if (const Dictionary* fields = value.IfDictionary())
+        for (const auto& [name, field] : *fields)
+        {
+            if (const std::string* text = field.IfText())
+                visit(name, *text);
+            ForEachText(field, visit);
+        }
+    else if (const List* list = value.IfList())
+        for (const Value& entry : *list)
+            ForEachText(entry, visit);
+}
+
 TEST_F(ShippedContent, EveryAssetLoadsAndEveryTemplateCopiesAndNamesOnlyWhatExists)
 {
     // Switched off, since many templates work only where their owners put them.
@@ -113,6 +132,28 @@ TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
             EXPECT_TRUE(HasPicture(item->m_itemId)) << item->ToString();
             EXPECT_TRUE(LocMan::IsDefined(item->m_itemNameKey)) << item->ToString();
         }
+}
+
+// Messages of quests, dialogues, map events and the like are named by fields of the data, not by the code.
+TEST_F(ShippedContent, EveryTextKeyInTheDataHasAText)
+{
+    // These name other things: the value that a counter shows, and a key for statistics.
+    const std::set<std::string> notTexts{"m_Key", "m_itemDev2DevKey"};
+    const auto package = Archive::OpenFile(Files::PackageFolder() / "resources.pak");
+    int keyCount = 0;
+    for (std::size_t index = 0; index < package->Names().size(); ++index)
+    {
+        const std::string& name = package->Names()[index];
+        if (name.ends_with(".asset") || name.ends_with(".template") || name.ends_with(".scene"))
+            ForEachText(Json::Parse(package->Read(index)), [&](const std::string& field, const std::string& key) {
+                if (field.ends_with("Key") && !notTexts.contains(field) && !key.empty())
+                {
+                    ++keyCount;
+                    EXPECT_TRUE(LocMan::IsDefined(key)) << field << " " << key << " in " << name;
+                }
+            });
+    }
+    EXPECT_GT(keyCount, 1000);
 }
 
 TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
