@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
+#include "game/city/quarters/QuarterUtility.h"
+#include "game/common/QuarterType.h"
 #include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/gui/controls/display/UISpritePlus.h"
@@ -132,6 +134,22 @@ TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
             EXPECT_TRUE(HasPicture(item->m_itemId)) << item->ToString();
             EXPECT_TRUE(LocMan::IsDefined(item->m_itemNameKey)) << item->ToString();
         }
+}
+
+// The pictures that belong to no item: the code's own list of them, and those of the quarter types.
+TEST_F(ShippedContent, EveryPictureThatTheCodeNamesWithoutAnItemExists)
+{
+    static const std::regex kId(R"(constexpr int k\w+ = (\d+);)");
+    const std::string list = Files::Read(Files::PackageFolder() / "../../src/game/common/ids/TextureIds.h");
+    int idCount = 0;
+    for (std::sregex_iterator id(list.begin(), list.end(), kId), end; id != end; ++id, ++idCount)
+        EXPECT_TRUE(HasPicture(std::stoi((*id)[1]))) << (*id)[0];
+    EXPECT_GT(idCount, 20);
+    for (int type = ToInt(QuarterType::Administartion); type <= ToInt(QuarterType::Industrial2); ++type)
+    {
+        EXPECT_TRUE(HasPicture(QuarterUtility::GetQuarterTypeTextureId(static_cast<QuarterType>(type)))) << type;
+        EXPECT_TRUE(LocMan::IsDefined("block_type" + std::to_string(type))) << type;
+    }
 }
 
 // Messages of quests, dialogues, map events and the like are named by fields of the data, not by the code.
