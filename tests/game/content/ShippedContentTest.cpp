@@ -152,6 +152,50 @@ TEST_F(ShippedContent, EveryPictureThatTheCodeNamesWithoutAnItemExists)
     }
 }
 
+/// The first dictionary within `value` whose "class" is `className`, or null.
+const Value* FindComponent(const Value& value, std::string_view className)
+{
+    if (const Dictionary* fields = value.IfDictionary())
+    {
+        if (const Value* name = fields->Find("class"); name && name->IfText() && *name->IfText() == className)
+            return &value;
+        for (const auto& [_, field] : *fields)
+            if (const Value* found = FindComponent(field, className))
+                return found;
+    }
+    else if (const List* list = value.IfList())
+        for (const Value& entry : *list)
+            if (const Value* found = FindComponent(entry, className))
+                return found;
+    return nullptr;
+}
+
+TEST_F(ShippedContent, EverySoundThatTheCodePlaysIsInTheGame)
+{
+    const auto package = Archive::OpenFile(Files::PackageFolder() / "resources.pak");
+    const Value scene = Json::Parse(package->Read(IndexOf(package->Names(), "scenes/game.scene")));
+    const Value* sounds = FindComponent(scene, "SoundManager");
+    ASSERT_TRUE(sounds);
+    const auto tracks = [&](const char* field) { return Mapped((*sounds)[field].AsList(), &Value::AsText); };
+    const std::vector<std::string> effects = tracks("m_sfxTracks");
+
+    static const std::regex kEffect(R"re("(sfx_\d+)")re");
+    std::set<std::string> played;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Files::PackageFolder() / "../../src/game"))
+        if (file.is_regular_file())
+        {
+            const std::string source = Files::Read(file);
+            for (std::sregex_iterator name(source.begin(), source.end(), kEffect), end; name != end; ++name)
+                played.insert((*name)[1]);
+        }
+    EXPECT_GE(played.size(), 25u);
+    for (const std::string& name : played)
+        EXPECT_TRUE(Contains(effects, "Sounds/" + name)) << name;
+    EXPECT_THAT(tracks("m_ambientTracks"),
+                testing::UnorderedElementsAre(testing::HasSubstr("tc_amb_city"), testing::HasSubstr("tc_amb_map")));
+    EXPECT_GE(tracks("m_musicTracks").size(), 2u);
+}
+
 // Messages of quests, dialogues, map events and the like are named by fields of the data, not by the code.
 TEST_F(ShippedContent, EveryTextKeyInTheDataHasAText)
 {
