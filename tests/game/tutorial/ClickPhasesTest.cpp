@@ -333,6 +333,26 @@ TEST_F(ClickPhases, SeveralMinesAreEachTappedOnceOrOnlyShown)
     EXPECT_THAT(OpenWindows(), ElementsAre("UIMineBuildWindow", "UIMineWindow"));
 }
 
+TEST_F(ClickPhases, MinesWithoutAViewOnTheMapAreLeftOutAndNoneAtAllFailsTheStep)
+{
+    MineOf(kLumberCamp).GetComponent<MineMapSprite>()->DestroyComponent();
+    Frames(1);
+    const auto nothingToTap = Make<PhaseClickMapMines>(std::vector{kLumberCamp});
+    Play({nothingToTap});
+    ExpectFailed(*nothingToTap);
+    EXPECT_THAT(Catchers(), IsEmpty());
+
+    const auto quarryOnly = Make<PhaseClickMapMines>(std::vector{kLumberCamp, kQuarry});
+    Play({quarryOnly});
+    ASSERT_EQ(Catchers().size(), 1u);
+    RunFor(3);
+    const Vec3 quarry = MineOf(kQuarry).GetComponent<MineMapSprite>()->ShieldPosition()->Position();
+    const Vec3 camera = MapCameraController::Current()->GetSceneObject().Position();
+    EXPECT_LT(glm::distance(Vec2(camera), Vec2(quarry)), 2.0f) << "the camera looks at the quarry alone";
+    Tap(*Catchers().front());
+    ExpectSucceeded(*quarryOnly);
+}
+
 TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
 {
     const auto waiting = Make<PhaseClickMapMine>(kLumberCamp, true);
