@@ -47,7 +47,7 @@
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
-#include "support/PlayTest.h"
+#include "support/LayoutTest.h"
 
 #include <map>
 #include <optional>
@@ -171,9 +171,21 @@ private:
     std::vector<Ptr<TutorialPhase>> m_Kept;
     std::map<const TutorialPhase*, bool> m_Outcomes;
 };
+/// The same at each of the screen sizes that the layouts are checked at.
+class ClickPhasesOnScreens : public ClickPhases, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        ClickPhases::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, ClickPhasesOnScreens,
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}));
 } // namespace
 
-TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHud)
+TEST_P(ClickPhasesOnScreens, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHud)
 {
     Give(kCoal, 20);
     MineLogic& mine = MineOf(kLumberCamp);
@@ -210,7 +222,7 @@ TEST_F(ClickPhases, ATapOnEachCatcherReachesItsTargetOnTheMapInAWindowAndOnTheHu
     EXPECT_THAT(Catchers(), IsEmpty());
 }
 
-TEST_F(ClickPhases, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEarlyFromTheMap)
+TEST_P(ClickPhasesOnScreens, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEarlyFromTheMap)
 {
     Give(kCoal, 20);
     SetMoney(1000, 100);
