@@ -3,6 +3,7 @@
 #include "game/content/LocMan.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/Tools.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/SimpleItems.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/routes/RouteView.h"
+#include "game/shop/UITinyShopWindowItem.h"
 #include "game/windows/city/UIMapEventResultWindowContext.h"
 #include "game/windows/city/UIOpenZoneWindowExContext.h"
 #include "game/windows/city/UIUpgradeRouteWindowContext.h"
@@ -323,6 +325,29 @@ TEST_F(MapWindowsTest, HelpAtAMapEventPaysAndRewardsOnce)
     EXPECT_TRUE(MapEventsManager::Instance()->ActiveEvents().empty());
     if (won)
         EXPECT_EQ(Player().Experience(), experience + item.m_SuccessExpereince);
+}
+
+TEST_F(MapWindowsTest, AnEventThatRunsOutWhileThePlayerShopsTakesNothing)
+{
+    MapEvent& event = HeldUpTrain(*this);
+    const Pay price = event.ItemData()->GetPrice();
+    ASSERT_FALSE(price.m_Items.empty()) << "this event asks for a resource";
+    const int resource = price.m_Items[0].m_ItemId;
+    Tools::Withdraw({.m_Items = {{resource, Stock(resource)}}}, GameTransactionContextType::Unknown, 0);
+    SetMoney(0, 100);
+    OpenWindow("UIMapEventWindow", &event);
+    TapButton("Help");
+    Window("UITinyShopWindow");
+
+    const Ref<MapEvent> held = &event;
+    event.DiscardEvent();
+    Frames(2);
+    EXPECT_FALSE(held);
+    for (const Ref<UITinyShopWindowItem>& cell :
+         Window("UITinyShopWindow").GetComponentsInChildren<UITinyShopWindowItem>())
+        Tap(cell->GetComponentInChildren<UIBaseButton>());
+    EXPECT_GE(Stock(resource), price.m_Items[0].m_Amount) << "what was bought stays the player's";
+    EXPECT_TRUE(MapEventsManager::Instance()->ActiveEvents().empty());
 }
 
 TEST_F(MapWindowsTest, AMapEventLeftByTheBackKeyMayRunOutAgain)
