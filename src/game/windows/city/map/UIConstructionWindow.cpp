@@ -66,7 +66,8 @@ void UIConstructionWindow::PlaceOver(const SceneObject& target)
     Camera& camera = *WindowCamera();
     const Vec2 spot = Tools::ConvertFromOneCameraToAnother(*GUIManager::GameCamera(), camera, target.Position());
     const Bounds view = camera.ViewBounds(), own = AbsoluteWidgetBounds(window);
-    const Vec2 least = Vec2(view.min - own.min) + HUD_HEIGHT / 2;
+    // Clear of the buttons of the lower HUD, too.
+    const Vec2 least = Vec2(view.min - own.min) + HUD_HEIGHT / 2 + Vec2(0, 2 * HUD_HEIGHT);
     const Vec2 most = Vec2(view.max - own.max) - HUD_HEIGHT / 2 - Vec2(0, 2 * HUD_HEIGHT);
     const Vec2 shift = glm::max(least, glm::min(spot - Vec2(window.Position()), most));
     // The camera is the window's child, and has to stay.
