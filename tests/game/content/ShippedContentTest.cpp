@@ -230,5 +230,15 @@ TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
             EXPECT_TRUE(LocMan::IsDefined(key)) << key << " in " << file.path().filename();
         }
     EXPECT_GT(keyCount, 50);
+
+    // Keys that the code puts together from parts.
+    std::vector<std::string> built;
+    for (const int type : {1, 2, 3})
+        built.push_back("player_req_transport_" + std::to_string(type));
+    for (const char* feature : {"research", "academy", "modifications", "dismantle"})
+        for (const char* reason : {"", "_lvl", "_qu"})
+            built.push_back(std::string("locked_") + feature + "_message" + reason);
+    for (const std::string& key : built)
+        EXPECT_TRUE(LocMan::IsDefined(key)) << key;
 }
 } // namespace
