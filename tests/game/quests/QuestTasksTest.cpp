@@ -6,6 +6,7 @@
 #include "game/gui/screenshots/ScreenshotHandler.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -210,4 +211,11 @@ TEST_F(QuestTasks, ATaskThatCannotBePaidForStaysOpen)
     Task().RapidComplete();
     EXPECT_FALSE(Task().IsDone());
     EXPECT_EQ(Player().MoneyReal(), 50);
+}
+
+TEST_F(QuestTasks, AJourneyBetweenACityAndOneThatTheMapLacksShowsNoGuide)
+{
+    StartWith("ExecuteContractPassenger", R"("m_CityItemId1": 32, "m_CityItemId2": 3999, "m_TargetCount": 5)");
+    Task().ShowGuide();
+    EXPECT_FALSE(ActionQueue::Live());
 }

@@ -8,6 +8,8 @@
 #include "game/quests/windows/UIQuestHudPanel.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "support/LayoutTest.h"
 
 using testing::ElementsAre, testing::HasSubstr;
@@ -118,4 +120,32 @@ TEST_F(QuestWindows, ThePortraitColumnFollowsTheActualQuestsAndOpensThem)
     column->QuestPanels()[0]->SetQuest(QuestOf(kMarket));
     TestHook::Send(entry, UIEventId::OnClick);
     EXPECT_EQ(Window<UIQuestWindow>().GetQuest(), QuestOf(kMarket));
+}
+
+// A tutorial would drop the request, and the quest would hold up the plot until a restart.
+TEST_F(QuestWindows, ADialogWaitsForATutorialAndIsLeftOutWhenItsQuestWasClosedMeanwhile)
+{
+    StartPlaying();
+    if (DiscardShippedTutorial())
+        ExpectError("success=False");
+    std::string log;
+    const Ptr<TutorialPhase> phase = Make<LoggedPhase>("wait", log);
+    const ScopedScript script(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, [&](int) { return PhasesOf({phase}); });
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+    QuestOf(kMayor)->Activate();
+    QuestOf(kRival)->Activate();
+    RunFor(4);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIDialogWindow"));
+    QuestOf(kMayor)->Complete();
+    QuestOf(kMayor)->Close();
+
+    phase->Complete(true);
+    Window<UIDialogWindow>();
+    WaitUntil([] { return Shows("Skip"); });
+    EXPECT_THAT(TextOf(), HasSubstr("Silas Crane"));
+    TapButton("Skip");
+    WaitUntil([] { return QuestOf(kRival)->IsClosed(); });
+    RunFor(2);
+    EXPECT_THAT(OpenWindows(), ElementsAre());
 }
