@@ -1,0 +1,122 @@
+// A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way.
+
+#include "base/Ranges.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "support/PlayTest.h"
+
+namespace
+{
+// The groups of the starting zone.
+constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
+
+MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+struct Walk
+{
+    const char* name;
+    int questId;
+    std::size_t taskIndex;
+    /// Brings the map to where the quest comes up.
+    std::function<void(PlayTest&)> prepare;
+    /// The task has been set going.
+    std::function<bool()> isUnderWay;
+
+    friend void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+};
+
+class Guides : public PlayTest, public testing::WithParamInterface<Walk>
+{
+protected:
+    /// A pointer of the interface, else a shield that stands on the map, a screen or a window.
+    [[nodiscard]] static std::optional<Spot> Marked()
+    {
+        const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+        if (!pointers.empty())
+            return Spot(*pointers.front()->m_PointerTransform);
+        for (const Ref<GuidePointer>& shield : Scenes::FindAll<GuidePointer>())
+            return Spot(*shield);
+        return std::nullopt;
+    }
+};
+
+void BuildQuarry(PlayTest& game)
+{
+    MineLogic& quarry = MineOf(kQuarry);
+    quarry.StartBuilding();
+    quarry.Tick(quarry.RemainingTime() + 1);
+    game.Frames(2);
+    game.CloseWindows();
+}
+
+/// The plot's rewards bring these by then.
+void Stock(PlayTest& game)
+{
+    for (const int resource : {ResourceIds::kStone, ResourceIds::kWood, ResourceIds::kCoal})
+        PlayTest::Give(resource, 500);
+    game.ReachLevel(3);
+}
+
+std::vector<Walk> Walks()
+{
+    const auto nothing = [](PlayTest&) {};
+    return {
+        {"Dispatch", 408, 0, nothing, [] { return !MineOf(kColliery).GetActiveContracts().empty(); }},
+        {"BuildMine", 20020, 0, nothing, [] { return MineOf(kQuarry).State() == MineState::Building; }},
+        {"LinkMine", 20020, 1, BuildQuarry,
+         [] { return MineOf(kQuarry).Routes().front()->State() != RouteState::WaitingForBuilding; }},
+        {"UpgradeMine", 20030, 0, Stock, [] { return MineOf(kLumberCamp).State() == MineState::Upgrading; }},
+        {"BuildQuarter", 20070, 0, Stock,
+         [] {
+             return QuestManager::Instance()->GetQuest(20070)->PrimaryTask()->Value() > 0 ||
+                    std::ranges::any_of(CityScreenManager::Instance()->Cities().front()->Quarters(),
+                                        [](const auto& quarter) { return quarter->State() == QuarterState::Building; });
+         }},
+    };
+}
+} // namespace
+
+TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
+{
+    const Walk& walk = GetParam();
+    StartPlaying();
+    SetMoney(100000, 0);
+    walk.prepare(*this);
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(walk.questId);
+    quest->Activate();
+    ASSERT_EQ(quest->State(), QuestState::Active);
+    // Its row settles in the quest column first.
+    RunFor(3);
+
+    const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels();
+    Tap(rows.at(walk.taskIndex)->GuideButton());
+    std::vector<std::string> screens;
+
+    for (int step = 0; step < 8 && !walk.isUnderWay(); ++step)
+    {
+        RunFor(1);
+        const auto target = Marked();
+        ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
+        Tap(*target);
+        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+    }
+    EXPECT_TRUE(walk.isUnderWay()) << testing::PrintToString(screens);
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, Guides, testing::ValuesIn(Walks()), testing::PrintToStringParamName());
