@@ -21,6 +21,7 @@
 
 namespace
 {
+constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
 
@@ -78,7 +79,7 @@ std::vector<Walk> Walks()
 {
     const auto nothing = [](PlayTest&) {};
     return {
-        {"Dispatch", 408, 0, nothing, [] { return !MineOf(kColliery).GetActiveContracts().empty(); }},
+        {"Dispatch", kFirstSteam, 0, nothing, [] { return !MineOf(kColliery).GetActiveContracts().empty(); }},
         {"BuildMine", 20020, 0, nothing, [] { return MineOf(kQuarry).State() == MineState::Building; }},
         {"LinkMine", 20020, 1, BuildQuarry,
          [] { return MineOf(kQuarry).Routes().front()->State() != RouteState::WaitingForBuilding; }},

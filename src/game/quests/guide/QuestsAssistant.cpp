@@ -24,41 +24,59 @@ void QuestsAssistant::OnInstanceStart()
 
 void QuestsAssistant::Subscribe()
 {
-    QuestManager::Instance()->ActualQuestsChanged.Add(this, [this] { Refresh(false); });
-    WindowsManager::Instance()->OnWindowCreate.Add(this, &QuestsAssistant::CheckAndShowGuide);
-    RouteManager::Instance()->SelectionModeActivated.Add(
-        this, [this] { After(Seconds(kDelay), [this] { CheckAndShowGuide(); }); });
-    Refresh(false);
+    QuestManager::Instance()->ActualQuestsChanged.Add(this, &QuestsAssistant::OnActualQuestsChanged);
+    WindowsManager::Instance()->OnWindowCreate.Add(this, &QuestsAssistant::HandleOnWindowOpen);
+    TutorialManager::Instance()->TutorialStarted.Add(this, &QuestsAssistant::HandleTutorialStarted);
+    TutorialManager::Instance()->TutorialCompleted.Add(this, &QuestsAssistant::HandleTutorialCompleted);
+    m_HaveTutorial = TutorialManager::Instance()->ActiveTutorial() != nullptr;
+    RouteManager::Instance()->SelectionModeActivated.Add(this, &QuestsAssistant::HandleSelectionModeActivated);
+    OnActualQuestsChanged(QuestManager::Instance()->ActualQuests());
+}
+
+void QuestsAssistant::HandleSelectionModeActivated()
+{
+    After(Seconds(kDelay), [this] { CheckAndShowGuide(); });
 }
 
 void QuestsAssistant::CheckAndShowGuide()
 {
-    if (!m_HaveActiveQueue && !TutorialManager::Instance()->ActiveTutorial())
+    if (!m_HaveActiveQueue && !m_HaveTutorial)
         ShowGuide();
 }
 
 void QuestsAssistant::ShowGuide()
 {
-    // A copy, because a guide may have the quests refreshed.
-    for (const auto& quest : std::vector(m_ActiveQuests))
+    for (std::size_t index = 0; index < m_ActiveQuests.size(); ++index)
     {
-        if (!quest || quest->State() != QuestState::Active)
-            return Refresh(true);
-        quest->PrimaryTask()->ShowGuide();
+        // Held, because a guide may have the list rebuilt.
+        const Ref<Quest> quest = m_ActiveQuests[index];
+        const auto task = quest && quest->State() == QuestState::Active ? quest->PrimaryTask() : nullptr;
+        if (!task)
+        {
+            m_showGuideAfterChangeQuest = true;
+            return OnActualQuestsChanged(QuestManager::Instance()->ActualQuests());
+        }
+        task->ShowGuide();
     }
 }
 
-void QuestsAssistant::Refresh(bool showChangedTasks)
+void QuestsAssistant::OnActualQuestsChanged(const std::vector<Ref<Quest>>& quests)
 {
-    m_ActiveQuests = Filtered(QuestManager::Instance()->ActualQuests(), IsFollowed);
+    // A copy: the manager hands out its live list.
+    const std::vector<Ref<Quest>> actual = quests;
+    m_ActiveQuests.clear();
     const auto before = std::exchange(m_ActiveQuestsDict, {});
-    for (const auto& quest : std::vector(m_ActiveQuests))
+    for (const auto& quest : actual)
     {
+        if (!IsFollowed(quest))
+            continue;
+        m_ActiveQuests.push_back(quest);
         const auto task = quest->PrimaryTask();
-        m_ActiveQuestsDict[quest->ItemId()] = task->ItemId();
         const auto known = before.find(quest->ItemId());
-        const bool hasChanged = known != before.end() && known->second != task->ItemId();
-        if (showChangedTasks && hasChanged && quest->State() == QuestState::Active)
+        if (m_showGuideAfterChangeQuest && quest->State() == QuestState::Active && known != before.end() &&
+            known->second != task->ItemId())
             task->ShowGuide();
+        m_ActiveQuestsDict[quest->ItemId()] = task->ItemId();
     }
+    m_showGuideAfterChangeQuest = false;
 }
