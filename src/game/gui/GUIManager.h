@@ -124,6 +124,10 @@ public:
     void ShowBlur(bool showHud);
     void HideBlur();
     [[nodiscard]] bool BlurEnabled() const { return m_BlurEnabled; }
+    /// The HUD flag that the blur was last shown with.
+    [[nodiscard]] bool BlurShowHud() const { return m_BlurShowHud; }
+    /// The game's camera that was switched off behind the blur; null while there is none.
+    [[nodiscard]] Ref<Camera> BlurSourceCamera() const { return m_BlurSourceCamera; }
     void CreateFakeWindow(UIBaseWindow& window);
     /// A flying icon that has not started yet; null without an interface.
     [[nodiscard]] Ref<UIFlyItemView> CreateFlyItemShield();

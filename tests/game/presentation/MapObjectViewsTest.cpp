@@ -123,8 +123,45 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     route.ForceWorkingState();
     mine.FinishWaitingForAdministrator();
     expect("_1", ShieldState::Idle, "UIMineWindow");
+    route.SetOccupied(true);
+    EXPECT_FALSE(view.Shield()) << "a mine at work has nothing to say";
+    route.SetOccupied(false);
+    EXPECT_EQ(view.Shield()->State(), ShieldState::Idle);
     mine.ConsumeResource(mine.ResourceCapacity());
     expect("decaying", ShieldState::Blocked, "UIMineSellWindow");
+}
+
+TEST_F(MapObjectViews, ABalloonFadesFromWhereItIsAndTakesNoTapWhileItGoes)
+{
+    const auto zone = FindFirst(GlobalMapZoneManager::Instance()->Zones(), [](const auto& zone) {
+        return zone->Baloon() && zone->Baloon()->IsActiveInHierarchy();
+    });
+    ASSERT_TRUE(zone);
+    ZoneBaloon& balloon = *zone->Baloon();
+    int taps = 0;
+    balloon.OnClicked.Add(&balloon, [&] { ++taps; });
+
+    balloon.ShowBaloon(false, false);
+    balloon.ShowBaloon(false, false);
+    RunFor(0.5f);
+    const float halfway = balloon.SpriteAlpha();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    balloon.OnClick();
+    EXPECT_EQ(taps, 0) << "it is on its way out";
+    balloon.ShowBaloon(true, false);
+    Frames();
+    EXPECT_GE(balloon.SpriteAlpha(), halfway) << "a fade-in starts where the fade-out stopped";
+    RunFor(1.1f);
+    EXPECT_EQ(balloon.SpriteAlpha(), 1);
+    balloon.OnClick();
+    EXPECT_EQ(taps, 1);
+
+    balloon.ShowBaloon(false, true);
+    EXPECT_FALSE(balloon.IsActiveInHierarchy());
+    balloon.ShowBaloon(true, false);
+    EXPECT_TRUE(balloon.IsActiveInHierarchy());
+    EXPECT_EQ(balloon.SpriteAlpha(), 1) << "hidden at once, it comes back as it was";
 }
 
 TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLeaves)

@@ -31,7 +31,9 @@ void TransportSegment::WhenCreated()
     const auto sprites = GetComponentsInChildren<FrameController>();
     const auto empty = FindBy(sprites, &FrameController::m_Mode, FrameController::FramesType::Wagon);
     m_SpriteBase = empty ? empty : sprites.at(0);
-    m_SpriteAdditional = FindBy(sprites, &FrameController::m_Mode, FrameController::FramesType::WagonFilled);
+    // Only a wagon with an empty look has a loaded one.
+    if (empty)
+        m_SpriteAdditional = FindBy(sprites, &FrameController::m_Mode, FrameController::FramesType::WagonFilled);
     m_ParticlesMaxEmit = Mapped(m_Particles, &ParticleSystem::EmissionRate);
 }
 

@@ -42,7 +42,7 @@ void ZeppelinController::Initialize(Ref<RouteLogic> route, Ref<Contract> contrac
 {
     m_route = route;
     m_Contract = contract;
-    m_RemainingTime = contract->RemainingTime();
+    m_RemainingTime = contract ? contract->RemainingTime() : 0;
     PlaceByTimer();
 }
 

@@ -69,7 +69,9 @@ void ZoneBaloon::ShowBaloon(bool isShow, bool forced)
     const float alpha = isShow ? 1 : 0;
     if (forced)
     {
-        SetSpriteAlpha(alpha);
+        // Hidden at once, it keeps its opacity for a later fade-in.
+        if (isShow)
+            SetSpriteAlpha(alpha);
         return;
     }
     m_Fade = Tweens::Property(this, &ZoneBaloon::SpriteAlpha, &ZoneBaloon::SetSpriteAlpha, alpha, kFadeSeconds);

@@ -44,6 +44,9 @@ Ref<RouteLogic> AddBareRoute(std::string_view kind, const RouteProfile& profile,
     object->AddComponent<View>();
     const Ref<RouteLogic> route = object->AddComponent<Logic>();
     route->Initialize(profile);
+    // It stands where it starts.
+    if (const auto* head = dynamic_cast<const Component*>(route->HeadNode().Get()))
+        object->SetPosition(head->GetSceneObject().Position());
     return route;
 }
 } // namespace

@@ -72,6 +72,8 @@ void MineMapSprite::Setup(const MineProfile& profile)
     m_mineGroupId = profile.m_GroupId;
     m_tileId = profile.m_TileId;
     m_buildPreset = GameManager::Instance()->m_mineContainer->FindPreset(profile.m_PresetName);
+    // Until its mine is bound, the site looks built.
+    UpdatePicture();
 }
 
 void MineMapSprite::BindLogic(MineLogic& mine)
@@ -195,16 +197,24 @@ ShieldState MineMapSprite::NeededShield() const
         return OfferableRoutes({RouteState::WaitingForBuilding, RouteState::Building}).empty() ? ShieldState::Hiden
                                                                                                : ShieldState::NeedRoad;
     case MineState::Working:
-        if (m_Mine->IsEmpty() || IsAnyRouteOccupied())
+        if (m_Mine->IsEmpty())
             return ShieldState::Hiden;
-        return WorkingRoutes().empty() ? ShieldState::NeedRoad : ShieldState::Idle;
+        if (WorkingRoutes().empty())
+            return ShieldState::NeedRoad;
+        return IsAnyRouteOccupied() ? ShieldState::Hiden : ShieldState::Idle;
     default: return ShieldState::Building;
     }
 }
 
 void MineMapSprite::UpdateShield(ShieldState state)
 {
-    if (!m_MineShield && state != ShieldState::Hiden)
+    if (state == ShieldState::Hiden || state == ShieldState::Destroy)
+    {
+        if (const auto shield = std::exchange(m_MineShield, nullptr))
+            shield->DestroyObject();
+        return;
+    }
+    if (!m_MineShield)
     {
         m_MineShield = MapShield::Create(*ShieldPosition());
         if (m_MineShield)
@@ -221,8 +231,8 @@ std::string MineMapSprite::PictureName() const
 {
     if (!m_buildPreset)
         return "land_unbuilded";
-    // The mine looks whole for as long as a reward waits in it.
-    const MineState state = CompletedContract() ? MineState::Working : m_Mine->State();
+    // The mine looks whole for as long as a reward waits in it, and before it is bound.
+    const MineState state = !m_Mine || CompletedContract() ? MineState::Working : m_Mine->State();
     if (state == MineState::WaitingForBuilding)
         return m_buildPreset->m_unbuildedSpriteName;
     if (state == MineState::Decaying)
@@ -230,7 +240,8 @@ std::string MineMapSprite::PictureName() const
     if (IsUnderConstruction(state))
         return m_buildPreset->m_buildingSpriteName;
     const auto* level =
-        FindBy(m_buildPreset->BuildedLevelPresets, &MineLevelPreset::UpgradeLevel, m_Mine->UpgradeLevel());
+        m_Mine ? FindBy(m_buildPreset->BuildedLevelPresets, &MineLevelPreset::UpgradeLevel, m_Mine->UpgradeLevel())
+               : nullptr;
     return level ? level->PrefabName : m_buildPreset->m_buildedSpriteName;
 }
 
