@@ -281,6 +281,7 @@ TEST_F(MineWindowsTest, AWorkedOutMineIsSold)
     const int expected = Silver() + mine.GetSellPrice().m_GameMoney;
     TapOnMap(mine);
     Window("UIMineSellWindow");
+    EXPECT_EQ(TextOf("Mine/Name"), FindItem(mine.ItemData()->m_resourceItemId)->Name());
     TapButton("Sell");
     EXPECT_EQ(Silver(), expected);
     EXPECT_NE(mine.State(), MineState::Decaying);

@@ -8,6 +8,7 @@
 #include "game/economy/items/MapItems.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/windows/city/map/ZoneRows.h"
 #include "game/world/mines/MineLogic.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -22,13 +23,16 @@ void UIMineSellWindow::Describe(Fields<UIMineSellWindow>& fields)
     fields.Required("m_SellButton", &UIMineSellWindow::m_SellButton);
     fields.Required("m_RestoreButton", &UIMineSellWindow::m_RestoreButton);
     fields.Required("m_MineItem", &UIMineSellWindow::m_MineItem);
+    fields.Optional("m_MinePicture", &UIMineSellWindow::m_MinePicture);
     fields.Required("m_AdministratorPanel", &UIMineSellWindow::m_AdministratorPanel);
 }
 
 void UIMineSellWindow::OnOpened(const Any& context)
 {
     m_Mine = &context.Get<MineLogic>();
-    m_MineItem->SetTextureId(m_Mine->ItemData()->m_itemId); // TODO(zone-windows): a UIZoneMineItem, with the name.
+    m_MineItem->Bind(m_Mine->ItemData());
+    if (m_MinePicture)
+        m_MinePicture->SetTextureId(m_Mine->ItemData()->m_itemId);
     const int administratorId = m_Mine->GetAcceptableAdministratorItemId();
     m_AdministratorPanel->SetActive(administratorId != 0);
     m_DropImage->SetTextureId(administratorId);

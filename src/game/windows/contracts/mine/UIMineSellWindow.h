@@ -7,6 +7,7 @@
 class MineLogic;
 class UIBaseImage;
 class UILabel;
+class UIZoneMineItem;
 
 /// Offers to sell a mine that is worked out, or to restore its reserves instead. The context is the MineLogic.
 class UIMineSellWindow final : public UIBaseWindow, public IDefaultButtonContainer, public ITestScriptEntity
@@ -26,7 +27,8 @@ private:
     Ref<UILabel> m_PriceLabel;
     Ref<UIBaseImage> m_PriceImage, m_DropImage;
     Ref<UIBaseButton> m_CloseButton, m_SellButton, m_RestoreButton;
-    Ref<UIBaseImage> m_MineItem;
+    Ref<UIZoneMineItem> m_MineItem;
+    Ref<UIBaseImage> m_MinePicture;
     Ref<SceneObject> m_AdministratorPanel;
 
     Ref<MineLogic> m_Mine;
