@@ -6,6 +6,7 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/contracts/AirContract.h"
+#include "game/fleet/contracts/ContractExecuteUtility.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
@@ -392,6 +393,17 @@ TEST_F(TransportTest, HiringPaysOnceAndHandsOverAWholeTrain)
     offer();
     PressEscape();
     EXPECT_EQ(Gold(), 500);
+
+    // Short of gold, the player is told what it was for.
+    offer();
+    SetMoney(Silver(), 0);
+    TapButton("Rent");
+    Window("UIInfoWindow");
+    const std::string engineName = RentUtility::FindRentStock(*contract->ItemData())->TransportItem->Name();
+    EXPECT_THAT(TextOf(), testing::HasSubstr("Purchase: " + engineName + "\n"));
+    EXPECT_TRUE(hired.empty());
+    CloseWindows();
+    SetMoney(Silver(), 500);
 
     offer();
     const int shown = std::stoi(TextOf("Cost"));

@@ -16,16 +16,22 @@ void ShowAdvice(std::string_view headerKey, std::string message)
 }
 } // namespace
 
-bool Shortage::ShowMissingMoney(const Pay& lack)
+bool Shortage::ShowMissingMoney(const Pay& lack, std::string_view purposeKey, std::string_view detailKey)
 {
     const int silver = lack.m_GameMoney;
     const int gold = lack.m_RealMoney;
     if (silver <= 0 && gold <= 0)
         return false;
+    std::string message;
+    if (!purposeKey.empty())
+        message = detailKey.empty() ? LocMan::GetStr(purposeKey) + "\n"
+                                    : LocMan::GetStrFormat("lack_money_purpose", LocMan::GetStr(purposeKey),
+                                                           LocMan::GetStr(detailKey)) +
+                                          "\n";
     const char* key = gold <= 0 ? "lack_silver" : silver <= 0 ? "lack_gold" : "lack_silver_and_gold";
     // Gold is the harder to come by, so that is the advice when both are missing.
     const std::string advice = LocMan::GetStr(gold > 0 ? "earn_gold_advice" : "earn_silver_advice");
-    ShowAdvice("lack_money_caption", LocMan::GetStrFormat(key, silver, gold) + "\n" + advice);
+    ShowAdvice("lack_money_caption", message + LocMan::GetStrFormat(key, silver, gold) + "\n" + advice);
     return true;
 }
 

@@ -79,10 +79,17 @@ Pay Tools::GetWithdrawLack(const Pay& pay, const MapObjectStorage* storage)
 bool Tools::CheckWithdraw(const Pay& pay, Action continueAction, const LackFallback& lackFallbackOverride,
                           Any minishopSearchObject)
 {
+    return CheckWithdraw(pay, ShopPurpose{}, std::move(continueAction), lackFallbackOverride,
+                         std::move(minishopSearchObject));
+}
+
+bool Tools::CheckWithdraw(const Pay& pay, const ShopPurpose& purpose, Action continueAction,
+                          const LackFallback& lackFallbackOverride, Any minishopSearchObject)
+{
     const Pay lack = GetWithdrawLack(pay);
     if (lack.IsEmpty())
         return true;
-    if (Shortage::ShowMissingMoney(lack) ||
+    if (Shortage::ShowMissingMoney(lack, purpose.m_NameKey, purpose.m_DetailNameKey) ||
         Shortage::OfferMissingItems(pay, lack, std::move(continueAction), {}, std::move(minishopSearchObject)))
         return false;
     if (lackFallbackOverride)

@@ -19,6 +19,14 @@ namespace Tools
 {
 using LackFallback = std::function<void(const std::vector<ItemPrice>& lack)>;
 
+/// What a price buys, as the screen for missing money names it: a "shop_purpose_..." text key and the name key of the
+/// thing itself. Either may be empty.
+struct ShopPurpose
+{
+    std::string m_NameKey;
+    std::string m_DetailNameKey;
+};
+
 [[nodiscard]] bool CanWithdraw(const Pay& pay);
 /// What the player is short of. A storage, if given, contributes its items.
 [[nodiscard]] Pay GetWithdrawLack(const Pay& pay, const MapObjectStorage* storage = nullptr);
@@ -26,6 +34,8 @@ using LackFallback = std::function<void(const std::vector<ItemPrice>& lack)>;
 /// the mini shop; the fallback answers a lack of items that no mini shop offers.
 bool CheckWithdraw(const Pay& pay, Action continueAction = {}, const LackFallback& lackFallbackOverride = {},
                    Any minishopSearchObject = {});
+bool CheckWithdraw(const Pay& pay, const ShopPurpose& purpose, Action continueAction = {},
+                   const LackFallback& lackFallbackOverride = {}, Any minishopSearchObject = {});
 /// Like CanWithdraw(), but leaves an InsufficientFundsError.
 bool CheckPayWithdraw(const Pay& pay, OptionalOut<GameError> error = nullptr);
 

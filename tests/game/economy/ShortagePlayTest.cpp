@@ -15,4 +15,15 @@ TEST_F(EconomyPlay, ANewPlayerHasStockAndIsToldHowToEarnWhatIsMissing)
     Window("UIInfoWindow");
     EXPECT_THAT(TextOf(), testing::HasSubstr("You need 250 more silver and 3 more gold.\nGold comes with"));
     Screenshot("missing-money");
+    CloseWindows();
+
+    // The screen names what the money was for.
+    const BaseItem& coal = *FindItem(ResourceIds::kCoal);
+    EXPECT_FALSE(Tools::CheckWithdraw({Silver() + 1}, {"shop_purpose_repair", coal.m_itemNameKey}));
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr("|Repair: " + coal.Name() + "\nYou need 1 more silver."));
+    CloseWindows();
+    EXPECT_FALSE(Tools::CheckWithdraw({0, Gold() + 1}, {"shop_purpose_create_contract", ""}));
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr("|Starting a contract\nYou need 1 more gold."));
 }

@@ -27,6 +27,11 @@ Pay Scaled(Pay pay, float moneyFactor, auto factorOfResource)
             scale(amount, factorOfResource(itemId));
     return pay.Clone();
 }
+
+Tools::ShopPurpose RapidPurpose(const ContractItem& item)
+{
+    return {"shop_purpose_rapid_contract", item.m_itemNameKey};
+}
 } // namespace
 
 Contract::Contract(ContractData data)
@@ -200,7 +205,7 @@ bool Contract::RapidCompleteExecution(bool withdrawPrice)
     if (m_State != ContractState::Executing)
         return false;
     const Pay price = GetRapidCompletePrice();
-    if (withdrawPrice && !Tools::CheckWithdraw(price, Bind(this, &Contract::Rapid)))
+    if (withdrawPrice && !Tools::CheckWithdraw(price, RapidPurpose(*m_ItemData), Bind(this, &Contract::Rapid)))
         return false;
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, ID());
     StatisticsManager::Instance()->ReportContractAccelerate(ID(), price, boughtGold);
@@ -221,7 +226,8 @@ bool Contract::FreeRapidCompleteExecution()
 bool Contract::RapidRestarting()
 {
     const Pay price = GetRapidRestartingPrice();
-    if (m_State != ContractState::Restarting || !Tools::CheckWithdraw(price, Bind(this, &Contract::Rapid)))
+    if (m_State != ContractState::Restarting ||
+        !Tools::CheckWithdraw(price, RapidPurpose(*m_ItemData), Bind(this, &Contract::Rapid)))
         return false;
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, ID());
     StatisticsManager::Instance()->ReportAirContractRefresh(price, boughtGold);

@@ -29,7 +29,8 @@ bool ContractExecuteUtility::PayForStart(const Contract& contract, MapObjectStor
 {
     const Pay price = contract.GetStartPrice();
     const auto [storagePay, inventoryPay] = storage ? SeparateExecutePay(price, *storage) : SeparatedPay{{}, price};
-    if (!Tools::CheckWithdraw(inventoryPay, std::move(continueAction)))
+    if (!Tools::CheckWithdraw(inventoryPay, {"shop_purpose_create_contract", contract.ItemData()->m_itemNameKey},
+                              std::move(continueAction)))
         return false;
     if (storage)
         storage->Withdraw(storagePay);

@@ -42,7 +42,8 @@ bool TransportUnit::CanStartRepairing(bool ignorePayFlag) const
 bool TransportUnit::CheckStartRepairing(Action continueAction)
 {
     return m_RepairState == RepairState::WaitingForRepair &&
-           Tools::CheckWithdraw(RepairPrice(), std::move(continueAction));
+           Tools::CheckWithdraw(RepairPrice(), {"shop_purpose_repair", m_ItemData->m_itemNameKey},
+                                std::move(continueAction));
 }
 
 bool TransportUnit::PayForRepair(bool ignorePayFlag)
@@ -65,7 +66,9 @@ bool TransportUnit::CanRapidFinishRepairing(bool ignorePayFlag) const
 
 bool TransportUnit::CheckRapidFinishRepairing(Action continueAction)
 {
-    return IsRepairing() && Tools::CheckWithdraw(RapidRepairPrice(), std::move(continueAction));
+    return IsRepairing() &&
+           Tools::CheckWithdraw(RapidRepairPrice(), {"shop_purpose_rapid_repair", m_ItemData->m_itemNameKey},
+                                std::move(continueAction));
 }
 
 bool TransportUnit::PayForRapidFinish(bool ignorePayFlag)

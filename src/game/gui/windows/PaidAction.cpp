@@ -8,11 +8,11 @@
 void PaidAction::Run(UIBaseWindow& window) const
 {
     const Action again = retry ? WhileOpen(&window, retry) : Action();
-    if (!Tools::CheckWithdraw(price, again, lackFallback))
+    if (!Tools::CheckWithdraw(price, shopPurpose, again, lackFallback))
         return;
     const Action complete = WhileOpen(&window, [action = *this, again, window = &window] {
         // Once more, since anything may have happened while the player was asked.
-        if (!Tools::CheckWithdraw(action.price, again, action.lackFallback))
+        if (!Tools::CheckWithdraw(action.price, action.shopPurpose, again, action.lackFallback))
             return;
         const auto& purpose = action.withdrawFor;
         Invoke(action.act, purpose ? Tools::Spend(action.price, purpose->type, purpose->itemId) : 0);

@@ -20,6 +20,8 @@ struct PaidAction
     void Run(UIBaseWindow& window) const;
 
     Pay price;
+    /// Named when money is lacking.
+    Tools::ShopPurpose shopPurpose{};
     /// Repeats the tap once the player has bought what he lacked.
     Action retry{};
     /// Answers a lack of items that no mini shop offers.

@@ -115,6 +115,7 @@ void UIRentWindow::OnActionButtonClicked()
         CompleteAction();
     };
     PaidAction{.price = m_price,
+               .shopPurpose = {"shop_purpose_buy_item", m_Offer.m_TransportItem->m_itemNameKey},
                .retry = [this] { OnActionButtonClicked(); },
                .withdrawFor = {{GameTransactionContextType::rent, itemId}},
                .act = rent,

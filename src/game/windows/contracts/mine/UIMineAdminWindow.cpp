@@ -106,7 +106,8 @@ void UIMineAdminItem::OnBuyButtonClick()
     if (!IsVacant() || !IsActiveInHierarchy())
         return;
     const Pay price = m_AdminItem->GetPrice();
-    if (!Tools::CheckWithdraw(price, Bind(this, &UIMineAdminItem::OnBuyButtonClick)))
+    if (!Tools::CheckWithdraw(price, {"shop_purpose_create_contract", m_AdminItem->m_itemNameKey},
+                              Bind(this, &UIMineAdminItem::OnBuyButtonClick)))
         return;
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, m_AdminItem->m_itemId);
     StatisticsManager::Instance()->ReportMineAdministratorPurchase(m_AdminItem->m_itemId, m_Mine->GroupId(), price,

@@ -93,7 +93,8 @@ void UIMineWindow::ExecuteContract(Ptr<Contract> contract, std::optional<Transpo
     const Action retry = WhileOpen(this, [this, contract, transport] { ExecuteContract(contract, transport); });
     const auto [fromStorage, fromPlayer] =
         ContractExecuteUtility::SeparateExecutePay(contract->GetStartPrice(), m_Mine->Storage());
-    if (!Tools::CheckWithdraw(fromPlayer, retry, {}, m_Mine))
+    if (!Tools::CheckWithdraw(fromPlayer, {"shop_purpose_create_contract", contract->ItemData()->m_itemNameKey}, retry,
+                              {}, m_Mine))
         return;
     m_Mine->Storage().Withdraw(fromStorage);
     const int boughtGold = Tools::Spend(fromPlayer, GameTransactionContextType::contract, contract->ID());

@@ -139,7 +139,11 @@ void UIRepairWindowEX::Repair()
             unit->StartRepairing();
         }
     };
-    PaidAction{.price = Price(), .retry = [this] { Repair(); }, .act = repairAll}.Run(*this);
+    PaidAction{.price = Price(),
+               .shopPurpose = {"shop_purpose_repair", m_RepairableItem->Item()->m_itemNameKey},
+               .retry = [this] { Repair(); },
+               .act = repairAll}
+        .Run(*this);
 }
 
 void UIAirRepairWindow::Describe(Fields<UIAirRepairWindow>& fields)

@@ -250,6 +250,7 @@ void UITransportWindow::StartContract()
         Depart(contract);
     };
     PaidAction{.price = shares.inventoryPay,
+               .shopPurpose = {"shop_purpose_create_contract", contract->ItemData()->m_itemNameKey},
                .retry = [this] { StartContract(); },
                .withdrawFor = {{GameTransactionContextType::contract, contract->ID()}},
                .act = start}
