@@ -370,6 +370,30 @@ TEST_P(TutorialLayout, TheOverlayOverTheMap)
     Catchers().SetSkipButtonVisibile(true);
     CheckLayoutOf(Gui().m_TutorialCamera->GetSceneObject());
 }
+// On a narrow screen the top HUD's counters fill its whole bar: the tab hangs out from under it and hides nothing.
+TEST_P(TutorialLayout, TheSkipButtonHangsClearOfTheTopHudAndWaitsOutOfReach)
+{
+    const Ptr<LoggedPhase> linger = Phase("linger");
+    StartTutorial({linger});
+    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
+        const Bounds box = AbsoluteWidgetBounds(part);
+        return Rect::FromCorners(Vec2(camera.WorldToScreen(box.min)), Vec2(camera.WorldToScreen(box.max)));
+    };
+    const SceneObject& tab = Catchers().SkipButton()->Button()->GetSceneObject();
+    Catchers().SetSkipButtonVisibile(true);
+    RunFor(1);
+    const Rect shown = onScreen(tab, *Gui().m_TutorialCamera);
+    EXPECT_LE(shown.YMax(), static_cast<float>(Screen::Height())) << "partly off the screen";
+    for (const std::string_view counter : {"Silver", "Gold", "Glory", "Experience", "MainResource"})
+        EXPECT_FALSE(shown.Overlaps(onScreen(Part(counter), *HudCamera()))) << "the tab covers " << counter;
+
+    Catchers().SetSkipButtonVisibile(false);
+    RunFor(1);
+    Tap(onScreen(tab, *Gui().m_TutorialCamera).Center());
+    EXPECT_EQ(linger->State(), TutorialPhaseState::Working) << "the hidden tab took a tap";
+    linger->Complete(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TutorialLayout,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
