@@ -98,25 +98,50 @@ TEST_F(Walk, AFailedPhaseEndsTheTutorialAndNothingAfterItIsMade)
     EXPECT_FALSE(Locked());
 }
 
-// What a phase or the script throws while a phase is being made or started must not leave the game locked.
+// What a phase or the script throws while a phase is being made or started must not leave the game locked, nor a
+// phase at work that would still take a tap: the phase that runs fails.
 TEST_F(Walk, AThrowWhileAPhaseStartsFailsTheTutorial)
 {
-    const std::pair<const char*, std::function<PhaseSource()>> scripts[] = {
-        {"the phase", [&] { return PhasesOf({Phase("a", {}, [] { throw std::runtime_error("no such panel"); })}); }},
+    LoggedPhase* handingOver = nullptr;
+    struct Case
+    {
+        const char* thrower;
+        std::function<PhaseSource()> script;
+        std::string walk;
+        bool phaseFails;
+    };
+    const Case cases[] = {
+        {"the phase", [&] { return PhasesOf({Phase("a", {}, [] { throw std::runtime_error("no such panel"); })}); },
+         "[start] a starts, a ends, [finish] ", true},
         {"the script",
          [&] {
              return [](Ptr<TutorialPhase> first) -> PhaseSource {
                  co_yield first;
                  throw std::runtime_error("no such engine");
              }(Phase("a", true));
-         }},
+         },
+         "[start] a starts, a ends, [finish] [started a] [phase a] ", false},
+        {"a phase that has handed over to the next",
+         [&] {
+             const Ptr<LoggedPhase> a = Phase("a", {}, [&] {
+                 handingOver->Complete(true);
+                 throw std::runtime_error("no such card");
+             });
+             handingOver = a.Get();
+             return PhasesOf({a, Phase("b")});
+         },
+         "[start] a starts, a ends, b starts, [started b] [phase b] b ends, [finish] ", true},
     };
-    for (const auto& [thrower, script] : scripts)
+    for (const Case& test : cases)
     {
-        SCOPED_TRACE(thrower);
-        const Ptr<Tutorial> tutorial = Start(script());
+        SCOPED_TRACE(test.thrower);
+        m_Log.clear();
+        const Ptr<Tutorial> tutorial = Start(test.script());
         EXPECT_EQ(tutorial->State(), TutorialState::Finished);
         EXPECT_FALSE(Locked());
+        EXPECT_EQ(m_Log, test.walk);
         ExpectError("no such");
+        if (test.phaseFails)
+            ExpectError("type=LoggedPhase success=False");
     }
 }

@@ -128,8 +128,17 @@ void Tutorial::StartNextPhase()
     }
     catch (...)
     {
-        // A script or a phase that fails to start must not leave the game locked.
+        // A script or a phase that fails to start must not leave the game locked. The phase that runs then fails, which
+        // lets go of what it holds, and the tutorial finishes as after any failure.
         Log::CurrentException("Tutorial phase");
+        try
+        {
+            Discard();
+        }
+        catch (...)
+        {
+            Log::CurrentException("Tutorial phase");
+        }
         Finish();
         return;
     }
