@@ -57,6 +57,22 @@ TEST_F(ScreenPhases, ATapAnywhereEndsTheClickWaitAndTakesItsCatcherAway)
     EXPECT_TRUE(Holds());
 }
 
+// The next wait begins inside the tap that ends the first: that tap must not end it too.
+TEST_F(ScreenPhases, OneTapEndsOneClickWaitOfTwoInARow)
+{
+    const auto first = Make<PhaseWaitForClick>(PhaseWaitForClick::LARGE_AUTOSKIP_DELAY);
+    const auto second = Make<PhaseWaitForClick>(PhaseWaitForClick::LARGE_AUTOSKIP_DELAY);
+    Play({first, second});
+    RunFor(1);
+    Tap(Spot{{100, 100}});
+    ExpectSucceeded(*first);
+    EXPECT_TRUE(second->IsWorking());
+    EXPECT_EQ(Catchers().size(), 1u);
+    RunFor(1);
+    Tap(Spot{{100, 100}});
+    ExpectSucceeded(*second);
+}
+
 TEST_F(ScreenPhases, AMessageIsShownAfterItsDelayButNotAfterADiscard)
 {
     const auto& shown = Play<PhaseShowMessage>(381, "Welcome", TutorialMessageAnchor::Right);
