@@ -5,6 +5,7 @@
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/GlobalParameters.h"
+#include "game/content/profiles/CityScreenProfiles.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
@@ -152,6 +153,33 @@ TEST_F(CityWindowsTest, APlotsListBuildsTheChosenQuarterForItsPriceOnce)
     for (const ItemPrice& item : price.m_Items)
         EXPECT_EQ(Stock(item.m_ItemId), stock[item.m_ItemId] - item.m_Amount);
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(CityWindowsTest, APlotListsWhatItOffersOneBelowTheOtherDownToTheLast)
+{
+    const int plot = FirstCity().GetQuarters({QuarterType::Trade}).front()->ZoneBuildingId();
+    std::vector<Ref<BaseQuarterLogic>> offers;
+    for (const auto& quarter : FirstCity().Quarters())
+        if (quarter->Profile().m_BuildingZoneItemId == plot && quarter->State() == QuarterState::WaitForBuilding &&
+            !quarter->Item()->m_ShopHide)
+            offers.emplace_back(quarter);
+    std::ranges::stable_sort(offers, [](const auto& a, const auto& b) { return a->CompareTo(b.Get()) < 0; });
+    ASSERT_GT(offers.size(), 3U) << "more than fit";
+
+    Tap(Shown().GetBuildingZoneView(plot)->Shield());
+    const auto& rows = Window<UIBuildingWindow>("UIBuildingWindow").ListItems();
+    ASSERT_EQ(rows.size(), offers.size());
+    for (std::size_t index = 0; index < rows.size(); ++index)
+    {
+        EXPECT_EQ(rows[index]->QuarterItemId(), offers[index]->ItemId()) << index;
+        if (index > 0)
+            EXPECT_LT(rows[index]->GetSceneObject().Position().y, rows[index - 1]->GetSceneObject().Position().y);
+    }
+    for (int step = 0; step < 10; ++step)
+        TapButton("Down");
+    RunFor(1);
+    Tap(rows.back()->InfoButton());
+    EXPECT_GT(OpenWindows().size(), 1U) << "the last one can be reached, and tells what it is";
 }
 
 TEST_F(CityWindowsTest, ABuildThatCannotBePaidLeavesTheListOpenAndUntouched)

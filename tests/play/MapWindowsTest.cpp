@@ -5,12 +5,14 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/shop/UITinyShopWindowItem.h"
@@ -147,6 +149,27 @@ MineLogic& WorkedOutQuarry(PlayTest& game)
     return mine;
 }
 
+/// Built, and raised to the level that asks for an expert next.
+MineLogic& QuarryBeforeItsExpert(PlayTest& game)
+{
+    MineLogic& mine = MineOf(kQuarryGroup);
+    GiveWhatItCosts(mine.GetStartBuildingPrice());
+    mine.StartBuilding();
+    mine.Tick(mine.RemainingTime() + 1);
+    mine.Routes().front()->ForceWorkingState();
+    while (mine.ItemData()->m_itemLevel < UIMineUpgradeWindow::SPECIAL_ITEM_LEVEL)
+    {
+        game.ReachLevel(mine.NextItemData()->PlayerLevel());
+        GiveWhatItCosts(mine.NextItemData()->GetPrice());
+        mine.StartUpgrading();
+        mine.Tick(mine.RemainingTime() + 1);
+        game.Frames(2);
+    }
+    game.ReachLevel(mine.NextItemData()->PlayerLevel());
+    game.CloseWindows();
+    return mine;
+}
+
 class MapWindowsTest : public PlayTest
 {
 protected:
@@ -266,6 +289,50 @@ TEST_F(MapWindowsTest, AMineIsUpgradedOnce)
     EXPECT_EQ(colliery.State(), MineState::Upgrading);
     EXPECT_EQ(Silver(), 0);
     EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(MapWindowsTest, AMineThatLacksItsExpertShowsWhereExpertsComeFromAndLeadsThere)
+{
+    MineLogic& quarry = QuarryBeforeItsExpert(*this);
+    const Pay price = quarry.NextItemData()->GetPrice();
+    ASSERT_FALSE(price.m_Items.empty());
+    // The expert comes first.
+    const ItemPrice expert = price.m_Items.front();
+    GiveWhatItCosts(price);
+    Tools::Withdraw({.m_Items = {expert}}, GameTransactionContextType::Unknown, 0);
+
+    OpenWindow("UIMineUpgradeWindow", &quarry);
+    TapButton("Start");
+    UIBaseWindow& help = Window("UIInfoWindowEx");
+    EXPECT_NE(TextOf().find(FindItem(expert.m_ItemId)->Name()), std::string::npos);
+    EXPECT_EQ(OpenWindows().front(), "UIMineUpgradeWindow") << "stays beneath";
+    const auto buttons = help.GetComponentsInChildren<UIBaseButton>();
+    const auto airfield = std::ranges::find(buttons, LocMan::GetStr("item_name_342"), &UIBaseButton::Caption);
+    ASSERT_NE(airfield, buttons.end());
+    Tap(*airfield);
+    EXPECT_TRUE(ActionQueue::Live());
+    EXPECT_EQ(quarry.State(), MineState::Working);
+    EXPECT_EQ(Silver(), price.m_GameMoney);
+}
+
+TEST_F(MapWindowsTest, TheWayToAnExpertNeedsItsCityAndItsQuarter)
+{
+    // Tarnwick has no airfield; no city has a mine's id.
+    constexpr int kTarnwick = 31, kKestrelRidge = 259;
+    const struct
+    {
+        int city;
+        QuarterType type;
+        bool guided;
+    } cases[] = {{kKestrelRidge, QuarterType::TransportAir, true},
+                 {kTarnwick, QuarterType::TransportAir, false},
+                 {kCollieryGroup, QuarterType::Office, false}};
+    for (const auto& [city, type, guided] : cases)
+    {
+        ActionQueue::CancelActionQueue();
+        EXPECT_EQ(UIMineUpgradeWindow::GuideTo(city, type, "UIAcademyWindow", "ShowOfficeGuide", 1), guided) << city;
+        EXPECT_EQ(static_cast<bool>(ActionQueue::Live()), guided) << city;
+    }
 }
 
 TEST_F(MapWindowsTest, AWorkedOutMineIsRestoredByTheEngineerWhomItSpends)

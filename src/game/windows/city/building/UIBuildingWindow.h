@@ -45,7 +45,6 @@ private:
     void EachFrame() override { UpdateGuide(); }
 
     void FitToRows(bool singleRow);
-    void BringIntoView(Ref<UIQarterListItem> row);
     void Build(int quarterId);
     void OnGuideMessage(const Any& quarterItemIds);
     void UpdateGuide();
@@ -54,7 +53,7 @@ private:
     Ref<UIDraggablePanel> m_draggablePanel;
     Ref<UIQarterListItem> m_RowTemplate;
     Ref<UIBaseButton> m_closeButton, m_scrollUpButton, m_scrollDownButton;
-    Ref<SceneObject> m_Frame, m_HeaderGroup, m_BottomGroup, m_ScrollBar;
+    Ref<SceneObject> m_HeaderGroup, m_BottomGroup, m_ScrollBar;
 
     std::vector<Ref<UIQarterListItem>> m_Items;
     GuideMode m_GuideMode = GuideMode::None;

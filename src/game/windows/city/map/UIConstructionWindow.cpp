@@ -7,10 +7,29 @@
 #include "game/gui/controls/display/UIResizer.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/quests/guide/GuideAnswers.h"
 #include "toolkit/widgets/UISprite.h"
 
+#include <optional>
+
 REGISTER_CLASS(UIConstructionWindow);
+
+namespace
+{
+/// The top of the lower HUD's row of buttons as the camera sees it, which depends on the device's HUD scale.
+std::optional<float> LowerHudTop(const Camera& camera)
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    const Ref<BottomHUDView> hud = gui.BottomHudPanel();
+    const Ref<BottomRightPanel> buttons = hud ? hud->RightPanel() : nullptr;
+    if (!buttons || !buttons->m_DepoButton || !gui.m_InterfaceCamera)
+        return std::nullopt;
+    const Bounds button = AbsoluteWidgetBounds(buttons->m_DepoButton->GetSceneObject());
+    return Tools::ConvertFromOneCameraToAnother(*gui.m_InterfaceCamera, camera, button.max).y;
+}
+} // namespace
 
 void UIConstructionWindow::Describe(Fields<UIConstructionWindow>& fields)
 {
@@ -67,7 +86,9 @@ void UIConstructionWindow::PlaceOver(const SceneObject& target)
     const Vec2 spot = Tools::ConvertFromOneCameraToAnother(*GUIManager::GameCamera(), camera, target.Position());
     const Bounds view = camera.ViewBounds(), own = AbsoluteWidgetBounds(window);
     // Clear of the buttons of the lower HUD, too.
-    const Vec2 least = Vec2(view.min - own.min) + HUD_HEIGHT / 2 + Vec2(0, 2 * HUD_HEIGHT);
+    Vec2 least = Vec2(view.min - own.min) + HUD_HEIGHT / 2 + Vec2(0, 2 * HUD_HEIGHT);
+    if (const std::optional<float> hudTop = LowerHudTop(camera))
+        least.y = std::max(least.y, *hudTop + HUD_HEIGHT / 4 - own.min.y);
     const Vec2 most = Vec2(view.max - own.max) - HUD_HEIGHT / 2 - Vec2(0, 2 * HUD_HEIGHT);
     const Vec2 shift = glm::max(least, glm::min(spot - Vec2(window.Position()), most));
     // The camera is the window's child, and has to stay.

@@ -139,14 +139,14 @@ void UIMineUpgradeWindow::ShowSpecialItemHelp()
                           })}});
 }
 
-void UIMineUpgradeWindow::GuideTo(int cityItemId, QuarterType type, const std::string& window,
+bool UIMineUpgradeWindow::GuideTo(int cityItemId, QuarterType type, const std::string& window,
                                   const std::string& message, int id)
 {
     // Event maps may lack the city, or its quarter.
     const Ref<CityScreenLogic> city = CityScreenManager::Instance()->GetCity(cityItemId);
     const auto quarters = city ? city->GetQuartersByType(type) : decltype(city->GetQuartersByType(type)){};
     if (!city || !city->GetCityLogic() || quarters.empty())
-        return;
+        return false;
     GuideScript guide;
     if (city->GetCityLogic()->IsAvailable())
     {
@@ -159,6 +159,7 @@ void UIMineUpgradeWindow::GuideTo(int cityItemId, QuarterType type, const std::s
     else
         guide.PointAtZone(city->GetCityLogic()->MapZone());
     guide.Start();
+    return true;
 }
 
 void UIMineUpgradeWindow::ShowUpgradeGuide(const std::vector<int>& mineIds)

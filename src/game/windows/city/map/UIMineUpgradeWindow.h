@@ -21,6 +21,11 @@ public:
     void ShowUpgradeGuide(const std::vector<int>& mineIds);
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
 
+    /// To the quarter of that type in that city, which trains or brings experts, and into its window. A map that lacks
+    /// the city or the quarter gets no guide, and false.
+    static bool GuideTo(int cityItemId, QuarterType type, const std::string& window, const std::string& message,
+                        int id);
+
 private:
     void OnOpened(const Any& context) override;
     void ShowInfo();
@@ -28,9 +33,6 @@ private:
     void Upgrade();
     /// Where the expert comes from whom the last levels need.
     void ShowSpecialItemHelp();
-    /// To the quarter of that type in that city, which trains or brings experts, and into its window.
-    static void GuideTo(int cityItemId, QuarterType type, const std::string& window, const std::string& message,
-                        int id);
 
     Ref<UILabel> m_InfoLabel;
     Ref<SceneObject> m_InfoBackground;
