@@ -78,6 +78,7 @@ void UILabQuarterWindow::ShowOffer()
     if (const ContractItem* premium = FindItem<ContractItem>(m_Quarter->PremiumContractItemId()))
         ShowTextKey(m_RegularMessageLabel, "lab_window_pay_text", FirstRewardAmount(premium), RoundedHours(*premium),
                     RoundToInt(m_Quarter->GetPremiumModeDuration() / kDay));
+    m_PurchaseButton->SetCaption(LocMan::GetStr("lab_window_pay_btn"));
     m_PurchaseButton->Display(m_Quarter->GetActivatePremiumModePay());
     m_PurchaseButton->SetStyle("yellow");
 }
@@ -163,9 +164,6 @@ void UILabInfoWindow::OnOpened(const Any& context)
                 "UIInfoWindow", UIInfoWindowContext{.m_Message = LocMan::GetStr("lab_info_no_free_slots")});
         });
     });
-    if (const auto* data = context.As<Context>())
-        m_BottomButton->SetActive(!data->m_HideBottomButton);
-
     const auto labs = ItemManager::Instance()->GetItems<QuarterItem>();
     const auto lab = std::ranges::find(labs, QuarterType::Lab, &QuarterItem::m_type);
     if (lab == labs.end() || (*lab)->m_contracts.empty())
@@ -178,4 +176,6 @@ void UILabInfoWindow::OnOpened(const Any& context)
     };
     show(m_AmountBig, m_TimeBig, FindItem<ContractItem>((*lab)->m_StartupContractItemId));
     show(m_AmountSmall, m_TimeSmall, FindItem<ContractItem>((*lab)->m_contracts.front()));
+    if (const auto* data = context.As<Context>())
+        m_BottomButton->SetActive(!data->m_HideBottomButton);
 }

@@ -54,6 +54,9 @@ void UISellContractExcessWindow::Refresh()
 
 void UISellContractExcessWindow::SellCurrentContractExcess()
 {
+    // A tap that comes while the window closes finds nothing left.
+    if (m_ContractInfoQueue.empty())
+        return;
     ContractManager::Instance()->SellContractExcess(m_ContractInfoQueue.front().m_Contract,
                                                     UiUtility::TopLayerPosition(m_ContractResources),
                                                     SellContractExcessDropMode::FlyAnimation);
@@ -68,6 +71,8 @@ void UISellContractExcessWindow::SellAllContractsExcess()
 
 void UISellContractExcessWindow::SkipCurrentContract()
 {
+    if (m_ContractInfoQueue.empty())
+        return;
     m_ContractInfoQueue.pop_front();
     Refresh();
 }
