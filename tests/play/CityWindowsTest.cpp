@@ -13,6 +13,8 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/ResourceHolders.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -229,8 +231,13 @@ TEST_F(CityWindowsTest, TheReputationWindowSellsWhatIsMissingOnceAndLeavesByEsca
 {
     CityScreenLogic& city = FirstCity();
     SetMoney(100000, 100);
-    OpenWindow("UICityReputationWindow", city.GetCityLogic(), true);
+    UIBaseWindow& window = OpenWindow("UICityReputationWindow", city.GetCityLogic(), true);
     EXPECT_EQ(TextOf("Progress/Amount"), Format("0/{0}", city.MaxReputationForCurrentLevel()));
+    // What the other goods bring, one below the other.
+    const auto rows = window.GetComponentsInChildren<UIResourceExchangeItem>();
+    ASSERT_GT(rows.size(), 2U);
+    for (std::size_t index = 1; index < rows.size(); ++index)
+        EXPECT_LT(rows[index]->GetSceneObject().Position().y, rows[index - 1]->GetSceneObject().Position().y);
     const int gold = Gold(), silver = Silver();
     const Pay price = city.ReputationIncreasePrice();
     TapTwice("Buy");
@@ -502,6 +509,16 @@ TEST_F(CityWindowsTest, TheInstituteAndAmenitiesUpgradeThroughTheirOwnUpgradeWin
             Give(item.m_ItemId, item.m_Amount);
         TapButton(science ? "UpgradeButton" : "Upgrade");
         Window(science ? "UIScienceQuarterUpgradeWindow" : "UIBonusQuarterUpgradeWindow");
+        auto cells = Part("Price").GetComponentsInChildren<UIResourceItem>();
+        std::ranges::sort(cells, {}, [](const auto& cell) { return cell->GetSceneObject().Position().x; });
+        std::vector<int> shown = Mapped(cells, &UIResourceItem::ItemId), asked;
+        if (price.m_RealMoney > 0)
+            asked.push_back(UIResourceItem::GOLD);
+        if (price.m_GameMoney > 0)
+            asked.push_back(UIResourceItem::SILVER);
+        for (const ItemPrice& item : price.m_Items)
+            asked.push_back(item.m_ItemId);
+        EXPECT_EQ(shown, asked) << "money first, then the items in the price's order";
         TapTwice("Upgrade");
         EXPECT_EQ(quarter.State(), QuarterState::Upgrading);
         EXPECT_EQ(Silver(), silver - price.m_GameMoney);

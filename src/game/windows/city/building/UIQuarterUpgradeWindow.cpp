@@ -1,5 +1,6 @@
 #include "game/windows/city/building/UIQuarterUpgradeWindow.h"
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/ItemManager.h"
@@ -52,7 +53,12 @@ void UIQuarterUpgradeWindow::OnOpened(const Any& context)
 void UIQuarterUpgradeWindow::ShowPrice(const QuarterItem& next)
 {
     ShowDuration(*m_Time, next.m_deliveryTime);
-    const int cells = CountOf(FillPriceRow(*m_resourceList, next.GetPrice()));
+    const auto row = FillPriceRow(*m_resourceList, next.GetPrice());
+    // The grid goes by name, and items are named for their kind: money first, then the items in the price's order.
+    for (int index = 0; const Ref<UIResourceItem>& cell : row)
+        cell->GetSceneObject().SetName(Format("{0:D3}", index++));
+    m_resourceList->Reposition();
+    const int cells = CountOf(row);
     m_upgradeButton->GetComponentInChildren<UISprite>()->SetSpriteName(std::string(PriceButtonSprite(next.GetPrice())));
     if (cells > 3)
     {
