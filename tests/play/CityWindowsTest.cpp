@@ -5,6 +5,7 @@
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/GlobalParameters.h"
+#include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/hall/ReputationWindows.h"
@@ -306,6 +308,51 @@ TEST_F(CityWindowsTest, HousesSendPassengersToAnotherCityForTheStartPriceOnce)
     EXPECT_EQ(houses.ActiveContract(), passengers);
     EXPECT_THAT(OpenWindows(), IsEmpty());
     EXPECT_TRUE(TransportManager::Instance()->GetTransport(route->Id()));
+}
+
+TEST_F(CityWindowsTest, ACardThatCannotStartSaysWhyAndLeadsToTheHousesThatItNeeds)
+{
+    const Ref<RouteLogic> route = OpenPassengerRoute();
+    CloseWindows();
+    BaseQuarterLogic& houses = WorkingQuarter(QuarterType::Residential);
+    const auto journeys =
+        Filtered(ItemManager::Instance()->GetItems<ContractItem>(houses.Item()->m_contracts),
+                 [](const ContractItem* item) { return item->m_transportType == TransportType::Train; });
+    ASSERT_TRUE(std::ranges::any_of(journeys, [&](const auto* item) { return item->m_itemLevel > houses.Level(); }));
+    const auto card = [](UIResidentialWindowEx& window, const ContractItem& journey) {
+        return window.ContractContainer()->FindPanel(journey.m_itemId)->ContractPanelItemData();
+    };
+
+    auto& window = OpenWindow<UIResidentialWindowEx>("UIResidentialWindowEx", houses, true);
+    ASSERT_EQ(window.SelectedRoute(), route);
+    for (const ContractItem* journey : journeys)
+    {
+        const UIContractPanelItemData data = card(window, *journey);
+        const bool tooBig = journey->m_itemLevel > houses.Level();
+        EXPECT_EQ(data.Upgrade, tooBig) << journey->m_itemId;
+        EXPECT_EQ(data.DisabledText, tooBig ? LocMan::GetStrFormat("quarter_req_level", journey->m_itemLevel) : "");
+    }
+    CloseWindows();
+
+    // Without houses at the other end, a card offers to build them, and its button leads there.
+    const Ref<CityLogic> other = route->HeadNode().As<CityLogic>() == FirstCity().GetCityLogic()
+                                     ? route->TailNode().As<CityLogic>()
+                                     : route->HeadNode().As<CityLogic>();
+    CityScreenLogic& destination = *other->GetCityScreenLogic();
+    for (const auto& theirs : destination.GetQuarters({QuarterType::Residential}))
+        if (theirs->IsPlaced())
+            destination.DestroyQuarter(*theirs);
+    auto& again = OpenWindow<UIResidentialWindowEx>("UIResidentialWindowEx", houses, true);
+    const ContractItem& first = *journeys.front();
+    const UIContractPanelItemData data = card(again, first);
+    EXPECT_TRUE(data.Build);
+    EXPECT_EQ(data.DisabledText, LocMan::GetStrFormat("quarter_req_opposite", destination.Item()->Name()));
+    const int silver = Silver();
+    Tap(again.ContractContainer()->FindPanel(first.m_itemId)->DefaultButton());
+    RunFor(1);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIResidentialWindowEx"));
+    EXPECT_TRUE(ActionQueue::Live()) << "the guide leads to a plot for houses";
+    EXPECT_EQ(Silver(), silver);
 }
 
 TEST_F(CityWindowsTest, AnEngineThatIsTakenMeanwhileCostsNothingAndStartsNothing)
