@@ -63,7 +63,8 @@ void UIContractPanelInfoItem::Refresh()
     (isLong ? m_contractStartInfo2 : m_contractStartInfo1)->SetActive(true);
 
     const Ptr<UIContractResourceItem> original = ContractCells::LoadCell("ContractResourceInfoItem");
-    const std::vector<ItemPrice> entries = ContractCells::OfPrice(price.Clone());
+    std::vector<ItemPrice> entries = WithoutZeros(ContractCells::OfPrice(price, SIZE_MAX));
+    entries.resize(std::min(entries.size(), ContractCells::kMaxPriceCells));
     const std::vector<ItemPrice> lack = WithoutZeros(
         ContractCells::OfPrice(Tools::GetWithdrawLack(price, ContractCells::StorageOf(*m_Contract).Get()), SIZE_MAX));
     const auto cells = ContractCells::Fill(isLong ? *m_startResourcesList2 : *m_startResourcesList1, original, entries);
