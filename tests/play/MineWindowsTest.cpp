@@ -238,6 +238,16 @@ TEST_F(MineWindowsTest, BuildingIsPaidOnce)
     MineLogic& mine = MineOf(kQuarry);
     const Pay price = mine.GetStartBuildingPrice();
     GiveWhatItCosts(Pay::Multiply(price, 2));
+    SetMoney(price.m_GameMoney - 1, Gold());
+    TapOnMap(mine);
+    Window("UIMineBuildWindow");
+    TapButton("Build");
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr("Building: " + mine.ItemData()->Name() + "\nYou need 1 more silver."));
+    EXPECT_EQ(mine.State(), MineState::WaitingForBuilding);
+    CloseWindows();
+
+    SetMoney(2 * price.m_GameMoney, Gold());
     TapOnMap(mine);
     const Ref<UIBaseButton> build = Window<UIMineBuildWindow>().DefaultButton();
     Tap(build);

@@ -44,11 +44,21 @@ void Construction::CountDown(float& remainingTime, float seconds)
     remainingTime = std::max(0.0f, remainingTime - seconds);
 }
 
-bool Construction::Check(bool isRightState, const Pay& price, Action continueAction)
+bool Construction::Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction)
 {
     if (!isRightState)
         UiUtility::ShowServiceMessageLocalized("invalid_state");
-    return isRightState && Tools::CheckWithdraw(price, std::move(continueAction));
+    return isRightState && Tools::CheckWithdraw(price, purpose, std::move(continueAction));
+}
+
+Tools::ShopPurpose Construction::BuildPurpose(const BaseItem* level)
+{
+    return {"shop_purpose_build", level ? level->m_itemNameKey : ""};
+}
+
+Tools::ShopPurpose Construction::RapidPurpose(const BaseItem* level, bool isUpgrade)
+{
+    return {isUpgrade ? "shop_purpose_rapid_upgrade" : "shop_purpose_rapid_build", level ? level->m_itemNameKey : ""};
 }
 
 Action Construction::WindowOpener(std::string windowName, Ref<Object> subject)

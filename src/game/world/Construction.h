@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/IRapidObject.h"
+#include "game/economy/Tools.h"
 
 class BaseItem;
 
@@ -25,7 +26,10 @@ inline constexpr std::string_view kStartSound = "sfx_025";
 /// Stops at 0.
 void CountDown(float& remainingTime, float seconds);
 /// Tools::CheckWithdraw(), unless the object is in the wrong state, which the player is told.
-bool Check(bool isRightState, const Pay& price, Action continueAction);
+bool Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction);
+// What the price of a level buys, as the screen for missing money names it.
+[[nodiscard]] Tools::ShopPurpose BuildPurpose(const BaseItem* level);
+[[nodiscard]] Tools::ShopPurpose RapidPurpose(const BaseItem* level, bool isUpgrade);
 /// A button that opens a window on the subject, if that still exists.
 [[nodiscard]] Action WindowOpener(std::string windowName, Ref<Object> subject);
 } // namespace Construction

@@ -79,13 +79,13 @@ void Bridge::SetState(BridgeState state)
 bool Bridge::CheckStartBuilding(Action continueAction)
 {
     return Construction::Check(m_State == BridgeState::WaitingForBuild, m_ItemData->GetPrice(),
-                               std::move(continueAction));
+                               Construction::BuildPurpose(m_ItemData), std::move(continueAction));
 }
 
 void Bridge::StartBuilding()
 {
     const Pay price = m_ItemData->GetPrice();
-    if (m_State != BridgeState::WaitingForBuild || !Tools::CheckWithdraw(price))
+    if (m_State != BridgeState::WaitingForBuild || !Tools::CheckWithdraw(price, Construction::BuildPurpose(m_ItemData)))
         return;
     StatisticsManager::Instance()->ReportBridgeBuildStart(ItemId(), price, Tools::Spend(price, kContext, ItemId()));
     m_RemainingTime = Construction::DurationOf(*m_ItemData);
@@ -106,7 +106,8 @@ Pay Bridge::RapidPrice() const
 
 bool Bridge::CheckRapidCompleteBuilding()
 {
-    return Construction::Check(m_State == BridgeState::Building, RapidPrice(), Bind(this, &Bridge::Rapid));
+    return Construction::Check(m_State == BridgeState::Building, RapidPrice(),
+                               Construction::RapidPurpose(m_ItemData, false), Bind(this, &Bridge::Rapid));
 }
 
 void Bridge::RapidCompleteBuilding()

@@ -78,7 +78,7 @@ bool MapBuildingLogic::CanStartBuilding() const
 bool MapBuildingLogic::CheckStartBuilding(Action continueAction)
 {
     return Construction::Check(m_State == MapBuildingState::WaitingForBuilding, GetStartBuildingPrice(),
-                               std::move(continueAction));
+                               Construction::BuildPurpose(ItemData()), std::move(continueAction));
 }
 
 void MapBuildingLogic::StartBuilding()
@@ -111,7 +111,9 @@ Pay MapBuildingLogic::RapidBuildingPrice() const
 
 bool MapBuildingLogic::CheckRapid(MapBuildingState timedState)
 {
-    return Construction::Check(m_State == timedState, RapidPrice(), Bind(this, &MapBuildingLogic::Rapid));
+    return Construction::Check(m_State == timedState, RapidPrice(),
+                               Construction::RapidPurpose(ItemData(), timedState == MapBuildingState::Upgrading),
+                               Bind(this, &MapBuildingLogic::Rapid));
 }
 
 void MapBuildingLogic::RapidCompleteBuilding()

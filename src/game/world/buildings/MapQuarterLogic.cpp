@@ -113,7 +113,7 @@ bool MapQuarterLogic::CanStartBuilding() const
 bool MapQuarterLogic::CheckStartBuilding(Action continueAction)
 {
     return Construction::Check(m_State == MapQuarterState::WaitingForBuilding, GetStartBuildingPrice(),
-                               std::move(continueAction));
+                               Construction::BuildPurpose(m_Item), std::move(continueAction));
 }
 
 void MapQuarterLogic::StartBuilding()
@@ -153,7 +153,7 @@ Pay MapQuarterLogic::RapidBuildingPrice() const
 bool MapQuarterLogic::CheckRapidCompleteBuilding()
 {
     return Construction::Check(m_State == MapQuarterState::Building, RapidBuildingPrice(),
-                               Bind(this, &MapQuarterLogic::Rapid));
+                               Construction::RapidPurpose(m_Item, false), Bind(this, &MapQuarterLogic::Rapid));
 }
 
 void MapQuarterLogic::RapidCompleteBuilding()
@@ -169,7 +169,8 @@ bool MapQuarterLogic::RapidBuilding()
 {
     // The timer may run out while the player is in the mini shop.
     if (m_State != MapQuarterState::Building ||
-        !Tools::CheckWithdraw(RapidBuildingPrice(), Bind(this, &MapQuarterLogic::RapidBuilding)))
+        !Tools::CheckWithdraw(RapidBuildingPrice(), Construction::RapidPurpose(m_Item, false),
+                              Bind(this, &MapQuarterLogic::RapidBuilding)))
         return false;
     RapidCompleteBuilding();
     return true;
@@ -193,7 +194,8 @@ Pay MapQuarterLogic::RapidUpgradingPrice() const
 bool MapQuarterLogic::RapidUpgrading()
 {
     const Pay price = RapidUpgradingPrice();
-    if (m_State != MapQuarterState::Upgrading || !Tools::CheckWithdraw(price, Bind(this, &MapQuarterLogic::Rapid)))
+    if (m_State != MapQuarterState::Upgrading ||
+        !Tools::CheckWithdraw(price, Construction::RapidPurpose(m_Item, true), Bind(this, &MapQuarterLogic::Rapid)))
         return false;
     Tools::Withdraw(price, kContext, ID());
     CompleteUpgrading();

@@ -131,7 +131,8 @@ bool MineLogic::CheckStartBuilding(Action continueAction)
         UiUtility::ShowServiceMessageLocalized("require_sell_mine");
         return false;
     }
-    return Construction::Check(isWaiting, GetStartBuildingPrice(), std::move(continueAction));
+    return Construction::Check(isWaiting, GetStartBuildingPrice(), Construction::BuildPurpose(ItemData()),
+                               std::move(continueAction));
 }
 
 void MineLogic::StartBuilding()
@@ -165,7 +166,9 @@ bool MineLogic::CanRapidCompleteBuilding() const
 
 bool MineLogic::CheckRapid(MineState timedState)
 {
-    return Construction::Check(m_State == timedState, RapidPrice(), Bind(this, &MineLogic::Rapid));
+    return Construction::Check(m_State == timedState, RapidPrice(),
+                               Construction::RapidPurpose(ItemData(), timedState == MineState::Upgrading),
+                               Bind(this, &MineLogic::Rapid));
 }
 
 void MineLogic::PayForRapid(const Pay& price)
