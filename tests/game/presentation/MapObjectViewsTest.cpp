@@ -1,5 +1,8 @@
+#include "base/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
@@ -18,6 +21,7 @@
 #include "game/presentation/map/ForestMapSprite.h"
 #include "game/presentation/map/FrameController.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -460,6 +464,36 @@ TEST_F(MapObjectViews, ADragThatStartsOnTheInterfaceLeavesTheMapAlone)
     Drag(Vec2(800, 450), Vec2(1300, 750));
     RunFor(1);
     EXPECT_NE(camera.Position(), before) << "the same drag on the map moves it";
+}
+
+TEST_F(MapObjectViews, SimpleSpritesShowSingleFramesOfAClipAndWholeTextures)
+{
+    const auto frames = SceneObject::Create("Frames")->AddComponent<Sprite2D>();
+    ReadFields(*frames, Json::Parse(R"({"anim": "Animations/MapWork"})"));
+    frames->SetClipByName("windmill");
+    EXPECT_EQ(frames->GetFramesCount(), 8);
+    for (const int outside : {-1, 8})
+    {
+        frames->SetFrame(3);
+        EXPECT_EQ(frames->SpriteName(), "013011_working_03");
+        frames->SetFrame(outside);
+        EXPECT_EQ(frames->SpriteName(), "013011_working_00") << outside;
+    }
+    frames->SetClipByName("no such clip");
+    EXPECT_EQ(frames->SpriteName(), "water_mine_drill_00");
+
+    const auto picture = SceneObject::Create("Picture")->AddComponent<SimpleSprite>();
+    picture->SetTextureName("Textures/Nothing");
+    EXPECT_FALSE(picture->GetMaterial());
+    EXPECT_EQ(picture->Size(), Vec2(100, 100));
+    const std::string ground =
+        fmt::format("Textures/Quarters/{}/building_zone_groundlv1", SpriteCollection::CurrentPlatform());
+    picture->SetTextureName(ground);
+    ASSERT_TRUE(picture->GetMaterial());
+    EXPECT_EQ(picture->Size(), DynamicContentProvider::Load<Texture>(ground)->Size());
+    picture->SetTextureName("Textures/Nothing");
+    EXPECT_FALSE(picture->GetMaterial());
+    EXPECT_EQ(picture->Size(), DynamicContentProvider::Load<Texture>(ground)->Size()) << "the last size stays";
 }
 
 TEST(RoadPath, IsReadByItsGroundLengthInBothDirections)
