@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/ids/ResourceIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingsManager.h"
@@ -13,6 +14,7 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/gui/controls/display/TimeLabel.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/InputController.h"
@@ -24,6 +26,7 @@
 #include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
+#include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/presentation/map/routes/RoadPath.h"
@@ -32,6 +35,8 @@
 #include "game/presentation/map/routes/ServiceVehicles.h"
 #include "game/presentation/scenery/BackgroundManager.h"
 #include "game/presentation/scenery/CloudGrid.h"
+#include "game/windows/contracts/UIContractResourceItem.h"
+#include "game/world/MapObjectStorage.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
@@ -48,6 +53,7 @@
 #include "toolkit/sprites/SpriteAnimation.h"
 #include "toolkit/sprites/SpriteAnimator.h"
 #include "toolkit/sprites/SpriteCollection.h"
+#include "toolkit/widgets/UILabel.h"
 
 using namespace std::chrono_literals;
 
@@ -166,6 +172,44 @@ TEST_F(MapObjectViews, ABalloonFadesFromWhereItIsAndTakesNoTapWhileItGoes)
     balloon.ShowBaloon(true, false);
     EXPECT_TRUE(balloon.IsActiveInHierarchy());
     EXPECT_EQ(balloon.SpriteAlpha(), 1) << "hidden at once, it comes back as it was";
+}
+
+TEST_F(MapObjectViews, AStorageShowsItsFixedResourcesAndWhatItHoldsFromLeftToRightByItemId)
+{
+    using namespace ResourceIds;
+    const auto mine = FindFirst(MineManager::Instance()->Mines(),
+                                [](const auto& mine) { return mine->State() == MineState::Working; });
+    ASSERT_TRUE(mine);
+    auto& panel = *mine->GetComponentInChildren<MapObjectSpriteStoragePanel>();
+    const auto shown = [&] {
+        std::vector<std::tuple<float, int, std::string>> icons;
+        for (const auto& child : panel.GetSceneObject().Children())
+            if (const auto icon = child->GetComponent<UIContractResourceItem>(); icon && child->IsActive())
+                icons.emplace_back(child->LocalPosition().x, icon->ResourceIcon()->TextureId(),
+                                   icon->ResourceCount()->Text());
+        std::ranges::sort(icons);
+        for (std::size_t i = 1; i < icons.size(); ++i)
+            EXPECT_LT(std::get<0>(icons[i - 1]), std::get<0>(icons[i])) << "side by side";
+        return Mapped(icons, [](const auto& icon) { return std::pair(std::get<1>(icon), std::get<2>(icon)); });
+    };
+    using Icons = std::vector<std::pair<int, std::string>>;
+
+    const auto storage = Make<MapObjectStorage>(), other = Make<MapObjectStorage>();
+    storage->AddFixedItemIds({kWood, kCoal});
+    panel.Bind(storage);
+    EXPECT_EQ(shown(), (Icons{{kCoal, "0"}, {kWood, "0"}}));
+    storage->Deposit(kStone, 3);
+    storage->Deposit(kClay, 2);
+    EXPECT_EQ(shown(), (Icons{{kStone, "3"}, {kCoal, "0"}, {kWood, "0"}, {kClay, "2"}}));
+    storage->Withdraw(kStone, 3);
+    storage->Deposit(kIron, 1);
+    EXPECT_EQ(shown(), (Icons{{kIron, "1"}, {kCoal, "0"}, {kWood, "0"}, {kClay, "2"}}));
+    storage->Clear();
+    EXPECT_EQ(shown(), (Icons{{kCoal, "0"}, {kWood, "0"}}));
+
+    panel.Bind(other);
+    storage->Deposit(kIron, 5);
+    EXPECT_TRUE(shown().empty()) << "the first storage is no longer followed";
 }
 
 TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLeaves)
