@@ -27,6 +27,7 @@
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
+#include "game/presentation/map/objects/MapQuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/presentation/map/routes/RoadPath.h"
@@ -303,6 +304,30 @@ TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
     Frames();
     EXPECT_GT(Silver(), before);
     EXPECT_EQ(building.View()->GetShield()->State(), ShieldState::Hiden);
+}
+
+TEST_F(MapObjectViews, AMapQuarterAtWorkOpensTheWindowThatFitsHowManyContractsItOffers)
+{
+    std::set<std::string> seen;
+    for (const auto& quarter : MapQuartersManager::Instance()->Quarters())
+    {
+        const auto view = quarter->GetComponent<MapQuarterView>();
+        ASSERT_TRUE(view);
+        quarter->MapZone()->OpenInstant();
+        if (quarter->State() == MapQuarterState::WaitingForBuilding)
+            EXPECT_EQ(WindowAskedBy(*view), "UIMapQuarterBuildWindow");
+        quarter->StartWorking();
+        if (quarter->IsLocked(true) || quarter->ActiveContract())
+            continue;
+        const std::size_t offered = quarter->ItemData()->m_contracts.size();
+        const std::string expected = offered == 1  ? "UICollectionTransportWindow"
+                                     : offered > 2 ? "UIMapQuarterWindow"
+                                                   : "UIMapQuarterWindowFewContracts";
+        EXPECT_EQ(WindowAskedBy(*view), expected) << quarter->ID();
+        EXPECT_EQ(view->GetShield()->State(), ShieldState::Idle);
+        seen.insert(expected);
+    }
+    EXPECT_GE(seen.size(), 2U) << "the map has quarters of more than one kind";
 }
 
 TEST_F(MapObjectViews, WhateverAShieldMayShowHasBothItsIcons)
