@@ -135,9 +135,13 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     mine.FinishWaitingForAdministrator();
     expect("_1", ShieldState::Idle, "UIMineWindow");
     route.SetOccupied(true);
-    EXPECT_FALSE(view.Shield()) << "a mine at work has nothing to say";
+    EXPECT_FALSE(view.Shield()->IsActiveInHierarchy()) << "a mine at work has nothing to say";
+    RouteManager::Instance()->ActivateSelectionMode({route});
     route.SetOccupied(false);
     EXPECT_EQ(view.Shield()->State(), ShieldState::Idle);
+    EXPECT_FALSE(view.Shield()->IsActiveInHierarchy()) << "not while routes are offered";
+    RouteManager::Instance()->DeactivateSelectionMode();
+    EXPECT_TRUE(view.Shield()->IsActiveInHierarchy());
     mine.ConsumeResource(mine.ResourceCapacity());
     expect("decaying", ShieldState::Blocked, "UIMineSellWindow");
 }

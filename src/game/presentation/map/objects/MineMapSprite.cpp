@@ -208,13 +208,9 @@ ShieldState MineMapSprite::NeededShield() const
 
 void MineMapSprite::UpdateShield(ShieldState state)
 {
-    if (state == ShieldState::Hiden || state == ShieldState::Destroy)
-    {
-        if (const auto shield = std::exchange(m_MineShield, nullptr))
-            shield->DestroyObject();
-        return;
-    }
-    if (!m_MineShield)
+    // A hidden shield is kept rather than made anew, so that one does not show through while the GUI manager hides
+    // them all.
+    if (!m_MineShield && state != ShieldState::Hiden)
     {
         m_MineShield = MapShield::Create(*ShieldPosition());
         if (m_MineShield)
