@@ -22,6 +22,7 @@ void UIDropPopup::Emit(Vec3 position, std::string_view text)
 {
     m_Label->SetText(text);
     WorldOffset = position;
+    SetOpacity(1);
     Tweens::Field(this, ScreenOffset, {0, ANIMATION_OFFSET}, ANIMATION_DURATION);
     Tweens::Property(this, &UIDropPopup::Opacity, &UIDropPopup::SetOpacity, 0, ANIMATION_DURATION)
         .SetEase(Ease::Linear)

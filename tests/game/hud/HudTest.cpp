@@ -144,9 +144,12 @@ TEST_F(HudTest, AResourceStaysListedOnceItHasBeenHeld)
     RestartAfter(std::chrono::seconds(1));
     EXPECT_EQ(listed(), before + 1);
 
-    Preferences::SetString(UIHudResource::PLAYER_PREFS_KEY, R"([1, "coal"])");
-    RestartAfter(std::chrono::seconds(1));
-    EXPECT_EQ(listed(), before);
+    for (const char* unreadable : {R"([1, "coal"])", "{oops"})
+    {
+        Preferences::SetString(UIHudResource::PLAYER_PREFS_KEY, unreadable);
+        RestartAfter(std::chrono::seconds(1));
+        EXPECT_EQ(listed(), before) << unreadable;
+    }
 }
 
 TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACity)
@@ -223,6 +226,26 @@ TEST_F(HudTest, TheQuestButtonMarksNewsOnlyWhileTheListIsClosed)
     EXPECT_FALSE(Shows("News"));
     for (const auto& row : UIQuestPanel::Current()->RegularQuestList()->Items())
         EXPECT_EQ(row->State(), UIQuestPanelItemState::Opened);
+}
+
+TEST_F(HudTest, TheQuestButtonCountsTheStoryRowsBesideTheOthers)
+{
+    const UIQuestPanel& panel = *UIQuestPanel::Current();
+    const auto shownRows = [&] {
+        return std::to_string(panel.PlotQuestList()->Items().size() + panel.RegularQuestList()->Items().size());
+    };
+    ASSERT_FALSE(panel.PlotQuestList()->Items().empty());
+    ASSERT_TRUE(panel.RegularQuestList()->Items().empty());
+    EXPECT_EQ(TextOf("QuestButton/Count"), shownRows());
+
+    ReachLevel(12);
+    StartQuests(true, 1);
+    StartQuests(false, 2);
+    RunFor(5);
+    CloseWindows();
+    TapButton("QuestButton");
+    RunFor(2);
+    EXPECT_EQ(TextOf("QuestButton/Count"), shownRows());
 }
 
 TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)

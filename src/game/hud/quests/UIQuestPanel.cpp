@@ -1,5 +1,6 @@
 #include "game/hud/quests/UIQuestPanel.h"
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -112,18 +113,29 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
     m_PlotQuestList->GetSceneObject().SetLocalXY(plotPlace);
     const float plotHeight = m_PlotQuestList->ItemsInterval() * static_cast<float>(plotCount);
     SceneObject& regular = m_RegularQuestList->GetSceneObject();
+    if (avoidsNotch)
+        Log::Info("PLOT_QUEST_NOTCH: {0}", "refreshing");
     if (avoidsNotch && (notch.isOnIOS || !(notch.IsNotchCorner() || notch.SplitRegularQuests())))
     {
         m_RegularQuestList->UpdateItemInterval(m_Notch.clipHeight, m_Notch.regularScale);
         regular.SetLocalXY(
             {m_Notch.regular.x, std::min(m_Notch.regular.y + m_Notch.clipHeight / 2, plotPlace.y - plotHeight)});
-        return ClipRegularList(m_Notch.clipHeight, regularCount, 0);
+        ClipRegularList(m_Notch.clipHeight, regularCount, 0);
     }
-    const float free = std::max(m_MaxHeight - plotHeight, 0.0f);
-    const Vec2 softness = m_RegularPanel->ClipSoftness();
-    m_RegularQuestList->UpdateItemInterval(free);
-    regular.SetLocalXY({softness.x, kHalfPlotRow - plotHeight - softness.y});
-    ClipRegularList(free, regularCount, -25);
+    else
+    {
+        const float free = std::max(m_MaxHeight - plotHeight, 0.0f);
+        const Vec2 softness = m_RegularPanel->ClipSoftness();
+        m_RegularQuestList->UpdateItemInterval(free);
+        regular.SetLocalXY({softness.x, kHalfPlotRow - plotHeight - softness.y});
+        ClipRegularList(free, regularCount, -25);
+    }
+    const auto place = [](const SceneObject& list) {
+        const Vec3 at = list.LocalPosition();
+        return Format("({0}, {1}, {2})", at.x, at.y, at.z);
+    };
+    Log::Info("PLOT_QUEST_NOTCH: reg: {0}. plot: {1}clip: {2}", place(regular), place(m_PlotQuestList->GetSceneObject()),
+              m_Notch.clipHeight);
 }
 
 void UIQuestPanel::ClipRegularList(float height, int rowCount, float shift)

@@ -31,9 +31,15 @@ namespace
 std::vector<int> LoadOnceVisibleIds()
 {
     std::vector<int> ids;
-    const Value stored = Json::Parse(Preferences::GetString(UIHudResource::PLAYER_PREFS_KEY));
-    if (stored.GetKind() != Value::Kind::List)
+    const std::string text = Preferences::GetString(UIHudResource::PLAYER_PREFS_KEY);
+    if (text.empty())
         return ids;
+    const Value stored = Json::Parse(text);
+    if (stored.GetKind() != Value::Kind::List)
+    {
+        Log::Warning("Cannot read {0}: {1}", UIHudResource::PLAYER_PREFS_KEY, text);
+        return ids;
+    }
     try
     {
         for (const Value& id : stored.AsList())
