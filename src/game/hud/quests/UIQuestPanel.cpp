@@ -134,8 +134,8 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
         const Vec3 at = list.LocalPosition();
         return Format("({0}, {1}, {2})", at.x, at.y, at.z);
     };
-    Log::Info("PLOT_QUEST_NOTCH: reg: {0}. plot: {1}clip: {2}", place(regular), place(m_PlotQuestList->GetSceneObject()),
-              m_Notch.clipHeight);
+    Log::Info("PLOT_QUEST_NOTCH: reg: {0}. plot: {1}clip: {2}", place(regular),
+              place(m_PlotQuestList->GetSceneObject()), m_Notch.clipHeight);
 }
 
 void UIQuestPanel::ClipRegularList(float height, int rowCount, float shift)
