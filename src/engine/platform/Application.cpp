@@ -36,6 +36,13 @@ void Application::SetKeepScreenAwake(bool awake)
     Platform::Current().KeepScreenAwake(awake);
 }
 
+bool Application::HasUserAuthorizedPermission(std::string_view)
+{
+    return true;
+}
+
+void Application::RequestUserPermission(std::string_view) {}
+
 void Application::Quit()
 {
     Static<Wishes>().quit = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 enum class RuntimePlatform
 {
@@ -62,6 +63,12 @@ namespace Application
 /// Shows a web page in the player's browser. An address of any other kind is refused with a warning.
 void OpenUrl(const std::string& url);
 void SetKeepScreenAwake(bool awake);
+
+/// Whether the player allows what a permission of the system, such as writing to shared storage, covers. The
+/// desktop asks for none, so everything is allowed there.
+[[nodiscard]] bool HasUserAuthorizedPermission(std::string_view permission);
+/// Puts the question to the player where the system asks it; the desktop has nothing to ask.
+void RequestUserPermission(std::string_view permission);
 
 /// The host ends the program normally after this frame.
 void Quit();

@@ -185,6 +185,14 @@ TEST_F(HudTest, TheZoomButtonGoesRoundThreeSteps)
     EXPECT_EQ(labels, (std::set<std::string>{"50%", "100%", "150%"}));
 }
 
+TEST_F(HudTest, TheCameraInTheDrawerTakesAPicture)
+{
+    TapButton("OpenHandle");
+    RunFor(1);
+    TapButton("Screenshot");
+    Window("UIScreenshotWindow");
+}
+
 TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)
 {
     const UIQuestList& list = *UIQuestPanel::Current()->RegularQuestList();

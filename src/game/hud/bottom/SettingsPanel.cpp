@@ -1,5 +1,6 @@
 #include "game/hud/bottom/SettingsPanel.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
 #include "game/core/GameManager.h"
@@ -71,12 +72,23 @@ void SettingsPanel::WhenCreated()
     GetSceneObject().SetLocalPosition(m_ClosePosition);
     ShowHandles();
     OnTap(this, m_zoomButton, &SettingsPanel::StepZoom);
-    OnTap(this, m_scrshotButton, [] { GUIManager::Instance()->TakeScreenshot(); });
+    OnTap(this, m_scrshotButton, &SettingsPanel::TakeScreenshot);
     OnTap(this, m_settingsButton, [] { WindowsManager::Instance()->OpenWindow("UISettingsWindow", {}, true); });
     OnTap(this, m_GiftButton, [] { GiftManager::Instance()->SendGiftRequest(); });
     GameManager::Instance()->m_MapCamera->ZoomChange.Add(this, &SettingsPanel::ReadZoom);
     GameManager::Instance()->m_CityCamera->ZoomChange.Add(this, &SettingsPanel::ReadZoom);
     CityScreenManager::Instance()->OnEnableCityScreen.Add(this, &SettingsPanel::OnEnableCityScreen);
+}
+
+void SettingsPanel::TakeScreenshot()
+{
+    constexpr std::string_view kStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
+    const bool isGranted = Application::HasUserAuthorizedPermission(kStorage);
+    Log::Info("WRITE_EXTERNAL_PERMISSION: {0}", isGranted);
+    if (isGranted)
+        GUIManager::Instance()->TakeScreenshot();
+    else
+        Application::RequestUserPermission(kStorage);
 }
 
 void SettingsPanel::ToggleOpen()

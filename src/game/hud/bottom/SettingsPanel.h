@@ -31,6 +31,8 @@ public:
 private:
     void WhenCreated() override;
     void ShowHandles();
+    /// Once the picture may be kept.
+    void TakeScreenshot();
     void StepZoom();
     void ReadZoom();
     void SetZoomState(ZoomState state);
