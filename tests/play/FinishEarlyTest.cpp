@@ -59,6 +59,8 @@ TEST_F(FinishEarlyTest, LeavingOrLackingGoldPaysNothingAndTheContractOutlivesThe
     OpenWindow("UIRapidContractWindow", haul);
     TapButton("Finish");
     EXPECT_EQ(OpenWindows().size(), 2u);
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), HasSubstr("|Finishing a contract now: " + haul->ItemData()->Name() + "\n"));
     CloseWindows();
     SetMoney(0, 100);
     OpenWindow("UIRapidContractWindow", haul);
@@ -109,6 +111,13 @@ TEST_F(FinishEarlyTest, AnUpgradeIsFinishedForItsPriceOrEndsByItself)
     OpenWindow("UIRapidWindow", warehouse);
     const Pay price = warehouse.RapidPrice();
     ASSERT_GT(price.m_GameMoney + price.m_RealMoney, 0);
+    SetMoney(0, 0);
+    TapButton("Finish");
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), HasSubstr("|Finishing an upgrade now: " + warehouse.Item()->Name() + "\n"));
+    EXPECT_EQ(warehouse.Level(), 1);
+    PressEscape();
+    SetMoney(50'000, 100);
     TapButton("Finish");
     EXPECT_EQ(warehouse.Level(), 2);
     EXPECT_EQ(Silver(), 50'000 - price.m_GameMoney);

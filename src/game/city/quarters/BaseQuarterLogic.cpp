@@ -204,7 +204,10 @@ bool BaseQuarterLogic::Rapid()
 {
     const QuarterItem* target = ItemUnderConstruction();
     const Pay price = RapidPrice();
-    if (!target || !Tools::CheckWithdraw(price, Bind(this, &BaseQuarterLogic::Rapid)))
+    const Tools::ShopPurpose purpose{State() == QuarterState::Upgrading ? "shop_purpose_rapid_upgrade"
+                                                                        : "shop_purpose_rapid_build",
+                                     Item()->m_itemNameKey};
+    if (!target || !Tools::CheckWithdraw(price, purpose, Bind(this, &BaseQuarterLogic::Rapid)))
         return false;
     const int purchasedGold = Tools::Spend(price, GameTransactionContextType::quarter, ItemId());
     StatisticsManager::Instance()->ReportQuarterBuildUpgradeAccelerate(CityItemId(), target->m_itemId, price,
