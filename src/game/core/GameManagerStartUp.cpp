@@ -4,6 +4,7 @@
 
 #include "base/Statics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
@@ -24,6 +25,8 @@
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
 #include "game/presentation/scenery/WaterCircle.h"
+#include "game/services/RIDuzVideoAdsManager.h"
+#include "game/social/FacebookManager.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
 namespace
@@ -242,7 +245,8 @@ Routine GameManager::OpenGame()
     WindowsManager::Instance()->StartProcessingWindows();
     SendResumeCommands();
     Started.RaiseGuarded();
-    // TODO(social): the sharing switch from the preference "PlayerSharingEnabled".
-    // TODO(rewarded-video): make sure that its manager exists.
+    // The switch of the share panel decides, at every start, whether the player shares.
+    FacebookManager::Instance()->SetPlayerSharingEnabled(Preferences::GetInt("PlayerSharingEnabled", 0) == 1);
+    (void)RIDuzVideoAdsManager::GetInstance();
     Log::Info("GameManager: done initting. isInitted:{0}", m_IsInitialized ? "True" : "False");
 }

@@ -24,6 +24,13 @@ void FacebookManager::ShareGraphStory(const FacebookGraphStory& story, bool reco
     Log::Info("Sharing \"{0} {1}\"", story.m_Action, story.m_Object);
 }
 
+void FacebookManager::SharePhoto(const std::string& photoPath)
+{
+    if (!AppSharingEnabled() || !Online())
+        return;
+    Log::Info("Sharing the photo {0}", photoPath);
+}
+
 FacebookGraphStory FacebookGraphStoryBuilder::BuildZoneUnlock(const AreaItem& area)
 {
     return {"reach", "territory", "/contest/timeline_actions_mobile.php?type=territory", area.m_itemId};

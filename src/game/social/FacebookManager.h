@@ -24,6 +24,8 @@ public:
     void SetPlayerSharingEnabled(bool enabled);
     /// Nothing without sharing or a connection. TODO(social): publish it, asking for the permission first.
     void ShareGraphStory(const FacebookGraphStory& story, bool recoverConnectionAndPermissions);
+    /// The same for a picture file. TODO(social): publish it, asking for the permission first.
+    void SharePhoto(const std::string& photoPath);
     [[nodiscard]] const std::optional<FacebookUser>& Profile() const { return m_Profile; }
     [[nodiscard]] const std::vector<FacebookUser>& Friends() const { return m_Friends; }
 

@@ -11,6 +11,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/effects/ScreenshotCamera.h"
 #include "game/quests/guide/Guide.h"
+#include "game/social/FacebookManager.h"
 #include "toolkit/widgets/UIPanel.h"
 
 namespace
@@ -94,6 +95,6 @@ void ScreenshotTools::SendScreenshotToFacebook()
 {
     if (!std::filesystem::exists(ScreenshotFile()))
         return;
-    // TODO(social): FacebookManager::SharePhoto(ScreenshotFile()).
+    FacebookManager::Instance()->SharePhoto(ScreenshotFile().string());
     SaveScreenshotToFacebook()();
 }
