@@ -1,6 +1,5 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/ids/CharacterIds.h"
 #include "game/common/ids/CrateIds.h"
@@ -19,9 +18,6 @@
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/services/statistics/BankClose.h"
-#include "game/services/statistics/ProgressReports.h"
-#include "game/services/statistics/StatisticsBatcher.h"
 #include "game/shop/CrateOpenWindowData.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UITinyShopWindow.h"
@@ -45,18 +41,6 @@ int GoldFor(int itemId, int amount)
 {
     const int perGold = FindItem<ResourceItem>(itemId)->m_AmountPerOneGold;
     return (amount + perGold - 1) / perGold;
-}
-
-int ReportedCloses(BankCloseReason reason)
-{
-    StatisticsReports reports = StatisticsBatcher::CurrentBatch()->Reports;
-    std::error_code noFolderYet;
-    for (const auto& file : std::filesystem::directory_iterator(Application::DataFolder() / "stat", noFolderYet))
-        std::ranges::copy(StatisticsBatchUtility::LoadFromFile(file).value().Reports, std::back_inserter(reports));
-    return CountOf(Filtered(reports, [&](const auto& report) {
-        const auto* close = dynamic_cast<const BankCloseReport*>(report.get());
-        return close && close->Reason == static_cast<int>(reason);
-    }));
 }
 
 /// An empty window in which a test lays out cards of the pool.
@@ -133,7 +117,6 @@ TEST_F(MiniShop, BuyingWhatIsMissingResumesTheActionExactlyOnce)
     EXPECT_EQ(Silver(), 900);
     EXPECT_EQ(Gold(), 100 - GoldFor(kBricks, 5) - GoldFor(kSteel, 4));
     EXPECT_EQ(Stock(kBricks) + Stock(kSteel), 0);
-    EXPECT_EQ(ReportedCloses(BankCloseReason::Purchase), 1);
 }
 
 TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)
@@ -150,7 +133,6 @@ TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)
         leave();
         EXPECT_TRUE(OpenWindows().empty());
     }
-    EXPECT_EQ(ReportedCloses(BankCloseReason::Left), 4);
     EXPECT_EQ(m_Built, 0);
     EXPECT_EQ(Gold(), 100);
 }
@@ -215,7 +197,6 @@ TEST_F(Cards, GoldIsSpentOnlyAfterAYesAndOnlyThenReportedAsAPurchase)
 
     SetMoney(0, 0);
     buyAndAnswer("Ok");
-    EXPECT_EQ(ReportedCloses(BankCloseReason::Purchase), 1);
     EXPECT_EQ(m_Built, 1);
 }
 

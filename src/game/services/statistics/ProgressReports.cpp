@@ -117,15 +117,6 @@ void LackOfResourcesReport::Persist(SaveTable table)
     table.Field("did_buy_resource", DidBuy);
 }
 
-void BankCloseReport::Persist(SaveTable table)
-{
-    StatisticsReport::Persist(table);
-    table.Field("bank_type", Bank);
-    table.Field("currency_type", Currency);
-    table.Field("close_reason", Reason);
-    table.Field("amount", Amount);
-}
-
 void LevelStatisticsReport::Persist(SaveTable table)
 {
     StatisticsReport::Persist(table);

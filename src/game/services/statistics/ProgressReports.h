@@ -89,17 +89,6 @@ struct LackOfResourcesReport final : StatisticsReport
     bool DidBuy = false;
 };
 
-/// The three codes are those of BankClose.h.
-struct BankCloseReport final : StatisticsReport
-{
-    void Persist(SaveTable table) override;
-
-    int Bank = 0;
-    int Currency = 0;
-    int Reason = 0;
-    int Amount = 0;
-};
-
 struct LevelStatisticsReport final : StatisticsReport
 {
     /// False for the first level, which nobody reaches.

@@ -42,6 +42,7 @@ public:
     void ReportContractFinish(int contractItemId);
     void ReportDropRandomPart(int itemId, int quantity);
     void ReportLackOfResourceWindowClose(const std::string& resourceName, int amount, bool didBuy);
+    /// Records nothing: no report kind stands for a closed shop.
     void ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason, int amount);
     void ReportGameLoadingTime(float loadingTimeInSeconds);
     void ReportLocationComplete(int locationItemId, bool victory);

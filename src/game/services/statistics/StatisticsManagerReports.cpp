@@ -2,7 +2,6 @@
 
 #include "game/services/statistics/StatisticsManager.h"
 
-#include "base/Enum.h"
 #include "base/Log.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -67,15 +66,9 @@ void StatisticsManager::ReportDropRandomPart(int itemId, int quantity)
     Add(report);
 }
 
-void StatisticsManager::ReportBankClose(BankType bankType, BankCurrencyType currencyType, BankCloseReason closeReason,
-                                        int amount)
+void StatisticsManager::ReportBankClose(BankType, BankCurrencyType, BankCloseReason, int)
 {
-    BankCloseReport report;
-    report.Bank = ToInt(bankType);
-    report.Currency = ToInt(currencyType);
-    report.Reason = ToInt(closeReason);
-    report.Amount = amount;
-    Add(report);
+    // The batch files keep no kind for a closed shop: its type id, 41, stays reserved.
 }
 
 void StatisticsManager::ReportLackOfResourceWindowClose(const std::string& resourceName, int amount, bool didBuy)

@@ -61,7 +61,6 @@ constexpr ActivatorInfo kKinds[] = {
     Kind<GameLoadingStepReport>(38),
     Kind<GameLoadingFinishReport>(39),
     Kind<GameIntroReport>(40),
-    Kind<BankCloseReport>(41),
     Kind<LackOfResourcesReport>(42),
 };
 } // namespace
