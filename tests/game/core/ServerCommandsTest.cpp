@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/LocMan.h"
 #include "game/core/commands/GameCommands.h"
@@ -5,6 +6,7 @@
 #include "game/core/commands/ReputationCommands.h"
 #include "game/core/commands/SocialCommands.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/StorageController.h"
 #include "support/OnlineGameTest.h"
 
 using testing::ElementsAre;
@@ -114,4 +116,29 @@ TEST_F(ServerCommandsTest, TheRatingIsGatheredByCity)
     EXPECT_THAT(city.m_Reward.at(0).m_Items, ElementsAre(std::pair(7, 3)));
     EXPECT_EQ(rating->m_CityData[1].m_TopDataListPastWeek.at(0).m_Diff, -2);
     EXPECT_EQ(rating->m_CityData[1].m_ExpirationTime, 0);
+}
+
+TEST_F(ServerCommandsTest, EachCommandReadsItsStatusAsItsOwnAnswersGiveIt)
+{
+    const std::vector<std::string> ids{"1"};
+    EXPECT_TRUE(Answered<SyncProfileCommand>(R"({"status": "100"})")->Succeded());
+    EXPECT_TRUE(Answered<AcceptIncomeRequestCommand>(R"({"status": "100"})", "1")->Succeeded());
+    EXPECT_FALSE(Answered<SaveProfileCommand>(R"({"status": "100"})", "p", "m", false)->ProfileSaved());
+    EXPECT_FALSE(Answered<SendRequestAdminMineCommand>(R"({"status": "100"})", 3, ids)->RequestDelivered());
+    ExpectError("SaveProfileCommand");
+    ExpectError("SendRequestAdminMineCommand");
+
+    const auto identity = Answered<GetUserIdCommand>(R"({"user_id": 42})");
+    EXPECT_EQ(std::pair(identity->UserId(), identity->AuthKey()), std::pair(std::string("42"), std::string()));
+
+    EXPECT_EQ(Answered<LoadSharedProfileCommand>(R"({"status": 101})", "other")->ProfileJsonString(), "");
+    ExpectError("Invlid state");
+    EXPECT_FALSE(Answered<RestoreProfileCommand>(R"({"status": 100})")->ProfileRestored());
+    EXPECT_FALSE(Files::Exists(StorageController::ProfileReplacementFilename()));
+
+    const auto upload = Make<SaveProfileCommand>("p", "m", false);
+    const Value levelBefore = upload->Parameters().Get("state")["level"];
+    upload->OverrideStateLevelAndExp(0, 150);
+    EXPECT_EQ(upload->Parameters().Get("state")["level"], levelBefore);
+    EXPECT_EQ(upload->Parameters().Get("state")["exp"], 150);
 }

@@ -67,3 +67,16 @@ TEST_F(Utilities, SequencesKeepTheirEdges)
     EXPECT_EQ(stack.Pop(), 2);
     EXPECT_THROW(stack.Pop(), std::out_of_range);
 }
+
+TEST_F(Utilities, AnAlignedObjectMovesToTheEvenCoordinateAwayFromZero)
+{
+    const std::pair<float, float> cases[] = {{3.7f, 4}, {2.2f, 2}, {-0.5f, -2}, {-2.5f, -4}, {6, 6}};
+    for (const auto [from, to] : cases)
+    {
+        const auto object = Place(fmt::format(
+            R"({{"position": [{0}, {0}, 7.5], "components": [{{"type": "AlignPosition", "m_AlignPosX": true}}]}})",
+            from));
+        Frames();
+        EXPECT_EQ(object->Position(), Vec3(to, from, 7.5f)) << from;
+    }
+}

@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/ServicesContainer.h"
+#include "game/services/statistics/ProgressReports.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "support/GameTest.h"
@@ -209,4 +210,53 @@ TEST_F(Statistics, EveryKindWritesItsKeysInTheirOrderAndReadsThemBack)
     EXPECT_EQ(Value(RecordOf(*tutorial))["tid"], 1);
     EXPECT_EQ(Value(RecordOf(*tutorial))["step"], 1);
     EXPECT_EQ(Value(RecordOf(*StaticActivator::CreateInstance("GameIntroReport")))["intro_type"], "intro");
+}
+
+TEST_F(Statistics, ReservedAndUnknownTypeIdsMakeNoReport)
+{
+    for (const int typeId : {15, 16, 41, 0, 43})
+    {
+        EXPECT_FALSE(StaticActivator::CreateInstance(typeId)) << typeId;
+        ExpectError(fmt::format("Info not found for type_id={}", typeId));
+    }
+    EXPECT_EQ(StaticActivator::GetTypeId(typeid(PriceStatisticsReport)), StaticActivator::InvalidTypeId);
+    EXPECT_EQ(StaticActivator::GetTypeId(typeid(StatisticsReport)), StaticActivator::InvalidTypeId);
+    ExpectError("type=PriceStatisticsReport");
+    ExpectError("type=StatisticsReport");
+}
+
+TEST_F(Statistics, TheReportOfReachingLevelSevenStillClosesASmallBatch)
+{
+    StartLevel();
+    const auto open = [] { return StatisticsBatcher::CurrentBatch()->Reports; };
+    Player().AddExperience(500);
+    ASSERT_EQ(Player().PlayerLevel(), 6);
+    // Each level pays its reward, reported as a transaction, before it is reported itself.
+    while (open().size() != 2)
+        Reports().ReportDropRandomPart(1, 1);
+
+    Player().AddExperience(200);
+
+    ASSERT_EQ(open().size(), 2u) << "level 7 closed the batch of four, and level 8 went into one of 32";
+    const auto* level = dynamic_cast<const LevelStatisticsReport*>(open().back().get());
+    ASSERT_TRUE(level);
+    EXPECT_EQ(std::tuple(level->Level, level->Gold, level->GoldBalance),
+              std::tuple(8, Player().MoneyReal(), std::int64_t{Player().MoneyReal()}));
+    EXPECT_EQ(StatisticsBatcher::MaxBatchSize(), 32);
+}
+
+TEST_F(Statistics, ATutorialStepCountsTheSecondsSinceTheLastOrSinceTheStart)
+{
+    StartLevel();
+    Player().AddExperience(700); // Past the small batches, which might close under the test.
+    const auto lastDuration = [] {
+        const auto& reports = StatisticsBatcher::CurrentBatch()->Reports;
+        return dynamic_cast<const TutorialStatisticsReport&>(*reports.back()).Duration;
+    };
+    RunFor(3);
+    Reports().ReportTutorial(1, 1);
+    EXPECT_THAT(lastDuration(), testing::AllOf(testing::Ge(3), testing::Le(4)));
+    RunFor(95);
+    Reports().ReportTutorial(1, 2);
+    EXPECT_THAT(lastDuration(), testing::AllOf(testing::Ge(95), testing::Le(96)));
 }
