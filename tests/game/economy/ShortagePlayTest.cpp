@@ -14,7 +14,6 @@ TEST_F(EconomyPlay, ANewPlayerHasStockAndIsToldHowToEarnWhatIsMissing)
     EXPECT_FALSE(Tools::CheckWithdraw({Silver() + 250, Gold() + 3}));
     Window("UIInfoWindow");
     EXPECT_THAT(TextOf(), testing::HasSubstr("You need 250 more silver and 3 more gold.\nGold comes with"));
-    Screenshot("missing-money");
     CloseWindows();
 
     // The screen names what the money was for.
@@ -22,6 +21,7 @@ TEST_F(EconomyPlay, ANewPlayerHasStockAndIsToldHowToEarnWhatIsMissing)
     EXPECT_FALSE(Tools::CheckWithdraw({Silver() + 1}, {"shop_purpose_repair", coal.m_itemNameKey}));
     Window("UIInfoWindow");
     EXPECT_THAT(TextOf(), testing::HasSubstr("|Repair: " + coal.Name() + "\nYou need 1 more silver."));
+    Screenshot("missing-money");
     CloseWindows();
     EXPECT_FALSE(Tools::CheckWithdraw({0, Gold() + 1}, {"shop_purpose_create_contract", ""}));
     Window("UIInfoWindow");
