@@ -391,6 +391,29 @@ TEST_F(CityWindowsTest, TheAcademyRetrainsForOneCourseFeeAndExpertsForTheirs)
 }
 
 // With a single ordinary trade there is nothing to draw, so the course must not begin.
+TEST_F(CityWindowsTest, TheAcademyRetrainsTheTradeOnThePageInView)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    auto trades = Filtered(ItemManager::Instance()->GetItems<AdministratorItem>(),
+                           [](const AdministratorItem* item) { return item->m_ResorePercent == 0; });
+    std::ranges::stable_sort(trades, {}, &AdministratorItem::m_sortIndex);
+    for (const AdministratorItem* trade : trades)
+        if (Stock(trade->m_itemId) == 0)
+            Give(trade->m_itemId, 1);
+    // One page for each trade, in the order of their sort index.
+    const AdministratorItem& onSecondPage = *trades.at(1);
+    const int owned = Stock(onSecondPage.m_itemId);
+    const auto staff = [&] { return SumOf(trades, [](const auto* trade) { return Stock(trade->m_itemId); }); };
+    const int before = staff();
+    OpenWindow("UIAcademyWindow", academy, true);
+    TapButton("Down");
+    RunFor(1);
+    TapButton("Start");
+    RunFor(1);
+    EXPECT_EQ(Stock(onSecondPage.m_itemId), owned - 1);
+    EXPECT_EQ(staff(), before) << "one is taken, another drawn instead";
+}
+
 TEST_F(CityWindowsTest, RetrainingWithoutAnotherTradeTakesNothing)
 {
     BaseQuarterLogic& academy = AcademyWithForemen();
