@@ -8,7 +8,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/quests/GlobalEventManager.h"
 #include "support/TestCatalogue.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -18,6 +20,17 @@
 namespace
 {
 constexpr float kWindowPatience = 10;
+
+/// What a request carries to be turned down when its turn comes, as one that went stale in the queue.
+class StaleContext final : public WindowContext
+{
+public:
+    [[nodiscard]] bool IsValid() const override { return false; }
+};
+
+/// Holds the harness's subscriptions.
+class Catcher final : public Object
+{};
 
 /// The nearest shown descendant of that name.
 Ref<SceneObject> FindShown(SceneObject& root, std::string_view name)
@@ -46,7 +59,10 @@ Ref<SceneObject> FindPart(std::string_view path)
 }
 } // namespace
 
-PlayTest::PlayTest() : m_FirstTutorial(TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, {})) {}
+PlayTest::PlayTest()
+    : m_FirstTutorial(TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, {})),
+      m_BubbleCatcher(Make<Catcher>())
+{}
 
 PlayTest::~PlayTest()
 {
@@ -79,7 +95,22 @@ void PlayTest::WaitForLevel()
     WaitUntil([] {
         return GameManager::Instance() && Game().IsInitialized() && WindowsManager::Instance()->IsProcessingWindows();
     });
+    LeaveOutQuestBubbles();
     Frames();
+}
+
+void PlayTest::LeaveOutQuestBubbles()
+{
+    if (m_KeepsQuestBubbles)
+        return;
+    // The bubble window is asked for by name once the plot list has opened, and its request is announced before it is
+    // served: turned down there, it leaves the screen as if the window did not exist.
+    GlobalEventManager::Instance()->RegisterCallBack(
+        GlobalEvent::CreatingWindow, m_BubbleCatcher.Get(), [](GlobalEvent, const Any& context) {
+            if (const auto request = context.As<PendingWindowProfile>();
+                request && request->m_Name == "UIQuestBubbleWindow")
+                context.Get<PendingWindowProfile>().m_Context = Any(Make<StaleContext>());
+        });
 }
 
 GameManager& PlayTest::Game()

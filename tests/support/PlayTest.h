@@ -9,7 +9,8 @@ class PlayerProfileManager;
 
 /// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
 /// After a restart or a map switch the game is again at the point where the player can act. The first tutorial, which
-/// would lock a fresh profile for a long while, is left out unless the test asks for it.
+/// would lock a fresh profile for a long while, and the quest bubbles, which would stand over the map after every new
+/// plot quest, are left out unless the test asks for them.
 class PlayTest : public EngineTest
 {
 public:
@@ -24,6 +25,8 @@ public:
     void KeepFirstTutorial();
     /// The same for a level that is loading already, as after a map switch; it closes nothing.
     void WaitForLevel();
+    /// Lets the quest bubbles open, for this test and its restarts.
+    void KeepQuestBubbles() { m_KeepsQuestBubbles = true; }
 
     [[nodiscard]] static GameManager& Game();
     [[nodiscard]] static PlayerProfileManager& Player();
@@ -75,7 +78,11 @@ protected:
 
 private:
     static void RequestWindow(const std::string& name, Any context, bool clearScreen);
+    /// Unless kept, drops the level's requests for the quest bubbles as they come up.
+    void LeaveOutQuestBubbles();
     /// The script that this test took out, if it took it out.
     TutorialBuilder::Script m_FirstTutorial;
+    bool m_KeepsQuestBubbles = false;
+    Ptr<Object> m_BubbleCatcher;
     UIBaseWindow& AwaitWindow(const std::function<bool(UIBaseWindow&)>& isWanted, std::string_view wanted);
 };

@@ -1,10 +1,16 @@
 #include "base/Format.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIDialogWindow.h"
+#include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/quests/windows/UIQuestHudPanel.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -24,6 +30,19 @@ Ref<Quest> QuestOf(int id)
 }
 
 using QuestWindows = PlayTest;
+
+std::vector<Ref<UIQuestItem>> PlotRows()
+{
+    return GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->Items();
+}
+
+/// The quests under way are dropped, the next of the plot comes up in the column, and its bubble window is there.
+UIQuestBubbleWindow& NextPlotQuest(PlayTest& test)
+{
+    for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
+        quest->ForceClose();
+    return test.Window<UIQuestBubbleWindow>();
+}
 } // namespace
 
 TEST_P(LayoutTest, UIQuestWindow)
@@ -37,6 +56,19 @@ TEST_P(LayoutTest, UIQuestWindow)
 }
 
 WINDOW_LAYOUT(UIQuestFinishWindow, QuestOf(kMarket));
+
+TEST_P(LayoutTest, UIQuestBubbleWindow)
+{
+    KeepQuestBubbles();
+    StartPlaying();
+    const UIQuestBubbleWindow& window = NextPlotQuest(*this);
+    ExpectError("ForceClose");
+    WaitUntil([&] { return window.ActiveQuestItem() && window.ActiveQuestItem()->IsBubbleShowing(); });
+    RunFor(1);
+    CheckLayout();
+    CheckLayoutOf(window.ActiveQuestItem()->GetSceneObject().GetComponentInChildren<DialogMessage>()->GetSceneObject(),
+                  "bubble");
+}
 
 TEST_P(LayoutTest, UIDialogWindow)
 {
@@ -67,6 +99,46 @@ TEST_F(QuestWindows, SkippingTasksPaysOnceForEachAndTheLastClosesTheWindow)
     OpenWindow("UIQuestWindow", QuestOf(kViaduct), true);
     EXPECT_THAT(TextOf("Tasks"), HasSubstr("30/30"));
     EXPECT_FALSE(Shows("Rapid") || Shows("Guide"));
+}
+
+TEST_F(QuestWindows, EachNewPlotQuestSpeaksUntilATapAndThenItsWindowGoes)
+{
+    KeepQuestBubbles();
+    StartPlaying();
+    for (int quest = 0; quest < 2; ++quest)
+    {
+        const UIQuestBubbleWindow& window = NextPlotQuest(*this);
+        WaitUntil([&] { return window.ActiveQuestItem() != nullptr; });
+        const Ref<UIQuestItem> row = window.ActiveQuestItem();
+        EXPECT_EQ(row, PlotRows().back());
+        EXPECT_TRUE(row->IsBubbleShowing());
+        EXPECT_FALSE(row->WasBubbleShown());
+        Press(Part("Anywhere"));
+        RunFor(1);
+        EXPECT_TRUE(row->IsBubbleShowing()) << "The press alone moves nothing on";
+        Release();
+        RunFor(1);
+        EXPECT_FALSE(row->IsBubbleShowing());
+        EXPECT_TRUE(row->WasBubbleShown());
+        EXPECT_THAT(OpenWindows(), ElementsAre());
+    }
+    ExpectError("ForceClose");
+}
+
+TEST_F(QuestWindows, TheBubbleWindowStepsAsideForATutorialAndLeavesNoBubbleBehind)
+{
+    KeepQuestBubbles();
+    StartPlaying();
+    UIQuestBubbleWindow& window = NextPlotQuest(*this);
+    ExpectError("ForceClose");
+    WaitUntil([&] { return window.ActiveQuestItem() != nullptr; });
+    EXPECT_FALSE(window.CallEvent(ComponentId::ButtonOk, UIEventId::OnPress, 0));
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    EXPECT_TRUE(window.CallEvent(ComponentId::ButtonClose, UIEventId::OnPress, 0));
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+    EXPECT_TRUE(std::ranges::none_of(PlotRows(), &UIQuestItem::IsBubbleShowing));
+    GUIManager::Instance()->m_QuestBubblesLock = false;
 }
 
 TEST_F(QuestWindows, AHastyReaderStillSeesTheRightSpeakerAndTheEndClosesTheQuest)
