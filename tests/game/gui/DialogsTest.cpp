@@ -228,6 +228,25 @@ TEST_F(Dialogs, TheRequirementListPopsOutAtAPressAnywhere)
     EXPECT_THAT(OpenWindows(), IsEmpty());
 }
 
+TEST_F(Dialogs, AnItemActionWindowClosesOnlyWhenItsActionSaysSo)
+{
+    bool done = false;
+    const Pay reward{0, 3, {{kCoal, 0}, {0, 5}, {kLantern, 2}}};
+    OpenWindow("UIItemActionWindow",
+               UIItemActionWindow::ContextData{FindItem(kPuffin), reward, "", "", "", "Sell", [&] { return done; }});
+    EXPECT_EQ(Part("Rewards").ChildCount(), 2) << "gold and silver, then only items that are there";
+    TapButton("Action");
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIItemActionWindow"));
+    done = true;
+    TapButton("Action");
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    OpenWindow("UIItemActionWindow", UIItemActionWindow::ContextData{FindItem(kPuffin)});
+    EXPECT_FALSE(Shows("Reward"));
+    TapButton("Action");
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIItemActionWindow")) << "without an action it stays";
+}
+
 TEST_F(Dialogs, SettingsGoStraightToTheirOwners)
 {
     OpenWindow("UISettingsWindow");
@@ -290,4 +309,9 @@ TEST_F(PlayTest, AGoodRatingGoesToTheServer)
     WaitUntil([&] { return server.Count("game.save_feedback") > 0; });
     EXPECT_THAT(server.Requests("game.save_feedback").back().body, testing::ContainsRegex(R"("stars":"?4)"));
     EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    OpenWindow("UIRateGameWindow");
+    TapButton("Close");
+    WaitUntil([&] { return server.Count("game.save_feedback") > 1; });
+    EXPECT_THAT(server.Requests("game.save_feedback").back().body, testing::ContainsRegex(R"("stars":"?0)"));
 }

@@ -29,10 +29,11 @@ struct UIInfoWindowExButtonData
         blue = 3,
         grey = 4
     };
+    using ButtonAction = Action;
 
     std::string m_ButtonText;
     ButtonType m_ButtonType = ButtonType::green;
-    Action m_ButtonAction;
+    ButtonAction m_ButtonAction;
 };
 
 /// What "UIInfoWindowEx" shows: a character with a message and a row of buttons.

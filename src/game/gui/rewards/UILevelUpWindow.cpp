@@ -40,6 +40,7 @@ void UILevelUpWindow::Describe(Fields<UILevelUpWindow>& fields)
     fields.Required("m_AcceptButtonLabel", &UILevelUpWindow::m_AcceptButtonLabel);
     fields.Required("m_availabilityGroup", &UILevelUpWindow::m_availabilityGroup);
     fields.Optional("m_lever", &UILevelUpWindow::m_lever);
+    fields.Message("OnSharingChange", &UILevelUpWindow::OnSharingChange);
 }
 REGISTER_CLASS(UILevelUpWindow);
 
@@ -48,9 +49,14 @@ void UILevelUpWindow::OnOpened(const Any& context)
     CloseOnTap(this, {m_crossButton, m_acceptButton});
     const PlayerLevelData& level = context.Get<PlayerLevelData>();
     ShowText(m_levelLabel, ToText(level.m_level));
-    ShowTextKey(m_AcceptButtonLabel, "level_up_window_accept");
+    OnSharingChange(false);
     ShowRewards(level);
     ShowNewVehicle(level.m_level);
+}
+
+void UILevelUpWindow::OnSharingChange(bool)
+{
+    ShowTextKey(m_AcceptButtonLabel, "level_up_window_accept");
 }
 
 void UILevelUpWindow::ShowRewards(const PlayerLevelData& level)

@@ -18,6 +18,8 @@ public:
 
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override { return m_acceptButton; }
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
+    /// Writes the accept button's caption again.
+    void OnSharingChange(bool sharing);
 
 private:
     void OnOpened(const Any& context) override;

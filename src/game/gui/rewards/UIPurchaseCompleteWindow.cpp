@@ -12,6 +12,18 @@ namespace
 {
 constexpr std::size_t kPartsInView = 3;
 constexpr float kScrollStep = 1.5f;
+
+/// Orders the row: gold, silver, then experience and the items as they come.
+std::string_view PartName(int id)
+{
+    switch (id)
+    {
+    case UIResourceItem::GOLD: return "00_Gold";
+    case UIResourceItem::SILVER: return "01_Silver";
+    case UIResourceItem::EXPERIENCE: return "02_Exp";
+    default: return "02_Item";
+    }
+}
 } // namespace
 
 void UIPurchaseCompleteWindow::Describe(Fields<UIPurchaseCompleteWindow>& fields)
@@ -51,7 +63,11 @@ void UIPurchaseCompleteWindow::ShowReward(const Pay& reward)
         m_ResourceGrid->pivot = GridPivot::MiddleLeft;
         m_ResourceGrid->GetSceneObject().SetLocalX(-m_ResourceGrid->cellWidth * (kPartsInView - 1) / 2);
     }
-    RebuildChildren(m_ResourceGrid->GetSceneObject(), m_ResourceItemPrefab, parts, ShowRewardPart);
+    RebuildChildren(m_ResourceGrid->GetSceneObject(), m_ResourceItemPrefab, parts,
+                    [](UIResourceItem& icon, const ItemPrice& part) {
+                        icon.GetSceneObject().SetName(std::string(PartName(part.m_ItemId)));
+                        ShowRewardPart(icon, part);
+                    });
     m_GridLeftButton->SetActive(scrolls);
     m_GridRightButton->SetActive(scrolls);
     m_DraggablePanel->SetEnabled(scrolls);

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImagePlus.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "toolkit/widgets/UILabel.h"
 
 void UIWindowCamera::WhenCreated()
 {
@@ -62,3 +64,29 @@ void UICloseWindow::OnClick()
     if (m_window)
         m_window->Destroy();
 }
+
+void OnClickCloseWindow::Describe(Fields<OnClickCloseWindow>& fields)
+{
+    fields.Message("OnClick", &OnClickCloseWindow::OnClick);
+}
+REGISTER_CLASS(OnClickCloseWindow);
+
+void OnClickToggleWindow::Describe(Fields<OnClickToggleWindow>& fields)
+{
+    fields.Optional("m_Window", &OnClickToggleWindow::m_Window);
+    fields.Message("OnClick", &OnClickToggleWindow::OnClick);
+}
+REGISTER_CLASS(OnClickToggleWindow);
+
+void UIButtonCloseContractWindow::Describe(Fields<UIButtonCloseContractWindow>& fields)
+{
+    fields.Message("OnClick", &UIButtonCloseContractWindow::OnClick);
+}
+REGISTER_CLASS(UIButtonCloseContractWindow);
+
+void UIEventType::Describe(Fields<UIEventType>& fields)
+{
+    fields.Optional("Labels", &UIEventType::Labels);
+    fields.Optional("Images", &UIEventType::Images);
+}
+REGISTER_CLASS(UIEventType);

@@ -3,9 +3,12 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <vector>
 
 class Camera;
 class UIBaseButton;
+class UIBaseImagePlus;
+class UILabel;
 
 /// On every window's camera: wipes the texture that an appearing window is drawn into.
 class UIWindowCamera final : public Component
@@ -52,4 +55,46 @@ private:
     void OnClick();
 
     Ref<SceneObject> m_window;
+};
+
+// Layouts carry these beside their buttons; they have no behaviour of their own.
+
+class OnClickCloseWindow final : public Component
+{
+public:
+    static void Describe(Fields<OnClickCloseWindow>& fields);
+
+private:
+    void OnClick() {}
+};
+
+class OnClickToggleWindow final : public Component
+{
+public:
+    static void Describe(Fields<OnClickToggleWindow>& fields);
+
+private:
+    void WhenFirstRun() override {}
+    void OnClick() {}
+
+    /// A window layout.
+    Ref<SceneObject> m_Window;
+};
+
+class UIButtonCloseContractWindow final : public Component
+{
+public:
+    static void Describe(Fields<UIButtonCloseContractWindow>& fields);
+
+private:
+    void OnClick() {}
+};
+
+class UIEventType final : public Component
+{
+public:
+    static void Describe(Fields<UIEventType>& fields);
+
+    std::vector<Ref<UILabel>> Labels;
+    std::vector<Ref<UIBaseImagePlus>> Images;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Any.h"
 #include "base/Object.h"
+#include "base/Vectors.h"
 
 #include <string>
 
@@ -17,4 +19,16 @@ struct AssuredWindowContext
 {
     int m_AssuredWindowRequestId = 0;
     std::string m_ContextString;
+};
+
+/// A window asked for by name, with its context and its place.
+struct WindowParameters
+{
+    WindowParameters(std::string windowName, Any data, Vec3 position)
+        : m_windowName(std::move(windowName)), m_data(std::move(data)), m_position(position)
+    {}
+
+    std::string m_windowName;
+    Any m_data;
+    Vec3 m_position;
 };

@@ -11,6 +11,7 @@
 #include "toolkit/text/TextMesh.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UIAtlas.h"
+#include "toolkit/widgets/UISprite.h"
 
 using Display = WidgetTest;
 
@@ -72,6 +73,35 @@ TEST_F(Display, ARatingDimsAndHidesStars)
 
     row->GetComponent<UIRating>()->SetMaxRating(5);
     EXPECT_TRUE(row->Child(4).IsActive());
+}
+
+TEST_F(Display, AFlickerFollowsTheClockAndGivesTheColourBack)
+{
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const auto flicker = [&](const std::string& colors) {
+        const Ref<SceneObject> object =
+            Add(R"({"components": [{"class": "UIEpilepsyFlicker", "m_Sprite": "Face", "m_Colors": )" + colors +
+                R"(}], "children": [{"name": "Face", "components": [{"class": "UISprite",
+            "color": [0.5, 0.5, 0.5, 1]}]}]})");
+        return object->GetComponentInChildren<UISprite>();
+    };
+    const Ref<UISprite> idle = flicker("[]");
+    Frames(3);
+    EXPECT_EQ(idle->GetColor(), grey) << "nothing to show";
+
+    const Ref<UISprite> flashing = flicker("[[1, 0, 0, 1], [0, 1, 0, 1]]");
+    std::vector<Color> seen;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Frames();
+        if (seen.empty() || seen.back() != flashing->GetColor())
+            seen.push_back(flashing->GetColor());
+    }
+    ASSERT_GE(seen.size(), 4u) << "a colour every 0.2 s";
+    for (std::size_t index = 1; index < seen.size(); ++index)
+        EXPECT_EQ(seen[index], seen[index - 1] == red ? green : red);
+    flashing->GetSceneObject().Parent()->SetActive(false);
+    EXPECT_EQ(flashing->GetColor(), grey);
 }
 
 TEST_F(Display, DigitsShowTheTwoLargestUnits)

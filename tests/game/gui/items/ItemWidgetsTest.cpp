@@ -15,9 +15,11 @@
 #include "game/gui/items/UIPricePanel.h"
 #include "game/gui/items/UIResourceWidget.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
+#include "game/gui/rewards/UIPurchaseButton.h"
 #include "game/world/MapObjectStorage.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 
 namespace
 {
@@ -99,6 +101,33 @@ TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmounts)
     EXPECT_EQ(lines[0]->GetSceneObject().LocalPosition().x, -50 - 44);
     EXPECT_EQ(lines[1]->GetSceneObject().LocalPosition().x, 50 + 22);
     EXPECT_TRUE(IsMarked(lines[0]) && !IsMarked(lines[1]));
+}
+
+TEST_F(ItemWidgets, APurchaseButtonShowsTheFirstPartOfItsPrice)
+{
+    const auto button =
+        Place(R"({"components": [{"type": "UIPurchaseButton", "m_Sprite": "Face", "m_PriceLabel": "Label",
+        "m_PriceImage": "Icon"}], "children": [{"name": "Face", "components": [{"class": "UISprite"}]},
+        {"name": "Label", "components": [{"type": "UILabel", "font": "Fonts/Body"}]},
+        {"name": "Icon", "components": [{"type": "UIBaseImage"}]}]})")
+            ->GetComponent<UIPurchaseButton>();
+    const struct
+    {
+        Pay price;
+        std::string text;
+        int picture;
+        std::string face;
+    } cases[]{{{20, 5}, "5", TextureIds::kGold, "gold_button"},
+              {{20}, "20", TextureIds::kSilver, "blue_button"},
+              {{0, 0, {{kCoal, 3}, {kWood, 1}}}, "3", kCoal, "blue_button"},
+              {{}, "0", 0, "blue_button"}};
+    for (const auto& [price, text, picture, face] : cases)
+    {
+        button->Display(price);
+        EXPECT_EQ(button->PriceLabel()->Text(), text);
+        EXPECT_EQ(button->PriceImage()->TextureId(), picture);
+        EXPECT_EQ(button->GetComponentInChildren<UISprite>()->SpriteName(), face);
+    }
 }
 
 TEST_F(ItemWidgets, AResourcePanelReusesItsEntries)

@@ -49,17 +49,25 @@ void CheckmarkMover::WhenFirstRun()
 {
     if (!m_Checkbox)
         return;
-    GetSceneObject().SetLocalPosition(Place());
-    m_Checkbox->OnStateChangeAction.Add(this, &CheckmarkMover::Slide);
+    Apply(m_Checkbox->IsChecked());
+    m_Checkbox->OnStateChangeAction.Add(this, [this](Ref<UICheckbox>, bool checked) { Apply(checked); });
 }
 
-void CheckmarkMover::Slide()
+void CheckmarkMover::Apply(bool checked)
 {
+    if (std::exchange(m_FirstCheck, false))
+    {
+        m_isChecked = checked;
+        return GetSceneObject().SetLocalPosition(Place());
+    }
+    if (checked == m_isChecked)
+        return;
     m_Tween.Kill();
+    m_isChecked = checked;
     m_Tween = TweenerExtentions::SavedDOLocalMove(this, Place(), kSlideSeconds);
 }
 
 Vec3 CheckmarkMover::Place() const
 {
-    return m_Checkbox->IsChecked() ? m_TruePos : m_FalsePos;
+    return m_isChecked ? m_TruePos : m_FalsePos;
 }

@@ -29,11 +29,14 @@ public:
 
 private:
     void WhenFirstRun() override;
-    void Slide();
+    /// Jumps there the first time, and slides on every change after.
+    void Apply(bool checked);
     [[nodiscard]] Vec3 Place() const;
 
     Ref<UICheckbox> m_Checkbox;
     Vec3 m_TruePos{0};
     Vec3 m_FalsePos{0};
+    bool m_FirstCheck = true;
+    bool m_isChecked = false;
     Tween m_Tween;
 };

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] bool Pressed() const { return m_Pressed; }
     /// In game time.
     [[nodiscard]] float PressDownTime() const { return m_PressDownTime; }
+    [[nodiscard]] float PressRepeatTime() const { return m_PressRepeatTime; }
     [[nodiscard]] float RepeatDelay() const { return m_RepeatDelay; }
 
     void OnPress(bool isDown) override;
