@@ -39,6 +39,29 @@ TEST_F(Display, ASpritePlusIsSizedByItsDimensionAndKeepsItsBorders)
     EXPECT_TRUE(Logged("is too small"));
 }
 
+TEST_F(Display, ASpritePlusWithoutANameTakesItsAtlassFirstSprite)
+{
+    AddAsset("Unnamed.asset",
+             R"({"type": "UIAtlas", "texture": "White", "spriteList": [{"name": "", "outer": [0, 0, 8, 8]}]})");
+    const auto sprite = AddWith<UISpritePlus>();
+    EXPECT_EQ(sprite->GetAtlasSprite(), nullptr) << "no atlas";
+    sprite->SetAtlas(Assets::Load<UIAtlas>("Atlas"));
+    EXPECT_EQ(sprite->SpriteName(), "plain");
+    EXPECT_EQ(sprite->GetAtlasSprite()->name, "plain");
+    EXPECT_EQ(sprite->LocalBounds().width, 50) << "and shows it";
+
+    sprite->SetSpriteName("frame");
+    EXPECT_EQ(sprite->GetAtlasSprite()->outer, (Rect{0, 0, 40, 36}));
+    sprite->SetSpriteName("nothing");
+    EXPECT_EQ(sprite->GetAtlasSprite(), nullptr);
+    EXPECT_TRUE(Logged("no sprite 'nothing'"));
+
+    const auto unnamed = AddWith<UISpritePlus>();
+    unnamed->SetAtlas(Assets::Load<UIAtlas>("Unnamed"));
+    EXPECT_EQ(unnamed->GetAtlasSprite(), nullptr);
+    ExpectError("unnamed seems to have a null sprite!");
+}
+
 TEST_F(Display, ATexturePlusShowsOnlyWithAPictureAndHoldsItOnce)
 {
     const auto picture = AddWith<UITexturePlus>(R"("m_textureScale": [101, 100])");

@@ -57,6 +57,7 @@ TEST_F(Lists, GridsPlaceTheirCells)
         {R"("UIAllignedGridPlus", "maxPerLine": 3, "allign": "Right")",
          {{-300, -100}, {-100, -100}, {100, -100}, {-100, -300}, {100, -300}}},
         {R"("UIAllignedGridPlus", "pivot": "MiddleCenter", "allign": "Center")", {{-100, 0}, {100, 0}}},
+        {R"("UIAllignedGridPlus", "allign": "Right")", {{-100, -100}, {100, -100}}},
         {R"("UICenteredGrid")", {{-300, 0}, {-100, 0}, {100, 0}}},
         {R"("UICenteredGrid", "arrangement": "Vertical")", {{0, -100}, {0, -300}, {0, -500}}},
         {R"("UIGridPlus")", {}},

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] Ref<SceneObject> SelectedObject() const { return m_SelectedObject; }
     [[nodiscard]] Ref<SceneObject> UnselectedObject() const { return m_UnselectedObject; }
     void Refresh();
+    void OnSelectedChanged() { Refresh(); }
 
     int SectionId = 0;
 

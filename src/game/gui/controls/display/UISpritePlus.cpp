@@ -25,6 +25,7 @@ void UISpritePlus::Describe(Fields<UISpritePlus>& fields)
     fields.Optional("m_spriteName", &UISpritePlus::m_spriteName);
     fields.Optional("m_spriteType", &UISpritePlus::m_spriteType);
     fields.Optional("mPivot", &UISpritePlus::m_Pivot);
+    fields.Optional("rebuild", &UISpritePlus::rebuild);
 }
 REGISTER_CLASS(UISpritePlus);
 
@@ -38,10 +39,29 @@ void UISpritePlus::SetAtlas(const Ptr<UIAtlas>& atlas)
 {
     if (std::exchange(m_atlas, atlas) == atlas)
         return;
-    if (m_spriteName.empty() && atlas && !atlas->SpriteList().empty())
-        m_spriteName = atlas->SpriteList().front().name;
     m_Shape.reset();
+    if (m_spriteName.empty() && GetAtlasSprite())
+        return;
     Build();
+}
+
+const UIAtlas::Sprite* UISpritePlus::GetAtlasSprite()
+{
+    if (!m_atlas)
+        return nullptr;
+    if (!m_spriteName.empty())
+        return m_atlas->GetSprite(m_spriteName);
+    const std::vector<UIAtlas::Sprite>& sprites = m_atlas->SpriteList();
+    if (sprites.empty())
+        return nullptr;
+    if (sprites.front().name.empty())
+    {
+        Log::Error("{0} seems to have a null sprite!", m_atlas->Name());
+        return nullptr;
+    }
+    m_spriteName = sprites.front().name;
+    Build();
+    return &sprites.front();
 }
 
 void UISpritePlus::SetSpriteType(Type type)

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "toolkit/widgets/SpriteShape.h"
+#include "toolkit/widgets/UIAtlas.h"
 #include "toolkit/widgets/UISprite.h"
 
 /// One picture of an atlas that draws itself, outside any panel: neither faded nor clipped by one, and sorted by its
@@ -34,14 +35,24 @@ public:
 
     /// Looks the sprite up again and makes its quads.
     void Build();
+    /// The atlas's record of its sprite. Without a name it takes the atlas's first sprite, and shows it.
+    [[nodiscard]] const UIAtlas::Sprite* GetAtlasSprite();
     /// Rounds the size of a sliced sprite, gives any other its natural size, and moves to whole pixels.
     void MakePixelPerfect();
 
     [[nodiscard]] std::span<const Vertex> Vertices() const { return m_Mesh.Vertices(); }
     [[nodiscard]] Rect LocalBounds() const override { return m_Mesh.Bounds(); }
 
+    /// Builds it again in the next frame.
+    bool rebuild = false;
+
 private:
     void WhenCreated() override { Build(); }
+    void EachFrame() override
+    {
+        if (std::exchange(rebuild, false))
+            Build();
+    }
     void Submit(RenderQueue& queue) override;
     void UpdateGeometry();
     [[nodiscard]] Rect Area() const;
