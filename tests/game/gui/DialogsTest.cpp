@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "engine/render/Texture.h"
+#include "game/common/ids/CrateIds.h"
 #include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
@@ -155,6 +156,25 @@ TEST_F(Dialogs, InformationWindowsCloseBeforeTheyAct)
     TapButton("Buttons/000");
     TapButton("Buttons/001");
     EXPECT_THAT(OpenWindows(), ElementsAre("UIInfoServiceWindow"));
+}
+
+TEST_F(Dialogs, ObjectInformationGoesToTheWindowOfItsKind)
+{
+    const std::pair<Any, const char*> cases[]{
+        {FindItem(kPitForeman), "UIInfoMineAdminWindow"},
+        {FindItem(CrateIds::kBasicParts), "UICrateInfoWindow"},
+        {FindItem(kLantern), "UIInfoInventoryItemWindow"},
+    };
+    for (const auto& [object, window] : cases)
+    {
+        UiUtility::ShowObjectInformationWindow(object);
+        Window(window);
+        CloseWindows();
+    }
+    UiUtility::ShowObjectInformationWindow(std::string("a note"));
+    UiUtility::ShowObjectInformationWindow({});
+    Frames(2);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
 }
 
 TEST_F(Dialogs, APaidActionAsksForGoldUntilThePlayerTellsItNotTo)
