@@ -3,21 +3,27 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/ids/CharacterIds.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/fleet/transport/TransportDummy.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/effects/UIFlyItemView.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/hud/shields/ShieldControllers.h"
+#include "game/locations/LocationManager.h"
 #include "game/shop/CrateOpenWindowData.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UITinyShopWindow.h"
@@ -253,6 +259,31 @@ TEST_F(Cards, AnInventoryCardActsOnItsCurrentEntryAlone)
     TapButton("Main");
     EXPECT_EQ(heard, "reserve refresh use ");
     EXPECT_EQ(Stock(kBricks), 2 * FindItem<CrateItem>(kBricksBundle)->m_rewardItems[0].m_Amount);
+}
+
+TEST_F(Cards, AnEngineAtWorkOnAnEventMapPointsToThatMapsShield)
+{
+    // The catalogue has no event map yet; the main map stands in for one.
+    constexpr int kEventMap = LocationIds::kMainMap;
+    LocationManager::Instance()->AddLocation(Make<Location>(kEventMap, LocationState::Working));
+    const Ref<UIHUDShieldController> shield =
+        UIHUDShieldPanel::Current()->CreateShield(LocationManager::Instance()->FindLocation(kEventMap));
+    ASSERT_TRUE(shield);
+    const Ptr<TransportDummy> elsewhere = Make<TransportDummy>();
+    elsewhere->Restore({{"location_item_id", kEventMap}});
+    const Ref<TransportEngine> engine = TransportManager::Instance()->Engines().front();
+    engine->SetTransport(elsewhere);
+
+    AddInventoryCard().Init(engine, false, false, "", false);
+    EXPECT_EQ(TextOf("InfoLabel"), LocMan::GetStrFormat("occupied_on_location", ItemName(kEventMap)));
+    TapButton("Main");
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    RunFor(1);
+    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+    ASSERT_FALSE(pointers.empty());
+    const Vec2 pointer = Spot(*pointers.front()->m_PointerTransform).point;
+    EXPECT_NEAR(pointer.x, Spot(shield->GetComponentInChildren<UIBaseButton>()).point.x, 100)
+        << "at the shield, not the map button";
 }
 } // namespace
 

@@ -49,9 +49,12 @@ Ref<TransportDummy> DummyOf(Ref<TransportUnit> unit)
 void PointToMap(int locationItemId)
 {
     WindowsManager::Instance()->CloseAllWindows();
-    DelayedActionController::Instance()->SetDelayedAction([] {
-        // TODO(locations): highlight LocationManager::GetEventLocationShield(locationItemId) instead, if there is one.
-        Guide::HighlightGlobalMapButton();
+    DelayedActionController::Instance()->SetDelayedAction([locationItemId] {
+        if (const Ref<UIHUDShieldController> shield =
+                LocationManager::Instance()->GetEventLocationShield(locationItemId))
+            Guide::HighlightShield(shield);
+        else
+            Guide::HighlightGlobalMapButton();
     });
 }
 
