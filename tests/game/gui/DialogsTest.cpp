@@ -1,5 +1,8 @@
 #include "base/Files.h"
 #include "engine/render/Texture.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
@@ -21,6 +24,7 @@
 #include "game/gui/tooltips/UITooltipWindow.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/presentation/city/CityScreen.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
@@ -175,6 +179,22 @@ TEST_F(Dialogs, ObjectInformationGoesToTheWindowOfItsKind)
     UiUtility::ShowObjectInformationWindow({});
     Frames(2);
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(Dialogs, ACityIsShownOnceAndItsCallbackRunsAtOnce)
+{
+    const Ref<CityScreenManager> cities = CityScreenManager::Instance();
+    CityLogic& city = *cities->Cities().front()->GetCityLogic();
+    int calls = 0;
+    UiUtility::OpenCityScreen(city, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    WaitUntil([&] { return static_cast<bool>(cities->GetCityScreen()); }, 5);
+
+    const Ref<CityScreen> shown = cities->GetCityScreen();
+    UiUtility::OpenCityScreen(city, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    RunFor(1);
+    EXPECT_EQ(cities->GetCityScreen(), shown) << "the city shown already stays";
 }
 
 TEST_F(Dialogs, APaidActionAsksForGoldUntilThePlayerTellsItNotTo)
