@@ -5,12 +5,15 @@
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/controls/display/UIRating.h"
 #include "game/gui/controls/display/UISpritePlus.h"
+#include "game/gui/controls/display/UISpriteSlider.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/gui/controls/display/UITimer.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "support/WidgetTest.h"
 #include "toolkit/text/TextMesh.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UIAtlas.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 
 using Display = WidgetTest;
@@ -125,6 +128,41 @@ TEST_F(Display, AFlickerFollowsTheClockAndGivesTheColourBack)
         EXPECT_EQ(seen[index], seen[index - 1] == red ? green : red);
     flashing->GetSceneObject().Parent()->SetActive(false);
     EXPECT_EQ(flashing->GetColor(), grey);
+}
+
+TEST_F(Display, TimersCountWholeDaysInHoursAndBarsStayWithinTheirSizes)
+{
+    const auto timer = [&](const char* format) {
+        return Add(
+            std::string(
+                R"({"components": [{"class": "UILabel", "font": "Fonts/Body"}, {"class": "UITimer", "m_Format": ")") +
+            format + R"("}]})");
+    };
+    const Ref<SceneObject> hours = timer("HHMM_Colon"), seconds = timer("HHMMSS_Colon");
+    for (const Ref<SceneObject>& object : {hours, seconds})
+        object->GetComponent<UITimer>()->UpdateTime(24 * 3600 + 3600 + 61);
+    EXPECT_EQ(hours->GetComponent<UILabel>()->Text(), "25:01");
+    EXPECT_EQ(seconds->GetComponent<UILabel>()->Text(), "25:01:01");
+    hours->GetComponent<UITimer>()->UpdateHighlight(true);
+    EXPECT_EQ(hours->GetComponent<UILabel>()->GetColor(), Color::FromBytes(140, 178, 0));
+
+    const auto bar = AddWith<UISpriteSlider>(
+        R"("m_ForegroundSprite": "Bar")",
+        R"("children": [{"name": "Bar", "scale": [100, 10, 1], "components": [{"class": "UISprite"}]}])");
+    const SceneObject& sprite = bar->GetSceneObject().Child(0);
+    bar->SetValue(1.7f);
+    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_EQ(Vec2(sprite.LocalScale()), Vec2(100, 272));
+    bar->SetValue(0);
+    EXPECT_EQ(sprite.LocalScale().y, 30);
+
+    const auto clock = AddWith<TimeLabelDHMS>(
+        R"("m_label": "Time")",
+        R"("children": [{"name": "Time", "components": [{"class": "UILabel", "font": "Fonts/Body"}]}])");
+    clock->SetTime(0.05f);
+    EXPECT_FALSE(clock->GetSceneObject().IsActive()) << "nothing left to count";
+    clock->SetTime(10);
+    EXPECT_TRUE(clock->GetSceneObject().IsActive());
 }
 
 TEST_F(Display, DigitsShowTheTwoLargestUnits)
