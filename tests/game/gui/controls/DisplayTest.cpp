@@ -15,6 +15,7 @@
 #include "toolkit/widgets/UIAtlas.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/UITexture.h"
 
 using Display = WidgetTest;
 
@@ -63,6 +64,32 @@ TEST_F(Display, ASpritePlusWithoutANameTakesItsAtlassFirstSprite)
     unnamed->SetAtlas(Assets::Load<UIAtlas>("Unnamed"));
     EXPECT_EQ(unnamed->GetAtlasSprite(), nullptr);
     ExpectError("unnamed seems to have a null sprite!");
+}
+
+TEST_F(Display, PixelPerfectSpritesAndCropsKeepToWholeTexels)
+{
+    const auto sliced = AddWith<UISpritePlus>(
+        R"("m_atlas": "Atlas", "m_spriteName": "frame", "m_spriteType": "Sliced", "m_dimension": [51, 33])",
+        R"("position": [3.5, 2.5, 0])");
+    sliced->MakePixelPerfect();
+    EXPECT_EQ(sliced->Dimension(), Vec2(52, 32)) << "even sizes";
+    EXPECT_EQ(Vec2(sliced->GetSceneObject().LocalPosition()), Vec2(4, 2));
+
+    const auto simple = AddWith<UISpritePlus>(R"("m_atlas": "Atlas", "m_spriteName": "plain", "m_dimension": [-7, 7])",
+                                              R"("position": [3.3, 1.6, 0.4])");
+    simple->MakePixelPerfect();
+    EXPECT_EQ(simple->Dimension(), Vec2(-20, 10)) << "its natural size, still mirrored";
+    EXPECT_EQ(simple->GetSceneObject().LocalPosition(), Vec3(3, 1, 0));
+
+    const auto crop = [&](int texels) {
+        const Ref<SceneObject> object = Add(R"({"components": [{"class": "UITexture", "texture": "White"},
+            {"class": "UITextureCrop", "m_CropSize": )" +
+                                            std::to_string(texels) + "}]}");
+        Frames();
+        return object->GetComponent<UITexture>()->UvRect();
+    };
+    EXPECT_EQ(crop(4), (Rect{0.0625f, 0.0625f, 0.875f, 0.875f})) << "of 64 texels";
+    EXPECT_EQ(crop(32), (Rect{0, 0, 1, 1})) << "nothing would be left";
 }
 
 TEST_F(Display, ATexturePlusShowsOnlyWithAPictureAndHoldsItOnce)
