@@ -44,6 +44,16 @@ BaseQuarterLogic& AnyWorking(QuarterType type)
 } // namespace
 
 WINDOW_LAYOUT(UIBuildingWindow, BusiestPlot());
+
+// Saltmere's shore holds a harbour and nothing else, which the shorter list frames.
+TEST_P(LayoutTest, UIBuildingWindowOfOneOffer)
+{
+    constexpr int kSaltmere = 1745, kShore = 14011;
+    const CityScreenLogic& city = *CityScreenManager::Instance()->GetCity(kSaltmere);
+    OpenWindow("UIBuildingWindow",
+               UIBuildingWindowContext{.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = kShore});
+    CheckLayout();
+}
 WINDOW_LAYOUT(UIQuarterUpgradeWindow, WorkingQuarter(QuarterType::Residential));
 WINDOW_LAYOUT(UIScienceQuarterUpgradeWindow, AnyWorking(QuarterType::Science));
 WINDOW_LAYOUT(UIBonusQuarterUpgradeWindow, AnyWorking(QuarterType::BonusQuarter));
