@@ -134,14 +134,21 @@ MapEvent& HeldUpTrain(PlayTest& game)
     return *event;
 }
 
-/// Built, with its line, and then emptied.
-MineLogic& WorkedOutQuarry(PlayTest& game)
+/// Built, with its line.
+MineLogic& WorkingQuarry()
 {
     MineLogic& mine = MineOf(kQuarryGroup);
     GiveWhatItCosts(mine.GetStartBuildingPrice());
     mine.StartBuilding();
     mine.Tick(mine.RemainingTime() + 1);
     mine.Routes().front()->ForceWorkingState();
+    return mine;
+}
+
+/// Built, with its line, and then emptied.
+MineLogic& WorkedOutQuarry(PlayTest& game)
+{
+    MineLogic& mine = WorkingQuarry();
     mine.ConsumeResource(mine.ResourceCapacity());
     mine.StartDecaying();
     game.Frames(2);
@@ -152,11 +159,7 @@ MineLogic& WorkedOutQuarry(PlayTest& game)
 /// Built, and raised to the level that asks for an expert next.
 MineLogic& QuarryBeforeItsExpert(PlayTest& game)
 {
-    MineLogic& mine = MineOf(kQuarryGroup);
-    GiveWhatItCosts(mine.GetStartBuildingPrice());
-    mine.StartBuilding();
-    mine.Tick(mine.RemainingTime() + 1);
-    mine.Routes().front()->ForceWorkingState();
+    MineLogic& mine = WorkingQuarry();
     while (mine.ItemData()->m_itemLevel < UIMineUpgradeWindow::SPECIAL_ITEM_LEVEL)
     {
         game.ReachLevel(mine.NextItemData()->PlayerLevel());
