@@ -17,6 +17,11 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/hud/bottom/BottomCityNamePanel.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/BottomRightPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
@@ -169,6 +174,32 @@ TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACit
     RunFor(2);
     EXPECT_FALSE(CityScreenManager::Instance()->Visible());
     EXPECT_TRUE(Shows("Build/Road"));
+}
+
+TEST_F(HudTest, TheTestHooksPressTheButtonsThatTheyName)
+{
+    const BottomHUDView& bottom = *GUIManager::Instance()->BottomHudPanel();
+    BottomLeftPanel& left = *bottom.LeftPanel();
+    BottomRightPanel& right = *bottom.RightPanel();
+    const std::tuple<ITestScriptEntity*, ComponentId, std::string_view> asks[] = {
+        {&left, ComponentId::HudShop, "UIShopWindow"},
+        {&left, ComponentId::HudCraft, "UICraftWindow"},
+        {&left, ComponentId::HudResearch, "UIResearchWindow"},
+        {&right, ComponentId::HudTrains, "UIDepoWindow"},
+        {&right, ComponentId::HudEvents, "UILocationsWindow"}};
+    for (const auto& [panel, button, window] : asks)
+    {
+        EXPECT_TRUE(panel->CallEvent(button, UIEventId::OnClick, 0));
+        EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued(window)) << window;
+        CloseWindows();
+    }
+
+    EXPECT_FALSE(left.CallEvent(ComponentId::HudBuildRoad, UIEventId::OnClick, 0));
+    EXPECT_TRUE(right.CallEvent(ComponentId::HudBuildRoad, UIEventId::OnClick, 0));
+    EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
+    EXPECT_TRUE(left.CallEvent(ComponentId::HudSettings, UIEventId::OnClick, 0));
+    EXPECT_TRUE(left.m_SettingsPanel->IsOpened());
+    EXPECT_FALSE(bottom.CityPanel()->CallEvent(ComponentId::HudSettings, UIEventId::OnClick, 0));
 }
 
 TEST_F(HudTest, TheZoomButtonGoesRoundThreeSteps)
