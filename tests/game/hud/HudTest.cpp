@@ -3,7 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
@@ -17,6 +19,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/bottom/BottomCityNamePanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
@@ -31,12 +34,16 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/shop/NewOffer.h"
+#include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
 namespace
@@ -200,6 +207,40 @@ TEST_F(HudTest, TheTestHooksPressTheButtonsThatTheyName)
     EXPECT_TRUE(left.CallEvent(ComponentId::HudSettings, UIEventId::OnClick, 0));
     EXPECT_TRUE(left.m_SettingsPanel->IsOpened());
     EXPECT_FALSE(bottom.CityPanel()->CallEvent(ComponentId::HudSettings, UIEventId::OnClick, 0));
+}
+
+TEST_F(HudTest, AnOfferedRouteSaysWhatATapDoesAndCountsDownItsWorks)
+{
+    SetMoney(1000000, 1000);
+    TapButton("Build");
+    const Ref<RouteLogic> route = FindFirst(RouteManager::Instance()->Routes(), [](const Ref<RouteLogic>& offered) {
+        return offered->State() == RouteState::Working && !offered->Occupied() &&
+               offered->Level() < offered->GetMaxLevel() && offered->GetTransportType() == TransportType::Train;
+    });
+    ASSERT_TRUE(route);
+    const UIRouteSelectingPanel& panel = *RouteManager::Instance()->FindRouteView(route->ID())->SelectingPanel();
+    const auto sign = [&] {
+        std::string says;
+        for (const auto& label : panel.GetComponentsInChildren<UILabel>())
+            if (label->GetSceneObject().IsActiveInHierarchy())
+                says += label->Text();
+        return std::pair(panel.Face()->SpriteName(), says);
+    };
+    const std::string green = "shield_route_select_green";
+    EXPECT_EQ(sign(), std::pair(green, LocMan::GetStr("start_upgrade")));
+
+    for (const auto& [itemId, amount] : route->GetStartUpgradingPrice().m_Items)
+        Give(itemId, amount);
+    route->StartUpgrading();
+    ASSERT_EQ(route->State(), RouteState::Upgrading);
+    Frames();
+    EXPECT_EQ(sign(), std::pair(green, Tools::GetHHMMSStime(route->RemainingTime())));
+
+    route->Tick(route->RemainingTime() + 1);
+    ASSERT_EQ(route->State(), RouteState::Working);
+    EXPECT_EQ(sign(), route->Level() < route->GetMaxLevel() ? std::pair(green, LocMan::GetStr("start_upgrade"))
+                                                            : std::pair(std::string("shield_route_select_red"),
+                                                                        LocMan::GetStr("route_destroy_window_button")));
 }
 
 TEST_F(HudTest, TheZoomButtonGoesRoundThreeSteps)
