@@ -1,6 +1,7 @@
 #include "RunningContracts.h"
 #include "base/Format.h"
 #include "game/city/CityLogic.h"
+#include "game/city/CityReputationManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
@@ -10,6 +11,7 @@
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/economy/items/MapItems.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
@@ -32,6 +34,7 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
+#include "game/world/mines/MineLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
@@ -250,6 +253,21 @@ TEST_F(CityWindowsTest, TheReputationWindowSellsWhatIsMissingOnceAndLeavesByEsca
     RunFor(1);
     EXPECT_THAT(OpenWindows(), IsEmpty());
     EXPECT_EQ(Gold(), gold - price.m_RealMoney);
+}
+
+TEST_F(CityWindowsTest, TheReputationWindowLeadsToAMineOfTheWantedGoods)
+{
+    const int wanted = CityReputationManager::Instance()->GetCityReputation(FirstCity().CityItemId()).m_ResourceId;
+    const auto mines = FirstCity().GetCityLogic()->GetConnectedMines();
+    ASSERT_TRUE(std::ranges::any_of(mines, [&](const Ref<MineLogic>& mine) {
+        return mine->ItemData()->m_resourceItemId == wanted;
+    })) << "a line runs to a mine of what the city wants";
+    OpenWindow("UICityReputationWindow", FirstCity().GetCityLogic(), true);
+    TapButton("Find");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_FALSE(CityScreenManager::Instance()->ShownCity()) << "the mine is on the map";
+    EXPECT_TRUE(ActionQueue::Live());
 }
 
 TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
