@@ -6,14 +6,20 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/economy/items/MapItems.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/world/buildings/MapBuildingLogic.h"
+#include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
@@ -24,6 +30,7 @@ namespace
 constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
+constexpr int kWindmill = 13011;
 
 MineLogic& MineOf(int group)
 {
@@ -67,6 +74,18 @@ void BuildQuarry(PlayTest& game)
     game.CloseWindows();
 }
 
+MapBuildingLogic& Windmill()
+{
+    return *FindFirst(MapBuildingsManager::Instance()->Buildings(), [](const auto& building) {
+        return FindBy(building->UpgradesItemData(), &BaseItem::m_itemId, kWindmill) != nullptr;
+    });
+}
+
+bool IsHauling(int group)
+{
+    return !MineOf(group).GetActiveContracts().empty();
+}
+
 /// The plot's rewards bring these by then.
 void Stock(PlayTest& game)
 {
@@ -79,7 +98,9 @@ std::vector<Walk> Walks()
 {
     const auto nothing = [](PlayTest&) {};
     return {
-        {"Dispatch", kFirstSteam, 0, nothing, [] { return !MineOf(kColliery).GetActiveContracts().empty(); }},
+        {"Dispatch", kFirstSteam, 0, nothing, [] { return IsHauling(kColliery); }},
+        {"Collect", 20040, 0, nothing, [] { return IsHauling(kLumberCamp); }},
+        {"Gather", 20060, 1, nothing, [] { return IsHauling(kLumberCamp); }},
         {"BuildMine", 20020, 0, nothing, [] { return MineOf(kQuarry).State() == MineState::Building; }},
         {"LinkMine", 20020, 1, BuildQuarry,
          [] { return MineOf(kQuarry).Routes().front()->State() != RouteState::WaitingForBuilding; }},
@@ -90,8 +111,15 @@ std::vector<Walk> Walks()
                     std::ranges::any_of(CityScreenManager::Instance()->Cities().front()->Quarters(),
                                         [](const auto& quarter) { return quarter->State() == QuarterState::Building; });
          }},
+        {"FillReputation", 20130, 0, nothing,
+         [] {
+             const auto window = WindowsManager::Instance()->ActiveWindow();
+             return window && window->Name() == "UICityAdminView";
+         }},
+        {"BuildOnTheMap", 21010, 0, Stock, [] { return Windmill().State() != MapBuildingState::WaitingForBuilding; }},
     };
 }
+using GuideShields = PlayTest;
 } // namespace
 
 TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
@@ -121,3 +149,28 @@ TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
     EXPECT_TRUE(walk.isUnderWay()) << testing::PrintToString(screens);
 }
 INSTANTIATE_TEST_SUITE_P(Shipped, Guides, testing::ValuesIn(Walks()), testing::PrintToStringParamName());
+
+TEST_F(GuideShields, AShieldStaysItsTimeIsReusedWithTheTimeItHasSpentAndGoesWithTheNextGuide)
+{
+    StartPlaying();
+    const Ref<BaseGuide> guide = Place(R"({"components": [{"type": "BaseGuide"}]})")->GetComponent<BaseGuide>();
+    Frames();
+    guide->ShowGuide();
+    const Ref<GuidePointer> shield = guide->Shield();
+    ASSERT_TRUE(shield);
+    EXPECT_EQ(shield->GetSceneObject().LocalPosition().z, GameGrid::MapShieldLayer - 100);
+    RunFor(4);
+    EXPECT_TRUE(guide->Shield());
+    guide->ShowGuide(3);
+    EXPECT_EQ(guide->Shield(), shield);
+    Frames(2);
+    EXPECT_FALSE(guide->Shield()) << "Four seconds spent are more than three";
+
+    guide->ShowGuide();
+    RunFor(5.2f);
+    EXPECT_FALSE(guide->Shield());
+    guide->ShowGuide();
+    Guide::RemoveAllPointers();
+    Frames();
+    EXPECT_FALSE(guide->Shield());
+}
