@@ -7,6 +7,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/ActionQueue.h"
+#include "game/tutorial/TutorialKit.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -93,6 +94,14 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
     };
     const auto give = [](int item, int amount = 1) { return [=](T) { Give(item, amount); }; };
     const auto research = [](int id) { return [=](T) { ResearchManager::Instance()->FindResearch(id)->Grant(); }; };
+    const auto tutorial = [](int id) {
+        return [=](T test) {
+            static std::string log;
+            const ScopedScript script(id, [](int) { return PhasesOf({Make<LoggedPhase>("only", log, true)}); });
+            TutorialManager::Instance()->StartTutorial(id);
+            test.WaitUntil([] { return !TutorialManager::Instance()->ActiveTutorial(); });
+        };
+    };
     const std::string many = R"(, "m_TargetCount": 5)";
     const std::string group = R"("m_TargetMineGroupId": [1, 77])" + many,
                       haulAtGroup = group + R"(, "m_TargetContractItemId": 610)";
@@ -146,6 +155,8 @@ std::vector<QuestTasks::Case> QuestTasks::Cases()
         {"CompleteMapEvent", R"("m_TargetCount": 5)",
          [](T) { MapEventsManager::Instance()->MapEventFinished(nullptr); },
          [](T) { MapEventsManager::Instance()->MapEventProcessed(nullptr); }},
+        {"CompleteTutorial", R"("m_TutorialId": 10003)", tutorial(TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID),
+         tutorial(TutorialBuilder::NEW_DEPO_TUTORIAL_ID)},
         {"TransportRepair", R"("m_TargetCount": 5)",
          [](T) {
              NewEngine();
