@@ -23,6 +23,9 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/PlayTest.h"
 
 namespace
@@ -30,7 +33,8 @@ namespace
 constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
-constexpr int kWindmill = 13011;
+constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kAshcombeDowns = 15002,
+              kTarnwickAshcombeLine = 7901;
 
 MineLogic& MineOf(int group)
 {
@@ -89,9 +93,42 @@ bool IsHauling(int group)
 /// The plot's rewards bring these by then.
 void Stock(PlayTest& game)
 {
-    for (const int resource : {ResourceIds::kStone, ResourceIds::kWood, ResourceIds::kCoal})
+    for (const int resource : {ResourceIds::kStone, ResourceIds::kWood, ResourceIds::kCoal, ResourceIds::kIron})
         PlayTest::Give(resource, 500);
     game.ReachLevel(3);
+}
+
+CityScreenLogic& Tarnwick()
+{
+    return *CityScreenManager::Instance()->Cities().front();
+}
+
+bool IsRunningAt(int quarterItemId)
+{
+    return std::ranges::any_of(Tarnwick().GetQuartersByItemId(quarterItemId),
+                               [](const auto& quarter) { return quarter->ActiveContract() != nullptr; });
+}
+
+std::function<void(PlayTest&)> Built(int quarterItemId, int level = 3)
+{
+    return [=](PlayTest& game) {
+        Stock(game);
+        game.ReachLevel(level);
+        const auto quarter = Tarnwick().GetQuartersByItemId(quarterItemId).front();
+        if (!Tarnwick().StartBuildingQuarter(quarter->Id()))
+            quarter->StartBuilding();
+        quarter->FinishBuilding(true);
+        game.Frames(2);
+        game.CloseWindows();
+    };
+}
+
+void OpenAshcombe(PlayTest& game)
+{
+    Stock(game);
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    game.Frames(2);
+    game.CloseWindows();
 }
 
 std::vector<Walk> Walks()
@@ -116,6 +153,15 @@ std::vector<Walk> Walks()
              const auto window = WindowsManager::Instance()->ActiveWindow();
              return window && window->Name() == "UICityAdminView";
          }},
+        {"Sell", 20080, 0, Built(kMarket), [] { return IsRunningAt(kMarket); }},
+        {"Make", 20160, 0, Built(kSteelworks, 6), [] { return IsRunningAt(kSteelworks); }},
+        {"BuildLine", 20190, 0, OpenAshcombe,
+         [] {
+             return RouteManager::Instance()->GetRoute(kTarnwickAshcombeLine)->State() !=
+                    RouteState::WaitingForBuilding;
+         }},
+        {"TakePicture", 21040, 0, nothing,
+         [] { return QuestManager::Instance()->GetQuest(21040)->PrimaryTask()->Value() > 0; }},
         {"BuildOnTheMap", 21010, 0, Stock, [] { return Windmill().State() != MapBuildingState::WaitingForBuilding; }},
     };
 }
