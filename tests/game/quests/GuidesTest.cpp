@@ -19,6 +19,8 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
@@ -33,7 +35,7 @@ namespace
 constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
-constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kAshcombeDowns = 15002,
+constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kAshcombeDowns = 15002,
               kTarnwickAshcombeLine = 7901;
 
 MineLogic& MineOf(int group)
@@ -78,10 +80,10 @@ void BuildQuarry(PlayTest& game)
     game.CloseWindows();
 }
 
-MapBuildingLogic& Windmill()
+MapBuildingLogic& BuildingOf(int itemId)
 {
-    return *FindFirst(MapBuildingsManager::Instance()->Buildings(), [](const auto& building) {
-        return FindBy(building->UpgradesItemData(), &BaseItem::m_itemId, kWindmill) != nullptr;
+    return *FindFirst(MapBuildingsManager::Instance()->Buildings(), [&](const auto& building) {
+        return FindBy(building->UpgradesItemData(), &BaseItem::m_itemId, itemId) != nullptr;
     });
 }
 
@@ -131,6 +133,22 @@ void OpenAshcombe(PlayTest& game)
     game.CloseWindows();
 }
 
+MapQuarterLogic& Smithy()
+{
+    return *FindFirst(MapQuartersManager::Instance()->Quarters(),
+                      [](const auto& quarter) { return quarter->ItemData()->m_itemId == kSmithy; });
+}
+
+void BuildSmithy(PlayTest& game)
+{
+    OpenAshcombe(game);
+    game.ReachLevel(4);
+    Smithy().StartBuilding();
+    Smithy().CompleteBuilding();
+    game.Frames(2);
+    game.CloseWindows();
+}
+
 std::vector<Walk> Walks()
 {
     const auto nothing = [](PlayTest&) {};
@@ -160,9 +178,11 @@ std::vector<Walk> Walks()
              return RouteManager::Instance()->GetRoute(kTarnwickAshcombeLine)->State() !=
                     RouteState::WaitingForBuilding;
          }},
+        {"Order", 21050, 0, BuildSmithy, [] { return Smithy().ActiveContract() != nullptr; }},
         {"TakePicture", 21040, 0, nothing,
          [] { return QuestManager::Instance()->GetQuest(21040)->PrimaryTask()->Value() > 0; }},
-        {"BuildOnTheMap", 21010, 0, Stock, [] { return Windmill().State() != MapBuildingState::WaitingForBuilding; }},
+        {"BuildOnTheMap", 21010, 0, Stock,
+         [] { return BuildingOf(kWindmill).State() != MapBuildingState::WaitingForBuilding; }},
     };
 }
 using GuideShields = PlayTest;
