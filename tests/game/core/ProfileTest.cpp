@@ -209,3 +209,30 @@ TEST_F(Profile, EarnedGoldIsSpentBeforeBoughtGoldAndLevelsComeOneByOne)
     EXPECT_EQ(Player().PlayerLevel(), 4);
     EXPECT_EQ(Value(StoredProfile())["PlayerProfileManager"]["player_data"]["player_level"], 3);
 }
+
+TEST_F(Profile, AProfileThatFailsOnAnEventMapIsReadAgainOnTheMainMapBeforeTheBackup)
+{
+    /// Fails the first read of the profile, as a disk that stalls once.
+    struct UnreadableOnce final : File
+    {
+        std::string ReadAllBytes(const Path& path) override
+        {
+            if (path.filename() == "gameData.json" && !std::exchange(failed, true))
+                throw std::runtime_error("Input/output error");
+            return File::ReadAllBytes(path);
+        }
+        bool failed = false;
+    };
+    StartLevel();
+    Player().AddMoney(5, 0); // Stored at the switch; the backup of this start knows nothing of it.
+    ServicesContainer::SetFile(std::make_unique<UnreadableOnce>());
+
+    SwitchMap(kEventMap);
+
+    ExpectError("Input/output error");
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    EXPECT_FALSE(Logged("Loading from backup"));
+    EXPECT_EQ(Player().MoneyGame(), 1005);
+    EXPECT_TRUE(Files::Exists(m_Platform.folder / "gameData.json.bad"));
+    ServicesContainer::SetFile(std::make_unique<File>());
+}
