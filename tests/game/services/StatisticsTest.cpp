@@ -3,6 +3,9 @@
 #include "base/Ranges.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/ServicesContainer.h"
+#include "game/economy/items/QuestItem.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/quests/QuestManager.h"
 #include "game/services/statistics/ProgressReports.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsManager.h"
@@ -29,6 +32,20 @@ protected:
 
     static StatisticsManager& Reports() { return *StatisticsManager::Instance(); }
     [[nodiscard]] bool Closed(const char* name) const { return Files::Exists(m_Platform.folder / "stat" / name); }
+    /// Of the open batch and the closed ones.
+    template <class Kind>
+    [[nodiscard]] std::vector<const Kind*> All() const
+    {
+        StatisticsReports reports = StatisticsBatcher::CurrentBatch()->Reports;
+        std::error_code noFolderYet;
+        for (const auto& file : std::filesystem::directory_iterator(m_Platform.folder / "stat", noFolderYet))
+            std::ranges::copy(StatisticsBatchUtility::LoadFromFile(file).value().Reports, std::back_inserter(reports));
+        std::vector<const Kind*> found;
+        for (const auto& report : reports)
+            if (const auto* kind = dynamic_cast<const Kind*>(report.get()))
+                found.push_back(kind);
+        return found;
+    }
 };
 
 std::vector<std::string> KeysOf(const Value& record)
@@ -259,4 +276,26 @@ TEST_F(Statistics, ATutorialStepCountsTheSecondsSinceTheLastOrSinceTheStart)
     RunFor(95);
     Reports().ReportTutorial(1, 2);
     EXPECT_THAT(lastDuration(), testing::AllOf(testing::Ge(95), testing::Le(96)));
+}
+
+TEST_F(Statistics, QuestsAreReportedAsTheyStartAndCloseButStoryDialogsAreNot)
+{
+    AddItem<ResourceItem>(ResourceIds::kCoal);
+    AddItem("GetResourceTaskItem", 900,
+            fmt::format(R"("m_TargetResourceItemId": {}, "m_TargetCount": 1)", +ResourceIds::kCoal));
+    // They begin at the second level, once the reports are listened to.
+    const char* atLevelTwo = R"("m_Plot": true, "m_TaskItemIds": [900], "m_LockParametersEx": {"m_UserLevel": 2})";
+    AddItem<QuestItem>(1, atLevelTwo);
+    AddItem<QuestItem>(2, fmt::format(R"({}, "m_Category": 2)", atLevelTwo));
+    StartLevel();
+    Player().AddExperience(100);
+    RunFor(1.1f);
+    Give(ResourceIds::kCoal, 1);
+    RunFor(1.1f);
+    for (const int id : {1, 2})
+        QuestManager::Instance()->GetQuest(id)->Close();
+
+    const auto ids = [](const auto& reports) { return Mapped(reports, [](const auto* r) { return r->QuestItemId; }); };
+    EXPECT_THAT(ids(All<QuestStartStatisticsReport>()), testing::ElementsAre(1));
+    EXPECT_THAT(ids(All<QuestFinishStatisticsReport>()), testing::ElementsAre(1));
 }
