@@ -149,7 +149,7 @@ private:
     void RegisterManagers();
     Routine InitManagers();
     void SetCommonParameters();
-    Routine CreateMapObjects();
+    Routine SetupMapObjects();
     void ApplyLocationBackground();
     Routine FetchMissingProfile();
     /// False when the level has to start again.

@@ -29,6 +29,8 @@
 #include "game/social/FacebookManager.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
+#include <functional>
+
 namespace
 {
 constexpr int kFramesPerSecond = 30;
@@ -52,6 +54,14 @@ Ref<BaseManager> FindOrCreate(const ManagerKind& kind, const std::vector<Ref<Bas
     object->SetName(name);
     return among(object->GetComponents<BaseManager>());
 }
+
+/// A level without a container of some kind goes without those objects.
+template <class Container>
+void CreateWith(const Ref<Container>& container, void (Container::*create)(int), int instanceItemId)
+{
+    if (container)
+        ((*container).*create)(instanceItemId);
+}
 } // namespace
 
 Routine GameManager::Init()
@@ -74,7 +84,7 @@ Routine GameManager::Init()
     co_await InitManagers();
     SetCommonParameters();
     GUIManager::Instance()->LockAllInput();
-    co_await CreateMapObjects();
+    co_await SetupMapObjects();
 
     m_StorageController = Make<StorageController>(LocationItemId());
     m_StorageController->Init();
@@ -136,18 +146,25 @@ void GameManager::SetCommonParameters()
     m_waterCirclesPool = Make<WaterCirclePool>();
 }
 
-Routine GameManager::CreateMapObjects()
+Routine GameManager::SetupMapObjects()
 {
     if (!m_MapQuarterContainer)
         m_MapQuarterContainer = Scenes::Find<MapQuarterContainer>();
-    const std::array<Ref<BaseContainer>, 7> containers{m_forestContainer,    m_mineContainer,   m_cityMapContainer,
-                                                       m_routeContainer,     m_BridgeContainer, m_MapBuildingContainer,
-                                                       m_MapQuarterContainer};
-    for (const auto& container : containers)
+    // One kind a frame. Cities come before routes, and find only the routes that exist already.
+    const int location = LocationItemId();
+    const std::array<std::function<void()>, 7> steps{
+        [&] { CreateWith(m_forestContainer, &ForestContainer::CreateAllForest, location); },
+        [&] { CreateWith(m_mineContainer, &MineContainer::CreateMines, location); },
+        [&] { CreateWith(m_cityMapContainer, &CityMapContainer::CreateCities, location); },
+        [&] { CreateWith(m_routeContainer, &RouteContainer::CreateRoutes, location); },
+        [&] { CreateWith(m_BridgeContainer, &BridgeContainer::CreateBridges, location); },
+        [&] { CreateWith(m_MapBuildingContainer, &MapBuildingContainer::CreateBuildings, location); },
+        [&] { CreateWith(m_MapQuarterContainer, &MapQuarterContainer::CreateMapQuarters, location); },
+    };
+    for (const auto& step : steps)
     {
-        if (container)
-            container->CreateObjects(LocationItemId());
-        SetInitializingProgress(m_InitializingProgress + 0.5f / containers.size());
+        step();
+        SetInitializingProgress(m_InitializingProgress + 0.5f / steps.size());
         co_await EndOfFrame();
     }
 }

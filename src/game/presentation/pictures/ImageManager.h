@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "game/common/TextureType.h"
+#include "game/common/ids/TextureIds.h"
 
 #include <map>
 #include <string>
@@ -13,6 +14,19 @@ class Texture;
 class ImageManager
 {
 public:
+    // Pictograms that the views name.
+    static constexpr int EXP_IMAGE = TextureIds::kExperience;
+    static constexpr int CONSTRUCT = TextureIds::kConstruct;
+    static constexpr int ROAD = TextureIds::kRoadNeeded;
+    static constexpr int SILVER_COIN = TextureIds::kSilverCoin;
+    static constexpr int GOLD_IMAGE = TextureIds::kGold;
+    static constexpr int DROP_IMAGE = TextureIds::kUnknownDrop;
+    static constexpr int CHEST_IMAGE = TextureIds::kChest;
+    /// The same picture as the city's reputation.
+    static constexpr int DESTROY = TextureIds::kReputation;
+    /// An item's own picture.
+    static constexpr int ADMINISTRATORS_IMAGE = 3066;
+
     [[nodiscard]] static ImageManager& Instance();
 
     ImageManager() { Refresh(); }

@@ -18,8 +18,8 @@ MineGroupLogic::MineGroupLogic(int id) : m_Id(id)
     const auto container = GameManager::Instance()->m_mineContainer;
     if (const auto view = container ? container->GetMineGroup(id) : nullptr)
     {
-        m_PrebuildFlag = view->Profile().m_IsPrebuilded;
-        m_PrebuildUpgradeLevel = view->Profile().m_StartUpgradeLevel;
+        m_PrebuildFlag = view->IsPrebuilded();
+        m_PrebuildUpgradeLevel = view->m_UpgradeLevel();
     }
 }
 

@@ -3,14 +3,12 @@
 #include "base/Log.h"
 #include "engine/scene/Component.h"
 
-/// Sits in the level's scene, makes the map's objects of one kind from their profiles, and is their parent.
+/// Sits in the level's scene, makes the map's objects of one kind from their profiles while the level starts, and is
+/// their parent.
 class BaseContainer : public Component
 {
 public:
-    /// Once, while the level starts. An object whose content is faulty is logged and left out.
-    virtual void CreateObjects(int instanceItemId) = 0;
-
-    void DeleteAllChildObjects() { GetSceneObject().DestroyChildren(); }
+    void DeleteAllChildObjects();
     /// Of the direct children, switched on or not.
     template <class T>
     [[nodiscard]] std::vector<Ref<T>> GetAllChildObjects() const
@@ -23,6 +21,7 @@ public:
     }
 
 protected:
+    /// Those of the map, in their order. An object whose content is faulty is logged and left out.
     template <class Profile, class Create>
     void ForEachOfMap(const std::vector<Profile>& profiles, int instanceItemId, Create create)
     {
@@ -30,6 +29,8 @@ protected:
             if (profile.m_InstanceItemId == instanceItemId)
                 Guarded(*this, [&] { create(profile); });
     }
+    /// A copy of the template as a child; null when copying it fails.
+    Ref<SceneObject> TryInstantiate(Ref<SceneObject> original);
 };
 
 /// Initialises a new object's logic. When that throws, the object is removed.

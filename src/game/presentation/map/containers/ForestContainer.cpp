@@ -23,41 +23,54 @@ void ForestDataPrefab::Describe(Fields<ForestDataPrefab>& fields)
     fields.Optional("m_Data", &ForestDataPrefab::m_Data);
 }
 
+void ForestDataPrefab::Remove(int tileId)
+{
+    if (const auto found = std::ranges::find(m_Data, tileId, &ForestData::m_TileId); found != m_Data.end())
+        m_Data.erase(found);
+}
+
 void ForestContainer::Describe(Fields<ForestContainer>& fields)
 {
     fields.Optional("m_ForestTilePrefab", &ForestContainer::m_ForestTilePrefab);
 }
 
-void ForestContainer::CreateObjects(int instanceItemId)
+void ForestContainer::CreateAllForest(int instanceItemId)
 {
     if (!RunOptions::Container().ShowForest.GetValue())
         DestroyAllForest();
-    else if (GetSceneObject().ChildCount() > 0)
+    else if (GetSceneObject().ChildCount() == 0)
+        CreateForest(false, instanceItemId);
+    else
     {
         Log::Warning("Using forest from scene. This is bad.");
         for (const auto& forest : GetAllChildObjects<ForestMapSprite>())
             forest->Init();
     }
-    else if (const auto table = ForestDataPrefab::Instance())
+}
+
+void ForestContainer::CreateForest(bool fromEditor, int instanceItemId)
+{
+    if (const auto table = ForestDataPrefab::Instance())
         ForEachOfMap(table->m_Data, instanceItemId, [this](const ForestData& forest) {
-            AddForest(forest.m_TileId, forest.m_SpriteName, forest.m_SecondSpriteName);
+            AddForestTile(forest.TileId(), forest.SpriteName(), forest.SecondSpriteName());
         });
 }
 
-void ForestContainer::AddForest(int tileId, std::string spriteName, std::string secondSpriteName)
+void ForestContainer::AddForestTile(int tileId, std::string spriteName, std::string secondSpriteName)
 {
     if (!m_ForestTilePrefab)
         m_ForestTilePrefab = DynamicContentProvider::Load<SceneObject>("Prefabs/BaseForest");
     const auto object = Instantiate(m_ForestTilePrefab, GetSceneObject());
-    object->SetName(fmt::format("Forest (tileId={0})", tileId));
     // Lower rows cover higher ones, and within a row the left covers the right. No tile gets as far as the buildings.
     const Vec2 foot = GameGrid::GetTileBottomCoord(tileId);
     object->SetPosition({foot, GameGrid::ForestLayer + foot.y * 0.002f - (GameGrid::WIDTH - foot.x) * 0.00001f});
 
     const auto forest = object->GetOrAddComponent<ForestMapSprite>();
     forest->m_tileId = tileId;
-    forest->m_baseSpriteName = std::move(spriteName);
     forest->m_secondSpriteName = std::move(secondSpriteName);
+    forest->m_baseSpriteName = std::move(spriteName);
+    forest->EnableBaseForest();
+    object->SetName(fmt::format("Forest (tileId={0})", tileId));
     forest->Init();
 }
 
@@ -74,4 +87,10 @@ void ForestContainer::DeleteForest(int tileId, bool baseForest)
     (baseForest ? forest->m_baseSpriteName : forest->m_secondSpriteName).clear();
     if (forest->m_baseSpriteName.empty() && forest->m_secondSpriteName.empty())
         forest->DestroyObject();
+}
+
+void ForestContainer::DeleteForest(const Ref<MapSprite>& sprite)
+{
+    if (sprite)
+        sprite->DestroyObject();
 }

@@ -4,10 +4,17 @@
 #include "game/presentation/map/containers/BaseContainer.h"
 
 class ForestMapSprite;
+class MapSprite;
 
 struct ForestData
 {
     static void Describe(Fields<ForestData>& fields);
+
+    [[nodiscard]] int TileId() const { return m_TileId; }
+    [[nodiscard]] const std::string& SpriteName() const { return m_SpriteName; }
+    /// Empty for a forest that goes once something is built by it.
+    [[nodiscard]] const std::string& SecondSpriteName() const { return m_SecondSpriteName; }
+    [[nodiscard]] int InstanceItemId() const { return m_InstanceItemId; }
 
     int m_TileId = 0;
     std::string m_SpriteName;
@@ -21,6 +28,10 @@ class ForestDataPrefab final : public PrefabData<ForestDataPrefab>
 public:
     static void Describe(Fields<ForestDataPrefab>& fields);
 
+    [[nodiscard]] const std::vector<ForestData>& Data() const { return m_Data; }
+    /// The first record on that tile.
+    void Remove(int tileId);
+
     std::vector<ForestData> m_Data;
 };
 
@@ -29,11 +40,19 @@ class ForestContainer final : public BaseContainer
 public:
     static void Describe(Fields<ForestContainer>& fields);
 
-    void CreateObjects(int instanceItemId) override;
-    void AddForest(int tileId, std::string spriteName, std::string secondSpriteName);
+    /// Once, while the level starts.
+    void CreateAllForest(int instanceItemId);
+    /// One tile for each record of the map. Whether an editor asks makes no difference.
+    void CreateForest(bool fromEditor, int instanceItemId);
+    void AddForestTile(int tileId, std::string spriteName, std::string secondSpriteName);
+    void AddForest(int tileId, std::string spriteName, std::string secondSpriteName)
+    {
+        AddForestTile(tileId, std::move(spriteName), std::move(secondSpriteName));
+    }
     [[nodiscard]] Ref<ForestMapSprite> FindForest(int tileId) const;
     /// Forgets one of its two looks, and removes a forest that is left with none.
     void DeleteForest(int tileId, bool baseForest);
+    void DeleteForest(const Ref<MapSprite>& sprite);
     void SetForestActive(bool active) { SetActive(active); }
     void DestroyAllForest() { DeleteAllChildObjects(); }
 

@@ -24,23 +24,10 @@ REGISTER_CLASS(MapQuarterContainer);
 
 namespace
 {
-/// Null, logged and destroyed when the new object lacks it.
-template <class T>
-Ref<T> RequireComponent(SceneObject& object, int itemId)
-{
-    const Ref<T> component = object.GetComponent<T>();
-    if (!component)
-    {
-        Log::Error("Cannot get component {} (item {})", ClassNameOf<T>(), itemId);
-        object.Destroy();
-    }
-    return component;
-}
-
 template <class Logic, class View>
-Ref<RouteLogic> AddBareRoute(std::string_view kind, const RouteProfile& profile, SceneObject& parent)
+Ref<RouteLogic> AddBareRoute(std::string name, const RouteProfile& profile, SceneObject& parent)
 {
-    const auto object = SceneObject::Create(fmt::format("{} ({})", kind, profile.m_Id), parent);
+    const auto object = SceneObject::Create(std::move(name), parent);
     object->AddComponent<View>();
     const Ref<RouteLogic> route = object->AddComponent<Logic>();
     route->Initialize(profile);
@@ -51,7 +38,7 @@ Ref<RouteLogic> AddBareRoute(std::string_view kind, const RouteProfile& profile,
 }
 } // namespace
 
-void CityMapContainer::CreateObjects(int instanceItemId)
+void CityMapContainer::CreateCities(int instanceItemId)
 {
     if (const auto table = DynamicContentProvider::Load<CityProfileData>(CityProfileData::kPath))
         ForEachOfMap(table->m_CityProfiles, instanceItemId, [this](const auto& profile) { AddCity(profile); });
@@ -59,22 +46,28 @@ void CityMapContainer::CreateObjects(int instanceItemId)
         Log::Error("Cannot load CityProfileData");
 }
 
-void CityMapContainer::AddCity(const CityProfile& profile)
+Ref<CityMapSprite> CityMapContainer::AddCity(const CityProfile& profile)
 {
     const auto* item = FindItem<CityItem>(profile.m_ItemId);
     if (!item)
-        return Log::Error("Item {} is no CityItem", profile.m_ItemId);
+    {
+        Log::Error("Item {} is no CityItem", profile.m_ItemId);
+        return nullptr;
+    }
     const auto object = MapLook::Create("Prefabs/BaseCity", GetSceneObject());
-    object->SetName(fmt::format("CityMap ({0})", profile.m_Id));
     object->SetPosition({Vec2(GameGrid::GetTileBottomCoord(profile.m_TileId)), GameGrid::BuildingsLayer});
     const Ref<CityLogic> city =
         item->m_VisualOnly ? Ref<CityLogic>(object->AddComponent<FakeCityLogic>()) : object->AddComponent<CityLogic>();
     InitializeOrDestroy(*city, profile);
-    if (const auto view = object->GetComponent<CityMapSprite>())
+    // A template without the parts of a view goes without one.
+    const auto view = object->GetComponent<CityMapSprite>();
+    if (view)
     {
         view->m_tileId = profile.m_TileId;
         view->Initialize(profile);
     }
+    object->SetName(fmt::format("CityMap ({0})", profile.m_Id));
+    return view;
 }
 
 Ref<CityMapSprite> CityMapContainer::FindCity(int tileId) const
@@ -84,7 +77,7 @@ Ref<CityMapSprite> CityMapContainer::FindCity(int tileId) const
 
 std::vector<Ref<CityLogic>> CityMapContainer::GetCities() const
 {
-    return GetAllChildObjects<CityLogic>();
+    return GetComponentsInChildren<CityLogic>(Inactive::Include);
 }
 
 Ref<CityLogic> CityMapContainer::GetCity(int cityId) const
@@ -94,21 +87,33 @@ Ref<CityLogic> CityMapContainer::GetCity(int cityId) const
 
 void CityMapContainer::DeleteCity(int tileId)
 {
-    if (const auto city = FindBy(GetCities(), &CityLogic::TileId, tileId))
+    DeleteCity(FindBy(GetCities(), &CityLogic::TileId, tileId));
+}
+
+void CityMapContainer::DeleteCity(const Ref<CityLogic>& city)
+{
+    if (city)
         city->DestroyObject();
 }
 
-void RouteContainer::CreateObjects(int instanceItemId)
+void RouteContainer::Describe(Fields<RouteContainer>& fields)
+{
+    fields.Optional("m_newRouteIndex", &RouteContainer::m_newRouteIndex);
+}
+
+void RouteContainer::CreateRoutes(int instanceItemId)
 {
     if (const auto table = DynamicContentProvider::Load<RouteProfileData>(RouteProfileData::kPath))
         ForEachOfMap(table->m_ProfileList, instanceItemId, [this](const auto& profile) { CreateRoute(profile); });
     else
         Log::Error("Cannot load RouteProfileData");
+    RefreshRouteList();
 }
 
 Ref<RouteLogic> RouteContainer::CreateRoute(const RouteProfile& profile)
 {
-    const auto object = MapLook::Create(Format("Prefabs/Routes/{0:D6}", profile.m_Id), GetSceneObject());
+    // A route without a template of its own is not on this map yet.
+    const auto object = MapLook::Create(Format("{0}{1:D6}", PathToRoutePrefabs, profile.m_Id), GetSceneObject());
     if (!object)
         return nullptr;
     object->SetLocalPosition(Vec3(0));
@@ -122,103 +127,169 @@ Ref<RouteLogic> RouteContainer::CreateRoute(const RouteProfile& profile)
 
 Ref<RouteLogic> RouteContainer::AddRoute(const RouteProfile& profile)
 {
-    switch (profile.m_Type)
-    {
-    case RouteType::TrainRoute: return AddBareRoute<TrainRouteLogic, RouteTrain>("Train", profile, GetSceneObject());
-    case RouteType::WaterRoute: return AddBareRoute<WaterRouteLogic, RouteWater>("Water", profile, GetSceneObject());
-    case RouteType::AirRoute: return AddBareRoute<AirRouteLogic, RouteAir>("Air", profile, GetSceneObject());
-    }
-    return nullptr;
+    const auto add = [&]() -> Ref<RouteLogic> {
+        switch (profile.m_Type)
+        {
+        case RouteType::TrainRoute:
+            return AddBareRoute<TrainRouteLogic, RouteTrain>(fmt::format("Train ({0})", profile.m_Id), profile,
+                                                             GetSceneObject());
+        case RouteType::WaterRoute:
+            return AddBareRoute<WaterRouteLogic, RouteWater>(fmt::format("Water ({0})", profile.m_Id), profile,
+                                                             GetSceneObject());
+        case RouteType::AirRoute:
+            return AddBareRoute<AirRouteLogic, RouteAir>(fmt::format("Air ({0})", profile.m_Id), profile,
+                                                         GetSceneObject());
+        }
+        return nullptr;
+    };
+    const Ref<RouteLogic> route = add();
+    RefreshRouteList();
+    return route;
+}
+
+const std::vector<Ref<RouteView>>& RouteContainer::m_routes() const
+{
+    const int children = GetSceneObject().ChildCount();
+    if (!_routes || _routes->childCount != children)
+        _routes = Cache{GetAllChildObjects<RouteView>(), children};
+    return _routes->views;
 }
 
 Ref<RouteView> RouteContainer::GetRoute(int routeId) const
 {
-    return FindFirst(GetRoutes(),
-                     [&](const auto& view) { return view->GetRouteLogic() && view->GetRouteLogic()->Id() == routeId; });
+    return FindFirst(m_routes(), [&](const auto& view) {
+        const auto route = view ? view->template GetComponent<RouteLogic>() : nullptr;
+        return route && route->Id() == routeId;
+    });
 }
 
-void BridgeContainer::CreateObjects(int instanceItemId)
+void RouteContainer::DeleteAllRoutes()
+{
+    RefreshRouteList();
+    GetSceneObject().DestroyChildren();
+}
+
+void BridgeContainer::CreateBridges(int instanceItemId)
 {
     if (const auto table = DynamicContentProvider::Load<BridgeProfileData>(BridgeProfileData::kPath))
-        ForEachOfMap(table->m_BridgeProfiles, instanceItemId, [this](const auto& profile) { CreateBridge(profile); });
+        ForEachOfMap(table->m_BridgeProfiles, instanceItemId, [this](const auto& profile) { CreateBridge(&profile); });
     else
         Log::Error("Cannot load BridgeProfileData");
 }
 
-void BridgeContainer::CreateBridge(const BridgeProfile& profile)
+void BridgeContainer::CreateBridge(const BridgeProfile* profile)
 {
-    const std::string path = Format("Prefabs/Bridges/Bridge-{0:D6}", profile.m_ItemId);
-    const auto object = MapLook::Create(path, GetSceneObject());
-    if (!object)
+    if (!profile)
+        return Log::Error("Cannot create Bridge. BridgeProfile is null");
+    // By the look of the bridge, which many of them share.
+    const std::string path = Format("{0}Bridge-{1:D6}", PathToPrefabs, profile->m_ItemId);
+    const auto original = DynamicContentProvider::Load<SceneObject>(path);
+    if (!original)
         return Log::Error("Cannot create Bridge. Cannot load prefab - " + path);
-    if (const auto bridge = object->GetComponent<Bridge>())
-        return InitializeOrDestroy(*bridge, profile);
-    Log::Error("Cannot create Bridge. Cannot get component Bridge on object - " + object->Name());
-    object->Destroy();
+    const auto object = TryInstantiate(original);
+    if (!object)
+        return Log::Error("Cannot create Bridge. Cannot instantiate prefab - " + original->Name());
+    const auto bridge = object->GetComponent<Bridge>();
+    if (!bridge)
+    {
+        Log::Error("Cannot create Bridge. Cannot get component Bridge on object - " + object->Name());
+        return object->Destroy();
+    }
+    InitializeOrDestroy(*bridge, *profile);
+    m_Bridges.push_back(bridge);
 }
 
-std::vector<Ref<Bridge>> BridgeContainer::Bridges() const
+void BridgeContainer::DestroyAllBridges()
 {
-    return GetAllChildObjects<Bridge>();
+    m_Bridges.clear();
+    GetSceneObject().DestroyChildren();
 }
 
-void MapBuildingContainer::CreateObjects(int instanceItemId)
+void MapBuildingContainer::CreateBuildings(int instanceItemId)
 {
-    if (const auto table = MapBuildingProfileData::LoadProfiles())
-        ForEachOfMap(table->m_ProfileList, instanceItemId, [this](const auto& profile) { CreateBuilding(profile); });
+    m_Profiles = MapBuildingProfileData::LoadProfiles();
+    if (m_Profiles)
+        ForEachOfMap(m_Profiles->m_ProfileList, instanceItemId,
+                     [this](const auto& profile) { CreateBuilding(profile); });
     else
         Log::Warning("Cannot find Profiles prefab");
 }
 
 void MapBuildingContainer::CreateBuilding(const MapBuildingProfile& profile)
 {
-    const std::string name = "Building_" + std::to_string(profile.m_BaseItemId), path = "Prefabs/MapBuildings/" + name;
-    const auto object = MapLook::Create(path, GetSceneObject());
-    if (!object)
+    const std::string item = std::to_string(profile.m_BaseItemId);
+    const std::string path = Format("{0}Building_{1}", PathToPrefabs, item);
+    const auto original = DynamicContentProvider::Load<SceneObject>(path);
+    if (!original)
         return Log::Error("Cannot find prefab for item " + path);
-    object->SetName(name);
-    if (const auto building = RequireComponent<MapBuildingLogic>(*object, profile.m_BaseItemId))
-        InitializeOrDestroy(*building, profile);
+    const auto object = TryInstantiate(original);
+    if (!object)
+        return Log::Error("Cannot instantiate prefab (item " + item + ")");
+    const auto building = object->GetComponent<MapBuildingLogic>();
+    if (!building)
+    {
+        object->Destroy();
+        return Log::Error("Cannot get component MapBuildingLogic (item " + item + ")");
+    }
+    object->SetName("Building_" + item);
+    // It places itself on its tile and binds its view.
+    InitializeOrDestroy(*building, profile);
+    m_Buildings.push_back(building);
 }
 
-std::vector<Ref<MapBuildingLogic>> MapBuildingContainer::Buildings() const
+void MapBuildingContainer::DestroyAllBuildings()
 {
-    return GetAllChildObjects<MapBuildingLogic>();
+    GetSceneObject().DestroyChildren();
+    m_Buildings.clear();
 }
 
 void MapBuildingContainer::RefreshAllBuildings()
 {
-    for (const auto& view : GetAllChildObjects<MapBuildingView>())
-        view->Refresh();
+    for (const auto& building : m_Buildings)
+        if (const auto view = building ? building->View() : nullptr)
+            view->Refresh();
 }
 
-void MapQuarterContainer::CreateObjects(int instanceItemId)
+void MapQuarterContainer::CreateMapQuarters(int instanceItemId)
 {
-    if (const auto table = MapQuarterProfileData::LoadProfiles())
-        ForEachOfMap(table->m_ProfileList, instanceItemId, [this](const auto& profile) { CreateMapQuarter(profile); });
+    m_Profiles = MapQuarterProfileData::LoadProfiles();
+    if (m_Profiles)
+        ForEachOfMap(m_Profiles->m_ProfileList, instanceItemId,
+                     [this](const auto& profile) { CreateMapQuarter(profile); });
     else
         Log::Warning("Cannot find Profiles prefab");
 }
 
 void MapQuarterContainer::CreateMapQuarter(const MapQuarterProfile& profile)
 {
-    const std::string name = Format("MapQuarter_{0:D6}", profile.m_BaseItemId);
-    auto object = MapLook::Create("Prefabs/MapQuarters/" + name, GetSceneObject());
+    const std::string item = std::to_string(profile.m_BaseItemId);
+    auto original =
+        DynamicContentProvider::Load<SceneObject>(Format("{0}MapQuarter_{1:D6}", PathToPrefabs, profile.m_BaseItemId));
+    if (!original)
+        original = DynamicContentProvider::Load<SceneObject>(Format("{0}BaseMapQuarter", PathToPrefabs));
+    if (!original)
+        return Log::Error("Cannot find prefab for item " + item);
+    const auto object = TryInstantiate(original);
     if (!object)
-        object = MapLook::Create("Prefabs/MapQuarters/BaseMapQuarter", GetSceneObject());
-    if (!object)
-        return Log::Error("Cannot find prefab for item {}", profile.m_BaseItemId);
-    object->SetName(name);
+        return Log::Error("Cannot instantiate prefab (item " + item + ")");
 
-    const auto quarter = RequireComponent<MapQuarterLogic>(*object, profile.m_BaseItemId);
-    const auto view = RequireComponent<MapQuarterView>(*object, profile.m_BaseItemId);
+    const auto quarter = object->GetComponent<MapQuarterLogic>();
+    const auto view = object->GetComponent<MapQuarterView>();
     if (!quarter || !view)
-        return;
+    {
+        const std::string missing =
+            quarter ? "Cannot get component MapQuarterView (item " : "Cannot get component MapQuarterLogic (item ";
+        Log::Error(missing + item + ")");
+        return object->Destroy();
+    }
+    object->SetName(Format("MapQuarter_{0:D6}", profile.m_BaseItemId));
     InitializeOrDestroy(*quarter, profile);
     view->BindLogic(*quarter);
+    m_Buildings.push_back(quarter);
 }
 
-std::vector<Ref<MapQuarterLogic>> MapQuarterContainer::Buildings() const
+void MapQuarterContainer::DestroyAllBuildings()
 {
-    return GetAllChildObjects<MapQuarterLogic>();
+    GetSceneObject().DestroyChildren();
+    m_Buildings.clear();
 }

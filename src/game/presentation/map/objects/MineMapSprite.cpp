@@ -2,7 +2,6 @@
 
 #include "engine/picking/BoxCollider.h"
 #include "engine/scene/Fields.h"
-#include "game/common/ids/TextureIds.h"
 #include "game/content/profiles/MinePresets.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingsManager.h"
@@ -19,6 +18,7 @@
 #include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineView.h"
+#include "game/presentation/pictures/ImageManager.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
@@ -31,10 +31,9 @@ REGISTER_CLASS(MineMapSprite);
 
 namespace
 {
-constexpr float UPDATE_INTERVAL = 1;
 constexpr int kFirstGoldLevel = 4;
-/// How far the storage panel moves down to make room for the timer.
-constexpr float kStoragePanelDrop = 36;
+/// In front of the forest.
+constexpr float kLabelDepth = GameGrid::ForestTopLayer - 10;
 
 int IconOf(const std::vector<const ContractItem*>& contracts)
 {
@@ -42,9 +41,9 @@ int IconOf(const std::vector<const ContractItem*>& contracts)
         if (!contract->m_rewardItems.empty())
             return contract->m_rewardItems.front().m_ItemId;
     if (FindFirst(contracts, [](const auto* contract) { return contract->m_rewardMoneyGame > 0; }))
-        return TextureIds::kSilverCoin;
+        return ImageManager::SILVER_COIN;
     return FindFirst(contracts, [](const auto* contract) { return contract->m_experience > 0; })
-               ? TextureIds::kExperience
+               ? ImageManager::EXP_IMAGE
                : 0;
 }
 
@@ -65,27 +64,39 @@ void MineMapSprite::Describe(Fields<MineMapSprite>& fields)
     fields.Message("OnClick", &MineMapSprite::OnClick);
 }
 
-void MineMapSprite::Setup(const MineProfile& profile)
+void MineMapSprite::SetBuildPresetName(std::string name)
 {
-    m_id = profile.m_Id;
-    m_mineItemId = profile.m_BaseItemId;
-    m_mineGroupId = profile.m_GroupId;
-    m_tileId = profile.m_TileId;
-    m_buildPreset = GameManager::Instance()->m_mineContainer->FindPreset(profile.m_PresetName);
+    m_buildPresetName = std::move(name);
+    FindBuildPreset();
     // Until its mine is bound, the site looks built.
-    UpdatePicture();
+    SetSpriteState(MineSpriteState::Builded);
+}
+
+void MineMapSprite::FindBuildPreset()
+{
+    m_buildPreset =
+        FindBy(GameManager::Instance()->m_mineContainer->Presets(), &MineBuildPreset::m_Name, m_buildPresetName);
+}
+
+void MineMapSprite::WhenCreated()
+{
+    m_GuideObject = GetComponent<BaseGuide>();
+    if (m_TimeLabel)
+        m_TimeLabel->GetSceneObject().SetLocalZ(kLabelDepth);
 }
 
 void MineMapSprite::BindLogic(MineLogic& mine)
 {
     if (m_Mine)
         return;
+    FindBuildPreset();
     m_Mine = mine;
     m_ProductionItemId = IconOf(mine.GetAvailableContractsData());
     if (m_StoragePanel)
         m_StoragePanel->Bind(mine.Storage());
     UpdateForest();
     Subscribe();
+    ChooseTimerContract();
     Refresh(false);
 }
 
@@ -94,7 +105,7 @@ void MineMapSprite::Subscribe()
     m_Mine->OnStateChange.Add(this, &MineMapSprite::Redraw);
     m_Mine->OnStateChange.Add(this, &MineMapSprite::UpdateForest);
     m_Mine->OnAvailabilityChange.Add(this, &MineMapSprite::Redraw);
-    m_Mine->OnUpdateTimer.Add(this, &MineMapSprite::UpdateTimeLabel);
+    m_Mine->OnUpdateTimer.Add(this, [this](const Ref<MineLogic>&, float seconds) { OnUpdateTimer(seconds); });
     for (const auto& route : m_Mine->Routes())
     {
         route->StateChanged.Add(this, &MineMapSprite::Redraw);
@@ -102,7 +113,7 @@ void MineMapSprite::Subscribe()
     }
     // A town's zone decides whether a route can be offered.
     GlobalMapZoneManager::Instance()->ZoneOpenedStateChange.Add(this, &MineMapSprite::Redraw);
-    GameSettingsManager::Instance()->ClockSettingChange.Add(this, &MineMapSprite::UpdateTimeLabel);
+    GameSettingsManager::Instance()->ClockSettingChange.Add(this, &MineMapSprite::OnClockSettingChange);
 
     ContractManager& contracts = *ContractManager::Instance();
     for (auto* event : {&contracts.OnContractRegister, &contracts.OnContractExecuted, &contracts.OnContractCompleted,
@@ -132,8 +143,12 @@ void MineMapSprite::EachLateFrame()
 {
     if (std::exchange(m_PendingRefresh, false))
         Redraw();
-    else if (m_Mine && Time::GameTime() >= m_NextUpdateTime)
-        UpdateTimeLabel();
+    if (!m_Mine || !GameManager::Instance()->IsInitialized() || Time::GameTime() < m_NextUpdateTime)
+        return;
+    m_NextUpdateTime = Time::GameTime() + UPDATE_INTERVAL;
+    // While it is built or upgraded, the mine's own timer has the label.
+    if (m_ActiveContractForTimeLabel && m_TimeLabel && !IsUnderConstruction(m_Mine->State()))
+        m_TimeLabel->SetTime(m_ActiveContractForTimeLabel->RemainingTime());
 }
 
 void MineMapSprite::Redraw()
@@ -143,12 +158,44 @@ void MineMapSprite::Redraw()
     const bool isShown = m_Mine->IsAvailable() || (m_Mine->IsOpened() && CompletedContract());
     SetActive(isShown);
     UpdateShield(isShown ? NeededShield() : ShieldState::Hiden);
-    if (!isShown)
-        return;
-    UpdatePicture();
-    if (m_mineView)
-        m_mineView->SendMessage("EnableWorking", IsUnderConstruction(m_Mine->State()) || IsAnyRouteOccupied());
-    UpdateTimeLabel();
+    if (isShown)
+        RedrawShown();
+    UpdateStoragePanelVisibility();
+    UpdateStoragePanelPosition();
+}
+
+void MineMapSprite::RedrawShown()
+{
+    const auto work = [this](bool enable) {
+        if (m_mineView)
+            m_mineView->SendMessage("EnableWorking", enable);
+    };
+    const MineState state = m_Mine->State();
+    if (CompletedContract())
+        SetSpriteState(MineSpriteState::Builded);
+    else if (state == MineState::WaitingForBuilding)
+        SetSpriteState(MineSpriteState::Unbuilded);
+    else if (IsUnderConstruction(state))
+    {
+        ShowTimeLabel(GameSettingsManager::Instance()->ShowClock());
+        SetSpriteState(MineSpriteState::Building);
+        work(true);
+    }
+    else if (state == MineState::WaitForBuildRoute || state == MineState::WaitAdministrator)
+    {
+        ShowTimeLabel(false);
+        SetSpriteState(MineSpriteState::Builded);
+        if (state == MineState::WaitForBuildRoute)
+            work(false);
+    }
+    else if (state == MineState::Working)
+    {
+        ChooseTimerContract();
+        SetSpriteState(MineSpriteState::Builded);
+        work(IsAnyRouteOccupied());
+    }
+    else if (state == MineState::Decaying)
+        SetSpriteState(MineSpriteState::Decaying);
 }
 
 std::vector<Ref<Contract>> MineMapSprite::ContractsIn(ContractState state) const
@@ -223,33 +270,36 @@ void MineMapSprite::UpdateShield(ShieldState state)
     m_MineShield->SetState(state);
 }
 
-std::string MineMapSprite::PictureName() const
+std::string MineMapSprite::PictureName(MineSpriteState state) const
 {
     if (!m_buildPreset)
         return "land_unbuilded";
-    // The mine looks whole for as long as a reward waits in it, and before it is bound.
-    const MineState state = !m_Mine || CompletedContract() ? MineState::Working : m_Mine->State();
-    if (state == MineState::WaitingForBuilding)
-        return m_buildPreset->m_unbuildedSpriteName;
-    if (state == MineState::Decaying)
-        return m_buildPreset->m_decayingSpriteName;
-    if (IsUnderConstruction(state))
-        return m_buildPreset->m_buildingSpriteName;
+    switch (state)
+    {
+    case MineSpriteState::Unbuilded: return m_buildPreset->m_unbuildedSpriteName;
+    case MineSpriteState::Building: return m_buildPreset->m_buildingSpriteName;
+    case MineSpriteState::Decaying: return m_buildPreset->m_decayingSpriteName;
+    case MineSpriteState::Builded: break;
+    }
     const auto* level =
         m_Mine ? FindBy(m_buildPreset->BuildedLevelPresets, &MineLevelPreset::UpgradeLevel, m_Mine->UpgradeLevel())
                : nullptr;
     return level ? level->PrefabName : m_buildPreset->m_buildedSpriteName;
 }
 
-void MineMapSprite::UpdatePicture()
+void MineMapSprite::SetSpriteState(MineSpriteState state)
 {
-    const std::string name = PictureName();
+    const std::string name = PictureName(state);
     if (!m_mineObjectPosition || (m_mineView && m_mineView->Name() == name))
         return;
+    m_HoverSprites.clear();
     m_mineObjectPosition->DestroyChildren();
     m_mineView = MapLook::Create("Prefabs/Mines/" + name, m_mineObjectPosition);
     if (m_mineView)
+    {
         m_mineView->SetName(name);
+        m_HoverSprites = m_mineView->GetComponentsInChildren<Sprite>(Inactive::Include);
+    }
     else
         Log::Warning("Cannot load prefab " + name);
 
@@ -260,23 +310,52 @@ void MineMapSprite::UpdatePicture()
     m_Collider->SetCenter(own ? own->m_MineMapSpriteColliderCenter : MineView::DEFAULT_COLLIDER_CENTER);
 }
 
-void MineMapSprite::UpdateTimeLabel()
+void MineMapSprite::ChooseTimerContract()
 {
-    m_NextUpdateTime = Time::GameTime() + UPDATE_INTERVAL;
-    const auto running = Mapped(ContractsIn(ContractState::Executing), &Contract::RemainingTime);
-    const float ofContracts = running.empty() ? 0 : std::ranges::min(running);
-    if (m_TimeLabel)
-        m_TimeLabel->SetTime(IsUnderConstruction(m_Mine->State()) ? m_Mine->RemainingTime() : ofContracts);
-    UpdateStoragePanel();
+    m_ActiveContractForTimeLabel = nullptr;
+    for (const auto& contract : ContractsIn(ContractState::Executing))
+        if (!m_ActiveContractForTimeLabel || contract->RemainingTime() < m_ActiveContractForTimeLabel->RemainingTime())
+            m_ActiveContractForTimeLabel = contract;
+    if (m_ActiveContractForTimeLabel && m_TimeLabel)
+        m_TimeLabel->SetTime(m_ActiveContractForTimeLabel->RemainingTime());
+    ShowTimeLabel(m_ActiveContractForTimeLabel && GameSettingsManager::Instance()->ShowClock());
 }
 
-void MineMapSprite::UpdateStoragePanel()
+void MineMapSprite::ShowTimeLabel(bool show)
+{
+    if (m_TimeLabel)
+        m_TimeLabel->SetActive(show);
+    UpdateStoragePanelPosition();
+}
+
+void MineMapSprite::OnUpdateTimer(float seconds)
+{
+    if (m_TimeLabel)
+        m_TimeLabel->SetTime(seconds);
+    if (seconds < 0.1f || !GameSettingsManager::Instance()->ShowClock())
+        UpdateStoragePanelPosition();
+}
+
+void MineMapSprite::OnClockSettingChange()
+{
+    ShowTimeLabel(m_ActiveContractForTimeLabel && GameSettingsManager::Instance()->ShowClock());
+    UpdateStoragePanelVisibility();
+}
+
+void MineMapSprite::UpdateStoragePanelVisibility()
+{
+    if (m_StoragePanel && m_Mine)
+        m_StoragePanel->SetActive(GameSettingsManager::Instance()->ShowClock() &&
+                                  m_Mine->State() == MineState::Working);
+}
+
+void MineMapSprite::UpdateStoragePanelPosition()
 {
     if (!m_StoragePanel)
         return;
-    m_StoragePanel->SetActive(m_Mine->State() == MineState::Working && GameSettingsManager::Instance()->ShowClock());
-    m_StoragePanel->GetSceneObject().SetLocalY(
-        m_TimeLabel && m_TimeLabel->GetSceneObject().IsActive() ? -kStoragePanelDrop : 0);
+    const bool belowTimer = m_TimeLabel && m_TimeLabel->GetSceneObject().IsActive();
+    m_StoragePanel->GetSceneObject().SetLocalPosition(
+        Vec3(Vec2(belowTimer ? STORAGE_PANEL_BOTTOM_POSITION : STORAGE_PANEL_DEFAULT_POSITION), kLabelDepth));
 }
 
 void MineMapSprite::UpdateForest()
@@ -289,8 +368,8 @@ void MineMapSprite::OnClick()
 {
     if (!m_Mine || !m_Mine->IsOpened() || RouteManager::Instance()->SelectionModeActive() || !HandleTap())
         return;
-    if (const auto guide = GetComponent<BaseGuide>())
-        guide->HideGuide();
+    if (m_GuideObject)
+        m_GuideObject->HideGuide();
 }
 
 bool MineMapSprite::HandleTap()
@@ -351,14 +430,12 @@ bool MineMapSprite::HandleTapWhileWorking()
 
 void MineMapSprite::OnHover(bool hover)
 {
-    if (m_mineView)
-        MapLook::TintUnlessSelecting(m_mineView->GetComponentsInChildren<Sprite>(), hover);
+    MapLook::TintUnlessSelecting(m_HoverSprites, hover);
 }
 
 Ref<BaseGuide> MineMapSprite::ShowGuide(float seconds)
 {
-    const auto guide = GetComponent<BaseGuide>();
-    if (guide)
-        guide->ShowGuide(seconds);
-    return guide;
+    if (m_GuideObject)
+        m_GuideObject->ShowGuide(seconds);
+    return m_GuideObject;
 }

@@ -6,6 +6,7 @@
 
 class BaseGuide;
 class BoxCollider;
+class Sprite;
 class Contract;
 class MapObjectSpriteStoragePanel;
 class MapShield;
@@ -13,7 +14,6 @@ class MineLogic;
 class RouteLogic;
 class TimeLabelDHMS;
 struct MineBuildPreset;
-struct MineProfile;
 enum class ContractState;
 enum class RouteState;
 
@@ -24,7 +24,23 @@ class MineMapSprite final : public Component, public IHoverable
 public:
     static void Describe(Fields<MineMapSprite>& fields);
 
-    void Setup(const MineProfile& profile);
+    static constexpr Vec3 STORAGE_PANEL_DEFAULT_POSITION{0, 0, 0};
+    /// Below the timer, while that shows.
+    static constexpr Vec3 STORAGE_PANEL_BOTTOM_POSITION{0, -36, 0};
+    static constexpr float UPDATE_INTERVAL = 1;
+
+    /// Which of its preset's pictures it shows.
+    enum class MineSpriteState
+    {
+        Unbuilded = 0,
+        Building = 1,
+        Builded = 2,
+        Decaying = 3,
+    };
+
+    [[nodiscard]] const std::string& BuildPresetName() const { return m_buildPresetName; }
+    /// Shows the preset's built picture.
+    void SetBuildPresetName(std::string name);
     void BindLogic(MineLogic& mine);
 
     [[nodiscard]] Ref<MineLogic> Mine() const { return m_Mine; }
@@ -52,10 +68,13 @@ public:
     int m_tileId = 0;
 
 private:
+    void WhenCreated() override;
     void EachLateFrame() override;
 
+    void FindBuildPreset();
     void Subscribe();
     void Redraw();
+    void RedrawShown();
     void OnContractChange(Ref<Contract> contract);
     [[nodiscard]] std::vector<Ref<Contract>> ContractsIn(ContractState state) const;
     /// Of those that wait, the one with the lowest id.
@@ -65,10 +84,15 @@ private:
 
     [[nodiscard]] ShieldState NeededShield() const;
     void UpdateShield(ShieldState state);
-    [[nodiscard]] std::string PictureName() const;
-    void UpdatePicture();
-    void UpdateTimeLabel();
-    void UpdateStoragePanel();
+    [[nodiscard]] std::string PictureName(MineSpriteState state) const;
+    void SetSpriteState(MineSpriteState state);
+    /// The running contract that ends first, whose time the timer shows.
+    void ChooseTimerContract();
+    void ShowTimeLabel(bool show);
+    void OnUpdateTimer(float seconds);
+    void OnClockSettingChange();
+    void UpdateStoragePanelVisibility();
+    void UpdateStoragePanelPosition();
     void UpdateForest();
 
     /// False when the tap found nothing to act on.
@@ -82,10 +106,15 @@ private:
     Ref<BoxCollider> m_Collider;
     Ref<MapObjectSpriteStoragePanel> m_StoragePanel;
 
+    Ref<BaseGuide> m_GuideObject;
     Ref<MineLogic> m_Mine;
+    std::string m_buildPresetName;
     const MineBuildPreset* m_buildPreset = nullptr;
     Ref<SceneObject> m_mineView;
     Ref<MapShield> m_MineShield;
+    Ref<Contract> m_ActiveContractForTimeLabel;
+    /// All of the picture's.
+    std::vector<Ref<Sprite>> m_HoverSprites;
     /// The shield's icon.
     int m_ProductionItemId = 0;
     /// Game time at which the timer is next rewritten.
