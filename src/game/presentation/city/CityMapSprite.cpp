@@ -4,7 +4,6 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
-#include "game/common/ids/TextureIds.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/MapObjectProfiles.h"
 #include "game/core/GameManager.h"
@@ -33,29 +32,6 @@ void ShowCityPicture(Sprite& bottom, Sprite& top, int cityItemId)
     bottom.SetSprite(Format("{0:D6}_bottom", pictureId));
     top.SetSprite(Format("{0:D6}_top", pictureId));
 }
-
-struct ShieldLook
-{
-    ShieldState state = ShieldState::Hiden;
-    int textureId = 0;
-};
-
-ShieldLook ShieldOf(const CityScreenLogic& city)
-{
-    if (!city.IsAvailable())
-        return {};
-    if (city.AdministartionQuarter() && city.AdministartionQuarter()->CanTaxPull())
-        return {ShieldState::NeedClick, TextureIds::kSilverCoin};
-    if (city.CompletedContracts().empty())
-        return {city.HasBuildingQuarters() ? ShieldState::Building : ShieldState::Hiden};
-
-    const Pay reward = city.CompletedContracts().back()->GetFixedReward();
-    if (!reward.m_Items.empty())
-        return {InventoryManager::PossibleInventoryOverload(reward.m_Items) ? ShieldState::Full
-                                                                            : ShieldState::NeedClick,
-                reward.m_Items.front().m_ItemId};
-    return reward.m_GameMoney > 0 ? ShieldLook{ShieldState::NeedClick, TextureIds::kSilverCoin} : ShieldLook{};
-}
 } // namespace
 
 void CityMapSprite::Describe(Fields<CityMapSprite>& fields)
@@ -73,18 +49,27 @@ void CityMapSprite::Initialize(const CityProfile& profile)
 {
     m_Profile = &profile;
     ShowCityPicture(*m_bottomSprite, *m_topSprite, profile.m_ItemId);
-    m_cityLabel->SetText(ItemName(profile.m_ItemId));
-    const auto node = GetComponent<CityLogic>();
-    if (!node)
+    if (ItemData())
+        m_cityLabel->SetText(ItemName(profile.m_ItemId));
+    m_HoverSprites = {m_topSprite, m_bottomSprite};
+    m_CityLogic = GetComponent<CityLogic>();
+    if (!m_CityLogic)
     {
         Log::Error("Cannot get component CityLogic");
         return;
     }
-    m_cityScreenLogic = node->GetCityScreenLogic();
+    m_cityScreenLogic = m_CityLogic->GetCityScreenLogic();
+    if (m_cityScreenLogic)
+    {
+        m_cityScreenLogic->OnCompletedContractsChanged.Add(this, &CityMapSprite::RefreshCityShield);
+        m_cityScreenLogic->OnCityQuarterStateChanged.Add(this, &CityMapSprite::RefreshCityShield);
+    }
+    // The routes come after the cities, so only those that are there already are found.
+    LinkRoutes();
+    CreateShield();
+    m_GuideObject = GetComponent<BaseGuide>();
     m_topSprite->GetSceneObject().SetLocalZ(GameGrid::CityTopLayer);
     m_CityLabelObject->SetLocalZ(GameGrid::CityTopLayer);
-    CreateShield();
-    StartRoutine(FollowCityOnceStarted());
 }
 
 const CityItem* CityMapSprite::ItemData() const
@@ -95,27 +80,27 @@ const CityItem* CityMapSprite::ItemData() const
 void CityMapSprite::CreateShield()
 {
     m_CityShield = MapShield::Create(*m_shieldPosition);
-    if (m_CityShield)
-        m_CityShield->OnShieldClick.Add(this, &CityMapSprite::OnMapShieldClicked);
+    if (!m_CityShield)
+        return;
+    m_CityShield->OnShieldClick.Add(this, &CityMapSprite::OnMapShieldClicked);
+    m_CityShield->SetState(ShieldState::Hiden);
+    InventoryManager& inventory = *InventoryManager::Instance();
+    // A larger warehouse can take a reward that did not fit.
+    for (auto* event : {&inventory.OnItemAdd, &inventory.OnItemRemove, &inventory.OnBonusChange})
+        event->Add(this, &CityMapSprite::RefreshCityShield);
+    StartRoutine(FollowCityOnceStarted());
 }
 
 Routine CityMapSprite::FollowCityOnceStarted()
 {
-    // The routes come after the cities, and the profile after both.
     while (!GameManager::Instance()->IsInitialized())
         co_await NextFrame();
-    LinkRoutes();
-    if (!m_cityScreenLogic || !m_CityShield)
-        co_return;
-
-    const auto follow = [this](auto& event) { event.Add(this, &CityMapSprite::RefreshCityShield); };
-    follow(m_cityScreenLogic->OnCompletedContractsChanged);
-    follow(m_cityScreenLogic->OnCityQuarterStateChanged); // The tax comes and goes with a state.
-    follow(m_cityScreenLogic->OnBecomeAvailable);
-    follow(InventoryManager::Instance()->OnItemAdd);
-    follow(InventoryManager::Instance()->OnItemRemove);
-    follow(InventoryManager::Instance()->OnBonusChange);
     RefreshCityShield();
+    if (!m_cityScreenLogic)
+        co_return;
+    if (const auto hall = m_cityScreenLogic->AdministartionQuarter())
+        hall->OnTaxStateChange.Add(this, &CityMapSprite::RefreshCityShield);
+    m_CityLogic->OnBecomeAvailable.Add(this, &CityMapSprite::RefreshCityShield);
 }
 
 void CityMapSprite::LinkRoutes()
@@ -130,11 +115,40 @@ void CityMapSprite::LinkRoutes()
 
 void CityMapSprite::RefreshCityShield()
 {
-    if (!m_CityShield)
+    // Until then the city's quarters and contracts are still being read.
+    if (!m_CityShield || !GameManager::Instance()->IsInitialized())
         return;
-    const ShieldLook look = m_cityScreenLogic ? ShieldOf(*m_cityScreenLogic) : ShieldLook{};
-    m_CityShield->SetResourceTextureId(look.textureId);
-    m_CityShield->SetState(look.state);
+    ShieldState state = ShieldState::Hiden;
+    int icon = 0;
+    if (m_cityScreenLogic && m_CityLogic->IsAvailable())
+    {
+        const auto hall = m_cityScreenLogic->AdministartionQuarter();
+        if (hall && hall->CanTaxPull())
+        {
+            icon = ImageManager::SILVER_COIN;
+            state = ShieldState::NeedClick;
+        }
+        else if (m_cityScreenLogic->CompletedContracts().empty())
+            state = m_cityScreenLogic->HasBuildingQuarters() ? ShieldState::Building : ShieldState::Hiden;
+        else
+        {
+            m_CurrentContract = m_cityScreenLogic->CompletedContracts().back();
+            const Pay reward = m_CurrentContract->GetFixedReward();
+            if (!reward.m_Items.empty())
+            {
+                icon = reward.m_Items.front().m_ItemId;
+                state = InventoryManager::PossibleInventoryOverload(reward.m_Items) ? ShieldState::Full
+                                                                                    : ShieldState::NeedClick;
+            }
+            else if (reward.m_GameMoney > 0)
+            {
+                icon = ImageManager::SILVER_COIN;
+                state = ShieldState::NeedClick;
+            }
+        }
+    }
+    m_CityShield->SetResourceTextureId(icon);
+    m_CityShield->SetState(state);
 }
 
 void CityMapSprite::OnClick()
@@ -146,30 +160,34 @@ void CityMapSprite::OnClick()
 
 void CityMapSprite::OnMapShieldClicked()
 {
+    if (m_CityShield->State() == ShieldState::Building)
+        return OnClick();
     if (!m_cityScreenLogic)
         return;
     const Vec3 place = m_shieldPosition->Position();
     if (const auto hall = m_cityScreenLogic->AdministartionQuarter(); hall && hall->EmitTax(place))
         return SoundManager::Instance()->PlaySound(kCollectSound);
-    if (m_cityScreenLogic->CompletedContracts().empty())
-        return OnClick();
 
-    const Ptr<Contract> contract = m_cityScreenLogic->CompletedContracts().back();
+    if (!m_CurrentContract && !m_cityScreenLogic->CompletedContracts().empty())
+        m_CurrentContract = m_cityScreenLogic->CompletedContracts().back();
+    if (!m_CurrentContract)
+        return OnClick();
+    const Ptr<Contract> contract = m_CurrentContract;
     contract->Complete();
     ContractRewardUtility::CollectContractReward(contract, place, ContractRewardCollectionDropMode::EmitDrop,
                                                  ContractRewardCollectionExcessMode::SellExcess);
-    RefreshCityShield();
 }
 
 Ref<BaseGuide> CityMapSprite::ShowGuide(float seconds)
 {
-    return BaseGuide::ShowOn(*this, seconds);
+    if (m_GuideObject)
+        m_GuideObject->ShowGuide(seconds);
+    return m_GuideObject;
 }
 
 void CityMapSprite::OnHover(bool hover)
 {
-    const auto node = GetComponent<CityLogic>();
-    MapLook::TintUnlessSelecting(std::array{m_topSprite, m_bottomSprite}, hover && node && node->IsAvailable());
+    MapLook::TintUnlessSelecting(m_HoverSprites, hover && m_CityLogic && m_CityLogic->IsAvailable());
 }
 
 void CityMapSpriteDummy::Describe(Fields<CityMapSpriteDummy>& fields)

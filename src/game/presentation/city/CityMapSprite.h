@@ -5,6 +5,8 @@
 
 class BaseGuide;
 class CityItem;
+class CityLogic;
+class Contract;
 class CityScreenLogic;
 class MapShield;
 class UILabel;
@@ -27,12 +29,20 @@ public:
     [[nodiscard]] Ref<SceneObject> ShieldPosition() const { return m_shieldPosition; }
     /// Null for a template without a guide.
     Ref<BaseGuide> ShowGuide(float seconds);
+    // The guides of quests point the player here, whatever the quarter or contract.
+    void ShowGuideBuildQuarter(int quarterItemId) { ShowGuide(kGuideSeconds); }
+    void ShowGuideUseQuarter(int quarterItemId) { ShowGuide(kGuideSeconds); }
+    void ShowGuideContractExecution(int contractItemId) { ShowGuide(kGuideSeconds); }
+    /// The shield collects, so there is nothing to close here.
+    void CloseCompletedContract(const Ref<Contract>& contract) {}
 
     void RefreshCityShield();
     void OnClick();
     void OnHover(bool hover) override;
 
 private:
+    static constexpr float kGuideSeconds = 5;
+
     void LinkRoutes();
     void CreateShield();
     Routine FollowCityOnceStarted();
@@ -44,8 +54,13 @@ private:
     Ref<SceneObject> m_shieldPosition;
 
     const CityProfile* m_Profile = nullptr;
+    Ref<CityLogic> m_CityLogic;
     Ref<CityScreenLogic> m_cityScreenLogic;
     Ref<MapShield> m_CityShield;
+    Ref<BaseGuide> m_GuideObject;
+    /// The finished contract whose reward the shield shows.
+    Ref<Contract> m_CurrentContract;
+    std::vector<Ref<Sprite>> m_HoverSprites;
 };
 
 /// The picture of a city as scenery, with no rules behind it.
