@@ -53,12 +53,16 @@ void MapLook::TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hov
     Tint(sprites, hover && !RouteManager::Instance()->SelectionModeActive());
 }
 
-float MapLook::ShieldScale()
+float MapLook::WorldZoom()
 {
     const auto game = GameManager::Instance();
     const auto camera = game ? game->MainCamera() : nullptr;
-    const float zoom = camera ? camera->OrthographicSize() / CameraOptions::DEFAULT_ORTHO_SIZE : 1;
-    return zoom * RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
+    return camera ? camera->OrthographicSize() / CameraOptions::DEFAULT_ORTHO_SIZE : 1;
+}
+
+float MapLook::ShieldScale()
+{
+    return WorldZoom() * RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
 }
 
 Vec3 MapLook::SnapToPixel(Vec3 worldPosition)

@@ -28,6 +28,8 @@ void Tint(std::span<const Ref<Sprite>> sprites, bool hover);
 /// The same for what takes no taps while routes are being selected.
 void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
 
+/// That of the camera that draws the world, on the map or in a city.
+[[nodiscard]] float WorldZoom();
 /// The scale that keeps a shield at its size on the screen, on the map or in a city.
 [[nodiscard]] float ShieldScale();
 /// The nearest point that falls on a whole pixel of the screen.

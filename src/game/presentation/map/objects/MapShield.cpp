@@ -5,11 +5,13 @@
 #include "base/Random.h"
 #include "engine/effects/Animation.h"
 #include "engine/scene/Fields.h"
-#include "game/common/ids/TextureIds.h"
+#include "game/content/device/RunOptions.h"
+#include "game/content/device/UIScaler.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/pictures/ImageManager.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/tweens/Tween.h"
 
@@ -19,8 +21,6 @@ namespace
 {
 constexpr std::string_view ANIMATION_NAME = "ShieldRays";
 constexpr float POPUP_ANIIMATION_DURATION = 0.5f;
-/// Icons that only the shields' collection has.
-constexpr int kDemolishIcon = 900014, kAdministratorsIcon = 3066;
 constexpr int kNoIcon = -1;
 
 int IconOf(ShieldState state, int resourceTextureId)
@@ -29,15 +29,21 @@ int IconOf(ShieldState state, int resourceTextureId)
     switch (state)
     {
     case BuildingZone:
-    case UnbuildedMine: return TextureIds::kConstruct;
-    case NeedRoad: return TextureIds::kRoadNeeded;
-    case Destroy: return kDemolishIcon;
+    case UnbuildedMine: return ImageManager::CONSTRUCT;
+    case NeedRoad: return ImageManager::ROAD;
+    case Destroy: return ImageManager::DESTROY;
     case Idle:
     case Full:
     case Blocked:
     case UnbuildedMapObject: return resourceTextureId;
     default: return kNoIcon;
     }
+}
+
+MapShield::ShieldType BackgroundOf(ShieldState state)
+{
+    using enum MapShield::ShieldType;
+    return state == ShieldState::NeedClick ? None : state == ShieldState::Full ? Red : White;
 }
 
 void ShowIcon(Ref<Sprite> icon, int textureId, int pixels)
@@ -80,6 +86,8 @@ Ref<MapShield> MapShield::Create(SceneObject& anchor)
 
 void MapShield::WhenCreated()
 {
+    m_baseScaleFactor = RunOptions::Container().ShieldScale.GetValue();
+    m_HoverSprites = {m_BackgroundNormal, m_Icon, m_IdleIcon, m_AdminIcon, m_CrossLine, m_GlowIcon};
     // So that neighbouring shields do not turn in step.
     const auto animation = GetComponent<Animation>();
     if (AnimationState* rays = animation ? animation->State(ANIMATION_NAME) : nullptr)
@@ -114,7 +122,8 @@ void MapShield::SetResourceTextureId(int textureId)
 {
     const auto* crate = FindItem<CrateItem>(textureId);
     if (crate)
-        m_ResourceTextureId = crate->AllItemsMatchPredicate(IsAdministrator) ? kAdministratorsIcon : TextureIds::kChest;
+        m_ResourceTextureId = crate->AllItemsMatchPredicate(IsAdministrator) ? ImageManager::ADMINISTRATORS_IMAGE
+                                                                             : ImageManager::CHEST_IMAGE;
     else
         m_ResourceTextureId = textureId;
 }
@@ -133,9 +142,10 @@ void MapShield::UpdateState()
     if (!isShown)
         return;
 
-    ShowPart(m_BackgroundNormal, m_state != NeedClick);
-    if (m_BackgroundNormal)
-        m_BackgroundNormal->SetSprite(std::string(m_state == Full ? "shield_red" : "shield_white") +
+    const ShieldType background = BackgroundOf(m_state);
+    ShowPart(m_BackgroundNormal, background != ShieldType::None);
+    if (m_BackgroundNormal && background != ShieldType::None)
+        m_BackgroundNormal->SetSprite(std::string(background == ShieldType::Red ? "shield_red" : "shield_white") +
                                       (IsGold ? "_gold" : ""));
     ShowIcon(m_Icon, IconOf(m_state, m_ResourceTextureId), 64);
     ShowPart(m_CogWheel, m_state == Building);
@@ -167,15 +177,20 @@ void MapShield::PopUp()
 void MapShield::UpdateScale()
 {
     SceneObject& object = GetSceneObject();
-    const float scale = MapLook::ShieldScale() * m_ScaleFactor;
+    const float scale = MapLook::WorldZoom() * m_baseScaleFactor * m_ScaleFactor * UIScaler::ScaleUpFactor();
     if (scale == object.LocalScale().x)
         return;
     object.SetLocalScaleXY(Vec2(scale));
+    // It sits on its anchor, give or take what puts it on whole pixels.
     if (const auto anchor = object.Parent())
-        object.SetXY(MapLook::SnapToPixel(anchor->Position()));
+    {
+        const Vec3 unsnapped = anchor->Position();
+        m_pixelPerfectCorrection = MapLook::SnapToPixel(unsnapped) - unsnapped;
+        object.SetXY(unsnapped + m_pixelPerfectCorrection);
+    }
 }
 
 void MapShield::OnHover(bool hover)
 {
-    MapLook::Tint(std::array{m_BackgroundNormal, m_Icon, m_IdleIcon, m_AdminIcon, m_CrossLine, m_GlowIcon}, hover);
+    MapLook::Tint(m_HoverSprites, hover);
 }

@@ -12,6 +12,14 @@ class UIBaseButton;
 class MapShield final : public Component, public IHoverable
 {
 public:
+    /// Its background.
+    enum class ShieldType
+    {
+        None = 0,
+        White = 1,
+        Red = 2,
+    };
+
     static void Describe(Fields<MapShield>& fields);
     /// A hidden one; null when its template is missing.
     static Ref<MapShield> Create(SceneObject& anchor);
@@ -49,9 +57,14 @@ private:
     Ref<SceneObject> m_CogWheel;
     Ref<UIBaseButton> m_GlowIconContainer;
 
+    std::vector<Ref<Sprite>> m_HoverSprites;
     ShieldState m_state = ShieldState::Hiden;
     int m_ResourceTextureId = 0;
     /// From 0 to 1 while it pops up.
     float m_ScaleFactor = 1;
+    /// The device's size of shields.
+    float m_baseScaleFactor = 1;
+    /// What it was last moved by to fall on whole pixels.
+    Vec3 m_pixelPerfectCorrection{0};
     bool m_ForceHide = false;
 };
