@@ -12,6 +12,7 @@
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/items/UIBaseImage.h"
@@ -144,6 +145,41 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     EXPECT_TRUE(view.Shield()->IsActiveInHierarchy());
     mine.ConsumeResource(mine.ResourceCapacity());
     expect("decaying", ShieldState::Blocked, "UIMineSellWindow");
+}
+
+TEST_F(MapObjectViews, AWorkingMineTimesItsRunningContractAboveItsStorageWhileClocksAreShown)
+{
+    const auto isFree = [](const Ref<RouteLogic>& route) { return route->State() == RouteState::Working; };
+    const auto mine = FindFirst(MineManager::Instance()->Mines(), [&](const auto& mine) {
+        return mine->State() == MineState::Working && FindFirst(mine->IncomingRoutes(), isFree);
+    });
+    ASSERT_TRUE(mine);
+    const MineMapSprite& view = *mine->GetComponent<MineMapSprite>();
+    const SceneObject& panel = mine->GetComponentInChildren<MapObjectSpriteStoragePanel>()->GetSceneObject();
+    const auto storage = [&] { return panel.IsActive() ? std::optional(panel.LocalPosition().y) : std::nullopt; };
+    EXPECT_FALSE(ShowsTime(view));
+    EXPECT_EQ(storage(), 0);
+
+    const Ref<RouteLogic> route = *FindFirst(mine->IncomingRoutes(), isFree);
+    ContractData data(*mine->GetAvailableContractsData().at(0), 0);
+    data.m_Id = route->Id();
+    const auto contract = Make<Contract>(data);
+    ContractManager::Instance()->RegisterContract(contract);
+    contract->Execute();
+    EXPECT_TRUE(ShowsTime(view));
+    EXPECT_EQ(storage(), -36) << "below the timer";
+
+    GameSettingsManager::Instance()->SetShowClockPreference(false);
+    EXPECT_FALSE(ShowsTime(view));
+    EXPECT_EQ(storage(), std::nullopt);
+    GameSettingsManager::Instance()->SetShowClockPreference(true);
+    EXPECT_TRUE(ShowsTime(view));
+    EXPECT_EQ(storage(), -36);
+
+    contract->FreeRapidCompleteExecution();
+    RunFor(1);
+    EXPECT_FALSE(ShowsTime(view)) << "while the train is still on its way back";
+    EXPECT_EQ(storage(), 0);
 }
 
 TEST_F(MapObjectViews, ABalloonFadesFromWhereItIsAndTakesNoTapWhileItGoes)

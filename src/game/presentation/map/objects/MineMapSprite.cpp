@@ -147,8 +147,11 @@ void MineMapSprite::EachLateFrame()
         return;
     m_NextUpdateTime = Time::GameTime() + UPDATE_INTERVAL;
     // While it is built or upgraded, the mine's own timer has the label.
-    if (m_ActiveContractForTimeLabel && m_TimeLabel && !IsUnderConstruction(m_Mine->State()))
-        m_TimeLabel->SetTime(m_ActiveContractForTimeLabel->RemainingTime());
+    if (!m_ActiveContractForTimeLabel || !m_TimeLabel || IsUnderConstruction(m_Mine->State()))
+        return;
+    // The label goes by itself once no time is left, and the storage takes its place.
+    m_TimeLabel->SetTime(m_ActiveContractForTimeLabel->RemainingTime());
+    UpdateStoragePanelPosition();
 }
 
 void MineMapSprite::Redraw()
