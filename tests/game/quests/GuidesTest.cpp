@@ -7,6 +7,7 @@
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/economy/items/MapItems.h"
+#include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -35,8 +36,8 @@ namespace
 constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
-constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kAshcombeDowns = 15002,
-              kTarnwickAshcombeLine = 7901;
+constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kCoach = 10416,
+              kAshcombeDowns = 15002, kTarnwickAshcombeLine = 7901;
 
 MineLogic& MineOf(int group)
 {
@@ -133,6 +134,32 @@ void OpenAshcombe(PlayTest& game)
     game.CloseWindows();
 }
 
+RouteLogic& TarnwickAshcombe()
+{
+    return *RouteManager::Instance()->GetRoute(kTarnwickAshcombeLine);
+}
+
+/// Houses in both towns and the line between them.
+void ReadyForJourneys(PlayTest& game)
+{
+    OpenAshcombe(game);
+    game.ReachLevel(5);
+    for (const auto& city : CityScreenManager::Instance()->Cities())
+        for (const auto& houses : city->GetQuarters({QuarterType::Residential}))
+            if (city->IsAvailable() && !houses->IsPlaced())
+            {
+                if (!city->StartBuildingQuarter(houses->Id()))
+                    houses->StartBuilding();
+                houses->FinishBuilding(true);
+            }
+    // The reward of the houses.
+    PlayTest::Give(kCoach, 1);
+    TarnwickAshcombe().StartBuilding();
+    TarnwickAshcombe().RapidFinishBuilding();
+    game.Frames(2);
+    game.CloseWindows();
+}
+
 MapQuarterLogic& Smithy()
 {
     return *FindFirst(MapQuartersManager::Instance()->Quarters(),
@@ -183,6 +210,8 @@ std::vector<Walk> Walks()
                     RouteState::WaitingForBuilding;
          }},
         {"Order", 21050, 0, BuildSmithy, [] { return Smithy().ActiveContract() != nullptr; }},
+        {"Journey", 20210, 0, ReadyForJourneys,
+         [] { return ContractManager::Instance()->GetContract(kTarnwickAshcombeLine) != nullptr; }},
         {"TakePicture", 21040, 0, nothing,
          [] { return QuestManager::Instance()->GetQuest(21040)->PrimaryTask()->Value() > 0; }},
         {"BuildOnTheMap", 21010, 0, Stock,
