@@ -21,6 +21,7 @@
 #include "game/presentation/city/CityTrain.h"
 #include "game/presentation/city/TrainQuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/presentation/pictures/ImageManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "support/PlayTest.h"
 
@@ -204,6 +205,35 @@ TEST_F(CityScreensTest, TheShieldOnTheMapPaysTheTaxWithoutEnteringTheCity)
     EXPECT_EQ(Silver(), before + hall.GetTaxSilverAmount());
     EXPECT_EQ(OnMap()->Shield()->State(), ShieldState::Hiden);
     EXPECT_FALSE(Cities().Visible());
+}
+
+TEST_F(CityScreensTest, TheShieldOnTheMapEntersACityAtWorkAndCollectsWhatItsQuartersFinished)
+{
+    StartWithCities(1);
+    ReachLevel(10);
+    auto& market = dynamic_cast<TradeQuarterLogic&>(Quarter(QuarterType::Trade));
+    ASSERT_TRUE(City(0).StartBuildingQuarter(market.Id()));
+    ASSERT_EQ(OnMap()->Shield()->State(), ShieldState::Building);
+    Tap(OnMap()->Shield());
+    RunFor(0.6f);
+    EXPECT_EQ(Cities().ShownCity(), &City(0));
+    Game().HideCityScreen();
+    RunFor(1);
+
+    market.FinishBuilding(false);
+    const auto contract = Make<Contract>(ContractData(market, *market.GetContracts().at(0)));
+    ContractManager::Instance()->RegisterContract(contract);
+    contract->Execute();
+    contract->FreeRapidCompleteExecution();
+    ASSERT_EQ(OnMap()->Shield()->State(), ShieldState::NeedClick);
+    const Pay reward = contract->GetFixedReward();
+    EXPECT_EQ(OnMap()->Shield()->ResourceTextureId(),
+              reward.m_Items.empty() ? ImageManager::SILVER_COIN : reward.m_Items.front().m_ItemId);
+    Tap(OnMap()->Shield());
+    EXPECT_EQ(contract->State(), ContractState::Closed);
+    EXPECT_NE(OnMap()->Shield()->State(), ShieldState::NeedClick);
+    EXPECT_FALSE(Cities().Visible()) << "collected from the map";
+    DropManager::Instance()->CollectRegisteredDrop();
 }
 
 TEST_F(CityScreensTest, EveryLevelOfEveryQuarterHasItsPictureAndEveryStationItsTrain)
