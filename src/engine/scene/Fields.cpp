@@ -67,8 +67,10 @@ void FieldTable::Read(void* record, const Value& values, const FieldSource& sour
             LogMistake(source, name, mistake.what());
         }
     }
+    // An empty text names nothing, so it does not fill a required field either.
     for (const Field& field : m_Fields)
-        if (field.isRequired && values[field.name].IsNull())
+        if (const Value& value = values[field.name];
+            field.isRequired && (value.IsNull() || (value.IfText() && value.IfText()->empty())))
             LogMistake(source, field.name, "it is required");
 }
 

@@ -5,21 +5,38 @@
 #include "base/Ranges.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "game/city/quarters/QuarterUtility.h"
 #include "game/common/QuarterType.h"
 #include "game/content/LocMan.h"
+#include "game/content/profiles/MapObjectProfiles.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/CityItems.h"
+#include "game/economy/items/ContractItem.h"
+#include "game/economy/items/MapItems.h"
+#include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/controls/display/UISpritePlus.h"
 #include "game/gui/items/ItemPicture.h"
+#include "game/presentation/map/FrameController.h"
+#include "game/presentation/map/routes/ServiceVehicles.h"
 #include "game/presentation/pictures/ImageManager.h"
+#include "game/presentation/scenery/CircleSpawner.h"
+#include "game/world/routes/RouteKinds.h"
+#include "game/world/routes/RouteManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/PlayTest.h"
 #include "toolkit/sprites/Sprite.h"
+#include "toolkit/sprites/SpriteAnimation.h"
+#include "toolkit/sprites/SpriteAnimator.h"
 #include "toolkit/sprites/SpriteCollection.h"
 #include "toolkit/widgets/UIAtlas.h"
 #include "toolkit/widgets/UISprite.h"
 
+#include <deque>
 #include <functional>
 #include <regex>
 #include <set>
@@ -109,21 +126,45 @@ void ForEachText(const Value& value, const std::function<void(const std::string&
             ForEachText(entry, visit);
 }
 
-TEST_F(ShippedContent, EveryAssetLoadsAndEveryTemplateCopiesAndNamesOnlyWhatExists)
+/// Loads the asset, copies a template onto the shelf and checks what its copy names. A field that fails to load or a
+/// required one left empty is logged as an error, which fails the test.
+void ExpectWhole(const std::string& path, const Ref<SceneObject>& shelf)
 {
-    // Switched off, since many templates work only where their owners put them.
+    SCOPED_TRACE(path);
+    const Ptr<Object> asset = Assets::Load(path);
+    EXPECT_TRUE(asset);
+    if (const Ptr<SceneObject> original = asset.As<SceneObject>())
+        std::ranges::for_each(Instantiate(original, shelf)->GetComponentsInChildren<Component>(Inactive::Include),
+                              ExpectNamesResolve);
+}
+
+/// Switched off, since many templates work only where their owners put them.
+Ref<SceneObject> Shelf()
+{
     const Ref<SceneObject> shelf = SceneObject::Create();
     shelf->SetActive(false);
+    return shelf;
+}
+
+TEST_F(ShippedContent, EveryAssetLoadsAndEveryTemplateCopiesAndNamesOnlyWhatExists)
+{
+    const Ref<SceneObject> shelf = Shelf();
     for (const std::string& path : Assets::AllPaths())
-    {
-        SCOPED_TRACE(path);
-        const Ptr<Object> asset = Assets::Load(path);
-        EXPECT_TRUE(asset);
-        if (const Ptr<SceneObject> original = asset.As<SceneObject>())
-            std::ranges::for_each(Instantiate(original, shelf)->GetComponentsInChildren<Component>(Inactive::Include),
-                                  ExpectNamesResolve);
-    }
+        ExpectWhole(path, shelf);
     EXPECT_GT(shelf->ChildCount(), 100);
+}
+
+TEST_F(ShippedContent, ATemplateWithARequiredFieldLeftEmptyIsNotWhole)
+{
+    for (const std::string sprite : {R"("")", "null"})
+    {
+        const std::string path = "Prefabs/Test/BrokenCircle" + std::to_string(sprite.size());
+        AddAsset(path + ".template", R"({"children": [{"name": "Sprite"}], "components": [{"type": "WaterCircle",
+                                         "m_Sprite": )" +
+                                         sprite + "}]}");
+        ExpectWhole(path, Shelf());
+        ExpectError("m_Sprite: it is required");
+    }
 }
 
 TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
@@ -240,5 +281,91 @@ TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
             built.push_back(std::string("locked_") + feature + "_message" + reason);
     for (const std::string& key : built)
         EXPECT_TRUE(LocMan::IsDefined(key)) << key;
+}
+
+std::vector<Ref<GlobalMapZone>> NeighboursOf(GlobalMapZone& zone)
+{
+    std::vector<Ref<GlobalMapZone>> neighbours;
+    for (const char* side : {"m_topZone", "m_bottomZone", "m_leftZone", "m_rightZone"})
+        if (const Ref<GlobalMapZone> neighbour = *FindField<Ref<GlobalMapZone>>(zone, side))
+            neighbours.push_back(neighbour);
+    return neighbours;
+}
+
+// A new player sees the zones that are free; every other one must lie beside one that can be opened before it.
+TEST_F(ShippedContent, EveryZoneCanBeReachedFromTheStartAndHoldsWhatItLists)
+{
+    const auto& zones = GlobalMapZoneManager::Instance()->Zones();
+    ASSERT_GE(zones.size(), 12u);
+    std::deque<Ref<GlobalMapZone>> waiting;
+    std::set<int> reached;
+    for (const auto& zone : zones)
+    {
+        SCOPED_TRACE(zone->ItemId());
+        ASSERT_TRUE(zone->Item());
+        for (const auto& neighbour : NeighboursOf(*zone))
+            EXPECT_TRUE(Contains(NeighboursOf(*neighbour), zone)) << "not listed back by " << neighbour->ItemId();
+        if (zone->Opened() && reached.insert(zone->ItemId()).second)
+            waiting.push_back(zone);
+    }
+    EXPECT_FALSE(reached.empty());
+    for (; !waiting.empty(); waiting.pop_front())
+        for (const auto& neighbour : NeighboursOf(*waiting.front()))
+            if (reached.insert(neighbour->ItemId()).second)
+                waiting.push_back(neighbour);
+    for (const auto& zone : zones)
+        EXPECT_TRUE(reached.contains(zone->ItemId())) << "zone " << zone->ItemId() << " lies beside none";
+
+    for (const CityProfile& city : Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles)
+        EXPECT_TRUE(
+            FindFirst(zones, [&](const auto& zone) { return Contains(zone->Item()->m_cityItemIds, city.m_ItemId); }))
+            << "city " << city.m_ItemId << " lies in no zone";
+}
+
+// An airship flies out and back at 30 units a second, so a shorter flight would have it jump.
+TEST_F(ShippedContent, AnAirContractLastsAtLeastTheFlightOutAndBack)
+{
+    const auto& routes = RouteManager::Instance()->Routes();
+    const auto air = FindFirst(routes, [](const auto& route) { return !!route.template As<AirRouteLogic>(); });
+    ASSERT_TRUE(air);
+    int flights = 0;
+    for (const ContractItem* contract : ItemManager::Instance()->GetItems<ContractItem>())
+        if (contract->m_transportType == TransportType::Air)
+        {
+            ++flights;
+            EXPECT_GE(static_cast<float>(contract->m_duration), air->Length() / 15) << contract->m_itemId;
+        }
+    EXPECT_GT(flights, 2);
+}
+
+TEST_F(ShippedContent, TheTieLayerAndTheSurveyBoatHaveAllTheirParts)
+{
+    const Ref<SceneObject> shelf = Shelf();
+    const auto copyOf = [&](std::string_view path) { return Instantiate(Assets::Load<SceneObject>(path), shelf); };
+    const auto expectVehicle = [](SceneObject& model, ServiceVehicle& vehicle) {
+        EXPECT_EQ(model.GetComponent<FrameController>()->GetFramesCount(), 36);
+        EXPECT_TRUE(model.GetComponentInChildren<BoxCollider>(Inactive::Include));
+        EXPECT_TRUE(*FindField<Ref<ParticleSystem>>(vehicle, "m_steam"));
+        EXPECT_TRUE(*FindField<Ref<TimeLabelDHMS>>(vehicle, "m_timer"));
+    };
+    const auto expectAnimated = [](Object& owner, std::string_view field) {
+        const Ref<SpriteAnimator> animator = *FindField<Ref<SpriteAnimator>>(owner, field);
+        EXPECT_TRUE(animator && animator->Library() && animator->Library()->Clip(0)) << field;
+    };
+
+    const auto tieLayer = copyOf("Prefabs/TransportObjects/Shpaloukladchik");
+    ASSERT_TRUE(tieLayer && tieLayer->GetComponent<TieLayer>());
+    expectVehicle(*tieLayer, *tieLayer->GetComponent<TieLayer>());
+    expectAnimated(*tieLayer->GetComponent<TieLayer>(), "m_porshen");
+
+    const auto boat = copyOf("Prefabs/TransportObjects/Kater");
+    ASSERT_TRUE(boat && boat->GetComponent<Kater>());
+    const Ref<Kater> kater = boat->GetComponent<Kater>();
+    expectVehicle(*boat, *kater);
+    expectAnimated(*kater, "m_windmill");
+    const Ref<CircleSpawner> idle = *FindField<Ref<CircleSpawner>>(*kater, "m_circleSpawnerIdle");
+    const auto spawners = boat->GetComponentsInChildren<CircleSpawner>(Inactive::Include);
+    EXPECT_TRUE(idle && Contains(spawners, idle));
+    EXPECT_GE(spawners.size(), 2u) << "waves while it moves, besides the idle ones";
 }
 } // namespace
