@@ -17,14 +17,16 @@ public:
     /// Null when the template is missing.
     static Ref<T> Instance()
     {
-        // The template lives as long as the content does, and takes this with it.
-        static Ref<T> loaded;
-        if (!loaded && (loaded = static_cast<T*>(detail::LoadPrefabData(typeid(T)).Get())))
-            static_cast<PrefabData&>(*loaded).Init();
-        return loaded;
+        if (!m_pInternal && (m_pInternal = static_cast<T*>(detail::LoadPrefabData(typeid(T)).Get())))
+            static_cast<PrefabData&>(*m_pInternal).Init();
+        return m_pInternal;
     }
 
 protected:
     /// Once, right after the load.
     virtual void Init() {}
+
+private:
+    // The template lives as long as the content does, and takes this with it.
+    static inline Ref<T> m_pInternal;
 };

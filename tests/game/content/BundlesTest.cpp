@@ -93,6 +93,36 @@ TEST_F(Bundles, OnlyBundlesOfTheDevicesQualityServeAndAnOptionalFailureIsOnlyLog
     ExpectError("Can't cache optional bundles");
 }
 
+TEST_F(Bundles, TheFirstBundleKeepsASharedPathAndQueuedLoadsRunOneAtATime)
+{
+    Ship({{"ab_dynamic_a", Meta(1)}, {"ab_dynamic_b", Meta(1)}});
+    Files::Write(Shipped("ab_dynamic_a"), Zip("x", "first"));
+    Files::Write(Shipped("ab_dynamic_b"), Zip("x", "second"));
+    ASSERT_EQ(Load(), "");
+    EXPECT_EQ(TextOf("x"), "first");
+
+    std::string heard;
+    const auto note = [&](std::string tag) {
+        return [&heard, tag](Ptr<Object> asset) { heard += tag + (asset ? "+" : "-"); };
+    };
+    DynamicContentProvider::LoadAsync("Texts/X", note("x"));
+    const std::string dropped = DynamicContentProvider::LoadAsync("Texts/x", note("dropped"));
+    DynamicContentProvider::LoadAsync("Texts/nowhere", note("nowhere"));
+    const std::string late = DynamicContentProvider::LoadAsync("Texts/x", note("late"));
+    DynamicContentProvider::CancelLoadAsync(dropped, false);
+    DynamicContentProvider::CancelLoadAsync("no such request", true);
+
+    // Each takes a frame to start, one to rest and one to arrive.
+    std::vector<std::string> byFrame;
+    for (int frame = 0; frame < 7; ++frame, Frames())
+        byFrame.push_back(heard);
+    EXPECT_THAT(byFrame, testing::ElementsAre("", "", "", "x+", "x+", "x+", "x+nowhere-"));
+    Frames(); // The last one has started, and is cancelled before it arrives.
+    DynamicContentProvider::CancelLoadAsync(late, true);
+    RunFor(1);
+    EXPECT_EQ(heard, "x+nowhere-");
+}
+
 TEST_F(Bundles, ADamagedPackageEndsInAnErrorWithNothingLeftOpen)
 {
     Files::Write(Shipped("ab_dynamic_good"), Zip("a", "text"));

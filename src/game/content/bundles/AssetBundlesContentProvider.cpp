@@ -29,13 +29,14 @@ Routine AssetBundlesContentProvider::Initialize()
         co_return;
     }
 
+    // The optional bundles load in the background while the required ones enter the path map.
+    StartRoutine(LoadOptionalBundles());
     for (int index = 0; const auto& [name, bundle] : required)
     {
         progress(CachingDynamicAssetsProgress{index++, CountOf(required)});
         co_await NextFrame();
         CacheAssetBundleResources(name, bundle);
     }
-    StartRoutine(LoadOptionalBundles());
     Application::SetKeepScreenAwake(false);
     SetInitialized(true);
 }
