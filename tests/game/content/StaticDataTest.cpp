@@ -1,7 +1,11 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "game/content/GameConfig.h"
 #include "game/content/PrefabData.h"
 #include "game/content/ResourceAsset.h"
+#include "game/content/profiles/IdMappers.h"
+#include "game/content/profiles/MapObjectProfiles.h"
+#include "game/content/profiles/RouteProfile.h"
 #include "support/EngineTest.h"
 
 namespace
@@ -87,4 +91,34 @@ TEST_F(StaticData, EachBuildSaysWhetherItFeedsAnalyticsAndLogsItsTraffic)
         GameConfig::GetActiveConfig().ToString(),
         testing::AllOf(testing::StartsWith("[GameConfiguration: ConfigName=GOOGLE_RELEASE_CONFIG, AppleAppId=, "),
                        testing::EndsWith(", FacebookAppNamespace=tarnwick, StatisticsDisabled=False]")));
+}
+
+TEST_F(StaticData, MappersAndSkinsFallBackToWhatTheyHave)
+{
+    AddAsset("Buildings.asset", R"({"type": "ResourceToBuildingTextureMapper", "m_ResourceToTextureMapper": [
+        {"m_ResourceItemId": 99, "m_TextureName": "pit"}, {"m_ResourceItemId": 100, "m_TextureName": "camp"},
+        {"m_ResourceItemId": 100, "m_TextureType": "snow", "m_TextureName": "snowy camp"}]})");
+    AddAsset("Items.asset", R"({"type": "ResourceToItemIdMapper", "m_ResourceToItemMapper": [
+        {"m_ResourceItemId": 99, "m_ItemId": 11121}, {"m_ResourceItemId": 99, "m_ItemId": 11122}]})");
+    AddAsset(
+        "Skins.asset",
+        R"({"type": "RouteSkinProfile", "m_Skins": [{"m_Type": "Summer", "m_NormalClipId": 4, "m_Animation": "Clips"}]})");
+    AddAsset("Clips.asset", R"({"type": "SpriteAnimation", "clips": []})");
+    AddAsset("Mines.asset", R"({"type": "MineProfileData", "m_MineGroups": [{"m_Id": 5, "m_InstanceItemId": 2607},
+        {"m_Id": 0, "m_InstanceItemId": 2607}, {"m_Id": 3, "m_InstanceItemId": 2607}]})");
+
+    using enum ResourceToBuidlingTexture::TextureType;
+    const auto buildings = Assets::Load<ResourceToBuildingTextureMapper>("Buildings");
+    EXPECT_EQ(buildings->GetTextureNameByResourceItemId(99, snow), "pit");
+    EXPECT_EQ(buildings->GetTextureNameByResourceItemId(100, snow), "snowy camp");
+    EXPECT_EQ(buildings->GetTextureNameByResourceItemId(100, normal), "camp");
+    EXPECT_EQ(buildings->GetTextureNameByResourceItemId(812, normal), "");
+    EXPECT_EQ(Assets::Load<ResourceToItemIdMapper>("Items")->GetItemIdByResourceItemId(99), 11121);
+    EXPECT_EQ(Assets::Load<ResourceToItemIdMapper>("Items")->GetItemIdByResourceItemId(812), 0);
+    EXPECT_EQ(Assets::Load<RouteSkinProfile>("Skins")->GetSkin(RouteSkinType::Winter)->m_NormalClipId, 4);
+
+    const auto mines = Assets::Load<MineProfileData>("Mines");
+    EXPECT_EQ(mines->GetNewGroupId(), -1);
+    mines->m_MineGroups = {MineGroupProfile{.m_Id = -4}, MineGroupProfile{.m_Id = 2}};
+    EXPECT_EQ(mines->GetNewGroupId(), -5);
 }
