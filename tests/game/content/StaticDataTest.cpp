@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
+#include "game/content/AndroidBridges.h"
+#include "game/content/ClientBundle.h"
 #include "game/content/GameConfig.h"
 #include "game/content/PrefabData.h"
 #include "game/content/ResourceAsset.h"
@@ -121,4 +123,20 @@ TEST_F(StaticData, MappersAndSkinsFallBackToWhatTheyHave)
     EXPECT_EQ(mines->GetNewGroupId(), -1);
     mines->m_MineGroups = {MineGroupProfile{.m_Id = -4}, MineGroupProfile{.m_Id = 2}};
     EXPECT_EQ(mines->GetNewGroupId(), -5);
+}
+
+TEST_F(StaticData, APlatformCallThatFailsOrIsElsewhereAnswersItsDefault)
+{
+    bool called = false;
+    SafeRunner::Run([&] { called = true; }, RuntimePlatform::Standalone);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(SafeRunner::Run([] { return 7; }, RuntimePlatform::Standalone, 3), 3);
+
+    EXPECT_FALSE(SafeRunner::Run([]() -> bool { throw std::runtime_error("bridge broke"); }));
+    ExpectError("bridge broke");
+
+    EXPECT_NE(ClientBundle::GetVersion(), "0.0");
+    m_Platform.android.Throw("android.content.pm.PackageManager", "getPackageInfo");
+    EXPECT_EQ(ClientBundle::GetVersion(), "0.0");
+    ExpectError("getPackageInfo failed");
 }
