@@ -11,11 +11,13 @@
 #include "engine/scene/Fields.h"
 #include "game/city/quarters/QuarterUtility.h"
 #include "game/common/QuarterType.h"
+#include "game/common/ToolsScene.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/MapObjectProfiles.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
+#include "game/economy/items/FleetItems.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/controls/display/UISpritePlus.h"
@@ -367,5 +369,26 @@ TEST_F(ShippedContent, TheTieLayerAndTheSurveyBoatHaveAllTheirParts)
     const auto spawners = boat->GetComponentsInChildren<CircleSpawner>(Inactive::Include);
     EXPECT_TRUE(idle && Contains(spawners, idle));
     EXPECT_GE(spawners.size(), 2u) << "waves while it moves, besides the idle ones";
+}
+
+// A vehicle turns through 36 directions, clockwise from "up", and whatever rides on it keeps a spot for each.
+TEST_F(ShippedContent, EveryVehicleHasThirtySixDirections)
+{
+    const Ref<SceneObject> shelf = Shelf();
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+        if (dynamic_cast<const DeviceItem*>(item))
+        {
+            SCOPED_TRACE(item->m_itemId);
+            const Ptr<SceneObject> model = Tools::CreateTransportPrefab(item->m_itemId, "default");
+            ASSERT_TRUE(model);
+            for (const auto& component : model->GetComponentsInChildren<Component>(Inactive::Include))
+                if (component->ClassName() == "TransportFrameSetPosition")
+                    EXPECT_EQ(FindField<std::vector<Vec3>>(*component, "m_positions")->size(), 36u);
+            const auto copy = Instantiate(model, shelf);
+            const auto frames = copy->GetComponentsInChildren<FrameController>(Inactive::Include);
+            EXPECT_FALSE(frames.empty());
+            for (const auto& controller : frames)
+                EXPECT_EQ(controller->GetFramesCount(), 36) << controller->GetSceneObject().Path();
+        }
 }
 } // namespace

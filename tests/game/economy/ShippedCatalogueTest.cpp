@@ -476,3 +476,83 @@ TEST_F(ShippedCatalogue, TheMainMapIsAWorldWithEveryKindOfThingInIt)
             wagons.insert(PictureOf(lender, wagon->m_itemId));
     EXPECT_GE(wagons.size(), 8u);
 }
+
+// A route runs from a mine, or from a city for passengers, to what receives its goods; each end is one object.
+TEST_F(ShippedCatalogue, RoutesJoinAMineToItsReceiverAndMinesOfferWhatTheirRoutesCarry)
+{
+    std::map<int, const MineProfile*> mines;
+    std::set<int> receivers, cities, ends;
+    const auto claimEnd = [&](int id) {
+        EXPECT_TRUE(id > 0 && id < 100000000 && ends.insert(id).second) << "route end " << id;
+    };
+    const auto mineData = Assets::Load<MineProfileData>(MineProfileData::kPath);
+    for (const MineProfile* mine : mineData->GetMineProfiles())
+    {
+        claimEnd(mine->m_Id);
+        mines[mine->m_Id] = mine;
+    }
+    for (const CityProfile& city : Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles)
+        claimEnd(city.m_Id), receivers.insert(city.m_Id), cities.insert(city.m_Id);
+    for (const MapQuarterProfile& quarter : MapQuarterProfileData::LoadProfiles()->m_ProfileList)
+        claimEnd(quarter.m_Id), receivers.insert(quarter.m_Id);
+
+    bool hasAirRoute = false;
+    for (const RouteProfile& route : Assets::Load<RouteProfileData>(RouteProfileData::kPath)->m_ProfileList)
+    {
+        SCOPED_TRACE(route.m_Id);
+        std::set<std::tuple<float, float>> points;
+        for (const RoutePathPoint& point : route.m_ControlPoints)
+            EXPECT_TRUE(points.insert({point.m_Position.x, point.m_Position.y}).second) << "a point repeats";
+        if (route.m_Type == RouteType::AirRoute)
+        {
+            EXPECT_GE(route.m_ControlPoints.size(), 3u);
+            hasAirRoute = true;
+            continue;
+        }
+        EXPECT_GE(route.m_ControlPoints.size(), 2u);
+        EXPECT_TRUE(receivers.contains(route.m_HeadNodeId)) << "head " << route.m_HeadNodeId;
+        if (!mines.contains(route.m_TailNodeId))
+        {
+            EXPECT_TRUE(cities.contains(route.m_TailNodeId)) << "tail " << route.m_TailNodeId;
+            continue; // A line between two cities, for passengers.
+        }
+        const auto carried = route.m_Type == RouteType::TrainRoute ? TransportType::Train : TransportType::Water;
+        const auto& offers = Item<MineItem>(mines[route.m_TailNodeId]->m_BaseItemId).m_contractIds;
+        EXPECT_TRUE(FindFirst(offers, [&](int id) { return Item<ContractItem>(id).m_transportType == carried; }))
+            << "mine " << route.m_TailNodeId << " offers nothing for its route";
+    }
+    EXPECT_TRUE(hasAirRoute);
+
+    for (const MineGroupProfile& group : mineData->m_MineGroups)
+        for (const MineProfile& mine : group.m_MineProfiles)
+        {
+            int levels = 1;
+            for (const BaseItem* level = &Item<MineItem>(mine.m_BaseItemId);
+                 level->m_upgradeItemId != 0 && levels <= 11; ++levels)
+                level = &Item<MineItem>(level->m_upgradeItemId);
+            EXPECT_LE(levels, 11) << mine.m_BaseItemId;
+            EXPECT_TRUE(group.m_StartUpgradeLevel >= 0 && group.m_StartUpgradeLevel < levels) << group.m_Id;
+        }
+}
+
+TEST_F(ShippedCatalogue, TheBalanceTablesHoldWhatTheRulesDivideBy)
+{
+    const auto parameters = Assets::Load<GlobalParameters>("GameData/Settings/GlobalParameters");
+    ASSERT_FALSE(parameters->m_TrainSegments.empty() || parameters->m_WaterSegments.empty());
+    // The rail table's time factors serve ships and airships too.
+    EXPECT_GE(parameters->m_TrainSegments.size(), parameters->m_WaterSegments.size());
+    for (const auto* table : {&parameters->m_TrainSegments, &parameters->m_WaterSegments})
+        for (const RouteSegmentParameters& row : *table)
+            EXPECT_TRUE(row.m_BuildingDuration > 0 && row.m_ContractTimeFactor > 0) << row.m_Level;
+    EXPECT_TRUE(
+        std::ranges::any_of(parameters->GetTransportDurabilityWheights(), [](float weight) { return weight > 0; }));
+    const auto minutes = [&](GlobalParameters::Type type) { return parameters->GetInt(type); };
+    using enum GlobalParameters::Type;
+    EXPECT_TRUE(minutes(ChangeResourceFree) <= minutes(ChangeResourceCoal) &&
+                minutes(ChangeResourceCoal) <= minutes(ChangeResourceSilver));
+    EXPECT_GE(parameters->GetInt(ResourceRefreshRates), 1);
+
+    for (const MapBuildingItem* building : All<MapBuildingItem>())
+        if (const auto* contract = FindItem<ContractItem>(building->m_contractId))
+            EXPECT_EQ(contract->m_transportType, TransportType::MapBuilding) << building->m_itemId;
+}
