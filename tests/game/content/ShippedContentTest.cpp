@@ -274,8 +274,9 @@ TEST_F(ShippedContent, EveryTextKeyInTheCodeHasAText)
         }
     EXPECT_GT(keyCount, 50);
 
-    // Keys that the code puts together from parts.
-    std::vector<std::string> built;
+    // Keys that the code puts together from parts, or hands on.
+    std::vector<std::string> built{
+        "__wm", "time_day", "time_hour", "time_minute", "time_second", "default_error", "game_error_default_message"};
     for (const int type : {1, 2, 3})
         built.push_back("player_req_transport_" + std::to_string(type));
     for (const char* feature : {"research", "academy", "modifications", "dismantle"})

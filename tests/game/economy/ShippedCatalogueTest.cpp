@@ -9,12 +9,15 @@
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
+#include "game/content/profiles/LocationProfileData.h"
 #include "game/content/profiles/MapObjectProfiles.h"
+#include "game/content/profiles/MinePresets.h"
 #include "game/content/profiles/RouteProfile.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/ItemContainer.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/InventoryManagerSettings.h"
+#include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
@@ -24,6 +27,7 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/economy/items/SimpleItems.h"
 #include "support/EngineTest.h"
+#include "toolkit/sprites/SpriteAnimation.h"
 
 #include <map>
 #include <set>
@@ -551,8 +555,110 @@ TEST_F(ShippedCatalogue, TheBalanceTablesHoldWhatTheRulesDivideBy)
     EXPECT_TRUE(minutes(ChangeResourceFree) <= minutes(ChangeResourceCoal) &&
                 minutes(ChangeResourceCoal) <= minutes(ChangeResourceSilver));
     EXPECT_GE(parameters->GetInt(ResourceRefreshRates), 1);
+    // The test automation shortens these two, so they must be there.
+    ASSERT_TRUE(parameters->GetString(MapEventMinTime) && parameters->GetString(MapEventMaxTime));
+    EXPECT_LE(parameters->GetFloat(MapEventMinTime), parameters->GetFloat(MapEventMaxTime));
 
     for (const MapBuildingItem* building : All<MapBuildingItem>())
         if (const auto* contract = FindItem<ContractItem>(building->m_contractId))
             EXPECT_EQ(contract->m_transportType, TransportType::MapBuilding) << building->m_itemId;
+}
+
+namespace
+{
+/// How many levels follow one another from this item on, itself included.
+int ChainLength(const BaseItem& first)
+{
+    int levels = 1;
+    for (const BaseItem* level = &first; level->m_upgradeItemId != 0 && levels < 100; ++levels)
+        level = &Item(level->m_upgradeItemId);
+    return levels;
+}
+} // namespace
+
+TEST_F(ShippedCatalogue, EveryCityIsRunByAnAdministrationThatReachesAllItsLevels)
+{
+    const auto screens = Assets::Load<CityScreensProfileData>(CityScreensProfileData::kPath)->m_ProfileList;
+    const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
+    for (const CityScreenProfile& screen : screens)
+    {
+        SCOPED_TRACE(screen.m_CityItemId);
+        EXPECT_TRUE(FindBy(cities, &CityProfile::m_ItemId, screen.m_CityItemId));
+        const auto& city = Item<CityItem>(screen.m_CityItemId);
+        EXPECT_FALSE(city.m_VisualOnly);
+        const auto administrations = Filtered(screen.m_Quarters, [](const QuarterProfile& quarter) {
+            return Item<QuarterItem>(quarter.m_QuarterItemId).m_type == QuarterType::Administartion;
+        });
+        ASSERT_EQ(administrations.size(), 1u);
+        const auto& hall = Item<QuarterItem>(administrations[0].m_QuarterItemId);
+        EXPECT_TRUE(administrations[0].m_BuildingZoneItemId == 0 && hall.m_itemLevel == 1);
+        const int cityLevels = ChainLength(hall);
+        EXPECT_EQ(CountOf(city.m_reputationLevels), cityLevels);
+        for (const QuarterProfile& quarter : screen.m_Quarters)
+        {
+            const auto& item = Item<QuarterItem>(quarter.m_QuarterItemId);
+            if (!item.m_IgnoreAdministrationLevel)
+                EXPECT_LE(item.m_itemLevel + ChainLength(item) - 1, cityLevels + 1) << quarter.m_QuarterItemId;
+        }
+    }
+}
+
+// Every table that pays by chance is one that can pay, and what it pays is no more than an inventory takes.
+TEST_F(ShippedCatalogue, RewardTablesRollSensiblyAndNoRewardOverflowsACrateSlot)
+{
+    const auto expectSensible = [](const RewardContainer& table, int owner) {
+        for (const RewardContainerGroup& group : table.m_Groups)
+        {
+            SCOPED_TRACE(fmt::format("{} group {}", owner, group.m_Id));
+            EXPECT_TRUE(group.m_Chance >= 0 && group.m_Chance <= 1 && group.m_Count >= 1);
+            for (const RewardContainerItem& item : group.m_Items)
+            {
+                EXPECT_TRUE(FindItem(item.m_ItemId)) << item.m_ItemId;
+                EXPECT_TRUE(group.m_Items.size() == 1 || item.m_Chance > 0) << item.m_ItemId;
+                EXPECT_FALSE(FindItem<CrateItem>(item.m_ItemId) && item.m_Amount > 99) << item.m_ItemId;
+            }
+        }
+    };
+    for (const BaseItem* item : ItemManager::Instance()->GetItems())
+    {
+        if (const auto* contract = dynamic_cast<const ContractItem*>(item))
+            expectSensible(contract->m_completeRewards, item->m_itemId);
+        if (const auto* crate = dynamic_cast<const CrateItem*>(item))
+            expectSensible(crate->m_completeRewards, item->m_itemId);
+        if (const auto* recipe = dynamic_cast<const RecipeItem*>(item))
+            expectSensible(recipe->m_RewardItemsRandom, item->m_itemId);
+        if (const auto* engine = dynamic_cast<const TransportItem*>(item))
+            expectSensible(engine->m_DismantleRandomReward, item->m_itemId);
+        if (const auto* wagon = dynamic_cast<const WagonItem*>(item))
+            expectSensible(wagon->m_DismantleRandomReward, item->m_itemId);
+        for (const auto& [id, amount] : DealOf(*item).price.m_Items)
+            EXPECT_FALSE(FindItem<CrateItem>(id)) << item->m_itemId;
+    }
+    for (const LocationItem* location : All<LocationItem>())
+        for (const LocationLevelParameters& level : location->m_LevelParameters)
+            EXPECT_TRUE(std::ranges::is_sorted(level.m_Rewards, {}, &LocationLevelReward::m_RequiredPlayerValue))
+                << location->m_itemId;
+}
+
+TEST_F(ShippedCatalogue, MapsHaveTheirPresetsSkinsAndCameras)
+{
+    const auto presets = MinePresets::LoadPresets();
+    ASSERT_TRUE(presets);
+    for (const MineProfile* mine : Assets::Load<MineProfileData>(MineProfileData::kPath)->GetMineProfiles())
+        EXPECT_TRUE(FindBy(presets->m_mineBuildPresets, &MineBuildPreset::m_Name, mine->m_PresetName))
+            << mine->m_Id << " " << mine->m_PresetName;
+
+    const auto skins = RouteSkinProfile::LoadProfile();
+    ASSERT_TRUE(skins && !skins->m_Skins.empty());
+    for (const RouteSkin& skin : skins->m_Skins)
+        for (const int clip : {skin.m_NormalClipId, skin.m_DecayClipId, skin.m_HighLightClipId})
+            EXPECT_TRUE(skin.m_Animation && skin.m_Animation->Clip(clip)) << clip;
+
+    const auto locations = Assets::Load<LocationProfileData>(LocationProfileData::kPath);
+    ASSERT_TRUE(locations && FindBy(locations->m_LocationProfiles, &LocationProfile::m_LocationId, 2607));
+    for (const LocationProfile& location : locations->m_LocationProfiles)
+        EXPECT_TRUE(location.m_CameraBounds.width > 0 && location.m_CameraBounds.height > 0) << location.m_LocationId;
+
+    const auto start = Assets::Load<PlayerStartupData>(PlayerStartupData::kPath);
+    EXPECT_EQ(start->m_levelsData.at(0).m_experience, 0);
 }
