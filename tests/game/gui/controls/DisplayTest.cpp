@@ -64,6 +64,7 @@ TEST_F(Display, ASpritePlusWithoutANameTakesItsAtlassFirstSprite)
     unnamed->SetAtlas(Assets::Load<UIAtlas>("Unnamed"));
     EXPECT_EQ(unnamed->GetAtlasSprite(), nullptr);
     ExpectError("unnamed seems to have a null sprite!");
+    ExpectError("unnamed: field name: it is required");
 }
 
 TEST_F(Display, PixelPerfectSpritesAndCropsKeepToWholeTexels)
