@@ -594,6 +594,10 @@ TEST_F(ShippedCatalogue, EveryCityIsRunByAnAdministrationThatReachesAllItsLevels
         EXPECT_TRUE(administrations[0].m_BuildingZoneItemId == 0 && hall.m_itemLevel == 1);
         const int cityLevels = ChainLength(hall);
         EXPECT_EQ(CountOf(city.m_reputationLevels), cityLevels);
+        for (int level = 0; level < CountOf(city.m_reputationLevels); ++level)
+            EXPECT_GT(city.m_reputationLevels[level].m_reputation,
+                      level == 0 ? 0 : city.m_reputationLevels[level - 1].m_reputation)
+                << "level " << level;
         for (const QuarterProfile& quarter : screen.m_Quarters)
         {
             const auto& item = Item<QuarterItem>(quarter.m_QuarterItemId);
@@ -661,4 +665,37 @@ TEST_F(ShippedCatalogue, MapsHaveTheirPresetsSkinsAndCameras)
 
     const auto start = Assets::Load<PlayerStartupData>(PlayerStartupData::kPath);
     EXPECT_EQ(start->m_levelsData.at(0).m_experience, 0);
+}
+
+// The map's containers skip an object whose template is missing, silently for a route.
+TEST_F(ShippedCatalogue, EveryRouteBridgeAndMapBuildingHasItsTemplate)
+{
+    const auto templateOf = [](const std::string& path) { return Assets::Load<SceneObject>(path); };
+    for (const RouteProfile& route : Assets::Load<RouteProfileData>(RouteProfileData::kPath)->m_ProfileList)
+        EXPECT_TRUE(templateOf(fmt::format("Prefabs/Routes/{:06}", route.m_Id))) << "route " << route.m_Id;
+    for (const BridgeProfile& bridge : Assets::Load<BridgeProfileData>(BridgeProfileData::kPath)->m_BridgeProfiles)
+        EXPECT_TRUE(templateOf(fmt::format("Prefabs/Bridges/Bridge-{:06}", bridge.m_ItemId))) << bridge.m_ItemId;
+    for (const MapBuildingProfile& building : MapBuildingProfileData::LoadProfiles()->m_ProfileList)
+    {
+        EXPECT_TRUE(templateOf(fmt::format("Prefabs/MapBuildings/Building_{}", building.m_BaseItemId)))
+            << building.m_BaseItemId;
+        EXPECT_TRUE(FindItem<ContractItem>(Item<MapBuildingItem>(building.m_BaseItemId).m_contractId))
+            << building.m_BaseItemId << " runs no contract";
+    }
+}
+
+// Administrators are bought in the academy with gold or found in the mines that need them; engineers restore mines.
+TEST_F(ShippedCatalogue, AdministratorsCanBeFoundWhereTheyAreNeeded)
+{
+    std::set<int> dropped;
+    for (const MineItem* mine : All<MineItem>())
+        for (const ContractItem* contract : ItemManager::Instance()->GetItems<ContractItem>(mine->m_contractIds))
+            for (const int id : contract->m_completeRewards.GetRewardItemIds())
+                dropped.insert(id);
+    for (const ResourceItem* resource : All<ResourceItem>())
+        if (resource->m_AdministartorItemid != 0)
+            EXPECT_TRUE(dropped.contains(resource->m_AdministartorItemid)) << resource->m_itemId;
+    const auto engineer = FindFirst(All<AdministratorItem>(), [](auto* item) { return item->m_ResorePercent > 0; });
+    ASSERT_TRUE(engineer);
+    EXPECT_GT(engineer->m_priceReal, 0);
 }
