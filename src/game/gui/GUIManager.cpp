@@ -65,7 +65,7 @@ Ref<T> FindUnder(Ref<Camera> camera)
 }
 
 /// A sheet in front of every place where a window can stand, which swallows their taps while it is on.
-Ref<BoxCollider> CreateWindowsCover()
+Ref<BoxCollider> CreateWindowsInputLockCollider()
 {
     const Ref<SceneObject> container = Scenes::FindObject("WindowsContainer");
     if (!container)
@@ -208,7 +208,8 @@ void GUIManager::ConnectInputLocks()
     connect(InterfaceInputLock, FindUnder<UICamera>(m_InterfaceCamera));
     connect(InterfaceInputLock, FindUnder<SpriteTouchCamera>(m_InterfaceCamera));
     connect(TopHudInputLock, FindUnder<UICamera>(m_TopHudCamera));
-    connect(WindowsInputLock, CreateWindowsCover(), true);
+    m_WindowsInputLockCollider = CreateWindowsInputLockCollider();
+    connect(WindowsInputLock, m_WindowsInputLockCollider, true);
     MapInputLock.Change.Add(this, [this] { InputController::Instance()->m_isEnabled = !MapInputLock.Active(); });
 }
 

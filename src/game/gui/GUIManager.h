@@ -9,6 +9,7 @@
 class BaseItem;
 class Blur;
 class BottomHUDView;
+class BoxCollider;
 class Camera;
 class GameCenterTextureController;
 class GooglePlayTextureController;
@@ -169,6 +170,8 @@ private:
     OrderedMap<std::string, Ref<SceneObject>> m_DropCollectionPoints;
     Ptr<UIFlyItemView> m_FlyItemTemplate;
     Ref<UITooltipCamera> m_TooltipCamera;
+    /// On while the windows' input is locked.
+    Ref<BoxCollider> m_WindowsInputLockCollider;
 
     Ref<SkipTutorialButton> m_SkipButton;
     Ref<TutorialButtonController> m_TutorialButton;

@@ -93,7 +93,7 @@ TEST_F(MapCamera, TheCameraAndWhatStandsByItKeepToThePixelGrid)
     EXPECT_TRUE(onGrid(fromCentre.x, Controller().Zoom()) && onGrid(fromCentre.y, Controller().Zoom()));
     EXPECT_LE(glm::distance(Vec2(shield), Vec2(1234.567f, -2345.678f)), 2 * 1.42f * Controller().Zoom());
     EXPECT_EQ(shield.z, -6000);
-    EXPECT_EQ(SnapToPixels({10.7f, -3.2f}, 0.75f), Vec2(10.5f, -3.75f));
+    EXPECT_EQ(GetPixelPerfectPosition({10.7f, -3.2f}, 0.75f), Vec2(10.5f, -3.75f));
 }
 
 TEST_F(MapCamera, TheZoomOvershootsAndSpringsBack)

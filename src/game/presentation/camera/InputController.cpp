@@ -33,8 +33,8 @@ void InputController::EachLateFrame()
 {
     if (!GameManager::Instance()->IsInitialized() || !m_isEnabled)
     {
-        if (m_Gesture)
-            m_Gesture->wasCutOff = true;
+        if (m_TouchState != TouchState::none)
+            m_WasCutOff = true;
     }
     else if (Input::Touches().empty())
         ReadMouse();
@@ -61,8 +61,8 @@ void InputController::ReadTouches()
         Release(first.position);
     else if (first.IsDown())
         Follow(first.position, std::min(CountOf(down), 2), first.phase == TouchPhase::Began);
-    else if (m_Gesture) // The leading finger has lifted: the next one takes over without a jump.
-        m_Gesture->previous = down.front().position;
+    else if (m_TouchState != TouchState::none) // The leading finger has lifted: the next one takes over without a jump.
+        m_PreviousTouchPosition = down.front().position;
 
     if (down.size() < 2)
     {
@@ -77,33 +77,38 @@ void InputController::Follow(Vec2 position, int fingers, bool isNew)
 {
     if (isNew)
         Release(position); // One that ended unseen, behind a lock.
-    if (!m_Gesture)
+    const TouchState state = fingers == 1 ? TouchState::one : TouchState::two;
+    if (m_TouchState == TouchState::none)
     {
-        m_Gesture = Gesture{position, position, CheckRaycastInterface(position), !isNew};
+        m_StartTouchPosition = m_PreviousTouchPosition = position;
+        m_TouchStartedOnInterface = CheckRaycastInterface(position);
+        m_WasCutOff = !isNew;
+        m_isDrag = false;
+        m_TouchState = TouchState::one;
         OnTouchDown(position);
     }
-    Gesture& gesture = *m_Gesture;
-    if (std::exchange(gesture.fingers, fingers) != fingers)
-        gesture.previous = position;
-    const Vec2 step = std::exchange(gesture.previous, position) - position;
-    if (gesture.startedOnInterface)
+    if (std::exchange(m_TouchState, state) != state)
+        m_PreviousTouchPosition = position;
+    const Vec2 step = std::exchange(m_PreviousTouchPosition, position) - position;
+    if (m_TouchStartedOnInterface)
         return;
 
-    const Vec2 travelled = position - gesture.start;
-    if (glm::dot(travelled, travelled) > m_StartDragThresholdSqr && !std::exchange(gesture.isDrag, true))
+    const Vec2 travelled = position - m_StartTouchPosition;
+    if (glm::dot(travelled, travelled) > m_StartDragThresholdSqr && !std::exchange(m_isDrag, true))
         OnBeginDrag(position);
-    if (gesture.isDrag)
+    if (m_isDrag)
         OnDrag(step);
 }
 
 void InputController::Release(Vec2 position)
 {
-    const auto gesture = std::exchange(m_Gesture, std::nullopt);
-    if (!gesture || gesture->startedOnInterface)
+    const TouchState state = std::exchange(m_TouchState, TouchState::none);
+    const bool isDrag = std::exchange(m_isDrag, false);
+    if (state == TouchState::none || std::exchange(m_TouchStartedOnInterface, false))
         return;
-    if (gesture->isDrag)
+    if (isDrag)
         OnEndDrag(position);
-    else if (gesture->fingers == 1 && !gesture->wasCutOff)
+    else if (state == TouchState::one && !m_WasCutOff)
     {
         FrameInputTrigger::TriggerClick();
         OnClick(position);

@@ -24,18 +24,15 @@ public:
     /// Off while the map's input is locked.
     bool m_isEnabled = true;
 
-private:
-    struct Gesture
+    /// The fingers of the gesture under way.
+    enum class TouchState
     {
-        Vec2 start;
-        Vec2 previous;
-        bool startedOnInterface;
-        /// Locked at some time, or held since before input was read again.
-        bool wasCutOff;
-        bool isDrag = false;
-        int fingers = 1;
+        one = 0,
+        two = 1,
+        none = 2
     };
 
+private:
     void EachLateFrame() override;
     void ReadMouse();
     void ReadTouches();
@@ -44,7 +41,13 @@ private:
 
     /// In pixels squared.
     float m_StartDragThresholdSqr = 1600;
-    std::optional<Gesture> m_Gesture;
+    TouchState m_TouchState = TouchState::none;
+    Vec2 m_StartTouchPosition{0, 0};
+    Vec2 m_PreviousTouchPosition{0, 0};
+    bool m_TouchStartedOnInterface = false;
+    bool m_isDrag = false;
+    /// Locked at some time, or held since before input was read again: its end is no tap.
+    bool m_WasCutOff = false;
     /// The distance between the fingers of a pinch in the last frame.
     std::optional<float> m_oldDeltaTouch;
 };

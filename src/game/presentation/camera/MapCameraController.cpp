@@ -19,14 +19,9 @@ namespace
 constexpr Vec2 kStartPosition{520, -1000};
 constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
-
-Vec2 ClampTo(const Rect& area, Vec2 point)
-{
-    return {Clamp(point.x, area.x, area.XMax()), Clamp(point.y, area.y, area.YMax())};
-}
 } // namespace
 
-Vec2 SnapToPixels(Vec2 position, float zoom)
+Vec2 GetPixelPerfectPosition(Vec2 position, float zoom)
 {
     Vec2 steps = glm::floor(position / zoom);
     if (Quality::Current() == Quality::QualityType::SD)
@@ -70,6 +65,7 @@ void MapCameraController::WhenCreated()
     m_CameraComponent = GetComponent<Camera>();
     m_TiltShift = GetComponent<TiltShift>();
     m_Zoom = m_FreeTargetZoom = RunOptions::Container().InitialCameraZoom.GetValue().x;
+    UpdateZoom();
     UpdateCameraBounds();
     MoveTo(kStartPosition);
 }
@@ -84,7 +80,7 @@ void MapCameraController::WhenShown()
     input->OnClick.Add(this, &MapCameraController::OnInputClick);
     input->OnBeginDrag.Add(this, &MapCameraController::OnInputBeginDrag);
     input->OnDrag.Add(this, &MapCameraController::OnInputDrag);
-    input->OnEndDrag.Add(this, &MapCameraController::FinishDragging);
+    input->OnEndDrag.Add(this, &MapCameraController::OnInputEndDrag);
     input->OnZoom.Add(this, &MapCameraController::OnInputZoom);
 }
 
@@ -140,11 +136,12 @@ void MapCameraController::Glide()
 
 void MapCameraController::FollowFocus()
 {
-    SpringZoom(m_Focus.zoom, m_FocusZoomSpringFactor);
-    const Vec2 goal = m_Focus.offset + (m_Focus.target ? Vec2(m_Focus.target->Position()) : Vec2(0));
+    SpringZoom(m_FocusTargetZoom, m_FocusZoomSpringFactor);
+    const Vec2 goal =
+        m_FocusTargetPositionOffset + (m_FocusTrackingTarget ? Vec2(m_FocusTrackingTarget->Position()) : Vec2(0));
     MoveTo(Lerp(m_Position, goal, m_FocusPositionSpringFactor * Time::DeltaTime()));
-    m_Focus.remainingTime -= Time::DeltaTime();
-    if (m_Focus.remainingTime <= 0)
+    m_FocusRemainingTime -= Time::DeltaTime();
+    if (m_FocusRemainingTime <= 0)
         FinishFocusing();
 }
 
@@ -157,35 +154,48 @@ void MapCameraController::FollowDrag()
 
 void MapCameraController::SpringZoom(float goal, float factor)
 {
-    if (std::abs(goal - m_Zoom) > 0.001f)
-        m_Zoom = Lerp(m_Zoom, goal, factor * Time::DeltaTime());
+    if (std::abs(goal - m_Zoom) <= 0.001f)
+        return;
+    m_Zoom = Lerp(m_Zoom, goal, factor * Time::DeltaTime());
+    UpdateZoom();
+}
+
+void MapCameraController::UpdateZoom()
+{
+    m_CameraComponent->SetOrthographicSize(m_Zoom * BASE_CAMERA_ORTHO_SIZE);
+    UpdateRestrictionBounds();
 }
 
 void MapCameraController::MoveTo(Vec2 position)
 {
-    m_CameraComponent->SetOrthographicSize(m_Zoom * BASE_CAMERA_ORTHO_SIZE);
-    m_Position = ClampTo(AllowedCentres(), position);
-    GetSceneObject().SetLocalPosition({SnapToPixels(m_Position, m_Zoom), CAMERA_Z_OFFSET});
+    // The minimum is tested first, which decides when the view is wider than the map.
+    m_Position = {Clamp(position.x, m_CameraPositionMinX, m_CameraPositionMaxX),
+                  Clamp(position.y, m_CameraPositionMinY, m_CameraPositionMaxY)};
+    GetSceneObject().SetLocalPosition({GetPixelPerfectPosition(m_Position, m_Zoom), CAMERA_Z_OFFSET});
 }
 
-Rect MapCameraController::AllowedCentres() const
+void MapCameraController::UpdateRestrictionBounds()
 {
-    const Vec2 halfView = m_Zoom * BASE_CAMERA_ORTHO_SIZE * Vec2(m_CameraComponent->Aspect(), 1);
-    return Rect::FromCorners(m_HardRestrictionBounds.Min() + halfView, m_HardRestrictionBounds.Max() - halfView);
+    const float halfHeight = m_Zoom * BASE_CAMERA_ORTHO_SIZE;
+    const float halfWidth = halfHeight * m_CameraComponent->Aspect();
+    m_CameraPositionMinX = m_HardRestrictionBounds.x + halfWidth;
+    m_CameraPositionMaxX = m_HardRestrictionBounds.XMax() - halfWidth;
+    m_CameraPositionMinY = m_HardRestrictionBounds.y + halfHeight;
+    m_CameraPositionMaxY = m_HardRestrictionBounds.YMax() - halfHeight;
 }
 
 Vec2 MapCameraController::GetCorrectionForce() const
 {
-    const Rect allowed = AllowedCentres();
-    const Rect soft =
-        Rect::FromCorners(allowed.Min() + m_SoftCorrectionBorderWidth, allowed.Max() - m_SoftCorrectionBorderWidth);
-    return (ClampTo(soft, m_Position) - m_Position) / m_SoftCorrectionBorderWidth * m_SoftCorrectionForce;
+    const float border = m_SoftCorrectionBorderWidth;
+    const Vec2 soft{Clamp(m_Position.x, m_CameraPositionMinX + border, m_CameraPositionMaxX - border),
+                    Clamp(m_Position.y, m_CameraPositionMinY + border, m_CameraPositionMaxY - border)};
+    return (soft - m_Position) / border * m_SoftCorrectionForce;
 }
 
 Vec3 MapCameraController::GetClosestPixelPerfectPosition(Vec3 point) const
 {
     const Vec2 centre = GetSceneObject().Position();
-    return {centre + SnapToPixels(Vec2(point) - centre, m_Zoom), point.z};
+    return {centre + GetPixelPerfectPosition(Vec2(point) - centre, m_Zoom), point.z};
 }
 
 void MapCameraController::SetHardRestrictionBounds(const Rect& bounds)
@@ -205,6 +215,7 @@ void MapCameraController::UpdateCameraBounds()
     const Vec2 range = RunOptions::Container().TerrainCameraZoomBounds.GetValue();
     m_MaxZoom = std::min(fitting, range.y);
     m_MinZoom = std::min(range.x, m_MaxZoom);
+    UpdateRestrictionBounds();
 }
 
 void MapCameraController::HardUpdateCameraPosition(Vec2 position)
@@ -227,7 +238,11 @@ void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, fl
                                         bool cancelable)
 {
     m_State = CameraControllerState::Focusing;
-    m_Focus = {target, offset, zoom, duration, cancelable};
+    m_FocusTrackingTarget = target;
+    m_FocusTargetPositionOffset = offset;
+    m_FocusTargetZoom = zoom;
+    m_FocusRemainingTime = duration;
+    m_FocusCancelable = cancelable;
     if (m_TiltShift)
         m_TiltShift->SetEnabled(blur);
 }
@@ -257,7 +272,7 @@ void MapCameraController::OnInputTouchDown()
 
 void MapCameraController::OnInputClick()
 {
-    if (m_Focus.cancelable)
+    if (m_FocusCancelable)
         FinishFocusing();
     if (const auto grid = GameGrid::Current())
         grid->OnClick();
@@ -265,8 +280,13 @@ void MapCameraController::OnInputClick()
 
 void MapCameraController::OnInputBeginDrag()
 {
-    if (m_Focus.cancelable)
+    if (m_FocusCancelable)
         FinishFocusing();
+    StartDragging();
+}
+
+void MapCameraController::StartDragging()
+{
     if (m_State != CameraControllerState::Free)
         return;
     m_State = CameraControllerState::Dragging;

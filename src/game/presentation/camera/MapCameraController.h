@@ -14,7 +14,7 @@ enum class CameraControllerState
 };
 
 /// Rounds down to the pixels of the textures as a camera with that zoom shows them.
-[[nodiscard]] Vec2 SnapToPixels(Vec2 position, float zoom);
+[[nodiscard]] Vec2 GetPixelPerfectPosition(Vec2 position, float zoom);
 
 /// Tells the object under the pointer, on a device whose run options ask for that.
 class HoverTracker
@@ -66,7 +66,7 @@ public:
     void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
     [[nodiscard]] bool IsFollowing(const SceneObject& target) const
     {
-        return m_State == CameraControllerState::Focusing && m_Focus.target == &target;
+        return m_State == CameraControllerState::Focusing && m_FocusTrackingTarget == &target;
     }
     void FinishFocusing();
     void FinishDragging();
@@ -78,15 +78,6 @@ private:
     static constexpr float MAX_FREE_VELOCITY = 700;
     static constexpr float SMALL_MAP_MAX_ZOOM = 0.8f;
 
-    struct Focus
-    {
-        Ref<SceneObject> target;
-        Vec2 offset{};
-        float zoom = 1;
-        float remainingTime = 0;
-        bool cancelable = false;
-    };
-
     void WhenCreated() override;
     void WhenShown() override;
     void WhenHidden() override;
@@ -97,15 +88,19 @@ private:
     void OnInputClick();
     void OnInputBeginDrag();
     void OnInputDrag(Vec2 delta);
+    void OnInputEndDrag() { FinishDragging(); }
     void OnInputZoom(float delta);
 
+    /// Only from Free.
+    void StartDragging();
     void Glide();
     void FollowFocus();
     void FollowDrag();
     void SpringZoom(float goal, float factor);
+    void UpdateZoom();
     void UpdateCameraBounds();
     /// Where the camera's centre may be at the present zoom; turned inside out when the view is larger than the map.
-    [[nodiscard]] Rect AllowedCentres() const;
+    void UpdateRestrictionBounds();
     [[nodiscard]] Vec2 GetCorrectionForce() const;
     /// Within the allowed centres.
     void MoveTo(Vec2 position);
@@ -124,9 +119,15 @@ private:
     Ref<TiltShift> m_TiltShift;
     HoverTracker m_Hover;
     CameraControllerState m_State = CameraControllerState::Free;
-    Focus m_Focus;
+    Ref<SceneObject> m_FocusTrackingTarget;
+    Vec2 m_FocusTargetPositionOffset{};
+    float m_FocusTargetZoom = 1;
+    float m_FocusRemainingTime = 0;
+    /// Kept after the focus has ended.
+    bool m_FocusCancelable = false;
     Vec2 m_Position{};
     float m_Zoom = 1;
+    float m_CameraPositionMinX = 0, m_CameraPositionMaxX = 0, m_CameraPositionMinY = 0, m_CameraPositionMaxY = 0;
     float m_MinZoom = 1;
     float m_MaxZoom = 1;
     /// The zoom that the player has asked for.

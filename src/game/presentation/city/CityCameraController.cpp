@@ -28,7 +28,7 @@ Rect CityCameraController::CameraDisplayRect() const
 Vec3 CityCameraController::GetClosestPixelPerfectPosition(Vec3 point) const
 {
     const Vec2 centre = GetSceneObject().Position();
-    return {centre + SnapToPixels(Vec2(point) - centre, m_Zoom), point.z};
+    return {centre + GetPixelPerfectPosition(Vec2(point) - centre, m_Zoom), point.z};
 }
 
 void CityCameraController::WhenCreated()

@@ -15,13 +15,31 @@ class ImageManager
 {
 public:
     // Pictograms that the views name.
+    static constexpr int EMPTY_IMAGE = TextureIds::kEmpty;
+    static constexpr int CLOCK_IMAGE = TextureIds::kClock;
+    static constexpr int COAL_IMAGE = TextureIds::kCoal;
+    static constexpr int GOLD_IMAGE = TextureIds::kGold;
+    static constexpr int SILVER_IMAGE = TextureIds::kSilver;
     static constexpr int EXP_IMAGE = TextureIds::kExperience;
+    static constexpr int ATTENTION = TextureIds::kAttention;
     static constexpr int CONSTRUCT = TextureIds::kConstruct;
     static constexpr int ROAD = TextureIds::kRoadNeeded;
     static constexpr int SILVER_COIN = TextureIds::kSilverCoin;
-    static constexpr int GOLD_IMAGE = TextureIds::kGold;
+    static constexpr int GOLD_COIN = TextureIds::kGoldCoin;
+    static constexpr int UNBUILDED_MINE = TextureIds::kUnbuiltMine;
+    static constexpr int BUILDING_ZONE = TextureIds::kBuildingZone;
+    static constexpr int CITY_REPUTATION = TextureIds::kReputation;
+    static constexpr int TRAIN_IMAGE = TextureIds::kTrain;
+    static constexpr int SHIP_IMAGE = TextureIds::kShip;
+    static constexpr int AIR_IMAGE = TextureIds::kAircraft;
     static constexpr int DROP_IMAGE = TextureIds::kUnknownDrop;
+    static constexpr int USER_RATING_IMAGE = TextureIds::kRating;
     static constexpr int CHEST_IMAGE = TextureIds::kChest;
+    static constexpr int TRAIN_SILHOUETTE = TextureIds::kEngineSilhouette;
+    static constexpr int WAGON_SILHOUETTE = TextureIds::kWagonSilhouette;
+    static constexpr int WATER_SILHOUETTE = TextureIds::kShipSilhouette;
+    static constexpr int AIR_SILHOUETTE = TextureIds::kAircraftSilhouette;
+    static constexpr int PASSENGERS = TextureIds::kPassengers;
     /// The same picture as the city's reputation.
     static constexpr int DESTROY = TextureIds::kReputation;
     /// An item's own picture.

@@ -18,6 +18,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/pictures/ImageManager.h"
 #include "game/quests/guide/Guide.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -27,7 +28,6 @@
 
 namespace
 {
-constexpr int kReputationIcon = 900014;
 constexpr float kScrollStep = 1.5f;
 
 float ReputationCoeff()
@@ -65,7 +65,8 @@ void ReputationSellingWindow::RefreshBuyButton()
     m_RapidButton->SetLocked(!lacking);
     m_RapidButtonSprite->SetSpriteName(lacking ? "gold_button" : "grey_button");
     const Pay price = city.ReputationIncreasePrice();
-    m_RapidButtonCostSprite->SetSpriteName(price.m_RealMoney > 0 ? "900003_64" : "900004_64");
+    m_RapidButtonCostSprite->SetSpriteName(
+        Format("{0}_64", price.m_RealMoney > 0 ? ImageManager::GOLD_IMAGE : ImageManager::SILVER_IMAGE));
     ShowTextKey(m_RapidButtonLabel, "rep_add_button", price.m_RealMoney >= 1 ? price.m_RealMoney : price.m_GameMoney);
 }
 
@@ -139,7 +140,7 @@ void UICityReputationWindow::ShowWanted(const ResourceItem& wanted)
     m_ResourceView->ResourceIcon()->SetTextureId(wanted.m_itemId);
     ShowText(m_ResourceView->ResourceNameLabel(), wanted.Name());
     ShowText(m_ResourceView->ResourceLabel(), "1");
-    m_ReputationView->ResourceIcon()->SetTextureId(kReputationIcon);
+    m_ReputationView->ResourceIcon()->SetTextureId(ImageManager::CITY_REPUTATION);
     ShowTextKey(m_ReputationView->ResourceNameLabel(), "city_reputation");
     ShowText(m_ReputationView->ResourceLabel(), ToText(ReputationCoeff() * wanted.m_ReputationCoeff));
 }
@@ -166,7 +167,8 @@ void UICityReputationWindow::FillExchangeList(const ResourceItem& wanted)
     RebuildChildren(*m_ScrollGrid, m_RowTemplate, others, [&](UIResourceExchangeItem& row, const ResourceItem* item) {
         row.m_FirstResource->SetEnableLack(false);
         row.m_FirstResource->Init(item->m_itemId, 1, true);
-        row.m_SecondResource->Init(LocMan::GetStr("city_reputation"), kReputationIcon, ToText(item->m_ReputationCoeff));
+        row.m_SecondResource->Init(LocMan::GetStr("city_reputation"), ImageManager::CITY_REPUTATION,
+                                   ToText(item->m_ReputationCoeff));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIBaseImagePlus.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/presentation/pictures/ImageManager.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/Guide.h"
 #include "game/quests/guide/GuideScript.h"
@@ -93,9 +94,9 @@ void UINewSlotWindow::OnOpened(const Any& context)
         int picture;
     };
     using enum TransportType;
-    const Look look = m_TransportType == Water ? Look{"new_slot_window_text_water", 990005}
-                      : m_TransportType == Air ? Look{"new_slot_window_text_air", 990008}
-                                               : Look{"new_slot_window_text_train", 990003};
+    const Look look = m_TransportType == Water ? Look{"new_slot_window_text_water", ImageManager::WATER_SILHOUETTE}
+                      : m_TransportType == Air ? Look{"new_slot_window_text_air", ImageManager::AIR_SILHOUETTE}
+                                               : Look{"new_slot_window_text_train", ImageManager::TRAIN_SILHOUETTE};
     m_Image->SetTextureId(look.picture);
     ShowTextKey(m_WindowCaption, "new_slot_window_caption");
     ShowTextKey(m_LabelText, look.key);
