@@ -98,66 +98,95 @@ Ptr<Texture> ImageManager::GetTexture(int id, TextureType type)
     id = ResolveId(id);
     const int wanted = IndexOf(REPLACEMENT_TYPE_LOOKUP, ForThisDevice(type));
     for (int later = wanted; later < CountOf(REPLACEMENT_TYPE_LOOKUP); ++later)
-        if (const Ptr<Texture> texture = UseImage(id, REPLACEMENT_TYPE_LOOKUP.at(later)))
+        if (const Ptr<Texture> texture = m_ImageContainer.UseImage(id, REPLACEMENT_TYPE_LOOKUP.at(later)))
             return texture;
     for (int earlier = wanted - 1; earlier >= 0; --earlier)
-        if (const Ptr<Texture> texture = UseImage(id, REPLACEMENT_TYPE_LOOKUP.at(earlier)))
+        if (const Ptr<Texture> texture = m_ImageContainer.UseImage(id, REPLACEMENT_TYPE_LOOKUP.at(earlier)))
             return texture;
     return DynamicContentProvider::Load<Texture>("Textures/Items/no_texture");
 }
 
-Ptr<Texture> ImageManager::UseImage(int id, TextureType type)
+Ptr<Texture> ImageManager::ImageContainer::UseImage(int id, TextureType type)
 {
-    Image& image = m_ImageLookupTable[{type, id}];
+    const auto [entry, isNew] = m_ImageLookupTable[type].try_emplace(id);
+    Image& image = entry->second;
+    if (isNew)
+    {
+        image.Id = id;
+        image.Type = type;
+    }
     if (!image.CachedTexture && !image.m_Locked)
     {
         image.CachedTexture =
             DynamicContentProvider::Load<Texture>(Format("Textures/Items/{0:D6}{1}", id, EnumName(type)));
         image.m_Locked = !image.CachedTexture;
+        if (image.CachedTexture)
+            OnTextureLoad(image);
     }
-    if (image.CachedTexture && image.m_UsageCount++ == 0)
-        m_ImageByTextureLookupTable[image.CachedTexture.Get()] = &image;
+    if (image.CachedTexture)
+        ++image.m_UsageCount;
     return image.CachedTexture;
+}
+
+void ImageManager::ImageContainer::ReleaseTexture(const Texture* texture)
+{
+    const auto entry = m_ImageByTextureLookupTable.find(texture);
+    if (entry == m_ImageByTextureLookupTable.end())
+        return;
+    Image& image = *entry->second;
+    if (--image.m_UsageCount > 0)
+        return;
+    image.m_UsageCount = 0;
+    OnTextureUnload(image);
+    Assets::Unload(std::exchange(image.CachedTexture, nullptr));
+}
+
+void ImageManager::ImageContainer::OnTextureLoad(Image& image)
+{
+    m_ImageByTextureLookupTable[image.CachedTexture.Get()] = &image;
+}
+
+void ImageManager::ImageContainer::OnTextureUnload(Image& image)
+{
+    m_ImageByTextureLookupTable.erase(image.CachedTexture.Get());
 }
 
 void ImageManager::ReleaseTexture(const Ptr<Texture>& texture)
 {
-    const auto entry = m_ImageByTextureLookupTable.find(texture.Get());
-    if (entry == m_ImageByTextureLookupTable.end() || --entry->second->m_UsageCount > 0)
-        return;
-    Assets::Unload(std::exchange(entry->second->CachedTexture, nullptr));
-    m_ImageByTextureLookupTable.erase(entry);
+    m_ImageContainer.ReleaseTexture(texture.Get());
 }
 
 Ptr<Texture> ImageManager::GetDynTexture(const std::string& name)
 {
-    if (!m_TextureByNameTable.contains(name))
+    if (const auto known = m_TextureByNameTable.find(name); known != m_TextureByNameTable.end())
     {
-        const Ptr<Texture> texture = DynamicContentProvider::Load<Texture>(name);
-        if (!texture)
-        {
-            Log::Warning("Cannot load texture with name '{0}'", name);
-            return nullptr;
-        }
-        m_TextureByNameTable[name].m_Texture = texture;
+        ++known->second.m_RefCount;
+        return known->second.m_Texture;
     }
-    TextureInfo& info = m_TextureByNameTable[name];
-    ++info.m_RefCount;
-    return info.m_Texture;
+    const Ptr<Texture> texture = DynamicContentProvider::Load<Texture>(name);
+    if (!texture)
+    {
+        Log::Warning("Cannot load texture with name '{0}'", name);
+        return nullptr;
+    }
+    TextureInfo& info = m_TextureByNameTable[name] = {name, texture, 1};
+    m_TextureByRefTable.emplace(texture.Get(), &info);
+    return texture;
 }
 
 bool ImageManager::ReleaseDynTexture(const Ptr<Texture>& texture)
 {
-    const auto entry =
-        std::ranges::find_if(m_TextureByNameTable, [&](const auto& pair) { return pair.second.m_Texture == texture; });
-    if (entry == m_TextureByNameTable.end())
+    const auto entry = m_TextureByRefTable.find(texture.Get());
+    if (!texture || entry == m_TextureByRefTable.end())
     {
         Log::Warning(texture ? "Texture '" + texture->Name() + "' is not in cache" : "Texture is null");
         return false;
     }
-    if (--entry->second.m_RefCount < 1)
+    if (--entry->second->m_RefCount < 1)
     {
-        m_TextureByNameTable.erase(entry);
+        const std::string name = entry->second->m_Name;
+        m_TextureByRefTable.erase(entry);
+        m_TextureByNameTable.erase(name);
         Assets::Unload(texture);
     }
     return true;

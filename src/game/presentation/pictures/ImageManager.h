@@ -65,8 +65,10 @@ public:
     bool ReleaseDynTexture(const Ptr<Texture>& texture);
 
 private:
+    /// One picture of the cache by path.
     struct TextureInfo
     {
+        std::string m_Name;
         Ptr<Texture> m_Texture;
         int m_RefCount = 0;
     };
@@ -74,17 +76,35 @@ private:
     /// One id in one size.
     struct Image
     {
+        int Id = 0;
+        TextureType Type = TextureType::_32;
         Ptr<Texture> CachedTexture;
         int m_UsageCount = 0;
         /// There is no such asset, so it is not sought again.
         bool m_Locked = false;
     };
 
-    [[nodiscard]] Ptr<Texture> UseImage(int id, TextureType type);
+    /// The images of every size, and which of them have their texture loaded.
+    class ImageContainer
+    {
+    public:
+        /// Loads the image's texture unless it has it or is known to have none, and counts a user of what it has.
+        [[nodiscard]] Ptr<Texture> UseImage(int id, TextureType type);
+        /// One user less; the last lets the texture go. A texture that no image loaded is ignored.
+        void ReleaseTexture(const Texture* texture);
 
+    private:
+        void OnTextureLoad(Image& image);
+        void OnTextureUnload(Image& image);
+
+        std::map<TextureType, std::map<int, Image>> m_ImageLookupTable;
+        /// Exactly the images that are loaded.
+        std::map<const Texture*, Image*> m_ImageByTextureLookupTable;
+    };
+
+    ImageContainer m_ImageContainer;
     std::map<int, int> m_ImageResolveTable;
-    std::map<std::pair<TextureType, int>, Image> m_ImageLookupTable;
-    /// Exactly the images that are loaded.
-    std::map<const Texture*, Image*> m_ImageByTextureLookupTable;
     std::map<std::string, TextureInfo> m_TextureByNameTable;
+    /// The same entries by their texture.
+    std::map<const Texture*, TextureInfo*> m_TextureByRefTable;
 };
