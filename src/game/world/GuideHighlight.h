@@ -15,6 +15,8 @@ public:
     /// For its owner's frame hook.
     void HideWhenDue();
     [[nodiscard]] bool IsShown() const { return m_IsShown; }
+    /// Null while it is hidden, or when its template is missing.
+    [[nodiscard]] Ref<SceneObject> Shield() const { return m_GuideShield; }
 
 private:
     Ref<SceneObject> m_GuideShield;

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
@@ -37,6 +38,7 @@
 #include "game/presentation/map/routes/ServiceVehicles.h"
 #include "game/presentation/scenery/BackgroundManager.h"
 #include "game/presentation/scenery/CloudGrid.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/windows/contracts/UIContractResourceItem.h"
 #include "game/world/MapObjectStorage.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -213,6 +215,36 @@ TEST_F(MapObjectViews, ABalloonFadesFromWhereItIsAndTakesNoTapWhileItGoes)
     balloon.ShowBaloon(true, false);
     EXPECT_TRUE(balloon.IsActiveInHierarchy());
     EXPECT_EQ(balloon.SpriteAlpha(), 1) << "hidden at once, it comes back as it was";
+}
+
+TEST_F(MapObjectViews, AZoneArrowTakesATapAsTheBalloonBesideItAndGoesWhenTheZoneOpens)
+{
+    constexpr int kAshcombeDowns = 15002;
+    GlobalMapZone& downs = *GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns);
+    const auto arrow = [] {
+        const auto shields = Scenes::FindAll<GuidePointer>();
+        return shields.empty() ? nullptr : shields.front();
+    };
+    downs.ShowGuide();
+    LookAt(downs.Center());
+    ASSERT_TRUE(arrow());
+    Tap(arrow());
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIInfoWindow"}) << "the zone asks for level 4 first";
+    ReachLevel(4);
+    CloseWindows();
+    Tap(arrow());
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIOpenZoneWindow"});
+    CloseWindows();
+
+    ASSERT_TRUE(downs.OpenInstant());
+    CloseWindows();
+    EXPECT_FALSE(arrow());
+    // An open zone's arrow only points; the town beneath it takes the tap.
+    downs.ShowGuide();
+    Frames();
+    Tap(arrow());
+    RunFor(1);
+    EXPECT_TRUE(CityScreenManager::Instance()->ShownCity());
 }
 
 TEST_F(MapObjectViews, AStorageShowsItsFixedResourcesAndWhatItHoldsFromLeftToRightByItemId)

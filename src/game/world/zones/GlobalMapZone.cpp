@@ -1,5 +1,6 @@
 #include "game/world/zones/GlobalMapZone.h"
 
+#include "engine/picking/BoxCollider.h"
 #include "engine/scene/Fields.h"
 #include "game/common/GameError.h"
 #include "game/content/LocMan.h"
@@ -12,8 +13,15 @@
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/scenery/CloudGrid.h"
 #include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "toolkit/widgets/controls/UIEventListener.h"
 
 REGISTER_CLASS(GlobalMapZone);
+
+namespace
+{
+/// The guide's arrow, whose tip is its origin, and a little of the land beneath the tip.
+constexpr Vec3 kGuideTapCenter{0, 70, 0}, kGuideTapSize{180, 260, 0};
+} // namespace
 
 void GlobalMapZone::Describe(Fields<GlobalMapZone>& fields)
 {
@@ -83,6 +91,8 @@ bool GlobalMapZone::OpenInstant()
     if (std::exchange(m_Opened, true))
         return false;
     RefreshBaloon();
+    // Its arrow would stand on over the town, and take the taps that now belong to it.
+    HideGuide();
     ClearClouds(false);
     OpenedStateChange(this);
     return true;
@@ -142,7 +152,21 @@ void GlobalMapZone::OnBaloonClicked()
 
 void GlobalMapZone::ShowGuide()
 {
+    if (m_Guide.IsShown())
+        return;
     m_Guide.Show(Center());
+    // The arrow points at the heart of the zone, under the clouds, where nothing takes a tap. The player who follows
+    // it taps the arrow, and gets what the balloon beside it offers.
+    const Ref<SceneObject> shield = m_Guide.Shield();
+    if (!shield || !m_ballon || m_Opened)
+        return;
+    const Ref<BoxCollider> tapArea = shield->AddComponent<BoxCollider>();
+    tapArea->SetCenter(kGuideTapCenter);
+    tapArea->SetSize(kGuideTapSize);
+    shield->AddComponent<UIEventListener>()->OnClick.Add(this, [this] {
+        if (m_ballon)
+            m_ballon->OnClick();
+    });
 }
 
 bool GlobalMapZone::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
