@@ -1,9 +1,11 @@
 // A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way.
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/economy/items/MapItems.h"
@@ -37,7 +39,7 @@ constexpr int kFirstSteam = 408;
 // The groups of the starting zone.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
 constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kCoach = 10416,
-              kAshcombeDowns = 15002, kTarnwickAshcombeLine = 7901;
+              kAshcombeDowns = 15002, kKestrelPass = 15004, kTarnwickAshcombeLine = 7901;
 
 MineLogic& MineOf(int group)
 {
@@ -60,13 +62,16 @@ struct Walk
 class Guides : public PlayTest, public testing::WithParamInterface<Walk>
 {
 protected:
-    /// A pointer of the interface, else a shield that stands on the map, a screen or a window.
+    /// A pointer of the interface, else a shield in the window on top, or with none open one that stands on the map
+    /// or a screen. A window hides what stands beneath it.
     [[nodiscard]] static std::optional<Spot> Marked()
     {
         const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
         if (!pointers.empty())
             return Spot(*pointers.front()->m_PointerTransform);
-        for (const Ref<GuidePointer>& shield : Scenes::FindAll<GuidePointer>())
+        const auto window = WindowsManager::Instance()->ActiveWindow();
+        for (const Ref<GuidePointer>& shield :
+             window ? window->GetComponentsInChildren<GuidePointer>() : Scenes::FindAll<GuidePointer>())
             return Spot(*shield);
         return std::nullopt;
     }
@@ -130,6 +135,24 @@ void OpenAshcombe(PlayTest& game)
 {
     Stock(game);
     GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    game.Frames(2);
+    game.CloseWindows();
+}
+
+GlobalMapZone& ZoneOf(int areaItemId)
+{
+    return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
+}
+
+/// The pass asks for a bigger Tarnwick too, so its balloon opens the window that lists what a zone asks for.
+void ReadyForThePass(PlayTest& game)
+{
+    Stock(game);
+    game.ReachLevel(8);
+    AdministrationQuarterLogic& hall = *Tarnwick().AdministartionQuarter();
+    Tarnwick().AddReputation(Tarnwick().MaxReputationForCurrentLevel());
+    hall.StartUpgrading();
+    hall.Rapid();
     game.Frames(2);
     game.CloseWindows();
 }
@@ -216,6 +239,9 @@ std::vector<Walk> Walks()
          [] { return QuestManager::Instance()->GetQuest(21040)->PrimaryTask()->Value() > 0; }},
         {"BuildOnTheMap", 21010, 0, Stock,
          [] { return BuildingOf(kWindmill).State() != MapBuildingState::WaitingForBuilding; }},
+        {"OpenZone", 20180, 0, [](PlayTest& game) { game.ReachLevel(4); },
+         [] { return ZoneOf(kAshcombeDowns).Opened(); }},
+        {"OpenZoneThatAsksForMore", 20340, 0, ReadyForThePass, [] { return ZoneOf(kKestrelPass).Opened(); }},
     };
 }
 using GuideShields = PlayTest;
@@ -242,6 +268,8 @@ TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
         RunFor(1);
         const auto target = Marked();
         ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(Format("guide-{0}-{1}", walk.name, step));
         Tap(*target);
         screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
     }

@@ -95,7 +95,8 @@ void OpenAreaTask::OnShowGuide()
     guide.LeaveCity();
     if (TaskGuide::NoWindow())
         guide.PointAtZone(area);
-    guide.Message({"UIOpenZoneWindowEx"}, "ShowOpenZoneGuide", {Item().m_TargetAreaItemId});
+    // The zone's balloon opens the plain window for a zone that asks only for its price and level.
+    guide.Message({"UIOpenZoneWindow", "UIOpenZoneWindowEx"}, "ShowOpenZoneGuide", {Item().m_TargetAreaItemId});
     guide.Start();
 }
 

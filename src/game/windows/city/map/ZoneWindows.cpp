@@ -184,6 +184,7 @@ void UIOpenZoneWindow::Describe(Fields<UIOpenZoneWindow>& fields)
     fields.Required("m_PurchaseItemTemplate", &UIOpenZoneWindow::m_PurchaseItemTemplate);
     fields.Required("m_PurchaseBlockSize", &UIOpenZoneWindow::m_PurchaseBlockSize);
     fields.Required("m_LockBlockSize", &UIOpenZoneWindow::m_LockBlockSize);
+    fields.Message("ShowOpenZoneGuide", &UIOpenZoneWindow::ShowOpenZoneGuide);
 }
 
 void UIOpenZoneWindow::OnOpened(const Any& context)
@@ -233,6 +234,15 @@ void UIOpenZoneWindow::OnPurchase(Ref<UIZonePurchaseItem> row)
     if (!m_Zone->CanOpen(true))
         return;
     Buy(*this, *m_Zone, PriceOf(*row, *m_Zone->Item()));
+}
+
+void UIOpenZoneWindow::ShowOpenZoneGuide(const std::vector<int>& ids)
+{
+    if (!m_Zone || !Guide::IsMeant(ids, m_Zone->Item()->m_itemId))
+        return;
+    // None while the player lacks the zone's level.
+    for (const Ref<UIZonePurchaseItem>& row : m_PurchaseItems)
+        Guide::ShowShield(row->GetPurchaseButton());
 }
 
 // Opening a zone that asks for more

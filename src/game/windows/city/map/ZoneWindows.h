@@ -51,6 +51,9 @@ class UIOpenZoneWindow final : public UIZoneWindow
 public:
     static void Describe(Fields<UIOpenZoneWindow>& fields);
 
+    /// As the extended window's: a guide that opens a zone meets either.
+    void ShowOpenZoneGuide(const std::vector<int>& ids);
+
 private:
     void OnOpened(const Any& context) override;
     void Refresh();
