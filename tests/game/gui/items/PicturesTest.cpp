@@ -104,6 +104,23 @@ TEST_F(ItemPictures, CachingLetsGoOfAPictureWhoseKeyIsReused)
     EXPECT_FALSE(StaysLoaded(shown[1]) || StaysLoaded(shown[2]));
 }
 
+TEST_F(ItemPictures, APictureByPathIsSharedAndUnloadedWithItsLastUser)
+{
+    ImageManager& images = ImageManager::Instance();
+    const Ref<Texture> texture = images.GetDynTexture("Textures/Items/000002_64");
+    EXPECT_EQ(images.GetDynTexture("Textures/Items/000002_64").Get(), texture.Get());
+
+    EXPECT_TRUE(images.ReleaseDynTexture(Ptr(texture)));
+    EXPECT_TRUE(StaysLoaded(texture));
+    EXPECT_TRUE(images.ReleaseDynTexture(Ptr(texture)));
+    EXPECT_FALSE(images.ReleaseDynTexture(Ptr(texture)));
+    EXPECT_TRUE(Logged("' is not in cache"));
+    EXPECT_FALSE(StaysLoaded(texture));
+    EXPECT_FALSE(images.ReleaseDynTexture(nullptr));
+    EXPECT_TRUE(Logged("Texture is null"));
+    EXPECT_NE(images.GetDynTexture("Textures/Items/000002_64"), nullptr) << "it is loaded again";
+}
+
 class WebPictures : public ItemPictures
 {
 protected:
