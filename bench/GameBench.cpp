@@ -101,10 +101,13 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Touring the map at the zoom that a game starts with (0), and zoomed out as far as it goes (1), which shows every
+/// tile of the ground.
 void MapFrameUpToTheDrawList(benchmark::State& state)
 {
     LateGame game;
-    MapCameraController::Current()->ZoomTo(MapCameraController::Current()->MaxZoom());
+    if (state.range(0) == 1)
+        MapCameraController::Current()->ZoomTo(MapCameraController::Current()->MaxZoom());
     LateGame::BuildDrawLists();
     std::vector<double> times;
     int mostCalls = 0;
@@ -120,7 +123,12 @@ void MapFrameUpToTheDrawList(benchmark::State& state)
     state.counters["most_calls"] = mostCalls;
     CountTheLateGame(state);
 }
-BENCHMARK(MapFrameUpToTheDrawList)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(MapFrameUpToTheDrawList)
+    ->ArgName("zoomed_out")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000);
 
 /// At 1600 x 900 with whatever GL the machine has. It includes reading the picture back, which the game does not do.
 void MapFrameDrawn(benchmark::State& state)
