@@ -131,6 +131,7 @@ BENCHMARK(MapFrameUpToTheDrawList)
     ->Iterations(2000);
 
 /// At 1600 x 900 with whatever GL the machine has. It includes reading the picture back, which the game does not do.
+/// The CPU time is that of the whole process, software GL's threads included.
 void MapFrameDrawn(benchmark::State& state)
 {
     LateGame game;
@@ -141,7 +142,7 @@ void MapFrameDrawn(benchmark::State& state)
         benchmark::DoNotOptimize(TestHost::Capture());
     }
 }
-BENCHMARK(MapFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(MapFrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
 
 BaseQuarterLogic& QuarterOfType(QuarterType type)
 {
@@ -340,6 +341,14 @@ void StoringTheProfile(benchmark::State& state)
 }
 BENCHMARK(StoringTheProfile)->Unit(benchmark::kMillisecond);
 
+int FinishedHauls()
+{
+    return static_cast<int>(std::ranges::count_if(ContractManager::Instance()->Contracts(), [](const auto& contract) {
+        return contract->IsTransportContract() && contract->IsFinished();
+    }));
+}
+
+/// Counts the hauls that the time away finished, which should be all of them.
 void CatchingUpThirtyDays(benchmark::State& state)
 {
     for (auto _ : state)
@@ -348,9 +357,12 @@ void CatchingUpThirtyDays(benchmark::State& state)
         std::optional<LateGame> game(std::in_place);
         LogicTimeManager::Instance()->OnPause(true);
         game->m_Platform.now += std::chrono::days(30);
+        const int before = FinishedHauls();
         state.ResumeTiming();
         LogicTimeManager::Instance()->OnPause(false);
         state.PauseTiming();
+        state.counters["hauls_running"] = static_cast<double>(RunningHauls().size());
+        state.counters["hauls_finished"] = FinishedHauls() - before;
         game.reset();
         state.ResumeTiming();
     }
