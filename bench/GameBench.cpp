@@ -61,8 +61,8 @@ public:
         Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::DrawList);
     }
 
-    /// One frame of a tour round the whole map.
-    void Tour()
+    /// One frame of a tour round the whole map. Not inlined, so that callgrind can count it alone (docs/speed.md).
+    [[gnu::noinline]] void Tour()
     {
         const float angle = static_cast<float>(Time::FrameCount()) / 150;
         MapCameraController::Current()->HardUpdateCameraPosition(Vec2(3000, -2300) +
