@@ -14,7 +14,9 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/pictures/UIAsyncImage.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/social/FacebookManager.h"
@@ -78,7 +80,6 @@ void UIMineAdminItem::Init(Ref<MineLogic> mine, const AdministratorItem* adminIt
 
 void UIMineAdminItem::Refresh()
 {
-    Log::Error("refresshing. {0} {1} {2}", EnumName(m_State), m_AdminItem ? m_AdminItem->m_itemId : 0, m_FriendAdmin);
     const bool byFriend = m_State == State::FriendAdmin && !m_FriendAdmin.empty();
     const bool byItem = m_State == State::InGameAdmin && m_AdminItem;
     const bool open = !byFriend && !byItem;
@@ -164,6 +165,7 @@ void UIMineAdminWindow::Describe(Fields<UIMineAdminWindow>& fields)
     fields.Required("m_SocialPanel", &UIMineAdminWindow::m_SocialPanel);
     fields.Required("m_SocialReplacementPanel", &UIMineAdminWindow::m_SocialReplacementPanel);
     fields.Message("OnInfoButtonClick", &UIMineAdminWindow::OnInfoButtonClick);
+    fields.Message("ShowStaffingGuide", &UIMineAdminWindow::ShowStaffingGuide);
 }
 
 void UIMineAdminWindow::OnOpened(const Any& context)
@@ -253,6 +255,15 @@ void UIMineAdminWindow::OnInfoButtonClick()
         return;
     Close();
     HighlightMinesThatDrop(*m_AdministratorItem);
+}
+
+void UIMineAdminWindow::ShowStaffingGuide(int mineId)
+{
+    // Only staff that the player has already can be put to work by a tap; buying it is his own choice.
+    if (m_Mine && m_Mine->Id() == mineId && IsFullyStaffed() && m_applyButton->IsActiveAndEnabled())
+        Guide::ShowPointer(*this, m_applyButton);
+    else
+        ActionQueue::CancelActionQueue();
 }
 
 bool UIMineAdminWindow::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)

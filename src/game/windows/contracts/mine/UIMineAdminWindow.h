@@ -81,6 +81,8 @@ private:
     void ApplyAdministartors();
     void OnFacebookButtonClick();
     void OnInfoButtonClick();
+    /// A guide's step: marks the button that sets the mine to work once all its posts are filled.
+    void ShowStaffingGuide(int mineId);
 
     Ref<UIBaseButton> m_closeButton, m_applyButton, m_facebookButton;
     Ref<UIWindowCaption> m_WindowLabel;
