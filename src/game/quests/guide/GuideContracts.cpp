@@ -224,16 +224,8 @@ void Guide::FindMines(const std::vector<Ref<MineLogic>>& mines, const Ids& contr
         return;
     GuideScript guide;
     guide.LeaveCity();
-    const auto waitsForStaff = [](const Ref<MineLogic>& mine) { return mine->State() == MineState::WaitAdministrator; };
     if (auto available = Filtered(mines, &MineLogic::IsAvailable); !available.empty())
     {
-        // A mine that offers nothing until it is staffed is set to work first.
-        if (const Ref<MineLogic> idle = FindFirst(available, waitsForStaff))
-        {
-            guide.PointAtMines({idle});
-            guide.MessageWithId("UIMineAdminWindow", "ShowStaffingGuide", idle->Id());
-            return guide.Start();
-        }
         guide.PointAtMines(std::move(available));
         if (!contractItemIds.empty())
             guide.PointAtContract({"UIMineWindow"}, {contractItemIds, {}, {}, highlightHighestLevelContract});

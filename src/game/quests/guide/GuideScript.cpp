@@ -19,6 +19,8 @@
 #include "game/quests/guide/actions/PointerActions.h"
 #include "game/quests/guide/actions/ShieldActions.h"
 #include "game/quests/guide/actions/WindowActions.h"
+#include "game/world/bridges/Bridge.h"
+#include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 
@@ -128,6 +130,17 @@ void GuideScript::PointAtPlaces(std::vector<Vec3> places)
 
 void GuideScript::PointAtMines(std::vector<Ref<MineLogic>> mines)
 {
+    // A mine that waits for its staff offers nothing until it is set to work, so the guide takes the player there
+    // first; what the script holds after this step then waits for the next guide.
+    const auto waitsForStaff = [](const Ref<MineLogic>& mine) {
+        return mine && mine->State() == MineState::WaitAdministrator;
+    };
+    if (const Ref<MineLogic> idle = FindFirst(mines, waitsForStaff))
+    {
+        Add<ActionHighlightMines>().m_Mines = {idle};
+        MessageWithId("UIMineAdminWindow", "ShowStaffingGuide", idle->Id());
+        return;
+    }
     Add<ActionHighlightMines>().m_Mines = std::move(mines);
 }
 
@@ -144,6 +157,22 @@ void GuideScript::PointAtRoadShield(Ref<RouteLogic> route)
 
 void GuideScript::LeadToBuildingRoute(RouteLogic& route, Ids routeIds)
 {
+    // A railway over water waits for its bridge or tunnel, so that comes first; one under way leaves only waiting.
+    const auto unbuilt = Filtered(route.FindBridges(),
+                                  [](const Ref<Bridge>& bridge) { return bridge->State() != BridgeState::Working; });
+    if (!unbuilt.empty())
+    {
+        const Ref<Bridge> bridge = unbuilt.front();
+        if (bridge->State() == BridgeState::Building)
+            return;
+        if (NoWindow())
+        {
+            LeaveCity();
+            PointAtPlaces({bridge->ShieldPosition()});
+        }
+        BuildIn("UIBridgeBuildWindow", {bridge->Id()});
+        return;
+    }
     if (NoWindow())
     {
         if (!RouteManager::Instance()->SelectionModeActive())

@@ -1,8 +1,11 @@
 #include "game/windows/city/map/BridgeWindows.h"
 
+#include "base/Ranges.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/guide/ActionQueue.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/windows/city/map/UIBridgeRequireWindowContext.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/routes/RouteManager.h"
@@ -11,6 +14,11 @@ REGISTER_CLASS(UIBridgeBuildWindow);
 REGISTER_CLASS(UIBridgeRequireWindow);
 
 // Building
+
+void UIBridgeBuildWindow::Describe(Fields<UIBridgeBuildWindow>& fields)
+{
+    fields.Message("ShowBuildGuide", &UIBridgeBuildWindow::ShowBuildGuide);
+}
 
 void UIBridgeBuildWindow::OnOpened(const Any& context)
 {
@@ -31,6 +39,14 @@ void UIBridgeBuildWindow::Build()
         return;
     m_Bridge->StartBuilding();
     Close();
+}
+
+void UIBridgeBuildWindow::ShowBuildGuide(const std::vector<int>& ids)
+{
+    if (m_Bridge && Contains(ids, m_Bridge->Id()))
+        Guide::ShowPointer(*this, m_StartButton);
+    else
+        ActionQueue::CancelActionQueue();
 }
 
 bool UIBridgeBuildWindow::CallEvent(ComponentId id, UIEventId event, int)

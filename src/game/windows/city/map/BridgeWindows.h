@@ -10,11 +10,14 @@ class UILabel;
 class UIBridgeBuildWindow final : public UIConstructionWindow, public ITestScriptEntity
 {
 public:
+    static void Describe(Fields<UIBridgeBuildWindow>& fields);
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
 
 private:
     void OnOpened(const Any& context) override;
     void Build();
+    /// A guide's step: marks the start button when the ids hold this bridge's id.
+    void ShowBuildGuide(const std::vector<int>& ids);
 
     Ref<Bridge> m_Bridge;
 };
