@@ -1,0 +1,460 @@
+// A stranger's long game on the shipped content: from a fresh profile through the opening and the first tutorial, then
+// along the plot, always taking the top quest of the quest column, asking it for its guide and tapping only what the
+// guide or a tutorial marks on the screen. Waits pass as a player's time away, and now and then the game is quit and
+// started again. No money or goods are given.
+
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "support/PlayTest.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+/// How far the guides must take a new player. The plot goes on to level 10, but the guide of the river chapter's
+/// reputation quest ("Pride of the vale") marks nothing yet.
+constexpr int kTargetLevel = 7;
+/// The longest a player is away in one go.
+constexpr auto kLongestAbsence = 8h;
+/// Time away that changes nothing at a quest, added up, after which it counts as one that cannot be done.
+constexpr auto kHopelessWait = 48h;
+/// The game is quit and started again after each so many closed quests.
+constexpr int kQuestsBetweenRestarts = 3;
+/// Game seconds of play, waits aside, that the whole run may take.
+constexpr float kPlayBudget = 4 * 3600;
+
+bool IsOnTop(std::string_view window)
+{
+    const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
+    return top && top->Name() == window;
+}
+
+/// The rows of the quest column, top first: the plot above the side quests.
+std::vector<Ref<UIQuestItem>> QuestColumn()
+{
+    const Ref<UIQuestPanel> panel = GUIManager::Instance()->LeftHud()->QuestPanel();
+    std::vector<Ref<UIQuestItem>> rows;
+    for (const Ref<UIQuestList>& list : {panel->PlotQuestList(), panel->RegularQuestList()})
+        if (list)
+            for (const Ref<UIQuestItem>& row : list->Items())
+                if (row && row->GetQuest() && row->GetSceneObject().IsActiveInHierarchy())
+                    rows.push_back(row);
+    return rows;
+}
+
+/// What a quest has come to, to tell whether anything moved.
+std::string ProgressOf(const Quest& quest)
+{
+    std::vector<std::string> tasks;
+    for (const Ptr<QuestTask>& task : quest.Tasks())
+        tasks.push_back(fmt::format("{}{}", task->ShownValue(), task->IsDone() ? "+" : ""));
+    return fmt::format("{}:{}:{}", quest.ItemId(), static_cast<int>(quest.State()), fmt::join(tasks, ","));
+}
+
+class LongGame : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        KeepFirstTutorial();
+        LaunchGame();
+    }
+
+    /// A pointer of the interface, else a shield that stands on the map, a screen or a window.
+    [[nodiscard]] static std::optional<Spot> Marked()
+    {
+        // Only what stands on the screen counts.
+        const auto seen = [](const SceneObject& mark) -> std::optional<Spot> {
+            try
+            {
+                const Spot spot(mark);
+                if (spot.point.x >= 0 && spot.point.y >= 0 && spot.point.x < Screen::Width() &&
+                    spot.point.y < Screen::Height())
+                    return spot;
+            }
+            catch (const std::runtime_error&)
+            {}
+            return std::nullopt;
+        };
+        for (const auto& pointer : GUIManager::Instance()->m_Pointer->Pointers())
+            if (pointer->m_PointerTransform)
+                if (const auto spot = seen(*pointer->m_PointerTransform))
+                    return spot;
+        // Under a window only the window's own shields can be seen.
+        const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+        for (const Ref<GuidePointer>& shield : Scenes::FindAll<GuidePointer>())
+            if (shield->GetSceneObject().IsActiveInHierarchy() &&
+                (!window || shield->GetSceneObject().IsChildOf(window->GetSceneObject())))
+                if (const auto spot = seen(shield->GetSceneObject()))
+                    return spot;
+        return std::nullopt;
+    }
+
+    /// Where a tutorial's click catcher stands once it has come to rest over its target; the middle of the screen for
+    /// one that covers the whole screen.
+    [[nodiscard]] std::optional<Spot> Catcher()
+    {
+        const auto current = [] {
+            const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
+            return TutorialManager::Instance()->ActiveTutorial() && !catchers.empty() ? catchers.front() : nullptr;
+        };
+        const Ref<UITutorialButton> catcher = current();
+        if (!catcher)
+            return std::nullopt;
+        const auto target = [&]() -> std::optional<Vec2> {
+            if (!catcher->TrackingObject || !catcher->TrackingCamera || catcher->TrackingCamera->TargetTexture())
+                return std::nullopt;
+            return Vec2(catcher->TrackingCamera->WorldToScreen(catcher->TrackingObject->Position()));
+        };
+        if (!catcher->TrackingObject)
+        {
+            RunFor(0.5f);
+            return current() == catcher ? std::optional<Spot>(Vec2(Screen::Width(), Screen::Height()) / 2.0f)
+                                        : std::nullopt;
+        }
+        std::optional<Vec2> last;
+        for (float still = 0, waited = 0; still < 0.5f; waited += kFrameTime)
+        {
+            if (waited > 10 || current() != catcher)
+                return std::nullopt;
+            const std::optional<Vec2> now = target();
+            still = now && last && glm::distance(*now, *last) < 0.5f ? still + kFrameTime : 0;
+            last = now;
+            Frames();
+        }
+        return current() == catcher ? std::optional<Spot>(*catcher) : std::nullopt;
+    }
+
+    /// What the player sees, for a failure's message.
+    std::string WhatIsShown()
+    {
+        std::vector<std::string> rows;
+        for (const Ref<UIQuestItem>& row : QuestColumn())
+            rows.push_back(ProgressOf(*row->GetQuest()));
+        const std::vector<std::string> windows = OpenWindows();
+        return fmt::format(
+            "windows [{}], quest column [{}], level {}, {} silver, {} gold, {} coal, {} contracts running",
+            fmt::join(windows, ", "), fmt::join(rows, " "), Player().PlayerLevel(), Silver(), Gold(),
+            Stock(ResourceIds::kCoal), ContractManager::Instance()->Contracts().size());
+    }
+
+    void Picture(std::string_view what)
+    {
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("LongGame-{:03}-{}", ++m_Pictures, what));
+    }
+
+    /// Leaves the game for that long, as a player who puts it aside or quits it; the game catches up on return.
+    void GoAway(std::chrono::seconds away)
+    {
+        if (m_QuestsSinceRestart >= kQuestsBetweenRestarts)
+        {
+            m_QuestsSinceRestart = 0;
+            ++m_Restarts;
+            RestartAfter(away);
+            CloseAnnouncements();
+        }
+        else
+            PauseFor(away);
+        m_Away += away;
+        RunFor(2);
+    }
+
+    /// Reads a conversation to its end by its Next button.
+    void ReadTheDialog()
+    {
+        for (int phrase = 0; IsOnTop("UIDialogWindow"); ++phrase)
+        {
+            ASSERT_LT(phrase, 40) << "a conversation never ends";
+            WaitUntil([] { return !IsOnTop("UIDialogWindow") || Shows("Next"); }, 10);
+            if (IsOnTop("UIDialogWindow"))
+                TapButton("Next");
+            Frames(3);
+        }
+    }
+
+    /// Follows a running tutorial to its end by taps on its catchers.
+    void FollowTheTutorial()
+    {
+        for (float waited = 0; TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
+        {
+            ASSERT_LT(waited, 900) << "a tutorial is stuck; " << WhatIsShown();
+            if (const std::optional<Spot> catcher = Catcher())
+            {
+                if (++m_TutorialTaps % 5 == 1)
+                    Picture(fmt::format("tutorial-tap-{}", m_TutorialTaps));
+                Tap(*catcher);
+            }
+            else
+                Frames();
+        }
+    }
+
+    /// Closes what opens by itself: level ups, rewards, news. A window that a guide leads through is left alone.
+    void CloseAnnouncements()
+    {
+        for (int tries = 0; tries < 10 && !OpenWindows().empty(); ++tries)
+        {
+            if (IsOnTop("UIDialogWindow"))
+            {
+                ReadTheDialog();
+                continue;
+            }
+            Picture(fmt::format("announcement-{}", OpenWindows().back()));
+            if (Shows("Close"))
+                TapButton("Close");
+            else
+                PressEscape();
+            RunFor(1);
+        }
+    }
+
+    /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned. Gold that runs
+    /// out fails the test: then the plot asks for more than it brings.
+    void BuyWhatIsShort(const Quest& quest)
+    {
+        if (!IsOnTop("UITinyShopWindow"))
+            return;
+        Picture(fmt::format("{}-short", quest.ItemId()));
+        // A card that has been bought is ticked off.
+        const auto isOpen = [](const SceneObject& card) {
+            const Ref<SceneObject> tick = card.FindChild("Covered");
+            return card.IsActiveInHierarchy() && !(tick && tick->IsActive());
+        };
+        for (const Ref<SceneObject>& card : Part("Requests").Children())
+        {
+            const Ref<SceneObject> buy = card->FindChild("Buy");
+            if (!buy || !isOpen(*card) || !IsOnTop("UITinyShopWindow"))
+                continue;
+            const int gold = Gold();
+            Tap(*buy);
+            RunFor(1);
+            ASSERT_LT(Gold(), gold) << "at quest " << quest.ItemId() << " the player runs short and cannot pay with "
+                                    << gold << " gold; " << WhatIsShown();
+            m_GoldForShortages += gold - Gold();
+        }
+        RunFor(1);
+    }
+
+    /// Taps what the guide marks until it marks nothing more. Returns how many taps it took.
+    int FollowTheGuide(const Quest& quest)
+    {
+        int taps = 0;
+        std::optional<std::pair<Vec2, std::string>> last;
+        int repeats = 0;
+        for (; taps < 20; ++taps)
+        {
+            RunFor(1);
+            if (TutorialManager::Instance()->ActiveTutorial())
+                FollowTheTutorial();
+            BuyWhatIsShort(quest);
+            if (HasFatalFailure())
+                break;
+            const std::optional<Spot> mark = Marked();
+            if (!mark)
+                break;
+            // A player taps a mark twice, perhaps three times, before he gives up on one that changes nothing.
+            const auto here = std::pair(mark->point, WhatIsShown());
+            repeats =
+                last && glm::distance(last->first, here.first) < 2 && last->second == here.second ? repeats + 1 : 0;
+            last = here;
+            // Say a train still has to come in: the player leaves it for now.
+            if (repeats == 2)
+                break;
+            if (taps == 0 || !OpenWindows().empty())
+                Picture(fmt::format("{}-guide-{}", quest.ItemId(), taps));
+            Tap(*mark);
+        }
+        RunFor(1);
+        return taps;
+    }
+
+    /// The top quest of the column, once: collects it when it is done, else asks its first open task for its guide
+    /// and follows it. When the guide has already been followed and nothing has moved since, the player goes away.
+    void PlayTopQuest()
+    {
+        // A row that comes or goes slides; the player waits until it stands still.
+        WaitUntil(
+            [] {
+                return std::ranges::none_of(QuestColumn(), [](const Ref<UIQuestItem>& row) {
+                    return row->State() == UIQuestPanelItemState::Opening ||
+                           row->State() == UIQuestPanelItemState::Closing;
+                });
+            },
+            10);
+        RunFor(0.5f);
+        const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
+        if (rows.empty())
+        {
+            ASSERT_LT(m_Stalled, kHopelessWait) << "no quest is offered; " << WhatIsShown();
+            GoAway(1h);
+            m_Stalled += 1h;
+            return;
+        }
+        const Ref<UIQuestItem> row = rows.front();
+        const Ref<Quest> quest = row->GetQuest();
+        const std::string progress = ProgressOf(*quest);
+        if (progress != m_Progress)
+        {
+            if (quest->ItemId() != m_QuestId)
+                Picture(fmt::format("{}-comes", quest->ItemId()));
+            m_Progress = progress;
+            m_QuestId = quest->ItemId();
+            m_Stalled = {};
+            m_Guided = false;
+        }
+
+        if (quest->Category() == QuestCategory::Dialog)
+        {
+            // It plays by itself after a moment.
+            RunFor(3);
+            ReadTheDialog();
+            if (quest->State() == QuestState::Active && !IsOnTop("UIDialogWindow"))
+            {
+                ASSERT_LT(m_Stalled, 1h) << "dialog quest " << quest->ItemId() << " never plays; " << WhatIsShown();
+                m_Stalled += 10min;
+                RunFor(10);
+            }
+            return;
+        }
+        if (quest->State() == QuestState::Completed)
+        {
+            Tap(row->MainButton());
+            RunFor(4);
+            if (quest->IsClosed())
+            {
+                ++m_QuestsClosed;
+                ++m_QuestsSinceRestart;
+                m_Closed.push_back(quest->ItemId());
+            }
+            return;
+        }
+        ASSERT_EQ(quest->State(), QuestState::Active) << WhatIsShown();
+
+        if (m_Guided)
+        {
+            // The guide has led to all it could: the rest is waiting.
+            ASSERT_LT(m_Stalled, kHopelessWait)
+                << "quest " << quest->ItemId() << " (" << TaskText(*quest)
+                << ") cannot be done: nothing on the screen leads on; " << WhatIsShown();
+            const std::chrono::seconds away =
+                std::min<std::chrono::seconds>(kLongestAbsence, std::max<std::chrono::seconds>(10min, m_Stalled));
+            GoAway(away);
+            m_Stalled += away;
+            m_Guided = false;
+            return;
+        }
+
+        if (const Ref<UIBaseButton> info = row->InfoButton(); info && info->IsActiveInHierarchy())
+        {
+            Tap(info);
+            const auto& panels = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
+            const auto open = std::ranges::find_if(panels, [](const Ref<UIQuestTaskPanel>& panel) {
+                return panel && panel->Task() && !panel->Task()->IsDone();
+            });
+            if (open == panels.end())
+            {
+                // The last task was done meanwhile: the reward waits in the column.
+                ASSERT_EQ(quest->State(), QuestState::Completed)
+                    << "quest " << quest->ItemId() << " shows no open task; " << WhatIsShown();
+                CloseAnnouncements();
+                return;
+            }
+            Picture(fmt::format("{}-window", quest->ItemId()));
+            Tap((*open)->GuideButton());
+        }
+        else
+        {
+            // A side quest's row leads to its task by itself.
+            Picture(fmt::format("{}-row", quest->ItemId()));
+            Tap(row->MainButton());
+        }
+        const int taps = FollowTheGuide(*quest);
+        m_GuideTaps += taps;
+        m_Guided = true;
+        if (HasFatalFailure())
+            return;
+        // A guide leaves no window open; what is left came by itself.
+        CloseAnnouncements();
+    }
+
+    static std::string TaskText(const Quest& quest)
+    {
+        const Ref<QuestTask> task = quest.PrimaryTask();
+        return task ? fmt::format("task {}, {} of {}", task->ItemId(), task->ShownValue(), task->TargetValue())
+                    : "no task";
+    }
+
+    int m_Pictures = 0;
+    int m_TutorialTaps = 0;
+    int m_GuideTaps = 0;
+    int m_QuestsClosed = 0;
+    int m_QuestsSinceRestart = 0;
+    int m_Restarts = 0;
+    int m_GoldForShortages = 0;
+    std::vector<int> m_Closed;
+    std::chrono::seconds m_Away{};
+
+    // The quest at work, and how long the player has been away since it last moved.
+    int m_QuestId = 0;
+    std::string m_Progress;
+    std::chrono::seconds m_Stalled{};
+    bool m_Guided = false;
+};
+} // namespace
+
+TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
+{
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    CloseAnnouncements();
+
+    for (float played = 0; Player().PlayerLevel() < kTargetLevel; played += 1)
+    {
+        ASSERT_LT(played, kPlayBudget) << "the plot takes too long; " << WhatIsShown();
+        PlayTopQuest();
+        if (HasFatalFailure())
+        {
+            Picture("stuck");
+            return;
+        }
+        if (TutorialManager::Instance()->ActiveTutorial())
+            FollowTheTutorial();
+        CloseAnnouncements();
+    }
+    Picture("target");
+    std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
+                             "gold for shortages: {}\n",
+                             Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
+                             m_GoldForShortages, fmt::join(m_Closed, " "));
+}
