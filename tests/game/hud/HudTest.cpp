@@ -32,6 +32,7 @@
 #include "game/hud/shields/UIHUDShieldView.h"
 #include "game/hud/top/UIHudResource.h"
 #include "game/hud/top/UITopHud.h"
+#include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/routes/RouteView.h"
@@ -201,6 +202,15 @@ TEST_F(HudTest, TheTestHooksPressTheButtonsThatTheyName)
         CloseWindows();
     }
 
+    // The left panel offers the right panel's operations by name; no button of its own calls them.
+    left.GetSceneObject().SendMessage("OnInventoryButtonClick");
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UILocationsWindow"));
+    CloseWindows();
+    left.GetSceneObject().SendMessage("OnBuildRoadButtonClick");
+    EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
+    left.GetSceneObject().SendMessage("OnBuildRoadButtonClick");
+    EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive());
+
     EXPECT_FALSE(left.CallEvent(ComponentId::HudBuildRoad, UIEventId::OnClick, 0));
     EXPECT_TRUE(right.CallEvent(ComponentId::HudBuildRoad, UIEventId::OnClick, 0));
     EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive());
@@ -345,6 +355,28 @@ TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)
     RunFor(1);
     EXPECT_FALSE(leaving);
     EXPECT_EQ(panel.GetView(offer)->GetSceneObject().LocalPosition(), Vec3(0));
+}
+
+TEST_F(HudTest, AnEventMapOutsideTheCatalogueGetsNoShield)
+{
+    UIHUDShieldPanel& panel = *UIHUDShieldPanel::Current();
+    // The shipped catalogue has no event map yet; the main map's item stands in for one.
+    const Ptr<Location> known = Make<Location>(Location::DEFAULT_ITEM_ID, LocationState::Working);
+    const Ptr<Location> unknown = Make<Location>(987654, LocationState::Working);
+    ASSERT_FALSE(unknown->Item());
+
+    const size_t cards = panel.ShieldViews().size();
+    EXPECT_FALSE(panel.CreateShield(unknown));
+    EXPECT_FALSE(panel.GetView(unknown));
+    EXPECT_EQ(panel.ShieldViews().size(), cards);
+    EXPECT_TRUE(panel.CreateShield(known));
+    EXPECT_EQ(panel.ShieldViews().size(), cards + 1);
+
+    // The event button passes over it.
+    LocationManager::Instance()->AddLocation(unknown);
+    EXPECT_TRUE(GUIManager::Instance()->BottomHudPanel()->RightPanel()->CallEvent(ComponentId::HudEvents,
+                                                                                  UIEventId::OnClick, 0));
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UILocationsWindow"));
 }
 
 TEST_F(HudTest, APointerEndsWithExactlyOneEventEvenWhenItsHandlerComesBack)

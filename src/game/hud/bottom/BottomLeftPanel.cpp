@@ -5,6 +5,7 @@
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
@@ -48,6 +49,18 @@ void BottomLeftPanel::Describe(Fields<BottomLeftPanel>& fields)
     fields.Required("m_SettingsButtonOpenSprite", &BottomLeftPanel::m_SettingsButtonOpenSprite);
     fields.Required("m_SettingsButtonCloseSprite", &BottomLeftPanel::m_SettingsButtonCloseSprite);
     fields.Required("m_ShopExclamationPoint", &BottomLeftPanel::m_ShopExclamationPoint);
+    fields.Message("OnBuildRoadButtonClick", &BottomLeftPanel::OnBuildRoadButtonClick);
+    fields.Message("OnInventoryButtonClick", &BottomLeftPanel::OnInventoryButtonClick);
+}
+
+void BottomLeftPanel::OnBuildRoadButtonClick()
+{
+    BottomRightPanel::OnBuildRoadButtonClick();
+}
+
+void BottomLeftPanel::OnInventoryButtonClick()
+{
+    BottomRightPanel::OnInstanceButtonClick();
 }
 
 void BottomLeftPanel::WhenCreated()

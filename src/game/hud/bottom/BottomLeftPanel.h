@@ -6,13 +6,17 @@
 class SettingsPanel;
 class UIBaseButton;
 
-/// The buttons in the lower left corner: settings, shop, workshop and research.
+/// The buttons in the lower left corner: settings, shop, workshop, research and the support platform.
 class BottomLeftPanel final : public Component, public ITestScriptEntity
 {
 public:
     static void Describe(Fields<BottomLeftPanel>& fields);
 
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
+
+    /// The right panel's operations, for a layout that puts their buttons here.
+    void OnBuildRoadButtonClick();
+    void OnInventoryButtonClick();
 
     Ref<UIBaseButton> m_SettingsButton, m_ShopButton, m_QuillFarrowButton, m_CraftButton, m_ResearchButton;
     Ref<SettingsPanel> m_SettingsPanel;

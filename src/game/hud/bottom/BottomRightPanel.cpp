@@ -37,7 +37,18 @@ bool CanBeWorkedOn(const Ref<RouteLogic>& route)
            (route->State() == RouteState::WaitingForBuilding && route->AreEndsAvailable());
 }
 
-void ToggleSelectionMode()
+void AskForControlCenter(Action showTheWay)
+{
+    WindowsManager::Instance()->OpenWindow(
+        "UIInfoWindowEx",
+        UIInfoWindowExContext{
+            .m_Message = LocMan::GetStr("require_control_center"),
+            .m_Buttons = {{.m_ButtonText = LocMan::GetStr("start_build"), .m_ButtonAction = std::move(showTheWay)}}},
+        true);
+}
+} // namespace
+
+void BottomRightPanel::OnBuildRoadButtonClick()
 {
     CityScreenManager& cities = *CityScreenManager::Instance();
     RouteManager& routes = *RouteManager::Instance();
@@ -49,25 +60,17 @@ void ToggleSelectionMode()
         routes.ActivateSelectionMode(Filtered(routes.Routes(), CanBeWorkedOn));
 }
 
-void OpenEvents()
+void BottomRightPanel::OnInstanceButtonClick()
 {
+    if (!GameManager::IsOnMainMap())
+        return GameManager::Instance()->LoadLocation(Location::DEFAULT_ITEM_ID);
     for (const auto& location : LocationManager::Instance()->Locations())
-        if (location->State() == LocationState::Working && location->Item()->m_LocationType == LocationType::Multi)
+        if (const LocationItem* item = location->Item();
+            location->State() == LocationState::Working && item && item->m_LocationType == LocationType::Multi)
             return WindowsManager::Instance()->OpenWindow("UILocationStartWindow",
                                                           UILocationStartWindowContext{location}, true);
     WindowsManager::Instance()->OpenWindow("UILocationsWindow", {}, true);
 }
-
-void AskForControlCenter(Action showTheWay)
-{
-    WindowsManager::Instance()->OpenWindow(
-        "UIInfoWindowEx",
-        UIInfoWindowExContext{
-            .m_Message = LocMan::GetStr("require_control_center"),
-            .m_Buttons = {{.m_ButtonText = LocMan::GetStr("start_build"), .m_ButtonAction = std::move(showTheWay)}}},
-        true);
-}
-} // namespace
 
 void BottomRightPanel::Describe(Fields<BottomRightPanel>& fields)
 {
@@ -86,7 +89,7 @@ void BottomRightPanel::Describe(Fields<BottomRightPanel>& fields)
 void BottomRightPanel::WhenCreated()
 {
     OnTap(this, m_DepoButton, [] { WindowsManager::Instance()->OpenWindow("UIDepoWindow", {}, true); });
-    OnTap(this, m_BuildRoadButton, &ToggleSelectionMode);
+    OnTap(this, m_BuildRoadButton, &BottomRightPanel::OnBuildRoadButtonClick);
     OnTap(this, m_ContractsButton, &BottomRightPanel::OnContractsButtonClick);
     WireTravelButtons();
 
@@ -106,11 +109,11 @@ void BottomRightPanel::WireTravelButtons()
 {
     if (GameManager::IsOnMainMap())
     {
-        OnTap(this, m_InstanceButton, &OpenEvents);
+        OnTap(this, m_InstanceButton, &BottomRightPanel::OnInstanceButtonClick);
         OnTap(this, m_GlobalMapButton, [] { GameManager::Instance()->HideCityScreen(); });
         return;
     }
-    OnTap(this, m_GlobalMapButton, [] { GameManager::Instance()->LoadLocation(Location::DEFAULT_ITEM_ID); });
+    OnTap(this, m_GlobalMapButton, &BottomRightPanel::OnInstanceButtonClick);
     if (const auto highlight = m_InstanceButton->GetComponent<UIButtonHighlight>())
         highlight->SetEnabled(false);
     for (const Ref<UISprite>& sprite : m_InstanceButton->GetComponentsInChildren<UISprite>())

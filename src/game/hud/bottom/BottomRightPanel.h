@@ -19,6 +19,11 @@ public:
     void Refresh();
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
+    /// Route selection on the map, quarter selection on a city screen: on when off, off when on.
+    static void OnBuildRoadButtonClick();
+    /// On the main map, the running multi-player event or the list of events; on an event map, back to the main map.
+    static void OnInstanceButtonClick();
+
     Ref<UIBaseButton> m_ContractsButton, m_GlobalMapButton, m_BuildRoadButton, m_InstanceButton, m_DepoButton;
 
 private:

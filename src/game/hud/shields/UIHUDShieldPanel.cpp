@@ -75,7 +75,15 @@ Ref<UIHUDShieldController> UIHUDShieldPanel::CreateShield(const Any& content)
     if (const auto offer = content.As<NewOffer>())
         return Build<UIHUDShieldControllerOffer, UIHUDShieldViewOffer>(content, "UIOfferShield", *offer);
     if (const auto location = content.As<Location>())
+    {
+        // Its card shows the map's character and name, which only the catalogue knows.
+        if (!location->Item())
+        {
+            Log::Warning("No shield for location {0}: it is not in the catalogue", location->ItemId());
+            return nullptr;
+        }
         return Build<UIHUDShieldControllerLocation, UIHUDShieldViewLocation>(content, "UILocationShield", *location);
+    }
     if (content.Is<ReputationEventManager>())
         return Build<UIHUDShieldControllerReward, UIHUDShieldViewOffer>(content, "UIOfferShield");
     if (const auto quest = content.As<Quest>())
