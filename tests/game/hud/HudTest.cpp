@@ -17,6 +17,9 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/messages/PushMessage.h"
+#include "game/gui/messages/UIMessageItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIRouteSelectingPanel.h"
@@ -122,6 +125,23 @@ TEST_P(LayoutTest, HudOnTheMap)
     CloseWindows();
     TapButton("Menu");
     CheckLayout("busy");
+}
+
+TEST_P(LayoutTest, HudWithAMessage)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    MessageManager::Instance()->EnqueueMessage(
+        Make<PushMessage>(1, LocMan::GetStrFormat("Message_Contract_Complete", "Timber for Tarnwick station")));
+    RunFor(1);
+    ASSERT_EQ(Scenes::Find<UIMessageItem>()->State(), UIMessageItem::MessageState::Visible);
+    const Rect strip = AbsoluteWidgetBounds(Part("MessageItem")).ToRect();
+    for (const auto& button : GUIManager::Instance()->BottomHudPanel()->GetComponentsInChildren<UIBaseButton>())
+        if (button->GetSceneObject().IsActiveInHierarchy())
+            EXPECT_FALSE(strip.Overlaps(AbsoluteWidgetBounds(button->GetSceneObject()).ToRect()))
+                << button->GetSceneObject().Path();
+    CheckLayout();
 }
 
 TEST_P(LayoutTest, HudInACity)
