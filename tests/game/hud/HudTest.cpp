@@ -116,6 +116,10 @@ TEST_P(LayoutTest, HudOnTheMap)
 
     ReachLevel(12);
     SetMoney(1234567, 2500);
+    // A story task that takes two lines under the quest's name.
+    const Ref<Quest> sharperSaws = QuestManager::Instance()->GetQuest(20030);
+    ASSERT_TRUE(sharperSaws);
+    sharperSaws->SetParentQuests({});
     StartQuests(true, 1);
     const Ref<Quest> finished = StartQuests(false, 6).front();
     UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
