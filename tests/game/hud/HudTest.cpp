@@ -299,6 +299,20 @@ TEST_F(HudTest, TheCameraInTheDrawerTakesAPicture)
     Window("UIScreenshotWindow");
 }
 
+TEST_F(HudTest, TheLetterInTheDrawerAsksForTheSupportPlatform)
+{
+    struct Witness final : Object
+    {};
+    const auto witness = Make<Witness>();
+    int asked = 0;
+    Log::Written().Add(witness.Get(),
+                       [&](const LogEntry& entry) { asked += entry.message == "PlimsyProxyStub::Show"; });
+    TapButton("OpenHandle");
+    RunFor(1);
+    TapButton("Help");
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)
 {
     const UIQuestList& list = *UIQuestPanel::Current()->RegularQuestList();
