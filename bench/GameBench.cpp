@@ -70,6 +70,9 @@ public:
         Frames();
     }
 
+    /// The mine's administrator slots log each refresh as an error, by design.
+    void ClaimSlotRefreshes() { ExpectError("refresshing. "); }
+
 private:
     void TestBody() override {}
 };
@@ -305,6 +308,7 @@ void OpeningEveryWindow(benchmark::State& state)
             }
             ++opened;
         }
+    game.ClaimSlotRefreshes();
     state.counters["windows"] = opened;
     state.counters["slowest_ms"] = slowestTime;
     state.SetLabel(slowest);

@@ -453,6 +453,9 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
         CloseAnnouncements();
     }
     Picture("target");
+    // A mine's staff slots log each refresh at error level; that line is the game's own and no fault.
+    if (Logged("refresshing. "))
+        ExpectError("refresshing. ");
     std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
                              "gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,

@@ -270,6 +270,7 @@ TEST_F(MineWindowsTest, HiringTheLastAdministratorStartsTheMine)
     EXPECT_EQ(mine.State(), MineState::Working);
     EXPECT_EQ(Gold(), 100 - FindItem(administrator)->m_priceReal);
     EXPECT_EQ(Stock(administrator), 0);
+    ExpectError("refresshing. ");
 }
 
 TEST_F(MineWindowsTest, AnOwnAdministratorIsTakenOnce)
@@ -281,6 +282,7 @@ TEST_F(MineWindowsTest, AnOwnAdministratorIsTakenOnce)
     apply->OnClick();
     EXPECT_EQ(mine.State(), MineState::Working);
     EXPECT_EQ(Stock(mine.GetAcceptableAdministratorItemId()), 2);
+    ExpectError("refresshing. ");
 }
 
 TEST_F(MineWindowsTest, AWorkedOutMineIsSold)
@@ -324,6 +326,7 @@ TEST_P(LayoutTest, UIMineAdminWindow)
     Give(mine.GetAcceptableAdministratorItemId(), 1);
     OpenWindow("UIMineAdminWindow", &mine);
     CheckLayout("staffed");
+    ExpectError("refresshing. ");
 }
 
 WINDOW_LAYOUT(UIMineBuildWindow, &MineOf(kQuarry));

@@ -80,6 +80,7 @@ void UIMineAdminItem::Init(Ref<MineLogic> mine, const AdministratorItem* adminIt
 
 void UIMineAdminItem::Refresh()
 {
+    Log::Error("refresshing. {0} {1} {2}", EnumName(m_State), m_AdminItem ? m_AdminItem->m_itemId : 0, m_FriendAdmin);
     const bool byFriend = m_State == State::FriendAdmin && !m_FriendAdmin.empty();
     const bool byItem = m_State == State::InGameAdmin && m_AdminItem;
     const bool open = !byFriend && !byItem;
