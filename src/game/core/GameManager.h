@@ -133,6 +133,7 @@ private:
         const LocationProfile* Locationprofile = nullptr;
         bool BackupUseFlag = false;
         int BackupUseCount = 0;
+        bool FreshStartAfterDamage = false;
         bool RestoreSuccessFlag = false;
     };
 

@@ -211,9 +211,11 @@ bool GameManager::RestoreStoredProfile()
 {
     Log::Info("GameManager: initting storageControllers.");
     Carried& carried = Static<Carried>();
+    bool fromBackup = false;
     carried.RestoreSuccessFlag = Guarded(*this, [&] {
         if (std::exchange(carried.BackupUseFlag, false))
         {
+            fromBackup = true;
             ++carried.BackupUseCount;
             m_StorageController->ReplaceProfileWithBackup();
         }
@@ -227,11 +229,21 @@ bool GameManager::RestoreStoredProfile()
         return true;
     }
 
-    m_StorageController->CreateBadProfileCopy();
+    if (IsOnMainMap() && carried.BackupUseCount >= BACKUP_USE_LIMIT)
+    {
+        // Nothing is left to restore from. The player starts afresh, as a new one does, with the damaged files kept for
+        // a report; once in a run, so that a profile from the server that fails as well cannot reload the level
+        // forever.
+        if (std::exchange(carried.FreshStartAfterDamage, true) ||
+            !m_StorageController->SetDamagedProfileAside(fromBackup))
+            return true;
+        Log::Error("Starting afresh: the profile and its backup cannot be read");
+        ReloadLevel(LocationIds::kMainMap);
+        return false;
+    }
+    m_StorageController->CreateBadProfileCopy(fromBackup);
     if (IsOnMainMap())
     {
-        if (carried.BackupUseCount >= BACKUP_USE_LIMIT)
-            return true;
         Log::Error("Loading from backup");
         carried.BackupUseFlag = true;
     }

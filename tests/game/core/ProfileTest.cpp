@@ -130,18 +130,26 @@ TEST_F(Profile, ADamagedFirstProfileWithoutABackupStartsAfresh)
     EXPECT_EQ(Player().MoneyGame(), 1001) << "the fresh profile is stored as usual";
 }
 
-TEST_F(Profile, WhenTheBackupFailsTooNothingIsOverwritten)
+TEST_F(Profile, WhenTheBackupFailsTooBothAreKeptAsideAndThePlayerStartsAfresh)
 {
+    const auto file = [&](const char* name) { return m_Platform.folder / name; };
     WriteProfile("damaged");
-    Files::Write(m_Platform.folder / "gameData.json.bak", "damaged too");
+    Files::Write(file("gameData.json.bak"), "damaged too");
     StartLevel();
     ExpectError("The profile cannot be read");
     ExpectError("Loading from backup");
+    ExpectError("Starting afresh");
 
+    EXPECT_TRUE(GameManager::RestoreSuccessFlag());
+    EXPECT_EQ(Player().MoneyGame(), 1000);
+    EXPECT_EQ(Files::Read(file("gameData.json.bad")), "damaged") << "the first damaged file is kept";
+    EXPECT_EQ(Files::Read(file("gameData.json.bak.bad")), "damaged too");
+    EXPECT_FALSE(Files::Exists(file("gameData.json.bak")));
+
+    Player().AddMoney(1, 0);
     Game().StoreImmediate();
-
-    EXPECT_FALSE(GameManager::RestoreSuccessFlag());
-    EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json"), "damaged too");
+    KillAndRestartAfter();
+    EXPECT_EQ(Player().MoneyGame(), 1001) << "the fresh profile is stored as usual";
 }
 
 TEST_F(Profile, AReplacementTakesOverAfterAResetOnTheMainMap)

@@ -30,7 +30,8 @@ void RestoreSideDocument(IStorable& owner, const std::filesystem::path& file)
 StorageController::StorageController(int locationItemId)
     : m_LocationItemId(locationItemId), m_ProfileFilename(InDataFolder("gameData.json")),
       m_ProfileBackupFilename(InDataFolder("gameData.json.bak")),
-      m_BadProfileFilename(InDataFolder("gameData.json.bad")), m_StatisticsFilename(InDataFolder("statistics.json")),
+      m_BadProfileFilename(InDataFolder("gameData.json.bad")),
+      m_BadBackupFilename(InDataFolder("gameData.json.bak.bad")), m_StatisticsFilename(InDataFolder("statistics.json")),
       m_ReputationEventFilename(InDataFolder("reData.json"))
 {}
 
@@ -179,9 +180,27 @@ void StorageController::CreateBackup()
         ServicesContainer::File().Copy(m_ProfileFilename, m_ProfileBackupFilename, true);
 }
 
-void StorageController::CreateBadProfileCopy()
+void StorageController::CreateBadProfileCopy(bool fromBackup)
 {
-    Guarded(*this, [&] { ServicesContainer::File().Copy(m_ProfileFilename, m_BadProfileFilename, true); });
+    Guarded(*this, [&] {
+        ServicesContainer::File().Copy(m_ProfileFilename, fromBackup ? m_BadBackupFilename : m_BadProfileFilename,
+                                       true);
+    });
+}
+
+bool StorageController::SetDamagedProfileAside(bool fromBackup)
+{
+    IFile& files = ServicesContainer::File();
+    if (!DoesProfileExist())
+        return false;
+    return Guarded(*this, [&] {
+        const std::filesystem::path& kept = fromBackup ? m_BadBackupFilename : m_BadProfileFilename;
+        files.Replace(m_ProfileFilename, kept);
+        // A backup that failed in its turn is no backup; one with other bytes has not been tried and stays.
+        if (fromBackup && files.Exists(m_ProfileBackupFilename) &&
+            files.ReadAllBytes(m_ProfileBackupFilename) == files.ReadAllBytes(kept))
+            files.Delete(m_ProfileBackupFilename);
+    });
 }
 
 void StorageController::ReplaceProfileWithBackup()

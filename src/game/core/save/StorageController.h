@@ -36,7 +36,12 @@ public:
     [[nodiscard]] bool DoesProfileExist() const;
     [[nodiscard]] bool DoesProfileReplacementExist() const;
     void CreateBackup();
-    void CreateBadProfileCopy();
+    /// Copies the profile aside for a report. The copy of a profile that came from the backup has a name of its own,
+    /// so that the first damaged profile is kept beside it.
+    void CreateBadProfileCopy(bool fromBackup = false);
+    /// Moves a profile that nothing could restore aside as its bad copy, together with a backup of the same bytes, so
+    /// that the next start begins afresh. False, with the files as they were, when there is no profile to move.
+    [[nodiscard]] bool SetDamagedProfileAside(bool fromBackup);
     void ReplaceProfileWithBackup();
     void ReplaceProfileWithReplacement();
     /// Where a profile from the server waits for the next start.
@@ -58,6 +63,7 @@ private:
     std::filesystem::path m_ProfileFilename;
     std::filesystem::path m_ProfileBackupFilename;
     std::filesystem::path m_BadProfileFilename;
+    std::filesystem::path m_BadBackupFilename;
     std::filesystem::path m_StatisticsFilename;
     std::filesystem::path m_ReputationEventFilename;
 
