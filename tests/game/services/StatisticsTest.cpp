@@ -32,18 +32,18 @@ protected:
 
     static StatisticsManager& Reports() { return *StatisticsManager::Instance(); }
     [[nodiscard]] bool Closed(const char* name) const { return Files::Exists(m_Platform.folder / "stat" / name); }
-    /// Of the open batch and the closed ones.
+    /// Of the open batch and the closed ones. The reports read back from the files live only as long as the answer.
     template <class Kind>
-    [[nodiscard]] std::vector<const Kind*> All() const
+    [[nodiscard]] std::vector<std::shared_ptr<const Kind>> All() const
     {
         StatisticsReports reports = StatisticsBatcher::CurrentBatch()->Reports;
         std::error_code noFolderYet;
         for (const auto& file : std::filesystem::directory_iterator(m_Platform.folder / "stat", noFolderYet))
             std::ranges::copy(StatisticsBatchUtility::LoadFromFile(file).value().Reports, std::back_inserter(reports));
-        std::vector<const Kind*> found;
+        std::vector<std::shared_ptr<const Kind>> found;
         for (const auto& report : reports)
-            if (const auto* kind = dynamic_cast<const Kind*>(report.get()))
-                found.push_back(kind);
+            if (auto kind = std::dynamic_pointer_cast<const Kind>(report))
+                found.push_back(std::move(kind));
         return found;
     }
 };
@@ -295,7 +295,7 @@ TEST_F(Statistics, QuestsAreReportedAsTheyStartAndCloseButStoryDialogsAreNot)
     for (const int id : {1, 2})
         QuestManager::Instance()->GetQuest(id)->Close();
 
-    const auto ids = [](const auto& reports) { return Mapped(reports, [](const auto* r) { return r->QuestItemId; }); };
+    const auto ids = [](const auto& reports) { return Mapped(reports, [](const auto& r) { return r->QuestItemId; }); };
     EXPECT_THAT(ids(All<QuestStartStatisticsReport>()), testing::ElementsAre(1));
     EXPECT_THAT(ids(All<QuestFinishStatisticsReport>()), testing::ElementsAre(1));
 }
