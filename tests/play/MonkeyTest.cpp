@@ -10,10 +10,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
@@ -87,6 +89,7 @@ private:
             {100, [&] { Note("wait"), Frames(Roll(1, 60)); }},
             {15, [&] { Note("pause"), PauseFor(AnyTimeAway()); }},
             {1, [&] { Note("clock set back"), m_Platform.now -= 1h; }},
+            {1, [&] { Note("clock jumps ahead"), m_Platform.now += AnyTimeAway(); }},
             {4, [&] { FailServer(); }},
             {2, [&] { Restart(); }},
         };
@@ -140,7 +143,10 @@ private:
 
     void ExpectNoDebt() const
     {
-        EXPECT_TRUE(Silver() >= 0 && Gold() >= 0) << History();
+        const PlayerProfileManager& player = Player();
+        EXPECT_TRUE(player.MoneyGame() >= 0 && player.MoneyReal() >= 0 && player.PurchasedMoneyReal() >= 0 &&
+                    player.Experience() >= 0 && player.Glory() >= 0)
+            << History();
         for (const auto& slot : InventoryManager::Instance()->GetSlots())
             if (slot->Amount() < 0)
                 ADD_FAILURE() << "A negative stock" << History();
@@ -156,7 +162,8 @@ private:
                                   gui.TopHudInputLock.Counter() || gui.MapInputLock.Counter() ||
                                   gui.WindowsInputLock.Counter();
             const auto camera = MapCameraController::Current();
-            return !isLocked && (!camera->IsActiveInHierarchy() || camera->State() == CameraControllerState::Free);
+            return !isLocked && InputController::Instance()->m_isEnabled &&
+                   (!camera->IsActiveInHierarchy() || camera->State() == CameraControllerState::Free);
         };
         for (int second = 0; !isCalm(); ++second)
         {
@@ -167,6 +174,17 @@ private:
             RunFor(1);
         }
         EXPECT_LT(Scenes::FindAll<Component>(Inactive::Include).size(), 40'000u) << History();
+        // What a level holds swings by a fifth with trains, drops and the zones open; a leak climbs.
+        CollectObjects();
+        if (m_ObjectsWhenFirstCalm == 0)
+            m_ObjectsWhenFirstCalm = LiveObjectCount();
+        EXPECT_LT(LiveObjectCount(), 2 * m_ObjectsWhenFirstCalm) << "The live objects grow" << History();
+    }
+
+    void WhenStopped() override
+    {
+        CollectObjects();
+        EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something outlives the level" << History();
     }
 
     void Judge(const LogEntry& entry) const
@@ -193,6 +211,7 @@ private:
     std::mt19937 m_Dice{static_cast<unsigned>(Setting("TARNWICK_MONKEY_SEED", 1))};
     std::deque<std::string> m_History;
     int m_FramesOfEarlierRuns = 0;
+    std::size_t m_ObjectsWhenFirstCalm = 0;
 };
 } // namespace
 

@@ -140,12 +140,14 @@ void TestHost::PauseFor(std::chrono::duration<double> timeAway)
 void TestHost::RestartAfter(std::chrono::duration<double> timeAway)
 {
     Lifecycle::Quit();
+    WhenStopped();
     Relaunch(timeAway);
 }
 
 void TestHost::KillAndRestartAfter(std::chrono::duration<double> timeAway)
 {
     Lifecycle::Abandon();
+    WhenStopped();
     Relaunch(timeAway);
 }
 

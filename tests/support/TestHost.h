@@ -85,6 +85,8 @@ public:
 protected:
     /// Runs after a restart, for a fixture that has more to set up again.
     virtual void WhenRestarted() {}
+    /// Runs when the game of a restart has ended and the next has not begun.
+    virtual void WhenStopped() {}
 
 private:
     void Relaunch(std::chrono::duration<double> timeAway);
