@@ -62,6 +62,7 @@ protected:
             if (actions % 150 == 0)
                 ExpectCalm();
         }
+        m_Server.Release();
         ExpectCalm();
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
@@ -90,6 +91,7 @@ private:
             {15, [&] { Note("pause"), PauseFor(AnyTimeAway()); }},
             {1, [&] { Note("clock set back"), m_Platform.now -= 1h; }},
             {1, [&] { Note("clock jumps ahead"), m_Platform.now += AnyTimeAway(); }},
+            {1, [&] { Note("the server's clock jumps"), m_Server.secondsAhead = Roll(-7200, 7200); }},
             {4, [&] { FailServer(); }},
             {2, [&] { Restart(); }},
         };
@@ -119,14 +121,20 @@ private:
             Tap(point);
     }
 
+    /// Garbles the next answers, and now and then keeps one command waiting until the server next fails.
     void FailServer()
     {
-        Note("the server fails");
         const HttpAnswer answers[] = {
             {500, ""}, {200, "<html>"}, {200, R"({"status": 100, "state": {"fla)"}, {200, "[]"}};
-        for (const char* command :
-             {"user.save", "game.resume", "game.pending_reward", "metric.add", "server.city_reputation"})
+        const char* const commands[] = {"user.save", "game.resume", "game.pending_reward", "metric.add",
+                                        "server.city_reputation"};
+        for (const char* command : commands)
             m_Server.AnswerNext(command, answers[Roll(0, 3)]);
+        m_Server.Release();
+        const char* held = Roll(0, 3) == 0 ? commands[Roll(0, 4)] : nullptr;
+        Note(held ? fmt::format("the server fails and holds {}", held) : "the server fails");
+        if (held)
+            m_Server.Hold(held);
     }
 
     void Restart()
