@@ -198,7 +198,9 @@ private:
     void Judge(const LogEntry& entry) const
     {
         const bool isAboutServer = entry.message.starts_with("Command ") || entry.stack.ends_with("Command");
-        if (entry.type != LogType::Info && entry.type != LogType::Warning && !isAboutServer)
+        // A mine's administrator slot writes an error-level line each time that it refreshes.
+        const bool isAdministratorSlot = entry.type == LogType::Error && entry.message.starts_with("refresshing. ");
+        if (entry.type != LogType::Info && entry.type != LogType::Warning && !isAboutServer && !isAdministratorSlot)
             ADD_FAILURE() << entry.message << " (in " << entry.stack << ")" << History();
     }
 
