@@ -17,6 +17,7 @@
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 
 using testing::ElementsAre, testing::HasSubstr;
 
@@ -123,6 +124,42 @@ TEST_F(QuestWindows, EachNewPlotQuestSpeaksUntilATapAndThenItsWindowGoes)
         EXPECT_THAT(OpenWindows(), ElementsAre());
     }
     ExpectError("ForceClose");
+}
+
+// The bubble speaks a quest's opening line; once the quest is done, its row shows the closing line alone.
+TEST_F(QuestWindows, AfterARestartAQuestUnderWaySpeaksAgainAndADoneOneDoesNot)
+{
+    KeepQuestBubbles();
+    StartPlaying();
+    const Ref<Quest> market = QuestOf(kMarket);
+    for (int step = 0; step < 20 && market->State() != QuestState::Active; ++step)
+    {
+        for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
+            quest->ForceClose();
+        RunFor(2);
+        CloseWindows();
+    }
+    ExpectError("ForceClose");
+    ASSERT_EQ(market->State(), QuestState::Active);
+    CloseWindows();
+
+    const auto speaker = [this] {
+        RunFor(6);
+        const Ref<UIQuestItem> row = PlotRows().at(0);
+        EXPECT_EQ(row->GetQuest(), QuestOf(kMarket));
+        const Ref<DialogMessage> bubble = row->GetComponentInChildren<DialogMessage>();
+        return row->IsBubbleShowing() ? bubble->GetComponentInChildren<UILabel>()->Text() : "";
+    };
+    RestartAfter();
+    EXPECT_EQ(speaker(), QuestOf(kMarket)->ItemData()->Description());
+
+    for (const auto& task : QuestOf(kMarket)->Tasks())
+        task->RapidComplete();
+    ASSERT_EQ(QuestOf(kMarket)->State(), QuestState::Completed);
+    RestartAfter();
+    EXPECT_EQ(speaker(), "");
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+    EXPECT_THAT(TextOf(), HasSubstr("I declare this market open!"));
 }
 
 TEST_F(QuestWindows, TheBubbleWindowStepsAsideForATutorialAndLeavesNoBubbleBehind)

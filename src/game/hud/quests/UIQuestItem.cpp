@@ -129,9 +129,11 @@ void UIQuestItem::Refresh()
     if (IsDialog())
         HideBubble(true);
     if (isDone)
+    {
         ShowMainInfo(true, false, false);
-    if (isDone && m_IsBubbleShowing)
-        HideBubble();
+        // A quest that is done has nothing left to announce, also when its row comes back after a restart.
+        HideBubble(!m_IsBubbleShowing);
+    }
 }
 
 void UIQuestItem::OnTaskCompleted()
