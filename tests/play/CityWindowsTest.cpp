@@ -36,6 +36,8 @@
 #include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
 using namespace RunningContracts;
@@ -51,6 +53,10 @@ protected:
     {
         StartPlaying();
         ReachLevel(10);
+        EnterFirstCity();
+    }
+    void EnterFirstCity()
+    {
         FirstCity().GetCityLogic()->MapZone()->OpenInstant();
         CloseWindows();
         RunFor(1);
@@ -132,6 +138,17 @@ protected:
         RunFor(1);
     }
 };
+
+/// The same city for a player of the first level, to whom most of its quarters are still locked.
+class NewPlayersCity : public CityWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        EnterFirstCity();
+    }
+};
 } // namespace
 
 TEST_F(CityWindowsTest, APlotsListBuildsTheChosenQuarterForItsPriceOnce)
@@ -199,6 +216,42 @@ TEST_F(CityWindowsTest, ABuildThatCannotBePaidLeavesTheListOpenAndUntouched)
     RunFor(1);
     EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
     EXPECT_TRUE(Contains(OpenWindows(), "UIBuildingWindow"));
+}
+
+TEST_F(NewPlayersCity, ALockedQuarterSaysSoOnItsButtonAndATapTellsWhyWithoutAskingForGold)
+{
+    auto& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    const Override<int> gold(market.Item()->m_priceReal, 5);
+    GUIManager::SetPurchaseConfirmEnabled(true);
+    SetMoney(100000, 100);
+    const Spot plot = Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield();
+    Tap(plot);
+    auto row = Window<UIBuildingWindow>("UIBuildingWindow").FindRow(market.ItemId());
+    ASSERT_TRUE(row);
+    const std::string reason = row->GetSceneObject().FindChild("Unavailable/Reason")->GetComponent<UILabel>()->Text();
+    EXPECT_THAT(reason, testing::HasSubstr("level 2"));
+    EXPECT_EQ(row->BuildButton()->Caption(), LocMan::GetStr("quarter_locked_button"));
+    EXPECT_EQ(row->GetSceneObject().FindChild("Build/Face")->GetComponent<UISprite>()->SpriteName(), "grey_button");
+
+    for (const Spot tap : {Spot(row->BuildButton()), Spot(row->GetSceneObject().FindChild("Portrait"))})
+    {
+        Tap(tap);
+        EXPECT_EQ(OpenWindows().back(), "UIInfoWindow") << "no question about gold";
+        EXPECT_THAT(TextOf(), testing::HasSubstr(reason));
+        TapButton("Close");
+        EXPECT_EQ(OpenWindows().back(), "UIBuildingWindow");
+    }
+    EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
+    EXPECT_EQ(std::tuple(Silver(), Gold()), std::tuple(100000, 100));
+
+    // Once the level is there, the same row offers to build, for the gold that it asks first.
+    CloseWindows();
+    ReachLevel(2);
+    Tap(plot);
+    row = Window<UIBuildingWindow>("UIBuildingWindow").FindRow(market.ItemId());
+    EXPECT_EQ(row->BuildButton()->Caption(), LocMan::GetStr("start_build"));
+    Tap(row->BuildButton());
+    EXPECT_EQ(OpenWindows().back(), "UIPurchaseConfirmWindow");
 }
 
 TEST_F(CityWindowsTest, TheTownHallAsksForReputationThenRisesALevelForOnePrice)

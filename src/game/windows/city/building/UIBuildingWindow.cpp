@@ -127,6 +127,9 @@ void UIBuildingWindow::Build(int quarterId)
     const Ref<BaseQuarterLogic> quarter = CityScreenManager::Instance()->FindQuarter(quarterId);
     if (!quarter)
         return;
+    // A quarter that cannot be started is refused before its price is asked for.
+    if (Ptr<GameError> refusal; !quarter->GetCityScreenLogic()->CheckStartBuildingQuarter(quarterId, &refusal))
+        return HandleRefusal(*this, refusal, [this, quarterId] { Build(quarterId); });
     UiUtility::ConfirmPurchase(
         quarter->Item()->GetPrice(), WhileOpen(this, [this, quarterId] {
             Ptr<GameError> error;

@@ -22,6 +22,7 @@ void UIQarterListItem::Describe(Fields<UIQarterListItem>& fields)
     fields.Required("m_unavailableLevel", &UIQarterListItem::m_unavailableLevel);
     fields.Required("m_buildButton", &UIQarterListItem::m_buildButton);
     fields.Required("m_buildButtonBackground", &UIQarterListItem::m_buildButtonBackground);
+    fields.Optional("m_buildButtonIcon", &UIQarterListItem::m_buildButtonIcon);
     fields.Required("m_quarterImageButton", &UIQarterListItem::m_quarterImageButton);
     fields.Required("m_infoButton", &UIQarterListItem::m_infoButton);
     fields.Required("m_resourceGrid", &UIQarterListItem::m_resourceGrid);
@@ -44,7 +45,6 @@ void UIQarterListItem::Init(Ref<BaseQuarterLogic> quarter)
     ShowText(m_quarterNameLabel, item.Name());
     m_quarterImageTexture->SetTextureId(item.m_itemId);
     m_QuarterTypeImage->SetTextureId(QuarterUtility::GetQuarterTypeTextureId(item.m_type));
-    ShowTextKey(m_buildButton->GetComponentInChildren<UILabel>(), "start_build");
     ShowPrice();
     ShowAvailability();
     OnTap(this, m_buildButton, &UIQarterListItem::RequestBuild);
@@ -67,6 +67,13 @@ void UIQarterListItem::ShowAvailability()
     m_unavailableGroup->SetActive(!startable);
     if (!startable && error)
         ShowText(m_unavailableLevel, error->GetMessage());
+    // A quarter that cannot be started says so on its button as well; a tap on it still tells why.
+    ShowTextKey(m_buildButton->CaptionLabel(), startable ? "start_build" : "quarter_locked_button");
+    if (startable)
+        return;
+    m_buildButtonBackground->SetSpriteName("grey_button");
+    if (m_buildButtonIcon)
+        m_buildButtonIcon->SetSpriteName("icon_lock");
 }
 
 void UIQarterListItem::ShowInfo()

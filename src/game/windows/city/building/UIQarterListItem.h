@@ -37,7 +37,7 @@ private:
     Ref<UIBaseImage> m_quarterImageTexture, m_QuarterTypeImage;
     Ref<SceneObject> m_unavailableGroup;
     Ref<UIBaseButton> m_buildButton, m_quarterImageButton, m_infoButton;
-    Ref<UISprite> m_buildButtonBackground;
+    Ref<UISprite> m_buildButtonBackground, m_buildButtonIcon;
     Ref<UIGridPlus> m_resourceGrid;
     Ref<UIResourceItem> m_ClockItem;
 
