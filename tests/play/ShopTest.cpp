@@ -30,6 +30,7 @@
 #include "game/shop/UITinyShopWindowItem.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 
 namespace
 {
@@ -123,6 +124,34 @@ TEST_F(MiniShop, BuyingWhatIsMissingResumesTheActionExactlyOnce)
     EXPECT_EQ(Silver(), 900);
     EXPECT_EQ(Gold(), 100 - GoldFor(kBricks, 5) - GoldFor(kSteel, 4));
     EXPECT_EQ(Stock(kBricks) + Stock(kSteel), 0);
+}
+
+// A covered card keeps its tile and says how the lack was covered, on a grey button that takes no tap.
+TEST_F(MiniShop, ACoveredCardSaysHowAndItsButtonIsDead)
+{
+    m_Price.m_Items.push_back({kRope, 1});
+    TryToBuild();
+    const std::vector<Ref<UITinyShopWindowItem>> cells = Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    const auto look = [](const Ref<UITinyShopWindowItem>& cell) {
+        const auto button = cell->GetComponentInChildren<UIBaseButton>();
+        return std::tuple(button->Caption(), button->GetComponentInChildren<UISprite>()->SpriteName(), button->Locked(),
+                          cell->GetSceneObject().FindChild("PriceAmount")->IsActive());
+    };
+    EXPECT_EQ(look(cells[0]), std::tuple(std::string("Buy"), std::string("gold_button"), false, true));
+
+    Tap(ButtonOf(cells[0]));
+    const int gold = Gold();
+    EXPECT_EQ(gold, 100 - GoldFor(kBricks, 7));
+    Give(kSteel, 4);
+    EXPECT_EQ(look(cells[0]), std::tuple(std::string("Bought"), std::string("grey_button"), true, false));
+    EXPECT_EQ(look(cells[1]), std::tuple(std::string("Enough"), std::string("grey_button"), true, false));
+    for (const auto& cell : {cells[0], cells[1]})
+        Tap(ButtonOf(cell));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Stock(kBricks), 7);
+    EXPECT_TRUE(Contains(OpenWindows(), "UITinyShopWindow")) << "the rope is still missing";
+    EXPECT_EQ(m_Built, 0);
 }
 
 TEST_F(MiniShop, EveryOtherWayOutAbandonsTheAction)

@@ -92,11 +92,21 @@ std::optional<int> UITinyShopWindowItem::BuyPrice() const
 void UITinyShopWindowItem::Refresh()
 {
     m_disableContainer->SetActive(IsResourceEnough());
+    m_buyButton->SetLocked(IsResourceEnough());
     if (IsResourceEnough())
-        m_buyButton->GetComponentInChildren<UISprite>()->SetSpriteName("grey_button");
+        ShowCovered();
     else
         ShowRemedy();
     OnStateChanged(this);
+}
+
+// The missing amount stays on the tile; the price is gone and the button, dead now, says how the lack was covered.
+void UITinyShopWindowItem::ShowCovered()
+{
+    for (const Ref<Component>& part :
+         std::initializer_list<Ref<Component>>{m_priceIcon, m_priceLabel, m_priceAmountLabel})
+        part->SetActive(false);
+    ShowButton(m_Bought ? "tinyshop_bought" : "tinyshop_enough", "grey_button");
 }
 
 void UITinyShopWindowItem::ShowRemedy()
@@ -167,6 +177,7 @@ void UITinyShopWindowItem::Buy(int gold)
     const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
 
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, item.m_itemId);
+    m_Bought = true;
     StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount,
                                                       price, boughtGold);
     Tools::Deposit({.m_Items = {{item.m_itemId, amount}}}, GameTransactionContextType::shop, item.m_itemId, true);

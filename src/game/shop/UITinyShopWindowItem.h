@@ -31,6 +31,7 @@ private:
     [[nodiscard]] std::optional<int> BuyPrice() const;
 
     void Refresh();
+    void ShowCovered();
     void ShowRemedy();
     void ShowPrice(int textureId, std::string_view captionKey, std::string_view amount);
     void ShowButton(std::string_view captionKey, std::string_view sprite);
@@ -52,4 +53,6 @@ private:
     /// The owned crates that hold the item, fullest first.
     std::vector<const CrateItem*> m_correspondingCrates;
     Any m_SearchObject;
+    /// The cell bought the item itself, rather than finding it in a crate or getting it elsewhere.
+    bool m_Bought = false;
 };
