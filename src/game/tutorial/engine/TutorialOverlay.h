@@ -14,5 +14,9 @@ namespace TutorialOverlay
 {
 /// None when either is missing or gone.
 [[nodiscard]] std::optional<Vec2> ViewportPosition(const Ref<SceneObject>& target, const Ref<Camera>& camera);
+/// What the camera shows of the target's widgets, in the same shares; a point for a target that has none.
+[[nodiscard]] std::optional<Rect> ViewportRect(const Ref<SceneObject>& target, const Ref<Camera>& camera);
 [[nodiscard]] Vec2 InterfacePosition(Vec2 viewportPosition);
+/// The other way round.
+[[nodiscard]] Vec2 ViewportOf(Vec2 interfacePosition);
 } // namespace TutorialOverlay

@@ -4,8 +4,12 @@
 #include "base/Maths.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <vector>
+
 class Camera;
 class SceneObject;
+class UILabel;
 
 enum class TutorialArrowStyle
 {
@@ -23,6 +27,8 @@ class UITutorialArrow final : public Component
 public:
     /// Between the arrow and what it points at, in fractions of the screen.
     static constexpr float DISTANCE = 0.05f;
+    /// A target narrower than this, in fractions of the screen, counts as a point.
+    static constexpr float kLeastExtent = 0.005f;
 
     Ref<SceneObject> TrackingObject;
     Ref<Camera> TrackingCamera;
@@ -33,6 +39,26 @@ public:
     Vec2 ViewportOffset{};
 
     void Forget();
-    /// Beside its target, turned towards it.
+    /// The side that it stands on: its style's, unless that hides words of the card that it points into.
+    [[nodiscard]] TutorialArrowStyle Side() const { return m_Side; }
+    /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge.
     void UpdatePlace();
+
+private:
+    /// Where the tip rests, how the picture turns and what it covers, in fractions of the screen.
+    struct Pose
+    {
+        Vec2 tip{};
+        float turn = 0;
+        Rect area{};
+    };
+
+    void FindWordsBeside();
+    [[nodiscard]] Pose PoseFor(TutorialArrowStyle side, Vec2 centre, const std::optional<Rect>& box) const;
+    /// On the screen, and over neither the target nor the words beside it.
+    [[nodiscard]] bool IsClear(const Pose& pose, const std::optional<Rect>& box) const;
+
+    Ref<SceneObject> m_WordsOf;
+    std::vector<Ref<UILabel>> m_Words;
+    TutorialArrowStyle m_Side = TutorialArrowStyle::Down;
 };

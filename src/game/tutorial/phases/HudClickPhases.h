@@ -68,7 +68,8 @@ public:
 
 private:
     void ClickAction() override;
-    [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
+    /// From below: beside the portrait stand the quest's own words.
+    [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Up; }
     [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;

@@ -105,8 +105,6 @@ private:
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     /// The sign itself, which answers the tap.
     [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
-    /// Above the plate that says what a tap does.
-    [[nodiscard]] Vec2 GetArrowViewportOffset() const override { return {0, 0.07f}; }
     [[nodiscard]] Ref<Camera> FindCamera() override;
 
     int m_MineGroupId;

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/IDefaultButtonContainer.h"
 #include "game/gui/GUIManager.h"
@@ -10,9 +9,6 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialFocus.h"
 #include "game/tutorial/phases/PhaseTargets.h"
-#include "toolkit/widgets/UIWidget.h"
-
-#include <algorithm>
 
 void PhaseClick::OnStarted()
 {
@@ -89,20 +85,6 @@ Ref<SceneObject> PhaseClickWindowWidget::FindTarget()
 Ref<Camera> PhaseClickWindowWidget::FindCamera()
 {
     return PhaseTargets::WindowCamera();
-}
-
-void PhaseClickWindowDefaultButton::InitAction()
-{
-    // The arrow's tip stands a little right of the middle, which is inside a wide button: move it to the right edge.
-    m_ArrowOffset = {};
-    const Ref<SceneObject> button = PhaseTargets::Live(FindTarget());
-    const Ref<Camera> camera = FindCamera();
-    if (!button || !camera || Screen::Width() <= 0)
-        return;
-    const Bounds box = AbsoluteWidgetBounds(*button);
-    const float halfWidth =
-        (camera->WorldToScreen(box.max).x - camera->WorldToScreen(box.min).x) / 2 / static_cast<float>(Screen::Width());
-    m_ArrowOffset.x = std::max(0.0f, halfWidth - UITutorialArrow::DISTANCE);
 }
 
 Ref<SceneObject> PhaseClickWindowDefaultButton::FindTarget()

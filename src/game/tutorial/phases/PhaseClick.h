@@ -90,10 +90,7 @@ public:
     {}
 
 private:
-    /// Finds how far the arrow must stand off so as not to hide a wide button's words.
-    void InitAction() override;
     [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
-    [[nodiscard]] Vec2 GetArrowViewportOffset() const override { return m_ArrowOffset; }
     [[nodiscard]] float GetFocusSize() const override { return m_FocusSize; }
     [[nodiscard]] float GetButtonSize() const override { return m_ButtonSize; }
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
@@ -101,5 +98,4 @@ private:
 
     float m_ButtonSize = DEFAULT_BUTTON_SIZE;
     float m_FocusSize = DEFAULT_FOCUS_SIZE;
-    Vec2 m_ArrowOffset{};
 };
