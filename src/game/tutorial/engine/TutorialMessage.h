@@ -1,6 +1,11 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "engine/scene/Component.h"
+#include "toolkit/widgets/Pivot.h"
+
+#include <optional>
+#include <vector>
 
 class TutorialMessagePanel;
 class UIAnchor;
@@ -14,7 +19,9 @@ enum class TutorialMessageAnchor
     Right = 4
 };
 
-/// A character's words in the overlay, at one of four places of the screen, where the panel springs to.
+/// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
+/// place would hide what the step points at, the panel keeps clear of it: at the other side, at another edge, or
+/// under the top bar.
 class TutorialMessage final : public Component
 {
 public:
@@ -29,10 +36,27 @@ public:
     [[nodiscard]] TutorialMessageAnchor CurrentAnchor() const { return m_CurrentAnchor; }
 
 private:
-    void MoveTargetPoint(TutorialMessageAnchor anchor);
+    /// A side of the screen and the panel's lower left corner from there, in the overlay's units.
+    struct Place
+    {
+        Pivot side = Pivot::BottomLeft;
+        Vec3 offset{};
+        bool operator==(const Place&) const = default;
+    };
+
+    void AfterLateFrame() override;
+    [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor) const;
+    /// The asked place first, then the others in the order in which they suit it.
+    [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor) const;
+    /// What the panel covers there, in shares of the screen.
+    [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
+    /// The targets of the catchers and the arrows that point at them, in shares of the screen.
+    [[nodiscard]] std::vector<Rect> WhatToKeepClear() const;
+    void MoveTo(const Place& place);
 
     Ref<SceneObject> m_TargetPoint;
     Ref<TutorialMessagePanel> m_Panel;
     Ref<UIAnchor> m_ScreenAnchor;
     TutorialMessageAnchor m_CurrentAnchor = TutorialMessageAnchor::None;
+    std::optional<Place> m_Place;
 };
