@@ -23,6 +23,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
@@ -184,6 +185,23 @@ private:
         return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
     }
 
+    /// Where the camera shows the widgets at and below the object, in pixels.
+    static Rect OnScreen(const SceneObject& object, const Camera& camera)
+    {
+        const Bounds box = AbsoluteWidgetBounds(object);
+        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    }
+    static Rect Grown(const Rect& rect, float by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
+    static bool Encloses(const Rect& outer, const Rect& inner)
+    {
+        return outer.x <= inner.x && outer.y <= inner.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+    }
+    static float Gap(const Rect& rect, Vec2 point)
+    {
+        return glm::length(glm::max(glm::max(rect.Min() - point, point - rect.Max()), Vec2(0)));
+    }
+
     /// The message card while one is shown, and where it covers the screen.
     static std::optional<std::pair<Ref<TutorialMessagePanel>, Rect>> MessageCard()
     {
@@ -191,11 +209,75 @@ private:
         const Ref<TutorialMessagePanel> card = message ? message->Panel() : nullptr;
         if (!card || !card->GetSceneObject().IsActiveInHierarchy())
             return std::nullopt;
-        const Bounds box = AbsoluteWidgetBounds(*card->Content());
         // The overlay's own camera.
-        const Camera& camera = *card->GetComponentInParents<Camera>();
-        return std::pair(card,
-                         Rect::FromCorners(Vec2(camera.WorldToScreen(box.min)), Vec2(camera.WorldToScreen(box.max))));
+        return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
+    }
+
+    /// What the player is to tap, in pixels: the control that the catcher stands on, and round a point on the map as
+    /// much as its picture takes.
+    static Rect TargetArea(const UITutorialButton& catcher)
+    {
+        const Rect area = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+        const float least = 0.04f * static_cast<float>(Screen::Height());
+        const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(least));
+        return Rect::FromCorners(area.Center() - half, area.Center() + half);
+    }
+
+    /// The words of the card that holds the target, in pixels. Its card is the first of its holders that is markedly
+    /// larger than the target.
+    static std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton& catcher)
+    {
+        const auto area = [](const SceneObject& object) {
+            const Vec3 size = AbsoluteWidgetBounds(object).Size();
+            return size.x * size.y;
+        };
+        Ref<SceneObject> card = catcher.TrackingObject;
+        while (card->Parent() && area(*card) < 2 * area(*catcher.TrackingObject))
+            card = card->Parent();
+        std::vector<std::pair<std::string, Rect>> texts;
+        for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                !label->GetSceneObject().IsChildOf(*catcher.TrackingObject))
+                texts.emplace_back(label->Text(), OnScreen(label->GetSceneObject(), *catcher.TrackingCamera));
+        return texts;
+    }
+
+    /// The player must see what he is to tap and what the tutorial tells him: neither the message nor an arrow may
+    /// cover the target, an arrow hides no words and its tip rests on the control that it points at, and the message
+    /// stays whole on the screen.
+    static void CheckNothingHidesTheTarget(const UITutorialButton& catcher)
+    {
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        const Rect target = TargetArea(catcher);
+        const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+        const bool isControl = control.width > 2 && control.height > 2;
+        const float tolerance = 0.005f * static_cast<float>(Screen::Height());
+        std::vector<Rect> arrows;
+        for (const Ref<UITutorialArrow>& arrow : GUIManager::Instance()->TutorialArrow()->ActiveArrows())
+        {
+            const Camera& overlay = *arrow->GetComponentInParents<Camera>();
+            const Rect drawn = Grown(OnScreen(arrow->GetSceneObject(), overlay), -tolerance);
+            arrows.push_back(drawn);
+            if (arrow->TrackingObject != catcher.TrackingObject)
+                continue;
+            EXPECT_FALSE(drawn.Overlaps(target)) << "the arrow covers " << catcher.TrackingObject->Path();
+            EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
+            if (isControl)
+                EXPECT_LT(Gap(control, Vec2(overlay.WorldToScreen(arrow->GetSceneObject().Position()))), 2 * tolerance)
+                    << "the arrow's tip is off " << catcher.TrackingObject->Path() << " at " << control.x << ", "
+                    << control.y << ", " << control.width << " x " << control.height << ": "
+                    << overlay.WorldToScreen(arrow->GetSceneObject().Position()).y;
+            for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
+                EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
+        }
+        if (const auto card = MessageCard())
+        {
+            const Rect words = card->second;
+            EXPECT_FALSE(words.Overlaps(target)) << "the message covers " << catcher.TrackingObject->Path();
+            for (const Rect& arrow : arrows)
+                EXPECT_FALSE(words.Overlaps(arrow)) << "the message covers an arrow";
+            EXPECT_TRUE(Encloses(Grown(screen, tolerance), words)) << "the message leaves the screen";
+        }
     }
 
     /// While the tutorial runs, no dialog and no other tutorial may come up, and the plot quest that it opens is the
@@ -222,7 +304,7 @@ private:
         // Catchers are reused: once the step has moved on, this one may stand over the next step's target.
         const Ref<TutorialPhase> step = Running()->CurrentPhase();
         const auto isStillThere = [&] { return IsShown(catcher) && Running() && Running()->CurrentPhase() == step; };
-        std::optional<Vec2> target;
+        std::optional<Vec2> target, message;
         // A whole-screen catcher has no target: the player taps where he likes, once he has read the message.
         if (!catcher->TrackingObject)
             RunFor(0.5f);
@@ -231,8 +313,13 @@ private:
             {
                 ASSERT_LT(waited, kLongestSettling) << "the arrow never comes to rest";
                 const std::optional<Vec2> now = TargetOnScreen(*catcher);
-                still = now && target && glm::distance(*now, *target) < 0.5f ? still + kFrameTime : 0;
+                // The message, too, has sprung into its place.
+                const std::optional<Vec2> words =
+                    MessageCard() ? std::optional(MessageCard()->second.Min()) : std::nullopt;
+                still =
+                    now && target && glm::distance(*now, *target) < 0.5f && words == message ? still + kFrameTime : 0;
                 target = now;
+                message = words;
                 Frames();
                 if (!isStillThere())
                     return;
@@ -251,9 +338,7 @@ private:
             spot = Spot(*catcher).point;
             EXPECT_LT(glm::distance(spot, *target), 1.0f)
                 << "the catcher is not over " << catcher->TrackingObject->Path();
-            if (const auto card = MessageCard())
-                EXPECT_FALSE(card->second.Contains(*target))
-                    << "the message covers " << catcher->TrackingObject->Path();
+            CheckNothingHidesTheTarget(*catcher);
         }
         if (const auto card = MessageCard())
             EXPECT_FALSE(card->first->MessageLabel()->Text().starts_with("&")) << card->first->MessageLabel()->Text();
