@@ -7,8 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/items/QuestTaskItems.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -37,9 +40,8 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// How far the guides must take a new player. The plot goes on to level 10, but the guide of the river chapter's
-/// reputation quest ("Pride of the vale") marks nothing yet.
-constexpr int kTargetLevel = 7;
+/// How far the guides must take a new player.
+constexpr int kTargetLevel = 10;
 /// The longest a player is away in one go.
 constexpr auto kLongestAbsence = 8h;
 /// Time away that changes nothing at a quest, added up, after which it counts as one that cannot be done.
@@ -73,7 +75,13 @@ std::string ProgressOf(const Quest& quest)
 {
     std::vector<std::string> tasks;
     for (const Ptr<QuestTask>& task : quest.Tasks())
+    {
         tasks.push_back(fmt::format("{}{}", task->ShownValue(), task->IsDone() ? "+" : ""));
+        // A city's reputation shows in its bar long before the task counts it.
+        if (const auto* wooing = dynamic_cast<const GetMaxCityReputationTaskItem*>(task->ItemData()))
+            if (const auto city = CityScreenManager::Instance()->GetCity(wooing->m_TargetCityId))
+                tasks.back() += fmt::format("({}:{})", city->Level(), city->Reputation());
+    }
     return fmt::format("{}:{}:{}", quest.ItemId(), static_cast<int>(quest.State()), fmt::join(tasks, ","));
 }
 
@@ -149,6 +157,25 @@ protected:
             Frames();
         }
         return current() == catcher ? std::optional<Spot>(*catcher) : std::nullopt;
+    }
+
+    /// Until it has stood still on the screen for a moment, as the column moves up after a quest has gone.
+    void WaitUntilStill(const SceneObject& object)
+    {
+        std::optional<Vec2> last;
+        for (float still = 0, waited = 0; still < 0.3f && waited < 5; waited += kFrameTime)
+        {
+            std::optional<Vec2> now;
+            try
+            {
+                now = Spot(object).point;
+            }
+            catch (const std::runtime_error&)
+            {}
+            still = now && last && glm::distance(*now, *last) < 0.5f ? still + kFrameTime : 0;
+            last = now;
+            Frames();
+        }
     }
 
     /// What the player sees, for a failure's message.
@@ -310,6 +337,8 @@ protected:
             10);
         RunFor(0.5f);
         const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
+        if (!rows.empty())
+            WaitUntilStill(rows.front()->GetSceneObject());
         if (rows.empty())
         {
             ASSERT_LT(m_Stalled, kHopelessWait) << "no quest is offered; " << WhatIsShown();

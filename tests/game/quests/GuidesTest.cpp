@@ -3,17 +3,20 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/core/GameManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
@@ -109,6 +112,12 @@ void Stock(PlayTest& game)
 CityScreenLogic& Tarnwick()
 {
     return *CityScreenManager::Instance()->Cities().front();
+}
+
+void InTarnwick(PlayTest& game)
+{
+    ASSERT_TRUE(PlayTest::Game().ShowCityScreen(Tarnwick().GetCityLogic()->GetComponent<CityMapSprite>()));
+    game.RunFor(1);
 }
 
 bool IsRunningAt(int quarterItemId)
@@ -220,11 +229,9 @@ std::vector<Walk> Walks()
                     std::ranges::any_of(CityScreenManager::Instance()->Cities().front()->Quarters(),
                                         [](const auto& quarter) { return quarter->State() == QuarterState::Building; });
          }},
-        {"FillReputation", 20130, 0, nothing,
-         [] {
-             const auto window = WindowsManager::Instance()->ActiveWindow();
-             return window && window->Name() == "UICityAdminView";
-         }},
+        // Loads brought in earn it, whether the player asks on the map or in the town itself.
+        {"FillReputation", 20130, 0, nothing, [] { return IsHauling(kColliery); }},
+        {"FillReputationInTown", 20130, 0, InTarnwick, [] { return IsHauling(kColliery); }},
         {"Sell", 20080, 0, Built(kMarket), [] { return IsRunningAt(kMarket); }},
         {"Make", 20160, 0, Built(kSteelworks, 6), [] { return IsRunningAt(kSteelworks); }},
         {"BuildLine", 20190, 0, OpenAshcombe,

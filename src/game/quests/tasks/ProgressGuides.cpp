@@ -1,10 +1,12 @@
 #include "base/Ranges.h"
 #include "game/city/CityLogic.h"
+#include "game/city/CityReputationManager.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/economy/ItemHelper.h"
+#include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
@@ -18,6 +20,7 @@
 #include "game/shop/UIShopWindowContext.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
+#include "game/world/mines/MineLogic.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 
 using HudButton = GuideScript::HudButton;
@@ -75,13 +78,33 @@ void InstallEngineModificationTask::OnShowGuide()
 void GetMaxCityReputationTask::OnShowGuide()
 {
     const auto city = CityScreenManager::Instance()->GetCity(Item().m_TargetCityId);
-    if (!city || !city->GetCityLogic() || !city->GetCityLogic()->GetComponent<CityMapSprite>())
+    if (!city || !city->GetCityLogic())
+        return;
+    // A city earns reputation from what its working lines bring in, most from the resource that it wants now: lead to
+    // the longest haul of such a mine, as the reputation window's find button does.
+    const auto working = Filtered(city->GetCityLogic()->GetConnectedMines(), [](const Ref<MineLogic>& mine) {
+        return mine->IsAvailable() && mine->State() == MineState::Working;
+    });
+    const int wanted = CityReputationManager::Instance()->GetCityReputation(city->CityItemId()).m_ResourceId;
+    auto mines = Filtered(
+        working, [wanted](const Ref<MineLogic>& mine) { return mine->ItemData()->m_resourceItemId == wanted; });
+    if (mines.empty())
+        mines = working;
+    if (!mines.empty())
+    {
+        std::vector<int> contracts;
+        for (const auto& mine : mines)
+            std::ranges::copy(mine->ItemData()->m_contractIds, std::back_inserter(contracts));
+        return Guide::FindMines(mines, contracts, true);
+    }
+    // Without a line the town hall remains, whose upgrade offers to buy the reputation.
+    if (!city->GetCityLogic()->GetComponent<CityMapSprite>())
         return;
     const auto hall = FindFirst(city->GetQuartersByType(QuarterType::Administartion), &BaseQuarterLogic::IsWorking);
     if (!hall)
         return;
     TaskGuide guide(*this);
-    guide.PointAtCity(*city);
+    guide.EnterCity(*city);
     guide.PointAtQuarter(*hall);
     guide.Start();
 }
