@@ -18,6 +18,7 @@
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -147,18 +148,21 @@ void GUIManager::CreateHud()
     m_topHud = CreateHudPanel("TopHud", GetLayer(InterfaceLayer::TopHudLayer));
     m_bottomHud = CreateHudPanel("BottomHud", GetLayer(InterfaceLayer::BottomHudLayer));
     m_leftHud = CreateHudPanel("LeftHud", GetLayer(InterfaceLayer::LeftHudLayer));
+    m_rightHud = CreateHudPanel("RightHud", GetLayer(InterfaceLayer::RightHudLayer));
     m_TopHudPanel = m_topHud ? m_topHud->GetComponent<UITopHud>() : nullptr;
     m_BottomHudPanel = m_bottomHud ? m_bottomHud->GetComponent<BottomHUDView>() : nullptr;
     m_LeftHudPanel = m_leftHud ? m_leftHud->GetComponent<UILeftHud>() : nullptr;
+    m_RightHudPanel = m_rightHud ? m_rightHud->GetComponent<UIRightHud>() : nullptr;
 }
 
 void GUIManager::DestroyHud()
 {
-    for (Ref<SceneObject>* panel : {&m_topHud, &m_bottomHud, &m_leftHud})
+    for (Ref<SceneObject>* panel : {&m_topHud, &m_bottomHud, &m_leftHud, &m_rightHud})
         if (const Ref<SceneObject> object = std::exchange(*panel, nullptr))
             object->Destroy();
     m_BottomHudPanel = nullptr;
     m_LeftHudPanel = nullptr;
+    m_RightHudPanel = nullptr;
 }
 
 void GUIManager::SetTopHudVisibility(bool visible)
@@ -176,9 +180,14 @@ void GUIManager::SetLeftHudVisibility(bool visible)
     ShowHudPanel(m_leftHud, visible);
 }
 
+void GUIManager::SetRightHudVisibility(bool visible)
+{
+    ShowHudPanel(m_rightHud, visible);
+}
+
 void GUIManager::SetHudVisibility(bool visible)
 {
-    for (const Ref<SceneObject>& panel : {m_topHud, m_bottomHud, m_leftHud})
+    for (const Ref<SceneObject>& panel : {m_topHud, m_bottomHud, m_leftHud, m_rightHud})
         ShowHudPanel(panel, visible);
 }
 

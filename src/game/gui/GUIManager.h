@@ -26,6 +26,7 @@ class UIBaseWindow;
 class UIFlyItemView;
 class UIHighlightPointer;
 class UILeftHud;
+class UIRightHud;
 class UITooltipCamera;
 class UITopHud;
 class WinStoreTextureController;
@@ -64,12 +65,14 @@ public:
     [[nodiscard]] Ref<UITopHud> TopHud() const { return m_TopHudPanel; }
     [[nodiscard]] Ref<BottomHUDView> BottomHudPanel() const { return m_BottomHudPanel; }
     [[nodiscard]] Ref<UILeftHud> LeftHud() const { return m_LeftHudPanel; }
+    [[nodiscard]] Ref<UIRightHud> RightHud() const { return m_RightHudPanel; }
     void CreateHud();
     void DestroyHud();
     // Each sends "ForceShowHud" or "ForceHideHud" to the panel's root.
     void SetTopHudVisibility(bool visible);
     void SetBottomHudVisibility(bool visible);
     void SetLeftHudVisibility(bool visible);
+    void SetRightHudVisibility(bool visible);
     void ShowHud() { SetHudVisibility(true); }
     void HideHud() { SetHudVisibility(false); }
 
@@ -163,10 +166,11 @@ private:
     Ptr<Texture> m_BackgroundTexture;
 
     std::array<Ref<SceneObject>, 8> m_windowLayers;
-    Ref<SceneObject> m_topHud, m_bottomHud, m_leftHud;
+    Ref<SceneObject> m_topHud, m_bottomHud, m_leftHud, m_rightHud;
     Ref<UITopHud> m_TopHudPanel;
     Ref<BottomHUDView> m_BottomHudPanel;
     Ref<UILeftHud> m_LeftHudPanel;
+    Ref<UIRightHud> m_RightHudPanel;
     OrderedMap<std::string, Ref<SceneObject>> m_DropCollectionPoints;
     Ptr<UIFlyItemView> m_FlyItemTemplate;
     Ref<UITooltipCamera> m_TooltipCamera;

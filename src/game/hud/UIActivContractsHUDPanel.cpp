@@ -70,4 +70,12 @@ void UIActivContractsHUDPanel::RemoveLine(Ref<Contract> contract)
 void UIRightHud::Describe(Fields<UIRightHud>& fields)
 {
     fields.Required("m_ActiveContractsPanel", &UIRightHud::m_ActiveContractsPanel);
+    fields.Required("m_Container", &UIRightHud::m_Container);
+    fields.Optional("m_ShowPosition", &UIRightHud::m_ShowPosition);
+    fields.Optional("m_HidePosition", &UIRightHud::m_HidePosition);
+}
+
+void UIRightHud::SetShown(bool shown, bool immediate)
+{
+    MovePart(*m_Container, shown ? m_ShowPosition : m_HidePosition, immediate);
 }

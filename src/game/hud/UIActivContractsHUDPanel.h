@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/hud/HudRoot.h"
 
 class Contract;
 class UIGrid;
@@ -37,11 +38,17 @@ private:
     Ref<UIActiveCintractHUDItem> m_activeContractItemPrefab;
 };
 
-/// Holds the list of contracts at the right edge.
-class UIRightHud final : public Component
+/// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map.
+class UIRightHud final : public HudRoot
 {
 public:
     static void Describe(Fields<UIRightHud>& fields);
 
     Ref<UIActivContractsHUDPanel> m_ActiveContractsPanel;
+
+private:
+    void SetShown(bool shown, bool immediate) override;
+
+    Ref<SceneObject> m_Container;
+    Vec3 m_ShowPosition{}, m_HidePosition{1200, 0, 0};
 };

@@ -104,6 +104,8 @@ void WindowsStack::UpdateHudAndBlur() const
     gui.SetTopHudVisibility(!anyVisible(&UIBaseWindow::HideTopHud));
     gui.SetBottomHudVisibility(!anyVisible(&UIBaseWindow::HideBottomHud));
     gui.SetLeftHudVisibility(!anyVisible(&UIBaseWindow::HideLeftHud));
+    // The list of running contracts stands where windows open, and no window needs it.
+    gui.SetRightHudVisibility(m_Windows.empty());
     if (anyVisible(&UIBaseWindow::EnableBlur))
         gui.ShowBlur(!anyVisible(&UIBaseWindow::HideHud));
     else

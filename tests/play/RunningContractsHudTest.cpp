@@ -1,0 +1,151 @@
+#include "base/Ranges.h"
+#include "base/Text.h"
+#include "engine/render/Camera.h"
+#include "game/common/ToolsFormat.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/hud/top/UITopHud.h"
+#include "game/locations/ReputationEventManager.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/shop/NewOffer.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "play/RunningContracts.h"
+#include "toolkit/widgets/UIWidget.h"
+
+// The list of running contracts at the right of the map.
+
+namespace
+{
+constexpr int kLumberCampGroup = 1;
+
+class RunningContractsHud : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        Give(RunningContracts::kCoal, 20);
+        SetMoney(1000, 500);
+    }
+
+    static MineLogic& Mine()
+    {
+        return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, kLumberCampGroup);
+    }
+    void TapTheMine()
+    {
+        MapCameraController::Current()->HardUpdateCameraPosition(Mine().GetSceneObject().Position());
+        Frames(2);
+        Tap(Mine());
+    }
+};
+} // namespace
+
+TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsCollected)
+{
+    const auto lines = [] { return Text::Split(TextOf("RunningContracts"), '|'); };
+    // The profile starts with its studies under way.
+    const std::vector<std::string> before = lines();
+    ASSERT_EQ(before.size(), 2 * ContractManager::Instance()->Contracts().size());
+
+    // The list makes room for windows.
+    const auto listIsOnScreen = [] {
+        const GUIManager& gui = *GUIManager::Instance();
+        return gui.m_InterfaceCamera->ViewBounds().ToRect().Overlaps(
+            AbsoluteWidgetBounds(gui.RightHud()->m_ActiveContractsPanel->GetSceneObject()).ToRect());
+    };
+    EXPECT_TRUE(listIsOnScreen());
+    TapTheMine();
+    const UIMineWindow& window = Window<UIMineWindow>();
+    EXPECT_FALSE(listIsOnScreen());
+    Tap(window.ContractContainer()->ActivePanel()->DefaultButton());
+    const int route = Mine().Routes().front()->Id();
+    const Ref<Contract> haul = ContractManager::Instance()->GetContract(route);
+    ASSERT_TRUE(haul);
+    RunFor(1);
+    EXPECT_TRUE(listIsOnScreen());
+    const auto line = [&] {
+        const std::vector<std::string> all = lines();
+        return std::vector(all.begin() + std::ssize(before), all.end());
+    };
+    const std::string name = haul->ItemData()->Name();
+    EXPECT_THAT(line(), testing::ElementsAre(name, Tools::GetHHMMSStime(haul->RemainingTime())));
+    const std::string first = line().at(1);
+    RunFor(2);
+    EXPECT_LT(line().at(1), first) << "the time counts down";
+
+    haul->FreeSpeedUp();
+    WaitUntil([&] { return Mine().IsAnyCompletedContractExists(); }, 30);
+    CloseWindows();
+    WaitUntil([] { return MapCameraController::Current()->State() == CameraControllerState::Free; }, 20);
+    EXPECT_THAT(line(), testing::ElementsAre(name, "00:00:00")) << "a haul that waits to be collected is still listed";
+    TapTheMine();
+    Frames(2);
+    EXPECT_FALSE(ContractManager::Instance()->GetContract(route));
+    EXPECT_THAT(line(), testing::IsEmpty());
+}
+
+namespace
+{
+Ptr<NewOffer> MakeOffer()
+{
+    const Ptr<NewOffer> offer = Make<NewOffer>();
+    offer->m_TagText = "-40%";
+    offer->m_RemainTime = 7500;
+    return offer;
+}
+
+/// Where the shown widgets and controls under a part of the HUD lie, with their paths.
+std::vector<std::pair<Rect, std::string>> ShownParts(const SceneObject& root)
+{
+    std::vector<std::pair<Rect, std::string>> parts;
+    for (const Ref<UIWidget>& widget : root.GetComponentsInChildren<UIWidget>())
+        if (widget->IsActiveAndEnabled() && widget->Alpha() > 0)
+            parts.emplace_back(AbsoluteWidgetBounds(widget->GetSceneObject()).ToRect(),
+                               widget->GetSceneObject().Path());
+    return parts;
+}
+} // namespace
+
+TEST_P(LayoutTest, HudWithRunningContracts)
+{
+    using namespace RunningContracts;
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    ReachLevel(12);
+    SetMoney(1234567, 2500);
+    StartHaul(kColliery);
+    StartHaul(RunningContracts::kLumberCamp);
+    StartOrder(WorkingQuarter(QuarterType::Trade));
+    StartOrder(WorkingMapQuarter(kSmithy));
+    for (const Ptr<NewOffer>& offer : {MakeOffer(), MakeOffer(), MakeOffer()})
+        UIHUDShieldPanel::Current()->CreateShield(offer);
+    UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
+    RunFor(4);
+    CloseWindows();
+    CheckLayout();
+    TapButton("ResourceToggle");
+    RunFor(1);
+
+    // The lines cover nothing of the rest of the HUD, the list of resources and the side shields included.
+    const UIRightHud& hud = *GUIManager::Instance()->RightHud();
+    const auto lines = ShownParts(hud.m_ActiveContractsPanel->GetSceneObject());
+    ASSERT_EQ(lines.size(), 4 * ContractManager::Instance()->Contracts().size())
+        << "each line is a plate, a clock, a name and a time";
+    const GUIManager& gui = *GUIManager::Instance();
+    for (const Ref<Component>& other :
+         std::initializer_list<Ref<Component>>{gui.TopHud(), gui.BottomHudPanel(), gui.LeftHud()})
+        for (const auto& [area, path] : ShownParts(other->GetSceneObject()))
+            for (const auto& [line, linePath] : lines)
+                EXPECT_FALSE(area.Overlaps(line)) << linePath << " covers " << path;
+}
