@@ -2,14 +2,28 @@
 
 #include "base/Log.h"
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/hud/bottom/BottomHUDView.h"
 
 namespace
 {
 constexpr float kBaseLayer = 10;
+
+/// A large window reaches down over the lower HUD, which would peek out round its buttons and under its edge.
+bool CoversBottomHud(const UIBaseWindow& window)
+{
+    const Ref<BottomHUDView> hud = GUIManager::Instance()->BottomHudPanel();
+    const Ref<Camera> camera = window.WindowCamera();
+    if (!hud || !camera)
+        return false;
+    const Bounds& frame = window.WindowBounds();
+    return hud->WouldMeet(
+        Rect::FromCorners(Vec2(camera->WorldToScreen(frame.min)), Vec2(camera->WorldToScreen(frame.max))));
+}
 } // namespace
 
 Ref<UIBaseWindow> WindowsStack::GetTopWindow() const
@@ -102,7 +116,10 @@ void WindowsStack::UpdateHudAndBlur() const
     };
     GUIManager& gui = *GUIManager::Instance();
     gui.SetTopHudVisibility(!anyVisible(&UIBaseWindow::HideTopHud));
-    gui.SetBottomHudVisibility(!anyVisible(&UIBaseWindow::HideBottomHud));
+    gui.SetBottomHudVisibility(!anyVisible(&UIBaseWindow::HideBottomHud) &&
+                               !std::ranges::any_of(m_Windows, [&](const auto& window) {
+                                   return IsOnVisibleScreen(*window) && CoversBottomHud(*window);
+                               }));
     gui.SetLeftHudVisibility(!anyVisible(&UIBaseWindow::HideLeftHud));
     // The list of running contracts stands where windows open, and no window needs it.
     gui.SetRightHudVisibility(m_Windows.empty());

@@ -1,14 +1,17 @@
 #include "game/hud/bottom/BottomHUDView.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
 #include "game/hud/HudAnchor.h"
 #include "game/hud/bottom/BottomCityNamePanel.h"
 #include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/BottomRightPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 REGISTER_CLASS(BottomHUDView);
 
@@ -65,4 +68,25 @@ void BottomHUDView::OnEnableCityScreen(Ref<CityScreenLogic> city, bool enabled)
 void BottomHUDView::SetShown(bool shown, bool immediate)
 {
     MovePart(GetSceneObject(), shown ? VISIBLE_POSITION : HIDDEN_POSITION, immediate);
+}
+
+bool BottomHUDView::WouldMeet(const Rect& screenArea) const
+{
+    const Ref<Camera> camera = GUIManager::Instance()->m_InterfaceCamera;
+    const Ref<SceneObject> layer = GetSceneObject().Parent();
+    if (!camera || !layer)
+        return false;
+    // While it is hidden, its parts stand this far from their places.
+    const Vec3 away = layer->WorldTransform().Vector(GetSceneObject().LocalPosition() - VISIBLE_POSITION);
+    const std::initializer_list<Ref<Component>> parts{m_LeftPanel, m_RightPanel, m_CityPanel, m_EnginesPanel};
+    return std::ranges::any_of(parts, [&](const Ref<Component>& part) {
+        return part && std::ranges::any_of(part->GetComponentsInChildren<UIWidget>(), [&](const Ref<UIWidget>& widget) {
+                   if (!widget->IsActiveAndEnabled())
+                       return false;
+                   const Bounds bounds = AbsoluteWidgetBounds(widget->GetSceneObject());
+                   const Vec3 low = camera->WorldToScreen(bounds.min - away);
+                   const Vec3 high = camera->WorldToScreen(bounds.max - away);
+                   return Rect::FromCorners(Vec2(low), Vec2(high)).Overlaps(screenArea);
+               });
+    });
 }

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] Ref<BottomRightPanel> RightPanel() const { return m_RightPanel; }
     [[nodiscard]] Ref<BottomCityNamePanel> CityPanel() const { return m_CityPanel; }
     [[nodiscard]] Ref<BottomEnginesPanel> EnginesPanel() const { return m_EnginesPanel; }
+    /// Whether a part of it would lie in that rectangle of screen pixels, were it shown.
+    [[nodiscard]] bool WouldMeet(const Rect& screenArea) const;
 
 private:
     void WhenCreated() override;

@@ -34,6 +34,7 @@ public:
     /// Keeps the selection while that is still on offer.
     void Refresh();
 
+    [[nodiscard]] const ContractItem* GetContractItem() const { return m_ContractItem; }
     [[nodiscard]] const std::vector<Entry>& Items() const { return m_Items; }
     [[nodiscard]] const Entry& SelectedItem() const { return m_SelectedItem; }
 
