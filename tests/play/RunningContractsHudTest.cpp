@@ -59,12 +59,18 @@ TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsC
     const std::vector<std::string> before = lines();
     ASSERT_EQ(before.size(), 2 * ContractManager::Instance()->Contracts().size());
 
-    // The list makes room for windows.
+    // The list makes room for windows, and for the panels of the routes on offer.
     const auto listIsOnScreen = [] {
         const GUIManager& gui = *GUIManager::Instance();
         return gui.m_InterfaceCamera->ViewBounds().ToRect().Overlaps(
             AbsoluteWidgetBounds(gui.RightHud()->m_ActiveContractsPanel->GetSceneObject()).ToRect());
     };
+    EXPECT_TRUE(listIsOnScreen());
+    TapButton("Build");
+    RunFor(1);
+    EXPECT_FALSE(listIsOnScreen());
+    TapButton("Build");
+    RunFor(1);
     EXPECT_TRUE(listIsOnScreen());
     TapTheMine();
     const UIMineWindow& window = Window<UIMineWindow>();

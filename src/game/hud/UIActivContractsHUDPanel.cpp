@@ -6,6 +6,7 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 
 REGISTER_CLASS(UIActiveCintractHUDItem);
@@ -75,7 +76,21 @@ void UIRightHud::Describe(Fields<UIRightHud>& fields)
     fields.Optional("m_HidePosition", &UIRightHud::m_HidePosition);
 }
 
+void UIRightHud::WhenCreated()
+{
+    RouteManager& routes = *RouteManager::Instance();
+    routes.SelectionModeActivated.Add(this, [this] { Place(false); });
+    routes.SelectionModeDeactivated.Add(this, [this] { Place(false); });
+}
+
 void UIRightHud::SetShown(bool shown, bool immediate)
 {
+    m_Shown = shown;
+    Place(immediate);
+}
+
+void UIRightHud::Place(bool immediate)
+{
+    const bool shown = m_Shown && !RouteManager::Instance()->SelectionModeActive();
     MovePart(*m_Container, shown ? m_ShowPosition : m_HidePosition, immediate);
 }

@@ -38,7 +38,8 @@ private:
     Ref<UIActiveCintractHUDItem> m_activeContractItemPrefab;
 };
 
-/// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map.
+/// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map, and while
+/// routes are offered, whose panels it would cover.
 class UIRightHud final : public HudRoot
 {
 public:
@@ -47,8 +48,12 @@ public:
     Ref<UIActivContractsHUDPanel> m_ActiveContractsPanel;
 
 private:
+    void WhenCreated() override;
     void SetShown(bool shown, bool immediate) override;
+    void Place(bool immediate);
 
     Ref<SceneObject> m_Container;
     Vec3 m_ShowPosition{}, m_HidePosition{1200, 0, 0};
+    /// As the windows want it.
+    bool m_Shown = true;
 };
