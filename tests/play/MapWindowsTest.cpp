@@ -10,11 +10,13 @@
 #include "game/economy/items/SimpleItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/guide/ActionQueue.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/shop/UITinyShopWindowItem.h"
 #include "game/windows/city/UIMapEventResultWindowContext.h"
 #include "game/windows/city/UIOpenZoneWindowExContext.h"
@@ -544,6 +546,16 @@ WINDOW_LAYOUT(UIOpenZoneWindow, &ZoneOf(kAshcombeDowns));
 WINDOW_LAYOUT(UIOpenZoneWindowEx, UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
 WINDOW_LAYOUT(UIOpenZoneContentWindow, &ZoneOf(kKestrelPass));
 WINDOW_LAYOUT(UINewZoneWindow, &ZoneOf(kAshcombeDowns));
+
+// The guide marks both prices, and hides none of the words about them.
+TEST_P(LayoutTest, UIOpenZoneWindowExWithItsGuide)
+{
+    OpenWindow("UIOpenZoneWindowEx", UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
+    RunFor(1);
+    WindowsManager::Instance()->ActiveWindow().As<UIOpenZoneWindowEx>()->ShowOpenZoneGuide({kKestrelPass});
+    ASSERT_EQ(Part("").GetComponentsInChildren<GuidePointer>().size(), 2u);
+    CheckLayout();
+}
 
 TEST_P(LayoutTest, UIOpenZoneWindowLocked)
 {

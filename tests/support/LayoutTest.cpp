@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "toolkit/text/TextMesh.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -137,6 +138,30 @@ void CheckTexts(const SceneObject& root)
     }
 }
 
+/// A guide's mark points at its control and leaves every word beside it readable.
+void CheckGuideMarks(const SceneObject& root)
+{
+    for (const Ref<GuidePointer>& mark : root.GetComponentsInChildren<GuidePointer>())
+    {
+        const SceneObject& object = mark->GetSceneObject();
+        if (!object.IsActiveInHierarchy())
+            continue;
+        Ref<SceneObject> control = object.Parent();
+        while (control->Parent() && !control->GetComponent<UIBaseButton>())
+            control = control->Parent();
+        if (!control->GetComponent<UIBaseButton>())
+            control = object.Parent();
+        const Piece drawn(object, AbsoluteWidgetBounds(object));
+        SCOPED_TRACE(object.Path());
+        for (const Ref<UILabel>& label : root.GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                !label->GetSceneObject().IsChildOf(*control))
+                EXPECT_FALSE(Piece(label->GetSceneObject(), AbsoluteWidgetBounds(label->GetSceneObject()))
+                                 .area.Overlaps(drawn.area))
+                    << "a guide's mark covers \"" << label->Text() << '"';
+    }
+}
+
 void CheckControls(const SceneObject& root)
 {
     for (const Ref<BoxCollider>& collider : root.GetComponentsInChildren<BoxCollider>())
@@ -170,6 +195,7 @@ void CheckPictures(const SceneObject& root)
 void CheckAll(const SceneObject& root)
 {
     CheckTexts(root);
+    CheckGuideMarks(root);
     CheckControls(root);
     CheckPictures(root);
     if (const Ref<SceneObject> frame = root.FindChild("Frame"))
