@@ -1,15 +1,21 @@
 #include "game/hud/UIRouteSelectingPanel.h"
 
 #include "base/Random.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/common/ToolsFormat.h"
 #include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
+#include "game/core/GameManager.h"
 #include "game/core/TweenerExtentions.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/containers/MapContainers.h"
 #include "game/world/routes/RouteLogic.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/UIWidget.h"
 
 REGISTER_CLASS(UIRouteSelectingPanel);
 
@@ -26,6 +32,8 @@ void UIRouteSelectingPanel::Describe(Fields<UIRouteSelectingPanel>& fields)
     fields.Required("m_timerLabel", &UIRouteSelectingPanel::m_timerLabel);
     fields.Required("m_selectLabel", &UIRouteSelectingPanel::m_selectLabel);
     fields.Required("m_Sprite", &UIRouteSelectingPanel::m_Sprite);
+    fields.Optional("m_Caption", &UIRouteSelectingPanel::m_Caption);
+    fields.Optional("m_CaptionBelow", &UIRouteSelectingPanel::m_CaptionBelow);
     fields.Optional("m_BlueBackground", &UIRouteSelectingPanel::m_BlueBackground);
     fields.Optional("m_GreenBackground", &UIRouteSelectingPanel::m_GreenBackground);
     fields.Optional("m_RedBackground", &UIRouteSelectingPanel::m_RedBackground);
@@ -69,6 +77,8 @@ void UIRouteSelectingPanel::WhenCreated()
 {
     UIWorldAnchor::WhenCreated();
     m_StartZ = GetSceneObject().Position().z;
+    if (m_Caption)
+        m_CaptionAbove = m_Caption->LocalPosition();
 }
 
 void UIRouteSelectingPanel::AfterLateFrame()
@@ -79,6 +89,44 @@ void UIRouteSelectingPanel::AfterLateFrame()
         return;
     GetSceneObject().SetPosition({Vec2(position), m_StartZ - m_RouteDisplayLayer});
     m_LastPosition = GetSceneObject().Position();
+    KeepCaptionClearOfNames();
+}
+
+void UIRouteSelectingPanel::KeepCaptionClearOfNames()
+{
+    if (!m_Caption || !InterfaceCamera)
+        return;
+    const Vec3 wasAt = m_Caption->LocalPosition();
+    m_Caption->SetLocalPosition(m_CaptionAbove);
+    const Bounds above = AbsoluteWidgetBounds(*m_Caption);
+    const Vec2 first(InterfaceCamera->WorldToScreen(above.min)), second(InterfaceCamera->WorldToScreen(above.max));
+    const Vec3 place = IsUnderACityName(Rect::FromCorners(glm::min(first, second), glm::max(first, second)))
+                           ? m_CaptionBelow
+                           : m_CaptionAbove;
+    m_Caption->SetLocalPosition(place);
+    if (place == wasAt)
+        return;
+    if (const auto area = GetComponent<BoxCollider>())
+    {
+        const Bounds drawn = RelativeWidgetBounds(GetSceneObject(), GetSceneObject());
+        area->SetCenter({area->Center().x, drawn.Center().y, area->Center().z});
+        area->SetSize({area->Size().x, drawn.Size().y, area->Size().z});
+    }
+}
+
+bool UIRouteSelectingPanel::IsUnderACityName(const Rect& onScreen) const
+{
+    const auto game = GameManager::Instance();
+    if (!game || !game->m_cityMapContainer || !GameCamera)
+        return false;
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+        {
+            const Vec2 first(GameCamera->WorldToScreen(plate->min)), second(GameCamera->WorldToScreen(plate->max));
+            if (Rect::FromCorners(glm::min(first, second), glm::max(first, second)).Overlaps(onScreen))
+                return true;
+        }
+    return false;
 }
 
 void UIRouteSelectingPanel::EachFrame()

@@ -40,9 +40,16 @@ private:
     void AfterLateFrame() override;
     /// Without a key it shows the timer.
     void Show(const std::string& background, std::string_view actionKey = {});
+    /// Hangs the caption below the point while a city's name would hide it above the pin, and fits the tap area.
+    void KeepCaptionClearOfNames();
+    [[nodiscard]] bool IsUnderACityName(const Rect& onScreen) const;
 
     Ref<UILabel> m_timerLabel, m_selectLabel;
     Ref<UISprite> m_Sprite;
+    /// What it says, over the pin or, at `m_CaptionBelow`, under the point.
+    Ref<SceneObject> m_Caption;
+    Vec3 m_CaptionBelow{};
+    Vec3 m_CaptionAbove{};
     std::string m_BlueBackground = "shield_route_select";
     std::string m_GreenBackground = "shield_route_select_green";
     std::string m_RedBackground = "shield_route_select_red";

@@ -21,6 +21,7 @@
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 namespace
 {
@@ -207,4 +208,14 @@ void CityMapSpriteDummy::WhenFirstRun()
     m_CityLabelObject->SetActive(!m_LabelTextKey.empty());
     if (!m_LabelTextKey.empty())
         m_cityLabel->SetText(LocMan::GetStr(m_LabelTextKey));
+}
+
+std::optional<Bounds> CityMapSprite::NamePlateBounds() const
+{
+    if (!m_CityLabelObject || !m_CityLabelObject->IsActiveInHierarchy())
+        return std::nullopt;
+    Bounds covered = AbsoluteWidgetBounds(*m_CityLabelObject);
+    for (const Ref<Sprite>& plate : m_CityLabelObject->GetComponentsInChildren<Sprite>())
+        covered.Encapsulate(plate->WorldBounds());
+    return covered;
 }

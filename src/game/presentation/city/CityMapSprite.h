@@ -3,6 +3,8 @@
 #include "game/common/IHoverable.h"
 #include "game/presentation/map/MapSprite.h"
 
+#include <optional>
+
 class BaseGuide;
 class CityItem;
 class CityLogic;
@@ -27,6 +29,10 @@ public:
     [[nodiscard]] Ref<CityScreenLogic> GetCityScreenLogic() const { return m_cityScreenLogic; }
     [[nodiscard]] Ref<MapShield> Shield() const { return m_CityShield; }
     [[nodiscard]] Ref<SceneObject> ShieldPosition() const { return m_shieldPosition; }
+    /// The plate with its name, under the city.
+    [[nodiscard]] Ref<SceneObject> NamePlate() const { return m_CityLabelObject; }
+    /// What the plate covers in the world; none while it is put away.
+    [[nodiscard]] std::optional<Bounds> NamePlateBounds() const;
     /// Null for a template without a guide.
     Ref<BaseGuide> ShowGuide(float seconds);
     // The guides of quests point the player here, whatever the quarter or contract.
