@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
 #include "game/economy/ItemManager.h"
@@ -20,6 +21,9 @@
 #include "game/hud/UILeftHud.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/map/containers/MapContainers.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
@@ -242,6 +246,22 @@ private:
         return texts;
     }
 
+    /// The names of the cities on the map, in pixels.
+    static std::vector<std::pair<std::string, Rect>> CityNames()
+    {
+        const Camera& map = *GameManager::Instance()->m_MapCamera->CameraComponent();
+        std::vector<std::pair<std::string, Rect>> names;
+        for (const Ref<CityMapSprite>& city :
+             GameManager::Instance()->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+            if (const std::optional<Bounds> plate = city->NamePlateBounds())
+            {
+                const Vec2 first(map.WorldToScreen(plate->min)), second(map.WorldToScreen(plate->max));
+                names.emplace_back(city->NamePlate()->GetComponentInChildren<UILabel>()->Text(),
+                                   Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+            }
+        return names;
+    }
+
     /// The player must see what he is to tap and what the tutorial tells him: neither the message nor an arrow may
     /// cover the target, an arrow hides no words and its tip rests on the control that it points at, and the message
     /// stays whole on the screen.
@@ -269,6 +289,20 @@ private:
                     << overlay.WorldToScreen(arrow->GetSceneObject().Position()).y;
             for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
                 EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
+        }
+        // Nor may the name of a city hide a thing on the map, or the words of a sign over it. Windows and the HUD
+        // stand over the map.
+        const bool isOverTheMap = catcher.TrackingCamera == GameManager::Instance()->m_MapCamera->CameraComponent() ||
+                                  catcher.TrackingObject->Path().starts_with("Interface/InfoLayer/");
+        for (const auto& [name, plate] : isOverTheMap ? CityNames() : decltype(CityNames()){})
+        {
+            if (!isControl)
+                EXPECT_FALSE(plate.Contains(control.Center()))
+                    << "the name " << name << " covers " << catcher.TrackingObject->Path();
+            else
+                for (const auto& [text, where] : WordsOfItsCard(catcher))
+                    EXPECT_FALSE(plate.Overlaps(Grown(where, -tolerance)))
+                        << "the name " << name << " covers \"" << text << '"';
         }
         if (const auto card = MessageCard())
         {

@@ -7,6 +7,11 @@
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
+#include "game/gui/items/UIBaseImage.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
@@ -17,6 +22,7 @@
 #include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 using namespace TutorialBuilder;
 using testing::ElementsAre;
@@ -133,6 +139,67 @@ TEST_F(Overlay, AnArrowStandsBesideItsTargetAndPointsAtIt)
     target->Destroy();
     Frames(2);
     EXPECT_NEAR(OnScreen(*Arrows().ActiveArrows().back()).y, 0.05f, 1e-4f) << "a lost target is the corner";
+}
+
+// A control has an extent, which a point has not: the tip rests on its edge, and the arrow leaves its card readable.
+TEST_F(Overlay, AnArrowRestsOnTheEdgeOfAControlAndHidesNoWordsOfItsCard)
+{
+    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
+        const Bounds box = AbsoluteWidgetBounds(part);
+        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    };
+    const Ref<SceneObject> depot = &Part("Depot");
+    Arrows().Show(depot, HudCamera(), {}, TutorialArrowStyle::Down);
+    Frames();
+    const Ref<UITutorialArrow> above = Arrows().ActiveArrows().back();
+    EXPECT_NEAR(OnScreen(*above).y * Screen::Size().y, onScreen(*depot, *HudCamera()).YMax(), 1);
+    EXPECT_NEAR(OnScreen(*above).x * Screen::Size().x, onScreen(*depot, *HudCamera()).Center().x, 2);
+    Arrows().Hide();
+
+    // Beside the plot quest's picture stand its words: the arrow goes round them.
+    Gui().LeftHud()->QuestPanel()->Show();
+    WaitUntil([] { return !Gui().LeftHud()->QuestPanel()->PlotQuestList()->Items().empty(); }, 5);
+    RunFor(1);
+    const Ref<UIQuestItem> quest = Gui().LeftHud()->QuestPanel()->PlotQuestList()->Items().front();
+    const Ref<SceneObject> picture = &quest->Image()->GetSceneObject();
+    Arrows().Show(picture, HudCamera(), {}, TutorialArrowStyle::Left);
+    Frames();
+    const Ref<UITutorialArrow> arrow = Arrows().ActiveArrows().back();
+    EXPECT_NE(arrow->Side(), TutorialArrowStyle::Left);
+    const Rect drawn = onScreen(arrow->GetSceneObject(), *Gui().m_TutorialCamera);
+    EXPECT_FALSE(drawn.Overlaps(onScreen(*picture, *HudCamera())));
+    for (const Ref<UILabel>& words : quest->GetComponentsInChildren<UILabel>())
+        if (!words->Text().empty())
+            EXPECT_FALSE(drawn.Overlaps(onScreen(words->GetSceneObject(), *HudCamera()))) << words->Text();
+    EXPECT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(drawn.Center())) << "it stays on the screen";
+}
+
+// The message goes where it hides nothing that a step points at, and comes back once the place is clear.
+TEST_F(Overlay, AMessageKeepsClearOfWhatTheStepPointsAt)
+{
+    const SceneObject& card = Message().Panel()->GetSceneObject();
+    const float left = -ScreenSize::Width() / 2, bottom = -ScreenSize::Height() / 2;
+    const Ref<SceneObject> corner = TargetAt({0.1f, 0.1f});
+    Catchers().Show(corner, HudCamera(), 0.05f);
+    Message().Show(CharacterIds::kAdviser, "Tap here.", TutorialMessageAnchor::BottomLeft);
+    RunFor(1);
+    EXPECT_NEAR(card.LocalPosition().x, -left - Message().Panel()->Size().x, 0.5f) << "in the other corner";
+    EXPECT_NEAR(card.LocalPosition().y, bottom, 0.5f);
+
+    Catchers().Hide();
+    RunFor(1);
+    EXPECT_NEAR(card.LocalPosition().x, left, 0.5f) << "back where it was asked to stand";
+
+    // With both bottom corners taken, it stands at an edge.
+    const Ref<SceneObject> other = TargetAt({0.9f, 0.1f});
+    Catchers().Show(corner, HudCamera(), 0.05f);
+    Catchers().Show(other, HudCamera(), 0.05f);
+    RunFor(1);
+    EXPECT_NEAR(card.LocalPosition().y, -Message().Panel()->Size().y / 2, 0.5f);
+    Catchers().Hide();
+    corner->Destroy();
+    other->Destroy();
 }
 
 TEST_F(Overlay, ArrowsAndCatchersAreFoundAgainByWhatTheyCarryAndKeptForLater)

@@ -273,21 +273,34 @@ Ref<Camera> PhaseClickMapTielayer::FindCamera()
 
 void PhaseClickMapTielayer::StartAction()
 {
-    FocusMapCameraOn(FindTarget());
+    const Ref<SceneObject> target = FindTarget();
+    FocusMapCameraOn(target);
+    if (const auto layer = target ? target->GetComponent<TieLayer>() : nullptr)
+        m_NamesAside.PutAwayAlong(layer->Route());
 }
 
-Ref<SceneObject> PhaseClickMapTransport::FindTarget()
+Ref<TransportLogic> PhaseClickMapTransport::FindTransport() const
 {
     const auto mine = TutorialUtility::GetMine(m_MineGroupId);
     if (!mine)
         return nullptr;
     for (const Ptr<TransportLogic>& transport : TransportManager::Instance()->Transport())
         if (IsRouteOf(*mine, transport->Route()))
-        {
-            const auto view = transport->View();
-            return view && !view->Segments().empty() ? Live(view->Segments().front()) : nullptr;
-        }
+            return transport;
     return nullptr;
+}
+
+Ref<SceneObject> PhaseClickMapTransport::FindTarget()
+{
+    const auto transport = FindTransport();
+    const auto view = transport ? transport->View() : nullptr;
+    return view && !view->Segments().empty() ? Live(view->Segments().front()) : nullptr;
+}
+
+void PhaseClickMapTransport::StartAction()
+{
+    if (const auto transport = FindTransport())
+        m_NamesAside.PutAwayAlong(transport->Route());
 }
 
 Ref<Camera> PhaseClickMapTransport::FindCamera()

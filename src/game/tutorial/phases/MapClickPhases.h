@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/tutorial/phases/PhaseClick.h"
+#include "game/tutorial/phases/PhaseTargets.h"
 
 #include <vector>
 
 class BaseQuarterLogic;
 class MineLogic;
 class RouteLogic;
+class TransportLogic;
 enum class QuarterState;
 
 // Taps on the world map and on the city screen. The kinds that take a mine group work on its active mine; the map
@@ -118,10 +120,12 @@ public:
 
 private:
     void StartAction() override;
+    void CompleteAction() override { m_NamesAside.BringBack(); }
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;
 
     int m_MineGroupId;
+    PhaseTargets::NamesAside m_NamesAside;
 };
 
 /// Taps the engine of a transport on one of a mine's routes. The camera stays where it is.
@@ -131,10 +135,14 @@ public:
     explicit PhaseClickMapTransport(int mineGroupId) : m_MineGroupId(mineGroupId) {}
 
 private:
+    void StartAction() override;
+    void CompleteAction() override { m_NamesAside.BringBack(); }
+    [[nodiscard]] Ref<TransportLogic> FindTransport() const;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;
 
     int m_MineGroupId;
+    PhaseTargets::NamesAside m_NamesAside;
 };
 
 /// Taps a quarter of the city on the screen: a given one, or the first of an item in a state, also once it has been

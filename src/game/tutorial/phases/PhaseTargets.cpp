@@ -8,8 +8,11 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/map/containers/MapContainers.h"
 #include "game/tutorial/engine/TutorialUtility.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/routes/RouteLogic.h"
 
 #include <algorithm>
 
@@ -68,5 +71,34 @@ std::vector<Ref<MineLogic>> ActiveMines(const std::vector<int>& mineGroupIds)
         if (const auto mine = TutorialUtility::GetMine(id); mine && std::ranges::find(mines, mine) == mines.end())
             mines.push_back(mine);
     return mines;
+}
+void NamesAside::PutAwayAlong(const Ref<RouteLogic>& route)
+{
+    // About as far as the picture of a vehicle reaches round its middle, in map units.
+    constexpr float kReach = 40;
+    constexpr int kSamples = 50;
+    const auto game = GameManager::Instance();
+    if (!route || !game || !game->m_cityMapContainer)
+        return;
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+        {
+            const Ref<SceneObject> name = city->NamePlate();
+            const Rect reach = Rect::FromCorners(Vec2(plate->min) - kReach, Vec2(plate->max) + kReach);
+            for (int sample = 0; sample <= kSamples; ++sample)
+                if (reach.Contains(Vec2(route->GetPoint(static_cast<float>(sample) / kSamples).m_Position)))
+                {
+                    name->SetActive(false);
+                    m_PutAway.push_back(name);
+                    break;
+                }
+        }
+}
+
+void NamesAside::BringBack()
+{
+    for (const Ref<SceneObject>& name : std::exchange(m_PutAway, {}))
+        if (name)
+            name->SetActive(true);
 }
 } // namespace PhaseTargets

@@ -8,6 +8,7 @@
 
 class Camera;
 class MineLogic;
+class RouteLogic;
 
 /// Where the tutorial's steps find their targets and the cameras that show them. Each answers null when there is none.
 namespace PhaseTargets
@@ -41,4 +42,16 @@ void FocusMapCamera(Vec3 position);
 
 /// The active mines of the groups, in order, skipping missing groups, groups without one and repeats.
 [[nodiscard]] std::vector<Ref<MineLogic>> ActiveMines(const std::vector<int>& mineGroupIds);
+
+/// Puts away the names of the cities that would hide a vehicle on its route, and brings them back afterwards: a step
+/// that points at a tie layer or a train beside a city shows the vehicle itself, not the city's name.
+class NamesAside
+{
+public:
+    void PutAwayAlong(const Ref<RouteLogic>& route);
+    void BringBack();
+
+private:
+    std::vector<Ref<SceneObject>> m_PutAway;
+};
 } // namespace PhaseTargets
