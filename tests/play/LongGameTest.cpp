@@ -3,6 +3,7 @@
 // guide or a tutorial marks on the screen. Waits pass as a player's time away, and now and then the game is quit and
 // started again. No money or goods are given.
 
+#include "base/Random.h"
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -30,6 +31,7 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/PlayTest.h"
+#include "toolkit/text/TextBlock.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -91,6 +93,9 @@ protected:
     void SetUp() override
     {
         KeepFirstTutorial();
+        // Another run of luck: drops, breakdowns and map events.
+        if (const char* seed = std::getenv("TARNWICK_LONG_GAME_SEED"))
+            Random::Seed(std::strtoull(seed, nullptr, 10));
         LaunchGame();
     }
 
@@ -160,15 +165,15 @@ protected:
     }
 
     /// Until it has stood still on the screen for a moment, as the column moves up after a quest has gone.
-    void WaitUntilStill(const SceneObject& object)
+    void WaitUntilStill(const Ref<Component>& part)
     {
         std::optional<Vec2> last;
-        for (float still = 0, waited = 0; still < 0.3f && waited < 5; waited += kFrameTime)
+        for (float still = 0, waited = 0; part && still < 0.3f && waited < 5; waited += kFrameTime)
         {
             std::optional<Vec2> now;
             try
             {
-                now = Spot(object).point;
+                now = Spot(*part).point;
             }
             catch (const std::runtime_error&)
             {}
@@ -280,11 +285,14 @@ protected:
             if (!buy || !isOpen(*card) || !IsOnTop("UITinyShopWindow"))
                 continue;
             const int gold = Gold();
+            std::vector<std::string> offer = Mapped(card->GetComponentsInChildren<TextBlock>(), &TextBlock::Text);
+            std::erase(offer, "");
             Tap(*buy);
             RunFor(1);
             ASSERT_LT(Gold(), gold) << "at quest " << quest.ItemId() << " the player runs short and cannot pay with "
                                     << gold << " gold; " << WhatIsShown();
             m_GoldForShortages += gold - Gold();
+            m_Shortages.push_back(fmt::format("{} [{}] {} gold", quest.ItemId(), fmt::join(offer, " "), gold - Gold()));
         }
         RunFor(1);
     }
@@ -337,8 +345,6 @@ protected:
             10);
         RunFor(0.5f);
         const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
-        if (!rows.empty())
-            WaitUntilStill(rows.front()->GetSceneObject());
         if (rows.empty())
         {
             ASSERT_LT(m_Stalled, kHopelessWait) << "no quest is offered; " << WhatIsShown();
@@ -347,6 +353,10 @@ protected:
             return;
         }
         const Ref<UIQuestItem> row = rows.front();
+        WaitUntilStill(row);
+        // It went while the column moved.
+        if (!row || !row->GetQuest())
+            return;
         const Ref<Quest> quest = row->GetQuest();
         const std::string progress = ProgressOf(*quest);
         if (progress != m_Progress)
@@ -447,6 +457,7 @@ protected:
     int m_QuestsSinceRestart = 0;
     int m_Restarts = 0;
     int m_GoldForShortages = 0;
+    std::vector<std::string> m_Shortages;
     std::vector<int> m_Closed;
     std::chrono::seconds m_Away{};
 
@@ -488,5 +499,6 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
                              "gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
-                             m_GoldForShortages, fmt::join(m_Closed, " "));
+                             m_GoldForShortages, fmt::join(m_Closed, " "))
+              << fmt::format("Bought: {}\n", fmt::join(m_Shortages, "; ")) << WhatIsShown() << "\n";
 }
