@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "game/gui/controls/ScreenSize.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
 #include "toolkit/widgets/UILabel.h"
@@ -43,6 +44,7 @@ void UITutorialArrow::Forget()
     Userdata = {};
     m_WordsOf = nullptr;
     m_Words.clear();
+    m_Neighbours.clear();
 }
 
 void UITutorialArrow::FindWordsBeside()
@@ -61,6 +63,15 @@ void UITutorialArrow::FindWordsBeside()
     for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
         if (!label->GetSceneObject().IsChildOf(*TrackingObject))
             m_Words.push_back(label);
+    // Nor may it lie on another button of the window, lest it seem to point there.
+    m_Neighbours.clear();
+    if (const auto window = TrackingObject->GetComponentInParents<UIBaseWindow>())
+        for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+        {
+            SceneObject& other = button->GetSceneObject();
+            if (!other.IsChildOf(*TrackingObject) && !TrackingObject->IsChildOf(other))
+                m_Neighbours.push_back(&other);
+        }
 }
 
 UITutorialArrow::Pose UITutorialArrow::PoseFor(TutorialArrowStyle side, Vec2 centre,
@@ -103,7 +114,7 @@ UITutorialArrow::Pose UITutorialArrow::PoseFor(TutorialArrowStyle side, Vec2 cen
     return pose;
 }
 
-bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box) const
+bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, bool ofNeighbours) const
 {
     const Rect screen{0, 0, 1, 1};
     if (pose.area.x < screen.x || pose.area.y < screen.y || pose.area.XMax() > 1 || pose.area.YMax() > 1)
@@ -114,6 +125,13 @@ bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box) 
         if (label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
             if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera);
                 words && words->Overlaps(pose.area))
+                return false;
+    // A backdrop that takes the taps round the window is no neighbour.
+    constexpr float kLargestNeighbour = 0.25f;
+    for (const Ref<SceneObject>& other : ofNeighbours ? m_Neighbours : std::vector<Ref<SceneObject>>{})
+        if (other && other->IsActiveInHierarchy())
+            if (const auto area = TutorialOverlay::ViewportRect(other, TrackingCamera);
+                area && AreaOf(*area) < kLargestNeighbour && area->Overlaps(pose.area))
                 return false;
     return true;
 }
@@ -126,14 +144,19 @@ void UITutorialArrow::UpdatePlace()
     const std::optional<Rect> box = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
     const Vec2 centre = target.value_or(Vec2(0));
     const bool isControl = box && box->width > kLeastExtent && box->height > kLeastExtent;
-    // A control's arrow keeps to its own side while that hides nothing; else it stands where it hides no words of the
-    // control's card and stays on the screen.
-    if (isControl && !IsClear(PoseFor(m_Side, centre, box), box))
+    // A control's arrow keeps to its own side while that hides nothing; else it stands where it hides nothing, or at
+    // least no words of the control's card, and stays on the screen.
+    if (isControl && !IsClear(PoseFor(m_Side, centre, box), box, true))
     {
         const bool isAcross = Style == Left || Style == Right;
         const TutorialArrowStyle sides[] = {Style, Opposite(Style), isAcross ? Up : Left, isAcross ? Down : Right};
-        const auto clear =
-            std::ranges::find_if(sides, [&](auto side) { return IsClear(PoseFor(side, centre, box), box); });
+        const auto clearOf = [&](bool ofNeighbours) {
+            return std::ranges::find_if(
+                sides, [&](auto side) { return IsClear(PoseFor(side, centre, box), box, ofNeighbours); });
+        };
+        auto clear = clearOf(true);
+        if (clear == std::end(sides))
+            clear = clearOf(false);
         m_Side = clear == std::end(sides) ? Style : *clear;
     }
     const Pose pose = PoseFor(isControl ? m_Side : Style, centre, box);

@@ -39,7 +39,8 @@ public:
     Vec2 ViewportOffset{};
 
     void Forget();
-    /// The side that it stands on: its style's, unless that hides words of the card that it points into.
+    /// The side that it stands on: its style's, unless that hides words of the card that it points into or another
+    /// button of the window.
     [[nodiscard]] TutorialArrowStyle Side() const { return m_Side; }
     /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge.
     void UpdatePlace();
@@ -55,10 +56,11 @@ private:
 
     void FindWordsBeside();
     [[nodiscard]] Pose PoseFor(TutorialArrowStyle side, Vec2 centre, const std::optional<Rect>& box) const;
-    /// On the screen, and over neither the target nor the words beside it.
-    [[nodiscard]] bool IsClear(const Pose& pose, const std::optional<Rect>& box) const;
+    /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window.
+    [[nodiscard]] bool IsClear(const Pose& pose, const std::optional<Rect>& box, bool ofNeighbours) const;
 
     Ref<SceneObject> m_WordsOf;
     std::vector<Ref<UILabel>> m_Words;
+    std::vector<Ref<SceneObject>> m_Neighbours;
     TutorialArrowStyle m_Side = TutorialArrowStyle::Down;
 };
