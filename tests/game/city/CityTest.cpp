@@ -292,36 +292,17 @@ TEST_F(CityTest, AnyOneKeyMayBeMissingOrAbsurd)
     const Dictionary stored = StoredProfile();
 
     constexpr std::array kSections{"CityScreenManager", "CityReputationManager"};
-    std::set<std::string> keys;
-    for (const char* name : kSections)
-    {
-        Value section = List{Required(stored, name)};
-        VisitAll(section, [&](Value& each) {
-            if (const Dictionary* record = each.IfDictionary())
-                for (const auto& entry : *record)
-                    keys.insert(entry.first);
-        });
-    }
+    const std::set<std::string> keys = KeysOfRecords(stored, kSections);
     ASSERT_THAT(keys, testing::IsSupersetOf({"linked_routes", "remainTaxTime", "mode", "remainTime", "amount"}));
     for (const std::string& key : keys)
     {
-        std::vector<Value> absurdities{Value(), Value(-7), Value(kMaxInt)};
-        // Beyond what a float holds.
-        if (key.ends_with("Time") || key.ends_with("_time"))
-            absurdities.emplace_back(1e300);
-        for (const Value& absurd : absurdities)
+        for (const Value& absurd : Absurdities(key.ends_with("Time") || key.ends_with("_time")))
         {
             SCOPED_TRACE(key + " = " + Json::Write(absurd));
-            Dictionary profile = stored;
-            for (const char* name : kSections)
-            {
-                Value section = List{profile[name]};
-                VisitAll(section, [&](Value& each) {
-                    if (Dictionary* record = each.IfDictionary(); record && record->Contains(key))
-                        absurd.IsNull() ? void(record->Remove(key)) : void((*record)[key] = absurd);
-                });
-                profile[name] = section.AsList()[0];
-            }
+            const Dictionary profile = WithRecordsEdited(stored, kSections, [&](Dictionary& record) {
+                if (record.Contains(key))
+                    absurd.IsNull() ? void(record.Remove(key)) : void(record[key] = absurd);
+            });
             WriteProfile(Json::Write(profile));
             KillAndRestartAfter(1h);
             ASSERT_TRUE(GameManager::RestoreSuccessFlag());

@@ -159,37 +159,17 @@ TEST_F(FleetSaveTest, AnyOneKeyMayBeMissingOrAbsurd)
 {
     StartBusy();
     const Dictionary stored = Stored();
-    std::set<std::string> keys;
-    for (const char* name : kSections)
+    for (const std::string& key : KeysOfRecords(stored, kSections))
     {
-        Value section = List{Required(stored, name)};
-        VisitAll(section, [&](Value& each) {
-            if (const Dictionary* record = each.IfDictionary())
-                for (const auto& entry : *record)
-                    keys.insert(entry.first);
-        });
-    }
-    for (const std::string& key : keys)
-    {
-        std::vector<Value> absurdities{Value(), Value(-7), Value(kMaxInt)};
-        // Beyond what a float holds.
-        if (key.ends_with("time"))
-            absurdities.emplace_back(1e300);
-        for (const Value& absurd : absurdities)
+        for (const Value& absurd : Absurdities(key.ends_with("time")))
         {
             SCOPED_TRACE(key + " = " + Json::Write(absurd));
-            Dictionary profile = stored;
-            for (const char* name : kSections)
-            {
-                Value section = List{profile[name]};
-                VisitAll(section, [&](Value& each) {
-                    // A factor that is missing refuses its record, and is logged.
-                    if (Dictionary* record = each.IfDictionary(); record && record->Contains(key) && key != "factors")
-                        absurd.IsNull() && !record->Contains("TStartPay") ? void(record->Remove(key))
-                                                                          : void((*record)[key] = absurd);
-                });
-                profile[name] = section.AsList()[0];
-            }
+            const Dictionary profile = WithRecordsEdited(stored, kSections, [&](Dictionary& record) {
+                // A factor that is missing refuses its record, and is logged.
+                if (record.Contains(key) && key != "factors")
+                    absurd.IsNull() && !record.Contains("TStartPay") ? void(record.Remove(key))
+                                                                     : void(record[key] = absurd);
+            });
             // Unsent statistics would pile up and slow every start.
             for (const auto& entry : std::filesystem::directory_iterator(m_Platform.folder / ""))
                 std::filesystem::remove_all(entry);

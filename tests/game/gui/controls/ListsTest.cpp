@@ -39,6 +39,18 @@ protected:
         return list;
     }
     UIScrollBar& Bar() const { return *m_Root->GetComponentInChildren<UIScrollBar>(); }
+
+    /// A dragged panel that shows 200 x 200 of content as wide as asked, with a scroll bar that follows it.
+    Ref<SceneObject> AddPanel(int contentWidth)
+    {
+        return Add(fmt::format(R"({{"children": [
+            {{"name": "Panel", "components": [{{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}}, {{"type": "UIDraggablePanel"}}],
+              "children": [{{"scale": [{}, 100, 1], "components": [{{"class": "UISprite"}}]}}]}},
+            {{"components": [{{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}}, {{"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}}],
+              "children": [{{"name": "Bar", "components": [{{"class": "UISprite"}}]}}]}}]}})",
+                               contentWidth))
+            ->FindChild("Panel");
+    }
 };
 
 class EitherList : public Lists, public testing::WithParamInterface<const char*>
@@ -134,12 +146,7 @@ TEST_P(EitherList, TheBarOfAListThatFitsIsFull)
 
 TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
 {
-    const auto panel = Add(R"({"children": [
-        {"name": "Panel", "components": [{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}, {"type": "UIDraggablePanel"}],
-         "children": [{"scale": [1200, 100, 1], "components": [{"class": "UISprite"}]}]},
-        {"components": [{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}, {"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}],
-         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")
-                           ->FindChild("Panel");
+    const auto panel = AddPanel(1200);
     Frames();
     EXPECT_EQ(Bar().Alpha(), 0);
     for (const auto& [x, value, squeeze] : {std::tuple(-500.f, 0.5f, 1.f), {300.f, 0.f, 0.7f}, {-1900.f, 1.f, 0.5f}})
@@ -156,12 +163,7 @@ TEST_F(Lists, APanelsBarShrinksBeyondTheEndAndFadesAtRest)
 
 TEST_F(Lists, TheBarOfAPanelThatFitsIsFull)
 {
-    const auto panel = Add(R"({"children": [
-        {"name": "Panel", "components": [{"type": "UIPanel", "clipRange": [0, 0, 200, 200]}, {"type": "UIDraggablePanel"}],
-         "children": [{"scale": [150, 100, 1], "components": [{"class": "UISprite"}]}]},
-        {"components": [{"type": "UIScrollBar", "background": "Bar", "foreground": "Bar"}, {"type": "UIScrollBarControllerPlus", "m_draggablePanel": "Panel"}],
-         "children": [{"name": "Bar", "components": [{"class": "UISprite"}]}]}]})")
-                           ->FindChild("Panel");
+    const auto panel = AddPanel(150);
     Frames();
     panel->SetLocalX(40);
     Frames();
