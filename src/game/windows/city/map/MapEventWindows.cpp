@@ -28,11 +28,11 @@ void ShowCharacter(const MapEventItem& item, UIBaseImage& picture, Ref<UILabel> 
         ShowText(name, character->Name());
 }
 
-/// The frame behind the text is as high as its vertical scale.
-void SetFrameHeight(Ref<SceneObject> frame, float height)
+/// The frame behind the text is as high as its vertical scale. It reaches further down where nothing is listed below.
+void ShowFrame(Ref<SceneObject> frame, bool withList)
 {
     if (frame)
-        frame->SetLocalScale({frame->LocalScale().x, height, frame->LocalScale().z});
+        frame->SetLocalScale({frame->LocalScale().x, withList ? 218.0f : 310.0f, frame->LocalScale().z});
 }
 } // namespace
 
@@ -93,7 +93,7 @@ void UIMapEventWindow::ShowPrice()
     else
         shown = false;
     ShowPart(m_ResourceItem, shown);
-    SetFrameHeight(m_DescriptionFrameSprite, shown ? DEFAULT_FRAME_HEIGHT : EXTENDED_FRAME_HEIGHT);
+    ShowFrame(m_DescriptionFrameSprite, shown);
 }
 
 void UIMapEventWindow::OnStartClick()
@@ -198,7 +198,7 @@ void UIMapEventResultWindow::OnOpened(const Any& context)
     else
         ShowText(m_ResultLabel, "");
     ShowTextKey(m_TextLabel, m_IsSuccess ? item.m_SuccessMessageKey : item.m_FailureMessageKey);
-    SetFrameHeight(m_DescriptionFrameSprite, m_RowCount > 0 ? DEFAULT_FRAME_HEIGHT : EXTENDED_FRAME_HEIGHT);
+    ShowFrame(m_DescriptionFrameSprite, m_RowCount > 0);
 }
 
 void UIMapEventResultWindow::AddResourceItem(int id, int amount)

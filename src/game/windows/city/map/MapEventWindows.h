@@ -14,9 +14,6 @@ class UIResourceItem;
 class UIMapEventWindow final : public UIBaseWindow, public ITestScriptEntity
 {
 public:
-    static constexpr float DEFAULT_FRAME_HEIGHT = 218.0f;
-    static constexpr float EXTENDED_FRAME_HEIGHT = 310.0f;
-
     static void Describe(Fields<UIMapEventWindow>& fields);
 
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
@@ -43,9 +40,6 @@ private:
 class UIMapEventResultWindow final : public UIBaseWindow, public ITestScriptEntity
 {
 public:
-    static constexpr float DEFAULT_FRAME_HEIGHT = 218.0f;
-    static constexpr float EXTENDED_FRAME_HEIGHT = 310.0f;
-
     static void Describe(Fields<UIMapEventResultWindow>& fields);
 
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
