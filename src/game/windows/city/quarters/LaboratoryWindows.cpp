@@ -1,7 +1,6 @@
 #include "game/windows/city/quarters/LaboratoryWindows.h"
 
 #include "base/Maths.h"
-#include "engine/Frame.h"
 #include "game/common/GameError.h"
 #include "game/content/LocMan.h"
 #include "game/economy/GameErrorHandler.h"
@@ -15,7 +14,6 @@
 #include "game/gui/items/UIResourceWidget.h"
 #include "game/gui/rewards/UIPurchaseButton.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/Guide.h"
 
 namespace
@@ -37,11 +35,6 @@ int RoundedHours(const ContractItem& contract)
 
 void UILabQuarterWindow::Describe(Fields<UILabQuarterWindow>& fields)
 {
-    fields.Required("m_WindowCaption", &UILabQuarterWindow::m_WindowCaption);
-    fields.Required("m_DescriptionLabel", &UILabQuarterWindow::m_DescriptionLabel);
-    fields.Required("m_QuarterImage", &UILabQuarterWindow::m_QuarterImage);
-    fields.Required("m_ContractResource", &UILabQuarterWindow::m_ContractResource);
-    fields.Required("m_ContractTimer", &UILabQuarterWindow::m_ContractTimer);
     fields.Required("m_PremiumTimer", &UILabQuarterWindow::m_PremiumTimer);
     fields.Required("m_RegularMessageLabel", &UILabQuarterWindow::m_RegularMessageLabel);
     fields.Required("m_PremiumMessageLabel", &UILabQuarterWindow::m_PremiumMessageLabel);
@@ -59,18 +52,14 @@ void UILabQuarterWindow::OnOpened(const Any& context)
     if (!m_Quarter)
         return Close();
     const QuarterItem& item = *m_Quarter->Item();
-    ShowText(m_WindowCaption, item.Name());
-    ShowText(m_DescriptionLabel, item.Description());
+    ShowQuarter(item, "lab_window_timer_caption");
     m_QuarterImage->SetTextureId(item.m_itemId);
-    ShowTextKey(m_ContractTimer->CaptionLabel(), "lab_window_timer_caption");
-    m_ContractTimer->UpdateTime(0);
     ShowTextKey(m_PremiumTimer->CaptionLabel(), "lab_window_paid_time_left");
     m_PremiumTimer->UpdateTime(0);
     ShowOffer();
     OnTap(this, m_PurchaseButton, &UILabQuarterWindow::Purchase);
     CloseOnTap(this, {m_CloseButton});
-    RefreshContent();
-    m_NextRefreshTime = Time::GameTime() + REFRESH_CONTENT_INTERVAL;
+    StartRefreshing();
 }
 
 void UILabQuarterWindow::ShowOffer()
@@ -120,24 +109,11 @@ void UILabQuarterWindow::RefreshContent()
                                             : "");
 }
 
-void UILabQuarterWindow::EachFrame()
-{
-    if (Time::GameTime() < m_NextRefreshTime)
-        return;
-    RefreshContent();
-    m_NextRefreshTime = Time::GameTime() + REFRESH_CONTENT_INTERVAL;
-}
-
 void UILabQuarterWindow::Purchase()
 {
     if (Ptr<GameError> error; !m_Quarter->ActivatePremiumMode(&error))
         GameErrorHandler::Handle(error);
     RefreshContent();
-}
-
-void UILabQuarterWindow::PlaySoundOnOpen()
-{
-    SoundManager::Instance()->PlaySound("sfx_016");
 }
 
 void UILabInfoWindow::Describe(Fields<UILabInfoWindow>& fields)

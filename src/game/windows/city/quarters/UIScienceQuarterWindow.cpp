@@ -1,6 +1,5 @@
 #include "game/windows/city/quarters/UIScienceQuarterWindow.h"
 
-#include "engine/Frame.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/ToolsRules.h"
 #include "game/economy/items/ContractItem.h"
@@ -10,7 +9,6 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceWidget.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/presentation/sound/SoundManager.h"
 #include "game/shop/UIResearchWindowContext.h"
 
 namespace
@@ -21,11 +19,7 @@ constexpr int kLastEarlyLevel = 2;
 
 void UIScienceQuarterWindow::Describe(Fields<UIScienceQuarterWindow>& fields)
 {
-    fields.Required("m_WindowCaption", &UIScienceQuarterWindow::m_WindowCaption);
     fields.Required("m_LevelLabel", &UIScienceQuarterWindow::m_LevelLabel);
-    fields.Required("m_DescriptionLabel", &UIScienceQuarterWindow::m_DescriptionLabel);
-    fields.Required("m_ContractResource", &UIScienceQuarterWindow::m_ContractResource);
-    fields.Required("m_ContractTimer", &UIScienceQuarterWindow::m_ContractTimer);
     fields.Required("m_ResearchMessageLabel", &UIScienceQuarterWindow::m_ResearchMessageLabel);
     fields.Required("m_UpgradeMessage1Label", &UIScienceQuarterWindow::m_UpgradeMessage1Label);
     fields.Required("m_UpgradeMessage2Label", &UIScienceQuarterWindow::m_UpgradeMessage2Label);
@@ -35,7 +29,6 @@ void UIScienceQuarterWindow::Describe(Fields<UIScienceQuarterWindow>& fields)
     fields.Required("m_CloseButton", &UIScienceQuarterWindow::m_CloseButton);
     fields.Required("m_UpgradeAvailableContent", &UIScienceQuarterWindow::m_UpgradeAvailableContent);
     fields.Required("m_UpgradeNotAvailableContent", &UIScienceQuarterWindow::m_UpgradeNotAvailableContent);
-    fields.Required("m_QuarterImage", &UIScienceQuarterWindow::m_QuarterImage);
 }
 REGISTER_CLASS(UIScienceQuarterWindow);
 
@@ -46,10 +39,7 @@ void UIScienceQuarterWindow::OnOpened(const Any& context)
     if (!m_Quarter)
         return Close();
     const QuarterItem& item = *m_Quarter->Item();
-    ShowText(m_WindowCaption, item.Name());
-    ShowText(m_DescriptionLabel, item.Description());
-    ShowTextKey(m_ContractTimer->CaptionLabel(), "science_quarter_timer_caption");
-    m_ContractTimer->UpdateTime(0);
+    ShowQuarter(item, "science_quarter_timer_caption");
     ShowTextKey(m_ResearchMessageLabel, "science_quarter_research_text");
     ShowTextKey(m_UpgradeMessage2Label, "science_quarter_upgrade_text");
     ShowTextKey(m_UpgradeMessage3Label, "science_quarter_max_upgrade_text");
@@ -60,10 +50,9 @@ void UIScienceQuarterWindow::OnOpened(const Any& context)
     OnTap(this, m_ResearchButton, &UIScienceQuarterWindow::OpenResearch);
     OnTap(this, m_UpgradeButton, &UIScienceQuarterWindow::OfferUpgrade);
     CloseOnTap(this, {m_CloseButton});
-    RefreshContent();
     UIResourceWidgetExtensions::DisplayContractReward(*m_ContractResource,
                                                       FindItem<ContractItem>(m_Quarter->ContractItemId()), "+");
-    m_NextRefreshTime = Time::GameTime() + REFRESH_CONTENT_INTERVAL;
+    StartRefreshing();
 }
 
 void UIScienceQuarterWindow::RefreshContent()
@@ -79,24 +68,11 @@ void UIScienceQuarterWindow::RefreshContent()
     m_UpgradeNotAvailableContent->SetActive(!upgradable);
 }
 
-void UIScienceQuarterWindow::EachFrame()
-{
-    if (Time::GameTime() < m_NextRefreshTime)
-        return;
-    RefreshContent();
-    m_NextRefreshTime = Time::GameTime() + REFRESH_CONTENT_INTERVAL;
-}
-
 void UIScienceQuarterWindow::OnFocused()
 {
     RefreshContent();
     if (!m_Quarter->IsWorking())
         Close();
-}
-
-void UIScienceQuarterWindow::PlaySoundOnOpen()
-{
-    SoundManager::Instance()->PlaySound("sfx_016");
 }
 
 void UIScienceQuarterWindow::OfferUpgrade()
