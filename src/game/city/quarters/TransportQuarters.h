@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/city/quarters/BaseQuarterLogic.h"
-#include "game/fleet/transport/ITransportSlotProvider.h"
+#include "game/common/ITransportSlotProvider.h"
 
 /// A quarter that gives service slots of one transport type while it works and its city is available.
 class TransportQuarterLogic : public BaseQuarterLogic, public ITransportSlotProvider

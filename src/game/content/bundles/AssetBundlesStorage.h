@@ -2,7 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "game/content/bundles/AssetBundleMeta.h"
-#include "game/content/bundles/ContentReports.h"
+#include "game/core/loading/ContentReports.h"
 
 #include <filesystem>
 #include <memory>

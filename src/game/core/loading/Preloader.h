@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/content/bundles/ContentReports.h"
+#include "game/core/loading/ContentReports.h"
 
 #include <optional>
 
