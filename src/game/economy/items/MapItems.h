@@ -26,24 +26,11 @@ using MapQuarterBonus = QuarterBonus;
 class MapQuarterItem final : public BaseItem
 {
 public:
-    enum class MapQuarterType
-    {
-        Administartion = 1,
-        TransportTrain = 2,
-        TransportWater = 3,
-        TransportAir = 4,
-        Storage = 5,
-        Residential = 6,
-        Trade = 7,
-        Industrial = 8,
-        Office = 9
-    };
-
     static void Describe(Fields<MapQuarterItem>& fields);
 
     ItemType Type() const override { return ItemType::MapQuarter; }
 
-    MapQuarterType m_type{};
+    QuarterType m_type{};
     std::vector<int> m_contracts;
     std::vector<MapQuarterBonus> m_bonuses;
     int m_TransportSlotAmount = 0;
