@@ -24,16 +24,6 @@ protected:
         StartLevel();
     }
 
-    /// Whether the guard lets its tutorial go on; a refusal's error is claimed.
-    template <class Guard, class... Args>
-    bool Passes(Args... args)
-    {
-        const auto& guard = Play<Guard>(args...);
-        if (Outcome(guard) == false)
-            ExpectFailed(guard);
-        return Outcome(guard).value_or(false);
-    }
-
     /// Running with no transport, so that only the test moves it on.
     static Ptr<Contract> Running(int routeId)
     {

@@ -55,14 +55,6 @@ protected:
         ExpectSucceeded(Play(phase));
         return {.m_GameMoney = Player().MoneyGame(), .m_RealMoney = Player().MoneyReal()};
     }
-    template <class Guard, class... Args>
-    bool Passes(Args... args)
-    {
-        const auto& guard = Play<Guard>(args...);
-        if (Outcome(guard) == false)
-            ExpectFailed(guard);
-        return Outcome(guard).value_or(false);
-    }
 };
 } // namespace
 
@@ -178,13 +170,7 @@ protected:
         StartLevel();
     }
 
-    bool Passes()
-    {
-        const auto& guard = Play<PhaseCheckStartMineEmployeeTutorial>();
-        if (Outcome(guard) == false)
-            ExpectFailed(guard);
-        return Outcome(guard).value_or(false);
-    }
+    bool Passes() { return PhaseTest::Passes<PhaseCheckStartMineEmployeeTutorial>(); }
 };
 } // namespace
 

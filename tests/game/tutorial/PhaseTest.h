@@ -82,6 +82,15 @@ protected:
         this->ExpectError("type=" + phase.ClassName() + " success=False");
     }
     void ExpectSucceeded(const TutorialPhase& phase) const { EXPECT_EQ(Outcome(phase), true) << phase.ClassName(); }
+    /// Whether the guard lets its tutorial go on; a refusal's error is claimed.
+    template <class Guard, class... Args>
+    bool Passes(Args... args)
+    {
+        const auto& guard = Play<Guard>(args...);
+        if (Outcome(guard) == false)
+            ExpectFailed(guard);
+        return Outcome(guard).value_or(false);
+    }
 
     Ptr<Tutorial> m_Tutorial;
 
