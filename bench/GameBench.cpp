@@ -184,7 +184,6 @@ struct WindowCase
 std::vector<WindowCase> WindowCases()
 {
     using namespace RunningContracts;
-    const std::string text(400, 'x');
     return {
         {"UISettingsWindow"},
         {"UIRestoreProfileWindow"},

@@ -36,8 +36,12 @@ std::string Base64::Decode(std::string_view text)
         else if (const std::size_t digit = kAlphabet.find(letter); digit != std::string_view::npos && padding == 0)
         {
             bits = bits << 6 | digit;
-            if ((count += 6) >= 8)
-                bytes += static_cast<char>(bits >> (count -= 8));
+            count += 6;
+            if (count >= 8)
+            {
+                count -= 8;
+                bytes += static_cast<char>(bits >> count);
+            }
         }
         else if (letter != ' ' && letter != '\t' && letter != '\r' && letter != '\n')
             throw std::runtime_error("The text is not Base64");

@@ -23,7 +23,7 @@ template <std::integral To, std::floating_point From>
         return Limits::max();
     if (value <= static_cast<From>(Limits::min()))
         return Limits::min();
-    return value == value ? static_cast<To>(value) : 0;
+    return std::isnan(value) ? 0 : static_cast<To>(value);
 }
 
 [[nodiscard]] constexpr int ToInt(std::floating_point auto value)

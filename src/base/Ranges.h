@@ -76,6 +76,8 @@ template <class Range, class Projection>
 [[nodiscard]] auto Mapped(const Range& range, Projection projection)
 {
     std::vector<std::decay_t<std::invoke_result_t<Projection&, std::ranges::range_reference_t<const Range>>>> results;
+    if constexpr (std::ranges::sized_range<const Range>)
+        results.reserve(std::ranges::size(range));
     for (const auto& element : range)
         results.push_back(std::invoke(projection, element));
     return results;

@@ -58,8 +58,9 @@ std::optional<Number> Parse(std::string_view text)
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const auto result = std::from_chars(begin, end, number);
     return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 } // namespace

@@ -54,6 +54,7 @@ struct Color32
 private:
     static constexpr std::uint8_t Byte(float channel)
     {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): only a positive channel is rounded here
         return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
     }
 };

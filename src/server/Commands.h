@@ -4,7 +4,7 @@
 
 inline constexpr int kStatusSuccess = 100;
 inline constexpr int kStatusRefused = 101;
-inline constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+inline constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 
 /// One command while it is being carried out.
 struct CommandCall

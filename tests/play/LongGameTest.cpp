@@ -111,7 +111,7 @@ protected:
                     spot.point.y < Screen::Height())
                     return spot;
             }
-            catch (const std::runtime_error&)
+            catch (const std::runtime_error&) // NOLINT(bugprone-empty-catch): a mark that has gone is not seen
             {}
             return std::nullopt;
         };

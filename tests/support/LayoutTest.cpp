@@ -216,6 +216,7 @@ void LayoutTest::CheckLayout(std::string_view view)
 
 void LayoutTest::CheckLayoutOf(const SceneObject& root, std::string_view view)
 {
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): the root outlives the check
     Check([&]() -> const SceneObject& { return root; }, view);
 }
 

@@ -44,6 +44,7 @@ void WriteMap(const Sources& sources, int item, float zoom, const Path& output)
 }
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): before the try only a mistake in the options below can throw
 int main(int argc, char** argv)
 {
     std::string sources, output, preview, print;

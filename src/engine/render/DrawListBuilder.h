@@ -55,5 +55,5 @@ private:
     View m_View;
     std::vector<Piece> m_Pieces;
     /// For each cell, the latest call of the pass that draws there.
-    std::array<std::uint16_t, kColumns * kRows> m_LatestCall{};
+    std::array<std::uint16_t, std::size_t{kColumns} * kRows> m_LatestCall{};
 };

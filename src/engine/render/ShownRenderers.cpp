@@ -65,6 +65,7 @@ void ShownRenderers::Measure()
 bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras)
 {
     std::vector<Sight> sights;
+    sights.reserve(cameras.size());
     for (const Camera* camera : cameras)
         sights.emplace_back(*camera);
 

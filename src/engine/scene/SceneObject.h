@@ -187,7 +187,7 @@ private:
             [](Object& component, void* result) {
                 return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
             },
-            &found);
+            static_cast<void*>(&found));
         return found;
     }
     template <class T>

@@ -46,6 +46,7 @@ void Stage::RunFrameHook(FrameHook hook)
     auto& list = m_FrameHooks[static_cast<std::size_t>(hook)];
 
     // By index: the hooks may show further components, which join at the end and wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = list.size(); index < count; ++index)
         if (Component* component = list[index].Get(); component && component->m_Shown)
             Guarded(*component, [&] { (component->*call)(); });
@@ -63,6 +64,8 @@ void Stage::RunFrameHook(FrameHook hook)
 template <class IsDue>
 void Stage::ResumeRoutinesIf(IsDue isDue)
 {
+    // By index: a routine may start others, which join at the end and wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = m_Routines.size(); index < count; ++index)
         if (RunningRoutine* routine = m_Routines[index].Get(); routine && isDue(routine->m_Routine.CurrentWait()))
             routine->Resume();

@@ -13,7 +13,7 @@ struct CheckResult
     explicit operator bool() const { return m_Success; }
 
     bool m_Success = false;
-    std::string m_Message{};
-    std::string m_FixActionMessage{};
-    Action m_FixAction{};
+    std::string m_Message;
+    std::string m_FixActionMessage;
+    Action m_FixAction;
 };

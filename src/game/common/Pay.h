@@ -67,7 +67,7 @@ struct Pay
     int m_GameMoney = 0;
     /// Gold.
     int m_RealMoney = 0;
-    std::vector<ItemPrice> m_Items{};
+    std::vector<ItemPrice> m_Items;
     int m_Experience = 0;
-    std::vector<CityReputation> m_CityReputations{};
+    std::vector<CityReputation> m_CityReputations;
 };

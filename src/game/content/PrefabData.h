@@ -17,8 +17,12 @@ public:
     /// Null when the template is missing.
     static Ref<T> Instance()
     {
-        if (!m_pInternal && (m_pInternal = static_cast<T*>(detail::LoadPrefabData(typeid(T)).Get())))
-            static_cast<PrefabData&>(*m_pInternal).Init();
+        if (!m_pInternal)
+        {
+            m_pInternal = static_cast<T*>(detail::LoadPrefabData(typeid(T)).Get());
+            if (m_pInternal)
+                static_cast<PrefabData&>(*m_pInternal).Init();
+        }
         return m_pInternal;
     }
 
@@ -27,6 +31,9 @@ protected:
     virtual void Init() {}
 
 private:
+    friend T;
+    PrefabData() = default;
+
     // The template lives as long as the content does, and takes this with it.
     static inline Ref<T> m_pInternal;
 };

@@ -18,6 +18,7 @@ std::filesystem::path DownloadFile(std::string_view suffix)
 }
 
 /// Leaves the answer empty when the request fails.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine Fetch(std::string url, std::string& answer)
 {
     const WebRequest request = WebRequest::Get(std::move(url));

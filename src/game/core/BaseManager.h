@@ -32,4 +32,8 @@ public:
             known = static_cast<T*>(detail::FindRegisteredManager(typeid(T)).Get());
         return known;
     }
+
+private:
+    friend T;
+    Manager() = default;
 };

@@ -21,5 +21,8 @@ public:
     [[nodiscard]] static bool IsInstantiated() { return static_cast<bool>(s_Instance); }
 
 private:
+    friend T;
+    ComponentSingleton() = default;
+
     static inline Ref<T> s_Instance;
 };

@@ -193,7 +193,7 @@ void GUIManager::SetHudVisibility(bool visible)
 
 void GUIManager::RegisterDropCollectionPoint(std::string key, Ref<SceneObject> point)
 {
-    m_DropCollectionPoints[std::move(key)] = point;
+    m_DropCollectionPoints[key] = point;
 }
 
 Ref<SceneObject> GUIManager::GetDropCollectionPoint(const std::string& key) const

@@ -99,8 +99,11 @@ void UIDropView::WhenDestroyed()
 void UIDropView::AfterLateFrame()
 {
     if (m_State == DropViewState::WaitingForCollect && DropManager::Instance()->AutocollectEnabled())
-        if ((m_AutocollectCountdown -= Time::DeltaTime()) <= 0)
+    {
+        m_AutocollectCountdown -= Time::DeltaTime();
+        if (m_AutocollectCountdown <= 0)
             Collect();
+    }
 
     if (m_State == DropViewState::Emiting || m_State == DropViewState::WaitingForCollect)
         PlaceOverMap(PlaceOnArc());

@@ -11,7 +11,7 @@ struct RetainMineAdminProfile
     int m_AdministratorItemId = 0;
     /// How many posts the player fills with administrators of his own.
     int m_AdministratorItemsAmount = 0;
-    std::vector<std::string> m_AdministratorFacebookUserIds{};
+    std::vector<std::string> m_AdministratorFacebookUserIds;
 };
 
 /// Keeps the friends who work as mine administrators. TODO(social)

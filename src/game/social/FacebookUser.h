@@ -28,7 +28,7 @@ struct FacebookUser
 
     std::string Id;
     std::string Name;
-    std::optional<FacebookUserPicture> Picture{};
+    std::optional<FacebookUserPicture> Picture;
     /// Has the game.
     bool Installed = false;
 };

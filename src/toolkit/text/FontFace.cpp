@@ -34,7 +34,7 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& source)
         static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), source.left, source.top, {}};
     for (int row = 0; row < bitmap.height; ++row)
     {
-        const uint8_t* start = source.bitmap.buffer + row * source.bitmap.pitch;
+        const uint8_t* start = source.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * source.bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
     }
     return bitmap;

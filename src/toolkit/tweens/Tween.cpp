@@ -110,6 +110,7 @@ template <class Visit>
 void ForEachTween(Visit visit)
 {
     const RunningTweens& tweens = Static<RunningTweens>();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as said above
     for (size_t index = 0, count = tweens.size(); index < count; ++index)
         if (TweenState* tween = tweens[index].Get())
             visit(*tween);

@@ -79,9 +79,11 @@ public:
     T to;
 
 protected:
-    explicit ValueTweener(const T& resting) : from(resting), to(resting) {}
-
     void OnUpdate(float factor) override { SetCurrent(factor == 1 ? to : LerpUnclamped(from, to, factor)); }
+
+private:
+    friend Self;
+    explicit ValueTweener(const T& resting) : from(resting), to(resting) {}
 };
 
 /// Fades the widget on its object, else the panel there, else the first widget below.

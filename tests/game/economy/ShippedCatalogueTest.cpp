@@ -444,7 +444,7 @@ TEST_F(ShippedCatalogue, TheMainMapIsAWorldWithEveryKindOfThingInIt)
     std::multiset<bool> tunnels;
     for (const BridgeProfile& bridge : Assets::Load<BridgeProfileData>(BridgeProfileData::kPath)->m_BridgeProfiles)
         tunnels.insert(Item<BridgeItem>(bridge.m_ItemId).m_IsTunnel);
-    EXPECT_TRUE(tunnels.count(false) >= 2 && tunnels.count(true) >= 1);
+    EXPECT_TRUE(tunnels.count(false) >= 2 && tunnels.contains(true));
     EXPECT_FALSE(MapBuildingProfileData::LoadProfiles()->m_ProfileList.empty());
     EXPECT_FALSE(MapQuarterProfileData::LoadProfiles()->m_ProfileList.empty());
     EXPECT_FALSE(All<MapEventItem>().empty());

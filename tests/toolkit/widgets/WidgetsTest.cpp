@@ -65,7 +65,7 @@ TEST_F(Widgets, SlicedSpritesKeepTheirBordersAndTiledOnesCutTheLastTile)
     EXPECT_THAT(Edges(*sliced, 1), ElementsAre(-40, -32, -8, 0));
     EXPECT_THAT(Edges(*squeezed, 0), ElementsAre(0, 5, 10));
     EXPECT_THAT(Edges(*tiled, 0), ElementsAre(0, 10, 30, 50, 60, 70));
-    EXPECT_FLOAT_EQ(tiled->Geometry().Vertices()[3 * 4].uv.x, 20.f / 64);
+    EXPECT_FLOAT_EQ(tiled->Geometry().Vertices()[std::size_t{3} * 4].uv.x, 20.f / 64);
 }
 
 TEST_F(Widgets, AFilledSpriteCoversItsShare)

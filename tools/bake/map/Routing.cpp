@@ -82,6 +82,7 @@ std::vector<glm::vec2> TrackLine(const std::vector<Tile>& way)
 std::vector<glm::vec2> SailingLine(const std::vector<Tile>& way)
 {
     std::vector<glm::vec2> line;
+    line.reserve(way.size());
     for (const Tile tile : way)
         line.push_back(tile.Centre());
     for (int pass = 0; pass < 4; ++pass)

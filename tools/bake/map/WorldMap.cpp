@@ -231,6 +231,7 @@ void WorldMap::AddAirRoute(const Record& record)
     if (stops.size() < 3)
         record.Fail("an airship needs three points: it climbs to the second and sinks to the last");
     std::vector<vec2> line;
+    line.reserve(stops.size());
     for (const Tile tile : stops)
         line.push_back(tile.Centre());
     AddRoute(record, {record.Get<int>("id"), 0, 0, 0, stops}, "Air", line)["prebuilt"] = true;

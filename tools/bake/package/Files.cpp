@@ -20,7 +20,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 {
     const std::string temporary = fmt::format("{}.{}.part", path.string(), gettid());
     std::ofstream file(temporary, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), std::ssize(bytes)); // NOLINT(bugprone-suspicious-stringview-data-usage): the size goes too
     file.close();
     if (!file)
     {

@@ -86,7 +86,7 @@ struct Archive
         const std::string digest = ContentDigest();
         zip_set_archive_comment(zip.get(), digest.data(), digest.size());
         check(zip_close(zip.get()) == 0);
-        static_cast<void>(zip.release());
+        static_cast<void>(zip.release()); // NOLINT(bugprone-unused-return-value): zip_close() has freed it
     }
 
     Json Meta() const
@@ -110,6 +110,7 @@ std::vector<Archive> Distribute(const std::vector<Package::Entry>& entries, cons
                                 const Path& folder)
 {
     std::vector<Archive> archives;
+    archives.reserve(bundles.size() + 1);
     for (const Package::Bundle& bundle : bundles)
         archives.push_back({folder / kBundleFolder / bundle.name, &bundle});
     archives.push_back({folder / "resources.pak"});

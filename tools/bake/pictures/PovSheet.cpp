@@ -32,6 +32,7 @@ struct ScratchFolder
 std::string RunProgram(std::vector<std::string> arguments, const Path& folder)
 {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -234,6 +235,7 @@ Image PovSheet::Shadow(size_t index) const
     for (size_t i = 0; i < sun.size(); ++i)
     {
         const float light = (1 - sun[i] * kSunDarkness) * (1 - (m_HasModel ? contact[i] * kContactDarkness : 0));
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the shade is never negative
         shadow.Pixels()[i].a = static_cast<uint8_t>((1 - light) * 255 + 0.5f);
     }
     return shadow;

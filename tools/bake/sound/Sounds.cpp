@@ -52,7 +52,7 @@ Tone ReadTone(const Record& record)
     Tone tone;
     tone.noise = record.Has("noise");
     const std::vector<double> pitches = Numbers(record, tone.noise ? "noise" : "sine");
-    if (pitches.empty() || std::ranges::min(pitches) <= 0 || std::ranges::max(pitches) >= kSampleRate / 2)
+    if (pitches.empty() || std::ranges::min(pitches) <= 0 || std::ranges::max(pitches) >= kSampleRate / 2.0)
         record.Fail("a tone needs an audible pitch as its 'sine' or 'noise'");
     tone.fromHz = pitches.front();
     tone.toHz = pitches.back();

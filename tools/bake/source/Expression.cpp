@@ -449,6 +449,7 @@ bool IsTrue(const Json& value)
 {
     if (value.is_boolean())
         return value.get<bool>();
+    // NOLINTNEXTLINE(readability-container-size-empty): to JSON a text is never empty()
     return !value.empty() && value != 0 && value != "";
 }
 

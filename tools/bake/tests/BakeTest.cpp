@@ -53,7 +53,8 @@ Image DecodeWebp(const std::string& bytes)
     glm::ivec2 size(1);
     WebPGetInfo(data, bytes.size(), &size.x, &size.y);
     Image image(size);
-    EXPECT_TRUE(WebPDecodeRGBAInto(data, bytes.size(), &image.At(0, 0).r, size.x * size.y * 4, size.x * 4));
+    EXPECT_TRUE(WebPDecodeRGBAInto(data, bytes.size(), &image.At(0, 0).r, static_cast<size_t>(size.x * size.y * 4),
+                                   size.x * 4));
     return image;
 }
 

@@ -70,6 +70,7 @@ TEST(Routing, TrackFramesFollowTheWay)
     for (const int edge : {Tile::Right, Tile::Right, Tile::BottomRight, Tile::BottomRight, Tile::Right})
         way.push_back(way.back().Neighbour(edge));
     std::vector<int> frames;
+    frames.reserve(way.size());
     for (size_t i = 0; i < way.size(); ++i)
         frames.push_back(TrackFrame(way, i));
     EXPECT_THAT(frames, testing::ElementsAre(17, 2, 6, 0, 3, 20));

@@ -112,6 +112,7 @@ AssetBundlesLoader::Wanted AssetBundlesLoader::Select(bool optional) const
     return wanted;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AssetBundlesLoader::LoadRequiredBundles(ProgressReporter progress, Bundles& loaded)
 {
     m_IsFirstTime = Preferences::GetInt(kHasLoadedKey) == 0;
@@ -147,6 +148,7 @@ Routine AssetBundlesLoader::LoadRequiredBundles(ProgressReporter progress, Bundl
     NativeLogger::Log("Finished loading required asset bundles");
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AssetBundlesLoader::DownloadRequiredBundles(Wanted wanted, ProgressReporter progress, Bundles& loaded)
 {
     using namespace std::chrono_literals;
@@ -178,6 +180,7 @@ Routine AssetBundlesLoader::DownloadRequiredBundles(Wanted wanted, ProgressRepor
                                                                         ConnectionType());
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AssetBundlesLoader::LoadOptionalBundles(Bundles& loaded)
 {
     Step("Starting loading optional asset bundles", "Loading_optional_asset_bundles");
@@ -206,6 +209,7 @@ Routine AssetBundlesLoader::LoadOptionalBundles(Bundles& loaded)
     IsFirst(kHasLoadedKey);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AssetBundlesLoader::LoadAssetBundle(std::string name, Bundles& loaded, PercentageProgress progress)
 {
     const int version = MetaOf(name).Version;

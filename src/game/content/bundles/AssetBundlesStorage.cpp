@@ -18,6 +18,7 @@ std::filesystem::path PackageFile(std::string_view fileName)
 }
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AwaitBriefly(const WebRequest& request, PercentageProgress progress)
 {
     for (Timeout timeout = Timeout::GetDefaultNetworkTimeout(); !request.IsDone() && !timeout.TimedOut();
@@ -34,6 +35,7 @@ Routine AssetBundlesStorageBase::Initialize(PercentageProgress progress)
     co_return;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine AssetBundlesStorageBase::LoadMetaFile(std::string path, PercentageProgress progress, AssetBundleMetas& result)
 {
     NativeLogger::LogFormat("Loading meta file at path {0}", path);
@@ -69,6 +71,7 @@ std::unique_ptr<IAsyncAssetBundleLoader> LocalAssetBundlesStorage::GetAssetBundl
     return std::make_unique<FileAssetBundleLoader>(PackageFile(fileName));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine LocalAssetBundlesStorage::GetAssetBundlesMetas(PercentageProgress progress, AssetBundleMetas& result)
 {
     if (!m_MetasCache)

@@ -173,6 +173,7 @@ std::unique_ptr<IAsyncAssetBundleLoader> RemoteAssetBundlesStorage::GetAssetBund
     return std::make_unique<WWWAssetBundleLoader>(GetRemoteFilePath(fileName), CachedFile(fileName, version));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine RemoteAssetBundlesStorage::GetAssetBundlesMetas(PercentageProgress progress, AssetBundleMetas& result)
 {
     try
@@ -211,6 +212,7 @@ Routine MergedAssetBundlesStorage::LoadAndMergeMetas(PercentageProgress progress
     progress(1);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): its caller awaits it
 Routine MergedAssetBundlesStorage::GetAssetBundlesMetas(PercentageProgress, AssetBundleMetas& result)
 {
     result = m_MergedAssetBundlesMetas;

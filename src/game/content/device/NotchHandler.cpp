@@ -182,9 +182,8 @@ float NotchFixer::Shift(const NotchConfiguration& notch) const
     if (isLeft &&
         (fixType == FixType::OffsetToRight || (fixType == FixType::OffsetToRightIfCornerNotch && notch.isNotchCorner)))
         shift = width;
-    else if (fixType == FixType::OffsetToLeft && (!isLeft || notch.isOnIOS))
-        shift = -width;
-    else if (fixType == FixType::OffsetToLeftIfCornerNotch && !isLeft && (notch.isNotchCorner || notch.isOnIOS))
+    else if ((fixType == FixType::OffsetToLeft && (!isLeft || notch.isOnIOS)) ||
+             (fixType == FixType::OffsetToLeftIfCornerNotch && !isLeft && (notch.isNotchCorner || notch.isOnIOS)))
         shift = -width;
 
     if (GetSceneObject().Name() == (isLeft ? "LeftPanel" : "RightPanel"))

@@ -66,7 +66,7 @@ public:
     class DotsRunner
     {
     public:
-        static constexpr std::string_view NoDots = "", OneDot = ".", TwoDots = "..", ThreeDots = "...";
+        static constexpr std::string_view NoDots, OneDot = ".", TwoDots = "..", ThreeDots = "...";
         static constexpr float TimeBetweenDots = 0.3f;
 
         [[nodiscard]] const std::string& CurrentString() const { return m_CurrentString; }

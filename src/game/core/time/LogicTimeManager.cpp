@@ -126,6 +126,7 @@ void LogicTimeManager::CatchUp(std::int64_t sharedTimestamp, std::int64_t locati
 void LogicTimeManager::Tick(TickList& list, float sinceGameWasLeft, float sinceMapWasLeft)
 {
     // By index, because a tick may register further members; they wait for the next round.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = list.size(); index < count; ++index)
     {
         TickableObjectAccumulator& member = list[index];

@@ -91,8 +91,11 @@ void LimitedPurchasesManager::Tick(float deltaTime)
 {
     std::vector<int> finished;
     for (CooldownData& cooldown : m_Cooldowns)
-        if ((cooldown.cooldownInSeconds -= deltaTime) <= 0)
+    {
+        cooldown.cooldownInSeconds -= deltaTime;
+        if (cooldown.cooldownInSeconds <= 0)
             finished.push_back(cooldown.itemId);
+    }
     std::erase_if(m_Cooldowns, [](const CooldownData& cooldown) { return cooldown.cooldownInSeconds <= 0; });
     for (const int itemId : finished)
         CooldownFinished(itemId);

@@ -52,8 +52,8 @@ struct LocationLevelReward
     int m_SilverReward = 0;
     int m_GoldReward = 0;
     int m_ExpReward = 0;
-    std::vector<ItemPrice> m_Items{};
-    std::vector<CityReputation> m_Reputations{};
+    std::vector<ItemPrice> m_Items;
+    std::vector<CityReputation> m_Reputations;
 };
 
 /// One level of an event map. Times are in seconds.
@@ -78,7 +78,7 @@ struct LocationLevelParameters
     float m_OpponentCurveTimeMax = 0;
     int m_GloryReward = 0;
     /// In ascending order of the result that they require.
-    std::vector<LocationLevelReward> m_Rewards{};
+    std::vector<LocationLevelReward> m_Rewards;
 };
 
 /// A map: the main one or that of an event.

@@ -80,8 +80,11 @@ std::optional<Reward> RewardContainerGroup::CreateRandomReward() const
     const float target = SumOf(candidates, &RewardContainerItem::ChanceWeight) * Random::Unit();
     float total = 0;
     for (const RewardContainerItem& candidate : candidates)
-        if ((total += candidate.ChanceWeight()) >= target)
+    {
+        total += candidate.ChanceWeight();
+        if (total >= target)
             return candidate.CreateReward();
+    }
     return candidates.back().CreateReward();
 }
 

@@ -35,7 +35,7 @@ struct RewardContainerGroup
     float m_Chance = 0;
     int m_Count = 0;
     int m_LockQuestItemId = 0;
-    std::vector<RewardContainerItem> m_Items{};
+    std::vector<RewardContainerItem> m_Items;
 };
 
 /// A table of random rewards, part of a catalogue item.
@@ -53,5 +53,5 @@ struct RewardContainer
     /// Every id once, whatever its chance.
     [[nodiscard]] std::vector<int> GetRewardItemIds() const;
 
-    std::vector<RewardContainerGroup> m_Groups{};
+    std::vector<RewardContainerGroup> m_Groups;
 };

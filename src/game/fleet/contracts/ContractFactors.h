@@ -50,8 +50,8 @@ struct Profile
     int m_CityItemId = 0;
     int m_EngineId = 0;
     int m_EngineItemId = 0;
-    std::vector<int> m_WagonsIds{};
-    std::vector<int> m_WagonsItemIds{};
+    std::vector<int> m_WagonsIds;
+    std::vector<int> m_WagonsItemIds;
 };
 
 [[nodiscard]] ContractFactors Calculate(const Profile& profile);

@@ -19,7 +19,7 @@ struct Redirect
     explicit operator bool() const { return itemToBuy || engineToModify; }
 
     const TransportItem* itemToBuy = nullptr;
-    Ref<TransportEngine> engineToModify{};
+    Ref<TransportEngine> engineToModify;
 };
 
 /// Adds the research and all its ancestors, each once and before its parents.

@@ -16,7 +16,7 @@ struct TransportProfile
     [[nodiscard]] bool IsValid() const;
 
     Ref<TransportEngine> m_engine;
-    std::vector<Ref<TransportWagon>> m_wagons{};
+    std::vector<Ref<TransportWagon>> m_wagons;
 };
 
 /// Picks the transport to propose for a contract. Nothing when there is no profile; the earliest among equals.

@@ -110,5 +110,5 @@ struct EnginesGroupedByItemAndParameters
                                                                  const std::vector<Ref<TransportEngine>>& engines);
 
     const BaseItem* Item = nullptr;
-    OrderedMap<EngineModificationParameters, std::vector<Ref<TransportEngine>>> ParametersGroups{};
+    OrderedMap<EngineModificationParameters, std::vector<Ref<TransportEngine>>> ParametersGroups;
 };

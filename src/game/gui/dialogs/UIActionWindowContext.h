@@ -14,13 +14,13 @@ enum class DialogResult
 /// closes: the one for the result, then `m_DialogCallback`, then `m_CloseAction`.
 struct UIActionWindowContext
 {
-    std::string m_WindowTitle{};
-    std::string m_ButtonTitle{};
-    std::string m_CancelButtonTitle{};
-    std::string m_Message{};
-    Action m_Action{};
-    Action m_CloseAction{};
+    std::string m_WindowTitle;
+    std::string m_ButtonTitle;
+    std::string m_CancelButtonTitle;
+    std::string m_Message;
+    Action m_Action;
+    Action m_CloseAction;
     /// For every way out but the action button.
-    Action m_CancelAction{};
-    std::function<void(DialogResult)> m_DialogCallback{};
+    Action m_CancelAction;
+    std::function<void(DialogResult)> m_DialogCallback;
 };

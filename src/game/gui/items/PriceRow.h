@@ -10,14 +10,14 @@
 struct PriceRowStyle
 {
     /// Puts a clock first.
-    std::optional<int> seconds{};
+    std::optional<int> seconds;
     bool silverFirst = false;
     /// Leaves out items of which none are asked. Money of 0 is never shown.
     bool skipZeroAmounts = false;
     /// Off for a reward.
     bool markLack = true;
     /// Its contents count as the player's.
-    Ref<MapObjectStorage> storage{};
+    Ref<MapObjectStorage> storage;
     std::string_view itemTemplate = "ResourceItem";
 };
 

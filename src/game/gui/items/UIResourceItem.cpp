@@ -140,6 +140,7 @@ std::optional<int> UIResourceItem::Owned() const
     case TRAIN_TRANSPORT: return CountEngines(TransportType::Train);
     case WATER_TRANSPORT: return CountEngines(TransportType::Water);
     case AIR_TRANSPORT: return CountEngines(TransportType::Air);
+    default: break;
     }
     if (m_ItemId < 1)
         return std::nullopt;

@@ -20,7 +20,7 @@ public:
         Pay m_Reward;
         std::string m_WindowCaptionText, m_WindowMessageText, m_RewardMessageText, m_ActionButtonText;
         /// The window closes when it answers true.
-        std::function<bool()> m_Action{};
+        std::function<bool()> m_Action;
     };
 
     static void Describe(Fields<UIItemActionWindow>& fields);

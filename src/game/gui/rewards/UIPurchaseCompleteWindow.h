@@ -24,7 +24,7 @@ public:
         int m_priceGame = 0;
         int m_priceReal = 0;
         int m_Experience = 0;
-        std::vector<ItemPrice> m_Items{};
+        std::vector<ItemPrice> m_Items;
     };
 
     static void Describe(Fields<UIPurchaseCompleteWindow>& fields);

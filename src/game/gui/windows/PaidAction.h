@@ -23,15 +23,15 @@ struct PaidAction
     /// Named when money is lacking.
     Tools::ShopPurpose shopPurpose{};
     /// Repeats the tap once the player has bought what he lacked.
-    Action retry{};
+    Action retry;
     /// Answers a lack of items that no mini shop offers.
-    Tools::LackFallback lackFallback{};
+    Tools::LackFallback lackFallback;
     /// Asks before gold is spent, unless the player has switched that off.
     bool confirmGold = false;
     /// With it the price is withdrawn here; without it `act` calls logic that pays by itself.
-    std::optional<Purpose> withdrawFor{};
+    std::optional<Purpose> withdrawFor;
     /// Reports and acts. It is told how much of the withdrawn gold was bought gold.
-    std::function<void(int boughtGold)> act{};
+    std::function<void(int boughtGold)> act;
     bool keepOpen = false;
 };
 

@@ -13,7 +13,7 @@ class UIHUDShieldViewOffer final : public UIHUDShieldView
 public:
     struct Labels
     {
-        std::string topSmall{}, middleMedium{}, middleBig{}, bottomSmall{}, bottomMedium{};
+        std::string topSmall, middleMedium, middleBig, bottomSmall, bottomMedium;
     };
 
     static void Describe(Fields<UIHUDShieldViewOffer>& fields);

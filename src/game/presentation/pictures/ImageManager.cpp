@@ -163,7 +163,7 @@ Ptr<Texture> ImageManager::GetDynTexture(const std::string& name)
         ++known->second.m_RefCount;
         return known->second.m_Texture;
     }
-    const Ptr<Texture> texture = DynamicContentProvider::Load<Texture>(name);
+    Ptr<Texture> texture = DynamicContentProvider::Load<Texture>(name);
     if (!texture)
     {
         Log::Warning("Cannot load texture with name '{0}'", name);

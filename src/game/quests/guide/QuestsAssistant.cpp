@@ -46,6 +46,7 @@ void QuestsAssistant::CheckAndShowGuide()
 
 void QuestsAssistant::ShowGuide()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a guide may have the list rebuilt
     for (std::size_t index = 0; index < m_ActiveQuests.size(); ++index)
     {
         // Held, because a guide may have the list rebuilt.
@@ -63,7 +64,7 @@ void QuestsAssistant::ShowGuide()
 void QuestsAssistant::OnActualQuestsChanged(const std::vector<Ref<Quest>>& quests)
 {
     // A copy: the manager hands out its live list.
-    const std::vector<Ref<Quest>> actual = quests;
+    const std::vector<Ref<Quest>> actual = quests; // NOLINT(performance-unnecessary-copy-initialization)
     m_ActiveQuests.clear();
     const auto before = std::exchange(m_ActiveQuestsDict, {});
     for (const auto& quest : actual)

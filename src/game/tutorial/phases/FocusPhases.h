@@ -136,7 +136,7 @@ public:
     PhaseScrollDepoWindowToEngine(int engineItemId, int modificationLevel)
         : EngineItemId(engineItemId), ModificationLevel(modificationLevel)
     {}
-    explicit PhaseScrollDepoWindowToEngine(Ref<TransportEngine> engine) : Engine(std::move(engine)) {}
+    explicit PhaseScrollDepoWindowToEngine(Ref<TransportEngine> engine) : Engine(engine) {}
 
     Ref<TransportEngine> Engine;
     int EngineItemId = 0;

@@ -323,7 +323,7 @@ PhaseClickCityQuarter::PhaseClickCityQuarter(Ref<BaseQuarterLogic> quarter, bool
     : PhaseClickCityQuarter(0, QuarterState::Working, shieldOffset, arrowStyle, supressClickAction, buttonSize,
                             focusSize)
 {
-    m_Quarter = std::move(quarter);
+    m_Quarter = quarter;
 }
 
 Ref<BaseQuarterLogic> PhaseClickCityQuarter::FindQuarter() const

@@ -108,7 +108,7 @@ public:
         : EngineItemId(engineItemId), ModificationLevel(modificationLevel), Section(windowSection)
     {}
     PhaseClickDepoWindowEngineInfo(Ref<TransportEngine> engine, WindowSection windowSection)
-        : Engine(std::move(engine)), Section(windowSection)
+        : Engine(engine), Section(windowSection)
     {}
 
     Ref<TransportEngine> Engine;

@@ -27,7 +27,7 @@ struct UIDepoWindowContext
 {
     DepoSection m_DepoSection = DepoSection::Water;
     /// Its card is scrolled to and pointed at.
-    Ref<TransportEngine> m_HiglitedEngine{};
+    Ref<TransportEngine> m_HiglitedEngine;
     /// Points at that card's info button instead of its main one.
     bool m_HigliteInfoButton = false;
 };

@@ -19,9 +19,9 @@ struct UIRentWindowContext
     /// Only for a train.
     const WagonItem* m_WagonItem = nullptr;
     /// Its item's rent factor scales the price.
-    Ptr<Contract> m_Contract{};
+    Ptr<Contract> m_Contract;
     /// Gets the hired units once they are paid for and the window has closed.
-    std::function<void(const TransportProfile&)> m_Action{};
+    std::function<void(const TransportProfile&)> m_Action;
 };
 
 /// Offers the contract's rent stock in the words that suit a train or a ship. False, with nothing opened, when it has

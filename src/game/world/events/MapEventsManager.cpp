@@ -36,8 +36,11 @@ const MapEventItem& DrawByWeight(const std::vector<const MapEventItem*>& items)
     const float drawn = SumOf(items, &MapEventItem::m_Probability) * Random::Unit();
     float reached = 0;
     for (const MapEventItem* item : items)
-        if (drawn <= (reached += item->m_Probability))
+    {
+        reached += item->m_Probability;
+        if (drawn <= reached)
             return *item;
+    }
     return *items.back();
 }
 } // namespace
@@ -66,7 +69,10 @@ void MapEventsManager::Tick(float deltaTime)
 {
     for (MapEventSlot& slot : m_EventSlots)
     {
-        if (slot.ActiveEvent || (slot.ElapsedTime += deltaTime) <= slot.Duration)
+        if (slot.ActiveEvent)
+            continue;
+        slot.ElapsedTime += deltaTime;
+        if (slot.ElapsedTime <= slot.Duration)
             continue;
         slot.ActiveEvent = CreateMapEvent();
         if (!slot.ActiveEvent)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace
 {
@@ -211,12 +212,12 @@ UICamera::Hit UICamera::Raycast(Vec2 screenPoint)
 {
     Hit miss;
     const std::vector<Ref<Camera>> cameras = Camera::All();
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+    for (const Ref<Camera>& camera : cameras | std::views::reverse)
     {
-        const Ref<UICamera> eventCamera = (*camera)->GetComponent<UICamera>();
-        if (!eventCamera || !eventCamera->IsEnabled() || !(*camera)->PixelRect().Contains(screenPoint))
+        const Ref<UICamera> eventCamera = camera->GetComponent<UICamera>();
+        if (!eventCamera || !eventCamera->IsEnabled() || !camera->PixelRect().Contains(screenPoint))
             continue;
-        if (const auto hit = eventCamera->Pick(**camera, screenPoint))
+        if (const auto hit = eventCamera->Pick(*camera, screenPoint))
             return {eventCamera, hit->object, hit->point};
         if (!miss.camera)
             miss.camera = eventCamera;

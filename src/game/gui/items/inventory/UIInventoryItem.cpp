@@ -136,7 +136,10 @@ void UIInventoryItem::WhenHidden()
 
 void UIInventoryItem::ListenToCard()
 {
-    if (m_PanelView || !(m_PanelView = GetComponent<UIItemPanelView>()))
+    if (m_PanelView)
+        return;
+    m_PanelView = GetComponent<UIItemPanelView>();
+    if (!m_PanelView)
         return;
     // A pooled card may get its next component in the frame in which this one is removed.
     const auto answer = [this](Event<Ref<UIItemPanelView>>& click, void (UIInventoryItem::*action)()) {

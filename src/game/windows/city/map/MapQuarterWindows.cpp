@@ -48,7 +48,8 @@ void UIMapQuarterBuildWindow::MakeRoomFor(int cellCount)
     const int perLine = m_resourceList->maxPerLine;
     if (perLine <= 0 || cellCount <= perLine)
         return;
-    const float extra = static_cast<float>((cellCount + perLine - 1) / perLine - 1) * m_resourceList->cellHeight;
+    const int extraLines = (cellCount + perLine - 1) / perLine - 1;
+    const float extra = static_cast<float>(extraLines) * m_resourceList->cellHeight;
     m_resizeBackground->SetLocalScale(m_baseBackgroundSize + Vec3(0, extra, 0));
     SceneObject& button = m_StartButton->GetSceneObject();
     button.SetLocalY(button.LocalPosition().y - extra);

@@ -16,7 +16,7 @@ struct UIContractPanelItemData
 
     [[nodiscard]] bool IsDisabled() const { return Upgrade || Build || Show || !DisabledText.empty(); }
 
-    Ptr<::Contract> Contract{};
+    Ptr<::Contract> Contract;
     /// The card offers to show the opposite quarter, which the contract needs.
     bool Show = false;
     /// It offers the upgrade of its mine or quarter.
@@ -24,7 +24,7 @@ struct UIContractPanelItemData
     /// It offers to build the opposite quarter.
     bool Build = false;
     /// Why the contract cannot start.
-    std::string DisabledText{};
+    std::string DisabledText;
     bool IsStartButtonEnabled = true;
     DisabledPanelColorEnum DisabledPanelColor = DisabledPanelColorEnum::Red;
 };

@@ -44,9 +44,9 @@ private:
         WindowState m_Tab = WindowState::CityQuarter;
         /// Money comes before goods.
         int m_SortId = 0;
-        ContractData m_ContractData{};
+        ContractData m_ContractData;
         bool m_AirContract = false;
-        Ref<AdministrationQuarterLogic> m_Administration{};
+        Ref<AdministrationQuarterLogic> m_Administration;
     };
 
     void OnOpened(const Any& context) override;

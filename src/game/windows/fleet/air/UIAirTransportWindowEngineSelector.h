@@ -22,7 +22,7 @@ public:
         bool operator==(const Entry&) const = default;
 
         const TransportItem* item = nullptr;
-        Ptr<TransportEngine> engine{};
+        Ptr<TransportEngine> engine;
     };
 
     static void Describe(Fields<UIAirTransportWindowEngineSelector>& fields);

@@ -120,7 +120,7 @@ void UIRepairWindowEX::OnOpened(const Any& context)
 
 Pay UIRepairWindowEX::Price() const
 {
-    const Pay single = m_RepairableItem->RepairPrice();
+    Pay single = m_RepairableItem->RepairPrice();
     if (m_WindowState == RepairWindowState::RepairOne)
         return single;
     return Pay::Multiply(single, static_cast<float>(WaitingUnitsOf(m_RepairableItem->Item()).size()));

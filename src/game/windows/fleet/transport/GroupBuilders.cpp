@@ -43,7 +43,7 @@ std::vector<Ptr<InventoryItemProxy>> BuildRows(const std::vector<Ptr<Unit>>& uni
         std::ranges::stable_sort(members, {}, [=](const Ptr<Unit>& unit) {
             return leastDamagedFirst ? unit->CurrentDamage() : -unit->CurrentDamage();
         });
-        const auto row = Make<InventoryItemProxy>();
+        auto row = Make<InventoryItemProxy>();
         row->m_Item = members.front()->Item();
         row->m_Name = row->m_Item->Name();
         row->m_Amount = CountOf(members);
