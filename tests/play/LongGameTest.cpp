@@ -175,7 +175,7 @@ protected:
             {
                 now = Spot(*part).point;
             }
-            catch (const std::runtime_error&)
+            catch (const std::runtime_error&) // NOLINT(bugprone-empty-catch): a mark that has gone stands nowhere
             {}
             still = now && last && glm::distance(*now, *last) < 0.5f ? still + kFrameTime : 0;
             last = now;

@@ -87,9 +87,10 @@ protected:
     bool Passes(Args... args)
     {
         const auto& guard = Play<Guard>(args...);
-        if (Outcome(guard) == false)
+        const std::optional<bool> passed = Outcome(guard);
+        if (passed.has_value() && !*passed)
             ExpectFailed(guard);
-        return Outcome(guard).value_or(false);
+        return passed.value_or(false);
     }
 
     Ptr<Tutorial> m_Tutorial;

@@ -13,8 +13,8 @@ std::vector<PackageFile> GroundTiles(const WorldMap& map)
 {
     constexpr std::pair<const char*, int> kQualities[] = {{"HD", 512}, {"SD", 256}, {"LD", 64}};
     constexpr glm::ivec2 kTiles = WorldMap::kGroundTiles;
-    std::vector<PackageFile> files(static_cast<size_t>(kTiles.x * kTiles.y) * std::size(kQualities));
-    Jobs::ForEach(static_cast<size_t>(kTiles.x * kTiles.y), [&](size_t index) {
+    std::vector<PackageFile> files(static_cast<size_t>(kTiles.x) * kTiles.y * std::size(kQualities));
+    Jobs::ForEach(static_cast<size_t>(kTiles.x) * kTiles.y, [&](size_t index) {
         // The game counts rows from the bottom.
         const glm::ivec2 tile(index % kTiles.x, index / kTiles.x);
         const glm::ivec2 corner =

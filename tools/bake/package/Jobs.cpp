@@ -71,7 +71,7 @@ void Jobs::ForEach(std::string_view title, size_t count, const std::function<voi
     std::mutex mutex;
     size_t done = 0;
     ShowProgress(title, done, count);
-    RunOnThreads(static_cast<size_t>(limit * threadsPerCore), count, [&](size_t i) {
+    RunOnThreads(static_cast<size_t>(limit) * threadsPerCore, count, [&](size_t i) {
         work(i);
         const std::scoped_lock lock(mutex);
         ShowProgress(title, ++done, count);

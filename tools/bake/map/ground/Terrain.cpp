@@ -147,7 +147,8 @@ void Terrain::LayOutFields()
             bool isFree = true;
             for (int i = 0; i < 25; ++i)
             {
-                const vec2 point = at(static_cast<float>(i % 5) / 4, static_cast<float>(i / 5) / 4);
+                const int column = i % 5, row = i / 5;
+                const vec2 point = at(static_cast<float>(column) / 4, static_cast<float>(row) / 4);
                 isFree &= Room(point) > -2 && m_Water(point) > (Covered(Cover::Sand)(point) < 100 ? 110 : 24) &&
                           m_Ranges(point) > 0 && Covered(Cover::Woodland)(point) > -20;
             }
