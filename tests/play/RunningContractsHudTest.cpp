@@ -134,7 +134,7 @@ TEST_P(LayoutTest, HudWithRunningContracts)
     StartHaul(RunningContracts::kLumberCamp);
     StartOrder(WorkingQuarter(QuarterType::Trade));
     StartOrder(WorkingMapQuarter(kSmithy));
-    for (const Ptr<NewOffer>& offer : {MakeOffer(), MakeOffer(), MakeOffer()})
+    for (const Ptr<NewOffer>& offer : {MakeOffer(), MakeOffer(), MakeOffer(), MakeOffer()})
         UIHUDShieldPanel::Current()->CreateShield(offer);
     UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
     RunFor(4);
