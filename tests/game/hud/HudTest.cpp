@@ -22,6 +22,7 @@
 #include "game/gui/messages/UIMessageItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UILeftHud.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/bottom/BottomCityNamePanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -42,6 +43,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/shop/NewOffer.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
@@ -145,6 +147,19 @@ TEST_P(LayoutTest, HudWithAMessage)
         if (button->GetSceneObject().IsActiveInHierarchy())
             EXPECT_FALSE(strip.Overlaps(AbsoluteWidgetBounds(button->GetSceneObject()).ToRect()))
                 << button->GetSceneObject().Path();
+    CheckLayout();
+}
+
+// The guide's mark on a quest's row points at the row and leaves its words readable.
+TEST_P(LayoutTest, HudWithTheGuideOnAQuest)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    const auto& rows = GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->Items();
+    ASSERT_FALSE(rows.empty());
+    rows.front()->ShowGuide();
+    ASSERT_FALSE(rows.front()->GetComponentsInChildren<GuidePointer>().empty());
     CheckLayout();
 }
 
