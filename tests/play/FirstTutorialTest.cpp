@@ -17,6 +17,7 @@
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/quests/UIQuestList.h"
@@ -284,9 +285,18 @@ private:
             EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
             if (isControl)
                 EXPECT_LT(Gap(control, Vec2(overlay.WorldToScreen(arrow->GetSceneObject().Position()))), 2 * tolerance)
-                    << "the arrow's tip is off " << catcher.TrackingObject->Path() << " at " << control.x << ", "
-                    << control.y << ", " << control.width << " x " << control.height << ": "
-                    << overlay.WorldToScreen(arrow->GetSceneObject().Position()).y;
+                    << "the arrow's tip is off " << catcher.TrackingObject->Path();
+            // In a window its tip rests on its own button, and on no other.
+            const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
+            if (const auto window = catcher.TrackingObject->GetComponentInParents<UIBaseWindow>())
+                for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+                {
+                    const SceneObject& other = button->GetSceneObject();
+                    const Rect area = OnScreen(other, *catcher.TrackingCamera);
+                    if (!other.IsChildOf(*catcher.TrackingObject) && !catcher.TrackingObject->IsChildOf(other) &&
+                        area.width * area.height < screen.width * screen.height / 4)
+                        EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
+                }
             for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
                 EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
         }
