@@ -13,6 +13,8 @@ namespace
 constexpr Rect kWholeViewport{-1, -1, 2, 2};
 /// Bounds the search for a call to join, for a frame that has very many.
 constexpr std::uint32_t kCallsSearched = 64;
+/// Bounds the meshes compared one by one with a mesh that would join an earlier call.
+constexpr std::size_t kPiecesCompared = 64;
 
 /// How many of `count` equal steps lie between -1 and `at`.
 float Steps(float at, int count)
@@ -57,11 +59,12 @@ void DrawListBuilder::BeginPass(const View& view)
 {
     m_View = view;
     m_Pieces.clear();
+    m_FirstPieces.clear();
     m_LatestCall.fill(0);
     m_List.passes.push_back({view.target, view.viewport, std::nullopt, m_List.calls.size()});
 }
 
-void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture)
+void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture, const Rect& uvArea)
 {
     Shading shading = Shading::Of(*item.material, mainTexture);
     shading.tint = shading.tint * item.options.tint;
@@ -80,9 +83,9 @@ void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture)
     DrawCall& call = m_List.calls[m_List.passes.back().firstCall + index];
     call.indexCount += static_cast<std::uint32_t>(item.mesh->Indices().size());
     if (mainTexture && !call.minified && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
-        call.minified = IsMinified(*item.mesh, toViewport, *mainTexture);
-    m_Pieces.push_back({item.mesh, static_cast<std::uint32_t>(m_List.vertices.size()), index});
-    AddVertices(item, toViewport, shading);
+        call.minified = IsMinified(*item.mesh, toViewport, mainTexture->Size() * uvArea.Size());
+    m_Pieces.push_back({item.mesh, static_cast<std::uint32_t>(m_List.vertices.size()), index, area});
+    AddVertices(item, toViewport, shading, uvArea);
 }
 
 void DrawListBuilder::EndPass()
@@ -134,10 +137,10 @@ void DrawListBuilder::ApplyClip(const ClipArea& clip, const Affine& toViewport, 
     state.parameters[1] = {glm::abs(clip.rect.Size()) / 2.0f / glm::max(clip.softness, 0.001f), 0, 0};
 }
 
-bool DrawListBuilder::IsMinified(const Mesh& mesh, const Affine& toViewport, const Texture& texture) const
+bool DrawListBuilder::IsMinified(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const
 {
     const Vec2 halfViewport = Vec2(m_View.viewport.width, m_View.viewport.height) / 2.0f;
-    const Vec2 texelsPerUnit = mesh.UvPerUnit() * texture.Size();
+    const Vec2 texelsPerUnit = mesh.UvPerUnit() * texels;
     const auto shrinks = [&](Vec2 axis, float texels) {
         const Vec2 pixels = axis * halfViewport;
         return texels * texels > 4 * glm::dot(pixels, pixels);
@@ -160,17 +163,49 @@ std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)
 
     const std::span calls = std::span(m_List.calls).subspan(m_List.passes.back().firstCall);
     const auto count = static_cast<std::uint32_t>(calls.size());
-    std::uint32_t index = count - std::min(count, kCallsSearched);
-    forEachCell([&](std::uint16_t latest) { index = std::max<std::uint32_t>(index, latest); });
-    while (index < count && !(calls[index].state.textures[0] == state.textures[0] && calls[index].state == state))
+    const auto matches = [&](std::uint32_t call) {
+        return calls[call].state.textures[0] == state.textures[0] && calls[call].state == state;
+    };
+    const std::uint32_t oldest = count - std::min(count, kCallsSearched);
+    std::uint32_t latest = oldest;
+    forEachCell([&](std::uint16_t cell) { latest = std::max<std::uint32_t>(latest, cell); });
+
+    std::uint32_t index = latest;
+    while (index < count && !matches(index))
         ++index;
     if (index == count)
+    {
+        // The grid is coarse: an earlier call may do all the same when the meshes since then lie elsewhere.
+        auto earlier = latest;
+        while (earlier > oldest && !matches(earlier - 1))
+            --earlier;
+        if (earlier > oldest && NothingLaterCovers(earlier - 1, area))
+            index = earlier - 1;
+    }
+    if (index == count)
+    {
         m_List.calls.push_back({state});
-    forEachCell([&](std::uint16_t& latest) { latest = static_cast<std::uint16_t>(index); });
+        m_FirstPieces.push_back(static_cast<std::uint32_t>(m_Pieces.size()));
+    }
+    forEachCell([&](std::uint16_t& cell) { cell = std::max(cell, static_cast<std::uint16_t>(index)); });
     return index;
 }
 
-void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading)
+bool DrawListBuilder::NothingLaterCovers(std::uint32_t call, const Rect& area) const
+{
+    // Meshes that only touch, as tiles do, may share an edge to within rounding.
+    const float slack = 0.01f * 2 / static_cast<float>(std::max(m_View.viewport.width, m_View.viewport.height));
+    const Rect inner{area.x + slack, area.y + slack, area.width - 2 * slack, area.height - 2 * slack};
+    const std::span later = std::span(m_Pieces).subspan(m_FirstPieces[call + 1]);
+    std::size_t compared = 0;
+    for (const Piece& piece : later)
+        if (piece.call > call && (++compared > kPiecesCompared || piece.area.Overlaps(inner)))
+            return false;
+    return true;
+}
+
+void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading,
+                                  const Rect& uvArea)
 {
     const std::span<const Vertex> from = item.mesh->Vertices();
     m_List.vertices.resize(m_List.vertices.size() + from.size());
@@ -187,7 +222,7 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
         to->position.y = origin.y + xAxis.y * at.x + yAxis.y * at.y;
         if (snaps)
             to->position.y = NearestStep(to->position.y, m_View.viewport.height);
-        to->uv = vertex.uv;
+        to->uv = uvArea.Min() + vertex.uv * uvArea.Size();
         to->gain = shading.highlighted ? Shading::Gain(vertex.uv2.x) : 1;
         to->color = Shade(shading.flow ? Color32() : vertex.color, tint, shading.premultipliedVertices);
         if (shading.flow && texture)

@@ -8,7 +8,8 @@
 struct Shading;
 
 /// Turns sorted meshes into a draw list with few calls. A mesh joins an earlier call of the same state whenever
-/// nothing drawn in between lies over its part of the screen, which a coarse grid keeps track of.
+/// nothing drawn in between lies over its part of the screen. A coarse grid tells at once where nothing does; where it
+/// cannot tell, as with pictures that merely touch, the few meshes in between are looked at one by one.
 class DrawListBuilder
 {
 public:
@@ -23,7 +24,8 @@ public:
 
     void AddClear(Texture* target, const IntRect& viewport, const Color& color);
     void BeginPass(const View& view);
-    void Add(const RenderQueue::Item& item, Texture* mainTexture);
+    /// `uvArea` is the part of the texture that stands for the mesh's 0 to 1, for a picture on a shared page.
+    void Add(const RenderQueue::Item& item, Texture* mainTexture, const Rect& uvArea = {0, 0, 1, 1});
     void EndPass();
 
     [[nodiscard]] const DrawList& List() const { return m_List; }
@@ -40,20 +42,26 @@ private:
         const Mesh* mesh;
         std::uint32_t firstVertex;
         std::uint32_t call;
+        Rect area;
     };
 
     /// From a mesh's space to -1..1 over the viewport.
     [[nodiscard]] Affine ToViewport(const Affine& world) const;
     /// Narrows `area` and `state` to a clip.
     void ApplyClip(const ClipArea& clip, const Affine& toViewport, Rect& area, DrawState& state) const;
-    [[nodiscard]] bool IsMinified(const Mesh& mesh, const Affine& toViewport, const Texture& texture) const;
+    [[nodiscard]] bool IsMinified(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const;
     /// The call, counted from the pass's first, that may draw over this area.
     std::uint32_t CallFor(const DrawState& state, const Rect& area);
-    void AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading);
+    /// Whether a mesh of this area may be drawn with the call, before the later ones: none of their meshes overlaps it.
+    [[nodiscard]] bool NothingLaterCovers(std::uint32_t call, const Rect& area) const;
+    void AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading,
+                     const Rect& uvArea);
 
     DrawList m_List;
     View m_View;
     std::vector<Piece> m_Pieces;
+    /// For each call of the pass, where its first piece stands in `m_Pieces`.
+    std::vector<std::uint32_t> m_FirstPieces;
     /// For each cell, the latest call of the pass that draws there.
     std::array<std::uint16_t, std::size_t{kColumns} * kRows> m_LatestCall{};
 };
