@@ -104,8 +104,8 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// Touring the map at the zoom that a game starts with (0), and zoomed out as far as it goes (1), which shows every
-/// tile of the ground.
+/// Touring the map at the zoom that a game starts with (0), and zoomed out as far as it goes (1), which shows the most
+/// tiles of the ground. `most_calls` counts the calls that copy tiles new to the view onto their shared pages too.
 void MapFrameUpToTheDrawList(benchmark::State& state)
 {
     LateGame game;
@@ -114,16 +114,20 @@ void MapFrameUpToTheDrawList(benchmark::State& state)
     LateGame::BuildDrawLists();
     std::vector<double> times;
     int mostCalls = 0;
+    int mostShowing = 0;
     for (auto _ : state)
     {
         const double start = ThreadMilliseconds();
         game.Tour();
         times.push_back(ThreadMilliseconds() - start);
-        mostCalls = std::max(mostCalls, Rendering::LastCost().drawCalls);
+        const Rendering::FrameCost cost = Rendering::LastCost();
+        mostCalls = std::max(mostCalls, cost.drawCalls);
+        mostShowing = std::max(mostShowing, cost.drawCalls - cost.pageCopies);
     }
     std::ranges::sort(times);
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["most_calls"] = mostCalls;
+    state.counters["most_calls_without_copies"] = mostShowing;
     CountTheLateGame(state);
 }
 BENCHMARK(MapFrameUpToTheDrawList)

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ShownRenderers.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -27,7 +28,22 @@ struct State
     /// All cameras are being drawn, and the list is flushed after the last.
     bool recording = false;
     Rendering::FrameCost cost;
+    /// What each mesh of the camera being drawn takes its picture from.
+    std::vector<TexturePages::Source> sources;
+    /// Pictures that the list copies onto their pages. Once it is drawn, the device needs their own copies no more.
+    std::vector<Ref<Texture>> copied;
 };
+
+TexturePages::Source SourceOf(Texture* texture, State& state)
+{
+    if (!texture)
+        return {};
+    const bool placed = static_cast<bool>(texture->PageSlot());
+    const TexturePages::Source source = TexturePages::Find(*texture, state.builder);
+    if (!placed && texture->PageSlot())
+        state.copied.emplace_back(texture);
+    return source;
+}
 
 RenderTexture* OrScreen(RenderTexture* target)
 {
@@ -68,9 +84,14 @@ void DrawScene(const Camera& camera, RenderTexture* target)
         state.builder.AddClear(target, view.viewport, camera.BackgroundColor());
 
     Static<ShownRenderers>().Submit(camera, state.queue);
+    const std::vector<const RenderQueue::Item*>& items = state.queue.Sorted();
+    // Pictures that are new to a shared page go there before the camera draws from it.
+    state.sources.clear();
+    for (const RenderQueue::Item* item : items)
+        state.sources.push_back(SourceOf(item->material->MainTexture().Get(), state));
     state.builder.BeginPass(view);
-    for (const RenderQueue::Item* item : state.queue.Sorted())
-        state.builder.Add(*item, item->material->MainTexture().Get());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        state.builder.Add(*items[i], state.sources[i].texture, state.sources[i].uv);
     state.builder.EndPass();
 }
 
@@ -132,7 +153,8 @@ void DrawAllCameras()
             Guarded(*camera, [&] { DrawCamera(*camera); });
     state.recording = false;
     const DrawList& list = state.builder.List();
-    state.cost = {static_cast<int>(list.calls.size()), static_cast<int>(list.vertices.size())};
+    state.cost = {static_cast<int>(list.calls.size()), static_cast<int>(list.vertices.size()),
+                  static_cast<int>(state.copied.size())};
 }
 
 void RenderFrame()
@@ -145,6 +167,7 @@ void RenderFrame()
     if (output == Graphics::Output::Device)
         Rendering::Flush();
     Static<State>().builder.Clear();
+    Static<State>().copied.clear();
 }
 
 /// The list holds bare pointers to textures, so what is asked for on demand must not wait for the next frame.
@@ -210,8 +233,12 @@ void Rendering::Clear(const Camera& camera, const Color& color)
 
 void Rendering::Flush()
 {
-    DrawListBuilder& builder = Static<State>().builder;
-    if (!builder.List().passes.empty())
-        Guarded("Rendering", [&] { Graphics::Device().Draw(builder.List()); });
-    builder.Clear();
+    State& state = Static<State>();
+    if (!state.builder.List().passes.empty())
+        Guarded("Rendering", [&] { Graphics::Device().Draw(state.builder.List()); });
+    state.builder.Clear();
+    for (const Ref<Texture>& texture : state.copied)
+        if (texture)
+            texture->OnDevice().copy.reset();
+    state.copied.clear();
 }

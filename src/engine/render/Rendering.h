@@ -19,6 +19,8 @@ struct FrameCost
 {
     int drawCalls = 0;
     int vertices = 0;
+    /// Of the calls, those that copy pictures onto their shared pages, as each does once.
+    int pageCopies = 0;
 };
 /// Of the latest frame or capture that was turned into a draw list.
 [[nodiscard]] FrameCost LastCost();

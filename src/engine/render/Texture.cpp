@@ -80,6 +80,7 @@ void Texture::SetPixels(int x, int y, const Image& pixels)
     if (m_Pixels.IsEmpty())
         throw std::logic_error("Only a texture that was made from pixels can be changed");
     m_Pixels.Paste(x, y, pixels);
+    m_PageSlot.reset();
     const int first = std::clamp(y, 0, Height());
     const int end = std::clamp(y + pixels.Height(), 0, Height());
     const bool wasCurrent = m_OnDevice.firstStaleRow == m_OnDevice.endStaleRow;
@@ -93,6 +94,7 @@ void Texture::Replace(Image pixels)
     m_Size = {m_Pixels.Width(), m_Pixels.Height()};
     m_File.clear();
     m_OnDevice = {};
+    m_PageSlot.reset();
 }
 
 RenderTexture::RenderTexture(int width, int height) : Texture({}, {std::max(width, 1), std::max(height, 1)}) {}

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+struct TexturePageSlot;
+
 /// A device's copy of a texture, which goes with the texture.
 class DeviceTexture
 {
@@ -33,6 +35,12 @@ public:
     /// Whether coordinates beyond 0..1 repeat the picture; otherwise they take its edge.
     [[nodiscard]] bool Repeats() const { return m_Repeats; }
     void SetRepeats(bool repeats) { m_Repeats = repeats; }
+    /// Whether the texture may be drawn from a larger one that it shares with others of its size, and with them its
+    /// draw calls (see TexturePages.h).
+    [[nodiscard]] bool SharesPage() const { return m_SharesPage; }
+    void SetSharesPage(bool shares) { m_SharesPage = shares; }
+    /// Its place on a shared page, while it has one.
+    [[nodiscard]] std::shared_ptr<TexturePageSlot>& PageSlot() { return m_PageSlot; }
 
     /// A copy of the picture: decoded, or read back from the device, as the kind of texture requires.
     [[nodiscard]] virtual Image ReadPixels();
@@ -57,7 +65,9 @@ private:
     std::string m_File;
     Image m_Pixels;
     DeviceState m_OnDevice;
+    std::shared_ptr<TexturePageSlot> m_PageSlot;
     bool m_Repeats = false;
+    bool m_SharesPage = false;
 };
 
 /// A texture that cameras and blits draw into. It starts transparent black.

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 #include "support/EngineTest.h"
 
 using namespace Colors;
@@ -227,6 +228,72 @@ TEST_F(RenderingTest, ATextureFollowsItsPixelsAndAveragesWhenDrawnSmall)
     texture->Replace(stripes);
     for (const int x : {10, 11, 12})
         EXPECT_THAT(Pixel(x, 50), Looks(kGrey));
+}
+
+TEST_F(RenderingTest, PicturesOnSharedPagesLookAsTheyWouldAloneAndShareCalls)
+{
+    // A board of touching tiles whose pictures alternate between two sizes, and so between two pages, in the draw
+    // order. Each picture's rims differ from its inside and from each other: magnified or shrunk, a tile must filter
+    // its own rim, never a neighbour's on the page.
+    std::vector<Ptr<Texture>> pictures;
+    for (int i = 0; i < 16; ++i)
+    {
+        const int side = i % 2 == 0 ? 32 : 16;
+        Image image(side, side,
+                    Color32(static_cast<std::uint8_t>(i * 16), 200, static_cast<std::uint8_t>(255 - i * 16)));
+        image.Paste(0, 0, Image(side, 4, kWhite));
+        image.Paste(0, 0, Image(4, side, kRed));
+        image.Paste(side - 4, 0, Image(4, side, kBlack));
+        pictures.push_back(Make<Texture>(image));
+        AddQuad({static_cast<float>(i % 4 * 25), static_cast<float>(i / 4 * 25), 25, 25},
+                Make<Material>(Shader::Opaque, pictures.back()), -0.1f * static_cast<float>(i));
+    }
+    for (const float zoom : {1.0f, 2.6f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        const Image alone = Capture();
+        for (const Ptr<Texture>& picture : pictures)
+            picture->SetSharesPage(true);
+        const Image shared = Capture();
+        EXPECT_EQ(Rendering::LastCost().pageCopies, zoom == 1 ? 16 : 0);
+        EXPECT_EQ(TexturePages::PageCount(), 2);
+        std::ignore = Capture();
+        EXPECT_EQ(Rendering::LastCost().drawCalls, 2) << zoom;
+
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
+                    worst = std::max(worst, std::abs(alone.At(x, y).*channel - shared.At(x, y).*channel));
+        EXPECT_LE(worst, 2) << zoom;
+        for (const Ptr<Texture>& picture : pictures)
+            picture->SetSharesPage(false);
+    }
+}
+
+TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)
+{
+    auto picture = Make<Texture>(Image(8, 8, kRed));
+    picture->SetSharesPage(true);
+    const Ref<MeshRenderer> quad = AddQuad(kAll, Make<Material>(Shader::Transparent, picture));
+    EXPECT_THAT(Pixel(50, 50), Looks(kRed));
+    picture->SetPixels(0, 0, Image(8, 8, kGreen));
+    EXPECT_THAT(Pixel(50, 50), Looks(kGreen));
+    picture->Replace(Image(4, 4, kBlue));
+    EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+    EXPECT_EQ(TexturePages::PageCount(), 1);
+
+    // Too wide for any page: drawn as it is.
+    picture->Replace(Image(2100, 4, kYellow));
+    EXPECT_THAT(Pixel(50, 50), Looks(kYellow));
+    EXPECT_EQ(TexturePages::PageCount(), 0);
+
+    picture->Replace(Image(4, 4, kBlue));
+    EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+    quad->GetSceneObject().Destroy();
+    picture = nullptr;
+    Frames(1);
+    EXPECT_EQ(TexturePages::PageCount(), 0);
 }
 
 TEST_F(RenderingTest, PicturesLoadFromTheirHeadersAndSurviveDamage)

@@ -1,7 +1,9 @@
 #include "base/Json.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenManager.h"
@@ -541,6 +543,23 @@ TEST_F(MapObjectViews, OnlyTheGroundInViewHoldsItsPictures)
     const auto after = holding();
     EXPECT_FALSE(after.empty());
     EXPECT_TRUE(std::ranges::none_of(after, [&](const auto* tile) { return before.contains(tile); }));
+}
+
+TEST_F(MapObjectViews, TheGroundSharesItsDrawCallsAtEveryZoom)
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
+    {
+        camera.ZoomTo(zoom);
+        RunFor(3);
+        std::ignore = Capture();
+        std::ignore = Capture();
+        const Rendering::FrameCost cost = Rendering::LastCost();
+        EXPECT_EQ(cost.pageCopies, 0) << zoom;
+        EXPECT_LE(cost.drawCalls, 60) << zoom;
+        // At most the few pages of the ground's pictures.
+        EXPECT_LE(TexturePages::PageCount(), 6) << zoom;
+    }
 }
 
 TEST_F(MapObjectViews, CloudsThinOverAZoneThatMayOpenAndGoWhenItDoes)

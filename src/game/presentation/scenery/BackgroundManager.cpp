@@ -28,10 +28,16 @@ void BackgroundTile::Initialize(int locationId, std::string texturePath)
     m_texturePath = std::move(texturePath);
     SetMaterial(Make<Material>(Shader::Opaque));
 
-    constexpr float kSide = TILE_SIZE + TEXTURE_BORDER_SIZE;
-    constexpr float kShare = kSide / TILE_TEXTURE_SIZE;
+    // A tile's left and lower borders lie under its neighbours, so only a tile on the map's left or lower edge draws
+    // them. Tiles that merely touch can share a draw call, whatever lies between them in the draw order.
+    const Vec2 at(GetSceneObject().LocalPosition());
+    const float left = at.x <= 0 ? TEXTURE_BORDER_SIZE : 0;
+    const float bottom = at.y <= 0 ? TEXTURE_BORDER_SIZE : 0;
+    constexpr float kTexel = 1 / TILE_TEXTURE_SIZE;
     GetMesh().Clear();
-    GetMesh().AddQuad({-TEXTURE_BORDER_SIZE, -kSide, kSide, kSide}, {0, 0, kShare, kShare});
+    GetMesh().AddQuad({-left, -TILE_SIZE - bottom, TILE_SIZE + left, TILE_SIZE + bottom},
+                      {(TEXTURE_BORDER_SIZE - left) * kTexel, (TEXTURE_BORDER_SIZE - bottom) * kTexel,
+                       (TILE_SIZE + left) * kTexel, (TILE_SIZE + bottom) * kTexel});
 }
 
 std::string BackgroundTile::PathIn(std::string_view folder) const
@@ -63,6 +69,8 @@ void BackgroundTile::FullSizeTextureLoadedCallback(const Ptr<Object>& asset)
 
 void BackgroundTile::Show(Ptr<Texture> texture)
 {
+    if (texture)
+        texture->SetSharesPage(true);
     Assets::Unload(GetMaterial()->MainTexture());
     GetMaterial()->SetMainTexture(std::move(texture));
 }

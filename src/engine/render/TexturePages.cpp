@@ -1,0 +1,120 @@
+#include "engine/render/TexturePages.h"
+
+#include "base/Statics.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <vector>
+
+/// A render texture cut into equal slots.
+struct TexturePage
+{
+    Ptr<RenderTexture> texture;
+    glm::ivec2 pictureSize;
+    int columns = 0;
+    std::vector<bool> taken;
+};
+
+namespace
+{
+/// Enough for the smaller copies that the device makes of a page to keep each picture's edge as its own.
+constexpr int kFrame = 4;
+/// As large as any device takes.
+constexpr int kLargestPage = 2048;
+
+struct Pages
+{
+    std::vector<std::weak_ptr<TexturePage>> all;
+};
+
+/// Slots to a side: a few for large pictures, more for small ones, and none for those too large to share a page.
+int SlotsPerSide(int slot)
+{
+    const int wanted = std::clamp(1024 / slot, 3, 8);
+    return wanted * slot <= kLargestPage ? wanted : kLargestPage / slot;
+}
+
+/// The picture, its frame included, into the slot's part of the page.
+void Copy(Texture& picture, const TexturePage& page, int index, DrawListBuilder& builder)
+{
+    const glm::ivec2 slot = page.pictureSize + 2 * kFrame;
+    const glm::ivec2 corner = glm::ivec2(index % page.columns, index / page.columns) * slot;
+    const Vec2 frame = Vec2(kFrame) / Vec2(page.pictureSize);
+    Mesh quad;
+    quad.AddQuad({-1, -1, 2, 2}, Rect::FromCorners(-frame, Vec2(1) + frame));
+    const Ptr<Material> plain = Make<Material>(Shader::Opaque);
+    builder.BeginPass({page.texture.Get(), {corner.x, corner.y, slot.x, slot.y}});
+    builder.Add({&quad, plain.Get()}, &picture);
+    builder.EndPass();
+}
+
+std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builder)
+{
+    const glm::ivec2 size(picture.Width(), picture.Height());
+    const glm::ivec2 perSide(SlotsPerSide(size.x + 2 * kFrame), SlotsPerSide(size.y + 2 * kFrame));
+    if (perSide.x == 0 || perSide.y == 0)
+        return nullptr;
+
+    auto& all = Static<Pages>().all;
+    std::erase_if(all, [](const std::weak_ptr<TexturePage>& page) { return page.expired(); });
+    std::shared_ptr<TexturePage> page;
+    int index = 0;
+    for (const std::weak_ptr<TexturePage>& each : all)
+    {
+        const std::shared_ptr<TexturePage> candidate = each.lock();
+        const auto free = std::ranges::find(candidate->taken, false);
+        if (candidate->pictureSize == size && free != candidate->taken.end())
+        {
+            page = candidate;
+            index = static_cast<int>(free - candidate->taken.begin());
+            break;
+        }
+    }
+    if (!page)
+    {
+        const glm::ivec2 pixels = perSide * (size + 2 * kFrame);
+        page = std::make_shared<TexturePage>(TexturePage{Make<RenderTexture>(pixels.x, pixels.y), size, perSide.x,
+                                                         std::vector<bool>(perSide.x * perSide.y)});
+        all.push_back(page);
+        index = 0;
+    }
+
+    page->taken[index] = true;
+    Copy(picture, *page, index, builder);
+    const Vec2 pageSize = page->texture->Size();
+    const glm::ivec2 corner = glm::ivec2(index % page->columns, index / page->columns) * (size + 2 * kFrame) + kFrame;
+    const Vec2 low = Vec2(corner) / pageSize;
+    const Vec2 extent = Vec2(size) / pageSize;
+    return std::make_shared<TexturePageSlot>(std::move(page), index, Rect{low.x, low.y, extent.x, extent.y});
+}
+} // namespace
+
+TexturePageSlot::TexturePageSlot(std::shared_ptr<TexturePage> page, int index, Rect uv)
+    : page(std::move(page)), index(index), uv(uv)
+{}
+
+TexturePageSlot::~TexturePageSlot()
+{
+    page->taken[index] = false;
+}
+
+TexturePages::Source TexturePages::Find(Texture& texture, DrawListBuilder& builder)
+{
+    if (!texture.SharesPage() || texture.Repeats() || texture.IsRenderTarget())
+        return {&texture};
+    std::shared_ptr<TexturePageSlot>& slot = texture.PageSlot();
+    if (!slot)
+        slot = Place(texture, builder);
+    if (!slot)
+        return {&texture};
+    return {slot->page->texture.Get(), slot->uv};
+}
+
+int TexturePages::PageCount()
+{
+    auto& all = Static<Pages>().all;
+    return static_cast<int>(std::ranges::count_if(all, [](const auto& page) { return !page.expired(); }));
+}
