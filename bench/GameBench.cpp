@@ -36,12 +36,14 @@
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "host/graphics/GameWindow.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace
@@ -137,9 +139,46 @@ BENCHMARK(MapFrameUpToTheDrawList)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2000);
 
-/// At 1600 x 900 with whatever GL the machine has. It includes reading the picture back, which the game does not do.
-/// The CPU time is that of the whole process, software GL's threads included.
+/// The same tours as the game draws them, in an unseen window of 1600 x 900 with whatever GL the machine has: each
+/// frame from clearing the window to presenting the picture, when the device has finished it. The CPU time is that of
+/// the whole process, software GL's threads included; `p50_ms` and `p99_ms` are the median and the 99th percentile of
+/// the frames' wall times.
 void MapFrameDrawn(benchmark::State& state)
+{
+    // The game's textures go before the window's GL context.
+    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    LateGame game;
+    if (state.range(0) == 1)
+        MapCameraController::Current()->ZoomTo(MapCameraController::Current()->MaxZoom());
+    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const auto frame = [&] {
+        window.BeginFrame();
+        game.Tour();
+        window.Present(false);
+    };
+    frame();
+    std::vector<double> times;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(MapFrameDrawn)
+    ->ArgName("zoomed_out")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(300);
+
+/// A screenshot of the tour at the starting zoom: drawn into a texture and read back, which a frame does not do.
+void MapFrameCaptured(benchmark::State& state)
 {
     LateGame game;
     benchmark::DoNotOptimize(TestHost::Capture());
@@ -149,7 +188,7 @@ void MapFrameDrawn(benchmark::State& state)
         benchmark::DoNotOptimize(TestHost::Capture());
     }
 }
-BENCHMARK(MapFrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
+BENCHMARK(MapFrameCaptured)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
 
 BaseQuarterLogic& QuarterOfType(QuarterType type)
 {

@@ -115,7 +115,7 @@ void GlDevice::BeginPass(const DrawPass& pass)
 void GlDevice::DrawOne(const DrawPass& pass, const DrawCall& call)
 {
     const DrawState& state = call.state;
-    m_Programs.Use(state);
+    m_Programs.Use(state, call.minified);
     if (state.program == DrawProgram::FocusMix)
         for (const GLuint unit : {2, 1})
             BindTexture(unit, state.textures[unit], false, false);

@@ -32,9 +32,12 @@ in vec2 v_position;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
-// The bias keeps a picture at full size until it is shrunk to half, which is as far as a linear filter is clean.
-vec4 Picture() { return texture(u_texture0, v_uv, -0.5); }
 )";
+
+// The bias keeps a picture at full size until it is shrunk to half, which is as far as a linear filter is clean.
+// Without smaller copies it changes nothing.
+constexpr const char* kShrunkPicture = "vec4 Picture() { return texture(u_texture0, v_uv, -0.5); }\n";
+constexpr const char* kPicture = "vec4 Picture() { return texture(u_texture0, v_uv); }\n";
 
 const char* FragmentBody(DrawProgram program)
 {
@@ -82,21 +85,25 @@ void Attach(GLuint program, GLenum kind, const std::string& source)
 }
 } // namespace
 
-void GlPrograms::Use(const DrawState& state)
+void GlPrograms::Use(const DrawState& state, bool minified)
 {
-    Program& program = m_Programs[state.program];
+    // Only these two sample with a level of detail.
+    minified = minified && state.program <= DrawProgram::SoftClipped;
+    Program& program = m_Programs[{state.program, minified}];
     if (program.name == 0)
-        program = Link(state.program);
+        program = Link(state.program, minified);
     glUseProgram(program.name);
     if (program.parameters >= 0)
         glUniform4fv(program.parameters, 2, &state.parameters[0].x);
 }
 
-GlPrograms::Program GlPrograms::Link(DrawProgram program)
+GlPrograms::Program GlPrograms::Link(DrawProgram program, bool minified)
 {
     const GLuint name = glCreateProgram();
     Attach(name, GL_VERTEX_SHADER, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + "void main() {" + FragmentBody(program) + "}");
+    Attach(name, GL_FRAGMENT_SHADER,
+           std::string(kFragmentPrelude) + (minified ? kShrunkPicture : kPicture) + "void main() {" +
+               FragmentBody(program) + "}");
     glLinkProgram(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);

@@ -18,8 +18,9 @@ public:
         Tint,
     };
 
-    /// Makes the state's program current and gives it the state's parameters.
-    void Use(const DrawState& state);
+    /// Makes the state's program current and gives it the state's parameters. A call that shrinks its picture samples
+    /// the smaller copies with a bias, which costs a software renderer time where there are none.
+    void Use(const DrawState& state, bool minified);
 
 private:
     struct Program
@@ -28,7 +29,7 @@ private:
         GLint parameters = -1;
     };
 
-    static Program Link(DrawProgram program);
+    static Program Link(DrawProgram program, bool minified);
 
-    std::map<DrawProgram, Program> m_Programs;
+    std::map<std::pair<DrawProgram, bool>, Program> m_Programs;
 };
