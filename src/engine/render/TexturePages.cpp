@@ -76,8 +76,9 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     if (!page)
     {
         const glm::ivec2 pixels = perSide * (size + 2 * kFrame);
-        page = std::make_shared<TexturePage>(TexturePage{Make<RenderTexture>(pixels.x, pixels.y), size, perSide.x,
-                                                         std::vector<bool>(perSide.x * perSide.y)});
+        page = std::make_shared<TexturePage>(
+            TexturePage{Make<RenderTexture>(pixels.x, pixels.y), size, perSide.x,
+                        std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
         all.push_back(page);
         index = 0;
     }

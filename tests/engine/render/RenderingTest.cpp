@@ -245,7 +245,8 @@ TEST_F(RenderingTest, PicturesOnSharedPagesLookAsTheyWouldAloneAndShareCalls)
         image.Paste(0, 0, Image(4, side, kRed));
         image.Paste(side - 4, 0, Image(4, side, kBlack));
         pictures.push_back(Make<Texture>(image));
-        AddQuad({static_cast<float>(i % 4 * 25), static_cast<float>(i / 4 * 25), 25, 25},
+        const int column = i % 4, row = i / 4;
+        AddQuad({static_cast<float>(column * 25), static_cast<float>(row * 25), 25, 25},
                 Make<Material>(Shader::Opaque, pictures.back()), -0.1f * static_cast<float>(i));
     }
     for (const float zoom : {1.0f, 2.6f})
