@@ -68,8 +68,8 @@ public:
 
 private:
     void ClickAction() override;
-    /// From below: beside the portrait stand the quest's own words.
-    [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Up; }
+    /// Beside the portrait stand the quest's own words, which the arrow goes round.
+    [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
     [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;
