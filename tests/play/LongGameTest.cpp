@@ -267,8 +267,8 @@ protected:
         }
     }
 
-    /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned. Gold that runs
-    /// out fails the test: then the plot asks for more than it brings.
+    /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned, so that the run
+    /// goes on. Gold that runs out fails the test at once, and any purchase at the end.
     void BuyWhatIsShort(const Quest& quest)
     {
         if (!IsOnTop("UITinyShopWindow"))
@@ -493,6 +493,9 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
         CloseAnnouncements();
     }
     Picture("target");
+    // The quest before a build brings its materials.
+    EXPECT_EQ(m_GoldForShortages, 0) << "the plot asks for more than it brings: "
+                                     << fmt::to_string(fmt::join(m_Shortages, "; "));
     // A mine's staff slots log each refresh at error level; that line is the game's own and no fault.
     if (Logged("refresshing. "))
         ExpectError("refresshing. ");
@@ -500,5 +503,5 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
                              "gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
                              m_GoldForShortages, fmt::join(m_Closed, " "))
-              << fmt::format("Bought: {}\n", fmt::join(m_Shortages, "; ")) << WhatIsShown() << "\n";
+              << "At the end: " << WhatIsShown() << "\n";
 }
