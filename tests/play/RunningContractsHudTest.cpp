@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "engine/render/Camera.h"
 #include "game/common/ToolsFormat.h"
+#include "game/common/ids/LocationIds.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
@@ -100,6 +102,33 @@ TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsC
     Frames(2);
     EXPECT_FALSE(ContractManager::Instance()->GetContract(route));
     EXPECT_THAT(line(), testing::IsEmpty());
+}
+
+TEST_F(RunningContractsHud, AfterTheLevelIsLoadedAgainEachRunningContractIsListedOnce)
+{
+    const Ptr<Contract> haul = RunningContracts::StartHaul(RunningContracts::kLumberCamp);
+    const std::string name = haul->ItemData()->Name();
+    const auto listed = [] {
+        const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+        return Mapped(panel.GetComponentsInChildren<UIActiveCintractHUDItem>(),
+                      [](const auto& line) { return line->GetContract()->ItemData()->Name(); });
+    };
+    const auto running = [] {
+        return Mapped(ContractManager::Instance()->Contracts(),
+                      [](const auto& contract) { return contract->ItemData()->Name(); });
+    };
+    ASSERT_THAT(running(), testing::Contains(name));
+    EXPECT_EQ(listed(), running());
+
+    // The shipped game has no event map, so the level is loaded again, twice, as a trip there and back would.
+    for (int trip = 0; trip < 2; ++trip)
+    {
+        Game().LoadLocation(LocationIds::kMainMap);
+        WaitForLevel();
+        EXPECT_EQ(listed(), running());
+    }
+    EXPECT_EQ(std::ranges::count(listed(), name), 1);
+    EXPECT_FALSE(Logged("Contract not found"));
 }
 
 namespace

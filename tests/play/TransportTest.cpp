@@ -27,6 +27,7 @@
 #include "game/windows/fleet/WagonStatsCalculator.h"
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/air/UIAirTransportWindow.h"
+#include "game/windows/fleet/air/UIAirTransportWindowEngineSelector.h"
 #include "game/windows/fleet/transport/GroupBuilders.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/MapObjectStorage.h"
@@ -485,6 +486,43 @@ TEST_F(TransportTest, TheAirfieldPagesItsAirshipsAndCategoriesAndIsNotUpgradedWh
     TapButton("Upgrade");
     EXPECT_EQ(OpenWindows().size(), 2u);
     EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIQuarterUpgradeWindow"));
+}
+
+TEST_F(TransportTest, WithNoAirshipInServiceTheAirfieldOffersOneFromTheReserveElseOneForHire)
+{
+    UIAirTransportWindow& window = OpenAirfield(*this, {});
+    auto& selector = *window.GetComponentInChildren<UIAirTransportWindowEngineSelector>();
+    EXPECT_FALSE(Shows("Airship/Previous"));
+    const Ref<TransportEngine> spare = Fleet().CreateEngine(*FindItem<TransportItem>(kThistledown));
+    ASSERT_FALSE(spare->Exploitable());
+    ASSERT_GT(spare->SlotSize(), 0) << "a reserve airship that needs a slot";
+    const auto offered = [&] {
+        return Mapped(selector.Items(), [](const auto& entry) { return std::pair(entry.item, entry.engine.Get()); });
+    };
+
+    // No slot is free: the airship for hire, full and badged, stands in for the one in the reserve.
+    LimitSlots(TransportType::Air, 0);
+    selector.Refresh();
+    ASSERT_EQ(selector.Items().size(), 1u);
+    const TransportItem* hired = selector.SelectedItem().item;
+    ASSERT_TRUE(hired);
+    EXPECT_TRUE(hired->m_Leasehold);
+    EXPECT_FALSE(selector.SelectedItem().engine);
+    EXPECT_TRUE(Shows("Airship/Hired"));
+    EXPECT_FALSE(Shows("Airship/InReserve"));
+    EXPECT_EQ(TextOf("Airship/Name"), hired->Name());
+
+    // A free slot: the reserve airship is offered with its note, and "use" puts it into service.
+    LimitSlots(TransportType::Air, 1);
+    selector.Refresh();
+    EXPECT_THAT(offered(), testing::ElementsAre(std::pair(spare->ItemData(), spare.Get())));
+    EXPECT_TRUE(Shows("Airship/InReserve"));
+    EXPECT_FALSE(Shows("Airship/Hired"));
+    TapButton("Airship/Use");
+    EXPECT_TRUE(spare->Exploitable());
+    EXPECT_THAT(offered(), testing::ElementsAre(std::pair(spare->ItemData(), spare.Get())));
+    EXPECT_FALSE(Shows("Airship/InReserve"));
+    EXPECT_FALSE(Shows("Airship/Previous"));
 }
 
 TEST_F(TransportTest, AStationsWindowLastsOnlyWhileTheStationWorks)

@@ -59,3 +59,24 @@ TEST_F(ActiveContractsPanel, ListsTheRunningContractsWithTheirTimeUntilEachClose
     EXPECT_EQ(Times(*panel).size(), 1u);
     EXPECT_EQ(panel->GetComponentInChildren<UIActiveCintractHUDItem>()->GetContract(), voyage);
 }
+
+TEST_F(ActiveContractsPanel, EitherSideMayGoFirst)
+{
+    // A contract that outlives a panel, as on a switch of maps, closes without it.
+    const auto voyage = Send(kLane, kVoyage);
+    const auto gone = MakePanel();
+    EXPECT_EQ(Times(*gone).size(), 1u);
+    gone->GetSceneObject().Destroy();
+    Frames();
+    RunWhole(voyage);
+    EXPECT_EQ(voyage->State(), ContractState::Closed);
+    EXPECT_FALSE(Logged("Contract not found"));
+
+    // A contract that lost its line only warns when it closes.
+    const auto haul = Send(kRailway);
+    const auto panel = MakePanel();
+    panel->GetComponentInChildren<UIActiveCintractHUDItem>()->DestroyObject();
+    Frames();
+    RunWhole(haul);
+    EXPECT_TRUE(Logged("Contract not found"));
+}

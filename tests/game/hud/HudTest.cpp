@@ -223,6 +223,33 @@ TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACit
     EXPECT_TRUE(Shows("Build/Road"));
 }
 
+TEST_F(HudTest, TheSidesSlideAwayAndAForcedShowPutsThemBackAtOnce)
+{
+    const UILeftHud& hud = *GUIManager::Instance()->LeftHud();
+    const SceneObject& left = *hud.ContainerLeft();
+    const SceneObject& right = *hud.ContainerRight();
+    const SceneObject& clear = *right.FindChild("Clear");
+    const Vec3 notch = clear.LocalPosition();
+    const auto at = [&] { return std::pair(left.LocalPosition().x, right.LocalPosition().x); };
+
+    hud.GetSceneObject().SendMessage("HideHud");
+    RunFor(0.25f);
+    EXPECT_LT(at().first, 0);
+    EXPECT_GT(at().first, -1200) << "a slide takes its time";
+    RunFor(0.5f);
+    EXPECT_EQ(at(), std::pair(-1200.f, 1200.f));
+
+    // A window's forced hide and the show when it closes in the same frame.
+    hud.GetSceneObject().SendMessage("ShowHud");
+    GUIManager::Instance()->SetLeftHudVisibility(false);
+    EXPECT_EQ(at(), std::pair(-1200.f, 1200.f));
+    GUIManager::Instance()->SetLeftHudVisibility(true);
+    EXPECT_EQ(at(), std::pair(0.f, 0.f));
+    RunFor(1);
+    EXPECT_EQ(at(), std::pair(0.f, 0.f)) << "no slide that was under way comes back";
+    EXPECT_EQ(clear.LocalPosition(), notch) << "the shields keep clear of the notch";
+}
+
 TEST_F(HudTest, TheTestHooksPressTheButtonsThatTheyName)
 {
     const BottomHUDView& bottom = *GUIManager::Instance()->BottomHudPanel();
