@@ -192,6 +192,26 @@ TEST_F(CityScreensTest, AQuarterAnswersTapsByItsStateFromPlotToDemolition)
     EXPECT_EQ(plot->Shield()->State(), ShieldState::BuildingZone);
 }
 
+TEST_F(CityScreensTest, TheNamePlateOfEveryWorkingQuarterOpensIt)
+{
+    StartWithCities(1);
+    EnterFirstCity();
+    int tapped = 0;
+    for (const auto& quarter : City(0).GetQuarters())
+    {
+        const auto view = Shown().GetQuarterView(quarter->Id());
+        if (!quarter->IsWorking() || !view)
+            continue;
+        Tap(*view->GetSceneObject().FindChild("Name"));
+        RunFor(0.5f);
+        EXPECT_TRUE(WindowsManager::Instance()->TopWindow()) << quarter->Item()->Name();
+        WindowsManager::Instance()->CloseAllWindows();
+        RunFor(1);
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 3);
+}
+
 TEST_F(CityScreensTest, TheShieldOnTheMapPaysTheTaxWithoutEnteringTheCity)
 {
     StartWithCities(1);
