@@ -14,6 +14,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/dialogs/UIInfoWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -252,6 +253,7 @@ std::vector<Walk> Walks()
     };
 }
 using GuideShields = PlayTest;
+using NoPlotGuides = Guides;
 } // namespace
 
 TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
@@ -307,4 +309,30 @@ TEST_F(GuideShields, AShieldStaysItsTimeIsReusedWithTheTimeItHasSpentAndGoesWith
     Guide::RemoveAllPointers();
     Frames();
     EXPECT_FALSE(guide->Shield());
+}
+
+// Tarnwick has no plot for a control centre at first, so the Contracts button explains why and shows the way.
+TEST_F(NoPlotGuides, TheWayToAControlCentreLeadsIntoTheTownHall)
+{
+    StartPlaying();
+    ::Stock(*this);
+    TapButton("Contracts");
+    for (const char* button : {"Build", "Show me"})
+    {
+        auto& dialog = Window("UIInfoWindowEx");
+        const auto choice = dialog.GetComponentInChildren<UIInfoWindowExButton>();
+        ASSERT_TRUE(choice) << button;
+        Tap(*choice);
+        RunFor(1);
+    }
+    std::vector<std::string> screens;
+    for (int step = 0; step < 4 && !Contains(screens, std::string("UICityAdminView")); ++step)
+    {
+        const auto target = Marked();
+        ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
+        Tap(*target);
+        RunFor(1);
+        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+    }
+    EXPECT_TRUE(Contains(screens, std::string("UICityAdminView"))) << testing::PrintToString(screens);
 }
