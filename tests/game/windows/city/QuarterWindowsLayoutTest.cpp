@@ -1,3 +1,4 @@
+#include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BonusQuarters.h"
@@ -52,6 +53,22 @@ TEST_P(LayoutTest, UIBuildingWindowOfOneOffer)
     const CityScreenLogic& city = *CityScreenManager::Instance()->GetCity(kSaltmere);
     OpenWindow("UIBuildingWindow",
                UIBuildingWindowContext{.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = kShore});
+    CheckLayout();
+}
+// With its market built, Tarnwick offers no other, and says why in the row of each plot that would take one.
+TEST_P(LayoutTest, UIBuildingWindowOfACityThatHasAllItsMarkets)
+{
+    ReachLevel(4);
+    AnyWorking(QuarterType::Trade);
+    const CityScreenLogic& city = FirstCity();
+    const auto offer = FindFirst(city.GetQuarters({QuarterType::Trade}), [&](const auto& market) {
+        const auto plot = city.GetBuildingZoneByItemId(market->ZoneBuildingId());
+        return !market->IsPlaced() && plot && plot->State() == BuildingZoneState::WaitForBuild;
+    });
+    ASSERT_TRUE(offer);
+    const auto plot = city.GetBuildingZoneByItemId(offer->ZoneBuildingId());
+    OpenWindow("UIBuildingWindow",
+               UIBuildingWindowContext{.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = plot->ItemId()});
     CheckLayout();
 }
 WINDOW_LAYOUT(UIQuarterUpgradeWindow, WorkingQuarter(QuarterType::Residential));
