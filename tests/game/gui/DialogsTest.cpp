@@ -28,6 +28,7 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 
 using testing::ElementsAre;
@@ -39,6 +40,7 @@ namespace
 using ButtonType = UIInfoWindowExButtonData::ButtonType;
 constexpr int kCoal = ResourceIds::kCoal;
 constexpr int kPuffin = 14;
+constexpr int kGoldenPheasant = 13;
 constexpr int kLantern = 10101;
 constexpr int kPitForeman = 10301;
 constexpr const char* kLongText = "Every engine needs a place in the depot, and yours is full to the rafters. Upgrade "
@@ -113,14 +115,23 @@ TEST_P(LayoutTest, UIPurchaseCompleteWindowEx)
     CheckLayout("engine");
 }
 
+// The second engine's name takes two lines beside the badge that calls it new.
 TEST_P(LayoutTest, UILevelUpWindow)
 {
-    PlayerLevelData level{.m_level = FindItem(15)->PlayerLevel(), .m_rewardGameMoney = 500, .m_rewardRealMoney = 3};
-    level.m_rewardItems.assign(7, {kCoal, 25});
-    OpenWindow("UILevelUpWindow", level);
-    EXPECT_EQ(Part("Rewards").ChildCount(), 6);
-    EXPECT_TRUE(Shows("NewVehicle"));
-    CheckLayout();
+    for (const int engine : {15, kGoldenPheasant})
+    {
+        PlayerLevelData level{
+            .m_level = FindItem(engine)->PlayerLevel(), .m_rewardGameMoney = 500, .m_rewardRealMoney = 3};
+        level.m_rewardItems.assign(7, {kCoal, 25});
+        OpenWindow("UILevelUpWindow", level);
+        EXPECT_EQ(Part("Rewards").ChildCount(), 6);
+        EXPECT_TRUE(Shows("NewVehicle"));
+        const Rect badge = AbsoluteWidgetBounds(Part("NewVehicle/New")).ToRect();
+        const Rect name = AbsoluteWidgetBounds(Part("NewVehicle/Vehicle/Name")).ToRect();
+        EXPECT_FALSE(badge.Overlaps(name)) << engine;
+        CheckLayout(std::to_string(engine));
+        CloseWindows();
+    }
 }
 
 TEST_P(LayoutTest, UIScreenshotWindow)
