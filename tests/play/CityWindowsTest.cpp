@@ -116,6 +116,12 @@ protected:
         SetMoney(100000, 100);
         return academy;
     }
+    /// The academy's start button, as the player sees it: its face, and whether it takes a tap.
+    static std::pair<std::string, bool> StartButton()
+    {
+        const Ref<UIBaseButton> button = Part("Start").GetComponent<UIBaseButton>();
+        return {button->GetComponentInChildren<UISprite>()->SpriteName(), !button->Locked()};
+    }
     static const AdministratorItem& Foreman()
     {
         return *FindFirst(ItemManager::Instance()->GetItems<AdministratorItem>(),
@@ -494,11 +500,31 @@ TEST_F(CityWindowsTest, RetrainingWithoutAnotherTradeTakesNothing)
             experts.push_back(std::make_unique<Override<float>>(other->m_ResorePercent, 0.5f));
     const int silver = Silver(), foremen = Stock(Foreman().m_itemId);
     OpenWindow("UIAcademyWindow", academy, true);
+    EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false));
     TapButton("Start");
     RunFor(1);
     EXPECT_EQ(Silver(), silver);
     EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
     EXPECT_TRUE(Contains(OpenWindows(), "UIAcademyWindow"));
+}
+
+TEST_F(CityWindowsTest, TheAcademysStartIsGreyAndDeadWhileNoCourseCanBegin)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    for (const AdministratorItem* kind : ItemManager::Instance()->GetItems<AdministratorItem>())
+        Tools::Withdraw({.m_Items = {{kind->m_itemId, Stock(kind->m_itemId)}}}, GameTransactionContextType::Unknown, 0);
+    OpenWindow("UIAcademyWindow", academy, true);
+    EXPECT_TRUE(Shows("Nobody"));
+    for (const char* mode : {"Experts", "Retrain"})
+    {
+        TapButton(mode);
+        EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false)) << mode;
+    }
+    CloseWindows();
+
+    Give(Foreman().m_itemId, 1);
+    OpenWindow("UIAcademyWindow", academy, true);
+    EXPECT_EQ(StartButton(), std::pair(std::string("green_button"), true));
 }
 
 // A trade that no course turns into experts shows no price, and the price shown before must not be charged.
@@ -516,6 +542,7 @@ TEST_F(CityWindowsTest, AnExpertWithoutACourseIsNotChargedTheCourseShownBefore)
     OpenWindow("UIAcademyWindow", academy, true);
     TapButton("Experts");
     EXPECT_FALSE(Shows("Price"));
+    EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false));
     TapButton("Start");
     RunFor(1);
     EXPECT_EQ(Silver(), silver);

@@ -19,6 +19,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
@@ -186,6 +187,7 @@ void UIAcademyWindow::EachFrame()
     m_CurrentIndex = page;
     if (IsTrainingExperts())
         ShowExpert();
+    ShowStartButton();
 }
 
 int UIAcademyWindow::KindOnShow() const
@@ -230,11 +232,15 @@ void UIAcademyWindow::Refresh()
     if (experts)
     {
         ShowTextKey(m_DescriptionLabel, "office_experts");
-        return ShowExpert();
+        ShowExpert();
     }
-    m_AdminImage->SetTextureId(kSilhouette);
-    ShowText(m_DescriptionLabel, m_QuarterLogic->Item()->Description());
-    SetPriceByContract(m_ContractItemForAdministrator);
+    else
+    {
+        m_AdminImage->SetTextureId(kSilhouette);
+        ShowText(m_DescriptionLabel, m_QuarterLogic->Item()->Description());
+        SetPriceByContract(m_ContractItemForAdministrator);
+    }
+    ShowStartButton();
 }
 
 void UIAcademyWindow::ShowExpert()
@@ -280,16 +286,30 @@ void UIAcademyWindow::HidePrice()
     m_SelectedContract = nullptr;
 }
 
-void UIAcademyWindow::OnStartButtonClick()
+bool UIAcademyWindow::CanStart() const
 {
     const int kind = KindOnShow();
     if (kind == 0 || !m_SelectedContract)
+        return false;
+    // Retraining needs another trade to draw, and the administrator himself, before anything is paid.
+    return IsTrainingExperts() || (Owned(kind) >= 1 && CountOf(OrdinaryAdministrators()) > 1);
+}
+
+void UIAcademyWindow::ShowStartButton()
+{
+    const bool can = CanStart();
+    m_StartButton->SetLocked(!can);
+    if (const Ref<UISprite> face = m_StartButton->GetComponentInChildren<UISprite>())
+        face->SetSpriteName(can ? "green_button" : "grey_button");
+}
+
+void UIAcademyWindow::OnStartButtonClick()
+{
+    if (!CanStart())
         return;
+    const int kind = KindOnShow();
     const auto others =
         Filtered(OrdinaryAdministrators(), [&](const AdministratorItem* item) { return item->m_itemId != kind; });
-    // Retraining needs another trade to draw, and the administrator himself, before anything is paid.
-    if (!IsTrainingExperts() && (others.empty() || Owned(kind) < 1))
-        return;
     const Pay price = m_SelectedContract->GetStartPrice();
     if (!Tools::CheckWithdraw(price, WhileOpen(this, &UIAcademyWindow::OnStartButtonClick)))
         return;

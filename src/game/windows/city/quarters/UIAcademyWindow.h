@@ -71,6 +71,9 @@ private:
     void SetPriceByContract(const ContractItem* contract);
     void HidePrice();
 
+    /// A course for the page in view: an administrator to retrain and another trade to draw, or a training to pay.
+    [[nodiscard]] bool CanStart() const;
+    void ShowStartButton();
     void OnStartButtonClick();
 
     Ref<UIWindowCaption> m_WindowCaption;
