@@ -3,19 +3,13 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
-#include "base/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
-#include "game/economy/ItemManager.h"
-#include "game/economy/items/ContractItem.h"
-#include "game/economy/items/MapItems.h"
-#include "game/economy/items/ResourceItem.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -45,7 +39,6 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <regex>
 
 using testing::ElementsAreArray;
 
@@ -59,8 +52,8 @@ const std::vector<int> kAllSteps = {100,  200,  300,  700,  800,  900,  1000, 11
                                     3200, 3300, 3400, 3500, 3600, 3700, 3800, 3900, 4000, 4100, 4200, 4300, 100000};
 /// The type under which a tutorial's step goes to the server.
 constexpr int kTutorialMetric = 49;
-/// The new mine that the tutorial builds, and the colliery whose haul it sweeps up first.
-constexpr int kQuarryGroup = 3, kCollieryGroup = 5;
+/// The new mine that the tutorial builds.
+constexpr int kQuarryGroup = 3;
 /// Long enough for the whole tutorial, trains included.
 constexpr float kLongestRun = 900;
 /// A player waits this long for an arrow to stop before he follows it.
@@ -87,8 +80,6 @@ const MineLogic& MineOf(int group)
 {
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
 }
-
-using FirstLesson = PlayTest;
 
 class FirstTutorial : public PlayTest, public testing::WithParamInterface<ScreenCase>
 {
@@ -446,29 +437,6 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
     const std::vector<int> steps = ReportedSteps();
     ASSERT_GT(steps.size(), kAllSteps.size());
     EXPECT_THAT(std::vector(steps.end() - std::ssize(kAllSteps), steps.end()), ElementsAreArray(kAllSteps));
-}
-
-// The first drops a new player sweeps up are the colliery's first haul, and the message over them says what it paid.
-TEST_F(FirstLesson, TheMessageOverTheFirstHaulNamesOnlyWhatItPaid)
-{
-    StartPlaying();
-    const int haulId = MineOf(kCollieryGroup).ItemData()->m_contractIds.at(0);
-    const Pay paid = FindItem<ContractItem>(haulId)->GetAssuredReward();
-    std::map<std::string, bool> kinds{
-        {"silver", paid.m_GameMoney > 0}, {"gold", paid.m_RealMoney > 0}, {"experience", paid.m_Experience > 0}};
-    for (const ResourceItem* resource : ItemManager::Instance()->GetItems<ResourceItem>())
-        kinds[Text::ToLower(resource->Name())] |=
-            Contains(Mapped(paid.m_Items, &ItemPrice::m_ItemId), resource->m_itemId);
-
-    const std::string message = Text::ToLower(LocMan::GetStr("tutor7-2"));
-    int named = 0;
-    for (const auto& [kind, isPaid] : kinds)
-        if (std::regex_search(message, std::regex("\\b" + kind + "\\b")))
-        {
-            EXPECT_TRUE(isPaid) << "the message names " << kind << ", which the haul does not pay";
-            named += isPaid;
-        }
-    EXPECT_GE(named, 2) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,

@@ -1,8 +1,12 @@
 #include "base/Ranges.h"
+#include "base/Text.h"
 #include "engine/render/Camera.h"
+#include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/MapItems.h"
+#include "game/economy/items/ResourceItem.h"
+#include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
@@ -21,6 +25,8 @@
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "support/LayoutTest.h"
+
+#include <regex>
 
 namespace
 {
@@ -89,6 +95,32 @@ protected:
     static bool CameraIsFree() { return MapCameraController::Current()->State() == CameraControllerState::Free; }
 };
 } // namespace
+
+// The first lesson has the player sweep up the colliery's first haul, under a message that says what it paid.
+TEST_F(MineWindowsTest, TheFirstLessonNamesOnlyWhatTheFirstCoalHaulPays)
+{
+    const Ptr<Contract> haul =
+        OpenMine(kColliery).ContractContainer()->ContractPanels().at(0)->ContractPanelItemData().Contract;
+    const Pay paid = haul->GetFixedReward();
+    const std::optional<CityReputation> reputation = haul->GetReputationReward();
+    std::map<std::string, bool> kinds{{"silver", paid.m_GameMoney > 0},
+                                      {"gold", paid.m_RealMoney > 0},
+                                      {"experience", paid.m_Experience > 0},
+                                      {"reputation", reputation && reputation->m_Amount > 0}};
+    for (const ResourceItem* resource : ItemManager::Instance()->GetItems<ResourceItem>())
+        kinds[Text::ToLower(resource->Name())] |=
+            Contains(Mapped(paid.m_Items, &ItemPrice::m_ItemId), resource->m_itemId);
+
+    const std::string message = Text::ToLower(LocMan::GetStr("tutor7-2"));
+    int named = 0;
+    for (const auto& [kind, isPaid] : kinds)
+        if (std::regex_search(message, std::regex("\\b" + kind + "\\b")))
+        {
+            EXPECT_TRUE(isPaid) << "the message names " << kind << ", which the haul does not pay";
+            named += isPaid;
+        }
+    EXPECT_GE(named, 3) << message;
+}
 
 TEST_F(MineWindowsTest, AHaulIsPaidOnceRunsAndIsCollected)
 {
