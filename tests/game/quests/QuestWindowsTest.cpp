@@ -16,6 +16,7 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -57,6 +58,23 @@ TEST_P(LayoutTest, UIQuestWindow)
 }
 
 WINDOW_LAYOUT(UIQuestFinishWindow, QuestOf(kMarket));
+
+// Six or more tiles page with arrows, which must leave the heading beside them whole.
+TEST_P(LayoutTest, UIQuestWindowOfManyRewards)
+{
+    // No quest of the content pays so many, so the viaduct's is widened for the picture and put back after.
+    auto& item = const_cast<QuestItem&>(*QuestOf(kViaduct)->ItemData());
+    const auto kept = std::tuple(item.m_RewardRealMoney, item.m_RewardReputation, item.m_RewardItems);
+    item.m_RewardRealMoney = 5;
+    item.m_RewardReputation = 40;
+    item.m_RewardItems = {{.m_ItemId = RunningContracts::kCoal, .m_Amount = 20},
+                          {.m_ItemId = RunningContracts::kWood, .m_Amount = 30},
+                          {.m_ItemId = RunningContracts::kStone, .m_Amount = 40}};
+    OpenWindow("UIQuestWindow", QuestOf(kViaduct), true);
+    CheckLayout();
+    CloseWindows();
+    std::tie(item.m_RewardRealMoney, item.m_RewardReputation, item.m_RewardItems) = kept;
+}
 
 TEST_P(LayoutTest, UIQuestBubbleWindow)
 {
