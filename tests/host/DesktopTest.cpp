@@ -1,8 +1,11 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
 #include "host/platform/DataFolder.h"
+#include "host/platform/DesktopPlatform.h"
 #include "host/platform/SdlAudioDevice.h"
 #include "support/EngineTest.h"
 
+#include <SDL.h>
 #include <SDL_hints.h>
 #include <SDL_mixer.h>
 
@@ -39,4 +42,37 @@ TEST_F(DesktopTest, WithoutASoundDeviceNothingPlays)
     SdlAudioDevice device;
     device.SetPaused(true);
     EXPECT_FALSE(device.Play(*Make<AudioClip>(RecordingAudio::Silence(1)), 1, false));
+}
+
+TEST_F(DesktopTest, PressesThatWaitedOutASystemDialogAreDroppedButReleasesStay)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const auto push = [](SDL_EventType type) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_KEYDOWN)
+            event.key.keysym.sym = SDLK_ESCAPE;
+        else
+            event.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&event);
+    };
+    for (const SDL_EventType type : {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_KEYDOWN})
+        push(type);
+    Input::Post(Input::KeyPressed{Key::Escape});
+    Input::Post(Input::KeyPressed{Key::Escape});
+
+    DropPressesMadeDuringDialog();
+
+    const auto waiting = [](SDL_EventType type) { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type); };
+    EXPECT_EQ(waiting(SDL_KEYDOWN), 0);
+    EXPECT_EQ(waiting(SDL_MOUSEBUTTONDOWN), 0);
+    EXPECT_EQ(waiting(SDL_MOUSEBUTTONUP), 1);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Frames();
+        EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

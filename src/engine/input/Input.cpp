@@ -210,4 +210,17 @@ void Post(HostEvent event)
 {
     Now().pending.push_back(std::move(event));
 }
+
+void DropWaitingPresses()
+{
+    const auto isPress = [](const HostEvent& event) {
+        if (const auto* button = std::get_if<MouseButton>(&event))
+            return button->down;
+        if (const auto* finger = std::get_if<FingerChanged>(&event))
+            return finger->phase == TouchPhase::Began;
+        return std::holds_alternative<KeyPressed>(event) || std::holds_alternative<TextTyped>(event) ||
+               std::holds_alternative<WheelTurned>(event);
+    };
+    std::erase_if(Now().pending, isPress);
+}
 } // namespace Input

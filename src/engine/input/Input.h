@@ -96,4 +96,7 @@ using HostEvent = std::variant<MouseMoved, MouseLeft, MouseButton, WheelTurned, 
 
 /// For the host: takes effect at the start of a later frame, in order.
 void Post(HostEvent event);
+/// For the host, after a dialog of the system has held the game up: forgets the keys, text, wheel turns and presses
+/// that wait to be read, which were meant for the dialog. Releases and moves still come, so nothing stays held.
+void DropWaitingPresses();
 } // namespace Input

@@ -260,7 +260,9 @@ void GUIManager::HandleBackKey()
 
 void GUIManager::ShowAndroidQuitAlertDialog()
 {
-    Guarded(*this, [&] {
+    if (m_QuitQuestionShown)
+        return;
+    m_QuitQuestionShown = Guarded(*this, [&] {
         UiUtility::ShowAndroidNativeAlert(LocMan::GetStr("quit_window_message"), LocMan::GetStr("quit_window_ok"),
                                           LocMan::GetStr("quit_window_cancel"), GetSceneObject().Name(),
                                           "AndroidQuitAlertCallback");
@@ -269,6 +271,7 @@ void GUIManager::ShowAndroidQuitAlertDialog()
 
 void GUIManager::AndroidQuitAlertCallback(const std::string& message)
 {
+    m_QuitQuestionShown = false;
     if (message == "1")
         Application::Quit();
 }

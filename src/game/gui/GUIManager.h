@@ -103,6 +103,7 @@ public:
     void LockAllInput();
     void UnlockAllInput();
     void HandleBackKey();
+    /// Once: while the question waits for its answer, another does not come.
     void ShowAndroidQuitAlertDialog();
 
     /// The player's choice to be asked before gold is spent.
@@ -160,6 +161,7 @@ private:
     Routine FadeBlur();
     void OnBlurFadedOut();
 
+    bool m_QuitQuestionShown = false;
     Ref<Camera> m_BlurCamera, m_FakeWindowCamera;
     Ref<SceneObject> m_flyShieldsLayer;
     Ref<Blur> m_BlurPanel;

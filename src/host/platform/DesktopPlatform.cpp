@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -46,6 +47,15 @@ bool HasNetworkLink()
     return false;
 }
 } // namespace
+
+void DropPressesMadeDuringDialog()
+{
+    SDL_PumpEvents();
+    for (const SDL_EventType press :
+         {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL, SDL_FINGERDOWN})
+        SDL_FlushEvent(press);
+    Input::DropWaitingPresses();
+}
 
 DesktopPlatform::DesktopPlatform(const Settings& settings)
     : m_Facts{.dataFolder = settings.dataFolder,
@@ -102,5 +112,8 @@ bool DesktopPlatform::Ask(const std::string& question, const std::string& yes, c
                                  std::size(buttons),
                                  buttons};
     int chosen = 0;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == kYes;
+    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    // Each press of the back key meanwhile would otherwise put the question again once it is answered.
+    DropPressesMadeDuringDialog();
+    return shown && chosen == kYes;
 }

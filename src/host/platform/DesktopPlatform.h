@@ -5,6 +5,11 @@
 #include "host/platform/CurlClient.h"
 #include "host/platform/SdlAudioDevice.h"
 
+/// Forgets the keys, text, wheel turns and presses that came in while a dialog of the system held the game up, in the
+/// window's queue and in the game's: they were meant for the dialog. Releases and moves still come, so nothing stays
+/// held.
+void DropPressesMadeDuringDialog();
+
 /// The platform of the real game. main() owns it.
 class DesktopPlatform final : public Platform
 {

@@ -56,3 +56,36 @@ TEST_F(InputTest, TypingAndDeletingKeepTheirOrder)
     }
     EXPECT_EQ(seen, "ab<<c");
 }
+
+TEST_F(InputTest, WhatAwaitsASystemDialogIsDroppedButNothingStaysHeld)
+{
+    Post(MouseButton{true});
+    Post(FingerChanged{70, {1, 1}, TouchPhase::Began});
+    Frames();
+    ASSERT_TRUE(MouseHeld());
+
+    for (const HostEvent& event :
+         std::vector<HostEvent>{KeyPressed{Key::Escape}, MouseButton{false}, KeyPressed{Key::Escape}, TextTyped{"q"},
+                                WheelTurned{2}, MouseButton{true}, FingerChanged{70, {4, 4}, TouchPhase::Ended},
+                                FingerChanged{71, {5, 5}, TouchPhase::Began},
+                                FingerChanged{71, {5, 6}, TouchPhase::Ended}, MouseButton{false}, MouseMoved{{30, 40}}})
+        Post(event);
+    DropWaitingPresses();
+
+    int fingersDown = 0;
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        Frames();
+        EXPECT_FALSE(KeyWentDown(Key::Escape) || MouseWentDown() || !TypedText().empty() || Wheel() != 0);
+        fingersDown += static_cast<int>(std::ranges::count_if(Touches(), &Touch::IsDown));
+    }
+    EXPECT_FALSE(MouseHeld());
+    EXPECT_TRUE(Touches().empty());
+    EXPECT_EQ(fingersDown, 0);
+    EXPECT_EQ(MousePosition(), Vec2(30, 40));
+
+    // Input goes on as before.
+    Post(KeyPressed{Key::Escape});
+    Frames();
+    EXPECT_TRUE(KeyWentDown(Key::Escape));
+}

@@ -332,6 +332,24 @@ TEST_F(Windows, TheBackKeyOnTheBareMapAsksBeforeQuitting)
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(Windows, TheBackKeyPutsTheQuitQuestionOnceUntilItIsAnswered)
+{
+    std::vector<JavaCall> asked;
+    m_Platform.android.Define(Java::kTools, "showAlert", [&](const JavaCall& call) -> JavaValue {
+        asked.push_back(call);
+        return {};
+    });
+    for (int press = 0; press < 3; ++press)
+        PressEscape();
+    ASSERT_EQ(asked.size(), 1u);
+
+    Java::PostMessage(asked[0].Text(3), asked[0].Text(4), "0");
+    Frames(2);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    PressEscape();
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 TEST_F(Windows, DuringATutorialTheBackKeyAsksBeforeQuittingEvenOverAWindow)
 {
     int questions = 0;
