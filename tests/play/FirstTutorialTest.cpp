@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
+#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -58,6 +59,8 @@ constexpr int kQuarryGroup = 3;
 constexpr float kLongestRun = 900;
 /// A player waits this long for an arrow to stop before he follows it.
 constexpr float kLongestSettling = 10;
+/// An arrow that goes on moving, over a train, he follows for this long and then taps where it is.
+constexpr float kFollowingMovingArrow = 2;
 
 Ref<Tutorial> Running()
 {
@@ -172,6 +175,10 @@ private:
         return GUIManager::Instance()->TutorialButton()->ActiveButtons();
     }
     static bool IsShown(const Ref<UITutorialButton>& catcher) { return catcher && Contains(Catchers(), catcher); }
+    static bool IsMovingTrain(const UITutorialButton& catcher)
+    {
+        return catcher.TrackingObject && catcher.TrackingObject->GetComponentInParents<TransportView>();
+    }
 
     /// Where the player sees the catcher's target, in pixels; none while no camera draws it to the screen.
     static std::optional<Vec2> TargetOnScreen(const UITutorialButton& catcher)
@@ -358,7 +365,11 @@ private:
                 Frames();
                 if (!isStillThere())
                     return;
+                if (IsMovingTrain(*catcher) && waited > kFollowingMovingArrow)
+                    break;
             }
+        if (target)
+            target = TargetOnScreen(*catcher);
         if (!isStillThere())
             return;
 

@@ -13,6 +13,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/views/TransportSegment.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -47,6 +48,7 @@
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 
 #include <map>
@@ -254,7 +256,7 @@ TEST_P(ClickPhasesOnScreens, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEar
     const auto& trains = TransportManager::Instance()->Transport();
     ASSERT_EQ(trains.size(), 1u) << "the train has not left";
 
-    TapCatcherOver(*trains.front()->View()->Segments().front(), *MapCameraController::Current()->CameraComponent());
+    TapCatcherOver(*trains.front()->View()->DrawnMiddle(), *MapCameraController::Current()->CameraComponent());
     ExpectSucceeded(*onTrain);
     Window("UIRapidContractWindow");
     const Ref<Contract> haul = ContractManager::Instance()->GetContract(MineOf(kLumberCamp).Routes().front()->Id());
@@ -263,6 +265,42 @@ TEST_P(ClickPhasesOnScreens, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEar
     TapCatcher();
     EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
     EXPECT_EQ(haul->Timer(), 0) << "the haul was not finished early";
+}
+
+TEST_F(ClickPhases, ATrainIsCaughtWhereItIsDrawnAlsoWhileItsEngineFadesAtTheEndOfTheLine)
+{
+    const Ptr<Contract> haul = RunningContracts::StartHaul(MineOf(kLumberCamp).Id());
+    ASSERT_TRUE(haul);
+    const Ref<TransportLogic> train = TransportManager::Instance()->GetTransport(haul->GetContractData().m_RouteId);
+    ASSERT_TRUE(train && train->View());
+    const TransportView& view = *train->View();
+    const auto alphaOf = [](const Ref<SceneObject>& segment) {
+        return segment->GetComponent<TransportSegment>()->Alpha();
+    };
+    // The engine has reached the end of the line, and its wagons still come in behind it.
+    WaitUntil([&] { return train->Advance() >= 1; }, 300);
+    ASSERT_LT(alphaOf(view.Segments().front()), 0.05f);
+    const Ref<SceneObject> last = view.Segments().back();
+    ASSERT_GT(alphaOf(last), 0.5f);
+    ASSERT_EQ(haul->State(), ContractState::Executing);
+
+    const auto onTrain = Make<PhaseClickMapTransport>(kLumberCamp);
+    Play({onTrain, WaitForTopWindow("UIRapidContractWindow")});
+    WaitUntil([] { return !Catchers().empty(); }, 5);
+    Frames(2);
+    const Camera& camera = *MapCameraController::Current()->CameraComponent();
+    const auto onScreen = [&](const Ref<SceneObject>& object) {
+        return Vec2(camera.WorldToScreen(object->Position()));
+    };
+    // The catcher stands over what is drawn, not over the faded engine.
+    const Vec2 catcher = Spot(*Catchers().front()).point, engine = onScreen(view.Segments().front()),
+               wagon = onScreen(last);
+    EXPECT_GT(glm::distance(catcher, engine), 0.25f * glm::distance(wagon, engine));
+    // The player taps a finger's breadth behind the last wagon, which he can see.
+    const Vec2 behind = wagon + 25.0f * glm::normalize(wagon - engine);
+    Tap(behind);
+    ExpectSucceeded(*onTrain);
+    EXPECT_EQ(&Window("UIRapidContractWindow"), WindowsManager::Instance()->ActiveWindow().Get());
 }
 
 TEST_F(ClickPhases, ACityIsEnteredAndItsQuarterFoundAlsoByAnItemThatItHasBeenUpgradedFrom)

@@ -63,6 +63,7 @@ void TransportSegment::RefreshPosition()
         m_Transport->Route()->GetPoint(Clamp01(m_Transport->Advance() + m_Offset), m_Transport->Reverse());
     FrameController& sprite = SelectSprite();
     sprite.SetHeading(point.m_Angle);
+    m_Alpha = point.m_Alpha;
     sprite.SetColorAlpha(point.m_Alpha);
     RefreshEmission(point.m_Alpha >= 0.5f);
 

@@ -17,6 +17,8 @@ public:
     /// `offset` is its distance from the transport's head, as a fraction of the route: 0 or less.
     void Initialize(TransportLogic& transport, float offset);
     void RefreshPosition();
+    /// How much of it is drawn: 0 where the route fades out, at its ends and on bridges.
+    [[nodiscard]] float Alpha() const { return m_Alpha; }
     /// The unit's own pictures, without its effects.
     [[nodiscard]] std::vector<Ref<Sprite>> BodySprites() const;
     void OnHover(bool hover) override;
@@ -37,6 +39,7 @@ private:
     std::vector<float> m_ParticlesMaxEmit;
     Ref<TransportLogic> m_Transport;
     float m_Offset = 0;
+    float m_Alpha = 1;
     /// A ship is turned by what its nearest picture misses of the heading.
     bool m_UseAccurateAngle = false;
     Ref<FrameController> m_SpriteBase;

@@ -36,6 +36,28 @@ void TransportView::Bind(TransportLogic& transport)
         CreateTransportSegments(unit->m_itemId, (front - 0.5f * size) / transport.Route()->Length());
         front -= size;
     }
+    m_Length = 0.5f * static_cast<float>(engine.Size()) - front;
+    m_DrawnMiddle = SceneObject::Create("DrawnMiddle", GetSceneObject());
+    EachLateFrame();
+}
+
+void TransportView::EachLateFrame()
+{
+    Vec3 sum{}, weighted{};
+    float drawn = 0;
+    int count = 0;
+    for (const auto& segment : m_Segments)
+        if (segment)
+        {
+            const Vec3 place = segment->Position();
+            const float alpha = segment->GetComponent<TransportSegment>()->Alpha();
+            sum += place;
+            weighted += alpha * place;
+            drawn += alpha;
+            ++count;
+        }
+    if (m_DrawnMiddle && count > 0)
+        m_DrawnMiddle->SetPosition(drawn > 0.01f ? weighted / drawn : sum / static_cast<float>(count));
 }
 
 void TransportView::CreateTransportSegments(int itemId, float offset)

@@ -14,12 +14,20 @@ public:
     [[nodiscard]] Ref<TransportLogic> Transport() const { return m_Transport; }
     /// From front to back.
     [[nodiscard]] const std::vector<Ref<SceneObject>>& Segments() const { return m_Segments; }
+    /// The middle of what is drawn of the train, where a player taps it; it follows the train every frame. Part of the
+    /// train fades where the route does, at its ends and on bridges.
+    [[nodiscard]] Ref<SceneObject> DrawnMiddle() const { return m_DrawnMiddle; }
+    /// From the front of the engine to the back of the last wagon, in world units.
+    [[nodiscard]] float Length() const { return m_Length; }
     void Hover(bool hovered);
 
 private:
+    void EachLateFrame() override;
     void Bind(TransportLogic& transport);
     void CreateTransportSegments(int itemId, float offset);
 
     Ref<TransportLogic> m_Transport;
     std::vector<Ref<SceneObject>> m_Segments;
+    Ref<SceneObject> m_DrawnMiddle;
+    float m_Length = 0;
 };

@@ -1,11 +1,14 @@
 #include "game/tutorial/phases/MapClickPhases.h"
 
 #include "base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/fleet/transport/TransportLogic.h"
@@ -53,6 +56,13 @@ Ref<SceneObject> ShieldAnchorOf(const Ref<MineLogic>& mine)
 bool IsRouteOf(const MineLogic& mine, const Ref<RouteLogic>& route)
 {
     return route && std::ranges::find(mine.Routes(), route) != mine.Routes().end();
+}
+
+/// A transport's view that has its segments, or null.
+Ref<TransportView> ViewOf(const Ref<TransportLogic>& transport)
+{
+    const auto view = transport ? transport->View() : nullptr;
+    return view && !view->Segments().empty() ? view : nullptr;
 }
 
 /// The city on the screen with its logic, or null.
@@ -290,11 +300,32 @@ Ref<TransportLogic> PhaseClickMapTransport::FindTransport() const
     return nullptr;
 }
 
+void PhaseClickMapTransport::InitAction()
+{
+    const auto view = ViewOf(FindTransport());
+    const auto camera = MapCamera();
+    if (!view || !camera || Screen::Height() <= 0)
+        return;
+    // A finger's breadth around the train, which may lie any way on the screen.
+    constexpr float kMargin = 0.03f;
+    const Vec3 middle = view->DrawnMiddle()->Position();
+    const float pixels = glm::distance(Vec2(camera->WorldToScreen(middle)),
+                                       Vec2(camera->WorldToScreen(middle + Vec3(view->Length(), 0, 0))));
+    const float half = 0.5f * pixels / static_cast<float>(Screen::Height()) + kMargin;
+    m_FocusSize = std::max(DEFAULT_FOCUS_SIZE, half);
+    m_ButtonSize = std::max(DEFAULT_BUTTON_SIZE, half / RunOptions::Container().HUDScale.GetValue());
+}
+
 Ref<SceneObject> PhaseClickMapTransport::FindTarget()
 {
-    const auto transport = FindTransport();
-    const auto view = transport ? transport->View() : nullptr;
-    return view && !view->Segments().empty() ? Live(view->Segments().front()) : nullptr;
+    const auto view = ViewOf(FindTransport());
+    return view ? view->DrawnMiddle() : nullptr;
+}
+
+Ref<SceneObject> PhaseClickMapTransport::FindMessageTarget()
+{
+    const auto view = ViewOf(FindTransport());
+    return view ? Live(view->Segments().front()) : nullptr;
 }
 
 void PhaseClickMapTransport::StartAction()

@@ -9,6 +9,7 @@ class BaseQuarterLogic;
 class MineLogic;
 class RouteLogic;
 class TransportLogic;
+class TransportView;
 enum class QuarterState;
 
 // Taps on the world map and on the city screen. The kinds that take a mine group work on its active mine; the map
@@ -128,7 +129,9 @@ private:
     PhaseTargets::NamesAside m_NamesAside;
 };
 
-/// Taps the engine of a transport on one of a mine's routes. The camera stays where it is.
+/// Taps a transport on one of a mine's routes, which its engine passes on. The camera stays where it is. A train
+/// moves and fades at the ends of its route, so the hole and the catcher follow what is drawn of it and are large
+/// enough for the whole of it.
 class PhaseClickMapTransport final : public PhaseClick
 {
 public:
@@ -138,11 +141,17 @@ private:
     void StartAction() override;
     void CompleteAction() override { m_NamesAside.BringBack(); }
     [[nodiscard]] Ref<TransportLogic> FindTransport() const;
+    void InitAction() override;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
+    [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;
+    [[nodiscard]] float GetFocusSize() const override { return m_FocusSize; }
+    [[nodiscard]] float GetButtonSize() const override { return m_ButtonSize; }
 
     int m_MineGroupId;
     PhaseTargets::NamesAside m_NamesAside;
+    float m_FocusSize = DEFAULT_FOCUS_SIZE;
+    float m_ButtonSize = DEFAULT_BUTTON_SIZE;
 };
 
 /// Taps a quarter of the city on the screen: a given one, or the first of an item in a state, also once it has been
