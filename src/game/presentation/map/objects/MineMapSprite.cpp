@@ -369,19 +369,20 @@ void MineMapSprite::UpdateForest()
 
 void MineMapSprite::OnClick()
 {
-    if (!m_Mine || !m_Mine->IsOpened() || RouteManager::Instance()->SelectionModeActive() || !HandleTap())
+    if (!m_Mine || !m_Mine->IsOpened() || RouteManager::Instance()->SelectionModeActive())
         return;
+    HandleTap();
     if (m_GuideObject)
         m_GuideObject->HideGuide();
 }
 
-bool MineMapSprite::HandleTap()
+void MineMapSprite::HandleTap()
 {
     if (const auto completed = CompletedContract())
     {
         if (MapLook::CollectReward(*completed, *this))
             GameManager::Instance()->RefreshMapObjects();
-        return true;
+        return;
     }
     WindowsManager& windows = *WindowsManager::Instance();
     switch (m_Mine->State())
@@ -391,11 +392,10 @@ bool MineMapSprite::HandleTap()
     case MineState::Upgrading: windows.OpenWindow("UIRapidWindow", m_Mine); break;
     case MineState::WaitForBuildRoute: OfferFirstRoutes(); break;
     case MineState::WaitAdministrator: windows.OpenWindow("UIMineAdminWindow", m_Mine); break;
-    case MineState::Working: return HandleTapWhileWorking();
+    case MineState::Working: HandleTapWhileWorking(); break;
     case MineState::Decaying: windows.OpenWindow("UIMineSellWindow", m_Mine); break;
     default: break;
     }
-    return true;
 }
 
 void MineMapSprite::OfferFirstRoutes()
@@ -409,7 +409,7 @@ void MineMapSprite::OfferFirstRoutes()
         RouteManager::Instance()->ActivateSelectionMode(offered);
 }
 
-bool MineMapSprite::HandleTapWhileWorking()
+void MineMapSprite::HandleTapWhileWorking()
 {
     WindowsManager& windows = *WindowsManager::Instance();
     const auto working = WorkingRoutes();
@@ -423,12 +423,13 @@ bool MineMapSprite::HandleTapWhileWorking()
         windows.OpenWindow("UIRapidContractWindow", running.front(), true);
     else if (running.size() > 1)
         windows.OpenWindow("UIRapidMultiContractWindow", running, true);
+    // The time of each haul is up and its train is on the way back, which nothing can hurry. The mine's own window is
+    // what a guide pointing at the mine leads to, and it tells that the line is busy; an exhausted mine offers its
+    // recovery instead.
+    else if (m_Mine->IsEmpty())
+        windows.OpenWindow("UIMineRecoverWindow", m_Mine);
     else
-    {
-        Log::Warning("List of active contracts is empty, but must be not.");
-        return false;
-    }
-    return true;
+        windows.OpenWindow("UIMineWindow", m_Mine, true);
 }
 
 void MineMapSprite::OnHover(bool hover)

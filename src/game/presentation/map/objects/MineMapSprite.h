@@ -95,9 +95,8 @@ private:
     void UpdateStoragePanelPosition();
     void UpdateForest();
 
-    /// False when the tap found nothing to act on.
-    bool HandleTap();
-    bool HandleTapWhileWorking();
+    void HandleTap();
+    void HandleTapWhileWorking();
     void OfferFirstRoutes();
     [[nodiscard]] std::vector<Ref<RouteLogic>> OfferableRoutes(std::initializer_list<RouteState> states) const;
 
