@@ -14,6 +14,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/items/QuestTaskItems.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -151,8 +152,10 @@ protected:
             return current() == catcher ? std::optional<Spot>(Vec2(Screen::Width(), Screen::Height()) / 2.0f)
                                         : std::nullopt;
         }
+        // An arrow over a train goes on moving: the player follows it for a moment and taps where it is.
+        const bool overTrain = catcher->TrackingObject->GetComponentInParents<TransportView>() != nullptr;
         std::optional<Vec2> last;
-        for (float still = 0, waited = 0; still < 0.5f; waited += kFrameTime)
+        for (float still = 0, waited = 0; still < 0.5f && !(overTrain && waited > 2); waited += kFrameTime)
         {
             if (waited > 10 || current() != catcher)
                 return std::nullopt;
