@@ -358,8 +358,9 @@ private:
                 // The message, too, has sprung into its place.
                 const std::optional<Vec2> words =
                     MessageCard() ? std::optional(MessageCard()->second.Min()) : std::nullopt;
+                // A sliding row eases out in steps of less than half a pixel: only a standstill counts.
                 still =
-                    now && target && glm::distance(*now, *target) < 0.5f && words == message ? still + kFrameTime : 0;
+                    now && target && glm::distance(*now, *target) < 0.05f && words == message ? still + kFrameTime : 0;
                 target = now;
                 message = words;
                 Frames();
