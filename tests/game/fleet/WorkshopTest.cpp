@@ -1,13 +1,16 @@
 #include "FleetTest.h"
 
+#include "game/economy/items/SimpleItems.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
+#include "game/fleet/research/ResearchRapidProxy.h"
 #include "game/fleet/research/ResearchUtility.h"
 #include "game/fleet/units/RepairableItemProxy.h"
 #include "game/fleet/workshop/CraftController.h"
 #include "game/fleet/workshop/TransportCraftController.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/fleet/workshop/TransportModificationController.h"
+#include "game/shop/UITinyShopWindowContext.h"
 
 using WorkshopTest = FleetTest;
 using enum GameErrorCode;
@@ -186,6 +189,37 @@ TEST_F(WorkshopTest, ResearchUnlocksInOrderAndRunsOnAnyMap)
     RestartAfter(20min);
     EXPECT_TRUE(FindItem(kExpress)->CheckUnlock());
     EXPECT_EQ(ResearchUtility::GetRedirectFromResearchTarget(*lab()->FindResearch(300)).itemToBuy, FindItem(kExpress));
+}
+
+TEST_F(WorkshopTest, AResearchFinishedEarlyForItemsFromTheMiniShopIsFinishedOnceTheyAreBought)
+{
+    constexpr int kRope = 240;
+    AddItem<ThingItem>(kRope, R"("m_MinishopItemId": 241)");
+    AddItem<MinishopItem>(241);
+    AddItem<ResearchItem>(300,
+                          R"("m_deliveryTime": 600, "m_FastDeliveryPriceItems": [{"m_ItemId": 240, "m_Amount": 2}])");
+    StartLevel();
+    const auto research = ResearchManager::Instance()->FindResearch(300);
+    research->StartResearching();
+    const auto proxy = Make<ResearchRapidProxy>(research);
+    int closeRequests = 0;
+    proxy->OnCloseRapidWindow.Add(proxy.Get(), [&] { ++closeRequests; });
+    Give(kRope, 1);
+
+    EXPECT_FALSE(proxy->Rapid());
+    const auto& requests = WindowsManager::Instance()->TopWindowQueue();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].m_Name, "UITinyShopWindow");
+    const auto shop = requests[0].m_Context.Get<UITinyShopWindowContext>();
+    EXPECT_EQ(shop.m_RequiredPay, proxy->RapidPrice());
+    EXPECT_EQ(research->State(), ResearchState::Researching);
+    EXPECT_EQ(closeRequests, 0);
+
+    Give(kRope, 1);
+    shop.m_ContinueAction();
+    EXPECT_EQ(research->State(), ResearchState::Researched);
+    EXPECT_EQ(Stock(kRope), 0);
+    EXPECT_EQ(closeRequests, 1);
 }
 
 TEST_F(WorkshopTest, WhatANewPlayersEnginesRequireIsResearchedSilently)

@@ -42,6 +42,13 @@ void UIRapidWindow::OnOpened(const Any& context)
     ShowPrice();
 }
 
+void UIRapidWindow::OnClosed()
+{
+    // The object may outlive the window, and finish long after it has closed.
+    if (m_RapidObject)
+        m_RapidObject->OnCloseRapidWindow.RemoveAll(this);
+}
+
 void UIRapidWindow::EachFrame()
 {
     if (!IsOpen() || !RapidParts::IsRefreshDue(m_Cooldown))

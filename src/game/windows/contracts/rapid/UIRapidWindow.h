@@ -25,6 +25,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void EachFrame() override;
     void ShowPrice();
     void Finish();
