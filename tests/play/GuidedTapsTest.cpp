@@ -1,17 +1,13 @@
 // Taps that a guide asks for on the shipped map, where what the guide marks is not what it usually is.
 
 #include "base/Ranges.h"
-#include "engine/scene/Scenes.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/gui/GUIManager.h"
-#include "game/gui/windows/WindowsManager.h"
-#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/camera/MapCameraController.h"
-#include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "play/RunningContracts.h"
+#include "support/GuideMark.h"
 #include "support/PlayTest.h"
 
 #include <cstdlib>
@@ -24,19 +20,6 @@ class GuidedTaps : public PlayTest
 {
 protected:
     void SetUp() override { StartPlaying(); }
-
-    /// A pointer of the interface, else a shield in the window on top, or with none open one on the map.
-    [[nodiscard]] static std::optional<Spot> Marked()
-    {
-        const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
-        if (!pointers.empty())
-            return Spot(*pointers.front()->m_PointerTransform);
-        const auto window = WindowsManager::Instance()->ActiveWindow();
-        for (const Ref<GuidePointer>& shield :
-             window ? window->GetComponentsInChildren<GuidePointer>() : Scenes::FindAll<GuidePointer>())
-            return Spot(*shield);
-        return std::nullopt;
-    }
 };
 } // namespace
 
@@ -53,7 +36,7 @@ TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackOpensItsWindowAndStartsNothingTh
 
     Guide::FindMines({mine}, mine->ItemData()->m_contractIds, false);
     RunFor(1);
-    const std::optional<Spot> onMine = Marked();
+    const std::optional<Spot> onMine = GuideMark();
     ASSERT_TRUE(onMine) << "the guide marks nothing";
     Tap(*onMine);
     auto& window = Window<UIMineWindow>();
@@ -61,7 +44,7 @@ TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackOpensItsWindowAndStartsNothingTh
 
     // The guide goes on to a card, whose start tells that the line is busy.
     RunFor(1);
-    const std::optional<Spot> onCard = Marked();
+    const std::optional<Spot> onCard = GuideMark();
     ASSERT_TRUE(onCard) << "the mine window marks no contract";
     Tap(*onCard);
     RunFor(1);

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
-#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -12,11 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/dialogs/UIInfoWindow.h"
-#include "game/gui/windows/WindowsManager.h"
-#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
@@ -35,6 +31,7 @@
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/GuideMark.h"
 #include "support/PlayTest.h"
 
 namespace
@@ -66,19 +63,6 @@ struct Walk
 class Guides : public PlayTest, public testing::WithParamInterface<Walk>
 {
 protected:
-    /// A pointer of the interface, else a shield in the window on top, or with none open one that stands on the map
-    /// or a screen. A window hides what stands beneath it.
-    [[nodiscard]] static std::optional<Spot> Marked()
-    {
-        const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
-        if (!pointers.empty())
-            return Spot(*pointers.front()->m_PointerTransform);
-        const auto window = WindowsManager::Instance()->ActiveWindow();
-        for (const Ref<GuidePointer>& shield :
-             window ? window->GetComponentsInChildren<GuidePointer>() : Scenes::FindAll<GuidePointer>())
-            return Spot(*shield);
-        return std::nullopt;
-    }
 };
 
 void BuildQuarry(PlayTest& game)
@@ -275,7 +259,7 @@ TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
     for (int step = 0; step < 8 && !walk.isUnderWay(); ++step)
     {
         RunFor(1);
-        const auto target = Marked();
+        const auto target = GuideMark();
         ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(Format("guide-{0}-{1}", walk.name, step));
@@ -328,7 +312,7 @@ TEST_F(NoPlotGuides, TheWayToAControlCentreLeadsIntoTheTownHall)
     std::vector<std::string> screens;
     for (int step = 0; step < 4 && !Contains(screens, std::string("UICityAdminView")); ++step)
     {
-        const auto target = Marked();
+        const auto target = GuideMark();
         ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
         Tap(*target);
         RunFor(1);

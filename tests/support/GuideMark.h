@@ -1,0 +1,9 @@
+#pragma once
+
+#include "support/TestHost.h"
+
+#include <optional>
+
+/// Where the guide asks for a tap: a pointer of the interface, else a shield in the window on top, or with none open
+/// one that stands on the map or a screen. A window hides what stands beneath it.
+[[nodiscard]] std::optional<Spot> GuideMark();
