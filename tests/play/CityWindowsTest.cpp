@@ -314,6 +314,21 @@ TEST_F(CityWindowsTest, TheReputationWindowSellsWhatIsMissingOnceAndLeavesByEsca
     EXPECT_EQ(Gold(), gold - price.m_RealMoney);
 }
 
+TEST_F(CityWindowsTest, TheReputationWindowCountsDownOnlyToAChangeThatTheServerHasNamed)
+{
+    // There is no server here, so nobody has said when the cities want something else.
+    ASSERT_LE(CityReputationManager::Instance()->RemainTime(), 0);
+    OpenWindow("UICityReputationWindow", FirstCity().GetCityLogic(), true);
+    RunFor(1);
+    EXPECT_FALSE(Shows("Wanted/Changes"));
+    CloseWindows();
+
+    CityReputationManager::Instance()->Restore({{"remainTime", 3725}});
+    OpenWindow("UICityReputationWindow", FirstCity().GetCityLogic(), true);
+    Frames(2);
+    EXPECT_THAT(TextOf("Wanted/Changes"), testing::ContainsRegex("\\|01:02:0[0-5]$"));
+}
+
 TEST_F(CityWindowsTest, TheReputationWindowLeadsToAMineOfTheWantedGoods)
 {
     const int wanted = CityReputationManager::Instance()->GetCityReputation(FirstCity().CityItemId()).m_ResourceId;

@@ -12,6 +12,7 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/gui/controls/UIBaseControl.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIBaseImage.h"
@@ -88,6 +89,7 @@ void UICityReputationWindow::Describe(Fields<UICityReputationWindow>& fields)
     fields.Required("m_ReputationView", &UICityReputationWindow::m_ReputationView);
     fields.Required("m_CityNameLabel", &UICityReputationWindow::m_CityNameLabel);
     fields.Required("m_RemainTimeLabel", &UICityReputationWindow::m_RemainTimeLabel);
+    fields.Optional("m_RemainTimeBlock", &UICityReputationWindow::m_RemainTimeBlock);
     fields.Required("m_PurposeLabel", &UICityReputationWindow::m_PurposeLabel);
     fields.Required("m_ReputationLabel", &UICityReputationWindow::m_ReputationLabel);
     fields.Required("m_CityExchangeMod", &UICityReputationWindow::m_CityExchangeMod);
@@ -174,7 +176,10 @@ void UICityReputationWindow::FillExchangeList(const ResourceItem& wanted)
 
 void UICityReputationWindow::EachFrame()
 {
-    ShowText(m_RemainTimeLabel, Tools::GetHHMMSStime(std::max(CityReputationManager::Instance()->RemainTime(), 0.0f)));
+    // Until the server has named the wanted goods and their time, there is no change to count down to.
+    const float left = CityReputationManager::Instance()->RemainTime();
+    ShowPart(m_RemainTimeBlock, left > 0);
+    ShowText(m_RemainTimeLabel, Tools::GetHHMMSStime(std::max(left, 0.0f)));
 }
 
 void UICityReputationWindow::OnExtractButtonClicked()

@@ -61,6 +61,8 @@ private:
     Ref<UILabel> m_CityNameLabel, m_RemainTimeLabel, m_PurposeLabel, m_ReputationLabel, m_CityExchangeMod,
         m_CityReputationLevel;
     Ref<UISlider> m_ReputationSlider;
+    /// The countdown with its caption, hidden while no change is known.
+    Ref<SceneObject> m_RemainTimeBlock;
     Ref<SceneObject> m_ScrollGrid;
     Ref<UIDraggablePanel> m_DraggablePanel;
     Ref<UIResourceExchangeItem> m_RowTemplate;
