@@ -238,6 +238,18 @@ TEST_F(ShippedCatalogue, MinesOfferFourRisingContractsForTheirResource)
     }
 }
 
+// A window offers an owner's contracts for one kind of transport side by side, and tells them apart by name.
+TEST_F(ShippedCatalogue, EveryOwnerNamesEachOfItsContractsOnItsOwn)
+{
+    for (const BaseItem* owner : ItemManager::Instance()->GetItems())
+    {
+        std::set<std::pair<TransportType, std::string>> names;
+        for (const ContractItem* contract : ItemManager::Instance()->GetItems<ContractItem>(ContractsOf(*owner)))
+            EXPECT_TRUE(names.emplace(contract->m_transportType, contract->Name()).second)
+                << owner->m_itemId << " " << owner->Name() << " offers " << contract->Name() << " twice";
+    }
+}
+
 TEST_F(ShippedCatalogue, EveryTransportContractCanBeRunOwnedOrRented)
 {
     for (const ContractItem* contract : All<ContractItem>())
