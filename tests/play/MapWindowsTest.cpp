@@ -1,4 +1,5 @@
 #include "base/Ranges.h"
+#include "base/Text.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
@@ -198,6 +199,9 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
     TapOnMap(*downs.Baloon());
     Window<UIOpenZoneWindow>();
     EXPECT_TRUE(Shows("Cities"));
+    // Before the purchase only the mines are told; once it is made, the works of the towns as well.
+    EXPECT_EQ(TextOf("Mines/Heading"), "Mines");
+    const std::vector<std::string> mines = Text::Split(TextOf("MineGrid"), '|');
     const Ref<UIBaseButton> silver = Part("00 Silver/Buy").GetComponent<UIBaseButton>();
     Tap(silver);
     if (silver)
@@ -207,6 +211,11 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
 
     // Once the map is clear the zone greets the player.
     Window<UINewZoneWindow>();
+    EXPECT_EQ(TextOf("Mines/Heading"), "Mines and works");
+    std::vector<std::string> works = Text::Split(TextOf("MineGrid"), '|');
+    for (const std::string& mine : mines)
+        EXPECT_EQ(std::erase(works, mine), 1) << mine;
+    EXPECT_THAT(works, testing::ElementsAre("Institute"));
     EXPECT_EQ(TextOf("Action"), "Close");
     TapButton("Action");
     EXPECT_TRUE(OpenWindows().empty());
