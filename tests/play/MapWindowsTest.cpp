@@ -7,10 +7,12 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -455,6 +457,11 @@ TEST_F(MapWindowsTest, AMapBuildingIsBuiltAndUpgradedOnce)
     GiveWhatItCosts(windmill.GetStartBuildingPrice());
     TapOnMap(windmill);
     const Ref<UIBaseButton> build = Window<UIMapBuildingBuildWindow>().DefaultButton();
+    // It says what its work will earn, and that this is silver.
+    const Pay earnings = windmill.CreateContract()->GetFixedReward();
+    ASSERT_GT(earnings.m_GameMoney, 0);
+    EXPECT_EQ(TextOf("Earnings"), ToText(earnings.m_GameMoney));
+    EXPECT_EQ(Part("Earnings").GetComponent<UIResourceItem>()->ItemId(), UIResourceItem::SILVER);
     Tap(build);
     if (build)
         build->OnClick();
@@ -472,8 +479,13 @@ TEST_F(MapWindowsTest, AMapBuildingIsBuiltAndUpgradedOnce)
     Window<UIMapBuildingRapidWindow>();
     TapButton("Upgrade");
 
-    // The next level is for a later player level: the window says so, and stays.
+    // The next level is for a later player level: the window says so, and stays. It tells what that level earns.
     Window<UIMapBuildingUpgradeWindow>();
+    const auto* nextWork = FindItem<ContractItem>(windmill.NextItemData()->m_contractId);
+    ASSERT_TRUE(nextWork);
+    const int nextEarnings = Contract(ContractData(windmill, *nextWork)).GetFixedReward().m_GameMoney;
+    EXPECT_GT(nextEarnings, earnings.m_GameMoney);
+    EXPECT_EQ(TextOf("Earnings"), ToText(nextEarnings));
     TapButton("Start");
     EXPECT_EQ(windmill.State(), MapBuildingState::Working);
     EXPECT_EQ(Silver(), price.m_GameMoney);
@@ -525,6 +537,13 @@ TEST_F(MapWindowsTest, AMapQuarterIsBuiltAndUpgradedOnce)
 }
 
 WINDOW_LAYOUT(UIMapBuildingBuildWindow, &BuildingOf(kProspector));
+
+// The windmill's work pays silver for certain, where the prospector's only finds things.
+TEST_P(LayoutTest, UIMapBuildingBuildWindowOfTheWindmill)
+{
+    OpenWindow("UIMapBuildingBuildWindow", &BuildingOf(kWindmill));
+    CheckLayout();
+}
 WINDOW_LAYOUT(UIMapBuildingUpgradeWindow, &Built(*this, kWindmill));
 WINDOW_LAYOUT(UIMapBuildingExchangeWindow, &Built(*this, kProspector));
 WINDOW_LAYOUT(UIMapBuildingDropWindow, BuildingOf(kProspector).GetContractItem());

@@ -19,6 +19,7 @@
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "toolkit/widgets/UISprite.h"
 
+REGISTER_CLASS(UIMapBuildingWorkWindow);
 REGISTER_CLASS(UIMapBuildingBuildWindow);
 REGISTER_CLASS(UIMapBuildingUpgradeWindow);
 REGISTER_CLASS(UIMapBuildingExchangeWindow);
@@ -54,7 +55,38 @@ void ShowOnePart(UIResourceItem& cell, const Pay& pay, bool withExperience)
     else if (!pay.m_Items.empty())
         show(pay.m_Items.front().m_ItemId, pay.m_Items.front().m_Amount);
 }
+
+/// What one run of the contract pays for certain, or, where it pays only in what it finds, the note that says so.
+void ShowReward(const Contract& contract, const Ref<UIResourceItem>& cell, const Ref<UILabel>& onlyLuck)
+{
+    const Pay reward = contract.GetFixedReward();
+    ShowPart(cell, !reward.IsEmpty());
+    ShowPart(onlyLuck, reward.IsEmpty());
+    if (cell)
+        ShowOnePart(*cell, reward, true);
+}
+
+/// The work of a level of the building, which the build and upgrade windows show before it exists.
+Ptr<Contract> WorkOf(MapBuildingLogic& building, const MapBuildingItem& level)
+{
+    const auto* item = FindItem<ContractItem>(level.m_contractId);
+    return item ? Make<Contract>(ContractData(building, *item)) : nullptr;
+}
 } // namespace
+
+void UIMapBuildingWorkWindow::Describe(Fields<UIMapBuildingWorkWindow>& fields)
+{
+    fields.Optional("m_EarningsItem", &UIMapBuildingWorkWindow::m_EarningsItem);
+    fields.Optional("m_RandomRewardLabel", &UIMapBuildingWorkWindow::m_RandomRewardLabel);
+}
+
+void UIMapBuildingWorkWindow::ShowEarnings(MapBuildingLogic& building, const MapBuildingItem& level)
+{
+    if (const Ptr<Contract> work = WorkOf(building, level))
+        return ShowReward(*work, m_EarningsItem, m_RandomRewardLabel);
+    ShowPart(m_EarningsItem, false);
+    ShowPart(m_RandomRewardLabel, false);
+}
 
 // Building
 
@@ -76,6 +108,7 @@ void UIMapBuildingBuildWindow::OnOpened(const Any& context)
     ShowPicture(item.m_itemId);
     ShowText(m_WindowCaption, item.Name());
     ShowPrice(item.GetPrice(), item.m_deliveryTime);
+    ShowEarnings(*Logic, item);
 }
 
 void UIMapBuildingBuildWindow::PlaySoundOnOpen()
@@ -124,6 +157,7 @@ void UIMapBuildingUpgradeWindow::OnOpened(const Any& context)
     ShowPicture(next->m_itemId);
     ShowTextKey(m_WindowCaption, "map_building_upgrade_caption", m_MapBuilding->ItemData()->Name());
     ShowPrice(next->GetPrice(), next->m_deliveryTime);
+    ShowEarnings(*m_MapBuilding, *next);
 }
 
 void UIMapBuildingUpgradeWindow::Upgrade()
@@ -178,11 +212,7 @@ void UIMapBuildingExchangeWindow::OnOpened(const Any& context)
     const Ptr<Contract> preview = Logic->CreateContract();
     if (!preview)
         return;
-    // Without a fixed reward it pays only what it happens to find.
-    const Pay reward = preview->GetFixedReward();
-    ShowPart(m_ExchangeToItem, !reward.IsEmpty());
-    ShowPart(m_RandomRewardLabel, reward.IsEmpty());
-    ShowOnePart(*m_ExchangeToItem, reward, true);
+    ShowReward(*preview, m_ExchangeToItem, m_RandomRewardLabel);
     ShowOnePart(*m_ExchangeFromItem, preview->GetStartPrice(), false);
     if (m_Timer)
     {

@@ -5,14 +5,30 @@
 
 class Contract;
 class ContractItem;
+class MapBuildingItem;
 class MapBuildingLogic;
 class UIResourceList;
 class UILabel;
 class UISprite;
 class UITimer;
 
+/// Building work on a map building, which also shows what the level being built will earn from each run of its work.
+class UIMapBuildingWorkWindow : public UIConstructionWindow
+{
+public:
+    static void Describe(Fields<UIMapBuildingWorkWindow>& fields);
+
+protected:
+    void ShowEarnings(MapBuildingLogic& building, const MapBuildingItem& level);
+
+private:
+    Ref<UIResourceItem> m_EarningsItem;
+    /// Instead of the item, for work that pays only in what it finds.
+    Ref<UILabel> m_RandomRewardLabel;
+};
+
 /// Builds a map building that waits for it. The context is the MapBuildingLogic.
-class UIMapBuildingBuildWindow final : public UIConstructionWindow, public ITestScriptEntity
+class UIMapBuildingBuildWindow final : public UIMapBuildingWorkWindow, public ITestScriptEntity
 {
 public:
     static void Describe(Fields<UIMapBuildingBuildWindow>& fields);
@@ -31,7 +47,7 @@ private:
 };
 
 /// Raises a working map building to the next item of its chain. The context is the MapBuildingLogic.
-class UIMapBuildingUpgradeWindow final : public UIConstructionWindow
+class UIMapBuildingUpgradeWindow final : public UIMapBuildingWorkWindow
 {
 public:
     static void Describe(Fields<UIMapBuildingUpgradeWindow>& fields);
