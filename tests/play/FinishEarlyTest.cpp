@@ -105,6 +105,26 @@ TEST_F(FinishEarlyTest, TheHangarFinishesItsAirshipForTheGoldOnTheButton)
     EXPECT_EQ(offer, fmt::format("Finish for {} gold", 100 - Gold()));
 }
 
+TEST_F(FinishEarlyTest, AContractWindowThatHasClosedNoLongerHearsItsContracts)
+{
+    const Ptr<Contract> coal = StartLongHaul(kColliery), wood = StartLongHaul(kLumberCamp);
+    const Ptr<Contract> order = StartOrder(WorkingMapQuarter(kHangar));
+    const std::pair<std::string, Any> openings[] = {
+        {"UIRapidContractWindow", coal},
+        {"UIRapidMultiContractWindow", std::vector<Ref<Contract>>{coal, wood}},
+        {"UIRapidCollectionTransportWindow", order},
+    };
+    for (const auto& [name, context] : openings)
+    {
+        SCOPED_TRACE(name);
+        OpenWindow(name, context).Close();
+        for (const Ptr<Contract>& contract : {coal, wood, order})
+            EXPECT_FALSE(contract->OnCloseRapidWindow.HasSubscribers());
+    }
+    EXPECT_TRUE(coal->FreeSpeedUp());
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
 TEST_F(FinishEarlyTest, AnUpgradeIsFinishedForItsPriceOrEndsByItself)
 {
     BaseQuarterLogic& warehouse = QuarterUnderConstruction();

@@ -37,6 +37,12 @@ void UIRapidContractCard::Bind(UIBaseWindow& window, Ptr<Contract> contract, std
     ShowReward(std::move(reputationName));
 }
 
+void UIRapidContractCard::Unbind()
+{
+    if (m_Contract)
+        m_Contract->OnCloseRapidWindow.RemoveAll(m_Window.Get());
+}
+
 void UIRapidContractCard::ShowReward(std::string reputationName)
 {
     const Pay reward = m_Contract->GetFixedReward();

@@ -19,6 +19,8 @@ public:
 
     /// Shows what does not change, and closes the window once the contract has been finished early.
     void Bind(UIBaseWindow& window, Ptr<Contract> contract, std::string reputationName);
+    /// For the window's OnClosed(): the contract outlives the window and may be finished long after.
+    void Unbind();
     void Refresh(RapidParts::Offer offer);
     /// What a tap on the button does. A video is played at the placement.
     void Accept(RapidParts::Offer offer, std::string_view videoPlacement);

@@ -60,6 +60,11 @@ void UIRapidContractWindow::OnOpened(const Any& context)
     m_Card->Refresh(CurrentOffer());
 }
 
+void UIRapidContractWindow::OnClosed()
+{
+    m_Card->Unbind();
+}
+
 void UIRapidContractWindow::EachFrame()
 {
     if (!IsOpen() || !m_CanRapid || !RapidParts::IsRefreshDue(m_Cooldown))
@@ -127,6 +132,12 @@ void UIRapidMultiContractWindow::OpenSide(UIRapidContractCard& card, Ref<UILabel
     card.Refresh(OfferOfSide(card));
 }
 
+void UIRapidMultiContractWindow::OnClosed()
+{
+    m_LeftCard->Unbind();
+    m_RightCard->Unbind();
+}
+
 void UIRapidMultiContractWindow::EachFrame()
 {
     if (IsOpen() && RapidParts::IsRefreshDue(m_Cooldown))
@@ -167,6 +178,13 @@ void UIRapidCollectionTransportWindow::OnOpened(const Any& context)
     if (const auto& rewards = m_Contract->ItemData()->m_rewardItems; !rewards.empty())
         ShowVehicle(rewards.front().m_ItemId);
     ShowTime();
+}
+
+void UIRapidCollectionTransportWindow::OnClosed()
+{
+    // The contract outlives the window and may be finished long after.
+    if (m_Contract)
+        m_Contract->OnCloseRapidWindow.RemoveAll(this);
 }
 
 void UIRapidCollectionTransportWindow::ShowVehicle(int itemId)

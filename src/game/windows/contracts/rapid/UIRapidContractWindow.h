@@ -25,6 +25,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void EachFrame() override;
     [[nodiscard]] RapidParts::Offer CurrentOffer() const;
 
@@ -48,6 +49,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void EachFrame() override;
     void OpenSide(UIRapidContractCard& card, Ref<UILabel> caption, Ref<Contract> contract);
 
@@ -70,6 +72,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void EachFrame() override;
     void ShowTime();
     void ShowVehicle(int itemId);
