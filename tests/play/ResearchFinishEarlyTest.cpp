@@ -4,6 +4,7 @@
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/research/ResearchRapidProxy.h"
+#include "game/tutorial/TutorialReports.h"
 #include "game/windows/contracts/rapid/UIRapidWindow.h"
 #include "support/LayoutTest.h"
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         StartPlaying();
+        KeepReportsInOneBatch();
         SetMoney(50'000, 100);
         m_Proxy = RunningResearch();
     }
@@ -61,6 +63,13 @@ TEST_F(ResearchFinishEarly, TheWindowTellsTheResearchAndFinishesItForItsPriceOnc
     EXPECT_EQ(Gold(), 100 - price);
     EXPECT_EQ(Silver(), 50'000);
     EXPECT_FALSE(Contains(OpenWindows(), "UIRapidWindow"));
+    const auto isItsPayment = [&](const GameTransactionReport& report) {
+        return report.ContextTypeCode == static_cast<int>(GameTransactionContextType::ResearchInstantFinish) &&
+               report.ContextItemId == kLongResearch && report.Price == Pay{.m_RealMoney = price};
+    };
+    EXPECT_EQ(std::ranges::count_if(ReportsOf<GameTransactionReport>(), isItsPayment), 1);
+    EXPECT_THAT(Mapped(ReportsOf<InstantFinishResearchReport>(), &InstantFinishResearchReport::ItemId),
+                ElementsAre(kLongResearch));
 }
 
 TEST_F(ResearchFinishEarly, LackingGoldShowsWhyAndKeepsTheWindowUntilThePlayerCanPay)
