@@ -22,6 +22,8 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
@@ -185,6 +187,18 @@ void GUIManager::SetRightHudVisibility(bool visible)
     ShowHudPanel(m_rightHud, visible);
 }
 
+bool GUIManager::FoldHudPanels()
+{
+    bool folded = m_TopHudPanel && m_TopHudPanel->FoldResourceList();
+    if (const Ref<BottomLeftPanel> left = m_BottomHudPanel ? m_BottomHudPanel->LeftPanel() : nullptr;
+        left && left->m_SettingsPanel->IsOpened())
+    {
+        left->m_SettingsPanel->Close();
+        folded = true;
+    }
+    return folded;
+}
+
 void GUIManager::SetHudVisibility(bool visible)
 {
     for (const Ref<SceneObject>& panel : {m_topHud, m_bottomHud, m_leftHud, m_rightHud})
@@ -252,6 +266,9 @@ void GUIManager::HandleBackKey()
     {
         if (const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow())
             return window->Close();
+        // A panel folded out of the HUD stands over the map as a window would.
+        if (FoldHudPanels())
+            return;
         if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
             return GameManager::Instance()->HideCityScreen();
     }

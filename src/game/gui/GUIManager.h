@@ -73,6 +73,8 @@ public:
     void SetBottomHudVisibility(bool visible);
     void SetLeftHudVisibility(bool visible);
     void SetRightHudVisibility(bool visible);
+    /// Folds the list of resources under the top bar and the settings drawer; whether one of them was open.
+    bool FoldHudPanels();
     void ShowHud() { SetHudVisibility(true); }
     void HideHud() { SetHudVisibility(false); }
 

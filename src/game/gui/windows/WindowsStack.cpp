@@ -8,6 +8,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/top/UITopHud.h"
 
 namespace
 {
@@ -123,6 +124,10 @@ void WindowsStack::UpdateHudAndBlur() const
     gui.SetLeftHudVisibility(!anyVisible(&UIBaseWindow::HideLeftHud));
     // The list of running contracts stands where windows open, and no window needs it.
     gui.SetRightHudVisibility(m_Windows.empty());
+    // Nor would the list of resources under the top bar stand over a window: it folds, and stays so.
+    if (!m_Windows.empty())
+        if (const Ref<UITopHud> top = gui.TopHud())
+            top->FoldResourceList();
     if (anyVisible(&UIBaseWindow::EnableBlur))
         gui.ShowBlur(!anyVisible(&UIBaseWindow::HideHud));
     else

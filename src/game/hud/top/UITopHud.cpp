@@ -160,6 +160,13 @@ void UITopHud::SetShown(bool shown, bool immediate)
     if (shown)
         return;
     UIResourceInfo::HideCurrent();
-    if (m_ResourcesPanel)
-        m_ResourcesPanel->DropDownPanel()->SetOpened(false);
+    FoldResourceList();
+}
+
+bool UITopHud::FoldResourceList()
+{
+    if (!m_ResourcesPanel || !m_ResourcesPanel->DropDownPanel()->Opened())
+        return false;
+    m_ResourcesPanel->DropDownPanel()->SetOpened(false);
+    return true;
 }

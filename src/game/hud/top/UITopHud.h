@@ -34,6 +34,8 @@ public:
     static void Describe(Fields<UITopHud>& fields);
 
     [[nodiscard]] Ref<UIHudResource> ResourcesPanel() const { return m_ResourcesPanel; }
+    /// Whether the list of resources was open.
+    bool FoldResourceList();
 
     Ref<UIBaseButton> m_infoMoneyGame, m_infoMoneyReal, m_infoExp, m_infoGlory;
     Ref<UIBaseButton> m_addMoneyGame, m_addMoneyReal, m_PlayerProfileButton;

@@ -1,0 +1,87 @@
+// The panels that fold out of the HUD: the list of resources under the top bar and the settings drawer. The back key
+// folds them before it asks to quit, and a window that opens folds the list.
+#include "engine/platform/Java.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
+#include "game/hud/top/UIHudResource.h"
+#include "game/hud/top/UITopHud.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "support/PlayTest.h"
+
+#include <cstdlib>
+
+namespace
+{
+UIHudResourceDropDownPanel& ResourceList()
+{
+    return *GUIManager::Instance()->TopHud()->ResourcesPanel()->DropDownPanel();
+}
+
+SettingsPanel& SettingsDrawer()
+{
+    return *GUIManager::Instance()->BottomHudPanel()->LeftPanel()->m_SettingsPanel;
+}
+
+class HudPanelsTest : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        // The player says no each time.
+        m_Platform.android.Define(Java::kTools, "showAlert", [this](const JavaCall& call) -> JavaValue {
+            ++m_QuitQuestions;
+            Java::PostMessage(call.Text(3), call.Text(4), "0");
+            return {};
+        });
+        StartPlaying();
+    }
+
+    int m_QuitQuestions = 0;
+};
+} // namespace
+
+TEST_F(HudPanelsTest, TheBackKeyFoldsAnOpenPanelBeforeItAsksToQuit)
+{
+    const std::pair<std::string, std::function<bool()>> panels[] = {
+        {"ResourceToggle", [] { return ResourceList().Opened(); }},
+        {"Menu", [] { return SettingsDrawer().IsOpened(); }},
+    };
+    for (const auto& [button, isOpen] : panels)
+    {
+        SCOPED_TRACE(button);
+        m_QuitQuestions = 0;
+        TapButton(button);
+        RunFor(1);
+        ASSERT_TRUE(isOpen());
+        PressEscape();
+        RunFor(1);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(m_QuitQuestions, 0) << "the back key asked to quit over an open panel";
+        PressEscape();
+        RunFor(1);
+        EXPECT_EQ(m_QuitQuestions, 1) << "with nothing left to fold the back key asks to quit";
+    }
+}
+
+TEST_F(HudPanelsTest, AWindowThatOpensFoldsTheResourceList)
+{
+    TapButton("ResourceToggle");
+    RunFor(1);
+    ASSERT_TRUE(ResourceList().Opened());
+    const MineLogic& mine = *MineManager::Instance()->Mines().front();
+    MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+    Frames(2);
+    Tap(mine);
+    Window();
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("HudPanels-MineWindowOverTheResourceList");
+    EXPECT_FALSE(ResourceList().Opened()) << "the list stands over " << OpenWindows().back();
+    CloseWindows();
+    RunFor(1);
+    EXPECT_FALSE(ResourceList().Opened()) << "nor does it come back by itself";
+}
