@@ -231,6 +231,24 @@ TEST_F(QuestWindows, TwoDialogsThatComeTogetherPlayOneAfterTheOther)
     EXPECT_TRUE(QuestOf(kRival)->IsClosed());
 }
 
+// A closed dialog is stored at once: a game that is killed straight after does not tell the story again.
+TEST_F(QuestWindows, TheOpeningDialogThatWasReadStaysReadAfterAKill)
+{
+    constexpr int kOpening = 20000;
+    LaunchGame();
+    Window<UIDialogWindow>();
+    WaitUntil([] { return Shows("Skip"); });
+    TapButton("Skip");
+    WaitUntil([] { return !WindowsManager::Instance()->ActiveWindow(); });
+    ASSERT_TRUE(QuestOf(kOpening)->IsClosed());
+    Frames();
+
+    KillAndRestartAfter();
+    RunFor(5);
+    EXPECT_TRUE(QuestOf(kOpening)->IsClosed());
+    EXPECT_THAT(OpenWindows(), ElementsAre()) << "the opening plays again";
+}
+
 TEST_F(QuestWindows, ThePortraitColumnFollowsTheActualQuestsAndOpensThem)
 {
     StartPlaying();

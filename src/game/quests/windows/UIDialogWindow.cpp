@@ -2,6 +2,7 @@
 
 #include "base/Ranges.h"
 #include "game/content/DynamicContentProvider.h"
+#include "game/core/GameManager.h"
 #include "game/gui/items/CharacterUtility.h"
 #include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowKit.h"
@@ -49,6 +50,9 @@ void UIDialogWindow::OnClosed()
         return;
     m_Quest->Complete();
     m_Quest->Close();
+    // A dialog pays nothing, so nothing else would ask for a store: the player's having read it is kept at once.
+    if (m_Quest->IsClosed())
+        GameManager::Instance()->StoreImmediate();
 }
 
 void UIDialogWindow::Init(int dialogId)
