@@ -12,6 +12,7 @@
 #include "game/core/save/JSONStorage.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UILeftHud.h"
@@ -195,6 +196,11 @@ private:
         const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
         return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
     }
+    static Rect OnScreen(const Camera& camera, const Bounds& box)
+    {
+        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    }
     static Rect Grown(const Rect& rect, float by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
     static bool Encloses(const Rect& outer, const Rect& inner)
     {
@@ -214,6 +220,18 @@ private:
             return std::nullopt;
         // The overlay's own camera.
         return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
+    }
+
+    /// Whether a strip of the screen beside the window, under the top bar, takes the message whole at the least size
+    /// at which its words read as well as on a screen of 900 lines.
+    static bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card)
+    {
+        const float height = static_cast<float>(Screen::Height());
+        const Vec2 least = card.Size() * std::min(height, 900.0f) / ScreenSize::Height();
+        const float bar = 170 * height / ScreenSize::Height();
+        const Vec2 screen = Screen::Size();
+        return frame.x >= least.x || screen.x - frame.XMax() >= least.x || frame.y >= least.y ||
+               screen.y - bar - frame.YMax() >= least.y;
     }
 
     /// What the player is to tap, in pixels: the control that the catcher stands on, and round a point on the map as
@@ -284,16 +302,19 @@ private:
             if (isControl)
                 EXPECT_LT(Gap(control, Vec2(overlay.WorldToScreen(arrow->GetSceneObject().Position()))), 2 * tolerance)
                     << "the arrow's tip is off " << catcher.TrackingObject->Path();
-            // In a window its tip rests on its own button, and on no other.
+            // In a window it points at its own button alone: its tip rests on no other, nor does the rest of it lie
+            // on one, lest it seem to point there.
             const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
             if (const auto window = catcher.TrackingObject->GetComponentInParents<UIBaseWindow>())
                 for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
                 {
                     const SceneObject& other = button->GetSceneObject();
                     const Rect area = OnScreen(other, *catcher.TrackingCamera);
-                    if (!other.IsChildOf(*catcher.TrackingObject) && !catcher.TrackingObject->IsChildOf(other) &&
-                        area.width * area.height < screen.width * screen.height / 4)
-                        EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
+                    if (other.IsChildOf(*catcher.TrackingObject) || catcher.TrackingObject->IsChildOf(other) ||
+                        !other.IsActiveInHierarchy() || area.width * area.height >= screen.width * screen.height / 4)
+                        continue;
+                    EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
+                    EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
                 }
             for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
                 EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
@@ -319,6 +340,14 @@ private:
             for (const Rect& arrow : arrows)
                 EXPECT_FALSE(words.Overlaps(arrow)) << "the message covers an arrow";
             EXPECT_TRUE(Encloses(Grown(screen, tolerance), words)) << "the message leaves the screen";
+            // Nor does it hide a part of an open window that leaves it room beside.
+            for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
+                if (window && window->IsOpen() && window->WindowCamera() &&
+                    window->WindowCamera()->IsActiveAndEnabled())
+                    if (const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
+                        LeavesRoomForTheMessage(frame, *card->first))
+                        EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
+                            << "the message covers the window " << window->Name();
         }
     }
 

@@ -9,6 +9,8 @@
 #include "game/economy/items/SimpleItems.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
@@ -22,9 +24,17 @@ constexpr Vec3 kOutOfSight{0, -16000, 0};
 /// Room left for the top bar of the HUD, in the overlay's units.
 constexpr float kTopBarHeight = 170;
 /// How far an arrow bobs, in the overlay's units.
-constexpr float kArrowBob = 40;
+constexpr float kArrowBob = 48;
 /// Half the side of the least room that a target takes, in fractions of the screen's height.
 constexpr float kLeastTargetSize = 0.05f;
+/// The interface is drawn for a screen of `ScreenSize::Height()` lines, and its words read well down to so many.
+constexpr float kLeastReadableLines = 900;
+
+float OverlapOf(const Rect& first, const Rect& second)
+{
+    const Vec2 overlap = glm::min(first.Max(), second.Max()) - glm::max(first.Min(), second.Min());
+    return std::max(0.0f, overlap.x) * std::max(0.0f, overlap.y);
+}
 
 /// Kept clear of a cutout at the side of the screen, in the overlay's units.
 float NotchOffset()
@@ -61,20 +71,20 @@ void TutorialMessage::Hide()
     m_Panel->SetActive(false);
 }
 
-TutorialMessage::Place TutorialMessage::PlaceOf(TutorialMessageAnchor anchor) const
+TutorialMessage::Place TutorialMessage::PlaceOf(TutorialMessageAnchor anchor, float scale) const
 {
-    const Vec2 size = m_Panel->Size();
+    const Vec2 size = m_Panel->Size() * scale;
     const float notch = NotchOffset();
     switch (anchor)
     {
-    case TutorialMessageAnchor::BottomRight: return {Pivot::BottomRight, {-size.x, 0, 0}};
-    case TutorialMessageAnchor::Left: return {Pivot::Left, {notch, -size.y / 2, 0}};
-    case TutorialMessageAnchor::Right: return {Pivot::Right, {-size.x - notch, -size.y / 2, 0}};
-    default: return {Pivot::BottomLeft, {0, 0, 0}};
+    case TutorialMessageAnchor::BottomRight: return {Pivot::BottomRight, {-size.x, 0, 0}, scale};
+    case TutorialMessageAnchor::Left: return {Pivot::Left, {notch, -size.y / 2, 0}, scale};
+    case TutorialMessageAnchor::Right: return {Pivot::Right, {-size.x - notch, -size.y / 2, 0}, scale};
+    default: return {Pivot::BottomLeft, {0, 0, 0}, scale};
     }
 }
 
-std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAnchor anchor) const
+std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAnchor anchor, float scale) const
 {
     using enum TutorialMessageAnchor;
     const bool isOnTheRight = anchor == BottomRight || anchor == Right;
@@ -82,12 +92,13 @@ std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAn
     const TutorialMessageAnchor far[] = {isOnTheRight ? BottomLeft : BottomRight, isOnTheRight ? Left : Right};
     const bool isAtTheBottom = anchor != Left && anchor != Right;
     // The same edge on the other side, then the other edge on this side and on the other.
-    std::vector<Place> places = {PlaceOf(anchor), PlaceOf(isAtTheBottom ? far[0] : far[1]),
-                                 PlaceOf(isAtTheBottom ? near[1] : near[0]), PlaceOf(isAtTheBottom ? far[1] : far[0])};
-    const Vec2 size = m_Panel->Size();
+    std::vector<Place> places = {PlaceOf(anchor, scale), PlaceOf(isAtTheBottom ? far[0] : far[1], scale),
+                                 PlaceOf(isAtTheBottom ? near[1] : near[0], scale),
+                                 PlaceOf(isAtTheBottom ? far[1] : far[0], scale)};
+    const Vec2 size = m_Panel->Size() * scale;
     const float notch = NotchOffset();
-    const Place underTheBar[] = {{Pivot::TopLeft, {notch, -kTopBarHeight - size.y, 0}},
-                                 {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}}};
+    const Place underTheBar[] = {{Pivot::TopLeft, {notch, -kTopBarHeight - size.y, 0}, scale},
+                                 {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}, scale}};
     places.push_back(underTheBar[isOnTheRight ? 1 : 0]);
     places.push_back(underTheBar[isOnTheRight ? 0 : 1]);
     return places;
@@ -98,7 +109,7 @@ Rect TutorialMessage::ViewportRectAt(const Place& place) const
     const Vec2 screen(ScreenSize::Width(), ScreenSize::Height());
     const Vec2 corner = (PivotPoint(place.side) - 0.5f) * screen + Vec2(place.offset);
     return Rect::FromCorners(TutorialOverlay::ViewportOf(corner),
-                             TutorialOverlay::ViewportOf(corner + m_Panel->Size()));
+                             TutorialOverlay::ViewportOf(corner + m_Panel->Size() * place.scale));
 }
 
 std::vector<Rect> TutorialMessage::WhatToKeepClear() const
@@ -132,28 +143,57 @@ std::vector<Rect> TutorialMessage::WhatToKeepClear() const
     return found;
 }
 
+std::vector<Rect> TutorialMessage::OpenWindows()
+{
+    std::vector<Rect> frames;
+    for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
+        if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+            camera && window->IsOpen() && camera->IsActiveAndEnabled())
+        {
+            const Bounds& frame = window->WindowBounds();
+            const Vec2 first = Vec2(camera->WorldToScreen(frame.min)) / Screen::Size();
+            const Vec2 second = Vec2(camera->WorldToScreen(frame.max)) / Screen::Size();
+            frames.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+        }
+    return frames;
+}
+
 void TutorialMessage::AfterLateFrame()
 {
     if (!m_Panel->GetSceneObject().IsActive() || m_CurrentAnchor == TutorialMessageAnchor::None)
         return;
     const std::vector<Rect> targets = WhatToKeepClear();
-    const auto covered = [&](const Place& place) {
+    const std::vector<Rect> windows = OpenWindows();
+    const auto covered = [&](const Place& place, const std::vector<Rect>& parts) {
         const Rect panel = ViewportRectAt(place);
         float area = 0;
-        for (const Rect& target : targets)
-        {
-            const Vec2 overlap = glm::min(panel.Max(), target.Max()) - glm::max(panel.Min(), target.Min());
-            area += std::max(0.0f, overlap.x) * std::max(0.0f, overlap.y);
-        }
+        for (const Rect& part : parts)
+            area += OverlapOf(panel, part);
         return area;
     };
+    const auto isClear = [&](const Place& place) {
+        return covered(place, targets) == 0 && covered(place, windows) == 0;
+    };
     const std::vector<Place> places = PlacesFor(m_CurrentAnchor);
-    // The asked place whenever it is clear; otherwise the panel stays where it is while it hides nothing there.
-    if (covered(places.front()) == 0)
+    // The asked place whenever it hides nothing; otherwise the panel stays where it is while it hides nothing there.
+    if (isClear(places.front()))
         return MoveTo(places.front());
-    if (m_Place && covered(*m_Place) == 0)
+    if (m_Place && isClear(*m_Place))
         return;
-    MoveTo(*std::ranges::min_element(places, {}, covered));
+    // Then any place clear of the windows too, at the full size first, and smaller on a screen of many lines, as long
+    // as the words read as well as they do on one of few.
+    const float least = std::min(1.0f, kLeastReadableLines / static_cast<float>(Screen::Height()));
+    for (const float scale : {1.0f, 0.85f, 0.7f, least})
+        if (scale >= least)
+            for (const Place& place : PlacesFor(m_CurrentAnchor, scale))
+                if (isClear(place))
+                    return MoveTo(place);
+    // Where no place is, the panel may lie on a window, but hides none of what the step points at.
+    if (covered(places.front(), targets) == 0)
+        return MoveTo(places.front());
+    if (m_Place && m_Place->scale == 1 && covered(*m_Place, targets) == 0)
+        return;
+    MoveTo(*std::ranges::min_element(places, {}, [&](const Place& place) { return covered(place, targets); }));
 }
 
 void TutorialMessage::MoveTo(const Place& place)
@@ -168,6 +208,7 @@ void TutorialMessage::MoveTo(const Place& place)
     }
     m_Panel->TargetPoint = m_TargetPoint;
     m_Panel->Offset = place.offset;
+    m_Panel->GetSceneObject().SetLocalScale(Vec3(place.scale));
     m_ScreenAnchor->side = place.side;
     m_ScreenAnchor->UpdatePosition();
 }

@@ -20,8 +20,8 @@ enum class TutorialMessageAnchor
 };
 
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
-/// place would hide what the step points at, the panel keeps clear of it: at the other side, at another edge, or
-/// under the top bar.
+/// place would hide what the step points at, or an open window, the panel keeps clear of it: at the other side, at
+/// another edge, or under the top bar, and on a screen of many lines a little smaller if it must.
 class TutorialMessage final : public Component
 {
 public:
@@ -41,17 +41,20 @@ private:
     {
         Pivot side = Pivot::BottomLeft;
         Vec3 offset{};
+        float scale = 1;
         bool operator==(const Place&) const = default;
     };
 
     void AfterLateFrame() override;
-    [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor) const;
+    [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor, float scale = 1) const;
     /// The asked place first, then the others in the order in which they suit it.
-    [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor) const;
+    [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1) const;
     /// What the panel covers there, in shares of the screen.
     [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
     /// The targets of the catchers and the arrows that point at them, in shares of the screen.
     [[nodiscard]] std::vector<Rect> WhatToKeepClear() const;
+    /// The frames of the windows that are shown, in shares of the screen.
+    [[nodiscard]] static std::vector<Rect> OpenWindows();
     void MoveTo(const Place& place);
 
     Ref<SceneObject> m_TargetPoint;

@@ -18,18 +18,11 @@ namespace
 using enum TutorialArrowStyle;
 
 /// How far the picture bobs away from its tip, in the overlay's units.
-constexpr float kBob = 40;
-
-TutorialArrowStyle Opposite(TutorialArrowStyle side)
-{
-    switch (side)
-    {
-    case Left: return Right;
-    case Right: return Left;
-    case Up: return Down;
-    default: return Up;
-    }
-}
+constexpr float kBob = 48;
+/// The shares of its length that an arrow keeps where it has less room, longest first.
+constexpr float kLengths[] = {1, 0.75f, 0.5f, 0.4f};
+/// Where along a side its tip may rest, from the target's point, in shares of the side.
+constexpr float kShifts[] = {0, -0.3f, 0.3f};
 
 float AreaOf(const Rect& rect)
 {
@@ -47,11 +40,56 @@ void UITutorialArrow::Forget()
     m_Neighbours.clear();
 }
 
+TutorialArrowStyle UITutorialArrow::Side() const
+{
+    if (m_Stance.y != 0)
+        return m_Stance.y > 0 ? Down : Up;
+    return m_Stance.x > 0 ? Left : Right;
+}
+
+UITutorialArrow::Stance UITutorialArrow::StanceOf(TutorialArrowStyle side)
+{
+    switch (side)
+    {
+    case Right: return {-1, 0};
+    case Left: return {1, 0};
+    case Up: return {0, -1};
+    default: return {0, 1};
+    }
+}
+
+std::vector<UITutorialArrow::Stance> UITutorialArrow::Stances() const
+{
+    // Its own side, the opposite one and the two across; then the corners, those on its own side first.
+    const Stance own = StanceOf(Style);
+    const Stance across{own.y, own.x};
+    const Stance round[] = {own,
+                            {-own.x, -own.y},
+                            across,
+                            {-across.x, -across.y},
+                            {own.x + across.x, own.y + across.y},
+                            {own.x - across.x, own.y - across.y},
+                            {across.x - own.x, across.y - own.y},
+                            {-own.x - across.x, -own.y - across.y}};
+    // A whole arrow from any side or corner before a shorter one; at a side it may point at the ends of it too.
+    std::vector<Stance> stances;
+    for (const float length : kLengths)
+        for (Stance stance : round)
+            for (const float shift : kShifts)
+                if (shift == 0 || stance.x == 0 || stance.y == 0)
+                {
+                    stance.shift = shift;
+                    stance.length = length;
+                    stances.push_back(stance);
+                }
+    return stances;
+}
+
 void UITutorialArrow::FindWordsBeside()
 {
     m_WordsOf = TrackingObject;
     m_Words.clear();
-    m_Side = Style;
+    m_Stance = StanceOf(Style);
     if (!TrackingObject)
         return;
     // The card of a control is the first of its holders that is markedly larger; a window is as far as it goes.
@@ -74,66 +112,72 @@ void UITutorialArrow::FindWordsBeside()
         }
 }
 
-UITutorialArrow::Pose UITutorialArrow::PoseFor(TutorialArrowStyle side, Vec2 centre,
-                                               const std::optional<Rect>& box) const
+UITutorialArrow::Pose UITutorialArrow::PoseFor(const Stance& stance, Vec2 centre, const std::optional<Rect>& box) const
 {
-    // A point stands its distance away; of a control the tip touches the edge, so that it points at no neighbour and
-    // hides nothing of the control itself.
+    // A point stands its distance away; of a control the tip touches the edge, or the corner, so that it points at no
+    // neighbour and hides nothing of the control itself.
     const Rect edges = box.value_or(Rect{});
-    const auto away = [&](float toEdge, float extent) {
-        return box && extent > kLeastExtent ? std::max(0.0f, toEdge) : DISTANCE;
+    const auto away = [&](int sign, float low, float high, float middle) {
+        if (!box || high - low <= kLeastExtent)
+            return static_cast<float>(sign) * DISTANCE;
+        return sign > 0 ? std::max(0.0f, high - middle) : -std::max(0.0f, middle - low);
     };
     Pose pose{centre + ViewportOffset, 0, {}};
-    Vec2 direction{0, 1};
-    switch (side)
-    {
-    case Right:
-        pose.tip.x -= away(centre.x - edges.x, edges.width);
-        pose.turn = 90;
-        direction = {-1, 0};
-        break;
-    case Left:
-        pose.tip.x += away(edges.XMax() - centre.x, edges.width);
-        pose.turn = -90;
-        direction = {1, 0};
-        break;
-    case Up:
-        pose.tip.y -= away(centre.y - edges.y, edges.height);
-        pose.turn = 180;
-        direction = {0, -1};
-        break;
-    default: pose.tip.y += away(edges.YMax() - centre.y, edges.height); break;
-    }
+    if (stance.x != 0)
+        pose.tip.x += away(stance.x, edges.x, edges.XMax(), centre.x);
+    else if (stance.shift != 0)
+        pose.tip.x = std::clamp(pose.tip.x + stance.shift * edges.width, edges.x, edges.XMax());
+    if (stance.y != 0)
+        pose.tip.y += away(stance.y, edges.y, edges.YMax(), centre.y);
+    else if (stance.shift != 0)
+        pose.tip.y = std::clamp(pose.tip.y + stance.shift * edges.height, edges.y, edges.YMax());
+    // The picture points down, away from the tip, when it is not turned.
+    const Vec2 direction = glm::normalize(Vec2(static_cast<float>(stance.x), static_cast<float>(stance.y)));
+    pose.turn =
+        stance.x == 0 ? (stance.y > 0 ? 0.0f : 180.0f) : std::atan2(-direction.x, direction.y) * kRadiansToDegrees;
     // What the picture covers, bob and all, from its tip away from the target.
-    const Bounds picture = RelativeWidgetBounds(GetSceneObject(), GetSceneObject());
-    const float length = picture.max.y + kBob, halfWidth = (picture.max.x - picture.min.x) / 2;
+    const Ref<UIWidget> picture = GetComponentInChildren<UIWidget>();
+    const Vec2 size = picture ? picture->Size() : Vec2(0);
+    const float length = (size.y + kBob) * stance.length;
+    const float halfWidth = size.x / 2 * stance.length;
     const Vec2 units(ScreenSize::Width(), ScreenSize::Height());
     const Vec2 across = Vec2(-direction.y, direction.x) * halfWidth / units;
     const Vec2 end = pose.tip + direction * length / units;
-    pose.area = Rect::FromCorners(glm::min(pose.tip - across, end + across), glm::max(pose.tip - across, end + across));
+    const Vec2 corners[] = {pose.tip - across, pose.tip + across, end - across, end + across};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2 corner : corners)
+    {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    pose.area = Rect::FromCorners(low, high);
     return pose;
 }
 
-bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, bool ofNeighbours) const
+UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
 {
-    const Rect screen{0, 0, 1, 1};
-    if (pose.area.x < screen.x || pose.area.y < screen.y || pose.area.XMax() > 1 || pose.area.YMax() > 1)
-        return false;
-    if (box && box->Overlaps(pose.area))
-        return false;
+    Obstacles found;
     for (const Ref<UILabel>& label : m_Words)
         if (label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-            if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera);
-                words && words->Overlaps(pose.area))
-                return false;
+            if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera))
+                found.words.push_back(*words);
     // A backdrop that takes the taps round the window is no neighbour.
     constexpr float kLargestNeighbour = 0.25f;
-    for (const Ref<SceneObject>& other : ofNeighbours ? m_Neighbours : std::vector<Ref<SceneObject>>{})
+    for (const Ref<SceneObject>& other : m_Neighbours)
         if (other && other->IsActiveInHierarchy())
             if (const auto area = TutorialOverlay::ViewportRect(other, TrackingCamera);
-                area && AreaOf(*area) < kLargestNeighbour && area->Overlaps(pose.area))
-                return false;
-    return true;
+                area && AreaOf(*area) < kLargestNeighbour)
+                found.neighbours.push_back(*area);
+    return found;
+}
+
+bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
+                              bool ofNeighbours)
+{
+    const auto meets = [&](const Rect& other) { return other.Overlaps(pose.area); };
+    return pose.area.x >= 0 && pose.area.y >= 0 && pose.area.XMax() <= 1 && pose.area.YMax() <= 1 &&
+           !(box && meets(*box)) && std::ranges::none_of(obstacles.words, meets) &&
+           !(ofNeighbours && std::ranges::any_of(obstacles.neighbours, meets));
 }
 
 void UITutorialArrow::UpdatePlace()
@@ -144,22 +188,25 @@ void UITutorialArrow::UpdatePlace()
     const std::optional<Rect> box = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
     const Vec2 centre = target.value_or(Vec2(0));
     const bool isControl = box && box->width > kLeastExtent && box->height > kLeastExtent;
-    // A control's arrow keeps to its own side while that hides nothing; else it stands where it hides nothing, or at
-    // least no words of the control's card, and stays on the screen.
-    if (isControl && !IsClear(PoseFor(m_Side, centre, box), box, true))
+    // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
+    // another side, at a corner, or shorter; failing that where it hides at least no words of the control's card.
+    const Obstacles obstacles = isControl ? FindObstacles() : Obstacles{};
+    if (isControl && !IsClear(PoseFor(m_Stance, centre, box), box, obstacles, true))
     {
-        const bool isAcross = Style == Left || Style == Right;
-        const TutorialArrowStyle sides[] = {Style, Opposite(Style), isAcross ? Up : Left, isAcross ? Down : Right};
+        const std::vector<Stance> stances = Stances();
         const auto clearOf = [&](bool ofNeighbours) {
-            return std::ranges::find_if(
-                sides, [&](auto side) { return IsClear(PoseFor(side, centre, box), box, ofNeighbours); });
+            return std::ranges::find_if(stances, [&](const Stance& stance) {
+                return IsClear(PoseFor(stance, centre, box), box, obstacles, ofNeighbours);
+            });
         };
         auto clear = clearOf(true);
-        if (clear == std::end(sides))
+        if (clear == stances.end())
             clear = clearOf(false);
-        m_Side = clear == std::end(sides) ? Style : *clear;
+        m_Stance = clear == stances.end() ? StanceOf(Style) : *clear;
     }
-    const Pose pose = PoseFor(isControl ? m_Side : Style, centre, box);
+    const Stance stance = isControl ? m_Stance : StanceOf(Style);
+    const Pose pose = PoseFor(stance, centre, box);
     GetSceneObject().SetLocalXY(TutorialOverlay::InterfacePosition(pose.tip));
     GetSceneObject().SetLocalRotation(pose.turn);
+    GetSceneObject().SetLocalScale(Vec3(stance.length));
 }

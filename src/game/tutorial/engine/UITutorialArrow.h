@@ -40,12 +40,22 @@ public:
 
     void Forget();
     /// The side that it stands on: its style's, unless that hides words of the card that it points into or another
-    /// button of the window.
-    [[nodiscard]] TutorialArrowStyle Side() const { return m_Side; }
+    /// button of the window. From a corner it counts as standing above or below.
+    [[nodiscard]] TutorialArrowStyle Side() const;
     /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge.
     void UpdatePlace();
 
 private:
+    /// Where it stands round a control: away from it along one axis, at a side, or along both, at a corner; how far
+    /// its tip moves along a side from the target's point, in shares of that side; and how much of its length it keeps
+    /// where there is little room.
+    struct Stance
+    {
+        int x = 0, y = 1;
+        float shift = 0;
+        float length = 1;
+        bool operator==(const Stance&) const = default;
+    };
     /// Where the tip rests, how the picture turns and what it covers, in fractions of the screen.
     struct Pose
     {
@@ -54,13 +64,24 @@ private:
         Rect area{};
     };
 
+    static Stance StanceOf(TutorialArrowStyle side);
+    /// Every stance round a control, those that suit its style first.
+    [[nodiscard]] std::vector<Stance> Stances() const;
     void FindWordsBeside();
-    [[nodiscard]] Pose PoseFor(TutorialArrowStyle side, Vec2 centre, const std::optional<Rect>& box) const;
+    [[nodiscard]] Pose PoseFor(const Stance& stance, Vec2 centre, const std::optional<Rect>& box) const;
+    /// What it keeps clear of, in fractions of the screen.
+    struct Obstacles
+    {
+        std::vector<Rect> words, neighbours;
+    };
+
+    [[nodiscard]] Obstacles FindObstacles() const;
     /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window.
-    [[nodiscard]] bool IsClear(const Pose& pose, const std::optional<Rect>& box, bool ofNeighbours) const;
+    [[nodiscard]] static bool IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
+                                      bool ofNeighbours);
 
     Ref<SceneObject> m_WordsOf;
     std::vector<Ref<UILabel>> m_Words;
     std::vector<Ref<SceneObject>> m_Neighbours;
-    TutorialArrowStyle m_Side = TutorialArrowStyle::Down;
+    Stance m_Stance;
 };
