@@ -1,9 +1,11 @@
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BonusQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/profiles/CityScreenProfiles.h"
+#include "game/economy/items/CityItems.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
@@ -14,6 +16,7 @@
 #include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "play/RunningContracts.h"
+#include "toolkit/widgets/UILabel.h"
 
 using namespace RunningContracts;
 
@@ -70,6 +73,37 @@ TEST_P(LayoutTest, UIBuildingWindowOfACityThatHasAllItsMarkets)
     OpenWindow("UIBuildingWindow",
                UIBuildingWindowContext{.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = plot->ItemId()});
     CheckLayout();
+}
+// A price of four figures, such as a laboratory's silver, stands clear of the next cell's picture and of the button.
+TEST_P(LayoutTest, UIBuildingWindowOfDearOffers)
+{
+    std::optional<UIBuildingWindowContext> dear;
+    for (const auto& city : CityScreenManager::Instance()->Cities())
+        for (const auto& quarter : city->Quarters())
+            if (!dear && !quarter->IsPlaced() && quarter->Profile().m_AvailablForBuild &&
+                quarter->Item()->GetPrice().m_GameMoney >= 1000)
+                dear = {.m_CityId = city->GetCityLogic()->Id(),
+                        .m_BuildingZoneItemId = quarter->Profile().m_BuildingZoneItemId};
+    ASSERT_TRUE(dear);
+    OpenWindow("UIBuildingWindow", *dear);
+    CheckLayout();
+    const auto bounds = [](const SceneObject& part) { return AbsoluteWidgetBounds(part).ToRect(); };
+    int dearRows = 0;
+    for (const Ref<SceneObject>& row : Part("Rows").Children())
+    {
+        const std::vector<Ref<SceneObject>> cells = row->FindChild("Price")->Children();
+        for (size_t i = 0; i < cells.size(); ++i)
+        {
+            const SceneObject& amount = *cells[i]->FindChild("Price")->FindChild("Amount");
+            dearRows += amount.GetComponent<UILabel>()->Text().size() >= 4;
+            const SceneObject& next =
+                i + 1 < cells.size() ? *cells[i + 1]->FindChild("Icon") : *row->FindChild("Build");
+            EXPECT_LT(bounds(amount).Max().x, bounds(next).Min().x)
+                << row->FindChild("Name")->GetComponent<UILabel>()->Text() << ": "
+                << amount.GetComponent<UILabel>()->Text() << " runs into " << next.Path();
+        }
+    }
+    EXPECT_GT(dearRows, 0);
 }
 WINDOW_LAYOUT(UIQuarterUpgradeWindow, WorkingQuarter(QuarterType::Residential));
 WINDOW_LAYOUT(UIScienceQuarterUpgradeWindow, AnyWorking(QuarterType::Science));
