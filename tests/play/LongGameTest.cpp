@@ -43,8 +43,8 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// How far the guides must take a new player.
-constexpr int kTargetLevel = 10;
+/// How far the guides must take a new player: past level 10, whose last quest opens Redmarsh for a trading post.
+constexpr int kTargetLevel = 11;
 /// The longest a player is away in one go.
 constexpr auto kLongestAbsence = 8h;
 /// Time away that changes nothing at a quest, added up, after which it counts as one that cannot be done.
