@@ -107,7 +107,8 @@ double ThreadMilliseconds()
 }
 
 /// Touring the map at the zoom that a game starts with (0), and zoomed out as far as it goes (1), which shows the most
-/// tiles of the ground. `most_calls` counts the calls that copy tiles new to the view onto their shared pages too.
+/// tiles of the ground. Copying tiles new to the view onto their shared pages takes no calls; `most_page_copies` counts
+/// the most copies in a frame.
 void MapFrameUpToTheDrawList(benchmark::State& state)
 {
     LateGame game;
@@ -116,7 +117,7 @@ void MapFrameUpToTheDrawList(benchmark::State& state)
     LateGame::BuildDrawLists();
     std::vector<double> times;
     int mostCalls = 0;
-    int mostShowing = 0;
+    int mostCopies = 0;
     for (auto _ : state)
     {
         const double start = ThreadMilliseconds();
@@ -124,12 +125,12 @@ void MapFrameUpToTheDrawList(benchmark::State& state)
         times.push_back(ThreadMilliseconds() - start);
         const Rendering::FrameCost cost = Rendering::LastCost();
         mostCalls = std::max(mostCalls, cost.drawCalls);
-        mostShowing = std::max(mostShowing, cost.drawCalls - cost.pageCopies);
+        mostCopies = std::max(mostCopies, cost.pageCopies);
     }
     std::ranges::sort(times);
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["most_calls"] = mostCalls;
-    state.counters["most_calls_without_copies"] = mostShowing;
+    state.counters["most_page_copies"] = mostCopies;
     CountTheLateGame(state);
 }
 BENCHMARK(MapFrameUpToTheDrawList)

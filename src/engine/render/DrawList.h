@@ -61,7 +61,7 @@ struct DrawCall
     std::uint32_t indexCount = 0;
 };
 
-/// An optional clear, then calls, into one viewport of one target.
+/// An optional clear, then calls, into one viewport of one target; or a picture copied there.
 struct DrawPass
 {
     /// None is the screen.
@@ -70,6 +70,9 @@ struct DrawPass
     std::optional<Color> clear;
     std::size_t firstCall = 0;
     std::size_t callCount = 0;
+    /// A picture that the pass copies into its viewport, in place of calls, pixel for pixel: it fills the middle, and
+    /// its edge pixels repeat out to the viewport's edges. The target is a render texture.
+    Texture* picture = nullptr;
 };
 
 /// A frame as plain data: all that a device needs to draw it. Blending is premultiplied throughout, so the alpha

@@ -55,6 +55,11 @@ void DrawListBuilder::AddClear(Texture* target, const IntRect& viewport, const C
     m_List.passes.push_back({target, viewport, color});
 }
 
+void DrawListBuilder::AddCopy(Texture& picture, Texture& target, const IntRect& viewport)
+{
+    m_List.passes.push_back({&target, viewport, std::nullopt, m_List.calls.size(), 0, &picture});
+}
+
 void DrawListBuilder::BeginPass(const View& view)
 {
     m_View = view;

@@ -23,6 +23,8 @@ public:
     };
 
     void AddClear(Texture* target, const IntRect& viewport, const Color& color);
+    /// See `DrawPass::picture`.
+    void AddCopy(Texture& picture, Texture& target, const IntRect& viewport);
     void BeginPass(const View& view);
     /// `uvArea` is the part of the texture that stands for the mesh's 0 to 1, for a picture on a shared page.
     void Add(const RenderQueue::Item& item, Texture* mainTexture, const Rect& uvArea = {0, 0, 1, 1});

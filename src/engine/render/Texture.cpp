@@ -97,7 +97,9 @@ void Texture::Replace(Image pixels)
     m_PageSlot.reset();
 }
 
-RenderTexture::RenderTexture(int width, int height) : Texture({}, {std::max(width, 1), std::max(height, 1)}) {}
+RenderTexture::RenderTexture(int width, int height, int levels)
+    : Texture({}, {std::max(width, 1), std::max(height, 1)}), m_Levels(std::max(levels, 1))
+{}
 
 Image RenderTexture::ReadPixels()
 {

@@ -59,6 +59,10 @@ public:
     /// Empty unless the texture keeps its picture in memory.
     [[nodiscard]] const Image& Pixels() const { return m_Pixels; }
     [[nodiscard]] virtual bool IsRenderTarget() const { return false; }
+    /// How many sizes of the picture the texture holds: its own, then each half the last. With one, the device makes
+    /// the smaller copies when the texture is first drawn small after a change; with more, they are kept as it is
+    /// drawn into (`RenderTexture`).
+    [[nodiscard]] virtual int Levels() const { return 1; }
 
 private:
     ImageSize m_Size;
@@ -74,10 +78,17 @@ private:
 class RenderTexture final : public Texture
 {
 public:
-    RenderTexture(int width, int height);
+    /// With more than one level, each pass also brings the smaller copies of the part that it drew up to date, so
+    /// that a texture drawn into piece by piece never has them remade whole. Every level must then halve its size
+    /// evenly, and so must the passes' viewports.
+    RenderTexture(int width, int height, int levels = 1);
 
     [[nodiscard]] Image ReadPixels() override;
     [[nodiscard]] bool IsRenderTarget() const override { return true; }
+    [[nodiscard]] int Levels() const override { return m_Levels; }
+
+private:
+    int m_Levels;
 };
 
 /// Borrows a render texture, with arbitrary contents, for a scope. The pool frees what it has not lent for a while.

@@ -2,8 +2,6 @@
 
 #include "base/Statics.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -20,8 +18,11 @@ struct TexturePage
 
 namespace
 {
-/// Enough for the smaller copies that the device makes of a page to keep each picture's edge as its own.
+/// Enough for a page's smaller copies to keep each picture's edge as its own.
 constexpr int kFrame = 4;
+/// A page's own size and its smaller copies down to an eighth, which the ground drawn from furthest away never
+/// reaches. Each copy of a picture onto its page brings them up to date in its slot alone.
+constexpr int kMostLevels = 4;
 /// As large as any device takes.
 constexpr int kLargestPage = 2048;
 
@@ -37,18 +38,21 @@ int SlotsPerSide(int slot)
     return wanted * slot <= kLargestPage ? wanted : kLargestPage / slot;
 }
 
+/// As many as the slots halve evenly, so that no slot's smaller copies reach into its neighbours'.
+int LevelsOf(glm::ivec2 slot)
+{
+    int levels = 1;
+    for (; levels < kMostLevels && slot.x % 2 == 0 && slot.y % 2 == 0; ++levels)
+        slot /= 2;
+    return levels;
+}
+
 /// The picture, its frame included, into the slot's part of the page.
 void Copy(Texture& picture, const TexturePage& page, int index, DrawListBuilder& builder)
 {
     const glm::ivec2 slot = page.pictureSize + 2 * kFrame;
     const glm::ivec2 corner = glm::ivec2(index % page.columns, index / page.columns) * slot;
-    const Vec2 frame = Vec2(kFrame) / Vec2(page.pictureSize);
-    Mesh quad;
-    quad.AddQuad({-1, -1, 2, 2}, Rect::FromCorners(-frame, Vec2(1) + frame));
-    const Ptr<Material> plain = Make<Material>(Shader::Opaque);
-    builder.BeginPass({page.texture.Get(), {corner.x, corner.y, slot.x, slot.y}});
-    builder.Add({&quad, plain.Get()}, &picture);
-    builder.EndPass();
+    builder.AddCopy(picture, *page.texture, {corner.x, corner.y, slot.x, slot.y});
 }
 
 std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builder)
@@ -75,9 +79,10 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     }
     if (!page)
     {
-        const glm::ivec2 pixels = perSide * (size + 2 * kFrame);
+        const glm::ivec2 slot = size + 2 * kFrame;
+        const glm::ivec2 pixels = perSide * slot;
         page = std::make_shared<TexturePage>(
-            TexturePage{Make<RenderTexture>(pixels.x, pixels.y), size, perSide.x,
+            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, LevelsOf(slot)), size, perSide.x,
                         std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
         all.push_back(page);
         index = 0;

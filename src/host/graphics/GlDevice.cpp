@@ -41,6 +41,7 @@ bool IsSoftwareRenderer()
 
 GlDevice::GlDevice()
 {
+
     std::array<GLuint, 2> buffers{};
     glGenBuffers(buffers.size(), buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -89,9 +90,14 @@ void GlDevice::Draw(const DrawList& list)
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawPass& pass : list.passes)
     {
-        BeginPass(pass);
+        if (pass.picture)
+            GlTexture::Bind(*pass.target, m_Context).CopyFramed(pass.picture->ReadPixels(), pass.viewport);
+        else
+            BeginPass(pass);
         for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
             DrawOne(pass, call);
+        if (pass.target && pass.target->Levels() > 1)
+            GlTexture::Bind(*pass.target, m_Context).UpdateLevels(pass.viewport);
     }
 }
 

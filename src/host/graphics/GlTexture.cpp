@@ -1,6 +1,7 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace
@@ -15,21 +16,37 @@ Color32 Premultiplied(Color32 pixel)
 }
 } // namespace
 
-GlTexture::GlTexture(Texture& texture, const ContextToken& context) : m_Context(context)
+GlTexture::GlTexture(Texture& texture, const ContextToken& context)
+    : m_Context(context), m_Size(texture.Width(), texture.Height()),
+      m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
 {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
+    if (texture.Levels() > 1)
+        glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, m_Size.x, m_Size.y);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (!texture.IsRenderTarget())
+    {
         Upload(texture.ReadPixels(), 0, texture.Height());
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (int level = 0; level < texture.Levels(); ++level)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(level));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GlTexture::~GlTexture()
 {
     if (m_Context.expired())
         return;
-    glDeleteFramebuffers(1, &m_Framebuffer);
+    glDeleteFramebuffers(static_cast<GLsizei>(m_Framebuffers.size()), m_Framebuffers.data());
     glDeleteTextures(1, &m_Name);
 }
 
@@ -54,17 +71,62 @@ void GlTexture::EnsureMipmaps()
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+GLuint GlTexture::FramebufferOf(int level)
+{
+    GLuint& framebuffer = m_Framebuffers[level];
+    if (framebuffer != 0)
+        return framebuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, level);
+    return framebuffer;
+}
+
 void GlTexture::BindAsTarget()
 {
-    m_HasMipmaps = false;
-    if (m_Framebuffer != 0)
-        return glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, 0);
+    m_HasMipmaps = m_Framebuffers.size() > 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(0));
+}
+
+void GlTexture::CopyFramed(const Image& image, const IntRect& area)
+{
+    const glm::ivec2 frame = (glm::ivec2(area.width, area.height) - glm::ivec2(image.Width(), image.Height())) / 2;
+    std::vector<Color32> band;
+    for (int bottom = 0; bottom < area.height; bottom += kBandRows)
+    {
+        const int rows = std::min(kBandRows, area.height - bottom);
+        band.resize(static_cast<std::size_t>(area.width) * rows);
+        for (int row = 0; row < rows; ++row)
+        {
+            // The texture's rows count from the bottom, the picture's from the top.
+            const int from = std::clamp(image.Height() - 1 - (bottom + row - frame.y), 0, image.Height() - 1);
+            const std::span<const Color32> source(image.Row(from), image.Width());
+            const auto to = band.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
+            std::fill_n(to, frame.x, Premultiplied(source.front()));
+            std::transform(source.begin(), source.end(), to + frame.x, Premultiplied);
+            std::fill(to + frame.x + image.Width(), to + area.width, Premultiplied(source.back()));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + bottom, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
+}
+
+void GlTexture::UpdateLevels(IntRect area)
+{
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (int level = 1; level < static_cast<int>(m_Framebuffers.size()); ++level)
+    {
+        // Rounded outwards, so that an area of odd bounds still reaches all the smaller pixels that it touches.
+        const glm::ivec2 low = glm::ivec2(area.x, area.y) / 2;
+        const glm::ivec2 high = (glm::ivec2(area.x + area.width, area.y + area.height) + 1) / 2;
+        const glm::ivec2 larger = m_Size >> (level - 1);
+        const GLuint to = FramebufferOf(level);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(level - 1));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(low.x * 2, low.y * 2, std::min(high.x * 2, larger.x), std::min(high.y * 2, larger.y), low.x,
+                          low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        area = {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 }
 
 void GlTexture::Upload(const Image& image, int firstRow, int endRow)

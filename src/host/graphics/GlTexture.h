@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <vector>
 
 /// A texture's copy in GL: premultiplied, so that filtering and smaller copies keep their edges clean, and with its
 /// bottom row first. The texture owns it.
@@ -21,15 +22,26 @@ public:
     static GlTexture& Bind(Texture& texture, const ContextToken& context);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
+    /// A texture that keeps its own levels has them already.
     void EnsureMipmaps();
     /// Directs drawing and reading to this texture.
     void BindAsTarget();
+    /// Writes a picture into an area of a render texture: in the middle, with its edge pixels repeated out to the
+    /// area's edges. Must be bound.
+    void CopyFramed(const Image& image, const IntRect& area);
+    /// For a texture that keeps its own levels: makes each smaller copy of an area, in pixels of the full size, from
+    /// the next larger one, as the device would for the whole texture.
+    void UpdateLevels(IntRect area);
 
 private:
     void Upload(const Image& image, int firstRow, int endRow);
+    /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
+    GLuint FramebufferOf(int level);
 
     std::weak_ptr<void> m_Context;
     GLuint m_Name = 0;
-    GLuint m_Framebuffer = 0;
+    glm::ivec2 m_Size;
+    /// By level.
+    std::vector<GLuint> m_Framebuffers;
     bool m_HasMipmaps = false;
 };

@@ -249,14 +249,17 @@ TEST_F(RenderingTest, PicturesOnSharedPagesLookAsTheyWouldAloneAndShareCalls)
         AddQuad({static_cast<float>(column * 25), static_cast<float>(row * 25), 25, 25},
                 Make<Material>(Shader::Opaque, pictures.back()), -0.1f * static_cast<float>(i));
     }
-    for (const float zoom : {1.0f, 2.6f})
+    // Shrunk to a third and to an eighth, the tiles are drawn from the pages' first and second smaller copies.
+    for (const float zoom : {1.0f, 2.6f, 6.0f})
     {
         m_Camera->SetOrthographicSize(50 * zoom);
         const Image alone = Capture();
         for (const Ptr<Texture>& picture : pictures)
             picture->SetSharesPage(true);
         const Image shared = Capture();
+        // Copying the pictures onto their pages takes no calls of its own.
         EXPECT_EQ(Rendering::LastCost().pageCopies, zoom == 1 ? 16 : 0);
+        EXPECT_EQ(Rendering::LastCost().drawCalls, 2) << zoom;
         EXPECT_EQ(TexturePages::PageCount(), 2);
         std::ignore = Capture();
         EXPECT_EQ(Rendering::LastCost().drawCalls, 2) << zoom;
