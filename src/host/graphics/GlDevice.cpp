@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <malloc.h>
 #include <span>
 #include <string_view>
 
 namespace
 {
+/// Glibc's own threshold before it starts to move it.
+constexpr int kLargeBlock = 128 * 1024;
+
 const void* BufferOffset(std::size_t bytes)
 {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
@@ -41,6 +45,10 @@ bool IsSoftwareRenderer()
 
 GlDevice::GlDevice()
 {
+    // Software GL keeps the textures in the process's heap, where each freed block would be reused by the next of any
+    // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once.
+    if (IsSoftwareRenderer())
+        mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
     std::array<GLuint, 2> buffers{};
     glGenBuffers(buffers.size(), buffers.data());
