@@ -12,6 +12,7 @@ namespace
 {
 /// Glibc's own threshold before it starts to move it.
 constexpr int kLargeBlock = 128 * 1024;
+constexpr int kKeptAtTop = 4 * 1024 * 1024;
 
 const void* BufferOffset(std::size_t bytes)
 {
@@ -46,9 +47,13 @@ bool IsSoftwareRenderer()
 GlDevice::GlDevice()
 {
     // Software GL keeps the textures in the process's heap, where each freed block would be reused by the next of any
-    // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once.
+    // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once,
+    // while the top of the heap keeps a few megabytes for what each frame takes and frees.
     if (IsSoftwareRenderer())
+    {
         mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+        mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
+    }
 
     std::array<GLuint, 2> buffers{};
     glGenBuffers(buffers.size(), buffers.data());
