@@ -38,6 +38,7 @@
 #include <fmt/ranges.h>
 
 #include <cstdlib>
+#include <map>
 
 using namespace std::chrono_literals;
 
@@ -262,6 +263,8 @@ protected:
                 continue;
             }
             Picture(fmt::format("announcement-{}", OpenWindows().back()));
+            if (IsOnTop("UIInfoWindow") && Shows("Message"))
+                ++m_Messages[TextOf("Message")];
             if (Shows("Close"))
                 TapButton("Close");
             else
@@ -463,6 +466,8 @@ protected:
     std::vector<std::string> m_Shortages;
     std::vector<int> m_Closed;
     std::chrono::seconds m_Away{};
+    /// How often each message met the player, mostly a refusal of what he tapped.
+    std::map<std::string, int> m_Messages;
 
     // The quest at work, and how long the player has been away since it last moved.
     int m_QuestId = 0;
@@ -507,4 +512,6 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
                              m_GoldForShortages, fmt::join(m_Closed, " "))
               << "At the end: " << WhatIsShown() << "\n";
+    for (const auto& [message, count] : m_Messages)
+        std::cout << fmt::format("Met {} times: {}\n", count, message);
 }

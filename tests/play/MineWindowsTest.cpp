@@ -25,6 +25,7 @@
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 
 #include <regex>
 
@@ -190,6 +191,36 @@ TEST_F(MineWindowsTest, AStartThatWouldBeRefusedPaysNothing)
     mine.Routes().front()->SetOccupied(true);
     expectRefusal(Card(OpenWindow<UIMineWindow>("UIMineWindow", &mine))->DefaultButton());
     expectRefusal(Card(OpenWindow<UIMineWindow>("UIMineWindow", &mine))->TransportButton());
+}
+
+// While no line is free the cards tell when the train is in: at the end of its run when the haul's time is up, else
+// after as many turns as the time still asks for.
+TEST_F(MineWindowsTest, ABusyLineTellsWhenItsTrainIsIn)
+{
+    MineLogic& mine = MineOf(kLumberCamp);
+    for (const bool timeIsUp : {true, false})
+    {
+        SCOPED_TRACE(timeIsUp ? "the time is up" : "the haul has time left");
+        Give(kCoal, 20);
+        Tap(Card(OpenMine(kLumberCamp))->DefaultButton());
+        const Ref<Contract> haul = HaulOf(mine);
+        ASSERT_TRUE(haul);
+        if (timeIsUp)
+            haul->CompleteExecution();
+        RunFor(1);
+        const Ref<UIContractPanelBig> card = Card(OpenWindow<UIMineWindow>("UIMineWindow", &mine));
+        const float told = SecondsUntilHaulIsIn(*haul).value();
+        const std::string shown = card->GetSceneObject().FindDescendant("VehicleName")->GetComponent<UILabel>()->Text();
+        std::smatch time;
+        ASSERT_TRUE(std::regex_search(shown, time, std::regex(R"((\d+)m (\d+)s)"))) << shown;
+        EXPECT_NEAR(std::stoi(time[1]) * 60 + std::stoi(time[2]), told, 1.5) << shown;
+
+        float waited = 0;
+        for (; haul->State() != ContractState::Closed && waited < 120; waited += kFrameTime)
+            Frames();
+        EXPECT_NEAR(waited, told, 1);
+        CloseWindows();
+    }
 }
 
 TEST_F(MineWindowsTest, EscapeFreesTheCameraAndTheMap)

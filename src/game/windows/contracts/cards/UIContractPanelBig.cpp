@@ -1,5 +1,7 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 
+#include "base/Maths.h"
+#include "game/common/ToolsFormat.h"
 #include "game/common/ids/LocationIds.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/core/GameManager.h"
@@ -7,6 +9,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/fleet/contracts/ContractExecuteUtility.h"
+#include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
@@ -18,8 +21,11 @@
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
 #include "game/windows/contracts/cards/ContractInfoBlocks.h"
+#include "game/windows/contracts/rapid/RapidParts.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
+
+#include <cmath>
 
 REGISTER_CLASS(UIContractPanelBig);
 
@@ -36,6 +42,18 @@ std::optional<TransportProfile> ChooseTransport(Ref<Contract> contract, const st
     return TransportUtility::GetProfileWithMaxCapacityAndSmallestPriceAndFastest(contract, candidates);
 }
 
+/// From `speed`, gaining `acceleration` each second up to `topSpeed`.
+std::optional<float> SecondsToRun(float distance, float speed, float acceleration, float topSpeed)
+{
+    if (acceleration <= 0 || speed >= topSpeed)
+        return speed > 0 ? std::optional(distance / speed) : std::nullopt;
+    const float rampSeconds = (topSpeed - speed) / acceleration;
+    const float rampDistance = (speed + topSpeed) / 2 * rampSeconds;
+    if (distance <= rampDistance)
+        return (std::sqrt(speed * speed + 2 * acceleration * distance) - speed) / acceleration;
+    return rampSeconds + (distance - rampDistance) / topSpeed;
+}
+
 bool HasInefficientWagon(const TransportProfile& transport)
 {
     return std::ranges::any_of(transport.m_wagons, [&](const Ref<TransportWagon>& wagon) {
@@ -43,6 +61,22 @@ bool HasInefficientWagon(const TransportProfile& transport)
     });
 }
 } // namespace
+
+std::optional<float> SecondsUntilHaulIsIn(const Contract& haul)
+{
+    const Ref<TransportLogic> train = TransportManager::Instance()->GetTransport(haul.Id());
+    if (!train || train->GetContract() != &haul || train->State() != TransportState::Working ||
+        train->AdvanceSpeed() <= 0)
+        return std::nullopt;
+    const float pass = 1 + train->AdvanceSize();
+    const std::optional<float> toEnd =
+        SecondsToRun(pass - train->Advance(), train->CurrentMoveSpeed(), train->Acceleration(), train->AdvanceSpeed());
+    if (!toEnd || haul.State() != ContractState::Executing || *toEnd >= haul.RemainingTime())
+        return toEnd;
+    // It turns at either end until the time is up, and comes in at the first end after that.
+    const float passSeconds = pass / train->AdvanceSpeed();
+    return *toEnd + std::ceil((haul.RemainingTime() - *toEnd) / passSeconds) * passSeconds;
+}
 
 bool IsRentTheOnlyWay(const ContractItem& item, TransportType type)
 {
@@ -93,8 +127,9 @@ void UIContractPanelBig::Initialize(UIContractPanelItemData contractData)
         ListenToFleet();
     m_Data = std::move(contractData);
     ShowCover();
-    ShowPart(m_StartButtonBackgroundOn, m_Data.IsStartButtonEnabled);
-    ShowPart(m_StartButtonBackgroundOff, !m_Data.IsStartButtonEnabled);
+    const bool startable = m_Data.IsStartButtonEnabled && !m_Data.BusyWith;
+    ShowPart(m_StartButtonBackgroundOn, startable);
+    ShowPart(m_StartButtonBackgroundOff, !startable);
     Refresh();
 }
 
@@ -137,7 +172,8 @@ void UIContractPanelBig::UpdateStartButton()
     using enum PanelButtonConfig::BackgroundColor;
     const ContractItem& item = *m_Data.Contract->ItemData();
     const bool enabled = m_Data.IsStartButtonEnabled;
-    const bool rents = enabled && !m_Data.IsDisabled() && IsRentTheOnlyWay(item, item.m_transportType);
+    const bool rents =
+        enabled && !m_Data.IsDisabled() && !m_Data.BusyWith && IsRentTheOnlyWay(item, item.m_transportType);
     const char* label = enabled && m_Data.Upgrade ? "start_upgrade"
                         : enabled && m_Data.Build ? "start_build"
                         : enabled && m_Data.Show  ? "show_btn"
@@ -162,6 +198,23 @@ void UIContractPanelBig::UpdateTransportInfo()
         ShowTransport(*m_Transport);
     else
         ShowNoTransport(error == TransportManager::GetTransportProfileError::WagonNotFound);
+    if (m_Data.BusyWith)
+        ShowBusyLine();
+}
+
+void UIContractPanelBig::EachFrame()
+{
+    if (m_Data.BusyWith && RapidParts::IsRefreshDue(m_BusyCountdown))
+        ShowBusyLine();
+}
+
+// In place of the engine that is ready, which could not leave before the train on the line is in.
+void UIContractPanelBig::ShowBusyLine()
+{
+    if (const std::optional<float> seconds = SecondsUntilHaulIsIn(*m_Data.BusyWith))
+        ShowTextKey(m_TransportLabel, "mine_window_line_busy_until", Tools::GetTimeFormat2(CeilToInt(*seconds)));
+    else
+        ShowTextKey(m_TransportLabel, "mine_window_line_busy");
 }
 
 void UIContractPanelBig::ShowTransport(const TransportProfile& transport)

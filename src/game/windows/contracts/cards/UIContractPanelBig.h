@@ -41,6 +41,8 @@ public:
 
 private:
     void WhenCreated() override;
+    /// Counts down the time until the line is free.
+    void EachFrame() override;
 
     void ShowCover();
     void ListenToFleet();
@@ -48,6 +50,7 @@ private:
     void UpdateTransportInfo();
     void ShowTransport(const TransportProfile& transport);
     void ShowNoTransport(bool wagonsMissing);
+    void ShowBusyLine();
     void OnTransportButton();
 
     Ref<UIPanelButton> m_StartButton;
@@ -69,7 +72,11 @@ private:
 
     UIContractPanelItemData m_Data;
     std::optional<TransportProfile> m_Transport;
+    float m_BusyCountdown = 0;
 };
+
+/// How long until the train of a haul has come in at the end of its run, when it can be told.
+[[nodiscard]] std::optional<float> SecondsUntilHaulIsIn(const Contract& haul);
 
 /// Whether no engine is free for the contract, no service slot of the type is left for another, and one can be hired.
 [[nodiscard]] bool IsRentTheOnlyWay(const ContractItem& item, TransportType type);

@@ -26,5 +26,7 @@ struct UIContractPanelItemData
     /// Why the contract cannot start.
     std::string DisabledText;
     bool IsStartButtonEnabled = true;
+    /// The haul that holds the line the card would start on. Until it has come in the card offers no start.
+    Ref<::Contract> BusyWith;
     DisabledPanelColorEnum DisabledPanelColor = DisabledPanelColorEnum::Red;
 };

@@ -45,6 +45,12 @@ bool CompereRoutes(const Ref<RouteLogic>& a, const Ref<RouteLogic>& b)
     return priorityA != priorityB ? priorityA > priorityB : a->Id() < b->Id();
 }
 
+/// A destination that a start may take.
+bool IsFree(const RouteLogic& route)
+{
+    return route.State() == RouteState::Working && !route.Occupied() && !ContractOn(route);
+}
+
 bool IsHauling(const Ref<RouteLogic>& route)
 {
     const Ref<Contract> contract = ContractOn(*route);
@@ -102,6 +108,8 @@ void UIMineWindow::OnOpened(const Any& context)
 
 void UIMineWindow::OnFocused()
 {
+    // A haul that the warehouse window has collected meanwhile.
+    OfferFreedLine(std::exchange(m_GuideAwaitsLine, std::nullopt));
     for (const CityConnectionInfo& connection : m_CityInfoList)
         connection.m_CityShield->Refresh();
     m_contractContainer->Refresh();
@@ -143,6 +151,9 @@ void UIMineWindow::SelectActiveTopPanel()
 
 void UIMineWindow::InitializeConnections()
 {
+    for (const CityConnectionInfo& connection : m_CityInfoList)
+        connection.m_CityShield->GetSceneObject().Destroy();
+    m_CityInfoList.clear();
     m_Mine->SortRoutes(CompereRoutes);
     Ref<RouteLogic> chosen;
     for (const Ref<RouteLogic>& route : m_Mine->IncomingRoutes())
@@ -150,8 +161,7 @@ void UIMineWindow::InitializeConnections()
         if (!route->HeadNode()->IsAvailable())
             continue;
         AddShield(route);
-        const bool isFree = route->State() == RouteState::Working && !route->Occupied() && !ContractOn(*route);
-        if (isFree && (!chosen || chosen->PathLocked()))
+        if (IsFree(*route) && (!chosen || chosen->PathLocked()))
             chosen = route;
     }
     SelectDestination(chosen ? chosen->HeadNode() : nullptr);
@@ -187,6 +197,7 @@ void UIMineWindow::SelectDestination(Ref<IRouteNode> node)
 std::vector<UIContractPanelItemData> UIMineWindow::GetContractPanelsData() const
 {
     const Ref<RouteLogic> route = FindRoadToCity();
+    const Ref<Contract> haul = HaulOnLine();
     std::vector<const ContractItem*> items = m_Mine->GetAvailableContractsData();
     std::ranges::stable_sort(items, {}, &ContractItem::m_itemLevel);
     return Mapped(items, [&](const ContractItem* item) {
@@ -202,6 +213,8 @@ std::vector<UIContractPanelItemData> UIMineWindow::GetContractPanelsData() const
             data.IsStartButtonEnabled = false;
             data.DisabledPanelColor = UIContractPanelItemData::DisabledPanelColorEnum::Green;
         }
+        if (!data.IsDisabled())
+            data.BusyWith = haul;
         return data;
     });
 }
@@ -223,6 +236,22 @@ bool UIMineWindow::IsContractExecutedOnCurrentRoad() const
 {
     const Ref<RouteLogic> route = FindRoadToCity();
     return route && ContractOn(*route);
+}
+
+Ref<Contract> UIMineWindow::HaulOnLine() const
+{
+    if (const Ref<RouteLogic> route = FindRoadToCity())
+        return ContractOn(*route);
+    Ref<Contract> first;
+    float firstIn = std::numeric_limits<float>::max();
+    for (const auto& [route, shield] : m_CityInfoList)
+        if (const Ref<Contract> haul = ContractOn(*route))
+            if (const float in = SecondsUntilHaulIsIn(*haul).value_or(firstIn); !first || in < firstIn)
+            {
+                first = haul;
+                firstIn = in;
+            }
+    return first;
 }
 
 void UIMineWindow::RefreshWindow()
@@ -320,10 +349,24 @@ void UIMineWindow::OnUpgradeButtonClicked()
 void UIMineWindow::CollectContract(Ref<Contract> contract)
 {
     contract->Complete();
-    if (ContractRewardUtility::CollectContractReward(contract, m_Mine->GetSceneObject().Position(),
-                                                     ContractRewardCollectionDropMode::EmitDrop,
-                                                     ContractRewardCollectionExcessMode::SellExcess))
-        RefreshWindow();
+    if (!ContractRewardUtility::CollectContractReward(contract, m_Mine->GetSceneObject().Position(),
+                                                      ContractRewardCollectionDropMode::EmitDrop,
+                                                      ContractRewardCollectionExcessMode::SellExcess))
+        return;
+    const std::optional<int> guided = std::exchange(m_GuideAwaitsLine, std::nullopt);
+    RefreshWindow();
+    OfferFreedLine(guided);
+}
+
+void UIMineWindow::OfferFreedLine(std::optional<int> guidedContractItemId)
+{
+    if (!IsOpen())
+        return;
+    const auto isFree = [](const CityConnectionInfo& connection) { return IsFree(*connection.m_Route); };
+    if (!m_CurrentDestinationNode && std::ranges::any_of(m_CityInfoList, isFree))
+        InitializeConnections();
+    if (guidedContractItemId)
+        ShowGuideExecuteContract(*guidedContractItemId);
 }
 
 void UIMineWindow::SwitchMine(int step)

@@ -74,6 +74,9 @@ private:
     [[nodiscard]] Ref<RouteLogic> FindRoadToCity() const;
     [[nodiscard]] int DestinationCityItemId() const;
     [[nodiscard]] bool IsContractExecutedOnCurrentRoad() const;
+    /// The haul that holds the line a start would take: the one to the destination, or without one the line whose
+    /// train is in first.
+    [[nodiscard]] Ref<Contract> HaulOnLine() const;
 
     void RefreshWindow();
     void DisplayResourceAmount();
@@ -83,6 +86,8 @@ private:
     void OnRoadButtonClick(Ref<UICityShield> shield);
     void OnUpgradeButtonClicked();
     void CollectContract(Ref<Contract> contract);
+    /// A window that opened on busy lines offers a line as soon as it is free, and a guide that waited points there.
+    void OfferFreedLine(std::optional<int> guidedContractItemId);
     void SwitchMine(int step);
 
     void LeaveGuideMode(GuideMode mode);
@@ -114,4 +119,6 @@ private:
     Ref<IRouteNode> m_CurrentDestinationNode;
     std::vector<UIContractPanelItemData> m_contractPanelsItemData;
     GuideMode m_GuideMode = GuideMode::None;
+    /// The contract item that a guide asked for while the line was busy, to point at once it is free.
+    std::optional<int> m_GuideAwaitsLine;
 };

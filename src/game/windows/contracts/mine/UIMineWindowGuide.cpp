@@ -53,6 +53,12 @@ void UIMineWindow::ShowGuideExecuteContract(int contractItemId)
     const auto& cards = m_contractContainer->ContractPanels();
     if (m_GuideMode != GuideMode::None || cards.empty())
         return;
+    // A start that the line would refuse is no place to lead the player to. The guide waits for the train.
+    if (HaulOnLine())
+    {
+        m_GuideAwaitsLine = contractItemId;
+        return;
+    }
     if (const auto card = contractItemId == 0 ? cards.front() : m_contractContainer->FindPanel(contractItemId))
     {
         m_GuideMode = GuideMode::ExecuteContract;
@@ -69,6 +75,7 @@ void UIMineWindow::ShowGuideBuildRoute(int routeId)
 void UIMineWindow::HideGuide()
 {
     m_GuideMode = GuideMode::None;
+    m_GuideAwaitsLine.reset();
     HidePointer();
 }
 
