@@ -81,7 +81,7 @@ TEST_F(MapWindowPartsTest, AZoneOffersSilverBeforeGoldEachOnItsOwnFace)
     };
     EXPECT_EQ(faceOf("00 Silver"), "blue_button");
     EXPECT_EQ(faceOf("01 Gold"), "gold_button");
-    EXPECT_EQ(TextOf("CityLevel"), "Tarnwick must reach level 2");
+    EXPECT_EQ(TextOf("CityLevel"), "Needs Tarnwick at level 2") << "which reads true also once Tarnwick is past it";
     EXPECT_FALSE(Shows("NeedsTitle")) << "nothing else is asked";
 }
 
