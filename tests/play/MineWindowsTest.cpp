@@ -24,6 +24,7 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -203,7 +204,7 @@ TEST_F(MineWindowsTest, ABusyLineTellsWhenItsTrainIsIn)
         SCOPED_TRACE(timeIsUp ? "the time is up" : "the haul has time left");
         Give(kCoal, 20);
         Tap(Card(OpenMine(kLumberCamp))->DefaultButton());
-        const Ref<Contract> haul = HaulOf(mine);
+        const Ptr<Contract> haul = HaulOf(mine);
         ASSERT_TRUE(haul);
         if (timeIsUp)
             haul->CompleteExecution();
@@ -221,6 +222,35 @@ TEST_F(MineWindowsTest, ABusyLineTellsWhenItsTrainIsIn)
         EXPECT_NEAR(waited, told, 1);
         CloseWindows();
     }
+}
+
+// The train comes in while the window is open, but its load finds no room. Once the warehouse window has dealt with the
+// load, the line is offered again.
+TEST_F(MineWindowsTest, ALineThatTheWarehouseWindowFreesIsOfferedAgain)
+{
+    MineLogic& mine = MineOf(kLumberCamp);
+    Give(kCoal, 20);
+    Tap(Card(OpenMine(kLumberCamp))->DefaultButton());
+    const Ptr<Contract> haul = HaulOf(mine);
+    ASSERT_TRUE(haul);
+    haul->CompleteExecution();
+    RunningContracts::FillWarehouseWith(RunningContracts::kWood);
+    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", &mine);
+    EXPECT_FALSE(window.Connections().front().m_CityShield->IsOn());
+
+    WaitUntil([&] { return haul->State() == ContractState::WaitingForClose; });
+    Window("UIWarehouseFullWindow");
+    const Spot sell = Part("Sell");
+    Tap(sell);
+    Tap(sell);
+    ASSERT_EQ(haul->State(), ContractState::Closed);
+    Window<UIMineWindow>();
+    EXPECT_TRUE(window.Connections().front().m_CityShield->IsOn());
+    const Ref<UIContractPanelBig> card = Card(window);
+    EXPECT_TRUE(card->GetSceneObject().FindChild("Start/Face")->IsActive());
+    Tap(card->DefaultButton());
+    EXPECT_TRUE(HaulOf(mine));
+    EXPECT_NE(HaulOf(mine), haul);
 }
 
 TEST_F(MineWindowsTest, EscapeFreesTheCameraAndTheMap)
