@@ -190,6 +190,7 @@ void GameManager::ApplyLocationBackground()
         m_MapCamera->SetHardRestrictionBounds(profile->m_CameraBounds);
         if (profile->m_CameraStartPosition != Vec2(0))
             m_MapCamera->HardUpdateCameraPosition(profile->m_CameraStartPosition);
+        m_MapCamera->ShowAtStart(profile->m_CameraStartView);
     }
     for (const std::string& name : profile->m_AdditionalLoadableObjects)
         if (const auto original = DynamicContentProvider::Load<SceneObject>("Prefabs/" + name))

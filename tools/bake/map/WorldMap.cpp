@@ -3,6 +3,8 @@
 #include "bake/map/Routing.h"
 #include "bake/map/ground/Noise.h"
 
+#include <array>
+
 using glm::vec2;
 
 namespace
@@ -60,6 +62,19 @@ std::vector<Tile> Stops(Tile from, const Record& record, Tile to)
     return stops;
 }
 
+/// The rectangle round the two tiles that the first view shows whole, as x, y, width and height; all 0 without one.
+std::array<float, 4> StartView(const Record& record)
+{
+    const auto corners = record.Get("startView", std::vector<vec2>());
+    if (corners.empty())
+        return {};
+    if (corners.size() != 2)
+        record.Fail("startView takes two tiles");
+    const vec2 a = ToWorld(Tile::ToGround(corners[0])), b = ToWorld(Tile::ToGround(corners[1]));
+    const vec2 low = glm::min(a, b), size = glm::abs(a - b);
+    return {low.x, low.y, size.x, size.y};
+}
+
 std::string PickLook(const std::vector<std::string>& looks, Tile tile)
 {
     return looks[Noise::Hash({tile.column, tile.row}, 200) % looks.size()];
@@ -68,10 +83,11 @@ std::string PickLook(const std::vector<std::string>& looks, Tile tile)
 
 WorldMap::WorldMap(const Record& record) : m_Terrain(record, MapProjection(), GroundArea())
 {
-    record.Allow({"map", "start", "zones", "ground", "cities", "bridges", "mines", "buildings", "quarters", "scenery",
-                  "lines", "airways", "woods", "felled"});
+    record.Allow({"map", "start", "startView", "zones", "ground", "cities", "bridges", "mines", "buildings", "quarters",
+                  "scenery", "lines", "airways", "woods", "felled"});
     m_Survey = {{"location", record.Get<int>("map")},
-                {"start", vec2(ToWorld(Tile::ToGround(record.Get<vec2>("start"))))}};
+                {"start", vec2(ToWorld(Tile::ToGround(record.Get<vec2>("start"))))},
+                {"startView", StartView(record)}};
     for (const char* list :
          {"zones", "cities", "bridges", "groups", "buildings", "quarters", "routes", "forest", "rivers", "seas"})
         m_Survey[list] = Json::array();

@@ -11,6 +11,7 @@ void LocationProfile::Describe(Fields<LocationProfile>& fields)
     fields.Optional("m_AdditionalLoadableObjects", &LocationProfile::m_AdditionalLoadableObjects);
     fields.Optional("m_CameraBounds", &LocationProfile::m_CameraBounds);
     fields.Optional("m_CameraStartPosition", &LocationProfile::m_CameraStartPosition);
+    fields.Optional("m_CameraStartView", &LocationProfile::m_CameraStartView);
 }
 
 void LocationProfileData::Describe(Fields<LocationProfileData>& fields)

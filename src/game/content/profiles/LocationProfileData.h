@@ -20,6 +20,9 @@ struct LocationProfile
     Rect m_CameraBounds;
     /// (0, 0) means none.
     Vec2 m_CameraStartPosition{};
+    /// What the first view shows whole, in the part of the screen that the HUD leaves free; empty means none, and then
+    /// the view starts at the start position.
+    Rect m_CameraStartView;
 };
 
 class LocationProfileData final : public Asset

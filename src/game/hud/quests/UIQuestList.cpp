@@ -6,6 +6,7 @@
 #include "game/core/TweenerExtentions.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/quests/Quest.h"
+#include "toolkit/widgets/UIWidget.h"
 
 REGISTER_CLASS(UIQuestList);
 
@@ -172,6 +173,23 @@ void UIQuestList::PlaceRows()
 {
     for (std::size_t index = 0; index < m_Items.size(); ++index)
         m_Items[index]->GetSceneObject().SetLocalPosition(Slot(index));
+}
+
+std::vector<std::pair<Ref<UIWidget>, Affine>> UIQuestList::FirstRowWidgets() const
+{
+    const SceneObject& row = m_ItemPrefab->GetSceneObject();
+    const Affine place = GetSceneObject().WorldTransform() * Affine{{m_ItemScale, 0}, {0, m_ItemScale}, 1, Slot(0)};
+    std::vector<std::pair<Ref<UIWidget>, Affine>> widgets;
+    for (const Ref<UIWidget>& widget : row.GetComponentsInChildren<UIWidget>(Inactive::Include))
+    {
+        // The row's template is switched off; what is off within it shows only now and then.
+        bool isShown = true;
+        for (Ref<const SceneObject> above = &widget->GetSceneObject(); above != &row; above = above->Parent())
+            isShown &= above->IsActive();
+        if (isShown)
+            widgets.emplace_back(widget, place * widget->GetSceneObject().TransformTo(row));
+    }
+    return widgets;
 }
 
 Vec3 UIQuestList::Slot(std::size_t index) const

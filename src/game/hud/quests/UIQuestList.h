@@ -4,6 +4,7 @@
 
 class Quest;
 class UIQuestItem;
+class UIWidget;
 
 enum class UIQuestListState
 {
@@ -42,6 +43,8 @@ public:
     bool Open();
     /// False, and nothing happens, unless it is open.
     bool Close();
+    /// Where the widgets of its first row are drawn, or would be while it has none, in the world of the interface.
+    [[nodiscard]] std::vector<std::pair<Ref<UIWidget>, Affine>> FirstRowWidgets() const;
     /// Shows or hides the text of every row.
     void ShowQuestInfo(bool show);
 

@@ -8,8 +8,10 @@
 #include "game/common/IHoverable.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/TiltShift.h"
+#include "game/presentation/map/MapLook.h"
 #include "game/world/grid/GameGrid.h"
 
 REGISTER_CLASS(MapCameraController);
@@ -100,6 +102,8 @@ void MapCameraController::EachFrame()
     if (!GameManager::Instance()->IsInitialized())
         return;
     const float zoomBefore = m_Zoom;
+    if (m_StartView)
+        FitStartView(*std::exchange(m_StartView, std::nullopt));
     switch (m_State)
     {
     case CameraControllerState::Free: Glide(); break;
@@ -221,6 +225,27 @@ void MapCameraController::UpdateCameraBounds()
 void MapCameraController::HardUpdateCameraPosition(Vec2 position)
 {
     MoveTo(position);
+}
+
+void MapCameraController::FitStartView(const Rect& area)
+{
+    const Vec2 screen = m_CameraComponent->PixelRect().Size();
+    if (area.width <= 0 || area.height <= 0 || screen.y <= 0)
+        return;
+    // A shield stands over its object, and keeps its size on the screen.
+    const Vec2 shield = MapLook::ShieldSizeOnScreen(screen.y);
+    const Rect hudless = LargestFreeArea(screen, HudPieces());
+    const Rect free{hudless.x + shield.x / 2, hudless.y, hudless.width - shield.x, hudless.height - shield.y};
+    if (free.width <= 0 || free.height <= 0)
+        return;
+    const float fittingPixelsPerUnit = std::min(free.width / area.width, free.height / area.height);
+    const float fitting = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * fittingPixelsPerUnit);
+    m_FreeTargetZoom = Clamp(std::max(fitting, m_FreeTargetZoom), m_MinZoom, m_MaxZoom);
+    m_Zoom = m_FreeTargetZoom;
+    UpdateZoom();
+    // The area's middle goes to the middle of the free part.
+    const float pixelsPerUnit = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * m_Zoom);
+    MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnit);
 }
 
 void MapCameraController::ZoomTo(float zoom)

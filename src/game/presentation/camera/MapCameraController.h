@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class Camera;
 class IHoverable;
 class TiltShift;
@@ -59,6 +61,9 @@ public:
     [[nodiscard]] const Rect& HardRestrictionBounds() const { return m_HardRestrictionBounds; }
     void SetHardRestrictionBounds(const Rect& bounds);
     void HardUpdateCameraPosition(Vec2 position);
+    /// Once the level has started, shows the area whole in the part of the screen that the HUD leaves free, with the
+    /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows.
+    void ShowAtStart(const Rect& area) { m_StartView = area; }
 
     /// Looks at a point for five seconds, or until the player touches the map.
     void StartFocusing(Vec2 position);
@@ -83,6 +88,8 @@ private:
     void WhenHidden() override;
     void EachFrame() override;
     void AfterLateFrame() override { m_Hover.Update(*m_CameraComponent); }
+
+    void FitStartView(const Rect& area);
 
     void OnInputTouchDown();
     void OnInputClick();
@@ -136,4 +143,5 @@ private:
     Vec2 m_FreeVelocity{};
     Vec2 m_DragVelocity{};
     Vec2 m_DragTargetPosition{};
+    std::optional<Rect> m_StartView;
 };

@@ -65,6 +65,14 @@ float MapLook::ShieldScale()
     return WorldZoom() * RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
 }
 
+Vec2 MapLook::ShieldSizeOnScreen(float screenHeight)
+{
+    // The size of the template "Prefabs/MapShield" at scale 1.
+    constexpr Vec2 kShieldSize{120, 132};
+    const float scale = RunOptions::Container().ShieldScale.GetValue() * UIScaler::ScaleUpFactor();
+    return kShieldSize * scale * screenHeight / (2 * CameraOptions::DEFAULT_ORTHO_SIZE);
+}
+
 Vec3 MapLook::SnapToPixel(Vec3 worldPosition)
 {
     if (const auto game = GameManager::Instance(); game && game->GetMainCameraMode() == MainCameraMode::City)

@@ -32,6 +32,8 @@ void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
 [[nodiscard]] float WorldZoom();
 /// The scale that keeps a shield at its size on the screen, on the map or in a city.
 [[nodiscard]] float ShieldScale();
+/// How large a shield is drawn on a screen of that height in pixels, whatever the zoom.
+[[nodiscard]] Vec2 ShieldSizeOnScreen(float screenHeight);
 /// The nearest point that falls on a whole pixel of the screen.
 [[nodiscard]] Vec3 SnapToPixel(Vec3 worldPosition);
 void FocusOn(Vec3 worldPosition);

@@ -1,0 +1,127 @@
+#include "game/hud/HudFrame.h"
+
+#include "engine/render/Camera.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/top/UITopHud.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+/// The free area is looked for on a grid this many pixels wide.
+constexpr float kCell = 8;
+
+Ref<Camera> CameraSeeing(const SceneObject& object)
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    for (const Ref<Camera>& camera : {gui.m_TopHudCamera, gui.m_InterfaceCamera})
+        if (camera && camera->Sees(object.Layer()))
+            return camera;
+    return nullptr;
+}
+
+bool IsDrawn(const UIWidget& widget)
+{
+    const Ref<UIPanel> panel = widget.GetSceneObject().GetComponentInParents<UIPanel>();
+    return widget.IsEnabled() && widget.Alpha() > 0 && (!panel || panel->Alpha() > 0);
+}
+
+Rect Around(const Affine& placement, const Rect& area)
+{
+    const Vec2 a = placement.Point({area.Min(), 0}), b = placement.Point({area.Max(), 0});
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+/// What is left of the world's rectangle within the clip areas of the panels above the object.
+std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
+{
+    for (Ref<const SceneObject> above = &object; above; above = above->Parent())
+        if (const Ref<UIPanel> panel = above->GetComponent<UIPanel>(); panel && panel->Clips())
+        {
+            const Vec4 range = panel->ClipRange();
+            const Rect clip =
+                Around(above->WorldTransform(), Rect{range.x - range.z / 2, range.y - range.w / 2, range.z, range.w});
+            const Vec2 low = glm::max(area.Min(), clip.Min()), high = glm::min(area.Max(), clip.Max());
+            if (low.x >= high.x || low.y >= high.y)
+                return std::nullopt;
+            area = Rect::FromCorners(low, high);
+        }
+    return area;
+}
+
+void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& placement)
+{
+    const Rect own = RectAround(widget.GetPivot(), widget.RelativeSize());
+    const Ref<Camera> camera = CameraSeeing(widget.GetSceneObject());
+    if (!camera || own.Size() == Vec2(0))
+        return;
+    const std::optional<Rect> world = Unclipped(widget.GetSceneObject(), Around(placement, own));
+    if (!world)
+        return;
+    const Vec2 a = camera->WorldToScreen({world->Min(), 0}), b = camera->WorldToScreen({world->Max(), 0});
+    pieces.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+}
+} // namespace
+
+std::vector<Rect> HudPieces()
+{
+    std::vector<Rect> pieces;
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (!gui)
+        return pieces;
+    const Ref<Component> parts[] = {gui->TopHud(), gui->BottomHudPanel(), gui->LeftHud(), gui->RightHud()};
+    for (const Ref<Component>& part : parts)
+        if (part)
+            for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
+                if (IsDrawn(*widget))
+                    AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
+    const Ref<UIQuestPanel> quests = gui->LeftHud() ? gui->LeftHud()->QuestPanel() : nullptr;
+    if (quests && quests->IsActiveAndEnabled() && quests->PlotQuestList()->Items().empty())
+        for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
+            AddPiece(pieces, *widget, placement);
+    return pieces;
+}
+
+Rect LargestFreeArea(Vec2 screen, const std::vector<Rect>& pieces)
+{
+    const int columns = std::max(1, static_cast<int>(screen.x / kCell));
+    const int rows = std::max(1, static_cast<int>(screen.y / kCell));
+    // Going down the rows: how many free cells stand in each column from the row upwards, the row's own included.
+    std::vector<int> freeAbove(static_cast<std::size_t>(columns), 0);
+    std::vector<char> covered(static_cast<std::size_t>(columns));
+    Rect best{0, 0, 0, 0};
+    for (int row = rows - 1; row >= 0; --row)
+    {
+        const Rect band{0, row * kCell, screen.x, kCell};
+        std::ranges::fill(covered, 0);
+        for (const Rect& piece : pieces)
+            if (piece.Overlaps(band))
+                for (int column = std::max(0, static_cast<int>(piece.x / kCell));
+                     column < std::min(columns, static_cast<int>(std::ceil(piece.XMax() / kCell))); ++column)
+                    covered[static_cast<std::size_t>(column)] = 1;
+        for (int column = 0; column < columns; ++column)
+            freeAbove[column] = covered[static_cast<std::size_t>(column)] ? 0 : freeAbove[column] + 1;
+        // The widest rectangle of each height that rests on this row.
+        for (int left = 0; left < columns; ++left)
+        {
+            int height = freeAbove[left];
+            for (int right = left; right < columns && height > 0; ++right)
+            {
+                height = std::min(height, freeAbove[right]);
+                const float area = static_cast<float>((right - left + 1) * height);
+                if (area > best.width * best.height / (kCell * kCell))
+                    best = {left * kCell, row * kCell, (right - left + 1) * kCell, height * kCell};
+            }
+        }
+    }
+    return pieces.empty() ? Rect{0, 0, screen.x, screen.y} : best;
+}

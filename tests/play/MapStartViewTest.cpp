@@ -1,0 +1,98 @@
+// What the map shows first, at the screen sizes that players have.
+
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/top/UITopHud.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <cstdlib>
+
+namespace
+{
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+Ref<Camera> HudCameraFor(const SceneObject& object)
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    for (const Ref<Camera>& camera : {gui.m_TopHudCamera, gui.m_InterfaceCamera})
+        if (camera && camera->Sees(object.Layer()))
+            return camera;
+    return nullptr;
+}
+
+struct Drawn
+{
+    std::string path;
+    Rect area;
+};
+
+std::vector<Drawn> HudWidgets()
+{
+    std::vector<Drawn> found;
+    const GUIManager& gui = *GUIManager::Instance();
+    for (const Ref<SceneObject>& root :
+         {Ref<SceneObject>(&gui.TopHud()->GetSceneObject()), Ref<SceneObject>(&gui.BottomHudPanel()->GetSceneObject()),
+          Ref<SceneObject>(&gui.LeftHud()->GetSceneObject())})
+        for (const Ref<UIWidget>& widget : root->GetComponentsInChildren<UIWidget>())
+        {
+            const SceneObject& object = widget->GetSceneObject();
+            const Rect rect = RectAround(widget->GetPivot(), widget->RelativeSize());
+            if (!widget->IsEnabled() || widget->Alpha() == 0 || rect.Size() == Vec2(0))
+                continue;
+            const Ref<UIPanel> panel = object.GetComponentInParents<UIPanel>();
+            if (panel && panel->Alpha() == 0)
+                continue;
+            const Affine placement = object.WorldTransform();
+            Bounds bounds = Bounds::Around(placement.Point({rect.Min(), 0}));
+            bounds.Encapsulate(placement.Point({rect.Max(), 0}));
+            const Ref<Camera> camera = HudCameraFor(object);
+            if (camera)
+                found.push_back({object.Path(), OnScreen(*camera, bounds)});
+        }
+    return found;
+}
+} // namespace
+
+// The quest column's rows slide in after the map has appeared, so they are measured as the player meets them.
+TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    RunFor(2);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MapStartView-{}x{}", GetParam().width, GetParam().height));
+    const MapCameraController& camera = *MapCameraController::Current();
+    ASSERT_EQ(camera.State(), CameraControllerState::Free);
+    // Below 768 pixels the zoom range of small screens ends at 1, which cannot show the whole start clear of the HUD:
+    // there the view goes out as far as it may, and the mines near the town stay free.
+    const bool fits = GetParam().height >= 768;
+    EXPECT_TRUE(fits || camera.Zoom() == camera.MaxZoom());
+    const std::vector<Drawn> hud = HudWidgets();
+    const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+    int shown = 0;
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+    {
+        const SceneObject& object = shield->GetSceneObject();
+        const Rect area = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
+        const bool isNearTown = object.Path().find("Mine (70") != std::string::npos;
+        if (!object.IsActiveInHierarchy() || !screen.Overlaps(area) || !(fits || isNearTown))
+            continue;
+        ++shown;
+        for (const Drawn& widget : hud)
+            EXPECT_FALSE(widget.area.Overlaps(area)) << object.Path() << " lies under " << widget.path;
+    }
+    EXPECT_GE(shown, 3);
+}
