@@ -85,10 +85,12 @@ void UIRouteSelectingPanel::AfterLateFrame()
 {
     UIWorldAnchor::AfterLateFrame();
     const Vec3 position = GetSceneObject().Position();
-    if (std::exchange(m_LastPosition, position) == position)
-        return;
-    GetSceneObject().SetPosition({Vec2(position), m_StartZ - m_RouteDisplayLayer});
-    m_LastPosition = GetSceneObject().Position();
+    if (std::exchange(m_LastPosition, position) != position)
+    {
+        GetSceneObject().SetPosition({Vec2(position), m_StartZ - m_RouteDisplayLayer});
+        m_LastPosition = GetSceneObject().Position();
+    }
+    // Also when it stands still: the signs of neighbouring routes pop up and move of their own.
     KeepCaptionClearOfNames();
 }
 
@@ -97,12 +99,11 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
     if (!m_Caption || !InterfaceCamera)
         return;
     const Vec3 wasAt = m_Caption->LocalPosition();
-    m_Caption->SetLocalPosition(m_CaptionAbove);
-    const Bounds above = AbsoluteWidgetBounds(*m_Caption);
-    const Vec2 first(InterfaceCamera->WorldToScreen(above.min)), second(InterfaceCamera->WorldToScreen(above.max));
-    const Vec3 place = IsUnderACityName(Rect::FromCorners(glm::min(first, second), glm::max(first, second)))
-                           ? m_CaptionBelow
-                           : m_CaptionAbove;
+    const auto isClear = [&](Vec3 place) {
+        const Rect there = CaptionOnScreen(place);
+        return !IsUnderACityName(there) && !IsUnderAHigherSign(there);
+    };
+    const Vec3 place = isClear(m_CaptionAbove) || !isClear(m_CaptionBelow) ? m_CaptionAbove : m_CaptionBelow;
     m_Caption->SetLocalPosition(place);
     if (place == wasAt)
         return;
@@ -112,6 +113,32 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
         area->SetCenter({area->Center().x, drawn.Center().y, area->Center().z});
         area->SetSize({area->Size().x, drawn.Size().y, area->Size().z});
     }
+}
+
+Rect UIRouteSelectingPanel::CaptionOnScreen(Vec3 place) const
+{
+    const Bounds now = AbsoluteWidgetBounds(*m_Caption);
+    const Vec3 shift = m_Caption->Parent()->WorldTransform().Vector(place - m_Caption->LocalPosition());
+    const Vec2 first(InterfaceCamera->WorldToScreen(now.min + shift));
+    const Vec2 second(InterfaceCamera->WorldToScreen(now.max + shift));
+    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+}
+
+bool UIRouteSelectingPanel::IsUnderAHigherSign(const Rect& onScreen) const
+{
+    // The signs decide from the top down, the one that stands higher, or else further left, first, each by where the
+    // captions of those before it are; so a group of them settles within a frame for each.
+    const Vec3 here = GetSceneObject().Position();
+    const auto isHigher = [&](Vec3 there) { return there.y > here.y || (there.y == here.y && there.x < here.x); };
+    for (const Ref<SceneObject>& sibling : GetSceneObject().Parent()->Children())
+    {
+        const Ref<UIRouteSelectingPanel> other = sibling->GetComponent<UIRouteSelectingPanel>();
+        if (other && other != this && other->m_Caption && sibling->IsActiveInHierarchy() &&
+            isHigher(sibling->Position()) &&
+            other->CaptionOnScreen(other->m_Caption->LocalPosition()).Overlaps(onScreen))
+            return true;
+    }
+    return false;
 }
 
 bool UIRouteSelectingPanel::IsUnderACityName(const Rect& onScreen) const

@@ -40,9 +40,13 @@ private:
     void AfterLateFrame() override;
     /// Without a key it shows the timer.
     void Show(const std::string& background, std::string_view actionKey = {});
-    /// Hangs the caption below the point while a city's name would hide it above the pin, and fits the tap area.
+    /// Hangs the caption below the point while a city's name or the caption of a neighbouring route's sign would meet
+    /// it above the pin, and fits the tap area.
     void KeepCaptionClearOfNames();
+    /// Where the caption would be at that place.
+    [[nodiscard]] Rect CaptionOnScreen(Vec3 place) const;
     [[nodiscard]] bool IsUnderACityName(const Rect& onScreen) const;
+    [[nodiscard]] bool IsUnderAHigherSign(const Rect& onScreen) const;
 
     Ref<UILabel> m_timerLabel, m_selectLabel;
     Ref<UISprite> m_Sprite;
