@@ -13,12 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <tuple>
 
 namespace
 {
 /// The free area is looked for on a grid this many pixels wide.
-constexpr float kCell = 8;
+constexpr float kCell = 16;
 
 Ref<Camera> CameraSeeing(const SceneObject& object)
 {
@@ -91,14 +93,17 @@ std::vector<Rect> HudPieces()
     return pieces;
 }
 
-Rect LargestFreeArea(Vec2 screen, const std::vector<Rect>& pieces)
+Rect BestFreeArea(Vec2 screen, const std::vector<Rect>& pieces, const std::function<float(const Rect&)>& score)
 {
+    if (pieces.empty())
+        return {0, 0, screen.x, screen.y};
     const int columns = std::max(1, static_cast<int>(screen.x / kCell));
     const int rows = std::max(1, static_cast<int>(screen.y / kCell));
     // Going down the rows: how many free cells stand in each column from the row upwards, the row's own included.
     std::vector<int> freeAbove(static_cast<std::size_t>(columns), 0);
     std::vector<char> covered(static_cast<std::size_t>(columns));
     Rect best{0, 0, 0, 0};
+    float bestScore = -std::numeric_limits<float>::infinity();
     for (int row = rows - 1; row >= 0; --row)
     {
         const Rect band{0, row * kCell, screen.x, kCell};
@@ -110,18 +115,21 @@ Rect LargestFreeArea(Vec2 screen, const std::vector<Rect>& pieces)
                     covered[static_cast<std::size_t>(column)] = 1;
         for (int column = 0; column < columns; ++column)
             freeAbove[column] = covered[static_cast<std::size_t>(column)] ? 0 : freeAbove[column] + 1;
-        // The widest rectangle of each height that rests on this row.
+        // Each free rectangle that rests on this row and is as high as its columns allow.
         for (int left = 0; left < columns; ++left)
         {
             int height = freeAbove[left];
             for (int right = left; right < columns && height > 0; ++right)
             {
                 height = std::min(height, freeAbove[right]);
-                const float area = static_cast<float>((right - left + 1) * height);
-                if (area > best.width * best.height / (kCell * kCell))
-                    best = {left * kCell, row * kCell, (right - left + 1) * kCell, height * kCell};
+                const Rect candidate{left * kCell, row * kCell, (right - left + 1) * kCell, height * kCell};
+                // Of equals, the larger.
+                const float value = score(candidate);
+                if (value > bestScore ||
+                    (value == bestScore && candidate.width * candidate.height > best.width * best.height))
+                    std::tie(best, bestScore) = std::pair(candidate, value);
             }
         }
     }
-    return pieces.empty() ? Rect{0, 0, screen.x, screen.y} : best;
+    return best;
 }

@@ -2,12 +2,15 @@
 
 #include "base/Vectors.h"
 
+#include <functional>
 #include <vector>
 
 /// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left. The story row of the
 /// quest column counts even before it has slid in, since it comes a little after the map appears.
 [[nodiscard]] std::vector<Rect> HudPieces();
 
-/// The largest rectangle of the screen, in pixels from the bottom left, that none of the pieces covers; the whole
-/// screen when there are none.
-[[nodiscard]] Rect LargestFreeArea(Vec2 screen, const std::vector<Rect>& pieces);
+/// Of the rectangles of the screen, in pixels from the bottom left, that none of the pieces covers, the one that scores
+/// highest, or of equals the largest; the whole screen when there are no pieces. The screen is looked at in cells of a
+/// few pixels.
+[[nodiscard]] Rect BestFreeArea(Vec2 screen, const std::vector<Rect>& pieces,
+                                const std::function<float(const Rect&)>& score);

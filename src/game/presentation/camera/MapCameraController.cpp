@@ -234,18 +234,36 @@ void MapCameraController::FitStartView(const Rect& area)
         return;
     // A shield stands over its object, and keeps its size on the screen.
     const Vec2 shield = MapLook::ShieldSizeOnScreen(screen.y);
-    const Rect hudless = LargestFreeArea(screen, HudPieces());
-    const Rect free{hudless.x + shield.x / 2, hudless.y, hudless.width - shield.x, hudless.height - shield.y};
+    const auto withoutShields = [&](const Rect& free) {
+        return Rect{free.x + shield.x / 2, free.y, free.width - shield.x, free.height - shield.y};
+    };
+    // How many pixels a unit of the area may take there.
+    const auto pixelsPerUnitIn = [&](const Rect& free) {
+        const Rect inner = withoutShields(free);
+        return std::min(inner.width / area.width, inner.height / area.height);
+    };
+    const auto pixelsPerUnitAt = [&](float zoom) { return screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * zoom); };
+    const float nearest = pixelsPerUnitAt(std::max(m_FreeTargetZoom, m_MinZoom)), farthest = pixelsPerUnitAt(m_MaxZoom);
+    // The free part that shows the area nearest, up to the zoom that the player would have; where even the farthest
+    // zoom cannot show it whole, the one that it overflows least.
+    const auto score = [&](const Rect& free) {
+        const float fitting = pixelsPerUnitIn(free);
+        if (fitting >= farthest)
+            return std::min(fitting, nearest);
+        const Rect inner = withoutShields(free);
+        return -std::max(0.0f, area.width * farthest - inner.width) -
+               std::max(0.0f, area.height * farthest - inner.height);
+    };
+    const Rect hudless = BestFreeArea(screen, HudPieces(), score);
+    const Rect free = withoutShields(hudless);
     if (free.width <= 0 || free.height <= 0)
         return;
-    const float fittingPixelsPerUnit = std::min(free.width / area.width, free.height / area.height);
-    const float fitting = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * fittingPixelsPerUnit);
+    const float fitting = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * std::max(pixelsPerUnitIn(hudless), 1e-3f));
     m_FreeTargetZoom = Clamp(std::max(fitting, m_FreeTargetZoom), m_MinZoom, m_MaxZoom);
     m_Zoom = m_FreeTargetZoom;
     UpdateZoom();
     // The area's middle goes to the middle of the free part.
-    const float pixelsPerUnit = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * m_Zoom);
-    MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnit);
+    MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnitAt(m_Zoom));
 }
 
 void MapCameraController::ZoomTo(float zoom)
