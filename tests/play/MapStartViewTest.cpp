@@ -9,6 +9,8 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -68,6 +70,11 @@ std::vector<Drawn> HudWidgets()
 // The quest column's rows slide in after the map has appeared, so they are measured as the player meets them.
 TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
 {
+    // Until the first tutorial is done it frames the map itself; this is the view of every launch after it.
+    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
+    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
+    RestartAfter();
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     GUIManager::Instance()->m_QuestBubblesLock = true;
     RunFor(3);
     CloseWindows();

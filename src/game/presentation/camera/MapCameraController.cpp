@@ -12,6 +12,7 @@
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
 REGISTER_CLASS(MapCameraController);
@@ -102,8 +103,11 @@ void MapCameraController::EachFrame()
     if (!GameManager::Instance()->IsInitialized())
         return;
     const float zoomBefore = m_Zoom;
-    if (m_StartView)
-        FitStartView(*std::exchange(m_StartView, std::nullopt));
+    // Until the first tutorial is done, it frames the map itself.
+    if (const auto tutorials = TutorialManager::Instance();
+        m_StartView && !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
+        FitStartView(*m_StartView);
+    m_StartView.reset();
     switch (m_State)
     {
     case CameraControllerState::Free: Glide(); break;
