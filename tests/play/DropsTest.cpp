@@ -1,3 +1,4 @@
+#include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
@@ -65,5 +66,30 @@ TEST_F(Drops, OneThatIsCollectedInFlightPaysOnlyOnce)
     RunFor(2);
     EXPECT_EQ(Silver(), 20);
     EXPECT_TRUE(DropManager::Instance()->DropViewRegistry().empty());
+}
+
+// Each collected piece raises its own words; pieces picked up together stand one above the other, all readable.
+TEST_F(Drops, TheWordsOfPiecesPickedUpTogetherDoNotCoverEachOther)
+{
+    std::vector<Ref<UIDropView>> views;
+    for (int piece = 0; piece < 5; ++piece)
+        views.push_back(DropSilver());
+    RunFor(1);
+    for (const Ref<UIDropView>& view : views)
+        view->Collect();
+    for (const float seconds : {0.1f, 0.7f})
+    {
+        RunFor(seconds);
+        const std::vector<Ref<UIDropPopup>> popups = Scenes::FindAll<UIDropPopup>();
+        ASSERT_EQ(popups.size(), views.size());
+        const std::vector<Rect> words = Mapped(popups, [](const Ref<UIDropPopup>& popup) {
+            const Rect box = AbsoluteWidgetBounds(popup->GetComponentInChildren<UILabel>()->GetSceneObject()).ToRect();
+            return Rect{box.x + 1, box.y + 1, box.width - 2, box.height - 2};
+        });
+        for (std::size_t first = 0; first < words.size(); ++first)
+            for (std::size_t second = first + 1; second < words.size(); ++second)
+                EXPECT_FALSE(words[first].Overlaps(words[second]))
+                    << first << " and " << second << " after " << seconds;
+    }
 }
 } // namespace

@@ -16,12 +16,17 @@ public:
 
     [[nodiscard]] static Ref<UIDropPopup> Create();
 
-    /// `position` is on the map. It destroys itself in the end.
+    /// `position` is on the map. Where other words would cover it, it starts just above them, so that rewards that come
+    /// together stand one above the other. It destroys itself in the end.
     void Emit(Vec3 position, std::string_view text);
 
     [[nodiscard]] float Opacity() const;
     void SetOpacity(float opacity);
 
 private:
+    /// The size of its words, in pixels.
+    [[nodiscard]] Vec2 WordsOnScreen() const;
+    [[nodiscard]] Vec2 ClearOfOthers() const;
+
     Ref<UILabel> m_Label;
 };
