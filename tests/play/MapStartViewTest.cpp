@@ -5,9 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/UILeftHud.h"
+#include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
@@ -65,20 +67,30 @@ std::vector<Drawn> HudWidgets()
         }
     return found;
 }
+
+/// Every launch after the first tutorial, which frames the map itself until it is done.
+void LaunchAfterTheFirstTutorial(PlayTest& game)
+{
+    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
+    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
+    game.RestartAfter();
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    game.RunFor(3);
+    game.CloseWindows();
+    game.RunFor(2);
+}
+
+Rect ScreenRectOf(const SceneObject& widgets, const Camera& camera)
+{
+    return OnScreen(camera, AbsoluteWidgetBounds(widgets));
+}
 } // namespace
 
 // The quest column's rows slide in after the map has appeared, so they are measured as the player meets them.
 TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
 {
-    // Until the first tutorial is done it frames the map itself; this is the view of every launch after it.
-    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
-    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
-    RestartAfter();
-    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
-    RunFor(2);
+    LaunchAfterTheFirstTutorial(*this);
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(fmt::format("MapStartView-{}x{}", GetParam().width, GetParam().height));
     const MapCameraController& camera = *MapCameraController::Current();
@@ -102,4 +114,34 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
             EXPECT_FALSE(widget.area.Overlaps(area)) << object.Path() << " lies under " << widget.path;
     }
     EXPECT_GE(shown, 3);
+}
+
+// The signs of the routes round the town, which the first view shows close together, keep their words apart and off the
+// town's name.
+TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
+{
+    LaunchAfterTheFirstTutorial(*this);
+    TapButton("Build");
+    RunFor(1.5f);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MapStartViewRouteSigns-{}x{}", GetParam().width, GetParam().height));
+    const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
+    std::vector<std::pair<std::string, Rect>> words;
+    for (const Ref<UIRouteSelectingPanel>& sign : Scenes::FindAll<UIRouteSelectingPanel>())
+        if (sign->GetSceneObject().IsActiveInHierarchy())
+            words.emplace_back(sign->GetSceneObject().Path(),
+                               ScreenRectOf(*sign->GetSceneObject().FindChild("Caption"), interface));
+    ASSERT_GE(words.size(), 3u);
+    std::vector<Rect> names;
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+            names.push_back(OnScreen(*MapCameraController::Current()->CameraComponent(), *plate));
+    for (std::size_t first = 0; first < words.size(); ++first)
+    {
+        const auto& [path, area] = words[first];
+        for (std::size_t second = first + 1; second < words.size(); ++second)
+            EXPECT_FALSE(area.Overlaps(words[second].second)) << path << " meets " << words[second].first;
+        for (const Rect& name : names)
+            EXPECT_FALSE(area.Overlaps(name)) << path << " lies on a town's name";
+    }
 }

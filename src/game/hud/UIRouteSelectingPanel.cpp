@@ -103,15 +103,20 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
         const Rect there = CaptionOnScreen(place);
         return !IsUnderACityName(there) && !IsUnderAHigherSign(there);
     };
-    const Vec3 place = isClear(m_CaptionAbove) || !isClear(m_CaptionBelow) ? m_CaptionAbove : m_CaptionBelow;
+    // Over the pin, else under the point, else beside either, a little more than half its width to a side.
+    const Vec3 side{RelativeWidgetBounds(GetSceneObject(), *m_Caption).Size().x * 0.6f, 0, 0};
+    const Vec3 places[] = {m_CaptionAbove,        m_CaptionBelow,        m_CaptionAbove - side,
+                           m_CaptionAbove + side, m_CaptionBelow - side, m_CaptionBelow + side};
+    const auto clear = std::ranges::find_if(places, isClear);
+    const Vec3 place = clear == std::end(places) ? m_CaptionAbove : *clear;
     m_Caption->SetLocalPosition(place);
     if (place == wasAt)
         return;
     if (const auto area = GetComponent<BoxCollider>())
     {
         const Bounds drawn = RelativeWidgetBounds(GetSceneObject(), GetSceneObject());
-        area->SetCenter({area->Center().x, drawn.Center().y, area->Center().z});
-        area->SetSize({area->Size().x, drawn.Size().y, area->Size().z});
+        area->SetCenter({drawn.Center().x, drawn.Center().y, area->Center().z});
+        area->SetSize({std::max(area->Size().x, drawn.Size().x), drawn.Size().y, area->Size().z});
     }
 }
 
