@@ -1,6 +1,7 @@
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/drops/DropManager.h"
@@ -251,6 +252,27 @@ TEST_F(MineWindowsTest, ALineThatTheWarehouseWindowFreesIsOfferedAgain)
     Tap(card->DefaultButton());
     EXPECT_TRUE(HaulOf(mine));
     EXPECT_NE(HaulOf(mine), haul);
+}
+
+// The camera follows a departing train for a while, but what a finger rests on does not move under it, nor does the
+// zoom spring back before the tap has landed.
+TEST_F(MineWindowsTest, TheMapHoldsStillUnderAFingerWhileTheCameraFollowsATrain)
+{
+    Give(kCoal, 20);
+    Card(OpenMine(kLumberCamp))->DefaultButton()->OnClick();
+    ASSERT_FALSE(CameraIsFree());
+    RunFor(1);
+    const MapCameraController& camera = *MapCameraController::Current();
+    const Spot onTheMap = Screen::Size() / 2.0f;
+    Press(onTheMap);
+    const Vec3 before = camera.GetSceneObject().Position();
+    const float zoom = camera.Zoom();
+    RunFor(6);
+    EXPECT_EQ(camera.GetSceneObject().Position(), before);
+    EXPECT_EQ(camera.Zoom(), zoom);
+    Release();
+    Frames(2);
+    EXPECT_TRUE(CameraIsFree()) << "the tap ends the follow";
 }
 
 TEST_F(MineWindowsTest, EscapeFreesTheCameraAndTheMap)

@@ -24,6 +24,12 @@ public:
     /// Off while the map's input is locked.
     bool m_isEnabled = true;
 
+    /// One finger, or the button, is down on the world and has not moved far enough to drag: it may yet be a tap.
+    [[nodiscard]] bool IsTapping() const
+    {
+        return m_TouchState == TouchState::one && !m_TouchStartedOnInterface && !m_isDrag && !m_WasCutOff;
+    }
+
     /// The fingers of the gesture under way.
     enum class TouchState
     {

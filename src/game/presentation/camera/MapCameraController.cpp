@@ -118,12 +118,20 @@ void MapCameraController::EachFrame()
         ZoomChange(m_Zoom);
 }
 
+bool MapCameraController::IsTapped() const
+{
+    const auto input = GameManager::Instance()->m_inputController;
+    return input && input->IsTapping();
+}
+
 void MapCameraController::Glide()
 {
     const float seconds = Time::DeltaTime();
     if (Input::Touches().size() <= 1)
         m_FreeTargetZoom = MoveTowards(m_FreeTargetZoom, Clamp(m_FreeTargetZoom, m_MinZoom, m_MaxZoom), seconds);
-    SpringZoom(m_FreeTargetZoom, m_ZoomSpringFactor);
+    // A zoom that springs back after a focus waits until a tap has landed.
+    if (!IsTapped())
+        SpringZoom(m_FreeTargetZoom, m_ZoomSpringFactor);
 
     const Vec2 wanted = m_Position + m_FreeVelocity * seconds;
     MoveTo(wanted);
@@ -144,6 +152,9 @@ void MapCameraController::Glide()
 
 void MapCameraController::FollowFocus()
 {
+    // What the player is tapping stays where it is, and a tap ends a focus that it may end.
+    if (m_FocusCancelable && IsTapped())
+        return;
     SpringZoom(m_FocusTargetZoom, m_FocusZoomSpringFactor);
     const Vec2 goal =
         m_FocusTargetPositionOffset + (m_FocusTrackingTarget ? Vec2(m_FocusTrackingTarget->Position()) : Vec2(0));

@@ -98,6 +98,8 @@ private:
     void OnInputEndDrag() { FinishDragging(); }
     void OnInputZoom(float delta);
 
+    /// While a finger rests on the map, what it may tap does not move under it.
+    [[nodiscard]] bool IsTapped() const;
     /// Only from Free.
     void StartDragging();
     void Glide();
