@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "base/Text.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/content/LocMan.h"
@@ -493,7 +494,9 @@ TEST_F(TransportTest, WithNoAirshipInServiceTheAirfieldOffersOneFromTheReserveEl
     UIAirTransportWindow& window = OpenAirfield(*this, {});
     auto& selector = *window.GetComponentInChildren<UIAirTransportWindowEngineSelector>();
     EXPECT_FALSE(Shows("Airship/Previous"));
-    const Ref<TransportEngine> spare = Fleet().CreateEngine(*FindItem<TransportItem>(kThistledown));
+    // The level that opens the airfield brings it an airship.
+    const Ref<TransportEngine> spare = FindBy(Fleet().Engines(), &TransportEngine::ID, kThistledown);
+    ASSERT_TRUE(spare);
     ASSERT_FALSE(spare->Exploitable());
     ASSERT_GT(spare->SlotSize(), 0) << "a reserve airship that needs a slot";
     const auto offered = [&] {
@@ -623,3 +626,65 @@ WINDOW_LAYOUT(UIRepairWindow, Fleet().Engines().front());
 WINDOW_LAYOUT(UIRepairWindowEX, Fleet().Wagons().front());
 WINDOW_LAYOUT(UIAirRepairWindow);
 } // namespace
+
+TEST_F(TransportTest, TheAirfieldsFirstAirshipComesWithItsLevelAndOnlyAStartedFlightIsListedOnTheMap)
+{
+    SetMoney(1000, 20);
+    ReachLevel(8);
+    for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+        zone->OpenInstant();
+    QuarterOf(QuarterType::TransportAir);
+    CloseWindows();
+    // A line is a name and a time.
+    const auto names = [] {
+        const auto texts = Text::Split(TextOf("RunningContracts"), '|');
+        std::vector<std::string> names;
+        for (std::size_t index = 0; index < texts.size(); index += 2)
+            names.push_back(texts[index]);
+        return names;
+    };
+    const auto openFlights = [&] {
+        OpenWindow("UIAirTransportQuarterWindow",
+                   CityScreenManager::Instance()->GetAllQuarterList(QuarterType::TransportAir).at(0));
+        TapButton("Start");
+        Frames(2);
+        return Window<UIAirTransportWindow>().ContractPanels().at(0);
+    };
+    const std::vector<std::string> before = names();
+
+    // The offers looked at are not listed, then or after a restart.
+    ASSERT_FALSE(openFlights()->IsNoSlots());
+    EXPECT_EQ(TextOf("Airship/Name"), FindItem<BaseItem>(kThistledown)->Name()) << "the level brings an airship";
+    TapButton("Close");
+    RunFor(1);
+    EXPECT_EQ(names(), before);
+    RestartAfter();
+    EXPECT_EQ(names(), before);
+
+    // The airship goes from the reserve into service and flies; its flight is listed and counts down, and an offer
+    // declined meanwhile is not.
+    openFlights();
+    EXPECT_TRUE(Shows("Airship/InReserve"));
+    TapButton("Airship/Use");
+    TapButton("Details");
+    Frames(2);
+    TapButton("Flight00/Decline");
+    TapButton("Crystal");
+    Frames(2);
+    const Ref<UIAirContractPanelItem> card = Window<UIAirTransportWindow>().ContractPanels().at(0);
+    ASSERT_FALSE(card->IsNoTransport() || card->IsNoSlots());
+    const Ptr<Contract> flight = card->GetContract();
+    StockUpFor(*flight);
+    TapTwice("Flight00/Start");
+    ASSERT_EQ(flight->State(), ContractState::Executing);
+    CloseWindows();
+    RunFor(1);
+    const auto flying = Text::Split(TextOf("RunningContracts"), '|');
+    ASSERT_EQ(names().size(), before.size() + 1);
+    EXPECT_EQ(names().back(), flight->ItemData()->Name());
+    RunFor(2);
+    EXPECT_LT(Text::Split(TextOf("RunningContracts"), '|').back(), flying.back()) << "the flight's time counts down";
+    const std::vector<std::string> listed = names();
+    RestartAfter();
+    EXPECT_EQ(names(), listed);
+}

@@ -39,17 +39,32 @@ void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields
 
 void UIActivContractsHUDPanel::WhenCreated()
 {
-    for (const auto& contract : ContractManager::Instance()->Contracts())
+    ContractManager& contracts = *ContractManager::Instance();
+    for (const auto& contract : contracts.Contracts())
         AddLine(contract);
-    ContractManager::Instance()->OnContractRegister.Add(this, &UIActivContractsHUDPanel::AddLine);
+    // An airfield's offers are registered before they fly, and get their line when they start; a declined one gets
+    // none while it waits to be replaced.
+    contracts.OnContractRegister.Add(this, &UIActivContractsHUDPanel::AddLine);
+    contracts.OnContractExecuted.Add(this, &UIActivContractsHUDPanel::AddLine);
+}
+
+Ref<UIActiveCintractHUDItem> UIActivContractsHUDPanel::LineOf(Ref<Contract> contract) const
+{
+    return FindBy(m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(),
+                  &UIActiveCintractHUDItem::GetContract, contract);
 }
 
 void UIActivContractsHUDPanel::AddLine(Ref<Contract> contract)
 {
+    using enum ContractState;
+    if (contract->State() == Idle || contract->State() == Restarting || contract->State() == Closed)
+        return;
     if (!m_activeContractItemPrefab)
         return Log::Warning("Active Contract Item Prefab not setted");
     if (!m_listItems)
         return Log::Warning("Active Contract Grid not setted");
+    if (LineOf(contract))
+        return;
     const auto line = Instantiate(m_activeContractItemPrefab, m_listItems->GetSceneObject());
     line->SetActive(true);
     line->BindContract(contract);
@@ -60,8 +75,7 @@ void UIActivContractsHUDPanel::AddLine(Ref<Contract> contract)
 void UIActivContractsHUDPanel::RemoveLine(Ref<Contract> contract)
 {
     contract->OnClose.RemoveAll(this);
-    const auto line = FindBy(m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(),
-                             &UIActiveCintractHUDItem::GetContract, contract);
+    const auto line = LineOf(contract);
     if (!line)
         return Log::Warning("Contract not found");
     line->DestroyObject();

@@ -23,7 +23,7 @@ private:
     Ref<Contract> m_Contract;
 };
 
-/// Lists the contracts that are under way.
+/// Lists the contracts that are under way: an offer that waits to be started has no line.
 class UIActivContractsHUDPanel final : public Component
 {
 public:
@@ -31,6 +31,7 @@ public:
 
 private:
     void WhenCreated() override;
+    [[nodiscard]] Ref<UIActiveCintractHUDItem> LineOf(Ref<Contract> contract) const;
     void AddLine(Ref<Contract> contract);
     void RemoveLine(Ref<Contract> contract);
 
