@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 
+#include <functional>
 #include <string>
 
 /// Something loaded by path that is no template: a picture, a sound, a table. Shared through Ptr. A class with a
@@ -15,6 +16,10 @@ public:
 
     /// Runs once the fields of a data asset have been read; the place to build lookups.
     virtual void WhenLoaded() {}
+    /// For one made from a file's bytes: reads them again, so that it need not keep them while it has no use for
+    /// them. Throws when they cannot be read.
+    using Rereader = std::function<std::string()>;
+    virtual void SetRereader(Rereader /*read*/) {}
 
 private:
     std::string m_AssetName;

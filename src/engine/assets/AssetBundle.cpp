@@ -93,6 +93,7 @@ void AssetBundle::Load(Entry& entry, const std::string& path)
     {
         const Ptr<Asset> asset = loader(std::move(bytes));
         asset->SetName(name);
+        asset->SetRereader([archive = m_Archive, index = entry.index] { return archive->Read(index); });
         entry.loaded = asset;
         entry.isFile = true;
     }

@@ -45,6 +45,7 @@ private:
 
     void Load(Entry& entry, const std::string& path);
 
-    std::unique_ptr<Archive> m_Archive;
+    /// Shared with the assets that read their bytes again, which may outlive the bundle.
+    std::shared_ptr<const Archive> m_Archive;
     std::unordered_map<std::string, Entry> m_Entries;
 };

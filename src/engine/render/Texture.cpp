@@ -66,9 +66,17 @@ Rect Texture::UvRect(const Rect& pixels) const
 
 Image Texture::ReadPixels()
 {
-    if (m_File.empty())
+    if (m_File.empty() && !m_Reread)
         return m_Pixels;
-    Image image = Graphics::Codec().Decode(m_File);
+    // Bytes that can be read again are not kept once decoded.
+    std::string reread;
+    if (m_Reread)
+    {
+        reread = std::exchange(m_File, {});
+        if (reread.empty())
+            Guarded(Name(), [&] { reread = m_Reread(); });
+    }
+    Image image = Graphics::Codec().Decode(m_Reread ? reread : m_File);
     if (image.Width() == Width() && image.Height() == Height())
         return image;
     Log::Error("The picture \"{}\" is damaged", Name());
@@ -93,6 +101,7 @@ void Texture::Replace(Image pixels)
     m_Pixels = pixels.IsEmpty() ? Image(1, 1) : std::move(pixels);
     m_Size = {m_Pixels.Width(), m_Pixels.Height()};
     m_File.clear();
+    m_Reread = nullptr;
     m_OnDevice = {};
     m_PageSlot.reset();
 }

@@ -42,8 +42,10 @@ public:
     /// Its place on a shared page, while it has one.
     [[nodiscard]] std::shared_ptr<TexturePageSlot>& PageSlot() { return m_PageSlot; }
 
-    /// A copy of the picture: decoded, or read back from the device, as the kind of texture requires.
+    /// A copy of the picture: decoded, or read back from the device, as the kind of texture requires. A texture that
+    /// can read its file again lets go of the bytes once it has decoded them, since what decodes it keeps the result.
     [[nodiscard]] virtual Image ReadPixels();
+    void SetRereader(Rereader read) override { m_Reread = std::move(read); }
     void SetPixels(int x, int y, const Image& pixels);
     /// Takes another picture, of any size. Materials that show this texture follow.
     void Replace(Image pixels);
@@ -67,6 +69,7 @@ public:
 private:
     ImageSize m_Size;
     std::string m_File;
+    Rereader m_Reread;
     Image m_Pixels;
     DeviceState m_OnDevice;
     std::shared_ptr<TexturePageSlot> m_PageSlot;

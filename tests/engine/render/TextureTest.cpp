@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "base/Base64.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
@@ -28,4 +29,24 @@ TEST_F(TextureTest, LoadsABakedPage)
     const Ptr<Texture> page = Assets::Load<Texture>("Sprites/Track_2x_0");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->ReadPixels().Width(), page->Width());
+}
+
+TEST_F(TextureTest, DecodesAFileAgainAfterLettingGoOfItsBytes)
+{
+    Image picture(3, 2);
+    picture.At(2, 1) = {10, 200, 30, 255};
+    const Ptr<AssetBundle> bundle = AssetBundle::Open(Archive::FromFiles({{"dot.png", picture.EncodePng()}}));
+    const Ptr<Texture> texture = bundle->LoadAsset("dot.png").As<Texture>();
+    ASSERT_TRUE(texture);
+
+    // Each read stands for a new device's copy: the second and the one after the bundle has closed read the file again.
+    for (const bool closed : {false, false, true})
+    {
+        if (closed)
+            bundle->Unload();
+        const Image read = texture->ReadPixels();
+        ASSERT_EQ(read.Width(), 3);
+        EXPECT_EQ(read.At(2, 1).g, 200);
+        EXPECT_EQ(read.At(0, 0).a, 0);
+    }
 }
