@@ -36,9 +36,15 @@ public:
     [[nodiscard]] bool Repeats() const { return m_Repeats; }
     void SetRepeats(bool repeats) { m_Repeats = repeats; }
     /// Whether the texture may be drawn from a larger one that it shares with others of its size, and with them its
-    /// draw calls (see TexturePages.h).
+    /// draw calls (see TexturePages.h). `smallerCopies` is how many sizes below its own, each half the last, the page
+    /// keeps for it, up to three: a picture never drawn below half its size needs one.
     [[nodiscard]] bool SharesPage() const { return m_SharesPage; }
-    void SetSharesPage(bool shares) { m_SharesPage = shares; }
+    [[nodiscard]] int PageSmallerCopies() const { return m_PageSmallerCopies; }
+    void SetSharesPage(bool shares, int smallerCopies = 3)
+    {
+        m_SharesPage = shares;
+        m_PageSmallerCopies = smallerCopies;
+    }
     /// Its place on a shared page, while it has one.
     [[nodiscard]] std::shared_ptr<TexturePageSlot>& PageSlot() { return m_PageSlot; }
 
@@ -75,6 +81,7 @@ private:
     std::shared_ptr<TexturePageSlot> m_PageSlot;
     bool m_Repeats = false;
     bool m_SharesPage = false;
+    int m_PageSmallerCopies = 3;
 };
 
 /// A texture that cameras and blits draw into. It starts transparent black.

@@ -20,8 +20,8 @@ namespace
 {
 /// Enough for a page's smaller copies to keep each picture's edge as its own.
 constexpr int kFrame = 4;
-/// A page's own size and its smaller copies down to an eighth, which the ground drawn from furthest away never
-/// reaches. Each copy of a picture onto its page brings them up to date in its slot alone.
+/// A page's own size and its smaller copies down to an eighth, for pictures that ask for them all. Each copy of a
+/// picture onto its page brings them up to date in its slot alone.
 constexpr int kMostLevels = 4;
 /// As large as any device takes.
 constexpr int kLargestPage = 2048;
@@ -38,11 +38,13 @@ int SlotsPerSide(int slot)
     return wanted * slot <= kLargestPage ? wanted : kLargestPage / slot;
 }
 
-/// As many as the slots halve evenly, so that no slot's smaller copies reach into its neighbours'.
-int LevelsOf(glm::ivec2 slot)
+/// As many as the picture asks for and the slots halve evenly, so that no slot's smaller copies reach into its
+/// neighbours'.
+int LevelsOf(glm::ivec2 slot, const Texture& picture)
 {
+    const int wanted = std::clamp(1 + picture.PageSmallerCopies(), 1, kMostLevels);
     int levels = 1;
-    for (; levels < kMostLevels && slot.x % 2 == 0 && slot.y % 2 == 0; ++levels)
+    for (; levels < wanted && slot.x % 2 == 0 && slot.y % 2 == 0; ++levels)
         slot /= 2;
     return levels;
 }
@@ -62,6 +64,7 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     if (perSide.x == 0 || perSide.y == 0)
         return nullptr;
 
+    const int levels = LevelsOf(size + 2 * kFrame, picture);
     auto& all = Static<Pages>().all;
     std::erase_if(all, [](const std::weak_ptr<TexturePage>& page) { return page.expired(); });
     std::shared_ptr<TexturePage> page;
@@ -70,7 +73,7 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     {
         const std::shared_ptr<TexturePage> candidate = each.lock();
         const auto free = std::ranges::find(candidate->taken, false);
-        if (candidate->pictureSize == size && free != candidate->taken.end())
+        if (candidate->pictureSize == size && candidate->texture->Levels() == levels && free != candidate->taken.end())
         {
             page = candidate;
             index = static_cast<int>(free - candidate->taken.begin());
@@ -82,7 +85,7 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
         const glm::ivec2 slot = size + 2 * kFrame;
         const glm::ivec2 pixels = perSide * slot;
         page = std::make_shared<TexturePage>(
-            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, LevelsOf(slot)), size, perSide.x,
+            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, levels), size, perSide.x,
                         std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
         all.push_back(page);
         index = 0;

@@ -25,10 +25,11 @@ struct TexturePageSlot
 
 /// Pictures of one size that are drawn side by side, such as the tiles of the map's ground, share larger textures, so
 /// that they also share draw calls. A texture that asks for it (`Texture::SetSharesPage`) is copied onto a page of its
-/// size when it is first drawn, and keeps its place until it is gone or its pixels change. A frame of copies of its
-/// edge pixels keeps its neighbours on the page out of its edges: at its size or larger it filters as it would alone,
-/// and its smaller copies (down to an eighth) differ only where its outer 4 pixels do. Those are made for its slot
-/// alone when it is copied, never for the whole page. A page goes with the last of its pictures.
+/// size and smaller copies when it is first drawn, and keeps its place until it is gone or its pixels change. A frame
+/// of copies of its edge pixels keeps its neighbours on the page out of its edges: at its size or larger it filters as
+/// it would alone, and its smaller copies (down to an eighth, as many as it asks for) differ only where its outer 4
+/// pixels do. Those are made for its slot alone when it is copied, never for the whole page. A page goes with the last
+/// of its pictures.
 namespace TexturePages
 {
 /// What a texture is drawn from.

@@ -275,6 +275,28 @@ TEST_F(RenderingTest, PicturesOnSharedPagesLookAsTheyWouldAloneAndShareCalls)
     }
 }
 
+TEST_F(RenderingTest, APictureThatAsksForFewerSmallerCopiesHasAPageOfItsOwnAndLooksAsAloneAtHalfItsSize)
+{
+    Image stripes(32, 32, kBlack);
+    for (int x = 0; x < 32; x += 4)
+        stripes.Paste(x, 0, Image(2, 32, kWhite));
+    const auto few = Make<Texture>(stripes);
+    const auto all = Make<Texture>(Image(32, 32, kRed));
+    AddQuad({0, 0, 50, 100}, Make<Material>(Shader::Opaque, few));
+    AddQuad({50, 0, 50, 100}, Make<Material>(Shader::Opaque, all));
+    m_Camera->SetOrthographicSize(50 * 1.7f);
+    const Image alone = Capture();
+    few->SetSharesPage(true, 1);
+    all->SetSharesPage(true);
+    const Image shared = Capture();
+    EXPECT_EQ(TexturePages::PageCount(), 2);
+    int worst = 0;
+    for (int y = 0; y < alone.Height(); ++y)
+        for (int x = 0; x < alone.Width(); ++x)
+            worst = std::max(worst, std::abs(alone.At(x, y).g - shared.At(x, y).g));
+    EXPECT_LE(worst, 2);
+}
+
 TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)
 {
     auto picture = Make<Texture>(Image(8, 8, kRed));

@@ -69,8 +69,9 @@ void BackgroundTile::FullSizeTextureLoadedCallback(const Ptr<Object>& asset)
 
 void BackgroundTile::Show(Ptr<Texture> texture)
 {
+    // Zoomed out as far as the map goes, the ground is drawn at more than a quarter of its size.
     if (texture)
-        texture->SetSharesPage(true);
+        texture->SetSharesPage(true, 1);
     Assets::Unload(GetMaterial()->MainTexture());
     GetMaterial()->SetMainTexture(std::move(texture));
 }
