@@ -52,6 +52,11 @@ Texture::Texture(Image pixels)
 
 Texture::Texture(std::string file, ImageSize size) : m_Size(size), m_File(std::move(file)) {}
 
+Texture::Texture(ImageSize coverageSize)
+    : m_Size{std::max(coverageSize.width, 1), std::max(coverageSize.height, 1)},
+      m_Coverage(static_cast<std::size_t>(m_Size.width) * m_Size.height)
+{}
+
 Ptr<Texture> Texture::FromFile(std::string bytes)
 {
     const std::optional<ImageSize> size = ImageSize::OfFile(bytes);
@@ -66,6 +71,13 @@ Rect Texture::UvRect(const Rect& pixels) const
 
 Image Texture::ReadPixels()
 {
+    if (!m_Coverage.empty())
+    {
+        Image image(Width(), Height());
+        std::ranges::transform(m_Coverage, image.Row(0),
+                               [](std::uint8_t covered) { return Color32{255, 255, 255, covered}; });
+        return image;
+    }
     if (m_File.empty() && !m_Reread)
         return m_Pixels;
     // Bytes that can be read again are not kept once decoded.
@@ -88,9 +100,27 @@ void Texture::SetPixels(int x, int y, const Image& pixels)
     if (m_Pixels.IsEmpty())
         throw std::logic_error("Only a texture that was made from pixels can be changed");
     m_Pixels.Paste(x, y, pixels);
+    MarkStale(y, pixels.Height());
+}
+
+void Texture::SetCoverage(int x, int y, int width, std::span<const std::uint8_t> values)
+{
+    if (m_Coverage.empty())
+        throw std::logic_error("Only a texture of one channel takes coverage");
+    const int height = width > 0 ? static_cast<int>(values.size()) / width : 0;
+    const int from = std::max(0, -x);
+    const int to = std::min(width, Width() - x);
+    for (int row = std::max(0, -y); row < std::min(height, Height() - y) && from < to; ++row)
+        std::copy(values.begin() + row * width + from, values.begin() + row * width + to,
+                  m_Coverage.begin() + (static_cast<std::ptrdiff_t>(y + row) * Width() + x + from));
+    MarkStale(y, height);
+}
+
+void Texture::MarkStale(int y, int height)
+{
     m_PageSlot.reset();
     const int first = std::clamp(y, 0, Height());
-    const int end = std::clamp(y + pixels.Height(), 0, Height());
+    const int end = std::clamp(y + height, 0, Height());
     const bool wasCurrent = m_OnDevice.firstStaleRow == m_OnDevice.endStaleRow;
     m_OnDevice.firstStaleRow = wasCurrent ? first : std::min(first, m_OnDevice.firstStaleRow);
     m_OnDevice.endStaleRow = wasCurrent ? end : std::max(end, m_OnDevice.endStaleRow);
@@ -102,6 +132,7 @@ void Texture::Replace(Image pixels)
     m_Size = {m_Pixels.Width(), m_Pixels.Height()};
     m_File.clear();
     m_Reread = nullptr;
+    m_Coverage = {};
     m_OnDevice = {};
     m_PageSlot.reset();
 }

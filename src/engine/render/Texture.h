@@ -3,8 +3,11 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 struct TexturePageSlot;
 
@@ -22,6 +25,9 @@ public:
     /// A texture whose pixels can be changed.
     explicit Texture(Image pixels);
     Texture(std::string file, ImageSize size);
+    /// A texture of one channel, clear at first: how much of each pixel is covered, in the colour that it is drawn
+    /// with, as for glyphs. It reads as white with that alpha.
+    explicit Texture(ImageSize coverageSize);
 
     /// None when the bytes are neither PNG nor JPEG.
     [[nodiscard]] static Ptr<Texture> FromFile(std::string bytes);
@@ -53,6 +59,8 @@ public:
     [[nodiscard]] virtual Image ReadPixels();
     void SetRereader(Rereader read) override { m_Reread = std::move(read); }
     void SetPixels(int x, int y, const Image& pixels);
+    /// For a texture of one channel: a rectangle of `width` values to a row.
+    void SetCoverage(int x, int y, int width, std::span<const std::uint8_t> values);
     /// Takes another picture, of any size. Materials that show this texture follow.
     void Replace(Image pixels);
 
@@ -66,6 +74,8 @@ public:
     [[nodiscard]] DeviceState& OnDevice() { return m_OnDevice; }
     /// Empty unless the texture keeps its picture in memory.
     [[nodiscard]] const Image& Pixels() const { return m_Pixels; }
+    /// Rows from the top; empty unless the texture has one channel.
+    [[nodiscard]] const std::vector<std::uint8_t>& Coverage() const { return m_Coverage; }
     [[nodiscard]] virtual bool IsRenderTarget() const { return false; }
     /// How many sizes of the picture the texture holds: its own, then each half the last. With one, the device makes
     /// the smaller copies when the texture is first drawn small after a change; with more, they are kept as it is
@@ -73,10 +83,13 @@ public:
     [[nodiscard]] virtual int Levels() const { return 1; }
 
 private:
+    void MarkStale(int y, int height);
+
     ImageSize m_Size;
     std::string m_File;
     Rereader m_Reread;
     Image m_Pixels;
+    std::vector<std::uint8_t> m_Coverage;
     DeviceState m_OnDevice;
     std::shared_ptr<TexturePageSlot> m_PageSlot;
     bool m_Repeats = false;

@@ -26,6 +26,14 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
     if (texture.Levels() > 1)
         glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, m_Size.x, m_Size.y);
+    else if (!texture.Coverage().empty())
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        UploadCoverage(texture, 0, texture.Height());
+        return;
+    }
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (!texture.IsRenderTarget())
@@ -57,7 +65,10 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
     if (copy)
     {
         glBindTexture(GL_TEXTURE_2D, copy->m_Name);
-        copy->Upload(texture.Pixels(), state.firstStaleRow, state.endStaleRow);
+        if (texture.Coverage().empty())
+            copy->Upload(texture.Pixels(), state.firstStaleRow, state.endStaleRow);
+        else
+            copy->UploadCoverage(texture, state.firstStaleRow, state.endStaleRow);
     }
     else
         state.copy.reset(copy = new GlTexture(texture, context));
@@ -144,4 +155,23 @@ void GlTexture::Upload(const Image& image, int firstRow, int endRow)
                         band.data());
         m_HasMipmaps = false;
     }
+}
+
+void GlTexture::UploadCoverage(const Texture& texture, int firstRow, int endRow)
+{
+    const std::size_t width = texture.Width();
+    std::vector<std::uint8_t> band;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int top = firstRow; top < endRow; top += kBandRows)
+    {
+        const int bottom = std::min(top + kBandRows, endRow);
+        band.resize(width * (bottom - top));
+        auto to = band.begin();
+        for (int row = bottom - 1; row >= top; --row)
+            to = std::copy_n(texture.Coverage().begin() + static_cast<std::ptrdiff_t>(row * width), width, to);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - bottom, texture.Width(), bottom - top, GL_RED,
+                        GL_UNSIGNED_BYTE, band.data());
+        m_HasMipmaps = false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 /// A texture's copy in GL: premultiplied, so that filtering and smaller copies keep their edges clean, and with its
-/// bottom row first. The texture owns it.
+/// bottom row first. One of a single channel is sampled as that value in all four, as its white would premultiply to.
+/// The texture owns it.
 class GlTexture final : public DeviceTexture
 {
 public:
@@ -35,6 +36,7 @@ public:
 
 private:
     void Upload(const Image& image, int firstRow, int endRow);
+    void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
     GLuint FramebufferOf(int level);
 

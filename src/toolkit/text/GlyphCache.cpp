@@ -28,17 +28,17 @@ const GlyphCache::Glyph& GlyphCache::Get(const FontFace& face, char32_t characte
 
 GlyphCache::Glyph GlyphCache::Store(const GlyphBitmap& bitmap)
 {
-    Image image(bitmap.width + 2 * kMargin.x, bitmap.height + 2 * kMargin.y);
-    auto coverage = bitmap.coverage.begin();
+    const glm::ivec2 size(bitmap.width + 2 * kMargin.x, bitmap.height + 2 * kMargin.y);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * size.y);
     for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x)
-            image.At(x + kMargin.x, y + kMargin.y).a = *coverage++;
+        std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width, bitmap.width,
+                    coverage.begin() + static_cast<std::ptrdiff_t>(y + kMargin.y) * size.x + kMargin.x);
 
-    const glm::ivec2 place = Reserve(image.Width(), image.Height());
+    const glm::ivec2 place = Reserve(size.x, size.y);
     Texture& texture = *m_Page->MainTexture();
-    texture.SetPixels(place.x, place.y, image);
+    texture.SetCoverage(place.x, place.y, size.x, coverage);
 
-    const Vec2 texels(image.Width(), image.Height());
+    const Vec2 texels(size);
     const Vec2 texelsPerPixel(FontFace::kColumnsPerPixel, 1);
     const Vec2 corner(bitmap.left - kMargin.x, bitmap.top - bitmap.height - kMargin.y);
     return {m_Page, Rect::FromCorners(corner / texelsPerPixel, (corner + texels) / texelsPerPixel),
@@ -51,7 +51,7 @@ glm::ivec2 GlyphCache::Reserve(int width, int height)
         m_Next = {0, m_Next.y + std::exchange(m_RowHeight, 0)};
     if (!m_Page || m_Next.y + height > kPageSize)
     {
-        m_Page = Make<Material>(Shader::Font, Make<Texture>(Image(kPageSize, kPageSize)));
+        m_Page = Make<Material>(Shader::Font, Make<Texture>(ImageSize{kPageSize, kPageSize}));
         m_Glyphs.clear();
         m_Next = {0, 0};
         m_RowHeight = 0;

@@ -50,3 +50,17 @@ TEST_F(TextureTest, DecodesAFileAgainAfterLettingGoOfItsBytes)
         EXPECT_EQ(read.At(0, 0).a, 0);
     }
 }
+
+TEST_F(TextureTest, OneChannelReadsAsWhiteWithItsCoverageAndClipsWhatFallsOutside)
+{
+    Texture texture(ImageSize{4, 3});
+    // Two by two, overhanging the right edge by one column.
+    texture.SetCoverage(3, 1, 2, std::vector<std::uint8_t>{10, 20, 30, 40});
+    const Image read = texture.ReadPixels();
+    EXPECT_EQ(read.At(3, 1), Color32(255, 255, 255, 10));
+    EXPECT_EQ(read.At(3, 2), Color32(255, 255, 255, 30));
+    EXPECT_EQ(read.At(0, 0), Color32(255, 255, 255, 0));
+    EXPECT_EQ(texture.OnDevice().firstStaleRow, 1);
+    EXPECT_EQ(texture.OnDevice().endStaleRow, 3);
+    EXPECT_THROW(Texture(Image(2, 2)).SetCoverage(0, 0, 1, std::vector<std::uint8_t>{1}), std::logic_error);
+}
