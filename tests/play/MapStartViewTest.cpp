@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/gui/GUIManager.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -25,15 +26,6 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
 {
     const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
     return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
-Ref<Camera> HudCameraFor(const SceneObject& object)
-{
-    const GUIManager& gui = *GUIManager::Instance();
-    for (const Ref<Camera>& camera : {gui.m_TopHudCamera, gui.m_InterfaceCamera})
-        if (camera && camera->Sees(object.Layer()))
-            return camera;
-    return nullptr;
 }
 
 struct Drawn

@@ -22,15 +22,6 @@ namespace
 /// The free area is looked for on a grid this many pixels wide.
 constexpr float kCell = 16;
 
-Ref<Camera> CameraSeeing(const SceneObject& object)
-{
-    const GUIManager& gui = *GUIManager::Instance();
-    for (const Ref<Camera>& camera : {gui.m_TopHudCamera, gui.m_InterfaceCamera})
-        if (camera && camera->Sees(object.Layer()))
-            return camera;
-    return nullptr;
-}
-
 bool IsDrawn(const UIWidget& widget)
 {
     const Ref<UIPanel> panel = widget.GetSceneObject().GetComponentInParents<UIPanel>();
@@ -63,7 +54,7 @@ std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
 void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& placement)
 {
     const Rect own = RectAround(widget.GetPivot(), widget.RelativeSize());
-    const Ref<Camera> camera = CameraSeeing(widget.GetSceneObject());
+    const Ref<Camera> camera = HudCameraFor(widget.GetSceneObject());
     if (!camera || own.Size() == Vec2(0))
         return;
     const std::optional<Rect> world = Unclipped(widget.GetSceneObject(), Around(placement, own));
@@ -132,4 +123,13 @@ Rect BestFreeArea(Vec2 screen, const std::vector<Rect>& pieces, const std::funct
         }
     }
     return best;
+}
+
+Ref<Camera> HudCameraFor(const SceneObject& object)
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    for (const Ref<Camera>& camera : {gui.m_TopHudCamera, gui.m_InterfaceCamera})
+        if (camera && camera->Sees(object.Layer()))
+            return camera;
+    return nullptr;
 }

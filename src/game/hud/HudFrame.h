@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/Object.h"
 #include "base/Vectors.h"
 
 #include <functional>
 #include <vector>
+
+class Camera;
+class SceneObject;
 
 /// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left. The story row of the
 /// quest column counts even before it has slid in, since it comes a little after the map appears.
@@ -14,3 +18,6 @@
 /// few pixels.
 [[nodiscard]] Rect BestFreeArea(Vec2 screen, const std::vector<Rect>& pieces,
                                 const std::function<float(const Rect&)>& score);
+
+/// The HUD camera that draws the object: the top HUD's or the interface's; none when neither sees its layer.
+[[nodiscard]] Ref<Camera> HudCameraFor(const SceneObject& object);
