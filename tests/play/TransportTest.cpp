@@ -528,6 +528,42 @@ TEST_F(TransportTest, WithNoAirshipInServiceTheAirfieldOffersOneFromTheReserveEl
     EXPECT_FALSE(Shows("Airship/Previous"));
 }
 
+TEST_F(TransportTest, AFlightCardPutsTheReserveAirshipInServiceAndThenStartsWithIt)
+{
+    const Any airfield = OpenAirfield(*this, {}).GetContext();
+    const Ref<TransportEngine> spare = FindBy(Fleet().Engines(), &TransportEngine::ID, kThistledown);
+    ASSERT_TRUE(spare);
+    ASSERT_FALSE(spare->Exploitable());
+    const auto card = [&] { return Window<UIAirTransportWindow>().ContractPanels().at(0); };
+    const auto reopenWithSlots = [&](int count) {
+        CloseWindows();
+        LimitSlots(TransportType::Air, count);
+        OpenWindow("UIAirTransportWindow", airfield, true);
+    };
+
+    // With no slot free for it, the airship stays in the reserve and the card offers one for hire.
+    reopenWithSlots(0);
+    EXPECT_FALSE(card()->InReserve());
+    EXPECT_TRUE(card()->IsNoSlots());
+    reopenWithSlots(1);
+
+    // The card names the airship beside it, and its button does what the airship's own does.
+    EXPECT_EQ(card()->InReserve(), spare);
+    EXPECT_FALSE(card()->IsNoTransport() || card()->IsNoSlots());
+    EXPECT_EQ(TextOf("Flight00/Reason"), LocMan::GetStrFormat("air_card_in_reserve", spare->ItemData()->Name()));
+    EXPECT_EQ(TextOf("Flight00/Start"), LocMan::GetStr("reserve_window_use_btn"));
+    TapButton("Flight00/Start");
+    Frames(2);
+    EXPECT_TRUE(spare->Exploitable());
+    EXPECT_FALSE(card()->InReserve());
+    EXPECT_FALSE(Shows("Flight00/Unavailable"));
+    EXPECT_EQ(TextOf("Flight00/Start"), LocMan::GetStr("start_contract_label"));
+    StockUpFor(*card()->GetContract());
+    const Ptr<Contract> flight = card()->GetContract();
+    TapTwice("Flight00/Start");
+    EXPECT_EQ(flight->State(), ContractState::Executing);
+}
+
 TEST_F(TransportTest, AStationsWindowLastsOnlyWhileTheStationWorks)
 {
     const Ref<BaseQuarterLogic> station =
@@ -611,6 +647,13 @@ TEST_P(LayoutTest, UIAirTransportWindow)
     CloseWindows();
     OpenWindow("UIAirTransportWindow", airfield, true);
     CheckLayout("busy");
+}
+
+// The level that opens the airfield brings an airship, which waits in the reserve.
+TEST_P(LayoutTest, UIAirTransportWindowWithAnAirshipInReserve)
+{
+    OpenAirfield(*this, {});
+    CheckLayout();
 }
 
 TEST_P(LayoutTest, UIRentWindow)

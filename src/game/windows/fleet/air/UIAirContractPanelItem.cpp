@@ -1,6 +1,9 @@
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 
 #include "game/common/ToolsFormat.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/controls/buttons/UIPanelButton.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/windows/contracts/cards/ContractInfoBlocks.h"
@@ -47,16 +50,29 @@ void UIAirContractPanelItem::Refresh()
     const Contract& contract = *GetContract();
     const bool isIdle = contract.State() == ContractState::Idle;
     const bool lacksAirship = isIdle && AirFleet::InService(*contract.ItemData()).empty();
-    m_IsNoTransport = lacksAirship && AirFleet::HasFreeSlot();
-    m_IsNoSlots = lacksAirship && !m_IsNoTransport;
+    m_InReserve = lacksAirship ? ReserveAirship() : nullptr;
+    m_IsNoTransport = lacksAirship && !m_InReserve && AirFleet::HasFreeSlot();
+    m_IsNoSlots = lacksAirship && !m_InReserve && !m_IsNoTransport;
 
     m_RestartButton->SetActive(isIdle && !lacksAirship);
     m_UnavailablePanel->SetActive(lacksAirship);
-    ShowTextKey(m_UnavailablePanelLabel, "no_available_air_transport");
+    if (m_InReserve)
+        ShowTextKey(m_UnavailablePanelLabel, "air_card_in_reserve", m_InReserve->ItemData()->Name());
+    else
+        ShowTextKey(m_UnavailablePanelLabel, "no_available_air_transport");
     ShowText(m_contractNameLabel, contract.ItemData()->Name());
     ShowBlocks();
     ShowStartButton();
     ShowTime();
+}
+
+Ref<TransportEngine> UIAirContractPanelItem::ReserveAirship() const
+{
+    // The window has given the contract the carousel's airship.
+    TransportManager& fleet = *TransportManager::Instance();
+    const int applied = GetContract()->GetContractData().m_EngineId;
+    const Ref<TransportEngine> airship = applied > 0 ? fleet.GetEngine(applied) : nullptr;
+    return airship && fleet.ExploitController().CheckStartExploiting(airship) ? airship : nullptr;
 }
 
 void UIAirContractPanelItem::ShowBlocks()
@@ -83,6 +99,8 @@ void UIAirContractPanelItem::ShowStartButton()
         show(Gold, "rent_button");
     else if (m_IsNoTransport)
         show(Blue, "craft_btn");
+    else if (m_InReserve)
+        show(Blue, "reserve_window_use_btn");
     else if (GetContract()->State() == ContractState::Idle)
         show(Green, "start_contract_label");
     else if (GetContract()->State() == ContractState::WaitingForClose)

@@ -9,6 +9,7 @@ class UIContractRestartInfo;
 class UIContractWorkingInfo;
 class UILabel;
 class UIPanelButton;
+class TransportEngine;
 
 /// The card of one air contract. It only reports a tap on its start button: the window acts on it.
 class UIAirContractPanelItem final : public Component, public IDefaultButtonContainer
@@ -25,6 +26,9 @@ public:
     // Why an idle contract cannot start: there is no usable airship, and a service slot is free or none is.
     [[nodiscard]] bool IsNoTransport() const { return m_IsNoTransport; }
     [[nodiscard]] bool IsNoSlots() const { return m_IsNoSlots; }
+    /// The airship of the carousel, when it waits in the reserve and may enter service now: the card then offers to
+    /// put it in service rather than to assemble or hire another.
+    [[nodiscard]] Ref<TransportEngine> InReserve() const { return m_InReserve; }
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override;
     [[nodiscard]] bool HighlightGuide() const { return m_highlightGuide->IsActive(); }
     void SetHighlightGuide(bool shown) { m_highlightGuide->SetActive(shown); }
@@ -32,6 +36,7 @@ public:
 private:
     void WhenCreated() override;
     void EachFrame() override { ShowTime(); }
+    [[nodiscard]] Ref<TransportEngine> ReserveAirship() const;
     void ShowBlocks();
     void ShowStartButton();
     void ShowTime();
@@ -47,4 +52,5 @@ private:
     UIContractPanelItemData m_contractPanelData;
     bool m_IsNoTransport = false;
     bool m_IsNoSlots = false;
+    Ref<TransportEngine> m_InReserve;
 };

@@ -168,7 +168,10 @@ void UIAirTransportWindow::ApplyAirship()
 void UIAirTransportWindow::OnStartContractButtonClicked(Ref<UIAirContractPanelItem> card)
 {
     const Ptr<AirContract> contract = card->GetContract().As<AirContract>();
-    if (card->IsNoTransport())
+    if (card->InReserve())
+        // The window redraws on the change of service.
+        TransportManager::Instance()->ExploitController().StartExploiting(card->InReserve());
+    else if (card->IsNoTransport())
         OfferCraft();
     else if (card->IsNoSlots())
         OfferRent(contract);
