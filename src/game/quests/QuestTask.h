@@ -30,6 +30,14 @@ public:
     /// The same, but never short of the target once it is done: not every kind saves its count.
     [[nodiscard]] int ShownValue() const { return IsDone() ? std::max(m_Value, TargetValue()) : m_Value; }
     [[nodiscard]] int TargetValue() const { return m_ItemData->m_TargetCount; }
+
+    /// What a quest's row counts for the player: by default the value against its target. A kind whose value only
+    /// says whether a condition holds shows how near the world is to it instead.
+    struct Progress
+    {
+        int value = 0, target = 0;
+    };
+    [[nodiscard]] virtual Progress ShownProgress() const { return {ShownValue(), TargetValue()}; }
     [[nodiscard]] Ref<Quest> GetQuest() const { return m_Quest; }
     void SetQuest(Ref<Quest> quest) { m_Quest = quest; }
 

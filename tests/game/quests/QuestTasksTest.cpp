@@ -230,3 +230,33 @@ TEST_F(QuestTasks, AJourneyBetweenACityAndOneThatTheMapLacksShowsNoGuide)
     Task().ShowGuide();
     EXPECT_FALSE(ActionQueue::Live());
 }
+
+TEST_F(QuestTasks, AReputationTaskShowsTheCitysReputationAgainstWhatTheAskedLevelHolds)
+{
+    using Shown = std::pair<int, int>;
+    const auto shown = [] { return Shown(Task().ShownProgress().value, Task().ShownProgress().target); };
+    StartWith("GetMaxCityReputation", R"("m_TargetCityId": 31, "m_TargetCityReputationLevel": 1)");
+    struct Row final : Object
+    {
+        int redraws = 0;
+    };
+    const Ptr<Row> row = Make<Row>();
+    Task().ValueChanged.Add(row.Get(), [&] { ++row->redraws; });
+    EXPECT_EQ(shown(), Shown(0, 100));
+    Town().AddReputation(60);
+    EXPECT_EQ(shown(), Shown(60, 100));
+    EXPECT_EQ(row->redraws, 1) << "its rows redraw as the reputation grows";
+    Town().AddReputation(40);
+    EXPECT_TRUE(Task().IsDone());
+    EXPECT_EQ(shown(), Shown(100, 100));
+    RestartAfter();
+    EXPECT_EQ(shown(), Shown(100, 100));
+}
+
+TEST_F(QuestTasks, AReputationTaskOfAHigherLevelCountsOnlyOnceTheCityIsThere)
+{
+    StartWith("GetMaxCityReputation", R"("m_TargetCityId": 31, "m_TargetCityReputationLevel": 2)");
+    Town().AddReputation(60);
+    EXPECT_EQ(Task().ShownProgress().value, 0);
+    EXPECT_EQ(Task().ShownProgress().target, 200);
+}

@@ -24,7 +24,7 @@ using testing::ElementsAre, testing::HasSubstr;
 
 namespace
 {
-constexpr int kQuarry = 20020, kMarket = 20070, kViaduct = 20440, kRival = 20120, kMayor = 20050;
+constexpr int kQuarry = 20020, kMarket = 20070, kViaduct = 20440, kRival = 20120, kMayor = 20050, kReputation = 20130;
 
 Ref<Quest> QuestOf(int id)
 {
@@ -49,7 +49,7 @@ UIQuestBubbleWindow& NextPlotQuest(PlayTest& test)
 
 TEST_P(LayoutTest, UIQuestWindow)
 {
-    for (const int id : {kQuarry, kMarket, kViaduct})
+    for (const int id : {kQuarry, kMarket, kViaduct, kReputation})
     {
         OpenWindow("UIQuestWindow", QuestOf(id), true);
         CheckLayout(std::to_string(id));

@@ -40,8 +40,9 @@ std::string GetQuestDescriptionText(const Quest& quest)
     const Ref<QuestTask> task = quest.PrimaryTask();
     if (!task)
         return quest.ItemData()->Description();
+    const QuestTask::Progress progress = task->ShownProgress();
     return task->ItemData()->Description() +
-           (task->TargetValue() > 1 ? Format("({0}/{1})", task->Value(), task->TargetValue()) : "");
+           (progress.target > 1 ? Format("({0}/{1})", progress.value, progress.target) : "");
 }
 } // namespace
 

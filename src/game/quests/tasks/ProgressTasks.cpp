@@ -1,5 +1,6 @@
 #include "game/quests/tasks/ProgressTasks.h"
 
+#include "base/Ranges.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -14,11 +15,26 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 
+QuestTask::Progress GetMaxCityReputationTask::ShownProgress() const
+{
+    const auto city = CityScreenManager::Instance()->GetCity(Item().m_TargetCityId);
+    const int level = Item().m_TargetCityReputationLevel - 1;
+    const auto& levels = city ? city->Item()->m_reputationLevels : std::vector<CityItem::ReputationLevel>{};
+    if (level < 0 || level >= CountOf(levels))
+        return QuestTask::ShownProgress();
+    const int full = levels[static_cast<std::size_t>(level)].m_reputation;
+    if (IsDone() || city->Level() > level)
+        return {full, full};
+    return {city->Level() == level ? std::min(city->Reputation(), full) : 0, full};
+}
+
 void GetMaxCityReputationTask::OnActivated()
 {
     const auto city = CityScreenManager::Instance()->GetCity(Item().m_TargetCityId);
     if (!city)
         return;
+    // The rows count the reputation, not the value.
+    Listen(city->OnUpdateCityReputation, [this] { ValueChanged(this); });
     ReachTargetWhen(city->OnUpdateCityReputation, [city, level = Item().m_TargetCityReputationLevel - 1] {
         return city->Level() > level ||
                (city->Level() == level && city->Reputation() >= city->MaxReputationForCurrentLevel());

@@ -6,7 +6,12 @@
 /// Fill a city's reputation at a level, or grow beyond that level.
 class GetMaxCityReputationTask final : public TaskOf<GetMaxCityReputationTaskItem>
 {
+public:
     using TaskOf::TaskOf;
+    /// The city's reputation against what its asked level holds.
+    [[nodiscard]] Progress ShownProgress() const override;
+
+private:
     void OnActivated() override;
     void OnShowGuide() override;
 };

@@ -46,7 +46,8 @@ void UIQuestTaskPanel::Refresh()
 {
     m_Image->SetTextureId(m_Task ? m_Task->ItemId() : 0);
     m_DescriptionLabel->SetText(m_Task ? m_Task->ItemData()->Description() : "");
-    m_ProgressLabel->SetText(m_Task ? Format("{0}/{1}", m_Task->ShownValue(), m_Task->TargetValue()) : "");
+    const QuestTask::Progress progress = m_Task ? m_Task->ShownProgress() : QuestTask::Progress{};
+    m_ProgressLabel->SetText(m_Task ? Format("{0}/{1}", progress.value, progress.target) : "");
     const bool isOpen = m_Task && !m_Task->IsDone();
     m_CompleteMark->SetActive(m_Task && !isOpen);
     m_GuideButton->SetActive(isOpen);
