@@ -381,6 +381,8 @@ TEST_F(MineWindowsTest, HiringTheLastAdministratorStartsTheMine)
     TapOnMap(mine);
     Window<UIMineAdminWindow>();
     EXPECT_FALSE(Shows("Apply"));
+    // A post says whom it waits for.
+    EXPECT_THAT(TextOf("Posts"), testing::HasSubstr(FindItem(administrator)->Name()));
     TapButton("Buy");
     EXPECT_EQ(mine.State(), MineState::Working);
     EXPECT_EQ(Gold(), 100 - FindItem(administrator)->m_priceReal);
@@ -393,6 +395,7 @@ TEST_F(MineWindowsTest, AnOwnAdministratorIsTakenOnce)
     MineLogic& mine = Build(*this, kIronMine);
     Give(mine.GetAcceptableAdministratorItemId(), 3);
     const Ref<UIBaseButton> apply = OpenWindow<UIMineAdminWindow>("UIMineAdminWindow", &mine).DefaultButton();
+    EXPECT_THAT(TextOf("Posts"), testing::HasSubstr(FindItem(mine.GetAcceptableAdministratorItemId())->Name()));
     apply->OnClick();
     apply->OnClick();
     EXPECT_EQ(mine.State(), MineState::Working);

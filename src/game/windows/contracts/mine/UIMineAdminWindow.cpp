@@ -53,6 +53,7 @@ void HighlightMinesThatDrop(const AdministratorItem& item)
 void UIMineAdminItem::Describe(Fields<UIMineAdminItem>& fields)
 {
     fields.Optional("m_buttonPriceLabel", &UIMineAdminItem::m_buttonPriceLabel);
+    fields.Optional("m_NameLabel", &UIMineAdminItem::m_NameLabel);
     fields.Optional("m_buyButton", &UIMineAdminItem::m_buyButton);
     fields.Optional("m_AdButton", &UIMineAdminItem::m_AdButton);
     fields.Optional("m_infoButton", &UIMineAdminItem::m_infoButton);
@@ -95,12 +96,21 @@ void UIMineAdminItem::Refresh()
     ShowPart(m_friendTexture, byFriend);
     ShowPart(m_adminTexture, byItem);
     ShowTextKey(m_buttonPriceLabel, "bank_buy_button", m_AdminItem ? m_AdminItem->m_priceReal : 0);
+    ShowText(m_NameLabel, HolderName(byFriend));
     if (offersVideo)
         videos.VideoAdSlotShown(kVideoSlot);
     if (byFriend && m_friendTexture)
         PlayerPictureExtension::DisplayPlayerPicture(*m_friendTexture, m_FriendAdmin, {});
     if (byItem && m_adminTexture)
         m_adminTexture->SetTextureId(m_AdminItem->m_itemId);
+}
+
+std::string UIMineAdminItem::HolderName(bool byFriend) const
+{
+    if (byFriend)
+        if (const FacebookUser* user = FindBy(FacebookManager::Instance()->Friends(), &FacebookUser::Id, m_FriendAdmin))
+            return user->Name;
+    return m_AdminItem ? m_AdminItem->Name() : "";
 }
 
 void UIMineAdminItem::OnBuyButtonClick()

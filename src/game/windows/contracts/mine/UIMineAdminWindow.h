@@ -45,9 +45,12 @@ private:
     void OnAdButtonClick();
     void OnInfoButtonClick();
     [[nodiscard]] bool IsVacant() const { return m_State == State::Empty && m_AdminItem; }
+    [[nodiscard]] std::string HolderName(bool byFriend) const;
     void Fill();
 
     Ref<UILabel> m_buttonPriceLabel;
+    /// Who fills the post, or for whom it waits.
+    Ref<UILabel> m_NameLabel;
     Ref<UIBaseButton> m_buyButton, m_AdButton, m_infoButton;
     Ref<UIBaseImage> m_adminTexture;
     Ref<SceneObject> m_emptyTexture;
