@@ -200,6 +200,7 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
     SetMoney(1500, 0);
     TapOnMap(*downs.Baloon());
     Window<UIOpenZoneWindow>();
+    EXPECT_EQ(TextOf("Caption"), "Ashcombe Downs");
     EXPECT_TRUE(Shows("Cities"));
     // Before the purchase only the mines are told; once it is made, the works of the towns as well.
     EXPECT_EQ(TextOf("Mines/Heading"), "Mines");
@@ -213,6 +214,7 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
 
     // Once the map is clear the zone greets the player.
     Window<UINewZoneWindow>();
+    EXPECT_EQ(TextOf("Caption"), "Ashcombe Downs is yours");
     EXPECT_EQ(TextOf("Mines/Heading"), "Mines and works");
     std::vector<std::string> works = Text::Split(TextOf("MineGrid"), '|');
     for (const std::string& mine : mines)
@@ -232,6 +234,11 @@ TEST_F(MapWindowsTest, AZoneThatCannotOpenTakesNothing)
     TapButton("00 Silver/Buy");
     EXPECT_FALSE(ZoneOf(kKestrelPass).Opened());
     EXPECT_EQ(Silver(), 6000);
+
+    // The window that says so names the land too.
+    CloseWindows();
+    OpenWindow("UIOpenZoneWindowEx", UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
+    EXPECT_EQ(TextOf("Caption"), "Kestrel Pass");
 }
 
 TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
@@ -245,7 +252,9 @@ TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
         MapCameraController::Current()->HardUpdateCameraPosition(railway.GetPoint(0.5f).m_Position);
         Frames(2);
         Tap(RouteManager::Instance()->FindRouteView(kToTheRidge)->SelectingPanel());
-        return &Window<UIRouteBuildWindow>();
+        UIRouteBuildWindow& window = Window<UIRouteBuildWindow>();
+        EXPECT_EQ(TextOf("Caption"), "Kestrel Ridge to Tarnwick");
+        return &window;
     };
 
     // The railway waits for its tunnel, and the window shows where it is.
@@ -260,6 +269,7 @@ TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
     GiveWhatItCosts(tunnelPrice);
     TapOnMap(tunnel);
     const Ref<UIBaseButton> dig = Window<UIBridgeBuildWindow>().DefaultButton();
+    EXPECT_EQ(TextOf("Caption"), "Dig the Kestrel tunnel");
     Tap(dig);
     if (dig)
         dig->OnClick();
@@ -277,6 +287,10 @@ TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
     EXPECT_EQ(railway.State(), RouteState::Building);
     EXPECT_EQ(Silver(), 0);
     EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive());
+
+    // A mine's line runs from the mine to its town.
+    OpenWindow("UIRouteBuildWindow", MineOf(kQuarryGroup).Routes().front());
+    EXPECT_EQ(TextOf("Caption"), "Quarry to Tarnwick");
 }
 
 TEST_F(MapWindowsTest, AMineIsUpgradedOnce)

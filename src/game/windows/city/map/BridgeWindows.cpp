@@ -30,7 +30,8 @@ void UIBridgeBuildWindow::OnOpened(const Any& context)
     const BridgeItem& item = *m_Bridge->ItemData();
     ShowPicture(item.m_itemId);
     ShowPrice(item.GetPrice(), item.m_deliveryTime);
-    ShowTextKey(m_WindowCaption, m_Bridge->IsTunnel() ? "build_tunnel_window_caption" : "build_bridge_window_caption");
+    ShowTextKey(m_WindowCaption, m_Bridge->IsTunnel() ? "build_tunnel_window_caption" : "build_bridge_window_caption",
+                item.Name());
 }
 
 void UIBridgeBuildWindow::Build()

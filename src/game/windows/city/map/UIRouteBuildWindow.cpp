@@ -26,9 +26,20 @@ void UIRouteBuildWindow::OnOpened(const Any& context)
     OnTap(this, m_closeButton, &UIRouteBuildWindow::Decline);
     OnTap(this, m_StartButton, &UIRouteBuildWindow::Build);
     ShowPrice(m_Route->GetStartBuildingPrice(), ToInt(m_Route->GetBuildingDuration()), {.skipZeroAmounts = true});
+    ShowEnds();
     m_View = RouteManager::Instance()->FindRouteView(m_Route->ID());
     if (m_View)
         m_View->SetDisplayMode(RouteDisplayMode::MapSelected);
+}
+
+void UIRouteBuildWindow::ShowEnds()
+{
+    // A mine's or a map quarter's line runs from it to the city at its head.
+    const Ref<IRouteNode> from = m_Route->TailNode(), to = m_Route->HeadNode();
+    if (from.Is<RouteFakeNode>() || to.Is<RouteFakeNode>())
+        ShowTextKey(m_WindowCaption, "route_build_window_caption");
+    else
+        ShowTextKey(m_WindowCaption, "route_build_window_ends", from->Name(), to->Name());
 }
 
 void UIRouteBuildWindow::OnClosed()

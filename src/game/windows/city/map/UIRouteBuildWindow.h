@@ -19,6 +19,8 @@ public:
 private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
+    /// In the caption, whence and whither.
+    void ShowEnds();
     void Build();
     void Decline();
 

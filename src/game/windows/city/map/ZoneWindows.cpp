@@ -99,6 +99,7 @@ void Buy(UIBaseWindow& window, GlobalMapZone& zone, const Pay& price)
 void UIZoneWindow::Describe(Fields<UIZoneWindow>& fields)
 {
     fields.Required("m_closeButton", &UIZoneWindow::m_closeButton);
+    fields.Optional("m_Caption", &UIZoneWindow::m_Caption);
     fields.Required("m_CityBlock", &UIZoneWindow::m_CityBlock);
     fields.Required("m_MineBlock", &UIZoneWindow::m_MineBlock);
     fields.Required("m_BackgroundWidget", &UIZoneWindow::m_BackgroundWidget);
@@ -196,6 +197,8 @@ void UIOpenZoneWindow::OnOpened(const Any& context)
 
 void UIOpenZoneWindow::Refresh()
 {
+    if (m_Zone)
+        ShowText(m_Caption, m_Zone->Item()->Name());
     ShowContent(false);
     ShowPrices();
     Arrange({{m_CityBlock, m_CityBlockSize},
@@ -250,6 +253,7 @@ void UIOpenZoneWindow::ShowOpenZoneGuide(const std::vector<int>& ids)
 void UIOpenZoneWindowEx::Describe(Fields<UIOpenZoneWindowEx>& fields)
 {
     fields.Required("m_closeButton", &UIOpenZoneWindowEx::m_closeButton);
+    fields.Optional("m_Caption", &UIOpenZoneWindowEx::m_Caption);
     fields.Optional("m_DetailsButton", &UIOpenZoneWindowEx::m_DetailsButton);
     fields.Required("m_DescriptionLabel", &UIOpenZoneWindowEx::m_DescriptionLabel);
     fields.Required("m_CityLevelLabel", &UIOpenZoneWindowEx::m_CityLevelLabel);
@@ -277,6 +281,7 @@ void UIOpenZoneWindowEx::OnOpened(const Any& context)
 void UIOpenZoneWindowEx::Refresh()
 {
     const AreaItem& area = *m_Zone->Item();
+    ShowText(m_Caption, area.Name());
     ShowText(m_DescriptionLabel, area.Description());
     m_CharacterContainer->DestroyChildren();
     CharacterUtility::CreateCharacterHalf(m_CharacterContainer, area.m_CharacterItemId);
@@ -370,6 +375,8 @@ void UINewZoneWindow::Describe(Fields<UINewZoneWindow>& fields)
 void UINewZoneWindow::OnOpened(const Any& context)
 {
     m_Zone = context.As<GlobalMapZone>();
+    if (m_Zone)
+        ShowTextKey(m_Caption, "new_zone_window_named", m_Zone->Item()->Name());
     ShowContent(true);
     const float end = Arrange({{m_CityBlock, m_CityBlockSize}, {m_MineBlock, m_MineBlockSize}});
     // On the lower edge of the frame, which ends a little below the blocks.

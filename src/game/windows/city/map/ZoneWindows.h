@@ -9,6 +9,7 @@ class UIGridPlus;
 class UILabel;
 class UIResizer;
 class UIResourceItem;
+class UIWindowCaption;
 class UIZoneCityItem;
 class UIZoneMineItem;
 class UIZonePurchaseItem;
@@ -30,6 +31,8 @@ protected:
 
     Ref<GlobalMapZone> m_Zone;
     Ref<UIBaseButton> m_closeButton;
+    /// Names the zone, where the window says so.
+    Ref<UIWindowCaption> m_Caption;
     Ref<SceneObject> m_CityBlock, m_MineBlock, m_BackgroundWidget;
     Ref<UIGridPlus> m_CityGrid, m_MineGrid;
     Ref<UIZoneCityItem> m_CityItemTemplate;
@@ -87,6 +90,7 @@ private:
 
     Ref<GlobalMapZone> m_Zone;
     Ref<UIBaseButton> m_closeButton, m_DetailsButton;
+    Ref<UIWindowCaption> m_Caption;
     Ref<UILabel> m_DescriptionLabel, m_CityLevelLabel, m_CharacterLabel, m_RequirementTitle;
     Ref<SceneObject> m_CharacterContainer;
     Ref<UIGridPlus> m_RequirementGrid, m_PurchaseGrid;
