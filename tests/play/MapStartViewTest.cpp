@@ -87,10 +87,6 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
         Screenshot(fmt::format("MapStartView-{}x{}", GetParam().width, GetParam().height));
     const MapCameraController& camera = *MapCameraController::Current();
     ASSERT_EQ(camera.State(), CameraControllerState::Free);
-    // Below 768 pixels the zoom range of small screens ends at 1, which cannot show the whole start clear of the HUD:
-    // there the view goes out as far as it may, and the mines near the town stay free.
-    const bool fits = GetParam().height >= 768;
-    EXPECT_TRUE(fits || camera.Zoom() == camera.MaxZoom());
     const std::vector<Drawn> hud = HudWidgets();
     const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
     int shown = 0;
@@ -98,8 +94,7 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
     {
         const SceneObject& object = shield->GetSceneObject();
         const Rect area = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
-        const bool isNearTown = object.Path().find("Mine (70") != std::string::npos;
-        if (!object.IsActiveInHierarchy() || !screen.Overlaps(area) || !(fits || isNearTown))
+        if (!object.IsActiveInHierarchy() || !screen.Overlaps(area))
             continue;
         ++shown;
         for (const Drawn& widget : hud)

@@ -5,6 +5,7 @@
 #include "engine/picking/Picking.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/IHoverable.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
@@ -22,6 +24,44 @@ namespace
 constexpr Vec2 kStartPosition{520, -1000};
 constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
+/// How far in pixels the start view may step aside to take its shields off the HUD, and in what steps.
+constexpr int kStepAsideReach = 192;
+constexpr int kStepAsideStep = 4;
+
+/// The shields over what stands in the area, where they are on the screen: a shield keeps its size on the screen, and
+/// its foot is its anchor, which may stand a little beyond the object's tile, so up to half a shield.
+std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
+{
+    const Vec2 margin = size / camera.PixelsPerUnit() / 2.0f;
+    const Rect near{area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
+    std::vector<Rect> shields;
+    // Those that are not shown yet count too, since they come up as the level starts.
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>(Inactive::Include))
+        if (const Vec3 anchor = shield->GetSceneObject().Position(); near.Contains(Vec2(anchor)))
+        {
+            const Vec2 foot(camera.WorldToScreen(anchor));
+            shields.push_back({foot.x - size.x / 2, foot.y, size.x, size.y});
+        }
+    return shields;
+}
+
+/// The shortest shift of the pixels that puts every shield on the screen and off every piece, if one lies in reach.
+std::optional<Vec2> ShiftClearOf(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen)
+{
+    const auto isClear = [&](Vec2 shift) {
+        return std::ranges::all_of(shields, [&](const Rect& shield) {
+            const Rect moved{shield.x + shift.x, shield.y + shift.y, shield.width, shield.height};
+            return moved.x >= 0 && moved.y >= 0 && moved.XMax() <= screen.x && moved.YMax() <= screen.y &&
+                   std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
+        });
+    };
+    std::optional<Vec2> best;
+    for (int x = -kStepAsideReach; x <= kStepAsideReach; x += kStepAsideStep)
+        for (int y = -kStepAsideReach; y <= kStepAsideReach; y += kStepAsideStep)
+            if (const Vec2 shift(x, y); (!best || glm::length(shift) < glm::length(*best)) && isClear(shift))
+                best = shift;
+    return best;
+}
 } // namespace
 
 Vec2 GetPixelPerfectPosition(Vec2 position, float zoom)
@@ -103,11 +143,15 @@ void MapCameraController::EachFrame()
     if (!GameManager::Instance()->IsInitialized())
         return;
     const float zoomBefore = m_Zoom;
-    // Until the first tutorial is done, it frames the map itself.
-    if (const auto tutorials = TutorialManager::Instance();
-        m_StartView && !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
-        FitStartView(*m_StartView);
-    m_StartView.reset();
+    // Until the first tutorial is done, it frames the map itself. Otherwise the view is fitted in the level's second
+    // frame, when the views have put up their shields.
+    if (m_StartView && !std::exchange(m_StartViewWaits, false))
+    {
+        if (const auto tutorials = TutorialManager::Instance();
+            !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
+            FitStartView(*m_StartView);
+        m_StartView.reset();
+    }
     switch (m_State)
     {
     case CameraControllerState::Free: Glide(); break;
@@ -269,7 +313,8 @@ void MapCameraController::FitStartView(const Rect& area)
         return -std::max(0.0f, area.width * farthest - inner.width) -
                std::max(0.0f, area.height * farthest - inner.height);
     };
-    const Rect hudless = BestFreeArea(screen, HudPieces(), score);
+    const std::vector<Rect> pieces = HudPieces();
+    const Rect hudless = BestFreeArea(screen, pieces, score);
     const Rect free = withoutShields(hudless);
     if (free.width <= 0 || free.height <= 0)
         return;
@@ -279,6 +324,10 @@ void MapCameraController::FitStartView(const Rect& area)
     UpdateZoom();
     // The area's middle goes to the middle of the free part.
     MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnitAt(m_Zoom));
+    // A free rectangle is narrower than the free part of the screen, which reaches round the HUD's pieces; where the
+    // shields stand, the view may step aside to take them off the HUD as a whole.
+    if (const std::optional<Vec2> shift = ShiftClearOf(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen))
+        MoveTo(m_Position - *shift / pixelsPerUnitAt(m_Zoom));
 }
 
 void MapCameraController::ZoomTo(float zoom)

@@ -62,8 +62,13 @@ public:
     void SetHardRestrictionBounds(const Rect& bounds);
     void HardUpdateCameraPosition(Vec2 position);
     /// Once the level has started, shows the area whole in the part of the screen that the HUD leaves free, with the
-    /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows.
-    void ShowAtStart(const Rect& area) { m_StartView = area; }
+    /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows, and where even
+    /// that cannot hold them, steps aside until the shields of the area lie off the HUD.
+    void ShowAtStart(const Rect& area)
+    {
+        m_StartView = area;
+        m_StartViewWaits = true;
+    }
 
     /// Looks at a point for five seconds, or until the player touches the map.
     void StartFocusing(Vec2 position);
@@ -146,4 +151,5 @@ private:
     Vec2 m_DragVelocity{};
     Vec2 m_DragTargetPosition{};
     std::optional<Rect> m_StartView;
+    bool m_StartViewWaits = false;
 };
