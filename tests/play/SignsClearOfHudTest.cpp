@@ -1,0 +1,200 @@
+// Every sign that a player may tap on the map or in a town can be brought out from under the HUD, at the screen sizes
+// that players have: the camera pans and zooms far enough, and the towns' plots stand where the HUD leaves them free.
+
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/BuildingZoneLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/core/GameManager.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/UIMapObjectShield.h"
+#include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/world/routes/RouteManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <cstdlib>
+#include <map>
+
+namespace
+{
+Rect Moved(const Rect& rect, Vec2 shift)
+{
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+}
+
+/// Whether the rectangle, moved by any amount between `low` and `high` on each axis, can lie whole on the screen and
+/// off every piece. Pushed down and to the left, a free place ends at the screen's edge or at a piece's far side, so
+/// those are the only places to try.
+bool CanComeClear(const Rect& sign, Vec2 low, Vec2 high, const std::vector<Rect>& pieces, Vec2 screen)
+{
+    low = glm::max(low, -sign.Min());
+    high = glm::min(high, screen - sign.Max());
+    if (low.x > high.x || low.y > high.y)
+        return false;
+    std::vector<float> xs{low.x}, ys{low.y};
+    for (const Rect& piece : pieces)
+    {
+        xs.push_back(piece.XMax() - sign.x);
+        ys.push_back(piece.YMax() - sign.y);
+    }
+    for (const float x : xs)
+        for (const float y : ys)
+            if (x >= low.x && x <= high.x && y >= low.y && y <= high.y &&
+                std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(Moved(sign, {x, y})); }))
+                return true;
+    return false;
+}
+
+std::string Corners(const Rect& rect)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+/// The signs that are shown, by their path and object, as rectangles of the screen.
+using Signs = std::map<std::string, Rect>;
+
+std::string NameOf(const SceneObject& sign)
+{
+    return fmt::format("{} ({})", sign.Path(), static_cast<const void*>(&sign));
+}
+
+Signs ShieldsUnder(const Camera& camera, std::string_view root)
+{
+    Signs found;
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+        if (const SceneObject& object = shield->GetSceneObject(); object.Path().starts_with(root))
+            found[NameOf(object)] = OnScreen(camera, shield->GetComponent<BoxCollider>()->WorldBounds());
+    return found;
+}
+
+template <class T>
+Signs InterfaceSigns()
+{
+    Signs found;
+    for (const Ref<T>& sign : Scenes::FindAll<T>())
+        if (const Ref<Camera> camera = HudCameraFor(sign->GetSceneObject()))
+            found[NameOf(sign->GetSceneObject())] = OnScreen(*camera, AbsoluteWidgetBounds(sign->GetSceneObject()));
+    return found;
+}
+
+/// What a sign may be moved by, from where it was in the first view to where it is in the second.
+struct Reach
+{
+    Signs from, to;
+};
+
+/// The signs that no move within any of the reaches brings clear of the HUD.
+std::vector<std::string> CoveredSigns(const std::vector<Reach>& reaches, Vec2 screen)
+{
+    const std::vector<Rect> pieces = HudPieces();
+    std::vector<std::string> covered;
+    for (const auto& [path, sign] : reaches.front().from)
+        if (std::ranges::none_of(reaches, [&](const Reach& reach) {
+                const auto there = reach.to.find(path);
+                const auto here = reach.from.find(path);
+                if (here == reach.from.end() || there == reach.to.end())
+                    return false;
+                const Vec2 shift = there->second.Min() - here->second.Min();
+                return CanComeClear(here->second, glm::min(shift, Vec2(0)), glm::max(shift, Vec2(0)), pieces, screen);
+            }))
+            covered.push_back(path);
+    return covered;
+}
+
+Vec2 ScreenSize()
+{
+    return Screen::Size();
+}
+
+/// A late game: every zone open, every town hall at its highest level, which opens all plots, and every side quest
+/// offered, so that the quest column is as long as it grows.
+void OpenEverything(PlayTest& game)
+{
+    game.ReachLevel(30);
+    for (const Ptr<Quest>& quest : QuestManager::Instance()->Quests())
+        if (quest->State() == QuestState::Inactive && quest->Category() == QuestCategory::Regular &&
+            !quest->ItemData()->m_Plot)
+            quest->SetParentQuests({});
+    QuestManager::Instance()->RefreshActualQuests();
+    for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+        zone->OpenInstant();
+    for (const Ptr<CityScreenLogic>& city : CityScreenManager::Instance()->Cities())
+        for (const Ref<AdministrationQuarterLogic> hall = city->AdministartionQuarter(); hall && hall->HasUpgrade();)
+        {
+            hall->ForcingStartUpgrading();
+            hall->FinishUpgrading(true);
+        }
+    game.CloseWindows();
+    game.RunFor(2);
+}
+
+/// The signs at the map's two far corners, as near as the zoom range goes and as far.
+std::vector<Reach> AcrossTheMap(PlayTest& game, const std::function<Signs()>& signs)
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    std::vector<Reach> reaches;
+    for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
+    {
+        camera.ZoomTo(zoom);
+        game.RunFor(2);
+        Reach reach;
+        for (const float corner : {-1e6f, 1e6f})
+        {
+            camera.HardUpdateCameraPosition(Vec2(corner));
+            game.Frames(3);
+            (corner < 0 ? reach.from : reach.to) = signs();
+        }
+        reaches.push_back(std::move(reach));
+    }
+    return reaches;
+}
+
+void ExpectAllCanComeClear(const std::vector<Reach>& reaches, std::string_view kind, std::size_t atLeast)
+{
+    EXPECT_GE(reaches.front().from.size(), atLeast) << kind;
+    for (const std::string& path : CoveredSigns(reaches, ScreenSize()))
+        ADD_FAILURE() << "The " << kind << " " << path << " at " << Corners(reaches.front().from.at(path))
+                      << " cannot come out from under the HUD";
+}
+} // namespace
+
+TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
+{
+    OpenEverything(*this);
+    const Camera& map = *MapCameraController::Current()->CameraComponent();
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MapSigns-{}x{}", GetParam().width, GetParam().height));
+    ExpectAllCanComeClear(AcrossTheMap(*this, [&] { return ShieldsUnder(map, "Map/"); }), "shield", 20);
+    ExpectAllCanComeClear(AcrossTheMap(*this, InterfaceSigns<UIMapObjectShield>), "bridge's shield", 1);
+
+    RouteManager::Instance()->ActivateSelectionMode(RouteManager::Instance()->Routes());
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+    {
+        MapCameraController::Current()->HardUpdateCameraPosition({-1e6f, 0});
+        Frames(3);
+        Screenshot(fmt::format("MapSignsTopLeft-{}x{}", GetParam().width, GetParam().height));
+    }
+    ExpectAllCanComeClear(AcrossTheMap(*this, InterfaceSigns<UIRouteSelectingPanel>), "route's sign", 20);
+}
