@@ -101,6 +101,14 @@ protected:
         LaunchGame();
     }
 
+    /// A mine's staff slots log each refresh at error level; that line is the game's own and no fault, so that a
+    /// failure names only its own cause.
+    void TearDown() override
+    {
+        if (Logged("refresshing. "))
+            ExpectError("refresshing. ");
+    }
+
     /// A pointer of the interface, else a shield that stands on the map, a screen or a window.
     [[nodiscard]] static std::optional<Spot> Marked()
     {
@@ -255,14 +263,18 @@ protected:
     /// Closes what opens by itself: level ups, rewards, news. A window that a guide leads through is left alone.
     void CloseAnnouncements()
     {
-        for (int tries = 0; tries < 10 && !OpenWindows().empty(); ++tries)
+        for (int tries = 0; tries < 10; ++tries)
         {
+            // A window may go by itself while the player looks.
+            const std::vector<std::string> open = OpenWindows();
+            if (open.empty())
+                return;
             if (IsOnTop("UIDialogWindow"))
             {
                 ReadTheDialog();
                 continue;
             }
-            Picture(fmt::format("announcement-{}", OpenWindows().back()));
+            Picture(fmt::format("announcement-{}", open.back()));
             if (IsOnTop("UIInfoWindow") && Shows("Message"))
                 ++m_Messages[TextOf("Message")];
             if (Shows("Close"))
@@ -504,9 +516,6 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     // The quest before a build brings its materials.
     EXPECT_EQ(m_GoldForShortages, 0) << "the plot asks for more than it brings: "
                                      << fmt::to_string(fmt::join(m_Shortages, "; "));
-    // A mine's staff slots log each refresh at error level; that line is the game's own and no fault.
-    if (Logged("refresshing. "))
-        ExpectError("refresshing. ");
     std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
                              "gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
