@@ -7,6 +7,9 @@ namespace
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kThreads = 4;
 constexpr std::size_t kMaxRequestBytes = 16 << 20;
+/// How long a connection may wait for its request. The game's client connects in one frame and sends in a later one,
+/// and a frame that loads a scene can take more than a second.
+constexpr int kRequestPatienceSeconds = 5;
 } // namespace
 
 HttpListener::HttpListener(std::function<HttpAnswer(const HttpRequest&)> handler)
@@ -21,8 +24,8 @@ HttpListener::HttpListener(std::function<HttpAnswer(const HttpRequest&)> handler
     m_Server->Get(".*", serve).Post(".*", serve);
     m_Server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     m_Server->set_payload_max_length(kMaxRequestBytes).set_tcp_nodelay(true);
-    // An open connection would hold up the end of the game.
-    m_Server->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+    // One request a connection: an open connection would hold up the end of the game.
+    m_Server->set_keep_alive_max_count(1).set_keep_alive_timeout(kRequestPatienceSeconds);
     // The default options would let another program share the port.
     m_Server->set_socket_options([](int) {});
 
