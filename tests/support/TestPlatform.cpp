@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Maths.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
 
 namespace
 {
@@ -87,6 +88,8 @@ TestPlatform::TestPlatform()
 bool TestPlatform::Ask(const std::string& question, const std::string& yes, const std::string& no)
 {
     questions.push_back(question);
+    // As on the desktop, what the player did meanwhile was meant for the dialog.
+    Input::DropWaitingPresses();
     return answersYes;
 }
 

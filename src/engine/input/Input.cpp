@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,6 +27,8 @@ struct State
     std::vector<Key> keys;
     std::string text;
     bool textInputActive = false;
+    bool dialogClosed = false;
+    bool dialogJustClosed = false;
 
     void BeginFrame()
     {
@@ -33,6 +36,7 @@ struct State
         wheel = 0;
         keys.clear();
         text.clear();
+        dialogJustClosed = std::exchange(dialogClosed, false);
         AgeTouches();
         while (!pending.empty() && std::visit([this](const auto& event) { return Apply(event); }, pending.front()))
             pending.pop_front();
@@ -196,6 +200,11 @@ const std::string& TypedText()
     return Now().text;
 }
 
+bool DialogJustClosed()
+{
+    return Now().dialogJustClosed;
+}
+
 void SetTextInputActive(bool active)
 {
     Now().textInputActive = active;
@@ -222,5 +231,6 @@ void DropWaitingPresses()
                std::holds_alternative<WheelTurned>(event);
     };
     std::erase_if(Now().pending, isPress);
+    Now().dialogClosed = true;
 }
 } // namespace Input

@@ -58,6 +58,8 @@ namespace Input
 [[nodiscard]] bool KeyWentDown(Key key);
 /// UTF-8, without control characters.
 [[nodiscard]] const std::string& TypedText();
+/// A dialog of the system held the game up until this frame: the player's last tap went to it, not to the game.
+[[nodiscard]] bool DialogJustClosed();
 
 /// Set while a text field has the focus, so that the host can offer a keyboard.
 void SetTextInputActive(bool active);

@@ -48,6 +48,18 @@ private:
 };
 REGISTER_CLASS(DiaryWindow);
 
+/// Closes its window as soon as it is pressed, before the release.
+struct ClosesOnPress final : Component
+{
+    static void Describe(Fields<ClosesOnPress>& fields) { fields.Message("OnPress", &ClosesOnPress::OnPress); }
+    void OnPress(bool isDown)
+    {
+        if (isDown)
+            GetComponentInParents<UIBaseWindow>()->Close();
+    }
+};
+REGISTER_CLASS(ClosesOnPress);
+
 namespace
 {
 class StaleContext final : public WindowContext
@@ -64,6 +76,8 @@ protected:
             AddAsset("Prefabs/GUI/Windows/" + name + ".template", Format(R"({{"components": [
                 {{"type": "DiaryWindow", "m_EnableBlur": {0}}}, {{"type": "UIBaseWindowFrameCloseButton"}}]}})",
                                                                          name == "LowRes/C" ? "false" : "true"));
+        AddAsset("Prefabs/GUI/Windows/Pressed.template", R"({"components": [{"type": "DiaryWindow"}], "children": [
+            {"name": "Button", "components": [{"type": "BoxCollider", "size": [200, 200, 0]}, {"type": "ClosesOnPress"}]}]})");
         AddAsset("Prefabs/GUI/Windows/Listed.template", R"({"components": [{"type": "DiaryWindow"}], "children": [
             {"name": "List", "components": [{"type": "UIComplexListView", "m_Size": [300, 300]}]}]})");
         for (const std::string hideTopHud : {"false", "true"})
@@ -303,9 +317,26 @@ TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
         Tap({100, 450});
         EXPECT_THAT(OpenWindows(), ElementsAre("A"));
         unlock();
+        RunFor(0.5f); // Sooner, it would be the second of a double tap whose first the lock took.
         Tap({100, 450});
         EXPECT_THAT(OpenWindows(), IsEmpty());
     }
+}
+
+TEST_F(Windows, APressThatClosesItsWindowOnTheWayDownIsNoTapOnTheMap)
+{
+    int mapTaps = 0;
+    InputController::Instance()->OnClick.Add(&Game(), [&] { ++mapTaps; });
+    OpenWindow("Pressed");
+    const Spot button(Part("Button"));
+    Press(button);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    Release();
+    Tap(button);
+    EXPECT_EQ(mapTaps, 0);
+    RunFor(1);
+    Tap(button);
+    EXPECT_EQ(mapTaps, 1);
 }
 
 TEST_F(Windows, AWindowThatFailsToFillItselfCanStillBeClosed)

@@ -243,7 +243,7 @@ TEST_F(MapObjectViews, AZoneArrowTakesATapAsTheBalloonBesideItAndGoesWhenTheZone
     EXPECT_FALSE(arrow());
     // An open zone's arrow only points; the town beneath it takes the tap.
     downs.ShowGuide();
-    Frames();
+    RunFor(0.5f); // Not as the second of a double tap on the arrow that has gone.
     Tap(arrow());
     RunFor(1);
     EXPECT_TRUE(CityScreenManager::Instance()->ShownCity());

@@ -70,6 +70,29 @@ TEST_F(Controls, ALockAfterThePressTakesTheClickButNotTheRelease)
     EXPECT_EQ(target->Take(), "down up ");
 }
 
+TEST_F(Controls, AQuickSecondTapOnTheSameSpotBelongsToWhatTookTheFirst)
+{
+    const auto beneath = AddTarget(0);
+    const auto button = AddTarget(-5);
+    Tap(At(0, 0));
+    Tap(At(0, 0));
+    EXPECT_EQ(button->Take(), "down up click down up click ") << "a double tap on a button that stays is two taps";
+
+    button->GetSceneObject().SetActive(false);
+    Tap(At(0, 0));
+    Tap(At(10, 0));
+    EXPECT_EQ(beneath->Take(), "") << "what the first tap uncovered took the second";
+    RunFor(0.5f);
+    Tap(At(0, 0));
+    EXPECT_EQ(beneath->Take(), "down up click ") << "a later tap is a tap of its own";
+
+    button->GetSceneObject().SetActive(true);
+    Tap(At(0, 0));
+    button->GetSceneObject().SetActive(false);
+    TapWithFinger(At(90, 0));
+    EXPECT_EQ(beneath->Take(), "down up click ") << "a quick tap elsewhere is a tap of its own";
+}
+
 TEST_F(Controls, TheTopCameraThenTheNearestUnclippedColliderWins)
 {
     const auto far = AddTarget(0);

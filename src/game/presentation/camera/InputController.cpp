@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/presentation/map/FrameInputTrigger.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 REGISTER_CLASS(InputController);
 
@@ -48,7 +49,7 @@ void InputController::ReadMouse()
     if (Input::Wheel() != 0)
         OnZoom(-Input::Wheel() * kZoomPerWheelNotch);
     if (Input::MouseHeld())
-        Follow(Input::MousePosition(), 1, Input::MouseWentDown());
+        Follow(UIPointer::kMouse, Input::MousePosition(), 1, Input::MouseWentDown());
     else
         Release(Input::MousePosition());
 }
@@ -60,7 +61,7 @@ void InputController::ReadTouches()
     if (down.empty())
         Release(first.position);
     else if (first.IsDown())
-        Follow(first.position, std::min(CountOf(down), 2), first.phase == TouchPhase::Began);
+        Follow(first.fingerId, first.position, std::min(CountOf(down), 2), first.phase == TouchPhase::Began);
     else if (m_TouchState != TouchState::none) // The leading finger has lifted: the next one takes over without a jump.
         m_PreviousTouchPosition = down.front().position;
 
@@ -73,7 +74,7 @@ void InputController::ReadTouches()
     OnZoom((std::exchange(m_oldDeltaTouch, distance).value_or(distance) - distance) * kZoomPerPinchPixel);
 }
 
-void InputController::Follow(Vec2 position, int fingers, bool isNew)
+void InputController::Follow(int pointerId, Vec2 position, int fingers, bool isNew)
 {
     if (isNew)
         Release(position); // One that ended unseen, behind a lock.
@@ -81,8 +82,9 @@ void InputController::Follow(Vec2 position, int fingers, bool isNew)
     if (m_TouchState == TouchState::none)
     {
         m_StartTouchPosition = m_PreviousTouchPosition = position;
-        m_TouchStartedOnInterface = CheckRaycastInterface(position);
-        m_WasCutOff = !isNew;
+        // A press that the interface took stays its own, even when it closed a window on its way down.
+        m_TouchStartedOnInterface = CheckRaycastInterface(position) || UICamera::TookPress(pointerId);
+        m_WasCutOff = !isNew || UICamera::SwallowedPress(pointerId);
         m_isDrag = false;
         m_TouchState = TouchState::one;
         OnTouchDown(position);

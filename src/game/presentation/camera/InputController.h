@@ -42,7 +42,8 @@ private:
     void EachLateFrame() override;
     void ReadMouse();
     void ReadTouches();
-    void Follow(Vec2 position, int fingers, bool isNew);
+    /// The pointer is the mouse or the leading finger, as the interface names it.
+    void Follow(int pointerId, Vec2 position, int fingers, bool isNew);
     void Release(Vec2 position);
 
     /// In pixels squared.
@@ -52,7 +53,8 @@ private:
     Vec2 m_PreviousTouchPosition{0, 0};
     bool m_TouchStartedOnInterface = false;
     bool m_isDrag = false;
-    /// Locked at some time, or held since before input was read again: its end is no tap.
+    /// Locked at some time, held since before input was read again, or the second of a double tap whose first went
+    /// to the interface: its end is no tap.
     bool m_WasCutOff = false;
     /// The distance between the fingers of a pinch in the last frame.
     std::optional<float> m_oldDeltaTouch;

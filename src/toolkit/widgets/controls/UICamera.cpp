@@ -6,6 +6,7 @@
 #include "toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -15,6 +16,9 @@ namespace
 constexpr float kMouseDragDistance = 4;
 constexpr float kFingerDragDistance = 12;
 constexpr float kClickDistanceFactor = 2.5f;
+// A press this soon after a tap, and this near it, is the second of a double tap.
+constexpr float kDoubleTapSeconds = 0.4f;
+constexpr float kDoubleTapDistance = 48;
 
 struct Pointer : UIPointer
 {
@@ -23,8 +27,34 @@ struct Pointer : UIPointer
     bool isDown = false;
     bool isDragging = false;
     bool strayed = false;
+    /// The press reached an object.
+    bool took = false;
+    /// The press was the second of a double tap whose first went to something else, and reaches nothing.
+    bool swallowed = false;
     Ref<SceneObject> pressed;
     Ref<UICamera> pressedThrough;
+};
+
+/// The latest tap, which a quick second one on the same spot follows.
+struct LastTap
+{
+    float time = -std::numeric_limits<float>::infinity();
+    Vec2 position{0, 0};
+    /// What the press reached, if anything. It may have gone since.
+    Ref<SceneObject> receiver;
+    bool hadReceiver = false;
+    /// A dialog of the system took it, wherever that was.
+    bool anywhere = false;
+
+    [[nodiscard]] bool IsFollowedBy(Vec2 press) const
+    {
+        return Time::RealTime() - time < kDoubleTapSeconds &&
+               (anywhere || glm::distance(press, position) <= kDoubleTapDistance);
+    }
+    [[nodiscard]] bool WentTo(const Ref<SceneObject>& object) const
+    {
+        return !anywhere && (hadReceiver ? receiver && receiver == object : !object);
+    }
 };
 
 /// Turns this frame's input into messages.
@@ -33,11 +63,21 @@ class Dispatcher
 public:
     void Run()
     {
+        if (Input::DialogJustClosed())
+            m_LastTap = {.time = Time::RealTime(), .anywhere = true};
         ProcessMouse();
         for (const Touch& touch : Input::Touches())
             ProcessFinger(touch);
         ReleaseLostFingers();
         ShowDueTooltip();
+    }
+
+    [[nodiscard]] const Pointer* Find(int pointerId) const
+    {
+        if (pointerId == UIPointer::kMouse)
+            return &mouse;
+        const auto finger = m_Fingers.find(pointerId);
+        return finger == m_Fingers.end() ? nullptr : &finger->second;
     }
 
     Pointer mouse;
@@ -75,7 +115,7 @@ private:
         UICamera::Hit hit = UICamera::Raycast(position);
         if (hit.object)
             pointer.lastHitPoint = hit.point;
-        else if (hit.camera)
+        else if (hit.camera && fallThrough && fallThrough->IsActiveInHierarchy())
             hit.object = fallThrough;
         if (!pointer.isDown && hit.camera)
             pointer.camera = hit.camera->GetComponent<Camera>();
@@ -135,12 +175,33 @@ private:
         pointer.isDown = true;
         pointer.isDragging = pointer.strayed = pointer.clickNeedsShortDrag = false;
         pointer.delta = pointer.totalDelta = Vec2(0);
+        // A window that the first tap closed or opened, or a button that it sent away, must not hand the second
+        // to whatever now lies there.
+        pointer.swallowed = m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.WentTo(hit.object);
+        pointer.took = !pointer.swallowed && hit.object;
+        if (pointer.swallowed)
+        {
+            pointer.pressed = nullptr;
+            pointer.pressedThrough = nullptr;
+            m_LastTap.time = Time::RealTime();
+            return;
+        }
         pointer.pressed = hit.object;
         pointer.pressedThrough = hit.camera;
+        RememberTap(pointer, hit.object);
         // A finger rests on something by holding it.
         AwaitTooltip(pointer.id == UIPointer::kMouse ? UICamera::Hit{} : hit);
         HandOver(m_Selected, hit.object, "OnSelect");
         Send(hit.object, "OnPress", true);
+    }
+
+    /// At its press and again at its release, with what the press reached.
+    void RememberTap(const Pointer& pointer, Ref<SceneObject> receiver)
+    {
+        m_LastTap = {.time = Time::RealTime(),
+                     .position = pointer.position,
+                     .receiver = std::move(receiver),
+                     .hadReceiver = pointer.took};
     }
 
     void Drag(Pointer& pointer)
@@ -166,6 +227,12 @@ private:
         const bool isClick = !pointer.strayed || (over == pressed && !pointer.clickNeedsShortDrag);
 
         AwaitTooltip({});
+        if (pointer.swallowed)
+            m_LastTap.time = Time::RealTime();
+        else if (pointer.strayed)
+            m_LastTap = {};
+        else
+            RememberTap(pointer, pressed);
         Send(pressed, "OnPress", false);
         if (mayClick && isClick && !isLocked)
             Send(pressed, "OnClick");
@@ -186,6 +253,7 @@ private:
     }
 
     std::map<int, Pointer> m_Fingers;
+    LastTap m_LastTap;
     Ref<SceneObject> m_Selected;
     Ref<SceneObject> m_RestingOn;
     Ref<SceneObject> m_Tooltip;
@@ -242,6 +310,18 @@ UIPointer& UICamera::CurrentTouch()
 Ref<Camera> UICamera::CurrentCamera()
 {
     return Static<Dispatcher>().isDelivering ? CurrentTouch().camera : nullptr;
+}
+
+bool UICamera::TookPress(int pointerId)
+{
+    const Pointer* pointer = Static<Dispatcher>().Find(pointerId);
+    return pointer && pointer->isDown && pointer->took;
+}
+
+bool UICamera::SwallowedPress(int pointerId)
+{
+    const Pointer* pointer = Static<Dispatcher>().Find(pointerId);
+    return pointer && pointer->isDown && pointer->swallowed;
 }
 
 bool UICamera::IsHovered(const SceneObject& object)
