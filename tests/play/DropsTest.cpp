@@ -4,10 +4,14 @@
 #include "game/core/GameManager.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/gui/UiUtility.h"
+#include "game/gui/effects/UIFlyItemView.h"
 #include "game/hud/UIDropPopup.h"
 #include "game/hud/UIDropView.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -27,6 +31,20 @@ protected:
         DropManager::Instance()->EmitDrop(Game().MainCamera()->GetSceneObject().Position(),
                                           Make<GameMoneyDrop>(20, GameTransactionContextType::shop, 0));
         return DropManager::Instance()->DropViewRegistry().back();
+    }
+    /// Of the camera that draws it; the later one draws over the earlier.
+    static float DrawnAtDepth(const Component& view)
+    {
+        const SceneObject& object = view.GetSceneObject();
+        for (const Ref<Camera>& camera : Camera::All())
+        {
+            const Bounds sight = camera->ViewBounds();
+            const Vec3 at = object.Position();
+            if (camera->Sees(object.Layer()) && glm::all(glm::greaterThanEqual(at, sight.min)) &&
+                glm::all(glm::lessThanEqual(at, sight.max)))
+                return camera->Depth();
+        }
+        throw std::runtime_error(object.Name() + " is drawn by no camera");
     }
 };
 
@@ -91,5 +109,23 @@ TEST_F(Drops, TheWordsOfPiecesPickedUpTogetherDoNotCoverEachOther)
                 EXPECT_FALSE(words[first].Overlaps(words[second]))
                     << first << " and " << second << " after " << seconds;
     }
+}
+
+// The map's pickups lie under a window as the map does; on their way to the counter they pass over it, as the rewards
+// that a window gives do.
+TEST_F(Drops, OnTheMapTheyAreUnderAWindowAndOnTheirWayToTheCounterOverIt)
+{
+    const float window = OpenWindow("UISettingsWindow").WindowCamera()->Depth();
+    const Ref<UIDropView> view = DropSilver();
+    const Ref<UIFlyItemView> given =
+        UiUtility::ShowFlyAnimationForSilver(UiUtility::TopLayerPosition(Part("Close")), 5);
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("Drops-UnderAWindow");
+    EXPECT_LT(DrawnAtDepth(*view), window) << "a coin on the map lies on the window";
+    EXPECT_GT(DrawnAtDepth(*given), window);
+    view->Collect();
+    RunFor(0.3f);
+    EXPECT_GT(DrawnAtDepth(*view), window);
 }
 } // namespace

@@ -23,6 +23,8 @@ namespace
 {
 constexpr float kAutocollectSpread = 2;
 constexpr float kSecondsToMapPoint = 1;
+/// Nearer than the HUD's panels under the interface's camera.
+constexpr float kOverHudZ = -500;
 } // namespace
 
 void UIDropView::Describe(Fields<UIDropView>& fields)
@@ -35,11 +37,13 @@ REGISTER_CLASS(UIDropView);
 
 Ref<UIDropView> UIDropView::Create()
 {
-    const Ref<Camera> camera = GUIManager::Instance()->m_TopHudCamera;
+    const Ref<Camera> camera = GUIManager::Instance()->m_InterfaceCamera;
     if (!camera)
         return nullptr;
+    // On the map it is under the windows, as the map is, but in front of the HUD that it may land on.
     const Ref<UIDropView> view =
         Instantiate(DynamicContentProvider::Load<UIDropView>("Prefabs/GUI/DropView"), camera->GetSceneObject());
+    view->GetSceneObject().SetLocalZ(kOverHudZ);
     view->GetSceneObject().SetLocalScale(Vec3(RunOptions::Container().ShieldScale.GetValue()));
     return view;
 }
@@ -136,6 +140,12 @@ void UIDropView::FlyToMapPoint()
 
 void UIDropView::FlyToCounter()
 {
+    // Its counter is over every window, and so is its way there.
+    if (const Ref<Camera> top = GUIManager::Instance()->m_TopHudCamera)
+    {
+        GetSceneObject().SetParent(top->GetSceneObject());
+        GetSceneObject().SetLocalZ(0);
+    }
     m_StartPosition = GetSceneObject().Position();
     m_DeltaPosition = Vec2(GUIManager::Instance()->GetDropCollectionPoint(m_Drop->GetCollectionPointId())->Position()) -
                       m_StartPosition;
