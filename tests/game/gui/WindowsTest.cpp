@@ -317,7 +317,6 @@ TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
         Tap({100, 450});
         EXPECT_THAT(OpenWindows(), ElementsAre("A"));
         unlock();
-        RunFor(0.5f); // Sooner, it would be the second of a double tap whose first the lock took.
         Tap({100, 450});
         EXPECT_THAT(OpenWindows(), IsEmpty());
     }

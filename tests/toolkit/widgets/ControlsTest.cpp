@@ -91,6 +91,16 @@ TEST_F(Controls, AQuickSecondTapOnTheSameSpotBelongsToWhatTookTheFirst)
     button->GetSceneObject().SetActive(false);
     TapWithFinger(At(90, 0));
     EXPECT_EQ(beneath->Take(), "down up click ") << "a quick tap elsewhere is a tap of its own";
+
+    button->GetSceneObject().SetActive(true);
+    button->Take();
+    RunFor(0.5f);
+    const auto neighbour = AddTarget(-5);
+    neighbour->GetSceneObject().SetLocalXY({210, 0});
+    Tap(At(90, 0));
+    Tap(At(120, 0));
+    EXPECT_EQ(button->Take() + "| " + neighbour->Take(), "down up click | down up click ")
+        << "quick taps on things side by side, which stay, are taps of their own";
 }
 
 TEST_F(Controls, TheTopCameraThenTheNearestUnclippedColliderWins)

@@ -20,6 +20,33 @@ constexpr float kClickDistanceFactor = 2.5f;
 constexpr float kDoubleTapSeconds = 0.4f;
 constexpr float kDoubleTapDistance = 48;
 
+/// The latest tap, which a quick second one on the same spot follows.
+struct LastTap
+{
+    float time = -std::numeric_limits<float>::infinity();
+    Vec2 position{0, 0};
+    /// What the press reached, and through which camera, if anything. Either may have gone since.
+    Ref<SceneObject> receiver;
+    Ref<UICamera> camera;
+    bool hadReceiver = false;
+    bool hadCamera = false;
+    /// A dialog of the system took it, wherever that was.
+    bool anywhere = false;
+
+    [[nodiscard]] bool IsFollowedBy(Vec2 press) const
+    {
+        return Time::RealTime() - time < kDoubleTapSeconds &&
+               (anywhere || glm::distance(press, position) <= kDoubleTapDistance);
+    }
+    /// Nothing has come or gone between the two: no window has opened or closed, and what took the first is there.
+    [[nodiscard]] bool StillLeadsTo(const UICamera::Hit& hit) const
+    {
+        const bool receiverGone = hadReceiver && (!receiver || !receiver->IsActiveInHierarchy());
+        const bool otherCamera = hadCamera ? !camera || camera != hit.camera : static_cast<bool>(hit.camera);
+        return !anywhere && !receiverGone && !otherCamera;
+    }
+};
+
 struct Pointer : UIPointer
 {
     float DragDistance() const { return id == kMouse ? kMouseDragDistance : kFingerDragDistance; }
@@ -29,32 +56,13 @@ struct Pointer : UIPointer
     bool strayed = false;
     /// The press reached an object.
     bool took = false;
-    /// The press was the second of a double tap whose first went to something else, and reaches nothing.
+    /// The press was the second of a double tap whose first went to something that has gone, or through another
+    /// camera, and reaches nothing.
     bool swallowed = false;
     Ref<SceneObject> pressed;
     Ref<UICamera> pressedThrough;
-};
-
-/// The latest tap, which a quick second one on the same spot follows.
-struct LastTap
-{
-    float time = -std::numeric_limits<float>::infinity();
-    Vec2 position{0, 0};
-    /// What the press reached, if anything. It may have gone since.
-    Ref<SceneObject> receiver;
-    bool hadReceiver = false;
-    /// A dialog of the system took it, wherever that was.
-    bool anywhere = false;
-
-    [[nodiscard]] bool IsFollowedBy(Vec2 press) const
-    {
-        return Time::RealTime() - time < kDoubleTapSeconds &&
-               (anywhere || glm::distance(press, position) <= kDoubleTapDistance);
-    }
-    [[nodiscard]] bool WentTo(const Ref<SceneObject>& object) const
-    {
-        return !anywhere && (hadReceiver ? receiver && receiver == object : !object);
-    }
+    /// What the press reached, for a second tap to follow.
+    LastTap tap;
 };
 
 /// Turns this frame's input into messages.
@@ -175,9 +183,9 @@ private:
         pointer.isDown = true;
         pointer.isDragging = pointer.strayed = pointer.clickNeedsShortDrag = false;
         pointer.delta = pointer.totalDelta = Vec2(0);
-        // A window that the first tap closed or opened, or a button that it sent away, must not hand the second
-        // to whatever now lies there.
-        pointer.swallowed = m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.WentTo(hit.object);
+        // A window that the first tap closed or opened, or a button that went away with it, must not hand the
+        // second to whatever now lies there.
+        pointer.swallowed = m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.StillLeadsTo(hit);
         pointer.took = !pointer.swallowed && hit.object;
         if (pointer.swallowed)
         {
@@ -188,20 +196,17 @@ private:
         }
         pointer.pressed = hit.object;
         pointer.pressedThrough = hit.camera;
-        RememberTap(pointer, hit.object);
+        pointer.tap = {.time = Time::RealTime(),
+                       .position = pointer.position,
+                       .receiver = hit.object,
+                       .camera = hit.camera,
+                       .hadReceiver = pointer.took,
+                       .hadCamera = static_cast<bool>(hit.camera)};
+        m_LastTap = pointer.tap;
         // A finger rests on something by holding it.
         AwaitTooltip(pointer.id == UIPointer::kMouse ? UICamera::Hit{} : hit);
         HandOver(m_Selected, hit.object, "OnSelect");
         Send(hit.object, "OnPress", true);
-    }
-
-    /// At its press and again at its release, with what the press reached.
-    void RememberTap(const Pointer& pointer, Ref<SceneObject> receiver)
-    {
-        m_LastTap = {.time = Time::RealTime(),
-                     .position = pointer.position,
-                     .receiver = std::move(receiver),
-                     .hadReceiver = pointer.took};
     }
 
     void Drag(Pointer& pointer)
@@ -232,7 +237,11 @@ private:
         else if (pointer.strayed)
             m_LastTap = {};
         else
-            RememberTap(pointer, pressed);
+        {
+            m_LastTap = pointer.tap;
+            m_LastTap.time = Time::RealTime();
+            m_LastTap.position = pointer.position;
+        }
         Send(pressed, "OnPress", false);
         if (mayClick && isClick && !isLocked)
             Send(pressed, "OnClick");

@@ -31,8 +31,8 @@ struct UIPointer
 ///     "OnSelect" (bool), which tells whether the latest press was on this object.
 ///
 /// The pressed object gets the drags and the release wherever the pointer goes. A quick second tap on the spot of
-/// the first belongs to what took the first: when that has gone meanwhile, or something else has come there, the
-/// second press reaches nothing.
+/// the first belongs to what took the first: when that has gone meanwhile, or the second would reach another camera
+/// (a window has opened or closed), the second press reaches nothing.
 class UICamera final : public Component
 {
 public:
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] static bool IsHovered(const SceneObject& object);
     /// About the press under way of a pointer (`UIPointer::kMouse` or a finger's id): an object took it.
     [[nodiscard]] static bool TookPress(int pointerId);
-    /// It was the second of a double tap whose first went elsewhere, and nothing gets it.
+    /// It was the second of a double tap that has lost what took the first, and nothing gets it.
     [[nodiscard]] static bool SwallowedPress(int pointerId);
     /// Gets the messages of a pointer that hits nothing.
     static void SetFallThrough(Ref<SceneObject> receiver);
