@@ -560,6 +560,7 @@ TEST_F(TransportTest, AFlightCardPutsTheReserveAirshipInServiceAndThenStartsWith
     EXPECT_EQ(TextOf("Flight00/Start"), LocMan::GetStr("start_contract_label"));
     StockUpFor(*card()->GetContract());
     const Ptr<Contract> flight = card()->GetContract();
+    RunFor(0.5f); // Sooner, it would be the second of a double tap on the button that has turned into this one.
     TapTwice("Flight00/Start");
     EXPECT_EQ(flight->State(), ContractState::Executing);
 }

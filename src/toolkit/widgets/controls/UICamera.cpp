@@ -191,7 +191,6 @@ private:
         {
             pointer.pressed = nullptr;
             pointer.pressedThrough = nullptr;
-            m_LastTap.time = Time::RealTime();
             return;
         }
         pointer.pressed = hit.object;
@@ -232,11 +231,9 @@ private:
         const bool isClick = !pointer.strayed || (over == pressed && !pointer.clickNeedsShortDrag);
 
         AwaitTooltip({});
-        if (pointer.swallowed)
-            m_LastTap.time = Time::RealTime();
-        else if (pointer.strayed)
+        if (pointer.strayed)
             m_LastTap = {};
-        else
+        else if (!pointer.swallowed)
         {
             m_LastTap = pointer.tap;
             m_LastTap.time = Time::RealTime();
