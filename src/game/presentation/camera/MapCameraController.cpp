@@ -55,6 +55,8 @@ std::optional<Vec2> ShiftClearOf(const std::vector<Rect>& shields, const std::ve
                    std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
         });
     };
+    if (isClear({}))
+        return Vec2{};
     std::optional<Vec2> best;
     for (int x = -kStepAsideReach; x <= kStepAsideReach; x += kStepAsideStep)
         for (int y = -kStepAsideReach; y <= kStepAsideReach; y += kStepAsideStep)
