@@ -1,6 +1,9 @@
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/render/Camera.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/LocationIds.h"
 #include "game/core/GameManager.h"
@@ -22,6 +25,8 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -29,7 +34,7 @@
 
 namespace
 {
-constexpr int kLumberCampGroup = 1;
+constexpr int kLumberCampGroup = 1, kAshcombeDowns = 15002;
 
 class RunningContractsHud : public PlayTest
 {
@@ -56,8 +61,10 @@ protected:
 
 TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsCollected)
 {
-    const auto lines = [] { return Text::Split(TextOf("RunningContracts"), '|'); };
-    // The profile starts with its studies under way.
+    const auto lines = [] {
+        const std::string text = TextOf("RunningContracts");
+        return text.empty() ? std::vector<std::string>{} : Text::Split(text, '|');
+    };
     const std::vector<std::string> before = lines();
     ASSERT_EQ(before.size(), 2 * ContractManager::Instance()->Contracts().size());
 
@@ -129,6 +136,31 @@ TEST_F(RunningContractsHud, AfterTheLevelIsLoadedAgainEachRunningContractIsListe
     }
     EXPECT_EQ(std::ranges::count(listed(), name), 1);
     EXPECT_FALSE(Logged("Contract not found"));
+}
+
+// Ashcombe's institute stands ready from the start, but its town lies in a closed zone: studies there would count down
+// to 00:00:00 in the list and wait for a collection that the player cannot reach. They begin once the zone is open.
+TEST_F(RunningContractsHud, TheInstituteOfATownBehindAClosedZoneStudiesNothingUntilTheZoneOpens)
+{
+    // A restart makes the level anew.
+    const auto institute = [] { return CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0); };
+    ASSERT_FALSE(institute()->GetCityScreenLogic()->IsAvailable());
+    ASSERT_TRUE(institute()->IsWorking());
+    const auto listed = [] { return TextOf("RunningContracts"); };
+    const std::string studies = FindItem<ContractItem>(institute()->Item()->m_contracts.front())->Name();
+
+    RestartAfter(std::chrono::hours(2));
+    RunFor(6);
+    EXPECT_FALSE(institute()->ActiveContract());
+    EXPECT_THAT(listed(), testing::Not(testing::HasSubstr(studies)));
+
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    RunFor(6);
+    CloseWindows();
+    ASSERT_TRUE(institute()->GetCityScreenLogic()->IsAvailable());
+    ASSERT_TRUE(institute()->ActiveContract());
+    EXPECT_EQ(institute()->ActiveContract()->State(), ContractState::Executing);
+    EXPECT_THAT(listed(), testing::HasSubstr(studies));
 }
 
 namespace

@@ -679,6 +679,8 @@ TEST_F(TransportTest, TheAirfieldsFirstAirshipComesWithItsLevelAndOnlyAStartedFl
         zone->OpenInstant();
     QuarterOf(QuarterType::TransportAir);
     CloseWindows();
+    // The institutes of the towns that have opened begin their studies.
+    RunFor(6);
     // A line is a name and a time.
     const auto names = [] {
         const auto texts = Text::Split(TextOf("RunningContracts"), '|');

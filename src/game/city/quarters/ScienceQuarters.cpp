@@ -1,6 +1,7 @@
 #include "game/city/quarters/ScienceQuarters.h"
 
 #include "engine/Frame.h"
+#include "game/city/CityScreenLogic.h"
 #include "game/common/GameError.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
@@ -32,7 +33,8 @@ void SelfRunningQuarterLogic::OnContractUnregister(Ref<Contract> contract)
 void SelfRunningQuarterLogic::StartActiveContract()
 {
     const auto* item = FindItem<ContractItem>(ContractItemId());
-    if (!item || ActiveContract())
+    // A town in a closed zone cannot be entered, so nobody could collect the reward there.
+    if (!item || ActiveContract() || !GetCityScreenLogic()->IsAvailable())
         return;
     ContractData binding(*this, *item);
     // Its cards show the quarter, for no transport runs it.
