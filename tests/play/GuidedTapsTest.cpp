@@ -1,15 +1,27 @@
 // Taps that a guide asks for on the shipped map, where what the guide marks is not what it usually is.
 
 #include "base/Ranges.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/content/LocMan.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
 #include "support/GuideMark.h"
 #include "support/PlayTest.h"
@@ -25,7 +37,37 @@ class GuidedTaps : public PlayTest
 {
 protected:
     void SetUp() override { StartPlaying(); }
+
+    /// Asks the quest's first task for its guide, as its button in the quest window does.
+    void AskForTheGuide(int questId)
+    {
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(questId);
+        quest->Activate();
+        ASSERT_EQ(quest->State(), QuestState::Active);
+        RunFor(3);
+        Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+        RunFor(1);
+    }
+
+    /// Taps what the guide marks until `done` holds. Returns the screens that the taps led to.
+    std::vector<std::string> FollowTheGuide(const std::function<bool()>& done)
+    {
+        std::vector<std::string> screens;
+        for (int step = 0; step < 6 && !done(); ++step)
+        {
+            const std::optional<Spot> mark = GuideMark();
+            if (!mark)
+                break;
+            Tap(*mark);
+            RunFor(1);
+            screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+        }
+        return screens;
+    }
 };
+
+constexpr int kAshcombe = 10502, kAshcombeDowns = 15002, kBrickworks = 12091, kBrickByBrick = 20240;
+constexpr int kClay = 1729;
 } // namespace
 
 TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersItsStart)
@@ -101,4 +143,40 @@ TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersI
     EXPECT_EQ(next->State(), ContractState::Executing);
     EXPECT_THAT(OpenWindows(), testing::IsEmpty());
     EXPECT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
+}
+
+// A town's shield shows its coin under the guide's arrow: the tap that the arrow asks for collects the coin first, and
+// the guide then still leads on into the town, to what makes bricks, for a player who watches the coin fly home.
+TEST_F(GuidedTaps, ATownsCoinUnderTheGuideIsCollectedAndTheGuideGoesOnIntoTheTown)
+{
+    using namespace RunningContracts;
+    ReachLevel(6);
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    CityScreenLogic& ashcombe = *CityScreenManager::Instance()->GetCity(kAshcombe);
+    const Ref<BaseQuarterLogic> works = ashcombe.GetQuartersByItemId(kBrickworks).front();
+    if (!ashcombe.StartBuildingQuarter(works->Id()))
+        works->StartBuilding();
+    works->FinishBuilding(true);
+    AdministrationQuarterLogic& hall = *ashcombe.AdministartionQuarter();
+    hall.Tick(AdministrationQuarterLogic::m_TaxTimeConst);
+    hall.Tick(1);
+    ASSERT_TRUE(hall.CanTaxPull());
+    Give(kClay, 50);
+    Give(kCoal, 50);
+    Frames(2);
+    CloseWindows();
+
+    AskForTheGuide(kBrickByBrick);
+    ASSERT_TRUE(GuideMark()) << "the guide marks nothing";
+    const Ref<MapShield> coin = ashcombe.GetCityLogic()->GetComponent<CityMapSprite>()->Shield();
+    ASSERT_EQ(coin->State(), ShieldState::NeedClick);
+    Tap(coin->GetSceneObject());
+    EXPECT_FALSE(hall.CanTaxPull()) << "the tap does not take the coin";
+    RunFor(4.5f);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("GuidedTaps-town-after-its-coin");
+
+    const std::vector<std::string> screens = FollowTheGuide([&] { return works->ActiveContract() != nullptr; });
+    EXPECT_TRUE(works->ActiveContract()) << "the guide stops after the coin: " << testing::PrintToString(screens);
+    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &ashcombe);
 }

@@ -16,6 +16,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteManager.h"
@@ -165,18 +166,31 @@ void CityMapSprite::OnMapShieldClicked()
         return OnClick();
     if (!m_cityScreenLogic)
         return;
+    if (!CollectFromShield())
+        return OnClick();
+    // The guide's arrow stands on the shield, so the tap that it asks for may take the coin first; it then marks the
+    // town again for the tap that goes in.
+    if (m_GuideObject && m_GuideObject->Shield())
+        ActionQueue::RestartCurrentStep();
+}
+
+bool CityMapSprite::CollectFromShield()
+{
     const Vec3 place = m_shieldPosition->Position();
     if (const auto hall = m_cityScreenLogic->AdministartionQuarter(); hall && hall->EmitTax(place))
-        return SoundManager::Instance()->PlaySound(kCollectSound);
-
+    {
+        SoundManager::Instance()->PlaySound(kCollectSound);
+        return true;
+    }
     if (!m_CurrentContract && !m_cityScreenLogic->CompletedContracts().empty())
         m_CurrentContract = m_cityScreenLogic->CompletedContracts().back();
     if (!m_CurrentContract)
-        return OnClick();
+        return false;
     const Ptr<Contract> contract = m_CurrentContract;
     contract->Complete();
     ContractRewardUtility::CollectContractReward(contract, place, ContractRewardCollectionDropMode::EmitDrop,
                                                  ContractRewardCollectionExcessMode::SellExcess);
+    return true;
 }
 
 Ref<BaseGuide> CityMapSprite::ShowGuide(float seconds)

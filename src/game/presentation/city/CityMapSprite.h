@@ -53,6 +53,8 @@ private:
     void CreateShield();
     Routine FollowCityOnceStarted();
     void OnMapShieldClicked();
+    /// The tax or the finished contract that the shield shows; false when it shows neither.
+    bool CollectFromShield();
 
     Ref<Sprite> m_bottomSprite, m_topSprite;
     Ref<UILabel> m_cityLabel;

@@ -30,6 +30,12 @@ Ref<ActionQueue> ActionQueue::Live()
     return Static<LiveQueue>().queue;
 }
 
+void ActionQueue::RestartCurrentStep()
+{
+    if (const auto queue = Live(); queue && queue->m_CurrentAction && !queue->m_CurrentAction->IsFinished())
+        queue->m_CurrentAction->Restart();
+}
+
 void ActionQueue::WhenCreated()
 {
     GlobalEventManager::Instance()->RegisterAllEventsCallBack(this, &ActionQueue::ChangeState);

@@ -15,6 +15,9 @@ public:
     static void CancelActionQueue();
     /// Null when there is none.
     [[nodiscard]] static Ref<ActionQueue> Live();
+    /// The player has taken what the marked place offered first, such as its reward: the step that marks it starts
+    /// again with its full time, so that the guide goes on from there.
+    static void RestartCurrentStep();
 
     void AddAction(BaseAction& action);
     /// The first step must accept the latest event. Nothing starts during a tutorial.

@@ -8,7 +8,9 @@
 
 void BaseAction::StartAction(GlobalEvent event, const Any& context)
 {
+    m_ActiveEvent = event;
     m_ActiveContext = context;
+    m_IsFinished = false;
     SetActive(true);
     OnStarted(event, context);
 }
@@ -17,6 +19,13 @@ void BaseAction::Terminate()
 {
     Deactivate();
     OnTerminated();
+}
+
+void BaseAction::Restart()
+{
+    const Any context = m_ActiveContext;
+    Terminate();
+    StartAction(m_ActiveEvent, context);
 }
 
 void BaseAction::PlaceBelow(const Component& owner, std::size_t index)

@@ -35,6 +35,8 @@ public:
     void StartAction(GlobalEvent event, const Any& context);
     /// May be called again and again.
     void Terminate();
+    /// Shows the step again with its full time, as the event that started it did.
+    void Restart();
 
     /// Hangs it below its owner's object, numbered.
     void PlaceBelow(const Component& owner, std::size_t index);
@@ -61,6 +63,7 @@ protected:
 private:
     void Deactivate();
 
+    GlobalEvent m_ActiveEvent = GlobalEvent::ShowGlobalMap;
     Any m_ActiveContext;
     bool m_IsFinished = false;
 };
