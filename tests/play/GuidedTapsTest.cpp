@@ -6,6 +6,7 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/content/LocMan.h"
+#include "game/economy/Tools.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -67,7 +68,7 @@ protected:
 };
 
 constexpr int kAshcombe = 10502, kAshcombeDowns = 15002, kBrickworks = 12091, kBrickByBrick = 20240;
-constexpr int kClay = 1729;
+constexpr int kClay = 1729, kTimber = 20040;
 } // namespace
 
 TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersItsStart)
@@ -179,4 +180,41 @@ TEST_F(GuidedTaps, ATownsCoinUnderTheGuideIsCollectedAndTheGuideGoesOnIntoTheTow
     const std::vector<std::string> screens = FollowTheGuide([&] { return works->ActiveContract() != nullptr; });
     EXPECT_TRUE(works->ActiveContract()) << "the guide stops after the coin: " << testing::PrintToString(screens);
     EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &ashcombe);
+}
+
+// A guide that leads to finishing a haul early points at the Speed up only while the player has all of its price. When
+// he has not, the guide ends at the window, which shows how long the haul has left, rather than at a payment that must
+// fail.
+TEST_F(GuidedTaps, TheGuidePointsAtASpeedUpOnlyIfThePlayerCanPayForIt)
+{
+    using namespace RunningContracts;
+    const Ptr<Contract> haul = StartHaul(kLumberCamp);
+    ASSERT_TRUE(haul);
+    const float duration = haul->RemainingTime();
+    SetMoney(100000, 1000);
+    const auto coalOfPrice = [&] {
+        const Pay price = haul->RapidPrice();
+        return FindBy(price.m_Items, &ItemPrice::m_ItemId, kCoal)->m_Amount;
+    };
+    ASSERT_GT(coalOfPrice(), 1);
+
+    for (const bool canPay : {false, true})
+    {
+        SCOPED_TRACE(canPay ? "enough coal" : "short of coal");
+        haul->SetRemainingTime(duration);
+        Tools::Withdraw({.m_Items = {{kCoal, Stock(kCoal)}}}, GameTransactionContextType::Unknown, 0);
+        Give(kCoal, canPay ? coalOfPrice() : coalOfPrice() / 2);
+        AskForTheGuide(kTimber);
+        const std::optional<Spot> onTrain = GuideMark();
+        ASSERT_TRUE(onTrain) << "the guide marks nothing on the map";
+        Tap(*onTrain);
+        Window("UIRapidContractWindow");
+        RunFor(1);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(canPay ? "GuidedTaps-speed-up-paid" : "GuidedTaps-speed-up-short");
+        EXPECT_EQ(GuideMark().has_value(), canPay);
+        EXPECT_THAT(OpenWindows(), ElementsAre("UIRapidContractWindow"));
+        EXPECT_EQ(haul->State(), ContractState::Executing);
+        CloseWindows();
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/quests/guide/GuideAnswers.h"
 
 #include "base/Ranges.h"
+#include "game/economy/Tools.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/UIHighlightPointer.h"
@@ -19,6 +20,14 @@ void Guide::ShowShield(Ref<Component> control)
 {
     if (control)
         BaseGuide::ShowOn(*control);
+}
+
+void Guide::ShowShieldIfAffordable(Ref<Component> button, const Pay& price)
+{
+    if (Tools::CanWithdraw(price))
+        ShowShield(button);
+    else
+        ActionQueue::CancelActionQueue();
 }
 
 void Guide::ShowPointer(UIBaseWindow& window, Ref<Component> control)

@@ -30,9 +30,14 @@ Offer OfferOfSide(const UIRapidContractCard& card)
     return Videos().canShowVideo(kMultiPlacement) ? Offer::Video : Offer::Pay;
 }
 
-void AnswerGuide(const std::vector<int>& ids, const Contract& contract, Ref<UIBaseButton> button)
+/// `pays` tells whether the button takes the price, or offers a video or a close instead.
+void AnswerGuide(const std::vector<int>& ids, const Contract& contract, Ref<UIBaseButton> button, bool pays)
 {
-    if (Contains(ids, contract.ItemData()->m_itemId) || Guide::IsMeant(ids, contract.Id()))
+    if (!Contains(ids, contract.ItemData()->m_itemId) && !Guide::IsMeant(ids, contract.Id()))
+        return;
+    if (pays)
+        Guide::ShowShieldIfAffordable(button, contract.RapidPrice());
+    else
         Guide::ShowShield(button);
 }
 } // namespace
@@ -89,7 +94,7 @@ Ref<UIBaseButton> UIRapidContractWindow::DefaultButton() const
 
 void UIRapidContractWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    AnswerGuide(ids, m_Card->GetContract(), DefaultButton());
+    AnswerGuide(ids, m_Card->GetContract(), DefaultButton(), CurrentOffer() == Offer::Pay);
 }
 
 bool UIRapidContractWindow::CallEvent(ComponentId id, UIEventId event, int)
@@ -207,7 +212,7 @@ void UIRapidCollectionTransportWindow::ShowTime()
 
 void UIRapidCollectionTransportWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    AnswerGuide(ids, *m_Contract, m_StartButton);
+    AnswerGuide(ids, *m_Contract, m_StartButton, true);
 }
 
 bool UIRapidCollectionTransportWindow::CallEvent(ComponentId id, UIEventId event, int)

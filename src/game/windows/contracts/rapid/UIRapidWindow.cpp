@@ -77,7 +77,11 @@ void UIRapidWindow::Finish()
 
 void UIRapidWindow::ShowRapidGuide(const std::vector<int>& ids)
 {
-    if (Guide::IsMeant(ids, m_RapidObject->ID()))
+    if (!Guide::IsMeant(ids, m_RapidObject->ID()))
+        return;
+    if (m_CanRapid)
+        Guide::ShowShieldIfAffordable(m_buildButton, m_RapidObject->RapidPrice());
+    else
         Guide::ShowShield(m_buildButton);
 }
 
