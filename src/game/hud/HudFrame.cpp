@@ -5,6 +5,7 @@
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/hud/top/UITopHud.h"
@@ -78,7 +79,14 @@ std::vector<Rect> HudPieces()
                 if (IsDrawn(*widget))
                     AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
     const Ref<UIQuestPanel> quests = gui->LeftHud() ? gui->LeftHud()->QuestPanel() : nullptr;
-    if (quests && quests->IsActiveAndEnabled() && quests->PlotQuestList()->Items().empty())
+    if (!quests || !quests->IsActiveAndEnabled())
+        return pieces;
+    // The first row of the plot counts where it comes to rest, also while it is still sliding in.
+    const auto& rows = quests->PlotQuestList()->Items();
+    const auto isArriving = [](const Ref<UIQuestItem>& row) {
+        return row && row->State() == UIQuestPanelItemState::Opening;
+    };
+    if (rows.empty() || std::ranges::any_of(rows, isArriving))
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
             AddPiece(pieces, *widget, placement);
     return pieces;
