@@ -21,10 +21,13 @@
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <random>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -64,6 +67,9 @@ protected:
         }
         m_Server.Release();
         ExpectCalm();
+        std::cout << fmt::format("{} taps in {} frames ({:.0f} per 20,000), {} swallowed; {} targets reached\n", m_Taps,
+                                 FramesPlayed(), 20'000.0 * m_Taps / FramesPlayed(), m_SwallowedTaps,
+                                 m_TargetsReached.size());
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
     }
@@ -116,9 +122,20 @@ private:
         if (targets.empty())
             return;
         const auto [point, collider] = targets[Roll(0, CountOf(targets) - 1)];
-        Note(fmt::format("tap {} x {}", times, collider->GetSceneObject().Path()));
+        const std::string path = collider->GetSceneObject().Path();
+        Note(fmt::format("tap {} x {}", times, path));
         while (times-- > 0)
-            Tap(point);
+        {
+            Press(point);
+            ++m_Taps;
+            if (UICamera::TookPress(UIPointer::kMouse))
+                m_TargetsReached.insert(path);
+            // Only the second of a quick double tap may be lost, and only when something came or went.
+            m_SwallowedInARow = UICamera::SwallowedPress(UIPointer::kMouse) ? m_SwallowedInARow + 1 : 0;
+            m_SwallowedTaps += m_SwallowedInARow > 0;
+            EXPECT_LT(m_SwallowedInARow, 10) << "Taps reach nothing" << History();
+            Release();
+        }
     }
 
     /// Garbles the next answers, and now and then keeps one command waiting until the server next fails.
@@ -222,6 +239,10 @@ private:
     std::deque<std::string> m_History;
     int m_FramesOfEarlierRuns = 0;
     std::size_t m_ObjectsWhenFirstCalm = 0;
+    int m_Taps = 0;
+    int m_SwallowedTaps = 0;
+    int m_SwallowedInARow = 0;
+    std::set<std::string> m_TargetsReached;
 };
 } // namespace
 
