@@ -44,7 +44,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 namespace
 {
@@ -158,12 +160,17 @@ void MapFrameDrawn(benchmark::State& state)
         window.Present(false);
     };
     frame();
+    // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what the tour shows at a few frames, to compare two trees.
+    const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
     std::vector<double> times;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
         frame();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (const auto shown = times.size(); captures && (shown % 25 == 0 || (shown < 40 && shown % 4 == 0)))
+            std::ofstream(fmt::format("{}/{}-{:03}.png", captures, state.range(0), shown), std::ios::binary)
+                << TestHost::Capture().EncodePng();
     }
     std::ranges::sort(times);
     state.counters["p50_ms"] = times[times.size() / 2];
