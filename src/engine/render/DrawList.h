@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -58,13 +57,6 @@ struct DrawCall
     DrawState state;
     /// Some of the triangles show texture 0 at less than half its size, and need its smaller copies.
     bool minified = false;
-    /// Where texture 0 is shrunk least, how many of its texels a pixel of the target spans along x or along y,
-    /// whichever is more, or a little less than that by the rounding of floats; 0 where that is below `kHalfSize`,
-    /// where the builder cannot tell, or where the picture is kept whole anyway (`Texture::MayDropFullSize`). From
-    /// this the device knows whether the call samples the picture's full size at all.
-    float leastShrink = std::numeric_limits<float>::infinity();
-    /// Below half the picture's size, with a margin for the rounding of the texels per pixel.
-    static constexpr float kHalfSize = 2.04f;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

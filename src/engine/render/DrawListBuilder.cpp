@@ -87,23 +87,8 @@ void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture, c
     const std::uint32_t index = CallFor(shading.state, area);
     DrawCall& call = m_List.calls[m_List.passes.back().firstCall + index];
     call.indexCount += static_cast<std::uint32_t>(item.mesh->Indices().size());
-    if (mainTexture && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
-    {
-        const Vec2 texels = mainTexture->Size() * uvArea.Size();
-        if (!call.minified)
-            call.minified = IsMinified(*item.mesh, toViewport, texels);
-        if (call.leastShrink > 0)
-        {
-            const Vec2 halfViewport = Vec2(m_View.viewport.width, m_View.viewport.height) / 2.0f;
-            const float shrink =
-                mainTexture->MayDropFullSize()
-                    ? item.mesh->LeastShrink({toViewport.xAxis * halfViewport, toViewport.yAxis * halfViewport}, texels)
-                    : 0;
-            call.leastShrink = shrink >= DrawCall::kHalfSize ? std::min(call.leastShrink, shrink) : 0;
-        }
-    }
-    else
-        call.leastShrink = 0;
+    if (mainTexture && !call.minified && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
+        call.minified = IsMinified(*item.mesh, toViewport, mainTexture->Size() * uvArea.Size());
     m_Pieces.push_back({item.mesh, static_cast<std::uint32_t>(m_List.vertices.size()), index, area});
     AddVertices(item, toViewport, shading, uvArea);
 }

@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
-
-namespace
-{
-float LargestEntry(const glm::mat2& matrix)
-{
-    return std::max(std::max(std::abs(matrix[0][0]), std::abs(matrix[0][1])),
-                    std::max(std::abs(matrix[1][0]), std::abs(matrix[1][1])));
-}
-} // namespace
 
 void Mesh::Clear()
 {
@@ -86,46 +76,4 @@ const Mesh::Measures& Mesh::Measured() const
             m_Measures.uvPerUnit = glm::max(m_Measures.uvPerUnit, glm::abs(to.uv - from.uv) / length);
     }
     return m_Measures;
-}
-
-const std::optional<glm::mat2>& Mesh::UvGradient() const
-{
-    Measured();
-    if (std::exchange(m_Measures.gradientValid, true))
-        return m_Measures.uvGradient;
-    std::optional<glm::mat2>& found = m_Measures.uvGradient;
-    for (std::size_t i = 0; i + 2 < m_Indices.size(); i += 3)
-    {
-        const Vertex& a = m_Vertices[m_Indices[i]];
-        const Vertex& b = m_Vertices[m_Indices[i + 1]];
-        const Vertex& c = m_Vertices[m_Indices[i + 2]];
-        const glm::mat2 edges(b.position - a.position, c.position - a.position);
-        if (std::abs(glm::determinant(edges)) <= 1e-6f * glm::dot(edges[0], edges[0]))
-            continue;
-        const glm::mat2 gradient = glm::mat2(b.uv - a.uv, c.uv - a.uv) * glm::inverse(edges);
-        if (!found)
-            found = gradient;
-        else if (LargestEntry(gradient - *found) > 1e-4f * LargestEntry(gradient))
-        {
-            found.reset();
-            break;
-        }
-    }
-    return found;
-}
-
-float Mesh::LeastShrink(const glm::mat2& toPixels, Vec2 texels) const
-{
-    const std::optional<glm::mat2>& gradient = UvGradient();
-    Measures& measures = m_Measures;
-    if (measures.shrinkToPixels == toPixels && measures.shrinkTexels == texels)
-        return measures.shrink;
-    const float area = std::abs(glm::determinant(toPixels));
-    // Texels per pixel each way, times the area.
-    const glm::mat2 perPixel = glm::mat2(texels.x, 0, 0, texels.y) * gradient.value_or(glm::mat2(0)) *
-                               glm::mat2(toPixels[1][1], -toPixels[0][1], -toPixels[1][0], toPixels[0][0]);
-    measures.shrinkToPixels = toPixels;
-    measures.shrinkTexels = texels;
-    measures.shrink = area > 0 ? LargestEntry(perPixel) / area : 0;
-    return measures.shrink;
 }

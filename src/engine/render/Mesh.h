@@ -3,7 +3,6 @@
 #include "base/Vectors.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,28 +39,13 @@ public:
     [[nodiscard]] const Rect& Bounds() const { return Measured().bounds; }
     /// The steepest change of u and of v per unit of length, which tells how far a texture is shrunk on screen.
     [[nodiscard]] Vec2 UvPerUnit() const { return Measured().uvPerUnit; }
-    /// How u and v change with x and y, (du/dx, dv/dx) and (du/dy, dv/dy), where every triangle maps the texture
-    /// alike, as a picture's quads do; none where they differ or the mesh has no triangle of any area. Worked out
-    /// when first asked for.
-    [[nodiscard]] const std::optional<glm::mat2>& UvGradient() const;
-    /// Drawn with `toPixels`, from the mesh's space to the target's pixels, how many texels of a texture of `texels`
-    /// a pixel spans where the mesh shrinks it least: the largest entry of the texels' change per pixel, no more than
-    /// GL's measure of it; 0 without a gradient. Remembered for the last `toPixels`, which a still picture keeps while
-    /// the camera pans.
-    [[nodiscard]] float LeastShrink(const glm::mat2& toPixels, Vec2 texels) const;
 
 private:
     struct Measures
     {
         Rect bounds{};
         Vec2 uvPerUnit{0, 0};
-        std::optional<glm::mat2> uvGradient;
         bool valid = false;
-        bool gradientValid = false;
-        /// The last `LeastShrink` and what it was asked with.
-        glm::mat2 shrinkToPixels{0};
-        Vec2 shrinkTexels{0, 0};
-        float shrink = 0;
     };
 
     const Measures& Measured() const;

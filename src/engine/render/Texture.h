@@ -77,15 +77,6 @@ public:
     /// Rows from the top; empty unless the texture has one channel.
     [[nodiscard]] const std::vector<std::uint8_t>& Coverage() const { return m_Coverage; }
     [[nodiscard]] virtual bool IsRenderTarget() const { return false; }
-    /// Whether the device may keep only the smaller copies while every frame draws the texture small: a large picture
-    /// of even sides that it can decode again, since it is neither drawn into nor changed in memory.
-    [[nodiscard]] bool MayDropFullSize() const
-    {
-        // Below this, the memory is not worth decoding the file again for.
-        constexpr int kLeastPixels = 512 * 512;
-        return Width() * Height() >= kLeastPixels && Width() % 2 == 0 && Height() % 2 == 0 && m_Pixels.IsEmpty() &&
-               m_Coverage.empty() && !IsRenderTarget();
-    }
     /// How many sizes of the picture the texture holds: its own, then each half the last. With one, the device makes
     /// the smaller copies when the texture is first drawn small after a change; with more, they are kept as it is
     /// drawn into (`RenderTexture`).

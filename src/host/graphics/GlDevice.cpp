@@ -99,8 +99,6 @@ void GlDevice::ClearWindow()
 
 void GlDevice::Draw(const DrawList& list)
 {
-    ++m_Lists;
-    NoteUses(list);
     Stream(GL_ARRAY_BUFFER, list.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawPass& pass : list.passes)
@@ -114,55 +112,6 @@ void GlDevice::Draw(const DrawList& list)
         if (pass.target && pass.target->Levels() > 1)
             GlTexture::Bind(*pass.target, m_Context).UpdateLevels(pass.viewport);
     }
-    bool letGo = false;
-    for (const auto& [texture, fullSize] : m_Uses)
-        if (!fullSize && static_cast<GlTexture&>(*texture->OnDevice().copy).DrawnOnlySmall(*texture, m_Lists))
-            letGo = true;
-    // Software GL frees a deleted texture only once it has drawn every frame that sampled it, which it may leave
-    // for a dozen frames more. Writing into a texture that those frames used made it catch up in most runs,
-    // though not always under a heavy load.
-    if (letGo)
-    {
-        constexpr Color32 kWhite;
-        glBindTexture(GL_TEXTURE_2D, m_White);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &kWhite);
-    }
-}
-
-void GlDevice::NoteUses(const DrawList& list)
-{
-    m_Uses.clear();
-    const auto note = [&](Texture* texture, bool fullSize) {
-        const auto found = std::ranges::find(m_Uses, texture, &std::pair<Texture*, bool>::first);
-        if (found == m_Uses.end())
-            m_Uses.emplace_back(texture, fullSize);
-        else
-            found->second = found->second || fullSize;
-    };
-    // A screen larger than the game's shows its pictures larger.
-    const float toWindow =
-        m_ScreenArea.IsEmpty()
-            ? 1.0f
-            : std::max(static_cast<float>(m_ScreenArea.width) / static_cast<float>(Screen::Width()),
-                       static_cast<float>(m_ScreenArea.height) / static_cast<float>(Screen::Height()));
-    for (const DrawPass& pass : list.passes)
-    {
-        if (pass.target)
-            note(pass.target, true);
-        if (pass.picture)
-            note(pass.picture, true);
-        const float scale = pass.target ? 1.0f : toWindow;
-        for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
-            for (std::size_t unit = 0; unit < call.state.textures.size(); ++unit)
-                if (Texture* texture = call.state.textures[unit])
-                    note(texture, unit != 0 || !call.minified || call.leastShrink < DrawCall::kHalfSize * scale);
-    }
-}
-
-bool GlDevice::NeedsFullSize(const Texture* texture) const
-{
-    const auto found = std::ranges::find(m_Uses, texture, &std::pair<Texture*, bool>::first);
-    return found == m_Uses.end() || found->second;
 }
 
 void GlDevice::BeginPass(const DrawPass& pass)
@@ -206,7 +155,7 @@ void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, bool mini
     glBindSampler(unit, m_Samplers[repeat][minified && texture]);
     if (!texture)
         return glBindTexture(GL_TEXTURE_2D, m_White);
-    GlTexture& copy = GlTexture::Bind(*texture, m_Context, NeedsFullSize(texture));
+    GlTexture& copy = GlTexture::Bind(*texture, m_Context);
     if (minified)
         copy.EnsureMipmaps();
 }

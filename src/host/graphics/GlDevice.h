@@ -5,9 +5,6 @@
 #include "host/graphics/GlTexture.h"
 
 #include <array>
-#include <cstdint>
-#include <utility>
-#include <vector>
 
 /// Draws lists with OpenGL ES 3. The context must be current for as long as the device lives.
 class GlDevice final : public GraphicsDevice
@@ -28,9 +25,6 @@ private:
     void BeginPass(const DrawPass& pass);
     void DrawOne(const DrawPass& pass, const DrawCall& call);
     void BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified);
-    /// Notes the textures that the list draws, and whether any call samples their full size.
-    void NoteUses(const DrawList& list);
-    [[nodiscard]] bool NeedsFullSize(const Texture* texture) const;
     [[nodiscard]] IntRect OnTarget(const DrawPass& pass, const IntRect& area) const;
 
     GlTexture::ContextToken m_Context = std::make_shared<bool>();
@@ -39,7 +33,4 @@ private:
     GLuint m_White = 0;
     /// By [repeat][minified].
     std::array<std::array<GLuint, 2>, 2> m_Samplers{};
-    /// Those of the list being drawn, with whether their full size is sampled.
-    std::vector<std::pair<Texture*, bool>> m_Uses;
-    std::uint64_t m_Lists = 0;
 };

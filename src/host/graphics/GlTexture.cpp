@@ -1,8 +1,6 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <span>
 #include <vector>
 
@@ -10,9 +8,6 @@ namespace
 {
 /// Rows are converted a band at a time, which spares a second copy of a large picture.
 constexpr int kBandRows = 64;
-/// A picture drawn only small for this many frames in a row lets its full size go: early in a zoom out, before the
-/// ground that it brings into view has come, but not for a frame or two that merely pass through small sizes.
-constexpr std::uint64_t kSmallFramesBeforeDropping = 8;
 
 Color32 Premultiplied(Color32 pixel)
 {
@@ -39,12 +34,6 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
         UploadCoverage(texture, 0, texture.Height());
         return;
     }
-    else if (texture.MayDropFullSize())
-    {
-        // Room for the smaller copies from the start. Made later, they would take new storage, and software GL would
-        // keep the old for a dozen frames more, beside the new.
-        glTexStorage2D(GL_TEXTURE_2D, LevelsFor(m_Size), GL_RGBA8, m_Size.x, m_Size.y);
-    }
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (!texture.IsRenderTarget())
@@ -69,19 +58,10 @@ GlTexture::~GlTexture()
     glDeleteTextures(1, &m_Name);
 }
 
-GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool fullSize)
+GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
 {
     Texture::DeviceState& state = texture.OnDevice();
     auto* copy = static_cast<GlTexture*>(state.copy.get());
-    if (copy && fullSize)
-    {
-        copy->m_SmallSince = 0;
-        if (copy->m_FullSizeDropped)
-        {
-            state.copy.reset();
-            copy = nullptr;
-        }
-    }
     if (copy)
     {
         glBindTexture(GL_TEXTURE_2D, copy->m_Name);
@@ -158,46 +138,6 @@ void GlTexture::UpdateLevels(IntRect area)
                           low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         area = {low.x, low.y, high.x - low.x, high.y - low.y};
     }
-}
-
-bool GlTexture::DrawnOnlySmall(const Texture& texture, std::uint64_t frame)
-{
-    if (!m_HasMipmaps || m_FullSizeDropped || !texture.MayDropFullSize())
-        return false;
-    if (m_SmallSince == 0)
-        m_SmallSince = frame;
-    if (frame - m_SmallSince < kSmallFramesBeforeDropping)
-        return false;
-
-    // Each smaller copy moves one place up, pixel for pixel.
-    const glm::ivec2 half = m_Size / 2;
-    GLuint smaller = 0;
-    glGenTextures(1, &smaller);
-    glBindTexture(GL_TEXTURE_2D, smaller);
-    glTexStorage2D(GL_TEXTURE_2D, LevelsFor(half), GL_RGBA8, half.x, half.y);
-    std::array<GLuint, 2> framebuffers{};
-    glGenFramebuffers(2, framebuffers.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-    glDisable(GL_SCISSOR_TEST);
-    for (int level = 0; level < LevelsFor(half); ++level)
-    {
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, level + 1);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller, level);
-        const glm::ivec2 pixels = glm::max(half >> level, 1);
-        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glDeleteFramebuffers(2, framebuffers.data());
-    glDeleteTextures(1, &m_Name);
-    m_Name = smaller;
-    m_Size = half;
-    m_FullSizeDropped = true;
-    return true;
-}
-
-int GlTexture::LevelsFor(glm::ivec2 size)
-{
-    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
 }
 
 void GlTexture::Upload(const Image& image, int firstRow, int endRow)

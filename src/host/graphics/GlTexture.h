@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,12 +19,8 @@ public:
     GlTexture(Texture& texture, const ContextToken& context);
     ~GlTexture() override;
 
-    /// The texture's copy, brought up to date and bound to the active unit. With `fullSize`, a copy that kept only
-    /// its smaller ones is made anew from the picture.
-    static GlTexture& Bind(Texture& texture, const ContextToken& context, bool fullSize = true);
-
-    /// The size of its largest copy: half the texture's once it has let its full size go.
-    [[nodiscard]] glm::ivec2 Size() const { return m_Size; }
+    /// The texture's copy, brought up to date and bound to the active unit.
+    static GlTexture& Bind(Texture& texture, const ContextToken& context);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
     /// A texture that keeps its own levels has them already.
@@ -38,19 +33,12 @@ public:
     /// For a texture that keeps its own levels: makes each smaller copy of an area, in pixels of the full size, from
     /// the next larger one, as the device would for the whole texture.
     void UpdateLevels(IntRect area);
-    /// Notes a frame that drew the texture only from its smaller copies. After enough of them in a row, a picture
-    /// from a file keeps only those, the largest of them now its own size, and lets its full size go: three quarters
-    /// of its memory. Drawn as small, it looks the same, since GL takes the same copy at the same place. True when
-    /// it let go.
-    bool DrawnOnlySmall(const Texture& texture, std::uint64_t frame);
 
 private:
     void Upload(const Image& image, int firstRow, int endRow);
     void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
     GLuint FramebufferOf(int level);
-    /// The number of levels down to a pixel.
-    static int LevelsFor(glm::ivec2 size);
 
     std::weak_ptr<void> m_Context;
     GLuint m_Name = 0;
@@ -58,7 +46,4 @@ private:
     /// By level.
     std::vector<GLuint> m_Framebuffers;
     bool m_HasMipmaps = false;
-    bool m_FullSizeDropped = false;
-    /// The first of the frames in a row that drew it only small, or 0.
-    std::uint64_t m_SmallSince = 0;
 };

@@ -6,7 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePages.h"
-#include "host/graphics/GlTexture.h"
 #include "support/EngineTest.h"
 
 using namespace Colors;
@@ -296,50 +295,6 @@ TEST_F(RenderingTest, APictureThatAsksForFewerSmallerCopiesHasAPageOfItsOwnAndLo
         for (int x = 0; x < alone.Width(); ++x)
             worst = std::max(worst, std::abs(alone.At(x, y).g - shared.At(x, y).g));
     EXPECT_LE(worst, 2);
-}
-
-TEST_F(RenderingTest, APictureDrawnOnlyBelowHalfItsSizeLetsItsFullSizeGoAndLooksTheSame)
-{
-    // Noise, so that any other copy of the picture, or any other place in one, shows.
-    Image noise(512, 512);
-    for (int y = 0; y < noise.Height(); ++y)
-        for (int x = 0; x < noise.Width(); ++x)
-            noise.At(x, y) = Color32(static_cast<std::uint8_t>(Random::Range(0, 256)),
-                                     static_cast<std::uint8_t>(Random::Range(0, 256)), 255, 255);
-    const std::string file = noise.EncodePng();
-    const auto onDevice = [](const Ptr<Texture>& texture) {
-        return static_cast<GlTexture&>(*texture->OnDevice().copy).Size().x;
-    };
-    const auto drawnAWhile = [] {
-        for (int frame = 0; frame < 40; ++frame)
-            std::ignore = Capture();
-        return Capture();
-    };
-
-    // Turned, shrunk to a fifth: the half-sized copy and those below it are all that is drawn.
-    const Ptr<Texture> picture = Texture::FromFile(file);
-    const Ref<MeshRenderer> quad = AddQuad({-50, -50, 100, 100}, Make<Material>(Shader::Opaque, picture));
-    quad->GetSceneObject().SetPosition({50, 50, 0});
-    quad->GetSceneObject().SetRotation(30);
-    const Image small = Capture();
-    EXPECT_EQ(onDevice(picture), 512);
-    EXPECT_EQ(drawnAWhile().EncodePng(), small.EncodePng());
-    EXPECT_EQ(onDevice(picture), 256);
-
-    // Drawn at full size again, it is read again, and looks as a picture that never let go.
-    m_Camera->SetOrthographicSize(8);
-    const Image large = Capture();
-    EXPECT_EQ(onDevice(picture), 512);
-    quad->SetMaterial(Make<Material>(Shader::Opaque, Texture::FromFile(file)));
-    EXPECT_EQ(Capture().EncodePng(), large.EncodePng());
-
-    // Shrunk where one quad shows it, but not where another does, it keeps its full size.
-    m_Camera->SetOrthographicSize(50);
-    quad->SetMaterial(Make<Material>(Shader::Opaque, picture));
-    const Ref<MeshRenderer> close = AddQuad({}, Make<Material>(Shader::Opaque, picture), -1);
-    close->GetMesh().AddQuad({0, 0, 30, 30}, {0, 0, 0.05f, 0.05f});
-    std::ignore = drawnAWhile();
-    EXPECT_EQ(onDevice(picture), 512);
 }
 
 TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)
