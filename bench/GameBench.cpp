@@ -237,6 +237,7 @@ std::vector<WindowCase> WindowCases()
     using namespace RunningContracts;
     return {
         {"UISettingsWindow"},
+        {"UIContractsWindow"},
         {"UIRestoreProfileWindow"},
         {"UILabInfoWindow"},
         {"UIAirRepairWindow"},
