@@ -417,19 +417,17 @@ void MineMapSprite::HandleTapWhileWorking()
     if (working.empty())
         RouteManager::Instance()->ActivateSelectionMode(
             OfferableRoutes({RouteState::WaitingForBuilding, RouteState::Building, RouteState::Upgrading}));
-    else if (!m_Mine->IsEmpty() && !std::ranges::all_of(working, &RouteLogic::Occupied))
+    // A mine with a free route opens its own window, and so does one where the time of each haul is up and only the
+    // trains are on the way back, which nothing can hurry: the window is what a guide pointing at the mine leads to,
+    // and it tells that the line is busy. An exhausted mine offers its recovery instead.
+    else if (!m_Mine->IsEmpty() && (running.empty() || !std::ranges::all_of(working, &RouteLogic::Occupied)))
         windows.OpenWindow("UIMineWindow", m_Mine, true);
     else if (running.size() == 1)
         windows.OpenWindow("UIRapidContractWindow", running.front(), true);
     else if (running.size() > 1)
         windows.OpenWindow("UIRapidMultiContractWindow", running, true);
-    // The time of each haul is up and its train is on the way back, which nothing can hurry. The mine's own window is
-    // what a guide pointing at the mine leads to, and it tells that the line is busy; an exhausted mine offers its
-    // recovery instead.
-    else if (m_Mine->IsEmpty())
-        windows.OpenWindow("UIMineRecoverWindow", m_Mine);
     else
-        windows.OpenWindow("UIMineWindow", m_Mine, true);
+        windows.OpenWindow("UIMineRecoverWindow", m_Mine);
 }
 
 void MineMapSprite::OnHover(bool hover)
