@@ -13,6 +13,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/guide/Guide.h"
@@ -217,4 +218,33 @@ TEST_F(GuidedTaps, TheGuidePointsAtASpeedUpOnlyIfThePlayerCanPayForIt)
         EXPECT_EQ(haul->State(), ContractState::Executing);
         CloseWindows();
     }
+}
+
+// A mine's shield shows its haul waiting to be collected under the guide's arrow: the tap that the arrow asks for takes
+// the haul in first, and the guide then still leads on into the mine and to its Start.
+TEST_F(GuidedTaps, AMinesWaitingHaulUnderTheGuideIsCollectedAndTheGuideGoesOnToItsStart)
+{
+    using namespace RunningContracts;
+    const Ref<MineLogic> mine = MineManager::Instance()->GetMine(kLumberCamp);
+    const Ref<RouteLogic> line = mine->IncomingRoutes().front();
+    const Ptr<Contract> haul = FinishedHaul(*this, kLumberCamp);
+    Frames(2);
+    CloseWindows();
+
+    AskForTheGuide(kTimber);
+    ASSERT_TRUE(GuideMark()) << "the guide marks nothing";
+    const Ref<MapShield> waiting = mine->GetComponent<MineMapSprite>()->Shield();
+    ASSERT_EQ(waiting->State(), ShieldState::NeedClick);
+    Tap(waiting->GetSceneObject());
+    EXPECT_EQ(haul->State(), ContractState::Closed) << "the tap does not take the haul in";
+    RunFor(4.5f);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("GuidedTaps-mine-after-its-haul");
+
+    const auto started = [&] {
+        const Ref<Contract> next = ContractManager::Instance()->GetContract(line->Id());
+        return next && next != haul && next->State() == ContractState::Executing;
+    };
+    const std::vector<std::string> screens = FollowTheGuide(started);
+    EXPECT_TRUE(started()) << "the guide stops after the haul: " << testing::PrintToString(screens);
 }

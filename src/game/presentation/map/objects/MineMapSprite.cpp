@@ -19,6 +19,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineView.h"
 #include "game/presentation/pictures/ImageManager.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
@@ -371,19 +372,23 @@ void MineMapSprite::OnClick()
 {
     if (!m_Mine || !m_Mine->IsOpened() || RouteManager::Instance()->SelectionModeActive())
         return;
-    HandleTap();
-    if (m_GuideObject)
+    const bool guided = m_GuideObject && m_GuideObject->Shield();
+    const Ref<Contract> completed = CompletedContract();
+    const bool collected = completed && MapLook::CollectReward(*completed, *this);
+    if (collected)
+        GameManager::Instance()->RefreshMapObjects();
+    else if (!completed)
+        HandleTap();
+    // The guide's arrow stands on the shield, so the tap that it asks for may take a waiting haul first; it then marks
+    // the mine again for the tap that goes in.
+    if (collected && guided)
+        ActionQueue::RestartCurrentStep();
+    else if (m_GuideObject)
         m_GuideObject->HideGuide();
 }
 
 void MineMapSprite::HandleTap()
 {
-    if (const auto completed = CompletedContract())
-    {
-        if (MapLook::CollectReward(*completed, *this))
-            GameManager::Instance()->RefreshMapObjects();
-        return;
-    }
     WindowsManager& windows = *WindowsManager::Instance();
     switch (m_Mine->State())
     {

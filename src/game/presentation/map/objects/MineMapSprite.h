@@ -95,6 +95,7 @@ private:
     void UpdateStoragePanelPosition();
     void UpdateForest();
 
+    /// What a tap does while no haul waits to be collected.
     void HandleTap();
     void HandleTapWhileWorking();
     void OfferFirstRoutes();
