@@ -111,8 +111,11 @@ void Texture::SetCoverage(int x, int y, int width, std::span<const std::uint8_t>
     const int from = std::max(0, -x);
     const int to = std::min(width, Width() - x);
     for (int row = std::max(0, -y); row < std::min(height, Height() - y) && from < to; ++row)
-        std::copy(values.begin() + row * width + from, values.begin() + row * width + to,
+    {
+        const auto source = values.begin() + static_cast<std::ptrdiff_t>(row) * width;
+        std::copy(source + from, source + to,
                   m_Coverage.begin() + (static_cast<std::ptrdiff_t>(y + row) * Width() + x + from));
+    }
     MarkStale(y, height);
 }
 
