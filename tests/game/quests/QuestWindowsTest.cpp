@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/picking/BoxCollider.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/messages/DialogMessage.h"
@@ -19,6 +20,7 @@
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 using testing::ElementsAre, testing::HasSubstr;
 
@@ -72,6 +74,10 @@ TEST_P(LayoutTest, UIQuestWindowOfManyRewards)
                           {.m_ItemId = RunningContracts::kStone, .m_Amount = 40}};
     OpenWindow("UIQuestWindow", QuestOf(kViaduct), true);
     CheckLayout();
+    // The arrows stand beside the strip of tiles, not over its ends.
+    const Rect strip = Part("Rewards/StripDrag").GetComponent<BoxCollider>()->WorldBounds().ToRect();
+    for (const char* arrow : {"Rewards/ScrollLeft", "Rewards/ScrollRight"})
+        EXPECT_FALSE(AbsoluteWidgetBounds(Part(arrow)).ToRect().Overlaps(strip)) << arrow;
     CloseWindows();
     std::tie(item.m_RewardRealMoney, item.m_RewardReputation, item.m_RewardItems) = kept;
 }
