@@ -238,6 +238,19 @@ TEST_F(ShippedCatalogue, MinesOfferFourRisingContractsForTheirResource)
     }
 }
 
+// The map's shield and the build window say what a map works produces; its first order has to make just that.
+TEST_F(ShippedCatalogue, MapWorksShowWhatTheirFirstOrderMakes)
+{
+    for (const MapQuarterItem* works : All<MapQuarterItem>())
+    {
+        SCOPED_TRACE(works->m_itemId);
+        const auto* first = FindItem<ContractItem>(works->m_contracts.empty() ? 0 : works->m_contracts.front());
+        if (works->m_resourceItemId == 0 || !first)
+            continue;
+        EXPECT_THAT(IdsOf(first->m_rewardItems), testing::Contains(works->m_resourceItemId)) << works->Name();
+    }
+}
+
 // A window offers an owner's contracts for one kind of transport side by side, and tells them apart by name.
 TEST_F(ShippedCatalogue, EveryOwnerNamesEachOfItsContractsOnItsOwn)
 {
