@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "base/Text.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "game/common/ids/CrateIds.h"
@@ -249,6 +250,14 @@ TEST_F(ShippedCatalogue, MapWorksShowWhatTheirFirstOrderMakes)
             continue;
         EXPECT_THAT(IdsOf(first->m_rewardItems), testing::Contains(works->m_resourceItemId)) << works->Name();
     }
+}
+
+// The Contracts button sends a player who has none to build the quarter that shows every contract, by its name.
+TEST_F(ShippedCatalogue, TheContractsButtonAsksForTheQuarterByItsName)
+{
+    const QuarterItem& tower = *FindBy(All<QuarterItem>(), &QuarterItem::m_type, QuarterType::ControlCenter);
+    EXPECT_THAT(Text::ToLower(LocMan::GetStr("require_control_center")),
+                testing::HasSubstr(Text::ToLower(tower.Name())));
 }
 
 // A window offers an owner's contracts for one kind of transport side by side, and tells them apart by name.
