@@ -14,6 +14,7 @@
 #include "game/gui/effects/UIFakeWindow.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/effects/Blur.h"
@@ -236,6 +237,27 @@ TEST_F(Windows, ARejectedRequestIsDroppedAndDelaysTheRestByATick)
     Manager().OpenWindow("B");
     Manager().OpenWindow("C");
     EXPECT_THAT(OpenWindows(), ElementsAre("A", "A", "C"));
+}
+
+// A window whose subject comes later has no layout yet, and whoever asks for it may ask again and again.
+TEST_F(Windows, AWindowWithoutALayoutOpensNothingAndIsLoggedOnce)
+{
+    int told = 0;
+    Log::Written().Add(&Game(), [&](const LogEntry& entry) {
+        told += entry.message.find("LaterWindow") != std::string::npos ? 1 : 0;
+    });
+    EXPECT_FALSE(WindowsStack::HasLayout("LaterWindow"));
+    EXPECT_TRUE(WindowsStack::HasLayout("A"));
+    for (int asked = 0; asked < 3; ++asked)
+    {
+        Manager().EnqueueWindow("LaterWindow");
+        Manager().OpenWindow("LaterWindow");
+        Frames(2);
+    }
+    OpenWindow("A");
+    EXPECT_THAT(OpenWindows(), ElementsAre("A"));
+    EXPECT_EQ(told, 1);
+    Log::Written().RemoveAll(&Game());
 }
 
 TEST_F(Windows, AnnouncementsWaitForAClearScreenAndComeOneAtATime)

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Ranges.h"
+#include "base/Statics.h"
 #include "engine/render/Camera.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
@@ -10,9 +11,25 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/top/UITopHud.h"
 
+#include <set>
+
 namespace
 {
 constexpr float kBaseLayer = 10;
+
+/// The names that were asked for although they have no layout, as a window that comes later has none yet.
+struct MissingLayouts
+{
+    std::set<std::string, std::less<>> names;
+};
+
+Ptr<UIBaseWindow> LoadLayout(const std::string& name)
+{
+    Ptr<UIBaseWindow> layout;
+    if (RunOptions::Container().HideHud.GetValue())
+        layout = DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/LowRes/" + name);
+    return layout ? layout : DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/" + name);
+}
 
 /// A large window reaches down over the lower HUD, which would peek out round its buttons and under its edge.
 bool CoversBottomHud(const UIBaseWindow& window)
@@ -37,16 +54,19 @@ Ref<UIBaseWindow> WindowsStack::GetTopOpenedWindow() const
     return FindFirst(std::views::reverse(m_Windows), &UIBaseWindow::IsOpen);
 }
 
+bool WindowsStack::HasLayout(const std::string& name)
+{
+    return LoadLayout(name) != nullptr;
+}
+
 Ref<UIBaseWindow> WindowsStack::CreateWindowInstance(const std::string& name) const
 {
-    Ptr<UIBaseWindow> layout;
-    if (RunOptions::Container().HideHud.GetValue())
-        layout = DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/LowRes/" + name);
-    if (!layout)
-        layout = DynamicContentProvider::Load<UIBaseWindow>("Prefabs/GUI/Windows/" + name);
+    const Ptr<UIBaseWindow> layout = LoadLayout(name);
     if (!layout)
     {
-        Log::Warning("There is no window layout named {}", name);
+        // Once a game: the request may come again and again.
+        if (Static<MissingLayouts>().names.insert(name).second)
+            Log::Warning("There is no window layout named {}", name);
         return nullptr;
     }
     const Ref<UIBaseWindow> window = Instantiate(layout, m_Container);

@@ -20,7 +20,9 @@ public:
     [[nodiscard]] Ref<UIBaseWindow> GetTopWindow() const;
     [[nodiscard]] Ref<UIBaseWindow> GetTopOpenedWindow() const;
 
-    /// `clearScreen` starts a new screen. A name without a layout opens nothing.
+    /// A window of a later subject may have none yet.
+    [[nodiscard]] static bool HasLayout(const std::string& name);
+    /// `clearScreen` starts a new screen. A name without a layout opens nothing, and is logged once a game.
     void OpenWindow(const std::string& name, Any context, bool clearScreen);
     void Invalidate() { m_RefreshFlag = true; }
     /// After a change: destroys the closed windows, and sets cameras, focus, HUD and blur by the rest.
