@@ -9,6 +9,7 @@
 #include "game/economy/Tools.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/gui/windows/WindowsStack.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/shop/UIDailyRewardWindowContext.h"
 
@@ -21,11 +22,12 @@ namespace
 constexpr const char* kAcceptedRewardsKey = "accepted_rewards";
 constexpr const char* kDailyRewardWindow = "UIDailyRewardWindow";
 
-/// The window gives the bonus and accepts it. Until then every answer brings it again.
+/// The window gives the bonus and accepts it. Until then every answer brings it again, but for a game that has no such
+/// window.
 void OfferDailyBonus(const Ptr<ServerPendingRewardDailyBonus>& bonus)
 {
     WindowsManager& windows = *WindowsManager::Instance();
-    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow))
+    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow) && WindowsStack::HasLayout(kDailyRewardWindow))
         windows.EnqueueWindow(kDailyRewardWindow, UIDailyRewardWindowContext{bonus});
 }
 } // namespace
