@@ -432,10 +432,23 @@ private:
 
 TEST_P(FirstTutorial, ANewPlayerIsTakenThroughItByTapsOnItsCatchersAlone)
 {
+    // The tutorial closes the quests that it completes with the quest column hidden, so their rewards would come in
+    // unannounced, as if from the haul on the screen.
+    std::vector<std::string> unannounced;
+    const auto watch = [&](std::string_view what) {
+        return [&, what](int amount) {
+            if (PhaseName() == "PhaseCloseCompletedQuests")
+                unannounced.push_back(fmt::format("{} {}", amount, what));
+        };
+    };
+    Player().OnSilverChange.Add(&Game(), watch("silver"));
+    Player().OnGoldChange.Add(&Game(), watch("gold"));
+
     ReadTheOpening();
     AwaitTheTutorial();
     FollowTheTutorial();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_THAT(unannounced, testing::IsEmpty());
 
     EXPECT_THAT(ReportedSteps(), ElementsAreArray(kAllSteps)) << "a step failed, or one was not reported";
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
