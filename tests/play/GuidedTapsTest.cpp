@@ -6,10 +6,13 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/content/LocMan.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/rewards/UILevelUpWindow.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -247,4 +250,20 @@ TEST_F(GuidedTaps, AMinesWaitingHaulUnderTheGuideIsCollectedAndTheGuideGoesOnToI
     };
     const std::vector<std::string> screens = FollowTheGuide(started);
     EXPECT_TRUE(started()) << "the guide stops after the haul: " << testing::PrintToString(screens);
+}
+
+// A new level that comes in while a window is open waits for the screen to clear. A guide that closes every window
+// to lead the way, as the finding of an item does, leaves it waiting, and the level is announced all the same.
+TEST_F(GuidedTaps, ANewLevelWaitingBehindAWindowOutlastsAGuideThatClosesEveryWindow)
+{
+    using namespace RunningContracts;
+    OpenWindow("UISettingsWindow");
+    const PlayerLevelData& next = *Player().FindPlayerLevelDataForLevel(Player().PlayerLevel() + 1);
+    Player().AddExperience(next.m_experience - Player().Experience());
+    RunFor(1);
+    ASSERT_THAT(OpenWindows(), ElementsAre("UISettingsWindow"));
+
+    Guide::FindItem(kStone, {});
+    EXPECT_THAT(OpenWindows(), ElementsAre("UILevelUpWindow"));
+    EXPECT_EQ(TextOf("Level"), std::to_string(next.m_level));
 }

@@ -151,8 +151,14 @@ std::vector<std::string> PlayTest::OpenWindows()
 
 void PlayTest::CloseWindows()
 {
-    WindowsManager::Instance()->CloseAllWindows();
-    Frames();
+    // The announcements that keep their place come up one by one, and go the same way.
+    WindowsManager& windows = *WindowsManager::Instance();
+    for (int round = 0; round == 0 || (round < 50 && windows.IsProcessingWindows() && !windows.Windows().empty());
+         ++round)
+    {
+        windows.CloseAllWindows();
+        Frames();
+    }
 }
 
 SceneObject& PlayTest::Part(std::string_view name)

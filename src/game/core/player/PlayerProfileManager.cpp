@@ -121,7 +121,8 @@ void PlayerProfileManager::GainLevel(const PlayerLevelData& level)
     ++m_PlayerLevel;
     Tools::Deposit({level.m_rewardGameMoney, level.m_rewardRealMoney, level.m_rewardItems},
                    GameTransactionContextType::levelUp, level.m_id, true);
-    WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", level);
+    // Whatever closes all windows before it opens, such as a guide that leads the way, must not take it away.
+    WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", level, true);
     GameManager::Instance()->Store();
     OnLevelChange();
     OnLevelUp(m_PlayerLevel);

@@ -62,9 +62,9 @@ void WindowsManager::OpenWindow(std::string windowName, Any context, bool clearS
     m_TopWindowQueue.push_back({std::move(windowName), std::move(context), clearScreen, allowDuplicate});
 }
 
-void WindowsManager::EnqueueWindow(std::string windowName, Any context)
+void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool keep)
 {
-    m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false});
+    m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false, keep});
 }
 
 void WindowsManager::OpenAssuredWindow(std::string windowName, std::string contextString)
@@ -81,7 +81,7 @@ void WindowsManager::RequestAssuredWindow(const AssuredWindowRequest& request)
 void WindowsManager::CloseAllWindows()
 {
     m_TopWindowQueue.clear();
-    m_BottomWindowsQueue.clear();
+    std::erase_if(m_BottomWindowsQueue, [](const PendingWindowProfile& request) { return !request.m_KeepFlag; });
     for (const Ref<UIBaseWindow>& window : std::vector(Windows()))
         window->Close();
     m_WindowsStack->Refresh();

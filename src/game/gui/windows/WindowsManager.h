@@ -19,6 +19,8 @@ struct PendingWindowProfile
     Any m_Context;
     bool m_ClearScreenFlag = false;
     bool m_AllowDuplicateFlag = false;
+    /// An announcement that CloseAllWindows() leaves waiting.
+    bool m_KeepFlag = false;
 };
 
 /// While it is enabled, lets only the named windows open. A tutorial keeps the player on its path with it.
@@ -59,12 +61,13 @@ public:
 
     /// Over whatever is open; `clearScreen` hides those windows meanwhile.
     void OpenWindow(std::string windowName, Any context = {}, bool clearScreen = false, bool allowDuplicate = false);
-    /// For announcements: waits until there is no window at all.
-    void EnqueueWindow(std::string windowName, Any context = {});
+    /// For announcements: waits until there is no window at all. One that nothing would announce again, such as a new
+    /// level, `keep`s its place when all windows are closed.
+    void EnqueueWindow(std::string windowName, Any context = {}, bool keep = false);
     /// Comes back, also after a restart, until it reports that the player has dealt with it.
     void OpenAssuredWindow(std::string windowName, std::string contextString);
     void ReportAssuredWindowView(int requestId) { m_AssuredWindowController.DestroyAssuredWindowRequest(requestId); }
-    /// Drops the waiting requests too.
+    /// Drops the waiting requests too, but for the announcements that keep their place.
     void CloseAllWindows();
 
     /// The topmost that is open.
