@@ -5,31 +5,59 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "game/city/CityLogic.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/content/LocMan.h"
+#include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/core/save/ServicesContainer.h"
 #include "game/core/time/LogicTimeManager.h"
+#include "game/economy/Tools.h"
+#include "game/economy/drops/Drop.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/items/CrateItem.h"
+#include "game/fleet/transport/AirTransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/dialogs/UIProfileSyncWindowContext.h"
+#include "game/gui/rewards/AmountListWindows.h"
 #include "game/gui/rewards/UIItemActionWindow.h"
 #include "game/gui/rewards/UIPurchaseCompleteWindow.h"
+#include "game/gui/screenshots/UIScreenshotWindowContext.h"
 #include "game/gui/tooltips/UITooltipWindow.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/shop/CrateOpenWindowData.h"
+#include "game/windows/city/UIMapEventResultWindowContext.h"
 #include "game/windows/city/UIOpenZoneWindowExContext.h"
 #include "game/windows/city/UIUpgradeRouteWindowContext.h"
+#include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
+#include "game/windows/city/map/UIBridgeRequireWindowContext.h"
 #include "game/windows/city/prompts/UIBuildingZoneLevelWindowContext.h"
 #include "game/windows/city/prompts/UINewQuarterWindowContext.h"
 #include "game/windows/city/prompts/UINewSlotWindowContext.h"
 #include "game/windows/city/quarters/UILabQuarterWindowContext.h"
 #include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
+#include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
+#include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
+#include "game/windows/fleet/UIRentWindowContext.h"
+#include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/events/MapEvent.h"
+#include "game/world/events/MapEventsManager.h"
+#include "game/world/mines/MineGroupLogic.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
@@ -50,6 +78,8 @@
 
 namespace
 {
+constexpr int kPuffin = 14, kLantern = 10101, kPitForeman = 10301;
+
 class LateGame final : public PlayTest
 {
 public:
@@ -88,6 +118,13 @@ class UnwrittenFiles final : public File
     void Replace(const Path&, const Path&) override {}
 };
 
+/// A train or ship holds its route alone; airships share the airway, which is busy while one of them flies.
+bool Busy(const RouteLogic& route)
+{
+    return route.Occupied() || std::ranges::any_of(TransportManager::Instance()->AirTransport(),
+                                                   [&](const auto& airship) { return airship->Route() == &route; });
+}
+
 /// Shows that the profile is as late as it claims: zones open of all, and routes with a transport of those working.
 void CountTheLateGame(benchmark::State& state)
 {
@@ -97,8 +134,10 @@ void CountTheLateGame(benchmark::State& state)
     state.counters["zones_open"] = static_cast<double>(std::ranges::count_if(zones, &GlobalMapZone::Opened));
     state.counters["routes_working"] = static_cast<double>(
         std::ranges::count_if(routes, [](const auto& route) { return route->State() == RouteState::Working; }));
-    state.counters["routes_busy"] = static_cast<double>(std::ranges::count_if(routes, &RouteLogic::Occupied));
-    state.counters["transports"] = static_cast<double>(TransportManager::Instance()->Transport().size());
+    state.counters["routes_busy"] =
+        static_cast<double>(std::ranges::count_if(routes, [](const auto& route) { return Busy(*route); }));
+    state.counters["transports"] = static_cast<double>(TransportManager::Instance()->Transport().size() +
+                                                       TransportManager::Instance()->AirTransport().size());
 }
 
 double ThreadMilliseconds()
@@ -219,44 +258,178 @@ std::vector<Ref<Contract>> RunningHauls()
 {
     std::vector<Ref<Contract>> hauls;
     for (const auto& contract : ContractManager::Instance()->Contracts())
-        if (contract->IsTransportContract() && !contract->IsFinished())
+        if (contract->IsTransportContract() && contract->State() == ContractState::Executing)
             hauls.emplace_back(contract);
     return hauls;
 }
 
+Ptr<Contract> HaulOn(const RouteLogic& route)
+{
+    return ContractManager::Instance()->GetContract(route.Id());
+}
+
+/// A working mine's contracts, as its window hands them to the train window.
+UITransportWindowContext TrainFor(MineLogic& mine)
+{
+    const Ref<RouteLogic> route = mine.IncomingRoutes().front();
+    UITransportWindowContext context{
+        .m_UniqueId = route->Id(), .m_Route = route, .m_Mine = &mine, .m_TransportStartReverse = true};
+    for (const ContractItem* item : mine.GetAvailableContractsData(route->GetTransportType()))
+        context.m_Contracts.push_back(Make<Contract>(ContractData(route, *item, 0, &mine)));
+    return context;
+}
+
+constexpr int kReopenings = 5;
+/// The kinds of event that the late game's trains meet.
+constexpr std::size_t kEventsAtOnce = 5;
+
+/// What a late game comes to now and then, for the windows about it: trains held up by events, two hauls home to a
+/// warehouse that has no room for their loads, a mine worked out, another sold so that its group offers the next site,
+/// a quarter pulled down, which frees its plot, and another being upgraded. The four mines' routes are free then.
+struct LaterOn
+{
+    explicit LaterOn(LateGame& game)
+    {
+        // First, while the hauls of the late game are young: trains held up by events that wait for the player, who
+        // keeps them, as their window does, while he looks at the others. Each kind of event happens once at a time.
+        // The first is the event window's, which lets it run out once closed; the result's window, whose closing
+        // applies the result and ends the event, takes one of the others for each opening.
+        game.WaitUntil([&] {
+            if (heldUp.size() < kEventsAtOnce)
+                if (const Ref<MapEvent> event = MapEventsManager::Instance()->CreateMapEvent())
+                    heldUp.push_back(event);
+            for (const Ref<MapEvent>& event : heldUp)
+                if (event && event->State() == MapEvent::ShieldState::WaitForClick)
+                    event->Hold = true;
+            std::erase(heldUp, nullptr);
+            return heldUp.size() == kEventsAtOnce && std::ranges::all_of(heldUp, &MapEvent::Hold);
+        });
+
+        std::vector<Ref<MineLogic>> mines;
+        for (const auto& mine : MineManager::Instance()->Mines())
+            if (mine->State() == MineState::Working && mine->IncomingRoutes().size() == 1 &&
+                MineManager::Instance()->GetMineGroup(mine->GroupId())->Mines().size() > 1 &&
+                mine->IncomingRoutes().front()->Occupied() &&
+                !FindBy(heldUp, &MapEvent::Route, mine->IncomingRoutes().front()))
+                mines.emplace_back(mine);
+        const auto bringHome = [&](const MineLogic& mine) {
+            const Ptr<Contract> haul = HaulOn(*mine.IncomingRoutes().front());
+            haul->FreeSpeedUp();
+            game.WaitUntil([&] { return haul->State() == ContractState::WaitingForClose; });
+            return haul;
+        };
+        const auto workOut = [&](MineLogic& mine) {
+            bringHome(mine);
+            mine.ConsumeResource(mine.ResourceCapacity());
+            mine.StartDecaying();
+        };
+
+        haulsWithoutRoom = {bringHome(*mines.at(0)), bringHome(*mines.at(1))};
+        for (const Ptr<Contract>& haul : haulsWithoutRoom)
+            for (const ItemPrice& load : haul->GetFixedReward().m_Items)
+                PlayTest::Give(load.m_ItemId, InventoryManager::Instance()->GetSlot(load.m_ItemId)->GetFreeSpace());
+
+        workedOut = mines.at(2);
+        workOut(*workedOut);
+        MineLogic& sold = *mines.at(3);
+        workOut(sold);
+        sold.Sell();
+        site = FindBy(MineManager::Instance()->GetMineGroup(sold.GroupId())->Mines(), &MineLogic::State,
+                      MineState::WaitingForBuilding);
+
+        // In the last city, away from the first one's quarters that the other windows show.
+        CityScreenLogic& city = *CityScreenManager::Instance()->Cities().back();
+        const auto placed = Filtered(city.Quarters(), &BaseQuarterLogic::IsPlaced);
+        BaseQuarterLogic& pulledDown = *FindFirst(placed, &BaseQuarterLogic::Destroyable);
+        plot = {.m_CityId = city.GetCityLogic()->Id(),
+                .m_BuildingZoneItemId = pulledDown.Profile().m_BuildingZoneItemId};
+        city.DestroyQuarter(pulledDown);
+        upgrading = FindFirst(placed, [&](const auto& quarter) {
+            return quarter != &pulledDown && quarter->IsWorking() && quarter->HasUpgrade();
+        });
+        upgrading->ForcingStartUpgrading();
+        game.Frames(2);
+        game.CloseWindows();
+    }
+
+    std::vector<Ref<MapEvent>> heldUp;
+    std::vector<Ptr<Contract>> haulsWithoutRoom;
+    Ref<MineLogic> workedOut;
+    Ref<MineLogic> site;
+    UIBuildingWindowContext plot;
+    Ref<BaseQuarterLogic> upgrading;
+};
+
+Ref<Quest> FirstQuestWhere(const std::function<bool(const Quest&)>& wanted)
+{
+    return FindFirst(QuestManager::Instance()->Quests(), [&](const auto& quest) { return wanted(*quest); });
+}
+
+/// How each window is asked for. Most are asked for by name with a context; `open` stands for the few that the game
+/// asks for through a function of its own.
 struct WindowCase
 {
     const char* name;
-    std::function<Any()> context = [] { return Any(); };
+    std::function<Any()> context;
+    std::function<void()> open;
+    std::size_t reopenings = kReopenings;
 };
 
-/// The windows, each with what a player of the late game would open it for. docs/speed.md lists the layouts that are
-/// not here, whose subjects the late game does not have (an offer in flight, a worked-out mine, a full warehouse).
-std::vector<WindowCase> WindowCases()
+/// Every window whose layout the game ships, each with what a player of the late game would open it for, but two:
+/// - the map building's build window, as the late game has built them all and a built one has no way back;
+/// - the quest bubbles' window, which the quest column asks for when a new plot quest comes up and which closes
+///   itself at once when each bubble has spoken, as all have in the late game (and `PlayTest` leaves it out).
+std::vector<WindowCase> WindowCases(const LaterOn* later)
 {
     using namespace RunningContracts;
     return {
         {"UISettingsWindow"},
         {"UIContractsWindow"},
         {"UIRestoreProfileWindow"},
+        {"UIProfileSyncWindow",
+         [] {
+             // The server's copy of this player, from before the latest levels.
+             return Any(
+                 UIProfileSyncWindowContext{{"tarnwick-player", PlayerProfileManager::Instance()->Experience() / 2,
+                                             PlayTest::Silver() / 2, PlayTest::Gold() / 2, 1'700'000'000}});
+         }},
         {"UILabInfoWindow"},
         {"UIAirRepairWindow"},
         {"UIMapEventInfoWindow"},
         {"UIActionWindow", [] { return Any(UIActionWindowContext{"A newer version", "Update", "", "Get it now."}); }},
         {"UIConfirmationWindow", [] { return Any(UIActionWindowContext{"Pull it down?", "Yes", "No", "For good."}); }},
+        {"UIPurchaseConfirmWindow", {}, [] { UiUtility::ShowPurchaseConfirmWindow({}); }},
         {"UIInfoWindow", [] { return Any(UIInfoWindowContext{.m_Message = "The line to the colliery is open."}); }},
         {"UIInfoServiceWindow", [] { return Any(UIInfoWindowContext{.m_Message = "The server is away."}); }},
+        {"UIInfoWindowEx",
+         [] {
+             return Any(UIInfoWindowExContext{
+                 .m_Message = LocMan::GetStr("require_control_center"),
+                 .m_Buttons = {{.m_ButtonText = LocMan::GetStr("start_build"), .m_ButtonAction = [] {}}}});
+         }},
+        {"UIInfoInventoryItemWindow", {}, [] { UiUtility::ShowObjectInformationWindow(FindItem(kLantern)); }},
+        {"UIInfoMineAdminWindow", {}, [] { UiUtility::ShowObjectInformationWindow(FindItem(kPitForeman)); }},
         {"UIRateGameWindow"},
         {"UITooltipWindow", [] { return Any(UITooltipWindow::ContextData{"Every engine needs a place.", 382}); }},
+        {"UIScreenshotWindow", [] { return Any(UIScreenshotWindowContext{Make<Texture>(TestHost::Capture())}); }},
         {"UIItemActionWindow",
          [] {
-             return Any(
-                 UIItemActionWindow::ContextData{FindItem(14), {300, 2}, "Sell", "For silver.", "You get", "Sell"});
+             return Any(UIItemActionWindow::ContextData{
+                 FindItem(kPuffin), {300, 2}, "Sell", "For silver.", "You get", "Sell"});
          }},
         {"UIPurchaseCompleteWindow",
          [] {
              return Any(
                  UIPurchaseCompleteWindow::ContextData{"Thanks", "All yours.", 9, 5, 30, {{ResourceIds::kCoal, 4}}});
+         }},
+        {"UIPurchaseCompleteWindowEx", {}, [] { UiUtility::ShowPurchaseSuccessWindow({1200, 0, {{kPuffin, 1}}}); }},
+        // Nothing in the game asks for these two yet; they show a real price and a real reward.
+        {"UIRequirementWindow", [=] { return Any(UIRequirementWindow::Context{later->upgrading->UpgradePrice()}); }},
+        {"UIRewardWindow",
+         [] {
+             const Ref<Contract> haul = RunningHauls().front();
+             return Any(RewardWindowData{Tools::CreateDropFromPay(haul->GetFixedReward(), false,
+                                                                  GameTransactionContextType::contract, haul->ID())});
          }},
         {"UILevelUpWindow",
          [] {
@@ -264,6 +437,22 @@ std::vector<WindowCase> WindowCases()
              level.m_rewardItems.assign(7, {ResourceIds::kCoal, 25});
              return Any(level);
          }},
+        {"UICrateInfoWindow", [] { return Any(FindItem(CrateIds::kBasicParts)); }},
+        {"UICrateOpenWindow",
+         [] {
+             const auto* crate = FindItem<CrateItem>(CrateIds::kBasicParts);
+             return Any(CrateOpenWindowData{.crate = crate, .allRewards = {crate->m_rewardItems}});
+         }},
+        {"UITinyShopWindow",
+         {},
+         [] {
+             Tools::CheckWithdraw({.m_Items = {{ResourceIds::kBricks, PlayTest::Stock(ResourceIds::kBricks) + 12}}});
+         }},
+        {"UIQuestWindow", [] { return Any(QuestManager::Instance()->ActualQuests().front()); }},
+        {"UIQuestFinishWindow",
+         [] { return Any(FirstQuestWhere([](const Quest& quest) { return quest.IsClosed(); })); }},
+        {"UIDialogWindow",
+         [] { return Any(FirstQuestWhere([](const Quest& quest) { return quest.ItemData()->m_IsDialog; })); }},
         {"UIMapQuarterBuildWindow", [] { return Any(WorkingMapQuarter(kHangar)); }},
         {"UIOpenZoneWindow", [] { return Any(GlobalMapZoneManager::Instance()->Zones().back()); }},
         {"UINewZoneWindow", [] { return Any(GlobalMapZoneManager::Instance()->Zones().back()); }},
@@ -291,6 +480,7 @@ std::vector<WindowCase> WindowCases()
         {"UIAirTransportQuarterWindow", [] { return Any(QuarterOfType(QuarterType::TransportAir)); }},
         {"UINewQuarterWindow", [] { return Any(UINewQuarterWindowContext{.m_City = &FirstCity()}); }},
         {"UINewSlotWindow", [] { return Any(UINewSlotWindowContext{TransportType::Water}); }},
+        {"UIBuildingWindow", [=] { return Any(later->plot); }},
         {"UIMapQuarterWindowFewContracts", [] { return Any(WorkingMapQuarter(kKilns)); }},
         {"UIMapQuarterWindow", [] { return Any(WorkingMapQuarter(kSmithy)); }},
         {"UIContractQuarterWindowFewContracts", [] { return Any(QuarterOfType(QuarterType::Science)); }},
@@ -305,21 +495,52 @@ std::vector<WindowCase> WindowCases()
                  .m_City = FirstCity().GetCityLogic(), .m_currentAmount = 12345, .m_desiredAmount = 20000});
          }},
         {"UIRouteBuildWindow", [] { return Any(BusyRoute()); }},
+        // The late game has built every bridge: the window tells of the first as it would to a route waiting for it.
+        {"UIBridgeRequireWindow",
+         [] {
+             return Any(UIBridgeRequireWindowContext{LocMan::GetStr("need_build_bridge_info_message"),
+                                                     {BridgeManager::Instance()->Bridges().front()}});
+         }},
         {"UIMapQuarterUpgradeWindow", [] { return Any(WorkingMapQuarter(kSmithy)); }},
         {"UIRapidCollectionTransportWindow", [] { return Any(StartOrder(WorkingMapQuarter(kHangar))); }},
-        {"UICrateInfoWindow", [] { return Any(FindItem(CrateIds::kBasicParts)); }},
         {"UIRepairWindow", [] { return Any(TransportManager::Instance()->Engines().front()); }},
         {"UIRepairWindowEX", [] { return Any(TransportManager::Instance()->Wagons().front()); }},
+        {"UITransportWindow", [] { return Any(TrainFor(WorkingMine())); }},
+        {"UIRentWindow", {}, [] { OfferRent(TrainFor(WorkingMine()).m_Contracts.front(), {}); }},
         {"UIRapidContractWindow", [] { return Any(RunningHauls().front()); }},
-        {"UIRapidMultiContractWindow", [] { return Any(RunningHauls()); }},
+        // A tap offers it for a mine whose routes all run hauls, when there are several. Each mine of the shipped map
+        // has one route, so two hauls of two mines stand in.
+        {"UIRapidMultiContractWindow",
+         [] {
+             const auto hauls = RunningHauls();
+             return Any(std::vector(hauls.begin(), hauls.begin() + 2));
+         }},
+        {"UIRapidWindow", [=] { return Any(later->upgrading); }},
+        {"UISpeedUpBuilding", [=] { return Any(later->upgrading); }},
+        {"UIWarehouseFullWindow", [=] { return Any(UIWarehouseFullWindowContext{later->haulsWithoutRoom.front()}); }},
+        {"UISellContractExcessWindow", [=] { return Any(UISellContractExcessWindowContext{later->haulsWithoutRoom}); }},
         {"UIMineWindow", [] { return Any(WorkingMine()); }},
         {"UIMineAdminWindow", [] { return Any(WorkingMine()); }},
         {"UIMineUpgradeWindow", [] { return Any(WorkingMine()); }},
-        {"UIMineRecoverWindow", [] { return Any(WorkingMine()); }},
+        {"UIMineRecoverWindow", [=] { return Any(later->workedOut); }},
+        {"UIMineSellWindow", [=] { return Any(later->workedOut); }},
+        {"UIMineBuildWindow", [=] { return Any(later->site); }},
         {"UIUpgradeRouteWindow", [] { return Any(UIUpgradeRouteWindowContext{BusyRoute()}); }},
         {"UIRouteDestroyWindow", [] { return Any(BusyRoute()); }},
+        {"UIMapEventWindow", [=] { return Any(later->heldUp.front()); }},
+        {"UIMapEventResultWindow",
+         [=, next = std::make_shared<std::size_t>(1)] {
+             return Any(UIMapEventResultWindowContext{later->heldUp.at((*next)++), true});
+         },
+         {},
+         kEventsAtOnce - 2},
         {"UIMapBuildingUpgradeWindow", [] { return Any(MapBuildingsManager::Instance()->Buildings().front()); }},
         {"UIMapBuildingExchangeWindow", [] { return Any(MapBuildingsManager::Instance()->Buildings().front()); }},
+        {"UIMapBuildingRapidWindow",
+         [] {
+             return Any(FindFirst(MapBuildingsManager::Instance()->Buildings(),
+                                  [](const auto& building) { return building->ActiveContract() != nullptr; }));
+         }},
         {"UIMapBuildingDropWindow",
          [] { return Any(MapBuildingsManager::Instance()->Buildings().front()->GetContractItem()); }},
         {"UIOpenZoneContentWindow", [] { return Any(GlobalMapZoneManager::Instance()->Zones().back()); }},
@@ -330,39 +551,52 @@ std::vector<WindowCase> WindowCases()
 }
 
 /// Each window of the table, opened once and then `kReopenings` times more: the two frames in which it is made and
-/// its lists are filled, in CPU time. Reports the slowest window's slowest reopening.
+/// its lists are filled, in CPU time. `slowest_ms` is the slowest reopening of all, and the label names the five
+/// slowest windows with the slowest reopening of each.
 void OpeningEveryWindow(benchmark::State& state)
 {
-    constexpr int kReopenings = 5;
     LateGame game;
+    const LaterOn later(game);
     LateGame::BuildDrawLists();
-    std::string slowest;
-    double slowestTime = 0;
-    int opened = 0;
+    std::vector<std::pair<double, std::string>> slowest;
+    std::vector<std::string> failed;
     for (auto _ : state)
-        for (const WindowCase& each : WindowCases())
+        for (const WindowCase& each : WindowCases(&later))
         {
-            game.OpenWindow(each.name, each.context());
+            const auto context = [&] { return each.context ? each.context() : Any(); };
+            const auto request = [&](const Any& subject) {
+                if (each.open)
+                    each.open();
+                else
+                    WindowsManager::Instance()->OpenWindow(each.name, subject);
+            };
+            request(context());
+            game.Window(each.name);
             game.CloseWindows();
-            for (int time = 0; time < kReopenings; ++time)
+            double most = 0;
+            for (std::size_t time = 0; time < each.reopenings; ++time)
             {
-                const Any context = each.context();
+                const Any subject = context();
                 const double start = ThreadMilliseconds();
-                WindowsManager::Instance()->OpenWindow(each.name, context);
+                request(subject);
                 game.Frames(2);
-                const double took = ThreadMilliseconds() - start;
-                if (game.OpenWindows() != std::vector<std::string>{each.name})
-                    state.SkipWithError((std::string(each.name) + " did not open").c_str());
-                if (took > slowestTime)
-                    std::tie(slowest, slowestTime) = std::tie(each.name, took);
+                most = std::max(most, ThreadMilliseconds() - start);
+                if (const auto shown = game.OpenWindows(); shown != std::vector<std::string>{each.name})
+                    failed.push_back(fmt::format("{} ({})", each.name, fmt::join(shown, ", ")));
                 game.CloseWindows();
             }
-            ++opened;
+            slowest.emplace_back(most, each.name);
         }
     game.ClaimSlotRefreshes();
-    state.counters["windows"] = opened;
-    state.counters["slowest_ms"] = slowestTime;
-    state.SetLabel(slowest);
+    if (!failed.empty())
+        state.SkipWithError(fmt::format("Shown in place of the window alone: {}", fmt::join(failed, "; ")).c_str());
+    std::ranges::sort(slowest, std::greater());
+    state.counters["windows"] = static_cast<double>(slowest.size());
+    state.counters["slowest_ms"] = slowest.front().first;
+    const auto five = slowest | std::views::take(5) | std::views::transform([](const auto& each) {
+                          return fmt::format("{} {:.2f}", each.second, each.first);
+                      });
+    state.SetLabel(fmt::format("{}", fmt::join(five, ", ")));
 }
 BENCHMARK(OpeningEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -373,7 +607,7 @@ void WindowsNotOpened(benchmark::State& state)
     std::vector<std::string> missing;
     for (auto _ : state)
     {
-        const auto cases = WindowCases();
+        const auto cases = WindowCases(nullptr);
         for (const std::string& path : Assets::AllPaths())
         {
             const std::string name = path.substr(path.rfind('/') + 1);

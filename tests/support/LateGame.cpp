@@ -5,12 +5,17 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractExecuteUtility.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/workshop/TransportExploitController.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -62,6 +67,24 @@ void SendTransport(MineLogic& mine, RouteLogic& route)
     ContractManager::Instance()->RegisterContract(contract);
     contract->Execute();
 }
+/// An airship on the airfield's first flight, which keeps the airway busy.
+void SendAirship()
+{
+    const auto airfields = CityScreenManager::Instance()->GetAllQuarterList(QuarterType::TransportAir);
+    const BaseQuarterLogic& airfield = *FindFirst(airfields, &BaseQuarterLogic::IsPlaced);
+    const Ref<AirContract> flight = ContractManager::Instance()
+                                        ->GetOrCreateAirContracts(airfield.Item()->m_ContractsAmount,
+                                                                  airfield.CityItemId(), AirContractCategory::Crystal)
+                                        .front();
+    const auto* airshipItem =
+        FindFirst(ItemManager::Instance()->GetItems<TransportItem>(flight->ItemData()->m_transportIds),
+                  [](const TransportItem* each) { return !each->m_Leasehold; });
+    TransportManager& fleet = *TransportManager::Instance();
+    const Ref<TransportEngine> airship = fleet.CreateEngine(*airshipItem);
+    fleet.ExploitController().StartExploiting(airship);
+    flight->ApplyTransport(airship, {});
+    ContractExecuteUtility::ExecuteAirContract(flight, airship);
+}
 } // namespace
 
 void ArrangeLateGame(PlayTest& game)
@@ -86,6 +109,7 @@ void ArrangeLateGame(PlayTest& game)
             for (const auto& route : mine->IncomingRoutes())
                 SendTransport(*mine, *route);
         }
+    SendAirship();
     game.RunFor(3);
     game.CloseWindows();
 }
