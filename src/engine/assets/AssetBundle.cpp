@@ -63,6 +63,8 @@ Ptr<Object> AssetBundle::LoadPath(const std::string& path)
     if (!entry.loaded && !Guarded(path, [&] { Load(entry, path); }))
         entry.loaded = nullptr;
     entry.kept = entry.loaded;
+    if (entry.isFile && entry.kept)
+        m_KeptFiles[entry.kept.Get()] = &entry;
     return entry.kept;
 }
 
@@ -103,13 +105,23 @@ void AssetBundle::Load(Entry& entry, const std::string& path)
 
 void AssetBundle::Release(const Object* asset)
 {
-    for (auto& [path, entry] : m_Entries)
-        if (entry.isFile && (!asset || entry.kept == asset))
-            entry.kept = nullptr;
+    if (!asset)
+    {
+        for (const auto& [kept, entry] : std::exchange(m_KeptFiles, {}))
+            entry->kept = nullptr;
+        return;
+    }
+    if (const auto found = m_KeptFiles.find(asset); found != m_KeptFiles.end())
+    {
+        Entry& entry = *found->second;
+        m_KeptFiles.erase(found);
+        entry.kept = nullptr;
+    }
 }
 
 void AssetBundle::Unload()
 {
+    m_KeptFiles.clear();
     m_Entries.clear();
     std::erase(detail::OpenBundles(), this);
 }

@@ -48,4 +48,6 @@ private:
     /// Shared with the assets that read their bytes again, which may outlive the bundle.
     std::shared_ptr<const Archive> m_Archive;
     std::unordered_map<std::string, Entry> m_Entries;
+    /// The file assets that the bundle holds, so that letting go of one does not search every entry.
+    std::unordered_map<const Object*, Entry*> m_KeptFiles;
 };
