@@ -172,7 +172,8 @@ void UITransportWindow::ListenToFleet()
 void UITransportWindow::FinishOpening()
 {
     SelectEngine(m_Context.m_SelectedEngine);
-    Refresh(kList | kSlots | kContract);
+    m_Opened = true;
+    Refresh(std::exchange(m_PendingRefresh, 0) | kList | kSlots | kContract);
 }
 
 void UITransportWindow::TurnContract(int step)

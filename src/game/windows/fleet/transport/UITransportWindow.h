@@ -80,7 +80,12 @@ private:
     void OnOpened(const Any& context) override;
     void OnClosed() override { PushAllPanels(); }
     void OnFocused() override { m_PendingRefresh = kEverything; }
-    void EachFrame() override { Refresh(std::exchange(m_PendingRefresh, 0)); }
+    /// Nothing is drawn before FinishOpening(), which draws it all at once.
+    void EachFrame() override
+    {
+        if (m_Opened)
+            Refresh(std::exchange(m_PendingRefresh, 0));
+    }
     [[nodiscard]] bool IsTrain() const;
     void SetUpMode();
     void SwitchBackground(TransportType type);
@@ -156,6 +161,7 @@ private:
     TransportSelectionMode m_SelectionMode = TransportSelectionMode::Engines;
     Ref<EngineStartSteam> m_EngineStartSteam;
     unsigned m_PendingRefresh = 0;
+    bool m_Opened = false;
 
     std::vector<PooledCard> m_PooledCards;
     std::vector<Ref<UIInventoryItem>> m_ItemPanels;
