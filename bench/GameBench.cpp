@@ -552,17 +552,23 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
 
 /// Each window of the table, opened once and then `kReopenings` times more: the two frames in which it is made and
 /// its lists are filled, in CPU time. `slowest_ms` is the slowest reopening of all, and the label names the five
-/// slowest windows with the slowest reopening of each.
+/// slowest windows with the slowest reopening of each. With TARNWICK_BENCH_WINDOW=NAME it opens that window alone, 200
+/// times, for a profiler, and `median_ms` is the median.
 void OpeningEveryWindow(benchmark::State& state)
 {
     LateGame game;
     const LaterOn later(game);
     LateGame::BuildDrawLists();
+    const char* only = std::getenv("TARNWICK_BENCH_WINDOW");
     std::vector<std::pair<double, std::string>> slowest;
     std::vector<std::string> failed;
     for (auto _ : state)
-        for (const WindowCase& each : WindowCases(&later))
+        for (WindowCase& each : WindowCases(&later))
         {
+            if (only && each.name != std::string_view(only))
+                continue;
+            if (only && each.reopenings == kReopenings)
+                each.reopenings = 200;
             const auto context = [&] { return each.context ? each.context() : Any(); };
             const auto request = [&](const Any& subject) {
                 if (each.open)
@@ -573,19 +579,22 @@ void OpeningEveryWindow(benchmark::State& state)
             request(context());
             game.Window(each.name);
             game.CloseWindows();
-            double most = 0;
+            std::vector<double> times;
             for (std::size_t time = 0; time < each.reopenings; ++time)
             {
                 const Any subject = context();
                 const double start = ThreadMilliseconds();
                 request(subject);
                 game.Frames(2);
-                most = std::max(most, ThreadMilliseconds() - start);
+                times.push_back(ThreadMilliseconds() - start);
                 if (const auto shown = game.OpenWindows(); shown != std::vector<std::string>{each.name})
                     failed.push_back(fmt::format("{} ({})", each.name, fmt::join(shown, ", ")));
                 game.CloseWindows();
             }
-            slowest.emplace_back(most, each.name);
+            std::ranges::sort(times);
+            slowest.emplace_back(times.back(), each.name);
+            if (only)
+                state.counters["median_ms"] = times[times.size() / 2];
         }
     game.ClaimSlotRefreshes();
     if (!failed.empty())
