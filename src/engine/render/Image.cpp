@@ -3,6 +3,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace
@@ -65,6 +66,30 @@ void Image::Paste(int x, int y, const Image& source)
     const int bottom = std::min(y + source.m_Height, m_Height);
     for (int row = std::max(y, 0); row < bottom && left < right; ++row)
         std::copy_n(source.Row(row - y) + (left - x), right - left, Row(row) + left);
+}
+
+Image Image::Halved() const
+{
+    Image half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    for (int y = 0; y < half.m_Height; ++y)
+        for (int x = 0; x < half.m_Width; ++x)
+        {
+            const int right = std::min(2 * x + 1, m_Width - 1);
+            const int top = std::min(2 * y + 1, m_Height - 1);
+            const std::array<Color32, 4> square{At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, top), At(right, top)};
+            int alpha = 0;
+            std::array<int, 3> weighed{};
+            for (const Color32& pixel : square)
+            {
+                alpha += pixel.a;
+                for (int channel = 0; const std::uint8_t value : {pixel.r, pixel.g, pixel.b})
+                    weighed[channel++] += value * pixel.a;
+            }
+            const auto mean = [&](int sum) { return static_cast<std::uint8_t>(alpha ? (sum + alpha / 2) / alpha : 0); };
+            half.At(x, y) = {mean(weighed[0]), mean(weighed[1]), mean(weighed[2]),
+                             static_cast<std::uint8_t>((alpha + 2) / 4)};
+        }
+    return half;
 }
 
 std::string Image::EncodePng() const

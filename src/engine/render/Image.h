@@ -37,6 +37,9 @@ public:
 
     /// Copies `source` to (x, y); what falls outside is dropped.
     void Paste(int x, int y, const Image& source);
+    /// Half the size, rounded down but at least a pixel: each pixel the mean of a square of four, its colour weighed
+    /// by their alpha, as a device's smaller copy would be. An odd last row or column is left out.
+    [[nodiscard]] Image Halved() const;
 
     /// The bytes of a file; empty for an empty picture.
     [[nodiscard]] std::string EncodePng() const;

@@ -78,19 +78,60 @@ Image Texture::ReadPixels()
                                [](std::uint8_t covered) { return Color32{255, 255, 255, covered}; });
         return image;
     }
-    if (m_File.empty() && !m_Reread)
-        return m_Pixels;
+    if (m_Ahead.valid())
+        return Checked(m_Ahead.get());
+    const std::function<Image()> decode = Decoder();
+    return decode ? Checked(decode()) : m_Pixels;
+}
+
+std::function<Image()> Texture::Decoder()
+{
+    if (!m_Coverage.empty() || (m_File.empty() && !m_Reread))
+        return nullptr;
+    return [&codec = Graphics::Codec(), bytes = m_Reread ? TakeFile() : m_File, halves = m_Halves] {
+        Image image = codec.Decode(bytes);
+        return halves && !image.IsEmpty() ? image.Halved() : image;
+    };
+}
+
+void Texture::DecodeAhead()
+{
+    if (m_Ahead.valid() || m_OnDevice.copy || m_PageSlot)
+        return;
+    if (std::function<Image()> decode = Decoder())
+        m_Ahead = std::async(std::launch::async, std::move(decode));
+}
+
+std::string Texture::TakeFile()
+{
     // Bytes that can be read again are not kept once decoded.
-    std::string reread;
-    if (m_Reread)
-    {
-        reread = std::exchange(m_File, {});
-        if (reread.empty())
-            Guarded(Name(), [&] { reread = m_Reread(); });
-    }
-    Image image = Graphics::Codec().Decode(m_Reread ? reread : m_File);
-    if (image.Width() == Width() && image.Height() == Height())
-        return image;
+    std::string bytes = std::exchange(m_File, {});
+    if (bytes.empty())
+        Guarded(Name(), [&] { bytes = m_Reread(); });
+    return bytes;
+}
+
+Ptr<Texture> Texture::HalfSize()
+{
+    if (m_File.empty() && !m_Reread)
+        return nullptr;
+    const ImageSize size{std::max(Width() / 2, 1), std::max(Height() / 2, 1)};
+    const Ptr<Texture> half = Make<Texture>(m_Reread ? std::exchange(m_File, {}) : m_File, size);
+    half->m_Reread = m_Reread;
+    if (m_Ahead.valid())
+        half->m_Ahead = std::async(std::launch::deferred, [full = std::move(m_Ahead)]() mutable {
+            Image image = full.get();
+            return image.IsEmpty() ? image : image.Halved();
+        });
+    half->m_Halves = true;
+    half->SetName(Name());
+    return half;
+}
+
+Image Texture::Checked(Image decoded) const
+{
+    if (decoded.Width() == Width() && decoded.Height() == Height())
+        return decoded;
     Log::Error("The picture \"{}\" is damaged", Name());
     return {Width(), Height()};
 }
@@ -135,13 +176,15 @@ void Texture::Replace(Image pixels)
     m_Size = {m_Pixels.Width(), m_Pixels.Height()};
     m_File.clear();
     m_Reread = nullptr;
+    m_Ahead = {};
+    m_Halves = false;
     m_Coverage = {};
     m_OnDevice = {};
     m_PageSlot.reset();
 }
 
-RenderTexture::RenderTexture(int width, int height, int levels)
-    : Texture({}, {std::max(width, 1), std::max(height, 1)}), m_Levels(std::max(levels, 1))
+RenderTexture::RenderTexture(int width, int height, int levels, Start start)
+    : Texture({}, {std::max(width, 1), std::max(height, 1)}), m_Levels(std::max(levels, 1)), m_Start(start)
 {}
 
 Image RenderTexture::ReadPixels()

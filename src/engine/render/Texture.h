@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -58,6 +60,14 @@ public:
     /// can read its file again lets go of the bytes once it has decoded them, since what decodes it keeps the result.
     [[nodiscard]] virtual Image ReadPixels();
     void SetRereader(Rereader read) override { m_Reread = std::move(read); }
+    /// A texture of half this one's size, rounded down, read from the same file: for a picture that is drawn below
+    /// half its size for a while. It takes over a decode that this one has begun. None for a texture without a file.
+    [[nodiscard]] Ptr<Texture> HalfSize();
+    /// Decodes the file, on any thread: its bytes are read now. None for a texture without a file.
+    [[nodiscard]] std::function<Image()> Decoder();
+    /// Starts decoding the file on another thread, for the next `ReadPixels` to take, as for a picture that will soon
+    /// be drawn. Does nothing for a texture that has no file or has begun already.
+    void DecodeAhead();
     void SetPixels(int x, int y, const Image& pixels);
     /// For a texture of one channel: a rectangle of `width` values to a row.
     void SetCoverage(int x, int y, int width, std::span<const std::uint8_t> values);
@@ -84,10 +94,16 @@ public:
 
 private:
     void MarkStale(int y, int height);
+    /// The file's bytes, taken out, for a texture that can read them again.
+    [[nodiscard]] std::string TakeFile();
+    [[nodiscard]] Image Checked(Image decoded) const;
 
     ImageSize m_Size;
     std::string m_File;
     Rereader m_Reread;
+    std::future<Image> m_Ahead;
+    /// Its picture is its file's, halved.
+    bool m_Halves = false;
     Image m_Pixels;
     std::vector<std::uint8_t> m_Coverage;
     DeviceState m_OnDevice;
@@ -97,21 +113,30 @@ private:
     int m_PageSmallerCopies = 3;
 };
 
-/// A texture that cameras and blits draw into. It starts transparent black.
+/// A texture that cameras and blits draw into. It starts transparent black, unless it is made `Uncleared`.
 class RenderTexture final : public Texture
 {
 public:
+    /// For one whose every part is written before it is drawn from, which spares the device clearing it.
+    enum class Start : std::uint8_t
+    {
+        Cleared,
+        Uncleared,
+    };
+
     /// With more than one level, each pass also brings the smaller copies of the part that it drew up to date, so
     /// that a texture drawn into piece by piece never has them remade whole. Every level must then halve its size
     /// evenly, and so must the passes' viewports.
-    RenderTexture(int width, int height, int levels = 1);
+    RenderTexture(int width, int height, int levels = 1, Start start = Start::Cleared);
 
     [[nodiscard]] Image ReadPixels() override;
     [[nodiscard]] bool IsRenderTarget() const override { return true; }
     [[nodiscard]] int Levels() const override { return m_Levels; }
+    [[nodiscard]] bool StartsCleared() const { return m_Start == Start::Cleared; }
 
 private:
     int m_Levels;
+    Start m_Start;
 };
 
 /// Borrows a render texture, with arbitrary contents, for a scope. The pool frees what it has not lent for a while.

@@ -85,8 +85,8 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
         const glm::ivec2 slot = size + 2 * kFrame;
         const glm::ivec2 pixels = perSide * slot;
         page = std::make_shared<TexturePage>(
-            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, levels), size, perSide.x,
-                        std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
+            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, levels, RenderTexture::Start::Uncleared), size,
+                        perSide.x, std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
         all.push_back(page);
         index = 0;
     }

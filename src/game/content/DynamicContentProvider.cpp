@@ -2,6 +2,7 @@
 
 #include "base/Guid.h"
 #include "base/Statics.h"
+#include "engine/render/Texture.h"
 #include "game/core/util/AsyncTaskManager.h"
 
 Ref<DynamicContentProvider> DynamicContentProvider::Instance()
@@ -31,11 +32,17 @@ Ptr<Object> DynamicContentProvider::Load(std::string_view path)
     return Instance() ? Instance()->LoadInternal(path) : Assets::Load(path);
 }
 
-std::string DynamicContentProvider::LoadAsync(std::string path, LoadCallback callback)
+std::string DynamicContentProvider::LoadAsync(std::string path, LoadCallback callback, bool wait)
 {
     const std::string requestId = Guid::New();
     if (const auto provider = Instance())
-        provider->m_PendingAsyncOperations.push_back({requestId, std::move(path), std::move(callback)});
+    {
+        auto& pending = provider->m_PendingAsyncOperations;
+        const auto before = wait ? pending.end() : std::ranges::find(pending, true, &AsyncLoadingDescriptor::Waits);
+        pending.insert(
+            before,
+            {.RequestId = requestId, .AssetPath = std::move(path), .Callback = std::move(callback), .Waits = wait});
+    }
     else
         AsyncTaskManager::Instance()->AddTask([path, callback] { Invoke(callback, Load(path)); }, requestId);
     return requestId;
@@ -79,6 +86,9 @@ void DynamicContentProvider::EachLateFrame()
         m_RunningAsyncOperation = std::move(m_PendingAsyncOperations.front());
         m_PendingAsyncOperations.pop_front();
         m_RunningAsyncOperation->Asset = LoadInternal(m_RunningAsyncOperation->AssetPath);
+        // A picture is decoded while the load waits for its callback, rather than when it is first drawn.
+        if (const auto texture = m_RunningAsyncOperation->Asset.As<Texture>())
+            texture->DecodeAhead();
         m_AsyncLoadingDelayFlag = true;
     }
 }

@@ -25,8 +25,9 @@ public:
         return Assets::Cast<T>(Load(path));
     }
 
-    /// Queues a load, of which one runs every few frames, and answers the request's id.
-    static std::string LoadAsync(std::string path, LoadCallback callback);
+    /// Queues a load, of which one runs every few frames, and answers the request's id. One that can `wait` runs after
+    /// every load queued without waiting, also those queued after it.
+    static std::string LoadAsync(std::string path, LoadCallback callback, bool wait = false);
     static void CancelLoadAsync(const std::string& requestId, bool unloadIfAlreadyLoaded);
 
     /// The loading screen steps it once a frame and then reads Initialized().
@@ -45,6 +46,7 @@ private:
         std::string AssetPath;
         LoadCallback Callback;
         Ptr<Object> Asset;
+        bool Waits = false;
         bool MarkedAsCanceled = false;
     };
 

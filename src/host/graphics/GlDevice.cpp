@@ -99,6 +99,7 @@ void GlDevice::ClearWindow()
 
 void GlDevice::Draw(const DrawList& list)
 {
+    m_MayTakeInSmallerCopies = true;
     Stream(GL_ARRAY_BUFFER, list.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawPass& pass : list.passes)
@@ -109,8 +110,16 @@ void GlDevice::Draw(const DrawList& list)
             BeginPass(pass);
         for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
             DrawOne(pass, call);
-        if (pass.target && pass.target->Levels() > 1)
+        // A copied picture brings its smaller copies with it.
+        if (!pass.picture && pass.target && pass.target->Levels() > 1)
             GlTexture::Bind(*pass.target, m_Context).UpdateLevels(pass.viewport);
+    }
+    // A texture left bound counts as in use, and the next frame's first change to it would wait for the frame's
+    // clear to be drawn.
+    for (const GLuint unit : {2, 1, 0})
+    {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, m_White);
     }
 }
 
@@ -152,12 +161,13 @@ void GlDevice::DrawOne(const DrawPass& pass, const DrawCall& call)
 void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, m_Samplers[repeat][minified && texture]);
     if (!texture)
+    {
+        glBindSampler(unit, m_Samplers[repeat][false]);
         return glBindTexture(GL_TEXTURE_2D, m_White);
+    }
     GlTexture& copy = GlTexture::Bind(*texture, m_Context);
-    if (minified)
-        copy.EnsureMipmaps();
+    glBindSampler(unit, m_Samplers[repeat][minified && copy.EnsureMipmaps(*texture, m_MayTakeInSmallerCopies)]);
 }
 
 IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const

@@ -1,6 +1,8 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -14,6 +16,48 @@ Color32 Premultiplied(Color32 pixel)
     const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
 }
+
+/// Each pixel the mean of a square of four, of a picture whose sides are even.
+std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size)
+{
+    const glm::ivec2 half = size / 2;
+    std::vector<Color32> halved(static_cast<std::size_t>(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y)
+    {
+        const Color32* low = &pixels[static_cast<std::size_t>(2 * y) * size.x];
+        const Color32* high = low + size.x;
+        Color32* to = &halved[static_cast<std::size_t>(y) * half.x];
+        for (int x = 0; x < half.x; ++x, low += 2, high += 2)
+        {
+            const auto mean = [&](std::uint8_t Color32::* channel) {
+                return static_cast<std::uint8_t>(
+                    (low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel + 2) / 4);
+            };
+            to[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return halved;
+}
+/// Each smaller copy of a picture of this size, as the device keeps them: premultiplied, bottom row first, down to a
+/// pixel. None when the picture is not of that size.
+std::vector<std::vector<Color32>> SmallerCopies(Image image, ImageSize size)
+{
+    std::vector<std::vector<Color32>> levels;
+    if (image.Width() != size.width || image.Height() != size.height)
+        return levels;
+    while (image.Width() > 1 || image.Height() > 1)
+    {
+        image = image.Halved();
+        std::vector<Color32>& level = levels.emplace_back();
+        level.reserve(static_cast<std::size_t>(image.Width()) * image.Height());
+        for (int row = image.Height() - 1; row >= 0; --row)
+            std::transform(image.Row(row), image.Row(row) + image.Width(), std::back_inserter(level), Premultiplied);
+    }
+    return levels;
+}
+
+/// The texture whose smaller copies are being made; the next waits for them.
+const GlTexture* s_Making = nullptr;
 } // namespace
 
 GlTexture::GlTexture(Texture& texture, const ContextToken& context)
@@ -41,6 +85,8 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
         Upload(texture.ReadPixels(), 0, texture.Height());
         return;
     }
+    if (!static_cast<const RenderTexture&>(texture).StartsCleared())
+        return;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     for (int level = 0; level < texture.Levels(); ++level)
@@ -52,6 +98,8 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
 
 GlTexture::~GlTexture()
 {
+    if (s_Making == this)
+        s_Making = nullptr;
     if (m_Context.expired())
         return;
     glDeleteFramebuffers(static_cast<GLsizei>(m_Framebuffers.size()), m_Framebuffers.data());
@@ -76,10 +124,42 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
     return *copy;
 }
 
-void GlTexture::EnsureMipmaps()
+bool GlTexture::EnsureMipmaps(Texture& texture, bool& mayTakeIn)
 {
-    if (!std::exchange(m_HasMipmaps, true))
+    if (m_HasMipmaps)
+        return true;
+    if (!m_SmallerCopies.valid())
+    {
+        if (s_Making)
+            return false;
+        std::function<Image()> decode = texture.Decoder();
+        // GL draws them into the texture at once, which takes a software renderer long for a large one.
+        if (!decode)
+        {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            return m_HasMipmaps = true;
+        }
+        s_Making = this;
+        m_SmallerCopies =
+            std::async(std::launch::async, [decode = std::move(decode), size = ImageSize{m_Size.x, m_Size.y}] {
+                return SmallerCopies(decode(), size);
+            });
+        return false;
+    }
+    if (!mayTakeIn || m_SmallerCopies.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    mayTakeIn = false;
+    s_Making = nullptr;
+    const std::vector<std::vector<Color32>> levels = m_SmallerCopies.get();
+    if (levels.empty())
         glGenerateMipmap(GL_TEXTURE_2D);
+    glm::ivec2 size = m_Size;
+    for (int level = 1; const std::vector<Color32>& pixels : levels)
+    {
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    return m_HasMipmaps = true;
 }
 
 GLuint GlTexture::FramebufferOf(int level)
@@ -102,23 +182,29 @@ void GlTexture::BindAsTarget()
 void GlTexture::CopyFramed(const Image& image, const IntRect& area)
 {
     const glm::ivec2 frame = (glm::ivec2(area.width, area.height) - glm::ivec2(image.Width(), image.Height())) / 2;
-    std::vector<Color32> band;
-    for (int bottom = 0; bottom < area.height; bottom += kBandRows)
+    std::vector<Color32> framed(static_cast<std::size_t>(area.width) * area.height);
+    for (int row = 0; row < area.height; ++row)
     {
-        const int rows = std::min(kBandRows, area.height - bottom);
-        band.resize(static_cast<std::size_t>(area.width) * rows);
-        for (int row = 0; row < rows; ++row)
-        {
-            // The texture's rows count from the bottom, the picture's from the top.
-            const int from = std::clamp(image.Height() - 1 - (bottom + row - frame.y), 0, image.Height() - 1);
-            const std::span<const Color32> source(image.Row(from), image.Width());
-            const auto to = band.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
-            std::fill_n(to, frame.x, Premultiplied(source.front()));
-            std::transform(source.begin(), source.end(), to + frame.x, Premultiplied);
-            std::fill(to + frame.x + image.Width(), to + area.width, Premultiplied(source.back()));
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + bottom, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.data());
+        // The texture's rows count from the bottom, the picture's from the top.
+        const int from = std::clamp(image.Height() - 1 - (row - frame.y), 0, image.Height() - 1);
+        const std::span<const Color32> source(image.Row(from), image.Width());
+        const auto to = framed.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
+        std::fill_n(to, frame.x, Premultiplied(source.front()));
+        std::transform(source.begin(), source.end(), to + frame.x, Premultiplied);
+        std::fill(to + frame.x + image.Width(), to + area.width, Premultiplied(source.back()));
+    }
+    // The smaller copies are made here too, each from the last: asking GL for them would draw into the texture, and
+    // the next picture copied there would wait until that drawing was done.
+    glm::ivec2 at(area.x, area.y);
+    glm::ivec2 size(area.width, area.height);
+    for (int level = 0;; ++level)
+    {
+        glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+        if (level + 1 >= static_cast<int>(m_Framebuffers.size()))
+            break;
+        framed = Halved(framed, size);
+        at /= 2;
+        size /= 2;
     }
 }
 

@@ -105,6 +105,8 @@ TEST_F(Bundles, TheFirstBundleKeepsASharedPathAndQueuedLoadsRunOneAtATime)
     const auto note = [&](std::string tag) {
         return [&heard, tag](Ptr<Object> asset) { heard += tag + (asset ? "+" : "-"); };
     };
+    // One that can wait runs after all the others, though it was queued first.
+    DynamicContentProvider::LoadAsync("Texts/x", note("waited"), true);
     DynamicContentProvider::LoadAsync("Texts/X", note("x"));
     const std::string dropped = DynamicContentProvider::LoadAsync("Texts/x", note("dropped"));
     DynamicContentProvider::LoadAsync("Texts/nowhere", note("nowhere"));
@@ -120,7 +122,7 @@ TEST_F(Bundles, TheFirstBundleKeepsASharedPathAndQueuedLoadsRunOneAtATime)
     Frames(); // The last one has started, and is cancelled before it arrives.
     DynamicContentProvider::CancelLoadAsync(late, true);
     RunFor(1);
-    EXPECT_EQ(heard, "x+nowhere-");
+    EXPECT_EQ(heard, "x+nowhere-waited+");
 }
 
 TEST_F(Bundles, ADamagedPackageEndsInAnErrorWithNothingLeftOpen)
