@@ -545,6 +545,30 @@ TEST_F(MapObjectViews, OnlyTheGroundInViewHoldsItsPictures)
     EXPECT_TRUE(std::ranges::none_of(after, [&](const auto* tile) { return before.contains(tile); }));
 }
 
+TEST_F(MapObjectViews, ZoomedOutTheGroundHoldsPicturesOfHalfTheSizeAndZoomedInTheFullOnes)
+{
+    const auto tiles = Scenes::FindObject("Ground_2607")->GetComponentsInChildren<BackgroundTile>();
+    const auto sizes = [&] {
+        std::set<int> widths;
+        for (const auto& tile : tiles)
+            if (const auto& picture = tile->GetMaterial()->MainTexture())
+                widths.insert(picture->Width());
+        return widths;
+    };
+    MapCameraController& camera = *MapCameraController::Current();
+    EXPECT_THAT(sizes(), testing::ElementsAre(512));
+    // Each way, the tiles in view change over, and those that come into view take the size at once.
+    for (const bool out : {true, false})
+    {
+        camera.ZoomTo(out ? camera.MaxZoom() : camera.MinZoom());
+        RunFor(6);
+        EXPECT_THAT(sizes(), testing::ElementsAre(out ? 256 : 512));
+        LookAt(Vec2(out ? 5000 : 1000, out ? -3500 : -1000));
+        RunFor(6);
+        EXPECT_THAT(sizes(), testing::ElementsAre(out ? 256 : 512));
+    }
+}
+
 TEST_F(MapObjectViews, TheGroundSharesItsDrawCallsAtEveryZoom)
 {
     MapCameraController& camera = *MapCameraController::Current();

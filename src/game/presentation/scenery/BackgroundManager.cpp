@@ -1,6 +1,7 @@
 #include "game/presentation/scenery/BackgroundManager.h"
 
 #include "base/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
@@ -45,12 +46,27 @@ std::string BackgroundTile::PathIn(std::string_view folder) const
     return Format("Textures/Background/Location_{0}{1}{2}", m_LocationId, folder, m_texturePath);
 }
 
+void BackgroundTile::SetDrawnSmall(bool small)
+{
+    // A load under way serves either size.
+    if (std::exchange(m_DrawnSmall, small) != small && !IsLowQuality() && GetMaterial()->MainTexture() &&
+        m_LoadTextureRequestId.empty())
+        LoadFullSize(true);
+}
+
 void BackgroundTile::WhenEnteredView()
 {
     WhenLeftView();
     Show(DynamicContentProvider::Load<Texture>(PathIn(PATH_LD)));
+    LoadFullSize(false);
+}
+
+void BackgroundTile::LoadFullSize(bool wait)
+{
+    if (!m_LoadTextureRequestId.empty())
+        DynamicContentProvider::CancelLoadAsync(std::exchange(m_LoadTextureRequestId, {}), true);
     m_LoadTextureRequestId = DynamicContentProvider::LoadAsync(
-        PathIn(IsLowQuality() ? PATH_SD : PATH_HD), Bind(this, &BackgroundTile::FullSizeTextureLoadedCallback));
+        PathIn(IsLowQuality() ? PATH_SD : PATH_HD), Bind(this, &BackgroundTile::FullSizeTextureLoadedCallback), wait);
 }
 
 void BackgroundTile::WhenLeftView()
@@ -63,8 +79,15 @@ void BackgroundTile::WhenLeftView()
 void BackgroundTile::FullSizeTextureLoadedCallback(const Ptr<Object>& asset)
 {
     m_LoadTextureRequestId.clear();
-    if (const auto texture = asset.As<Texture>())
-        Show(texture);
+    const auto texture = asset.As<Texture>();
+    if (!texture)
+        return;
+    if (const Ptr<Texture> half = m_DrawnSmall && !IsLowQuality() ? texture->HalfSize() : nullptr)
+    {
+        Assets::Unload(texture);
+        return Show(half);
+    }
+    Show(texture);
 }
 
 void BackgroundTile::Show(Ptr<Texture> texture)
@@ -98,8 +121,25 @@ void BackgroundManager::Rebuild()
             const int index = x + y * X_TILE_COUNT;
             const auto tile = SceneObject::Create(Format("_Tile[{0}]_{1:D2}_{2:D2}", index, x, y), GetSceneObject());
             tile->SetLocalPosition({Vec2(x, y) * BackgroundTile::TILE_SIZE, static_cast<float>(index) * 0.01f});
-            tile->AddComponent<BackgroundTile>()->Initialize(LocationOf(x, y), Format("{0:D2}_{1:D2}", x, y));
+            const auto ground = tile->AddComponent<BackgroundTile>();
+            ground->Initialize(LocationOf(x, y), Format("{0:D2}_{1:D2}", x, y));
+            ground->SetDrawnSmall(m_DrawnSmall);
         }
+}
+
+void BackgroundManager::EachFrame()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    // A full picture has a texel to a unit, and below half its size it is drawn from its smaller copy. Back in, the
+    // tiles change over a little later, so that a zoom that wavers there does not have them load again and again.
+    const float size = camera->PixelsPerUnit() * GetSceneObject().WorldScale().x;
+    if (const bool small = size < (m_DrawnSmall ? 0.55f : 0.5f); small == m_DrawnSmall)
+        return;
+    m_DrawnSmall = !m_DrawnSmall;
+    for (const Ref<BackgroundTile>& tile : GetSceneObject().GetComponentsInChildren<BackgroundTile>())
+        tile->SetDrawnSmall(m_DrawnSmall);
 }
 
 int BackgroundManager::LocationOf(int x, int y) const

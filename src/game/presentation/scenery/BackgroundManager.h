@@ -13,6 +13,9 @@ public:
     static constexpr float TILE_SIZE = 504;
 
     void Initialize(int locationId, std::string texturePath);
+    /// Whether the full picture would be drawn below half its size, where a copy of half its size looks the same and
+    /// takes a quarter of the memory. A tile in view keeps what it shows until the other has loaded.
+    void SetDrawnSmall(bool small);
 
 private:
     static constexpr float TEXTURE_BORDER_SIZE = 4;
@@ -21,6 +24,8 @@ private:
     void WhenEnteredView() override;
     void WhenLeftView() override;
     void WhenDestroyed() override { WhenLeftView(); }
+    /// A tile that shows a picture already can `wait` for those that show just the coarse one.
+    void LoadFullSize(bool wait);
     void FullSizeTextureLoadedCallback(const Ptr<Object>& asset);
     void Show(Ptr<Texture> texture);
     [[nodiscard]] std::string PathIn(std::string_view folder) const;
@@ -28,6 +33,7 @@ private:
     int m_LocationId = 0;
     std::string m_texturePath;
     std::string m_LoadTextureRequestId;
+    bool m_DrawnSmall = false;
 };
 
 /// Lays the map's ground as tiles, from its bottom left.
@@ -53,10 +59,13 @@ public:
 
 private:
     void WhenFirstRun() override { Rebuild(); }
+    /// Tells the tiles when the main camera's zoom takes them across half their size.
+    void EachFrame() override;
     [[nodiscard]] int LocationOf(int x, int y) const;
 
     int m_PrimaryTextureLocationId = 0;
     std::vector<TileTextureLocationOverride> m_TextureLocationIdOverrides;
+    bool m_DrawnSmall = false;
 };
 
 /// Shows one of two ready-made grounds, by the device's quality, for a map that needs no tiles.
