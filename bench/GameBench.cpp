@@ -184,14 +184,17 @@ BENCHMARK(MapFrameUpToTheDrawList)
 /// The same tours as the game draws them, in an unseen window of 1600 x 900 with whatever GL the machine has: each
 /// frame from clearing the window to presenting the picture, when the device has finished it. The CPU time is that of
 /// the whole process, software GL's threads included; `p50_ms` and `p99_ms` are the median and the 99th percentile of
-/// the frames' wall times.
+/// the frames' wall times. `zoomed_out:2` zooms out as far as it goes and back in every 40 frames, as the camera
+/// eases there.
 void MapFrameDrawn(benchmark::State& state)
 {
     // The game's textures go before the window's GL context.
     GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
     LateGame game;
+    MapCameraController& camera = *MapCameraController::Current();
+    const float startingZoom = camera.Zoom();
     if (state.range(0) == 1)
-        MapCameraController::Current()->ZoomTo(MapCameraController::Current()->MaxZoom());
+        camera.ZoomTo(camera.MaxZoom());
     Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
     const auto frame = [&] {
         window.BeginFrame();
@@ -204,6 +207,8 @@ void MapFrameDrawn(benchmark::State& state)
     std::vector<double> times;
     for (auto _ : state)
     {
+        if (state.range(0) == 2 && times.size() % 40 == 0)
+            camera.ZoomTo(times.size() % 80 == 0 ? camera.MaxZoom() : startingZoom);
         const auto start = std::chrono::steady_clock::now();
         frame();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -219,6 +224,7 @@ BENCHMARK(MapFrameDrawn)
     ->ArgName("zoomed_out")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
