@@ -1,6 +1,7 @@
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/GlobalEventManager.h"
 #include "game/quests/guide/actions/WindowActions.h"
+#include "game/tutorial/TutorialKit.h"
 #include "support/GameTest.h"
 
 namespace
@@ -45,7 +46,7 @@ TEST_F(ActionQueues, AQueueMovesOneStepForEachViewLetsAWindowsAnnouncementPassAn
     EXPECT_FALSE(window->IsFinished()) << "The last step is left to its own time";
 }
 
-TEST_F(ActionQueues, APlayerWhoGoesElsewhereOrWaitsDropsTheGuide)
+TEST_F(ActionQueues, APlayerWhoGoesElsewhereDropsTheGuide)
 {
     const Ref<ActionQueue> refused = ActionQueue::CreateActionQueue();
     Step(*refused, GlobalEvent::ShowWindow);
@@ -58,15 +59,41 @@ TEST_F(ActionQueues, APlayerWhoGoesElsewhereOrWaitsDropsTheGuide)
     wandering->StartQueue();
     Raise(GlobalEvent::ShowCityScreen);
     EXPECT_FALSE(ActionQueue::Live());
+}
 
-    const Ref<ActionQueue> idle = ActionQueue::CreateActionQueue();
-    Step(*idle, GlobalEvent::ShowGlobalMap);
-    Step(*idle, GlobalEvent::ShowCityScreen);
-    idle->StartQueue();
-    RunFor(BaseAction::kStepTime - 0.5f);
-    EXPECT_EQ(ActionQueue::Live(), idle);
-    RunFor(1);
+// A player who looks at the screen for longer than a step shows its marks and then taps where they stood, or only
+// later goes where the guide pointed, is still led on.
+TEST_F(ActionQueues, AStepsMarksGoAfterItsTimeButTheGuideWaitsForThePlayer)
+{
+    const Ref<ActionQueue> queue = ActionQueue::CreateActionQueue();
+    const auto map = Step(*queue, GlobalEvent::ShowGlobalMap);
+    const auto town = Step(*queue, GlobalEvent::ShowCityScreen);
+    Step(*queue, GlobalEvent::ShowWindow);
+    queue->StartQueue();
+    ASSERT_EQ(queue->CurrentAction(), map);
+    RunFor(BaseAction::kStepTime + 1);
+    EXPECT_TRUE(map->IsFinished());
+    EXPECT_FALSE(map->IsActiveInHierarchy());
+    EXPECT_EQ(ActionQueue::Live(), queue);
+
+    Raise(GlobalEvent::ShowCityScreen);
+    EXPECT_EQ(queue->CurrentAction(), town);
+    EXPECT_FALSE(town->IsFinished());
+    // A step that has run out starts again for the player who has taken what its place offered first.
+    RunFor(BaseAction::kStepTime + 1);
+    ASSERT_TRUE(town->IsFinished());
+    ActionQueue::RestartCurrentStep();
+    EXPECT_FALSE(town->IsFinished());
+
+    // A tutorial that begins meanwhile leads alone.
+    std::string log;
+    const Ptr<TutorialPhase> phase = Make<LoggedPhase>("wait", log);
+    const ScopedScript script(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, [&](int) { return PhasesOf({phase}); });
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+    Raise(GlobalEvent::ShowWindow, Any(std::string("a window")));
     EXPECT_FALSE(ActionQueue::Live());
+    phase->Complete(true);
 }
 
 // A guide that goes on writing to the queue that a newer guide has replaced must not touch the newer one.
