@@ -1,4 +1,5 @@
-// A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way.
+// A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way, whether he
+// taps at once or only after the marks of each step have gone.
 
 #include "base/Format.h"
 #include "base/Ranges.h"
@@ -13,11 +14,13 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/dialogs/UIInfoWindow.h"
+#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -41,6 +44,7 @@ constexpr int kFirstSteam = 408;
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
 constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kCoach = 10416,
               kAshcombeDowns = 15002, kKestrelPass = 15004, kTarnwickAshcombeLine = 7901;
+constexpr int kAshcombe = 10502, kBrickworks = 12091, kClay = 1729;
 
 MineLogic& MineOf(int group)
 {
@@ -60,10 +64,45 @@ struct Walk
     friend void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 };
 
-class Guides : public PlayTest, public testing::WithParamInterface<Walk>
+/// Whether the player taps what a step marks at once, or only once its marks have gone.
+enum class Pace
+{
+    Prompt,
+    Slow
+};
+
+void PrintTo(Pace pace, std::ostream* out)
+{
+    *out << (pace == Pace::Slow ? "slowly" : "promptly");
+}
+
+class GuideWalks : public PlayTest
 {
 protected:
+    /// Taps what the guide marks until `isUnderWay` holds. Returns the screens that the taps led to.
+    std::vector<std::string> Follow(std::string_view name, Pace pace, const std::function<bool()>& isUnderWay)
+    {
+        std::vector<std::string> screens;
+        for (int step = 0; step < 8 && !isUnderWay(); ++step)
+        {
+            // One who takes his time looks once the camera has come to rest on the mark, and taps after it has gone.
+            RunFor(pace == Pace::Slow ? 2 : 1);
+            const auto target = GuideMark();
+            if (!target)
+                break;
+            if (std::getenv("TARNWICK_SCREENSHOTS"))
+                Screenshot(Format("guide-{0}{1}-{2}", name, pace == Pace::Slow ? "-slowly" : "", step));
+            if (pace == Pace::Slow)
+                RunFor(BaseAction::kStepTime);
+            Tap(*target);
+            screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+        }
+        return screens;
+    }
 };
+
+class Guides : public GuideWalks, public testing::WithParamInterface<std::tuple<Walk, Pace>>
+{};
 
 void BuildQuarry(PlayTest& game)
 {
@@ -89,7 +128,7 @@ bool IsHauling(int group)
 /// The plot's rewards bring these by then.
 void Stock(PlayTest& game)
 {
-    for (const int resource : {ResourceIds::kStone, ResourceIds::kWood, ResourceIds::kCoal, ResourceIds::kIron})
+    for (const int resource : {ResourceIds::kStone, ResourceIds::kWood, ResourceIds::kCoal, ResourceIds::kIron, kClay})
         PlayTest::Give(resource, 500);
     game.ReachLevel(3);
 }
@@ -105,10 +144,31 @@ void InTarnwick(PlayTest& game)
     game.RunFor(1);
 }
 
-bool IsRunningAt(int quarterItemId)
+CityScreenLogic& Ashcombe()
 {
-    return std::ranges::any_of(Tarnwick().GetQuartersByItemId(quarterItemId),
+    return *CityScreenManager::Instance()->GetCity(kAshcombe);
+}
+
+bool IsRunningAt(int quarterItemId, const CityScreenLogic& town = Tarnwick())
+{
+    return std::ranges::any_of(town.GetQuartersByItemId(quarterItemId),
                                [](const auto& quarter) { return quarter->ActiveContract() != nullptr; });
+}
+
+bool IsRising(const CityScreenLogic::QuarterList& quarters)
+{
+    return std::ranges::any_of(quarters,
+                               [](const auto& quarter) { return quarter->State() == QuarterState::Building; });
+}
+
+void BuildIn(PlayTest& game, CityScreenLogic& town, int quarterItemId)
+{
+    const auto quarter = town.GetQuartersByItemId(quarterItemId).front();
+    if (!town.StartBuildingQuarter(quarter->Id()))
+        quarter->StartBuilding();
+    quarter->FinishBuilding(true);
+    game.Frames(2);
+    game.CloseWindows();
 }
 
 std::function<void(PlayTest&)> Built(int quarterItemId, int level = 3)
@@ -116,12 +176,7 @@ std::function<void(PlayTest&)> Built(int quarterItemId, int level = 3)
     return [=](PlayTest& game) {
         Stock(game);
         game.ReachLevel(level);
-        const auto quarter = Tarnwick().GetQuartersByItemId(quarterItemId).front();
-        if (!Tarnwick().StartBuildingQuarter(quarter->Id()))
-            quarter->StartBuilding();
-        quarter->FinishBuilding(true);
-        game.Frames(2);
-        game.CloseWindows();
+        BuildIn(game, Tarnwick(), quarterItemId);
     };
 }
 
@@ -138,17 +193,35 @@ GlobalMapZone& ZoneOf(int areaItemId)
     return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
 }
 
+/// Its town hall upgraded once for each level.
+void RaiseTarnwick(PlayTest& game, int cityLevel)
+{
+    AdministrationQuarterLogic& hall = *Tarnwick().AdministartionQuarter();
+    while (Tarnwick().Level() < cityLevel)
+    {
+        Tarnwick().AddReputation(Tarnwick().MaxReputationForCurrentLevel());
+        hall.StartUpgrading();
+        hall.Rapid();
+        game.Frames(2);
+        game.CloseWindows();
+    }
+}
+
 /// The pass asks for a bigger Tarnwick too, so its balloon opens the window that lists what a zone asks for.
 void ReadyForThePass(PlayTest& game)
 {
     Stock(game);
     game.ReachLevel(8);
-    AdministrationQuarterLogic& hall = *Tarnwick().AdministartionQuarter();
-    Tarnwick().AddReputation(Tarnwick().MaxReputationForCurrentLevel());
-    hall.StartUpgrading();
-    hall.Rapid();
-    game.Frames(2);
-    game.CloseWindows();
+    RaiseTarnwick(game, 1);
+}
+
+/// Enters Tarnwick after the rest.
+std::function<void(PlayTest&)> InTarnwickAfter(std::function<void(PlayTest&)> prepare)
+{
+    return [=](PlayTest& game) {
+        prepare(game);
+        InTarnwick(game);
+    };
 }
 
 RouteLogic& TarnwickAshcombe()
@@ -234,15 +307,45 @@ std::vector<Walk> Walks()
         {"OpenZone", 20180, 0, [](PlayTest& game) { game.ReachLevel(4); },
          [] { return ZoneOf(kAshcombeDowns).Opened(); }},
         {"OpenZoneThatAsksForMore", 20340, 0, ReadyForThePass, [] { return ZoneOf(kKestrelPass).Opened(); }},
+        // Into a town, out of one and about inside one.
+        {"UpgradeTownHall", 20140, 0,
+         [](PlayTest& game) {
+             Stock(game);
+             game.ReachLevel(4);
+             Tarnwick().AddReputation(Tarnwick().MaxReputationForCurrentLevel());
+         },
+         [] { return Tarnwick().AdministartionQuarter()->State() == QuarterState::Upgrading; }},
+        {"BuildHousesInAnotherTown", 20200, 1, InTarnwickAfter([](PlayTest& game) {
+             OpenAshcombe(game);
+             game.ReachLevel(5);
+         }),
+         [] { return IsRising(Ashcombe().GetQuarters({QuarterType::Residential})); }},
+        {"BuildLineFromTown", 20190, 0, InTarnwickAfter(OpenAshcombe),
+         [] { return TarnwickAshcombe().State() != RouteState::WaitingForBuilding; }},
+        {"BuildInAshcombe", 20230, 0,
+         [](PlayTest& game) {
+             OpenAshcombe(game);
+             game.ReachLevel(6);
+         },
+         [] { return IsRising(Ashcombe().GetQuartersByItemId(kBrickworks)); }},
+        {"MakeInAshcombe", 20240, 0,
+         [](PlayTest& game) {
+             OpenAshcombe(game);
+             game.ReachLevel(6);
+             BuildIn(game, Ashcombe(), kBrickworks);
+         },
+         [] { return IsRunningAt(kBrickworks, Ashcombe()); }},
     };
 }
 using GuideShields = PlayTest;
 using NoPlotGuides = Guides;
+class ContractsButtonInTown : public GuideWalks, public testing::WithParamInterface<Pace>
+{};
 } // namespace
 
 TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
 {
-    const Walk& walk = GetParam();
+    const auto& [walk, pace] = GetParam();
     StartPlaying();
     SetMoney(100000, 0);
     walk.prepare(*this);
@@ -254,21 +357,15 @@ TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
 
     const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels();
     Tap(rows.at(walk.taskIndex)->GuideButton());
-    std::vector<std::string> screens;
-
-    for (int step = 0; step < 8 && !walk.isUnderWay(); ++step)
-    {
-        RunFor(1);
-        const auto target = GuideMark();
-        ASSERT_TRUE(target) << "Nothing is marked after " << testing::PrintToString(screens);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(Format("guide-{0}-{1}", walk.name, step));
-        Tap(*target);
-        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
-    }
-    EXPECT_TRUE(walk.isUnderWay()) << testing::PrintToString(screens);
+    const std::vector<std::string> screens = Follow(walk.name, pace, walk.isUnderWay);
+    EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
 }
-INSTANTIATE_TEST_SUITE_P(Shipped, Guides, testing::ValuesIn(Walks()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shipped, Guides,
+                         testing::Combine(testing::ValuesIn(Walks()), testing::Values(Pace::Prompt, Pace::Slow)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Pace::Slow ? "Slowly" : "");
+                         });
 
 TEST_F(GuideShields, AShieldStaysItsTimeIsReusedWithTheTimeItHasSpentAndGoesWithTheNextGuide)
 {
@@ -320,3 +417,27 @@ TEST_F(NoPlotGuides, TheWayToAControlCentreLeadsIntoTheTownHall)
     }
     EXPECT_TRUE(Contains(screens, std::string("UICityAdminView"))) << testing::PrintToString(screens);
 }
+
+// At city level 2 Tarnwick has a plot for one, and the Contracts button asked inside the town leads there.
+TEST_P(ContractsButtonInTown, LeadsToTheControlCentresPlot)
+{
+    const Pace pace = GetParam();
+    StartPlaying();
+    SetMoney(100000, 0);
+    ::Stock(*this);
+    ReachLevel(8);
+    RaiseTarnwick(*this, 2);
+    InTarnwick(*this);
+    const Ref<BaseQuarterLogic> centre =
+        CityScreenManager::Instance()->FindQuarter(BottomRightPanel::CONTRACT_ICON_UNLOCK_QUARTER_ID);
+    ASSERT_TRUE(centre);
+    ASSERT_FALSE(centre->IsPlaced());
+
+    TapButton("Contracts");
+    Tap(*Window("UIInfoWindowEx").GetComponentInChildren<UIInfoWindowExButton>());
+    const std::vector<std::string> screens =
+        Follow("ControlCentre", pace, [&] { return centre->State() == QuarterState::Building; });
+    EXPECT_EQ(centre->State(), QuarterState::Building) << "nothing is marked after " << testing::PrintToString(screens);
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, ContractsButtonInTown, testing::Values(Pace::Prompt, Pace::Slow),
+                         [](const auto& info) { return info.param == Pace::Slow ? "Slowly" : "Promptly"; });

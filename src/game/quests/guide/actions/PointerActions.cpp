@@ -96,8 +96,8 @@ void ActionHighlightSettings::PointAndListen(Ref<UIBaseButton> button)
     const auto pointer = button ? PointAt(button->GetSceneObject(), InterfaceCamera()) : nullptr;
     if (!pointer)
         return;
+    // A player who opens the panel after the pointer's time is still shown the button in it.
     pointer->OnRemoved.Add(this, &ActionHighlightSettings::StopListening);
-    pointer->OnTimeEnd.Add(this, &ActionHighlightSettings::StopListening);
     m_Panel->OpenedChanged.Add(this, &ActionHighlightSettings::FollowPanel);
 }
 
