@@ -558,8 +558,9 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
 
 /// Each window of the table, opened once and then `kReopenings` times more: the two frames in which it is made and
 /// its lists are filled, in CPU time. `slowest_ms` is the slowest reopening of all, and the label names the five
-/// slowest windows with the slowest reopening of each. With TARNWICK_BENCH_WINDOW=NAME it opens that window alone, 200
-/// times, for a profiler, and `median_ms` is the median.
+/// slowest windows with the slowest reopening of each. `slowest_median_ms` is the largest of the windows' medians,
+/// which a busy machine moves less. With TARNWICK_BENCH_WINDOW=NAME it opens that window alone, 200 times, for a
+/// profiler.
 void OpeningEveryWindow(benchmark::State& state)
 {
     LateGame game;
@@ -567,6 +568,7 @@ void OpeningEveryWindow(benchmark::State& state)
     LateGame::BuildDrawLists();
     const char* only = std::getenv("TARNWICK_BENCH_WINDOW");
     std::vector<std::pair<double, std::string>> slowest;
+    double slowestMedian = 0;
     std::vector<std::string> failed;
     for (auto _ : state)
         for (WindowCase& each : WindowCases(&later))
@@ -599,8 +601,7 @@ void OpeningEveryWindow(benchmark::State& state)
             }
             std::ranges::sort(times);
             slowest.emplace_back(times.back(), each.name);
-            if (only)
-                state.counters["median_ms"] = times[times.size() / 2];
+            slowestMedian = std::max(slowestMedian, times[times.size() / 2]);
         }
     game.ClaimSlotRefreshes();
     if (!failed.empty())
@@ -608,6 +609,7 @@ void OpeningEveryWindow(benchmark::State& state)
     std::ranges::sort(slowest, std::greater());
     state.counters["windows"] = static_cast<double>(slowest.size());
     state.counters["slowest_ms"] = slowest.front().first;
+    state.counters["slowest_median_ms"] = slowestMedian;
     const auto five = slowest | std::views::take(5) | std::views::transform([](const auto& each) {
                           return fmt::format("{} {:.2f}", each.second, each.first);
                       });
