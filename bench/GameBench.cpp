@@ -1,4 +1,4 @@
-// The shipped game on a late profile, with every zone open and every mine's route busy. docs/speed.md has the budgets.
+// The shipped game on a late profile, with every zone open and every route busy. docs/speed.md has the budgets.
 
 #include "base/Text.h"
 #include "engine/Frame.h"
