@@ -46,7 +46,8 @@ void InputController::EachLateFrame()
 void InputController::ReadMouse()
 {
     m_oldDeltaTouch.reset();
-    if (Input::Wheel() != 0)
+    // A panel of the interface that scrolls by the wheel keeps it from the map.
+    if (Input::Wheel() != 0 && !UICamera::WheelWasTaken())
         OnZoom(-Input::Wheel() * kZoomPerWheelNotch);
     if (Input::MouseHeld())
         Follow(UIPointer::kMouse, Input::MousePosition(), 1, Input::MouseWentDown());

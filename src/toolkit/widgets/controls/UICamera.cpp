@@ -91,16 +91,21 @@ public:
     Pointer mouse;
     Pointer* current = &mouse;
     bool isDelivering = false;
+    /// Something of the interface scrolled by this frame's turn of the wheel.
+    bool wheelTaken = false;
+    /// The receiver of the press being delivered lets it go on to what lies beneath.
+    bool passPressOn = false;
     Ref<SceneObject> hovered;
     Ref<SceneObject> fallThrough;
 
 private:
-    void Send(Ref<SceneObject> receiver, std::string_view message, const Any& argument = {})
+    /// Tells whether a component of the receiver took it.
+    bool Send(Ref<SceneObject> receiver, std::string_view message, const Any& argument = {})
     {
         isDelivering = true;
-        if (receiver)
-            receiver->SendMessage(message, argument);
+        const bool taken = receiver && receiver->SendMessage(message, argument);
         isDelivering = false;
+        return taken;
     }
 
     /// Moves a state such as "hovered" to another object, and tells both.
@@ -149,8 +154,7 @@ private:
             Drag(mouse);
         if (mouse.isDown && !Input::MouseHeld())
             Release(mouse, hit.object, Input::MouseWentUp());
-        if (Input::Wheel() != 0)
-            Send(hit.object, "OnScroll", Input::Wheel());
+        wheelTaken = Input::Wheel() != 0 && Send(hit.object, "OnScroll", Input::Wheel());
     }
 
     void ProcessFinger(const Touch& touch)
@@ -174,8 +178,9 @@ private:
                 Release(finger, nullptr, false);
     }
 
-    void Press(Pointer& pointer, const UICamera::Hit& hit)
+    void Press(Pointer& pointer, const UICamera::Hit& hit, bool isPassedOn = false)
     {
+        const LastTap before = m_LastTap;
         const auto holds = [](const auto& entry) { return static_cast<bool>(entry.second.pressed); };
         if (hit.camera && !hit.camera->AllowMultiTouch() && (mouse.pressed || std::ranges::any_of(m_Fingers, holds)))
             return;
@@ -205,7 +210,16 @@ private:
         // A finger rests on something by holding it.
         AwaitTooltip(pointer.id == UIPointer::kMouse ? UICamera::Hit{} : hit);
         HandOver(m_Selected, hit.object, "OnSelect");
+        passPressOn = false;
         Send(hit.object, "OnPress", true);
+        if (!std::exchange(passPressOn, false) || isPassedOn)
+            return;
+        // What took it has gone as it came down: the press is for what lies there now, as if it had never been.
+        m_LastTap = before;
+        pointer.isDown = false;
+        pointer.pressed = nullptr;
+        pointer.pressedThrough = nullptr;
+        Press(pointer, Locate(pointer, pointer.position), true);
     }
 
     void Drag(Pointer& pointer)
@@ -328,6 +342,16 @@ bool UICamera::SwallowedPress(int pointerId)
 {
     const Pointer* pointer = Static<Dispatcher>().Find(pointerId);
     return pointer && pointer->isDown && pointer->swallowed;
+}
+
+bool UICamera::WheelWasTaken()
+{
+    return Static<Dispatcher>().wheelTaken;
+}
+
+void UICamera::PassPressOn()
+{
+    Static<Dispatcher>().passPressOn = true;
 }
 
 bool UICamera::IsHovered(const SceneObject& object)

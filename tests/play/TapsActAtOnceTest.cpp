@@ -1,0 +1,181 @@
+// A tap does at once what it is aimed at, whatever passes on the screen meanwhile: a plot's speech bubble, a camera
+// that follows a departing train. A wheel that a panel of the HUD scrolls by leaves the map as it is.
+#include "base/Ranges.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
+#include "play/RunningContracts.h"
+
+using testing::ElementsAre;
+
+namespace
+{
+// Groups of the starting zone: the colliery and the lumber camp work, the quarry waits to be built.
+constexpr int kColliery = 5, kQuarry = 3;
+
+MineLogic& MineOf(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+UIQuestPanel& QuestColumn()
+{
+    return *GUIManager::Instance()->LeftHud()->QuestPanel();
+}
+
+/// What a tap does, and how to tell that it did it.
+struct Aim
+{
+    std::string what;
+    std::function<Spot()> spot;
+    std::function<bool()> done;
+};
+
+class TapsActAtOnce : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        KeepQuestBubbles();
+        StartPlaying();
+        Give(RunningContracts::kCoal, 20);
+        SetMoney(1000, 500);
+    }
+
+    static void LookAt(const MineLogic& mine)
+    {
+        MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+    }
+    /// The HUD's own button, also while a window stands over it.
+    static Spot HudButton(std::string_view name)
+    {
+        return *GUIManager::Instance()->BottomHudPanel()->GetSceneObject().FindDescendant(name);
+    }
+    /// Back to the map at rest.
+    void Settle()
+    {
+        CloseWindows();
+        if (RouteManager::Instance()->SelectionModeActive())
+            RouteManager::Instance()->DeactivateSelectionMode();
+        MapCameraController::Current()->FinishFocusing();
+        RunFor(1);
+    }
+
+    /// Brings the colliery's train home and collects, so that the colliery offers the next haul.
+    void CollectHaul()
+    {
+        MineLogic& colliery = MineOf(kColliery);
+        ContractManager::Instance()->GetContract(colliery.Routes().front()->Id())->FreeSpeedUp();
+        WaitUntil([&] { return colliery.IsAnyCompletedContractExists(); }, 30);
+        CloseWindows();
+        LookAt(colliery);
+        Frames(2);
+        Tap(colliery);
+        RunFor(1);
+        CloseWindows();
+    }
+
+    const std::vector<Aim> m_Aims{
+        {"the routes button", [] { return HudButton("Build"); },
+         [] { return RouteManager::Instance()->SelectionModeActive(); }},
+        {"a site on the map",
+         [] {
+             LookAt(MineOf(kQuarry));
+             return Spot(MineOf(kQuarry));
+         },
+         [this] { return OpenWindows() == std::vector<std::string>{"UIMineBuildWindow"}; }},
+    };
+};
+} // namespace
+
+TEST_F(TapsActAtOnce, ATapWhileAPlotQuestSpeaksReachesWhatItIsAimedAt)
+{
+    for (const Aim& aim : m_Aims)
+    {
+        SCOPED_TRACE(aim.what);
+        // The story's row speaks up at each launch.
+        RestartAfter(std::chrono::minutes(1));
+        const Spot at = aim.spot();
+        Frames(2);
+        ASSERT_THAT(OpenWindows(), ElementsAre("UIQuestBubbleWindow"));
+        Tap(at);
+        RunFor(1);
+        EXPECT_TRUE(aim.done()) << "the tap only sent the bubble away";
+        EXPECT_FALSE(QuestColumn().PlotQuestList()->Items().front()->IsBubbleShowing());
+        Settle();
+    }
+}
+
+TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)
+{
+    CloseWindows();
+    // The busy colliery offers to finish its haul early.
+    const Aim aims[] = {m_Aims.front(),
+                        {"the colliery on the map", [] { return Spot(MineOf(kColliery)); },
+                         [this] { return OpenWindows() == std::vector<std::string>{"UIRapidContractWindow"}; }}};
+    for (const Aim& aim : aims)
+        for (const bool finger : {false, true})
+        {
+            SCOPED_TRACE(aim.what + (finger ? " by finger" : " by mouse"));
+            LookAt(MineOf(kColliery));
+            Frames(2);
+            Tap(MineOf(kColliery));
+            const UIMineWindow& window = Window<UIMineWindow>();
+            Tap(window.ContractContainer()->ActivePanel()->DefaultButton());
+            RunFor(1);
+            ASSERT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
+            const Spot at = aim.spot();
+            finger ? TapWithFinger(at) : Tap(at);
+            RunFor(1);
+            EXPECT_TRUE(aim.done());
+            Settle();
+            CollectHaul();
+        }
+}
+
+TEST_F(TapsActAtOnce, TheWheelOverTheQuestColumnScrollsItAndLeavesTheMapAlone)
+{
+    CloseWindows();
+    // Side quests enough to fill the column's scrolling part.
+    int sideQuests = 8;
+    for (const Ptr<Quest>& quest : QuestManager::Instance()->Quests())
+        if (quest->State() == QuestState::Inactive && quest->Category() == QuestCategory::Regular &&
+            !quest->ItemData()->m_Plot && sideQuests-- > 0)
+            quest->SetParentQuests({});
+    QuestManager::Instance()->RefreshActualQuests();
+    RunFor(3);
+    CloseWindows();
+    const std::vector<Ref<UIQuestItem>>& rows = QuestColumn().RegularQuestList()->Items();
+    ASSERT_GE(rows.size(), 5u);
+
+    const MapCameraController& camera = *MapCameraController::Current();
+    const UIQuestItem& row = *rows.at(1);
+    const float zoom = camera.Zoom();
+    const Vec2 before = Spot(row).point;
+    MoveMouse(before);
+    TurnWheel(-2);
+    RunFor(1);
+    EXPECT_NE(Spot(row).point, before) << "the column did not scroll";
+    EXPECT_EQ(camera.Zoom(), zoom) << "the map zoomed too";
+
+    MoveMouse(Spot(MineOf(kColliery)));
+    TurnWheel(-2);
+    RunFor(1);
+    EXPECT_NE(camera.Zoom(), zoom) << "the wheel over the map zooms it";
+}
