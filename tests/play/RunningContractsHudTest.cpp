@@ -1,6 +1,8 @@
 #include "base/Ranges.h"
 #include "base/Text.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
@@ -11,6 +13,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -18,6 +21,7 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/shop/NewOffer.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -215,4 +219,60 @@ TEST_P(LayoutTest, HudWithRunningContracts)
         for (const auto& [area, path] : ShownParts(other->GetSceneObject()))
             for (const auto& [line, linePath] : lines)
                 EXPECT_FALSE(area.Overlaps(line)) << linePath << " covers " << path;
+}
+
+// On a low screen as on a high one, six contracts under way leave the middle of the screen free, where the guides bring
+// what they show: the lines that would reach down there are counted in one.
+TEST_P(LayoutTest, RunningContractsLeaveTheMiddleFreeForWhatTheGuidesShow)
+{
+    using namespace RunningContracts;
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    ReachLevel(12);
+    StartHaul(kColliery);
+    StartHaul(RunningContracts::kLumberCamp);
+    StartOrder(WorkingQuarter(QuarterType::Trade));
+    StartOrder(WorkingQuarter(QuarterType::Industrial));
+    StartOrder(WorkingMapQuarter(kSmithy));
+    StartOrder(WorkingMapQuarter(kKilns));
+    RunFor(2);
+    CloseWindows();
+    const int running = static_cast<int>(ContractManager::Instance()->Contracts().size());
+    ASSERT_GE(running, 6);
+
+    const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    const int listed = static_cast<int>(ShownParts(panel.GetSceneObject()).size() / 4);
+    if (listed < running)
+        EXPECT_EQ(TextOf("RunningContracts/More"), fmt::format("+{} more", running - listed));
+    else
+        EXPECT_FALSE(Shows("RunningContracts/More"));
+
+    // The pins over the sites still to build, each brought to the middle as a guide would bring it.
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    const Ref<Camera> hud = HudCameraFor(panel.GetSceneObject());
+    const auto onScreen = [](const Camera& through, Vec3 low, Vec3 high) {
+        const Vec3 a = through.WorldToScreen(low), b = through.WorldToScreen(high);
+        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+    };
+    int seen = 0;
+    for (const Ref<MineLogic>& site : MineManager::Instance()->Mines())
+    {
+        if (site->IsBuilt() || !site->IsAvailable())
+            continue;
+        const Vec2 place = site->GetSceneObject().Position();
+        camera.StartFocusing(place);
+        RunFor(3);
+        const auto pins = Scenes::FindAll<MapShield>();
+        const Ref<MapShield> pin = std::ranges::min(pins, {}, [&](const Ref<MapShield>& one) {
+            return glm::distance(Vec2(one->GetSceneObject().Position()), place);
+        });
+        const Bounds bounds = pin->GetComponent<BoxCollider>()->WorldBounds();
+        const Rect sign = onScreen(view, bounds.min, bounds.max);
+        ++seen;
+        for (const auto& [line, path] : ShownParts(panel.GetSceneObject()))
+            EXPECT_FALSE(onScreen(*hud, {line.Min(), 0}, {line.Max(), 0}).Overlaps(sign))
+                << path << " covers the pin of " << site->ItemData()->Name();
+    }
+    EXPECT_GE(seen, 2);
+    Screenshot(fmt::format("RunningContracts-{}x{}", GetParam().width, GetParam().height));
 }

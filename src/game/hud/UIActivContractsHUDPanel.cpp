@@ -1,13 +1,19 @@
 #include "game/hud/UIActivContractsHUDPanel.h"
 
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/common/ToolsFormat.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/hud/HudFrame.h"
 #include "game/world/routes/RouteManager.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/layout/UIGrid.h"
+
+#include <limits>
 
 REGISTER_CLASS(UIActiveCintractHUDItem);
 REGISTER_CLASS(UIActivContractsHUDPanel);
@@ -35,6 +41,9 @@ void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields
 {
     fields.Optional("m_listItems", &UIActivContractsHUDPanel::m_listItems);
     fields.Optional("m_activeContractItemPrefab", &UIActivContractsHUDPanel::m_activeContractItemPrefab);
+    fields.Optional("m_MoreLine", &UIActivContractsHUDPanel::m_MoreLine);
+    fields.Optional("m_MoreLabel", &UIActivContractsHUDPanel::m_MoreLabel);
+    fields.Optional("m_LowestReach", &UIActivContractsHUDPanel::m_LowestReach);
 }
 
 void UIActivContractsHUDPanel::WhenCreated()
@@ -80,6 +89,54 @@ void UIActivContractsHUDPanel::RemoveLine(Ref<Contract> contract)
         return Log::Warning("Contract not found");
     line->DestroyObject();
     m_listItems->Reposition();
+}
+
+void UIActivContractsHUDPanel::EachFrame()
+{
+    // Also after a change of the screen's size.
+    FitLines();
+}
+
+int UIActivContractsHUDPanel::Room() const
+{
+    const Ref<Camera> camera = HudCameraFor(GetSceneObject());
+    if (!camera || !m_listItems)
+        return std::numeric_limits<int>::max();
+    const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
+    const float cell = m_listItems->cellHeight;
+    const auto pixelsUp = [&](float y) { return camera->WorldToScreen(grid.Point({0, y, 0})).y; };
+    const float lowest = static_cast<float>(Screen::Height()) * (1 - m_LowestReach);
+    const float height = pixelsUp(0) - pixelsUp(-cell);
+    // The first line's middle stands at the grid's origin.
+    return height > 0 ? std::max(0, static_cast<int>((pixelsUp(0) + height / 2 - lowest) / height)) : 0;
+}
+
+void UIActivContractsHUDPanel::FitLines()
+{
+    if (!m_listItems)
+        return;
+    const auto lines = m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(Inactive::Include);
+    const int count = static_cast<int>(lines.size());
+    const int room = Room();
+    const int shown = count <= room || !m_MoreLine ? count : std::max(room - 1, 0);
+    bool changed = false;
+    for (int index = 0; index < count; ++index)
+        if (const bool show = index < shown; lines[index]->GetSceneObject().IsActive() != show)
+        {
+            lines[index]->GetSceneObject().SetActive(show);
+            changed = true;
+        }
+    if (changed)
+        m_listItems->Reposition();
+    if (!m_MoreLine)
+        return;
+    m_MoreLine->SetActive(shown < count);
+    if (shown < count)
+    {
+        ShowTextKey(m_MoreLabel, "hud_contracts_more", count - shown);
+        m_MoreLine->SetLocalPosition(m_listItems->GetSceneObject().LocalPosition() -
+                                     Vec3(0, m_listItems->cellHeight * static_cast<float>(shown), 0));
+    }
 }
 
 void UIRightHud::Describe(Fields<UIRightHud>& fields)

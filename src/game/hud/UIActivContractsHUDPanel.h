@@ -23,7 +23,9 @@ private:
     Ref<Contract> m_Contract;
 };
 
-/// Lists the contracts that are under way: an offer that waits to be started has no line.
+/// Lists the contracts that are under way: an offer that waits to be started has no line. The list keeps to the upper
+/// part of the screen, clear of the middle, where the guides bring what they show: the lines that would reach further
+/// down are folded into a last one that counts them.
 class UIActivContractsHUDPanel final : public Component
 {
 public:
@@ -31,12 +33,21 @@ public:
 
 private:
     void WhenCreated() override;
+    void EachFrame() override;
     [[nodiscard]] Ref<UIActiveCintractHUDItem> LineOf(Ref<Contract> contract) const;
     void AddLine(Ref<Contract> contract);
     void RemoveLine(Ref<Contract> contract);
+    /// How many lines the screen has room for, the folded one included.
+    [[nodiscard]] int Room() const;
+    void FitLines();
 
     Ref<UIGrid> m_listItems;
     Ref<UIActiveCintractHUDItem> m_activeContractItemPrefab;
+    /// Counts the lines that are folded away; it stands in the cell after the last shown line.
+    Ref<SceneObject> m_MoreLine;
+    Ref<UILabel> m_MoreLabel;
+    /// How far down the screen the lines may reach, as a part of its height from the top.
+    float m_LowestReach = 0.38f;
 };
 
 /// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map, and while

@@ -340,7 +340,26 @@ void MapCameraController::ZoomTo(float zoom)
 
 void MapCameraController::StartFocusing(Vec2 position)
 {
-    StartFocusing(nullptr, position, m_FreeTargetZoom, kPointFocusSeconds, false, true);
+    StartFocusing(nullptr, ClearOfHud(position), m_FreeTargetZoom, kPointFocusSeconds, false, true);
+}
+
+Vec2 MapCameraController::ClearOfHud(Vec2 place) const
+{
+    const Vec2 screen = m_CameraComponent->PixelRect().Size();
+    if (screen.y <= 0)
+        return place;
+    const float pixelsPerUnit = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * m_FreeTargetZoom);
+    const Vec2 size = MapLook::ShieldSizeOnScreen(screen.y), middle = screen / 2.0f;
+    const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
+    // The mark that shows the place, and the shields of what stands there, as they will be with the place in the
+    // middle.
+    std::vector<Rect> signs{signAt(middle)};
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+        if (const Vec2 anchor(shield->GetSceneObject().Position());
+            glm::distance(anchor, place) * pixelsPerUnit <= size.y)
+            signs.push_back(signAt(middle + (anchor - place) * pixelsPerUnit));
+    const std::optional<Vec2> shift = ShiftClearOf(signs, HudPieces(), screen);
+    return shift ? place - *shift / pixelsPerUnit : place;
 }
 
 void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,

@@ -70,7 +70,8 @@ public:
         m_StartViewWaits = true;
     }
 
-    /// Looks at a point for five seconds, or until the player touches the map.
+    /// Looks at a point for five seconds, or until the player touches the map. The point comes to the middle of the
+    /// screen, or near it where the HUD would cover its sign there.
     void StartFocusing(Vec2 position);
     /// Follows the target, or without one looks at the offset. It replaces a focus that is running.
     void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
@@ -95,6 +96,9 @@ private:
     void AfterLateFrame() override { m_Hover.Update(*m_CameraComponent); }
 
     void FitStartView(const Rect& area);
+    /// Where to look so that the signs over the place stand clear of the HUD, the place as near the middle as that
+    /// allows.
+    [[nodiscard]] Vec2 ClearOfHud(Vec2 place) const;
 
     void OnInputTouchDown();
     void OnInputClick();
