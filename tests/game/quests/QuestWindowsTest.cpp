@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/messages/DialogMessage.h"
@@ -102,6 +103,17 @@ TEST_P(LayoutTest, UIDialogWindow)
     CheckLayout("right");
     TapButton("Next");
     CheckLayout("left");
+
+    // The quest column steps aside for the conversation, whose people and bubbles it would cover.
+    const auto columnShows = [] {
+        const GUIManager& gui = *GUIManager::Instance();
+        return gui.m_InterfaceCamera->ViewBounds().ToRect().Overlaps(
+            AbsoluteWidgetBounds(gui.LeftHud()->QuestPanel()->GetSceneObject()).ToRect());
+    };
+    EXPECT_FALSE(columnShows());
+    CloseWindows();
+    RunFor(1);
+    EXPECT_TRUE(columnShows());
 }
 
 TEST_F(QuestWindows, SkippingTasksPaysOnceForEachAndTheLastClosesTheWindow)
