@@ -156,10 +156,14 @@ bool WindowsManager::OpenFirstOf(Queue& queue)
     queue.pop_front();
     Rise(GlobalEvent::CreatingWindow, announced);
     const auto& request = announced.Get<PendingWindowProfile>();
-    if (!Accepts(request))
-        return false;
-    m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
-    return true;
+    const bool accepted = Accepts(request);
+    if (accepted)
+        m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
+    // A request that opens nothing, turned down or without a layout, leaves the screen as it was. A guide that starts
+    // later begins from what was announced last, so the screen is announced again, as when the last window goes.
+    if (!IsAnyWindowExistsOrEqueued())
+        AnnounceScreen();
+    return accepted;
 }
 
 bool WindowsManager::Accepts(const PendingWindowProfile& request) const
@@ -190,6 +194,11 @@ void WindowsManager::AnnounceDestroyed(Ref<UIBaseWindow> window)
     OnLastWindowDestroy(window);
     GUIManager::Instance()->HideBlur();
     GUIManager::Instance()->ShowHud();
+    AnnounceScreen();
+}
+
+void WindowsManager::AnnounceScreen()
+{
     const Any cityScreen = CityScreenManager::Instance()->GetCityScreen();
     Rise(cityScreen.HasValue() ? GlobalEvent::ShowCityScreen : GlobalEvent::ShowGlobalMap, cityScreen);
 }

@@ -105,6 +105,8 @@ private:
     void AnnounceCreated(Ref<UIBaseWindow> window);
     void AnnounceDestroyed(Ref<UIBaseWindow> window);
     void AnnounceTopWindow();
+    /// The map or the city screen, whichever shows under the windows.
+    static void AnnounceScreen();
 
     Ptr<WindowsStack> m_WindowsStack;
     WindowFilter m_OpenFilter;
