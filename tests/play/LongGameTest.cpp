@@ -1,7 +1,8 @@
 // A stranger's long game on the shipped content: from a fresh profile through the opening and the first tutorial, then
 // along the plot, always taking the top quest of the quest column, asking it for its guide and tapping only what the
-// guide or a tutorial marks on the screen. Waits pass as a player's time away, and now and then the game is quit and
-// started again. No money or goods are given.
+// guide or a tutorial marks on the screen. Each new plot quest says its piece in a bubble, which the player reads and
+// taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants. Waits pass as a
+// player's time away, and now and then the game is quit and started again. No money or goods are given.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
@@ -17,6 +18,7 @@
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
@@ -27,12 +29,15 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/PlayTest.h"
 #include "toolkit/text/TextBlock.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -54,6 +59,10 @@ constexpr auto kHopelessWait = 48h;
 constexpr int kQuestsBetweenRestarts = 3;
 /// Game seconds of play, waits aside, that the whole run may take.
 constexpr float kPlayBudget = 4 * 3600;
+/// The player closes every so many bubbles without reading on.
+constexpr int kBubblesBetweenCloses = 6;
+/// He looks at a side quest after each so many closed quests.
+constexpr int kQuestsBetweenSideLooks = 3;
 
 bool IsOnTop(std::string_view window)
 {
@@ -72,6 +81,15 @@ std::vector<Ref<UIQuestItem>> QuestColumn()
                 if (row && row->GetQuest() && row->GetSceneObject().IsActiveInHierarchy())
                     rows.push_back(row);
     return rows;
+}
+
+/// The side quests' rows, top first.
+std::vector<Ref<UIQuestItem>> SideQuestRows()
+{
+    const Ref<UIQuestList> list = GUIManager::Instance()->LeftHud()->QuestPanel()->RegularQuestList();
+    return Filtered(list ? list->Items() : std::vector<Ref<UIQuestItem>>(), [](const Ref<UIQuestItem>& row) {
+        return row && row->GetQuest() && row->GetSceneObject().IsActiveInHierarchy();
+    });
 }
 
 /// What a quest has come to, to tell whether anything moved.
@@ -95,6 +113,7 @@ protected:
     void SetUp() override
     {
         KeepFirstTutorial();
+        KeepQuestBubbles();
         // Another run of luck: drops, breakdowns and map events.
         if (const char* seed = std::getenv("TARNWICK_LONG_GAME_SEED"))
             Random::Seed(std::strtoull(seed, nullptr, 10));
@@ -243,6 +262,62 @@ protected:
         }
     }
 
+    /// Whether the bubble window is there or next in line.
+    static bool BubblesWaiting()
+    {
+        const WindowsManager& windows = *WindowsManager::Instance();
+        const Ref<UIBaseWindow> top = windows.TopWindow();
+        return top ? top->Name() == "UIQuestBubbleWindow" : windows.IsWindowExistsOrEqueued("UIQuestBubbleWindow");
+    }
+
+    /// Reads the bubbles of the new plot quests and taps on each to go on; every so often he closes them instead.
+    void ReadTheBubbles()
+    {
+        // The row whose bubble is up.
+        const auto speaker = []() -> Ref<UIQuestItem> {
+            const auto window = WindowsManager::Instance()->ActiveWindow().As<UIQuestBubbleWindow>();
+            return window ? window->ActiveQuestItem() : nullptr;
+        };
+        // The bubbles are asked for once new rows have come in.
+        const auto atRest = [](const Ref<UIQuestList>& list) {
+            return !list || list->State() == UIQuestListState::Opened || list->State() == UIQuestListState::Closed;
+        };
+        const Ref<UIQuestPanel> panel = GUIManager::Instance()->LeftHud()->QuestPanel();
+        WaitUntil([&] { return atRest(panel->PlotQuestList()) && atRest(panel->RegularQuestList()); }, 10);
+        Frames(2);
+        for (int read = 0; BubblesWaiting(); ++read)
+        {
+            ASSERT_LT(read, 10) << "the quest bubbles never end; " << WhatIsShown();
+            // It may close by itself when it finds nothing to say; else its bubble grows in.
+            WaitUntil([&] { return !BubblesWaiting() || (speaker() && speaker()->IsBubbleShowing()); }, 5);
+            RunFor(0.6f);
+            const Ref<UIQuestItem> row = speaker();
+            if (!row)
+                continue;
+            const Ref<DialogMessage> bubble = row->GetComponentInChildren<DialogMessage>();
+            ASSERT_TRUE(bubble && bubble->IsActiveInHierarchy()) << "a bubble says nothing; " << WhatIsShown();
+            const Spot spot(*bubble->GetComponentInChildren<UILabel>());
+            EXPECT_EQ(bubble->GetComponentInChildren<UILabel>()->Text(), row->GetQuest()->ItemData()->Description());
+            EXPECT_TRUE(spot.point.x > 0 && spot.point.y > 0 && spot.point.x < Screen::Width() &&
+                        spot.point.y < Screen::Height())
+                << "the bubble of quest " << row->GetQuest()->ItemId() << " stands off the screen";
+            Picture(fmt::format("{}-bubble", row->GetQuest()->ItemId()));
+            if (++m_Bubbles % kBubblesBetweenCloses == 0)
+            {
+                PressEscape();
+                RunFor(1);
+                ASSERT_FALSE(IsOnTop("UIQuestBubbleWindow")) << "Escape does not close the quest bubbles";
+                ++m_BubblesClosed;
+            }
+            else
+                Tap(spot);
+            RunFor(0.6f);
+        }
+        RunFor(0.5f);
+        EXPECT_TRUE(std::ranges::none_of(QuestColumn(), &UIQuestItem::IsBubbleShowing))
+            << "a bubble stays after its window has gone; " << WhatIsShown();
+    }
+
     /// Follows a running tutorial to its end by taps on its catchers.
     void FollowTheTutorial()
     {
@@ -272,6 +347,11 @@ protected:
             if (IsOnTop("UIDialogWindow"))
             {
                 ReadTheDialog();
+                continue;
+            }
+            if (IsOnTop("UIQuestBubbleWindow"))
+            {
+                ReadTheBubbles();
                 continue;
             }
             Picture(fmt::format("announcement-{}", open.back()));
@@ -327,6 +407,14 @@ protected:
             if (TutorialManager::Instance()->ActiveTutorial())
                 FollowTheTutorial();
             BuyWhatIsShort(quest);
+            if (BubblesWaiting())
+            {
+                // A new quest speaks while the player follows the guide: he reads it, and the guide waits for him.
+                const bool wasMarked = Marked().has_value();
+                ++m_BubblesInGuides;
+                ReadTheBubbles();
+                EXPECT_TRUE(!wasMarked || Marked()) << "the quest bubbles end the guide of quest " << quest.ItemId();
+            }
             if (HasFatalFailure())
                 break;
             const std::optional<Spot> mark = Marked();
@@ -362,6 +450,9 @@ protected:
             },
             10);
         RunFor(0.5f);
+        ReadTheBubbles();
+        if (HasFatalFailure())
+            return;
         const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
         if (rows.empty())
         {
@@ -430,6 +521,8 @@ protected:
 
         if (const Ref<UIBaseButton> info = row->InfoButton(); info && info->IsActiveInHierarchy())
         {
+            // The row's text slides back once a bubble has gone.
+            WaitUntilStill(info);
             Tap(info);
             const auto& panels = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
             const auto open = std::ranges::find_if(panels, [](const Ref<UIQuestTaskPanel>& panel) {
@@ -461,6 +554,49 @@ protected:
         CloseAnnouncements();
     }
 
+    /// The player taps a side quest's row to see what it wants, and sees its guide or a window. He takes the rows in
+    /// turn, of those that the column shows unscrolled, goes no further, and leaves their rewards uncollected, so that
+    /// the plot keeps its books alone.
+    void LookAtASideQuest()
+    {
+        const auto reachable = [](const Ref<UIQuestItem>& row) {
+            try
+            {
+                const Ref<SceneObject> hit = UICamera::Raycast(Spot(*row->MainButton()).point).object;
+                return hit && hit->IsChildOf(row->GetSceneObject());
+            }
+            catch (const std::runtime_error&)
+            {
+                return false;
+            }
+        };
+        if (const std::vector<Ref<UIQuestItem>> coming = SideQuestRows(); !coming.empty())
+            WaitUntilStill(coming.back());
+        const std::vector<Ref<UIQuestItem>> rows = SideQuestRows();
+        if (rows.empty())
+            return;
+        const std::vector<Ref<UIQuestItem>> shown = Filtered(rows, [&](const Ref<UIQuestItem>& row) {
+            return row->GetQuest()->State() == QuestState::Active && reachable(row);
+        });
+        ASSERT_TRUE(std::ranges::any_of(rows, reachable)) << "no side quest's row takes a tap; " << WhatIsShown();
+        if (shown.empty())
+            return;
+        const Ref<UIQuestItem> row = shown[m_SideLooks.size() % shown.size()];
+        const Ref<Quest> quest = row->GetQuest();
+        Tap(row->MainButton());
+        bool shows = false;
+        for (float waited = 0; waited < 3 && !shows; waited += kFrameTime)
+        {
+            shows = Marked() || WindowsManager::Instance()->ActiveWindow();
+            Frames();
+        }
+        EXPECT_TRUE(shows) << "the row of side quest " << quest->ItemId() << " (" << TaskText(*quest)
+                           << ") shows nothing; " << WhatIsShown();
+        Picture(fmt::format("{}-side-look", quest->ItemId()));
+        m_SideLooks.push_back(quest->ItemId());
+        CloseAnnouncements();
+    }
+
     static std::string TaskText(const Quest& quest)
     {
         const Ref<QuestTask> task = quest.PrimaryTask();
@@ -469,6 +605,12 @@ protected:
     }
 
     int m_Pictures = 0;
+    int m_Bubbles = 0;
+    int m_BubblesClosed = 0;
+    /// How often bubbles came up while the player followed a guide.
+    int m_BubblesInGuides = 0;
+    std::vector<int> m_SideLooks;
+    int m_QuestsAtLastLook = 0;
     int m_TutorialTaps = 0;
     int m_GuideTaps = 0;
     int m_QuestsClosed = 0;
@@ -502,24 +644,41 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     for (float played = 0; Player().PlayerLevel() < kTargetLevel; played += 1)
     {
         ASSERT_LT(played, kPlayBudget) << "the plot takes too long; " << WhatIsShown();
-        PlayTopQuest();
-        if (HasFatalFailure())
+        try
+        {
+            PlayTopQuest();
+            if (!HasFatalFailure() && TutorialManager::Instance()->ActiveTutorial())
+                FollowTheTutorial();
+            if (!HasFatalFailure())
+                CloseAnnouncements();
+            if (!HasFatalFailure() && m_QuestsClosed >= m_QuestsAtLastLook + kQuestsBetweenSideLooks)
+            {
+                m_QuestsAtLastLook = m_QuestsClosed;
+                LookAtASideQuest();
+            }
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << error.what() << "; " << WhatIsShown();
+        }
+        if (HasFailure())
         {
             Picture("stuck");
             return;
         }
-        if (TutorialManager::Instance()->ActiveTutorial())
-            FollowTheTutorial();
-        CloseAnnouncements();
     }
     Picture("target");
     // The quest before a build brings its materials.
     EXPECT_EQ(m_GoldForShortages, 0) << "the plot asks for more than it brings: "
                                      << fmt::to_string(fmt::join(m_Shortages, "; "));
+    EXPECT_GT(m_Bubbles, 0) << "no quest bubble met the player";
     std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
                              "gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
                              m_GoldForShortages, fmt::join(m_Closed, " "))
+              << fmt::format("{} quest bubbles read, {} of them closed, {} times during a guide; side quests looked "
+                             "at: {}\n",
+                             m_Bubbles, m_BubblesClosed, m_BubblesInGuides, fmt::join(m_SideLooks, " "))
               << "At the end: " << WhatIsShown() << "\n";
     for (const auto& [message, count] : m_Messages)
         std::cout << fmt::format("Met {} times: {}\n", count, message);
