@@ -144,3 +144,18 @@ TEST_F(Story, EveryDialogQuestHasAConversationWithTexts)
             EXPECT_THAT(LocMan::GetStr(phrase.m_LoaclizationKey), testing::Not(testing::StartsWith("&")));
     }
 }
+
+// A player tells the quests apart by their titles and their opening words.
+TEST_F(Story, EveryQuestHasATitleAndWordsOfItsOwn)
+{
+    StartPlaying();
+    std::map<std::string, int> titles, words;
+    for (const auto& quest : QuestManager::Instance()->Quests())
+    {
+        const QuestItem& item = *quest->ItemData();
+        for (auto [seen, text] : {std::pair(&titles, item.Name()), std::pair(&words, item.Description())})
+            if (const auto [first, isNew] = seen->emplace(text, item.m_itemId); !isNew)
+                ADD_FAILURE() << item.m_itemId << " says \"" << text << "\" as " << first->second << " does";
+    }
+    EXPECT_GE(titles.size(), 40);
+}
