@@ -314,8 +314,35 @@ protected:
             RunFor(0.6f);
         }
         RunFor(0.5f);
-        EXPECT_TRUE(std::ranges::none_of(QuestColumn(), &UIQuestItem::IsBubbleShowing))
+        // Unless another quest has come meanwhile.
+        EXPECT_TRUE(BubblesWaiting() || std::ranges::none_of(QuestColumn(), &UIQuestItem::IsBubbleShowing))
             << "a bubble stays after its window has gone; " << WhatIsShown();
+    }
+
+    /// How many rows of the quest column have said their piece.
+    static int SpokenRows()
+    {
+        return static_cast<int>(std::ranges::count_if(QuestColumn(), &UIQuestItem::WasBubbleShown));
+    }
+
+    /// A tap on a button of the quest column. A bubble that comes up just then takes the tap, as it takes a player's:
+    /// he reads it and taps again.
+    void TapInTheColumn(const Ref<UIBaseButton>& button)
+    {
+        for (int tries = 0; tries < 3; ++tries)
+        {
+            ReadTheBubbles();
+            if (HasFatalFailure() || !button)
+                return;
+            // The row's text slides back once a bubble has gone.
+            WaitUntilStill(button);
+            const int spoken = SpokenRows();
+            Tap(button);
+            Frames(2);
+            if (!BubblesWaiting() && SpokenRows() <= spoken)
+                return;
+        }
+        ADD_FAILURE() << "the quest bubbles take every tap on the column; " << WhatIsShown();
     }
 
     /// Follows a running tutorial to its end by taps on its catchers.
@@ -493,7 +520,7 @@ protected:
         }
         if (quest->State() == QuestState::Completed)
         {
-            Tap(row->MainButton());
+            TapInTheColumn(row->MainButton());
             RunFor(4);
             if (quest->IsClosed())
             {
@@ -521,9 +548,7 @@ protected:
 
         if (const Ref<UIBaseButton> info = row->InfoButton(); info && info->IsActiveInHierarchy())
         {
-            // The row's text slides back once a bubble has gone.
-            WaitUntilStill(info);
-            Tap(info);
+            TapInTheColumn(info);
             const auto& panels = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
             const auto open = std::ranges::find_if(panels, [](const Ref<UIQuestTaskPanel>& panel) {
                 return panel && panel->Task() && !panel->Task()->IsDone();
@@ -543,7 +568,7 @@ protected:
         {
             // A side quest's row leads to its task by itself.
             Picture(fmt::format("{}-row", quest->ItemId()));
-            Tap(row->MainButton());
+            TapInTheColumn(row->MainButton());
         }
         const int taps = FollowTheGuide(*quest);
         m_GuideTaps += taps;
@@ -583,7 +608,7 @@ protected:
             return;
         const Ref<UIQuestItem> row = shown[m_SideLooks.size() % shown.size()];
         const Ref<Quest> quest = row->GetQuest();
-        Tap(row->MainButton());
+        TapInTheColumn(row->MainButton());
         bool shows = false;
         for (float waited = 0; waited < 3 && !shows; waited += kFrameTime)
         {
