@@ -16,6 +16,8 @@
 #include "game/hud/quests/UIQuestList.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/guide/ActionQueue.h"
+#include "game/quests/guide/actions/BaseAction.h"
 #include "toolkit/widgets/UIPanel.h"
 
 REGISTER_CLASS(UIQuestPanel);
@@ -27,6 +29,13 @@ constexpr float kHalfPlotRow = 60;
 /// The clip area reaches this far past the screen's edge, so that rows do not fade there.
 constexpr float kClipOverhang = 150;
 constexpr float kLeastContentHeight = 16;
+
+/// While it does, the bubbles' window would take the taps that it asks for, and its coming would end the guide.
+bool GuideShowsMarks()
+{
+    const Ref<ActionQueue> guide = ActionQueue::Live();
+    return guide && guide->CurrentAction() && !guide->CurrentAction()->IsFinished();
+}
 
 std::vector<Ref<Quest>> ListedQuests(bool plot)
 {
@@ -90,6 +99,11 @@ void UIQuestPanel::EachFrame()
 {
     if (GameManager::Instance()->IsInitialized() && std::exchange(m_PendingRefreshFlag, false))
         Refresh();
+    if (m_PendingBubbles && !GuideShowsMarks() && !WindowsManager::Instance()->IsAnyWindowExistsOrEqueued())
+    {
+        m_PendingBubbles = false;
+        WindowsManager::Instance()->EnqueueWindow("UIQuestBubbleWindow");
+    }
 }
 
 void UIQuestPanel::Refresh()
@@ -158,8 +172,7 @@ void UIQuestPanel::OnPlotInsertComplete()
     const bool isOpen = m_PlotQuestList->State() == UIQuestListState::Opened;
     if (!isOpen || GUIManager::Instance()->m_QuestBubblesLock)
         HidePlotBubbles();
-    if (isOpen)
-        WindowsManager::Instance()->EnqueueWindow("UIQuestBubbleWindow");
+    m_PendingBubbles |= isOpen;
 }
 
 void UIQuestPanel::HidePlotBubbles()

@@ -46,5 +46,7 @@ private:
     Ref<UIPanel> m_RegularPanel;
     Ref<UICustomDraggablePanel> m_RegularDraggablePanel;
     bool m_PendingRefreshFlag = true;
+    /// New plot rows wait to speak until the screen is clear of windows and of the marks of a guide.
+    bool m_PendingBubbles = false;
     NotchPlaces m_Notch;
 };
