@@ -1,4 +1,5 @@
 #include "base/Object.h"
+#include "base/ObjectCensus.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -94,6 +95,15 @@ void CollectObjects()
 std::size_t LiveObjectCount()
 {
     return Table().slots.size() - Table().freeSlots.size() - 1;
+}
+
+std::map<std::string, std::size_t> LiveObjectCensus()
+{
+    std::map<std::string, std::size_t> census;
+    for (const detail::ObjectSlot& slot : Table().slots)
+        if (slot.object)
+            ++census[slot.object->ClassName()];
+    return census;
 }
 
 const std::string& ClassNameOf(const std::type_info& type)

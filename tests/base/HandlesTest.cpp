@@ -1,6 +1,8 @@
 #include "base/Any.h"
 #include "base/Enum.h"
 #include "base/Event.h"
+#include "base/ObjectCensus.h"
+#include "base/Ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,24 @@ TEST(Handles, AnObjectLivesUntilTheCollectionAfterItsLastOwner)
     EXPECT_NE(watcher, heir);
     EXPECT_THROW(watcher->Hear(1), NullHandleError);
     EXPECT_THROW((void)*owner, NullHandleError);
+}
+
+TEST(Handles, TheCensusCountsLiveObjectsByTheirMostDerivedClass)
+{
+    const auto countOf = [](const std::string& name) {
+        CollectObjects();
+        const auto census = LiveObjectCensus();
+        const auto entry = census.find(name);
+        return entry == census.end() ? 0 : entry->second;
+    };
+    const std::size_t before = countOf(ClassNameOf<Locomotive>());
+    Ptr<IHorn> first = Make<Locomotive>();
+    const Ptr<Vehicle> second = Make<Locomotive>();
+    const Ptr<Vehicle> plain = Make<Vehicle>();
+    EXPECT_EQ(countOf(ClassNameOf<Locomotive>()), before + 2);
+    first = nullptr;
+    EXPECT_EQ(countOf(ClassNameOf<Locomotive>()), before + 1);
+    EXPECT_EQ(SumOf(LiveObjectCensus(), [](const auto& entry) { return entry.second; }), LiveObjectCount());
 }
 
 TEST(Events, DispatchWalksASnapshotAndSkipsTheDead)

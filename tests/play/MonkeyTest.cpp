@@ -1,6 +1,7 @@
 // A player who taps, drags, quits and loses the server at random. TARNWICK_MONKEY_FRAMES makes the run longer, and
 // TARNWICK_MONKEY_SEED picks another; the same seed plays the same game.
 
+#include "base/ObjectCensus.h"
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/Frame.h"
@@ -11,21 +12,27 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/drops/DropManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/tutorial/engine/SkipTutorialButton.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -33,6 +40,92 @@ using namespace std::chrono_literals;
 
 namespace
 {
+/// The longest that the game may hold every input without showing a tutorial's mark to tap: a second of the loading
+/// screen going away, a window sliding in, a camera that flies to its target.
+constexpr int kLongestUnmarkedHold = 10 * 30;
+/// Within this time a tap on a tutorial's mark must take the tutorial on.
+constexpr float kLongestAnswerToMark = 5;
+/// More marks than any tutorial has.
+constexpr int kMostTutorialTaps = 100;
+
+/// The commands whose answers FailServer() garbles, with the classes that send them.
+constexpr std::pair<std::string_view, std::string_view> kGarbledCommands[] = {
+    {"user.save", "SaveProfileCommand"},
+    {"game.resume", "GameResumeCommand"},
+    {"game.pending_reward", "ServerPendingRewardCommand"},
+    {"metric.add", "AddMetricsCommand"},
+    {"server.city_reputation", "CityReputationCommand"}};
+/// What a command makes of those answers: an empty page with an error status, a page that is no JSON or cut short,
+/// and a list where a dictionary belongs.
+constexpr std::string_view kGarblings[] = {"HTTP 500", "Expected a value of kind Dictionary, got Null",
+                                           "Expected a value of kind Dictionary, got List"};
+
+/// Whether a line is one that a garbled answer is meant to cause: the exception caught in the command's class, or the
+/// command's own report of its failure.
+bool IsAboutGarbledAnswer(const LogEntry& entry)
+{
+    return std::ranges::any_of(kGarbledCommands, [&](const auto& command) {
+        return std::ranges::any_of(kGarblings, [&](std::string_view garbling) {
+            return (entry.stack == command.second && entry.message == garbling) ||
+                   (entry.stack.empty() &&
+                    entry.message.starts_with(
+                        fmt::format("Command {} request failed with error: {}. URL: ", command.first, garbling)));
+        });
+    });
+}
+
+/// How much more a level may hold right after a restart than after the first: the counts after restarts of one run
+/// stayed within 0.3 % of each other, and what a player builds and unlocks in a long run adds a few hundred objects.
+constexpr std::size_t kRestartSlackPercent = 2;
+/// How long the settled game is left alone at each rest.
+constexpr float kRestSeconds = 5;
+/// What all the rests of a run may add up to. A rest ends with a contract done or begun, a message shown or gone or a
+/// command on its way, each a handful of objects either way; a leak of one object a rest passes it within a long run.
+constexpr long kRestSlack = 200;
+
+using Census = std::map<std::string, std::size_t>;
+using Change = std::map<std::string, long>;
+
+/// The live objects, by class, once the frame has let go of what it dropped.
+Census TakeCensus()
+{
+    CollectObjects();
+    return LiveObjectCensus();
+}
+
+std::size_t Total(const Census& census)
+{
+    return SumOf(census, [](const auto& entry) { return entry.second; });
+}
+
+long Total(const Change& change)
+{
+    return SumOf(change, [](const auto& entry) { return entry.second; });
+}
+
+Change Difference(const Census& from, const Census& to)
+{
+    Change change;
+    for (const auto& [name, count] : to)
+        change[name] += static_cast<long>(count);
+    for (const auto& [name, count] : from)
+        if ((change[name] -= static_cast<long>(count)) == 0)
+            change.erase(name);
+    return change;
+}
+
+/// The classes that grew most, for a failure's message.
+std::string Largest(const Change& change)
+{
+    std::vector<std::pair<long, std::string>> grown;
+    for (const auto& [name, count] : change)
+        grown.emplace_back(-count, name);
+    std::ranges::sort(grown);
+    grown.resize(std::min<std::size_t>(grown.size(), 8));
+    return Text::Join(Mapped(grown, [](const auto& each) { return fmt::format(" {} {:+}", each.second, -each.first); }),
+                      ",");
+}
+
 int Setting(const char* name, int fallback)
 {
     const char* text = std::getenv(name);
@@ -62,6 +155,7 @@ protected:
             if (!IsLevelReady())
                 WaitForLevel();
             ExpectNoDebt();
+            WatchInput();
             if (actions % 150 == 0)
                 ExpectCalm();
         }
@@ -70,6 +164,14 @@ protected:
         std::cout << fmt::format("{} taps in {} frames ({:.0f} per 20,000), {} swallowed; {} targets reached\n", m_Taps,
                                  FramesPlayed(), 20'000.0 * m_Taps / FramesPlayed(), m_SwallowedTaps,
                                  m_TargetsReached.size());
+        std::cout << fmt::format("{} tutorials finished, {} of their marks tapped to follow them; input held with "
+                                 "nothing marked for {} frames at most\n",
+                                 CountOf(TutorialManager::Instance()->CompletedTutorials()), m_MarksTapped,
+                                 m_LongestHold);
+        std::cout << fmt::format("{} restarts, the most objects after one {} for {} after the first; {} rests, which "
+                                 "added {:+} objects\n",
+                                 m_Restarts, m_MostAfterRestart, Total(m_AfterFirstRestart), m_Rests,
+                                 Total(m_GrowthAtRest));
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
     }
@@ -99,6 +201,7 @@ private:
             {1, [&] { Note("clock jumps ahead"), m_Platform.now += AnyTimeAway(); }},
             {1, [&] { Note("the server's clock jumps"), m_Server.secondsAhead = Roll(-7200, 7200); }},
             {4, [&] { FailServer(); }},
+            {3, [&] { Resize(); }},
             {2, [&] { Restart(); }},
         };
         int draw = Roll(1, SumOf(deeds, [](const auto& deed) { return deed.first; }));
@@ -154,6 +257,15 @@ private:
             m_Server.Hold(held);
     }
 
+    /// What a player does by dragging the window's edge, while he plays.
+    void Resize()
+    {
+        const glm::ivec2 sizes[] = {{1280, 720}, {1600, 900}, {2048, 1152}};
+        const glm::ivec2 size = sizes[Roll(0, 2)];
+        Note(fmt::format("resize to {} x {}", size.x, size.y));
+        SetScreenSize(size.x, size.y);
+    }
+
     void Restart()
     {
         const glm::ivec2 sizes[] = {{1600, 900}, {1280, 720}, {2048, 1536}, {1024, 768}, {2560, 1080}};
@@ -163,7 +275,9 @@ private:
         m_FramesOfEarlierRuns += Time::FrameCount();
         SetScreenSize(size.x, size.y);
         isKill ? KillAndRestartAfter(AnyTimeAway()) : RestartAfter(AnyTimeAway());
+        m_HeldSince.reset();
         EXPECT_TRUE(GameManager::RestoreSuccessFlag()) << History();
+        ExpectNoGrowthSinceFirstRestart();
     }
 
     void ExpectNoDebt() const
@@ -175,6 +289,91 @@ private:
         for (const auto& slot : InventoryManager::Instance()->GetSlots())
             if (slot->Amount() < 0)
                 ADD_FAILURE() << "A negative stock" << History();
+    }
+
+    /// The player can reach nothing: neither the window on top nor, with none open, the map and the HUD.
+    [[nodiscard]] static bool IsInputHeld()
+    {
+        const GUIManager& gui = *GUIManager::Instance();
+        if (gui.WindowsInputLock.Active() || gui.TopHudInputLock.Active())
+            return true;
+        return !WindowsManager::Instance()->ActiveWindow() &&
+               (gui.InterfaceInputLock.Active() || gui.MapInputLock.Active() ||
+                !InputController::Instance()->m_isEnabled);
+    }
+
+    /// Where a running tutorial shows what it wants tapped: its first click catcher that stands on the screen, else
+    /// its skip button once it has slid into sight.
+    [[nodiscard]] static std::optional<std::pair<Vec2, Ref<SceneObject>>> TutorialMark()
+    {
+        if (!TutorialManager::Instance()->ActiveTutorial())
+            return std::nullopt;
+        const auto& overlay = *GUIManager::Instance()->TutorialButton();
+        std::vector<Ref<SceneObject>> marks;
+        for (const Ref<UITutorialButton>& catcher : overlay.ActiveButtons())
+            if (catcher)
+                marks.emplace_back(catcher->GetSceneObject());
+        if (overlay.SkipButtonVisibile() && overlay.SkipButton())
+            marks.emplace_back(overlay.SkipButton()->Button()->GetSceneObject());
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        for (const Ref<SceneObject>& mark : marks)
+            try
+            {
+                if (const Spot spot(*mark); mark->IsActiveInHierarchy() && screen.Contains(spot.point))
+                    return std::pair(spot.point, mark);
+            }
+            catch (const std::runtime_error&) // NOLINT(bugprone-empty-catch): a mark that no camera shows is not seen
+            {}
+        return std::nullopt;
+    }
+
+    /// A tutorial may hold the input, but only while it shows what to tap.
+    void WatchInput()
+    {
+        if (!IsLevelReady() || !IsInputHeld() || TutorialMark())
+            return m_HeldSince.reset();
+        if (!m_HeldSince)
+            m_HeldSince = FramesPlayed();
+        m_LongestHold = std::max(m_LongestHold, FramesPlayed() - *m_HeldSince);
+        EXPECT_LT(FramesPlayed() - *m_HeldSince, kLongestUnmarkedHold)
+            << "The input stays held with nothing marked to tap" << History();
+    }
+
+    /// Taps each mark of the running tutorial, as a player who follows it, until it ends: each shows within the
+    /// time, nothing lies over it, and the tutorial moves on from it.
+    void FollowTutorial()
+    {
+        const auto manager = TutorialManager::Instance();
+        for (int taps = 0; manager->ActiveTutorial(); ++taps)
+        {
+            ASSERT_LT(taps, kMostTutorialTaps) << "The tutorial never ends" << History();
+            std::optional<std::pair<Vec2, Ref<SceneObject>>> mark;
+            for (int frames = 0; manager->ActiveTutorial() && !(mark = TutorialMark()); ++frames)
+            {
+                ASSERT_LT(frames, kLongestUnmarkedHold) << "The tutorial shows nothing to tap" << History();
+                Frames();
+            }
+            if (!mark)
+                return;
+            const auto [point, target] = *mark;
+            const Ref<SceneObject> hit = UICamera::Raycast(point).object;
+            ASSERT_TRUE(hit && hit->IsChildOf(*target)) << "A tap on the tutorial's mark " << target->Path()
+                                                        << " reaches " << (hit ? hit->Path() : "nothing") << History();
+            const Ref<Tutorial> tutorial = manager->ActiveTutorial();
+            const Ref<TutorialPhase> phase = tutorial->CurrentPhase();
+            Note(fmt::format("follow the tutorial to {}", target->Path()));
+            Tap(point);
+            ++m_MarksTapped;
+            const auto movedOn = [&] {
+                return manager->ActiveTutorial() != tutorial || tutorial->CurrentPhase() != phase ||
+                       !target->IsActiveInHierarchy() || TutorialMark().value_or(*mark) != *mark;
+            };
+            for (float waited = 0; !movedOn(); waited += kFrameTime)
+            {
+                ASSERT_LT(waited, kLongestAnswerToMark) << "The tutorial's mark takes no tap" << History();
+                Frames();
+            }
+        }
     }
 
     /// Left alone with no window, the game hands every control back and keeps no heap of leftovers.
@@ -192,18 +391,70 @@ private:
         };
         for (int second = 0; !isCalm(); ++second)
         {
-            if (TutorialManager::Instance()->ActiveTutorial() || !IsLevelReady())
+            if (!IsLevelReady())
+                return;
+            FollowTutorial();
+            if (HasFatalFailure())
                 return;
             ASSERT_LT(second, 20) << "Input stays locked" << History();
             WindowsManager::Instance()->CloseAllWindows();
             RunFor(1);
         }
         EXPECT_LT(Scenes::FindAll<Component>(Inactive::Include).size(), 40'000u) << History();
-        // What a level holds swings by a fifth with trains, drops and the zones open; a leak climbs.
-        CollectObjects();
-        if (m_ObjectsWhenFirstCalm == 0)
-            m_ObjectsWhenFirstCalm = LiveObjectCount();
-        EXPECT_LT(LiveObjectCount(), 2 * m_ObjectsWhenFirstCalm) << "The live objects grow" << History();
+        Settle();
+        ExpectNoGrowthAtRest();
+    }
+
+    /// Brings the level to the state in which its objects are counted: the map with no window, and nothing dropped
+    /// that waits or flies to its counter.
+    void Settle()
+    {
+        if (Game().GetMainCameraMode() == MainCameraMode::City)
+            Game().HideCityScreen();
+        const DropManager& drops = *DropManager::Instance();
+        for (float waited = 0; waited < 10 && !(drops.DropRegistry().empty() && drops.DropViewRegistry().empty());
+             waited += kFrameTime)
+        {
+            DropManager::Instance()->CollectRegisteredDrop();
+            Frames();
+        }
+        RunFor(1);
+    }
+
+    /// Whatever the level holds right after a restart comes from the stored profile, so it must not climb from one
+    /// restart to the next by more than a profile gains in play.
+    void ExpectNoGrowthSinceFirstRestart()
+    {
+        const Census now = TakeCensus();
+        if (m_Restarts++ == 0)
+            m_AfterFirstRestart = now;
+        m_MostAfterRestart = std::max(m_MostAfterRestart, Total(now));
+        EXPECT_LE(Total(now), Total(m_AfterFirstRestart) * (100 + kRestartSlackPercent) / 100)
+            << "The level holds more after each restart:" << Largest(Difference(m_AfterFirstRestart, now)) << History();
+    }
+
+    /// Left alone, the settled level runs for a while. Over the run, what such rests add must stay near zero: a
+    /// rest in which a window came up is not counted, since a window's first opening loads its layout for good.
+    void ExpectNoGrowthAtRest()
+    {
+        const Census before = TakeCensus();
+        bool sawWindow = false;
+        for (float idle = 0; idle < kRestSeconds; idle += kFrameTime)
+        {
+            Frames();
+            sawWindow = sawWindow || WindowsManager::Instance()->ActiveWindow() ||
+                        !WindowsManager::Instance()->TopWindowQueue().empty() ||
+                        Game().GetMainCameraMode() == MainCameraMode::City;
+        }
+        Settle();
+        if (sawWindow || TutorialManager::Instance()->ActiveTutorial())
+            return;
+        const Census after = TakeCensus();
+        ++m_Rests;
+        for (const auto& [name, count] : Difference(before, after))
+            m_GrowthAtRest[name] += count;
+        EXPECT_LE(Total(m_GrowthAtRest), kRestSlack)
+            << "The live objects grow while the game is left alone:" << Largest(m_GrowthAtRest) << History();
     }
 
     void WhenStopped() override
@@ -214,10 +465,10 @@ private:
 
     void Judge(const LogEntry& entry) const
     {
-        const bool isAboutServer = entry.message.starts_with("Command ") || entry.stack.ends_with("Command");
         // A mine's administrator slot writes an error-level line each time that it refreshes.
         const bool isAdministratorSlot = entry.type == LogType::Error && entry.message.starts_with("refresshing. ");
-        if (entry.type != LogType::Info && entry.type != LogType::Warning && !isAboutServer && !isAdministratorSlot)
+        if (entry.type != LogType::Info && entry.type != LogType::Warning && !IsAboutGarbledAnswer(entry) &&
+            !isAdministratorSlot)
             ADD_FAILURE() << entry.message << " (in " << entry.stack << ")" << History();
     }
 
@@ -238,7 +489,15 @@ private:
     std::mt19937 m_Dice{static_cast<unsigned>(Setting("TARNWICK_MONKEY_SEED", 1))};
     std::deque<std::string> m_History;
     int m_FramesOfEarlierRuns = 0;
-    std::size_t m_ObjectsWhenFirstCalm = 0;
+    std::optional<int> m_HeldSince;
+    Census m_AfterFirstRestart;
+    std::size_t m_MostAfterRestart = 0;
+    int m_Restarts = 0;
+    /// What the level gained, class by class, in the rests that saw no window, added up.
+    Change m_GrowthAtRest;
+    int m_Rests = 0;
+    int m_MarksTapped = 0;
+    int m_LongestHold = 0;
     int m_Taps = 0;
     int m_SwallowedTaps = 0;
     int m_SwallowedInARow = 0;
@@ -248,12 +507,17 @@ private:
 
 TEST_F(Monkey, FromAFreshProfile)
 {
-    StartPlaying();
+    // As a new player's first start: the films, the opening, the first tutorial and the quest bubbles.
+    KeepIntro();
+    KeepFirstTutorial();
+    KeepQuestBubbles();
+    LaunchGame();
     Play();
 }
 
 TEST_F(Monkey, FromALateProfile)
 {
+    KeepQuestBubbles();
     StartPlaying();
     ArrangeLateGame(*this);
     Play();

@@ -83,8 +83,11 @@ void PlayTest::StartPlaying()
 
 void PlayTest::LaunchGame()
 {
-    Preferences::SetInt("FirstTimeSeeIntro", 1);
-    AddAsset("Movies/QF_Logo HD.asset", R"({"type": "Movie", "font": "Fonts/Body", "shots": []})");
+    if (!m_KeepsIntro)
+    {
+        Preferences::SetInt("FirstTimeSeeIntro", 1);
+        AddAsset("Movies/QF_Logo HD.asset", R"({"type": "Movie", "font": "Fonts/Body", "shots": []})");
+    }
     StartGame();
     WaitForLevel();
 }

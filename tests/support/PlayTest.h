@@ -8,9 +8,9 @@ class GameManager;
 class PlayerProfileManager;
 
 /// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
-/// After a restart or a map switch the game is again at the point where the player can act. The first tutorial, which
-/// would lock a fresh profile for a long while, and the quest bubbles, which would stand over the map after every new
-/// plot quest, are left out unless the test asks for them.
+/// After a restart or a map switch the game is again at the point where the player can act. The films of the first
+/// start, the first tutorial, which would lock a fresh profile for a long while, and the quest bubbles, which would
+/// stand over the map after every new plot quest, are left out unless the test asks for them.
 class PlayTest : public EngineTest
 {
 public:
@@ -27,6 +27,8 @@ public:
     void WaitForLevel();
     /// Lets the quest bubbles open, for this test and its restarts.
     void KeepQuestBubbles() { m_KeepsQuestBubbles = true; }
+    /// Lets the logo and the intro film play, as on a player's first start. Call it before the game starts.
+    void KeepIntro() { m_KeepsIntro = true; }
 
     [[nodiscard]] static GameManager& Game();
     [[nodiscard]] static PlayerProfileManager& Player();
@@ -83,6 +85,7 @@ private:
     /// The script that this test took out, if it took it out.
     TutorialBuilder::Script m_FirstTutorial;
     bool m_KeepsQuestBubbles = false;
+    bool m_KeepsIntro = false;
     Ptr<Object> m_BubbleCatcher;
     UIBaseWindow& AwaitWindow(const std::function<bool(UIBaseWindow&)>& isWanted, std::string_view wanted);
 };
