@@ -109,8 +109,8 @@ Change Difference(const Census& from, const Census& to)
     for (const auto& [name, count] : to)
         change[name] += static_cast<long>(count);
     for (const auto& [name, count] : from)
-        if ((change[name] -= static_cast<long>(count)) == 0)
-            change.erase(name);
+        change[name] -= static_cast<long>(count);
+    std::erase_if(change, [](const auto& entry) { return entry.second == 0; });
     return change;
 }
 
