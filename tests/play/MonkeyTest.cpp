@@ -43,6 +43,10 @@ namespace
 /// The longest that the game may hold every input without showing a tutorial's mark to tap: a second of the loading
 /// screen going away, a window sliding in, a camera that flies to its target.
 constexpr int kLongestUnmarkedHold = 10 * 30;
+/// A mark that has stood still this long has come to rest; one that goes on moving, as over a train, is tapped where it
+/// is after the longer time.
+constexpr float kSettling = 0.5f;
+constexpr float kLongestSettling = 10;
 /// Within this time a tap on a tutorial's mark must take the tutorial on.
 constexpr float kLongestAnswerToMark = 5;
 /// More marks than any tutorial has.
@@ -350,11 +354,23 @@ private:
             std::optional<std::pair<Vec2, Ref<SceneObject>>> mark;
             for (int frames = 0; manager->ActiveTutorial() && !(mark = TutorialMark()); ++frames)
             {
-                ASSERT_LT(frames, kLongestUnmarkedHold) << "The tutorial shows nothing to tap" << History();
+                ASSERT_LT(frames, kLongestUnmarkedHold)
+                    << "The tutorial shows nothing to tap in " << PhaseOf(*manager->ActiveTutorial()) << History();
                 Frames();
             }
+            // As a player, who waits for the mark to stop before tapping it, as when the camera flies to it.
+            for (float still = 0, waited = 0; mark && still < kSettling && waited < kLongestSettling;
+                 waited += kFrameTime)
+            {
+                const auto before = *mark;
+                Frames();
+                mark = TutorialMark();
+                still = mark && mark->second == before.second && glm::distance(mark->first, before.first) < 0.5f
+                            ? still + kFrameTime
+                            : 0;
+            }
             if (!mark)
-                return;
+                continue;
             const auto [point, target] = *mark;
             const Ref<SceneObject> hit = UICamera::Raycast(point).object;
             ASSERT_TRUE(hit && hit->IsChildOf(*target)) << "A tap on the tutorial's mark " << target->Path()
@@ -370,7 +386,8 @@ private:
             };
             for (float waited = 0; !movedOn(); waited += kFrameTime)
             {
-                ASSERT_LT(waited, kLongestAnswerToMark) << "The tutorial's mark takes no tap" << History();
+                ASSERT_LT(waited, kLongestAnswerToMark)
+                    << "The tutorial's mark takes no tap in " << PhaseOf(*tutorial) << History();
                 Frames();
             }
         }
@@ -480,6 +497,10 @@ private:
     }
     [[nodiscard]] std::string History() const { return "\n  " + Text::Join(m_History, "\n  "); }
 
+    [[nodiscard]] static std::string PhaseOf(const Tutorial& tutorial)
+    {
+        return tutorial.CurrentPhase() ? tutorial.CurrentPhase()->ClassName() : "no phase";
+    }
     [[nodiscard]] static bool IsLevelReady() { return GameManager::Instance() && Game().IsInitialized(); }
     [[nodiscard]] int FramesPlayed() const { return m_FramesOfEarlierRuns + Time::FrameCount(); }
     int Roll(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(m_Dice); }
