@@ -63,19 +63,27 @@ constexpr std::pair<std::string_view, std::string_view> kGarbledCommands[] = {
 /// and a list where a dictionary belongs.
 constexpr std::string_view kGarblings[] = {"HTTP 500", "Expected a value of kind Dictionary, got Null",
                                            "Expected a value of kind Dictionary, got List"};
+/// What a command says when the server has kept it waiting for longer than the web client waits.
+constexpr std::string_view kNoAnswer = "The server does not answer";
 
-/// Whether a line is one that a garbled answer is meant to cause: the exception caught in the command's class, or the
-/// command's own report of its failure.
-bool IsAboutGarbledAnswer(const LogEntry& entry)
+bool IsFailureReport(const LogEntry& entry, std::string_view command, std::string_view error)
 {
-    return std::ranges::any_of(kGarbledCommands, [&](const auto& command) {
-        return std::ranges::any_of(kGarblings, [&](std::string_view garbling) {
-            return (entry.stack == command.second && entry.message == garbling) ||
-                   (entry.stack.empty() &&
-                    entry.message.starts_with(
-                        fmt::format("Command {} request failed with error: {}. URL: ", command.first, garbling)));
-        });
-    });
+    return entry.stack.empty() &&
+           entry.message.starts_with(fmt::format("Command {} request failed with error: {}. URL: ", command, error));
+}
+
+/// Whether a line is one that the failing server is meant to cause: for a garbled answer, the exception caught in the
+/// command's class or the command's own report of its failure; for the command that it holds, the report that it
+/// waited in vain.
+bool IsCausedByFailingServer(const LogEntry& entry, std::string_view heldCommand)
+{
+    return (!heldCommand.empty() && IsFailureReport(entry, heldCommand, kNoAnswer)) ||
+           std::ranges::any_of(kGarbledCommands, [&](const auto& command) {
+               return std::ranges::any_of(kGarblings, [&](std::string_view garbling) {
+                   return (entry.stack == command.second && entry.message == garbling) ||
+                          IsFailureReport(entry, command.first, garbling);
+               });
+           });
 }
 
 /// How much more a level may hold right after a restart than after the first: the counts after restarts of one run
@@ -164,6 +172,7 @@ protected:
                 ExpectCalm();
         }
         m_Server.Release();
+        m_HeldCommand.clear();
         ExpectCalm();
         std::cout << fmt::format("{} taps in {} frames ({:.0f} per 20,000), {} swallowed; {} targets reached\n", m_Taps,
                                  FramesPlayed(), 20'000.0 * m_Taps / FramesPlayed(), m_SwallowedTaps,
@@ -257,6 +266,7 @@ private:
         m_Server.Release();
         const char* held = Roll(0, 3) == 0 ? commands[Roll(0, 4)] : nullptr;
         Note(held ? fmt::format("the server fails and holds {}", held) : "the server fails");
+        m_HeldCommand = held ? held : "";
         if (held)
             m_Server.Hold(held);
     }
@@ -484,8 +494,8 @@ private:
     {
         // A mine's administrator slot writes an error-level line each time that it refreshes.
         const bool isAdministratorSlot = entry.type == LogType::Error && entry.message.starts_with("refresshing. ");
-        if (entry.type != LogType::Info && entry.type != LogType::Warning && !IsAboutGarbledAnswer(entry) &&
-            !isAdministratorSlot)
+        if (entry.type != LogType::Info && entry.type != LogType::Warning &&
+            !IsCausedByFailingServer(entry, m_HeldCommand) && !isAdministratorSlot)
             ADD_FAILURE() << entry.message << " (in " << entry.stack << ")" << History();
     }
 
@@ -511,6 +521,8 @@ private:
     std::deque<std::string> m_History;
     int m_FramesOfEarlierRuns = 0;
     std::optional<int> m_HeldSince;
+    /// The command that the server keeps waiting, if any.
+    std::string m_HeldCommand;
     Census m_AfterFirstRestart;
     std::size_t m_MostAfterRestart = 0;
     int m_Restarts = 0;
