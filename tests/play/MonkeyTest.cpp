@@ -87,7 +87,7 @@ bool IsCausedByFailingServer(const LogEntry& entry, std::string_view heldCommand
 }
 
 /// How much more a level may hold right after a restart than after the first: the counts after restarts of one run
-/// stayed within 0.3 % of each other, and what a player builds and unlocks in a long run adds a few hundred objects.
+/// stayed within half a percent of the first, and what a player builds and unlocks in a long run adds a few hundred.
 constexpr std::size_t kRestartSlackPercent = 2;
 /// How long the settled game is left alone at each rest.
 constexpr float kRestSeconds = 5;
