@@ -1,5 +1,6 @@
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/WindowActions.h"
 #include "game/tutorial/TutorialKit.h"
 #include "support/GameTest.h"
@@ -61,38 +62,73 @@ TEST_F(ActionQueues, APlayerWhoGoesElsewhereDropsTheGuide)
     EXPECT_FALSE(ActionQueue::Live());
 }
 
-// A player who looks at the screen for longer than a step shows its marks and then taps where they stood, or only
-// later goes where the guide pointed, is still led on.
-TEST_F(ActionQueues, AStepsMarksGoAfterItsTimeButTheGuideWaitsForThePlayer)
+// A guide lasts as long as the player acts within a step's time; a step whose place gave something first starts again.
+TEST_F(ActionQueues, AStepLeftAloneForItsTimeEndsTheGuideUnlessItIsRestartedWithin)
+{
+    const auto assistant = QuestsAssistant::Instance();
+    const Ref<ActionQueue> idle = ActionQueue::CreateActionQueue();
+    const auto map = Step(*idle, GlobalEvent::ShowGlobalMap);
+    Step(*idle, GlobalEvent::ShowCityScreen);
+    idle->StartQueue();
+    ASSERT_EQ(idle->CurrentAction(), map);
+    ASSERT_TRUE(assistant->HaveActiveQueue());
+    RunFor(BaseAction::kStepTime - 0.5f);
+    EXPECT_EQ(ActionQueue::Live(), idle);
+    EXPECT_FALSE(map->IsFinished());
+    RunFor(1);
+    EXPECT_FALSE(ActionQueue::Live());
+    EXPECT_FALSE(assistant->HaveActiveQueue());
+
+    const Ref<ActionQueue> restarted = ActionQueue::CreateActionQueue();
+    const auto first = Step(*restarted, GlobalEvent::ShowGlobalMap);
+    Step(*restarted, GlobalEvent::ShowCityScreen);
+    restarted->StartQueue();
+    ASSERT_EQ(restarted->CurrentAction(), first);
+    RunFor(BaseAction::kStepTime - 1);
+    ActionQueue::RestartCurrentStep();
+    RunFor(BaseAction::kStepTime - 0.5f);
+    EXPECT_EQ(ActionQueue::Live(), restarted) << "The restart gave the step its full time again";
+    EXPECT_TRUE(assistant->HaveActiveQueue());
+    RunFor(1);
+    EXPECT_FALSE(ActionQueue::Live());
+    EXPECT_FALSE(assistant->HaveActiveQueue());
+}
+
+// While the queue waits out a window's announcement, the step before it is over and stays so.
+TEST_F(ActionQueues, AFinishedStepIsNotRestarted)
 {
     const Ref<ActionQueue> queue = ActionQueue::CreateActionQueue();
     const auto map = Step(*queue, GlobalEvent::ShowGlobalMap);
-    const auto town = Step(*queue, GlobalEvent::ShowCityScreen);
-    Step(*queue, GlobalEvent::ShowWindow);
+    const auto window = Step(*queue, GlobalEvent::ShowWindow);
     queue->StartQueue();
+    Raise(GlobalEvent::CreatingWindow);
     ASSERT_EQ(queue->CurrentAction(), map);
-    RunFor(BaseAction::kStepTime + 1);
+    ASSERT_TRUE(map->IsFinished());
+    ActionQueue::RestartCurrentStep();
     EXPECT_TRUE(map->IsFinished());
     EXPECT_FALSE(map->IsActiveInHierarchy());
-    EXPECT_EQ(ActionQueue::Live(), queue);
+    Raise(GlobalEvent::ShowWindow, Any(std::string("a window")));
+    EXPECT_EQ(queue->CurrentAction(), window);
+}
 
-    Raise(GlobalEvent::ShowCityScreen);
-    EXPECT_EQ(queue->CurrentAction(), town);
-    EXPECT_FALSE(town->IsFinished());
-    // A step that has run out starts again for the player who has taken what its place offered first.
-    RunFor(BaseAction::kStepTime + 1);
-    ASSERT_TRUE(town->IsFinished());
-    ActionQueue::RestartCurrentStep();
-    EXPECT_FALSE(town->IsFinished());
-
-    // A tutorial that begins meanwhile leads alone.
+TEST_F(ActionQueues, AQueueBuiltDuringATutorialNeverStarts)
+{
     std::string log;
     const Ptr<TutorialPhase> phase = Make<LoggedPhase>("wait", log);
     const ScopedScript script(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, [&](int) { return PhasesOf({phase}); });
     TutorialManager::Instance()->StartTutorial(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
     ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
-    Raise(GlobalEvent::ShowWindow, Any(std::string("a window")));
-    EXPECT_FALSE(ActionQueue::Live());
+
+    const Ref<ActionQueue> queue = ActionQueue::CreateActionQueue();
+    Step(*queue, GlobalEvent::ShowGlobalMap);
+    Step(*queue, GlobalEvent::ShowCityScreen);
+    queue->StartQueue();
+    EXPECT_FALSE(queue->CurrentAction());
+    EXPECT_FALSE(QuestsAssistant::Instance()->HaveActiveQueue());
+    Raise(GlobalEvent::ShowCityScreen);
+    RunFor(BaseAction::kStepTime + 1);
+    EXPECT_EQ(ActionQueue::Live(), queue) << "It waits, idle, to be replaced or cancelled";
+    EXPECT_FALSE(queue->CurrentAction());
     phase->Complete(true);
 }
 

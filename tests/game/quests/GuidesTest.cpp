@@ -1,5 +1,5 @@
-// A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way, whether he
-// taps at once or only after the marks of each step have gone.
+// A newcomer who asks a task for its guide and then taps only what the guide marks gets the task under way, as long as
+// he taps within the time of each step.
 
 #include "base/Format.h"
 #include "base/Ranges.h"
@@ -18,8 +18,10 @@
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -64,36 +66,43 @@ struct Walk
     friend void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 };
 
-/// Whether the player taps what a step marks at once, or only once its marks have gone.
-enum class Pace
-{
-    Prompt,
-    Slow
-};
-
-void PrintTo(Pace pace, std::ostream* out)
-{
-    *out << (pace == Pace::Slow ? "slowly" : "promptly");
-}
-
 class GuideWalks : public PlayTest
 {
 protected:
-    /// Taps what the guide marks until `isUnderWay` holds. Returns the screens that the taps led to.
-    std::vector<std::string> Follow(std::string_view name, Pace pace, const std::function<bool()>& isUnderWay)
+    /// Sets the map up for the walk and asks its task for the guide.
+    void AskForGuide(const Walk& walk)
+    {
+        StartPlaying();
+        SetMoney(100000, 0);
+        walk.prepare(*this);
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(walk.questId);
+        quest->Activate();
+        ASSERT_EQ(quest->State(), QuestState::Active);
+        // Its row settles in the quest column first.
+        RunFor(3);
+        TapGuideButton(walk);
+    }
+
+    void TapGuideButton(const Walk& walk)
+    {
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(walk.questId);
+        const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels();
+        Tap(rows.at(walk.taskIndex)->GuideButton());
+    }
+
+    /// Taps what the guide marks, a second after each step has begun, until `isUnderWay` holds or `taps` have been
+    /// made. Returns the screens that the taps led to.
+    std::vector<std::string> Follow(std::string_view name, const std::function<bool()>& isUnderWay, int taps = 8)
     {
         std::vector<std::string> screens;
-        for (int step = 0; step < 8 && !isUnderWay(); ++step)
+        for (int step = 0; step < taps && !isUnderWay(); ++step)
         {
-            // One who takes his time looks once the camera has come to rest on the mark, and taps after it has gone.
-            RunFor(pace == Pace::Slow ? 2 : 1);
+            RunFor(1);
             const auto target = GuideMark();
             if (!target)
                 break;
             if (std::getenv("TARNWICK_SCREENSHOTS"))
-                Screenshot(Format("guide-{0}{1}-{2}", name, pace == Pace::Slow ? "-slowly" : "", step));
-            if (pace == Pace::Slow)
-                RunFor(BaseAction::kStepTime);
+                Screenshot(Format("guide-{0}-{1}", name, step));
             Tap(*target);
             screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
         }
@@ -101,7 +110,7 @@ protected:
     }
 };
 
-class Guides : public GuideWalks, public testing::WithParamInterface<std::tuple<Walk, Pace>>
+class Guides : public GuideWalks, public testing::WithParamInterface<Walk>
 {};
 
 void BuildQuarry(PlayTest& game)
@@ -339,33 +348,65 @@ std::vector<Walk> Walks()
 }
 using GuideShields = PlayTest;
 using NoPlotGuides = Guides;
-class ContractsButtonInTown : public GuideWalks, public testing::WithParamInterface<Pace>
+using ContractsButtonInTown = GuideWalks;
+
+/// A walk of the table above, followed for some taps and then left alone.
+struct LeftAlone
+{
+    const char* walk;
+    int taps;
+    /// Where the step that is left alone stands.
+    const char* screen;
+
+    friend void PrintTo(const LeftAlone& step, std::ostream* out) { *out << step.walk << " after " << step.taps; }
+};
+
+class GuidesLeftAlone : public GuideWalks, public testing::WithParamInterface<LeftAlone>
 {};
 } // namespace
 
 TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
 {
-    const auto& [walk, pace] = GetParam();
-    StartPlaying();
-    SetMoney(100000, 0);
-    walk.prepare(*this);
-    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(walk.questId);
-    quest->Activate();
-    ASSERT_EQ(quest->State(), QuestState::Active);
-    // Its row settles in the quest column first.
-    RunFor(3);
-
-    const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels();
-    Tap(rows.at(walk.taskIndex)->GuideButton());
-    const std::vector<std::string> screens = Follow(walk.name, pace, walk.isUnderWay);
+    const Walk& walk = GetParam();
+    ASSERT_NO_FATAL_FAILURE(AskForGuide(walk));
+    const std::vector<std::string> screens = Follow(walk.name, walk.isUnderWay);
     EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
 }
-INSTANTIATE_TEST_SUITE_P(Shipped, Guides,
-                         testing::Combine(testing::ValuesIn(Walks()), testing::Values(Pace::Prompt, Pace::Slow)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Pace::Slow ? "Slowly" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, Guides, testing::ValuesIn(Walks()), testing::PrintToStringParamName());
+
+// A guide lasts while the player acts within the time of each step; the quest's button shows it again.
+TEST_P(GuidesLeftAlone, AStepLeftAloneForItsTimeEndsTheGuide)
+{
+    const LeftAlone& step = GetParam();
+    const auto walks = Walks();
+    const Walk& walk = *FindBy(walks, &Walk::name, std::string_view(step.walk));
+    ASSERT_NO_FATAL_FAILURE(AskForGuide(walk));
+    const std::vector<std::string> screens = Follow(walk.name, walk.isUnderWay, step.taps);
+    ASSERT_EQ(screens.size(), static_cast<std::size_t>(step.taps));
+    ASSERT_FALSE(walk.isUnderWay());
+    RunFor(1);
+    ASSERT_TRUE(GuideMark()) << "after " << testing::PrintToString(screens);
+    ASSERT_TRUE(ActionQueue::Live());
+    const bool inTown = Game().GetMainCameraMode() == MainCameraMode::City;
+    EXPECT_EQ(OpenWindows().empty() ? (inTown ? "town" : "map") : OpenWindows().back(), step.screen);
+
+    RunFor(BaseAction::kStepTime);
+    EXPECT_FALSE(GuideMark());
+    EXPECT_FALSE(ActionQueue::Live());
+    EXPECT_FALSE(QuestsAssistant::Instance()->HaveActiveQueue());
+
+    CloseWindows();
+    TapGuideButton(walk);
+    RunFor(1);
+    EXPECT_TRUE(GuideMark());
+    EXPECT_TRUE(ActionQueue::Live());
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
+                         testing::Values(LeftAlone{"Dispatch", 0, "map"}, LeftAlone{"Dispatch", 1, "UIMineWindow"},
+                                         LeftAlone{"FillReputationInTown", 0, "town"},
+                                         LeftAlone{"BuildHousesInAnotherTown", 2, "town"},
+                                         LeftAlone{"TakePicture", 0, "map"}),
+                         [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
 
 TEST_F(GuideShields, AShieldStaysItsTimeIsReusedWithTheTimeItHasSpentAndGoesWithTheNextGuide)
 {
@@ -419,9 +460,8 @@ TEST_F(NoPlotGuides, TheWayToAControlCentreLeadsIntoTheTownHall)
 }
 
 // At city level 2 Tarnwick has a plot for one, and the Contracts button asked inside the town leads there.
-TEST_P(ContractsButtonInTown, LeadsToTheControlCentresPlot)
+TEST_F(ContractsButtonInTown, LeadsToTheControlCentresPlot)
 {
-    const Pace pace = GetParam();
     StartPlaying();
     SetMoney(100000, 0);
     ::Stock(*this);
@@ -436,8 +476,6 @@ TEST_P(ContractsButtonInTown, LeadsToTheControlCentresPlot)
     TapButton("Contracts");
     Tap(*Window("UIInfoWindowEx").GetComponentInChildren<UIInfoWindowExButton>());
     const std::vector<std::string> screens =
-        Follow("ControlCentre", pace, [&] { return centre->State() == QuarterState::Building; });
+        Follow("ControlCentre", [&] { return centre->State() == QuarterState::Building; });
     EXPECT_EQ(centre->State(), QuarterState::Building) << "nothing is marked after " << testing::PrintToString(screens);
 }
-INSTANTIATE_TEST_SUITE_P(Shipped, ContractsButtonInTown, testing::Values(Pace::Prompt, Pace::Slow),
-                         [](const auto& info) { return info.param == Pace::Slow ? "Slowly" : "Promptly"; });

@@ -32,7 +32,7 @@ Ref<ActionQueue> ActionQueue::Live()
 
 void ActionQueue::RestartCurrentStep()
 {
-    if (const auto queue = Live(); queue && queue->m_CurrentAction)
+    if (const auto queue = Live(); queue && queue->m_CurrentAction && !queue->m_CurrentAction->IsFinished())
         queue->m_CurrentAction->Restart();
 }
 
@@ -46,6 +46,8 @@ void ActionQueue::AddAction(BaseAction& action)
     if (IsDying())
         return action.DestroyObject();
     action.PlaceBelow(*this, m_queue.size());
+    // A step left alone for its whole time ends the guide.
+    action.OnFinished.Add(this, &ActionQueue::CancelQueue);
     m_queue.push_back(action);
 }
 
@@ -73,9 +75,6 @@ void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
 {
     if (IsDying() || !m_CurrentAction)
         return;
-    // A tutorial that has begun meanwhile leads alone.
-    if (TutorialManager::Instance()->ActiveTutorial())
-        return CancelQueue();
     const std::size_t next = m_CurrentActionIndex + 1;
     if (next >= m_queue.size())
     {

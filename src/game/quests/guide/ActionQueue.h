@@ -6,9 +6,8 @@ class BaseAction;
 enum class GlobalEvent;
 
 /// The steps of the guide that is under way; there is one at a time. It moves one step for every change of view, and
-/// is dropped when the player goes somewhere that the next step does not expect. A step whose time has run out takes
-/// its marks down, but the guide waits on: a player who taps later where they stood still reaches the next step. Once
-/// torn down it ignores all calls.
+/// is dropped when the player goes somewhere that the next step does not expect, or leaves a step alone for its whole
+/// time. Once torn down it ignores all calls.
 class ActionQueue final : public Component
 {
 public:
@@ -18,7 +17,7 @@ public:
     /// Null when there is none.
     [[nodiscard]] static Ref<ActionQueue> Live();
     /// The player has taken what the marked place offered first, such as its reward: the step that marks it starts
-    /// again with its full time, also after its marks have gone, so that the guide goes on from there.
+    /// again with its full time, so that the guide goes on from there. A step whose time has run out stays as it is.
     static void RestartCurrentStep();
 
     void AddAction(BaseAction& action);

@@ -17,6 +17,7 @@ public:
     void QueueStart() { m_HaveActiveQueue = true; }
     void QueueCanceled() { m_HaveActiveQueue = false; }
     void QueueEnded() { m_HaveActiveQueue = false; }
+    [[nodiscard]] bool HaveActiveQueue() const { return m_HaveActiveQueue; }
 
     /// Each guide replaces the one before, so that of the last quest stays.
     void ShowGuide();

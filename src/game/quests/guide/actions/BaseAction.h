@@ -8,7 +8,7 @@
 class BaseAction : public Component
 {
 public:
-    /// Seconds that a step shows its marks.
+    /// Seconds that the player has for a step before the guide gives up.
     static constexpr float kStepTime = 5;
 
     template <std::derived_from<BaseAction> T>
