@@ -78,7 +78,11 @@ void ActionHighlightSettings::OnStarted(GlobalEvent, const Any&)
     if (const auto hud = GUIManager::Instance()->BottomHudPanel())
     {
         m_Panel = hud->LeftPanel()->m_SettingsPanel;
-        PointAndListen(m_Panel->IsOpened() ? m_HighlightButton : hud->LeftPanel()->m_SettingsButton);
+        if (m_Panel->IsOpened())
+            PointAndListen(m_HighlightButton);
+        else if (const auto pointer = PointAndListen(hud->LeftPanel()->m_SettingsButton))
+            // The panel is followed only while the player is shown the way to it.
+            pointer->OnTimeEnd.Add(this, &ActionHighlightSettings::StopListening);
     }
     StartAutoFinish();
 }
@@ -91,14 +95,14 @@ void ActionHighlightSettings::FollowPanel()
         PointAndListen(m_HighlightButton);
 }
 
-void ActionHighlightSettings::PointAndListen(Ref<UIBaseButton> button)
+Ref<UIHighlightPointer::Pointer> ActionHighlightSettings::PointAndListen(Ref<UIBaseButton> button)
 {
     const auto pointer = button ? PointAt(button->GetSceneObject(), InterfaceCamera()) : nullptr;
     if (!pointer)
-        return;
-    // A player who opens the panel after the pointer's time is still shown the button in it.
+        return nullptr;
     pointer->OnRemoved.Add(this, &ActionHighlightSettings::StopListening);
     m_Panel->OpenedChanged.Add(this, &ActionHighlightSettings::FollowPanel);
+    return pointer;
 }
 
 void ActionHighlightSettings::StopListening()

@@ -51,7 +51,8 @@ private:
     void OnStarted(GlobalEvent event, const Any& context) override;
     void OnTerminated() override { StopListening(); }
     void FollowPanel();
-    void PointAndListen(Ref<UIBaseButton> button);
+    /// Follows the panel until the pointer is removed. Null when there is nothing to point at.
+    Ref<UIHighlightPointer::Pointer> PointAndListen(Ref<UIBaseButton> button);
     void StopListening();
 
     Ref<SettingsPanel> m_Panel;
