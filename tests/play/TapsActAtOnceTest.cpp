@@ -1,5 +1,5 @@
-// A tap does at once what it is aimed at, whatever passes on the screen meanwhile: a plot's speech bubble, a camera
-// that follows a departing train. A wheel that a panel of the HUD scrolls by leaves the map as it is.
+// A tap does at once what it is aimed at while a camera follows a departing train, and once a plot's speech bubbles
+// are gone, each of which takes a tap of its own. A wheel that a panel of the HUD scrolls by leaves the map as it is.
 #include "base/Ranges.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
@@ -13,6 +13,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -52,7 +53,6 @@ class TapsActAtOnce : public PlayTest
 protected:
     void SetUp() override
     {
-        KeepQuestBubbles();
         StartPlaying();
         Give(RunningContracts::kCoal, 20);
         SetMoney(1000, 500);
@@ -102,9 +102,20 @@ protected:
          [this] { return OpenWindows() == std::vector<std::string>{"UIMineBuildWindow"}; }},
     };
 };
+
+/// With the plot's speech bubbles, which the other tests leave out.
+class TapsWhileThePlotSpeaks : public TapsActAtOnce
+{
+protected:
+    void SetUp() override
+    {
+        KeepQuestBubbles();
+        TapsActAtOnce::SetUp();
+    }
+};
 } // namespace
 
-TEST_F(TapsActAtOnce, ATapWhileAPlotQuestSpeaksReachesWhatItIsAimedAt)
+TEST_F(TapsWhileThePlotSpeaks, EachBubbleTakesATapOfItsOwnAndThenTapsReachWhatTheyAreAimedAt)
 {
     for (const Aim& aim : m_Aims)
     {
@@ -112,12 +123,23 @@ TEST_F(TapsActAtOnce, ATapWhileAPlotQuestSpeaksReachesWhatItIsAimedAt)
         // The story's row speaks up at each launch.
         RestartAfter(std::chrono::minutes(1));
         const Spot at = aim.spot();
-        Frames(2);
-        ASSERT_THAT(OpenWindows(), ElementsAre("UIQuestBubbleWindow"));
+        const UIQuestBubbleWindow& window = Window<UIQuestBubbleWindow>();
+        WaitUntil([&] { return window.ActiveQuestItem() != nullptr; });
+        const std::vector<Ref<UIQuestItem>>& rows = QuestColumn().PlotQuestList()->Items();
+        const auto bubbles = std::ranges::count_if(rows, [](const auto& row) { return !row->WasBubbleShown(); });
+        ASSERT_GE(bubbles, 1);
+        for (auto bubble = 0; bubble < bubbles; ++bubble)
+        {
+            ASSERT_THAT(OpenWindows(), ElementsAre("UIQuestBubbleWindow"));
+            Tap(at);
+            RunFor(1);
+            EXPECT_FALSE(aim.done()) << "the tap went past bubble " << bubble;
+        }
+        EXPECT_THAT(OpenWindows(), ElementsAre());
+        EXPECT_TRUE(std::ranges::none_of(rows, &UIQuestItem::IsBubbleShowing));
         Tap(at);
         RunFor(1);
-        EXPECT_TRUE(aim.done()) << "the tap only sent the bubble away";
-        EXPECT_FALSE(QuestColumn().PlotQuestList()->Items().front()->IsBubbleShowing());
+        EXPECT_TRUE(aim.done()) << "the tap after the last bubble did nothing";
         Settle();
     }
 }

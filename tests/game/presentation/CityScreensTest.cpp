@@ -16,7 +16,6 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
-#include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/CityTrain.h"
@@ -89,11 +88,7 @@ TEST_F(CityScreensTest, ALoneCitySpringsBackAndLeavesNothingBehind)
     EnterFirstCity();
     Swipe();
     EXPECT_EQ(Ring(), "-0-");
-    // The picture, narrower than the view, springs back to rest with its right edge at the view's.
-    const float room =
-        (GameManager::Instance()->m_CityCamera->CameraDisplayRect().width - CityScreen::CITY_SCREEN_WIDTH) / 2;
-    ASSERT_GT(room, 0);
-    EXPECT_NEAR(Shown().GetSceneObject().LocalPosition().x, -room, 1);
+    EXPECT_EQ(Shown().GetSceneObject().LocalPosition().x, 0);
     EXPECT_TRUE(TapOpens(View(QuarterType::Administartion), "UICityAdminView"));
 
     const auto station = View(QuarterType::TransportTrain).As<TrainQuarterView>();

@@ -150,10 +150,9 @@ TEST_F(QuestWindows, EachNewPlotQuestSpeaksUntilATapAndThenItsWindowGoes)
         EXPECT_EQ(row, PlotRows().back());
         EXPECT_TRUE(row->IsBubbleShowing());
         EXPECT_FALSE(row->WasBubbleShown());
-        // The last bubble goes as the finger comes down, so that the tap reaches what lies beneath.
         Press(Part("Anywhere"));
         RunFor(1);
-        EXPECT_THAT(OpenWindows(), ElementsAre());
+        EXPECT_TRUE(row->IsBubbleShowing()) << "The press alone moves nothing on";
         Release();
         RunFor(1);
         EXPECT_FALSE(row->IsBubbleShowing());

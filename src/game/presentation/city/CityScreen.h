@@ -89,9 +89,6 @@ private:
     [[nodiscard]] Rect Picture() const;
     /// How far the screen must move for the nearer side of its picture to meet the view's; 0 while it covers the view.
     [[nodiscard]] float SideGap() const;
-    /// Where the screen comes to rest sideways: with the picture over the whole width of the view, or where it is no
-    /// wider, wholly within it.
-    [[nodiscard]] float RestingX() const;
 
     Ref<SceneObject> m_objects, m_quarters, m_buildZones;
     Ref<UITexturePlus> CityBacground;

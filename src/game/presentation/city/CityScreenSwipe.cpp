@@ -6,8 +6,6 @@
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
 
-#include <algorithm>
-
 namespace
 {
 // In seconds.
@@ -70,22 +68,12 @@ void CityScreen::ClampCameraPosition()
     GetSceneObject().SetLocalY(GetSceneObject().LocalPosition().y + shift);
 }
 
-float CityScreen::RestingX() const
-{
-    const float x = GetSceneObject().LocalPosition().x;
-    const Rect view = CityCamera().CameraDisplayRect(), picture = Picture();
-    if (picture.width >= view.width)
-        return x + SideGap();
-    // A picture narrower than the view may rest anywhere within it, so that the player can draw its plots out from
-    // under the HUD at the side.
-    const float room = (view.width - picture.width) / 2, offCentre = picture.Center().x - view.Center().x;
-    return x - offCentre + std::clamp(offCentre, -room, room);
-}
-
 void CityScreen::OnZoomChange()
 {
     ClampCameraPosition();
-    GetSceneObject().SetLocalX(RestingX());
+    // A picture that cannot fill the view stays in the middle, where it would otherwise jump from side to side.
+    const bool canCover = Picture().width >= CityCamera().CameraDisplayRect().width;
+    GetSceneObject().SetLocalX(canCover ? GetSceneObject().LocalPosition().x + SideGap() : 0);
 }
 
 void CityScreen::OnBeginDrag()
@@ -124,10 +112,11 @@ void CityScreen::OnEndDrag()
 
 void CityScreen::Settle()
 {
-    const float rest = RestingX();
-    if (rest == GetSceneObject().LocalPosition().x)
+    const float gap = SideGap();
+    if (gap == 0)
         return SetMotion(Motion::Ready);
-    SlideTo(rest, TWEEN_TIME, {});
+    const bool isWider = Picture().width > CityCamera().CameraDisplayRect().width;
+    SlideTo(isWider ? GetSceneObject().LocalPosition().x + gap : 0, TWEEN_TIME, {});
 }
 
 void CityScreen::MoveToNextScreen(Action finishAction)

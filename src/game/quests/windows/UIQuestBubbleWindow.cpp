@@ -8,7 +8,6 @@
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
-#include "toolkit/widgets/controls/UICamera.h"
 
 namespace
 {
@@ -56,19 +55,8 @@ void UIQuestBubbleWindow::ShowNextBubble()
 
 void UIQuestBubbleWindow::OnActionButtonPress(Ref<UIBaseControl>, bool isDown)
 {
-    // The last bubble goes as soon as the finger comes down, and the tap does what it would do without the bubble.
     if (isDown)
-    {
-        const auto unshown = [this](const Ref<UIQuestItem>& row) {
-            return row != m_ActiveQuestItem && !row->WasBubbleShown();
-        };
-        if (m_ActiveQuestItem && std::ranges::none_of(PlotRows(), unshown))
-        {
-            Close();
-            UICamera::PassPressOn();
-        }
         return;
-    }
     if (m_ActiveQuestItem)
         m_ActiveQuestItem->HideBubble(false);
     ShowNextBubble();

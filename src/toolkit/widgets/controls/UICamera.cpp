@@ -93,8 +93,6 @@ public:
     bool isDelivering = false;
     /// Something of the interface scrolled by this frame's turn of the wheel.
     bool wheelTaken = false;
-    /// The receiver of the press being delivered lets it go on to what lies beneath.
-    bool passPressOn = false;
     Ref<SceneObject> hovered;
     Ref<SceneObject> fallThrough;
 
@@ -178,9 +176,8 @@ private:
                 Release(finger, nullptr, false);
     }
 
-    void Press(Pointer& pointer, const UICamera::Hit& hit, bool isPassedOn = false)
+    void Press(Pointer& pointer, const UICamera::Hit& hit)
     {
-        const LastTap before = m_LastTap;
         const auto holds = [](const auto& entry) { return static_cast<bool>(entry.second.pressed); };
         if (hit.camera && !hit.camera->AllowMultiTouch() && (mouse.pressed || std::ranges::any_of(m_Fingers, holds)))
             return;
@@ -210,16 +207,7 @@ private:
         // A finger rests on something by holding it.
         AwaitTooltip(pointer.id == UIPointer::kMouse ? UICamera::Hit{} : hit);
         HandOver(m_Selected, hit.object, "OnSelect");
-        passPressOn = false;
         Send(hit.object, "OnPress", true);
-        if (!std::exchange(passPressOn, false) || isPassedOn)
-            return;
-        // What took it has gone as it came down: the press is for what lies there now, as if it had never been.
-        m_LastTap = before;
-        pointer.isDown = false;
-        pointer.pressed = nullptr;
-        pointer.pressedThrough = nullptr;
-        Press(pointer, Locate(pointer, pointer.position), true);
     }
 
     void Drag(Pointer& pointer)
@@ -347,11 +335,6 @@ bool UICamera::SwallowedPress(int pointerId)
 bool UICamera::WheelWasTaken()
 {
     return Static<Dispatcher>().wheelTaken;
-}
-
-void UICamera::PassPressOn()
-{
-    Static<Dispatcher>().passPressOn = true;
 }
 
 bool UICamera::IsHovered(const SceneObject& object)

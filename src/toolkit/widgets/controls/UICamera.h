@@ -58,9 +58,6 @@ public:
     [[nodiscard]] static bool SwallowedPress(int pointerId);
     /// A receiver of "OnScroll" took this frame's turn of the wheel.
     [[nodiscard]] static bool WheelWasTaken();
-    /// For the receiver of an "OnPress" (true) that goes away with it, as a window that closes at a touch: the press
-    /// then reaches what lies beneath, which gets the rest of the gesture.
-    static void PassPressOn();
     /// Gets the messages of a pointer that hits nothing.
     static void SetFallThrough(Ref<SceneObject> receiver);
 
