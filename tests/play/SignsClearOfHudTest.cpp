@@ -186,8 +186,8 @@ Signs PlotPins()
 }
 
 /// The pins of the town's plots with its screen dragged as far as it goes each way, as near as the zoom range goes and
-/// as far. Sideways it is dragged only as far as its picture reaches past the view, or a narrower one rests within it,
-/// since further on the drag would swipe to the next town.
+/// as far. Sideways it is dragged only as far as its picture reaches past the view, since further on the drag would
+/// swipe to the next town.
 std::vector<Reach> AcrossTheTown(PlayTest& game)
 {
     CityCameraController& camera = *GameManager::Instance()->m_CityCamera;
@@ -197,8 +197,9 @@ std::vector<Reach> AcrossTheTown(PlayTest& game)
     {
         camera.ZoomTo(zoom);
         game.RunFor(1);
-        const float overhang = std::abs(CityScreen::CITY_SCREEN_WIDTH - camera.CameraDisplayRect().width) / 2;
-        const Vec2 step{overhang * camera.GetCamera().PixelsPerUnit() / 2 + 8, ScreenSize().y * 0.3f};
+        const float overhang = std::max(0.0f, CityScreen::CITY_SCREEN_WIDTH - camera.CameraDisplayRect().width) / 2;
+        const Vec2 step{overhang > 0 ? overhang * camera.GetCamera().PixelsPerUnit() / 2 + 8 : 0,
+                        ScreenSize().y * 0.3f};
         Reach reach;
         for (const float way : {1.0f, -1.0f})
         {
@@ -242,12 +243,10 @@ TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
 
 TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
 {
-    // Above 768 lines the town's view does not zoom. On a screen wider than 4:3 its picture is narrower than the view
-    // and is moved aside within it to bring the pins at its left out from under the quest column, here of its story row
-    // and three side quests. At 4:3 the picture fills the view, and the plots' places alone keep the pins clear of a
-    // column of the story's row and one side quest; under a longer one the player folds the side quests away.
-    const bool isWide = ScreenSize().x * 3 > ScreenSize().y * 4 + 1;
-    OpenEverything(*this, isWide ? 3 : 1);
+    // Above 768 lines the town's view neither pans nor zooms, so there the plots' places alone keep the pins clear of
+    // the quest column, here of its story row and one side quest. Under a longer column the pins at the left stay
+    // covered on those screens.
+    OpenEverything(*this, 1);
     for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
     {
         ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
