@@ -21,8 +21,12 @@
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
@@ -32,6 +36,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/phases/FocusPhases.h"
@@ -50,6 +55,8 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UIWidget.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <map>
 #include <optional>
@@ -150,16 +157,16 @@ protected:
         ASSERT_EQ(catchers.size(), 1u);
         Tap(*catchers.front());
     }
-    /// The same, once the catcher lies over the target's origin as the camera that draws the target shows it.
+    /// Taps the target's origin as the camera that draws the target shows it, once the catcher stands there.
     void TapCatcherOver(const SceneObject& target, const Camera& camera)
     {
         WaitUntil([] { return !Catchers().empty(); }, 5);
         Frames(1);
-        const auto catchers = Catchers();
-        ASSERT_EQ(catchers.size(), 1u);
-        const Vec2 catcher = Spot(*catchers.front()).point;
-        EXPECT_LT(glm::distance(catcher, Vec2(camera.WorldToScreen(target.Position()))), 1.0f) << target.Path();
-        Tap(catcher);
+        ASSERT_EQ(Catchers().size(), 1u);
+        const Vec2 point(camera.WorldToScreen(target.Position()));
+        const Ref<SceneObject> hit = UICamera::Raycast(point).object;
+        EXPECT_TRUE(hit && hit->IsChildOf(Catchers().front()->GetSceneObject())) << target.Path();
+        Tap(point);
     }
 
     Ptr<Tutorial> m_Tutorial;
@@ -419,6 +426,35 @@ TEST_F(ClickPhases, AWholeScreenCatcherTakesATapAnywhereAndATapIsPassedOnOnce)
     Tap(Spot(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_BuildRoadButton));
     ExpectSucceeded(*toRoutes);
     EXPECT_TRUE(RouteManager::Instance()->SelectionModeActive()) << "a second tap went through";
+}
+
+// In play a tap anywhere on a quest's card opens it; so it does in the tutorial, and the arrow stands clear of the
+// card.
+TEST_P(ClickPhasesOnScreens, TheQuestsCardTakesATapAllOverAndItsArrowStandsBesideIt)
+{
+    UIQuestPanel& quests = *GUIManager::Instance()->LeftHud()->QuestPanel();
+    quests.Show();
+    WaitUntil([&] { return !quests.PlotQuestList()->Items().empty(); }, 5);
+    RunFor(1);
+    const Ref<SceneObject> card = quests.PlotQuestList()->Items().front()->MainButton()->GetSceneObject().Parent();
+    const auto onCard = Make<PhaseClickHudPlotQuestMainButton>(true);
+    Play({onCard});
+    WaitUntil([] { return !Catchers().empty(); }, 5);
+    Frames(2);
+    const Camera& hud = *GUIManager::Instance()->m_InterfaceCamera;
+    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
+        const Bounds box = AbsoluteWidgetBounds(part);
+        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    };
+    const Rect plate = onScreen(*card->FindDescendant("Plate"), hud);
+    const Rect arrow = onScreen(GUIManager::Instance()->TutorialArrow()->ActiveArrows().front()->GetSceneObject(),
+                                *GUIManager::Instance()->m_TutorialCamera);
+    EXPECT_FALSE(arrow.Overlaps(onScreen(*card, hud)));
+    EXPECT_FALSE(arrow.Overlaps(onScreen(*quests.GetSceneObject().FindDescendant("QuestButton"), hud)))
+        << "the arrow lies on the list's heading";
+    Tap(Vec2(plate.XMax() - 8, plate.Center().y));
+    ExpectSucceeded(*onCard);
 }
 
 TEST_F(ClickPhases, AStepWithoutItsTargetFailsAndLeavesNothingOnTheScreen)

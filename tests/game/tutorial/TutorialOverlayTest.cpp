@@ -245,19 +245,24 @@ TEST_F(Overlay, ACatcherAloneTakesATapWhileTheGameIsLocked)
     Catchers().Show(&depot, HudCamera(), 0.05f, userdata);
     Frames();
     const Ref<UITutorialButton> catcher = Catchers().ActiveButtons().front();
-    EXPECT_EQ(catcher->Collider()->Size(), Vec3(153.6f, 153.6f, 0));
+    // At least a tenth of the screen's height round the target, and all of the button with its name.
+    EXPECT_GE(catcher->Collider()->Size().x, 153.6f);
+    EXPECT_GE(catcher->Collider()->Size().y, 153.6f);
     MoveMouse(depot);
     MoveMouse({10, 10});
     EXPECT_EQ(hover->text, "over off ");
-    Tap(depot);
-    ASSERT_EQ(caught.size(), 1u);
+    const Bounds button = AbsoluteWidgetBounds(depot);
+    const Vec2 low(HudCamera()->WorldToScreen(button.min)), high(HudCamera()->WorldToScreen(button.max));
+    for (const Vec2 corner : {glm::min(low, high) + 3.0f, glm::max(low, high) - 3.0f})
+        Tap(corner);
+    ASSERT_EQ(caught.size(), 2u);
     EXPECT_TRUE(caught.front() == userdata);
     EXPECT_EQ(depotTaps, 0);
 
     Catchers().Hide();
     catcher->OnClick();
     Tap(depot);
-    EXPECT_EQ(caught.size(), 1u) << "a hidden catcher catches nothing";
+    EXPECT_EQ(caught.size(), 2u) << "a hidden catcher catches nothing";
     EXPECT_EQ(depotTaps, 0);
 }
 

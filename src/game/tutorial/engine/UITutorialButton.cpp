@@ -27,9 +27,21 @@ void UITutorialButton::Forget()
 void UITutorialButton::UpdatePlace()
 {
     const Vec2 target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera).value_or(Vec2(0));
-    GetSceneObject().SetLocalXY(TutorialOverlay::InterfacePosition(target));
-    const float side = 2 * Size * ScreenSize::Height();
-    m_Collider->SetSize({side, side, 0});
+    const Vec2 place = TutorialOverlay::InterfacePosition(target);
+    GetSceneObject().SetLocalXY(place);
+    const float half = Size * ScreenSize::Height();
+    Vec2 low = place - half, high = place + half;
+    // A control takes the tap all over, as it would without the tutorial, not only round its middle. A backdrop of a
+    // window is no such control.
+    constexpr float kLargestControl = 0.25f;
+    if (const auto box = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
+        box && box->width * box->height < kLargestControl)
+    {
+        low = glm::min(low, TutorialOverlay::InterfacePosition(box->Min()));
+        high = glm::max(high, TutorialOverlay::InterfacePosition(box->Max()));
+    }
+    m_Collider->SetCenter({(low + high) / 2.0f - place, 0});
+    m_Collider->SetSize({high - low, 0});
 }
 
 void UITutorialButton::OnHover(bool isOver)

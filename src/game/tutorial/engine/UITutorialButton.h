@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] Ref<BoxCollider> Collider() const { return m_Collider; }
     void Forget();
-    /// Over its target, or at the bottom left corner without one.
+    /// Over its target, or at the bottom left corner without one; over the whole of a target that is a control.
     void UpdatePlace();
 
 private:

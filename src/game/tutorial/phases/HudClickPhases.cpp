@@ -90,8 +90,11 @@ void PhaseClickHudPlotQuestInfoButton::CompleteAction()
 
 Ref<SceneObject> PhaseClickHudPlotQuestMainButton::FindTarget()
 {
+    // The whole card takes the tap, as it does in play: the picture with the plate of words beside it, which stand
+    // together round the picture's middle.
     const auto row = FirstPlotQuestRow();
-    return row ? ObjectOf(row->Image()) : nullptr;
+    const Ref<SceneObject> picture = row ? ObjectOf(row->MainButton()) : nullptr;
+    return picture ? picture->Parent() : nullptr;
 }
 
 Ref<SceneObject> PhaseClickHudPlotQuestMainButton::FindMessageTarget()

@@ -60,7 +60,7 @@ private:
     Ref<UIQuestItem> m_QusetItem;
 };
 
-/// Taps the first plot quest's row, pointing at its picture.
+/// Taps the first plot quest's card, its picture and the plate beside it, pointing at it from the side of its words.
 class PhaseClickHudPlotQuestMainButton final : public PhaseClick
 {
 public:
@@ -68,7 +68,6 @@ public:
 
 private:
     void ClickAction() override;
-    /// Beside the portrait stand the quest's own words, which the arrow goes round.
     [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
     [[nodiscard]] Ref<SceneObject> FindMessageTarget() override;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
