@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -30,6 +31,8 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialMessage.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "support/LayoutTest.h"
@@ -83,6 +86,16 @@ bool IsOnTop(std::string_view window)
 const MineLogic& MineOf(int group)
 {
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+/// Whether the object lies on another card of the carousel that holds the target: a glimpse of the next contract, on
+/// which an arrow may lie.
+bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
+{
+    const auto carousel = target.GetComponentInParents<UIContractContainer>();
+    return carousel && std::ranges::any_of(carousel->ContractPanels(), [&](const Ref<UIContractPanelBig>& card) {
+               return object.IsChildOf(card->GetSceneObject()) && !target.IsChildOf(card->GetSceneObject());
+           });
 }
 
 class FirstTutorial : public PlayTest, public testing::WithParamInterface<ScreenCase>
@@ -279,6 +292,20 @@ private:
         return names;
     }
 
+    /// The catcher lies over the target's point and, on a control, over the whole of it, so that a tap anywhere on the
+    /// control counts as it does in play.
+    static void CheckTheCatcherTakesTheTarget(const UITutorialButton& catcher, Vec2 target)
+    {
+        const Rect caught = OnScreen(*catcher.GetComponentInParents<Camera>(), catcher.Collider()->WorldBounds());
+        EXPECT_TRUE(caught.Contains(target)) << "the catcher is not over " << catcher.TrackingObject->Path();
+        const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+        const float tolerance = 0.005f * static_cast<float>(Screen::Height());
+        if (control.width > 2 && control.height > 2 &&
+            control.width * control.height < Screen::Width() * Screen::Height() / 4)
+            EXPECT_TRUE(Encloses(Grown(caught, tolerance), control))
+                << "a tap on the edge of " << catcher.TrackingObject->Path() << " reaches nothing";
+    }
+
     /// The player must see what he is to tap and what the tutorial tells him: neither the message nor an arrow may
     /// cover the target, an arrow hides no words and its tip rests on the control that it points at, and the message
     /// stays whole on the screen.
@@ -311,7 +338,8 @@ private:
                     const SceneObject& other = button->GetSceneObject();
                     const Rect area = OnScreen(other, *catcher.TrackingCamera);
                     if (other.IsChildOf(*catcher.TrackingObject) || catcher.TrackingObject->IsChildOf(other) ||
-                        !other.IsActiveInHierarchy() || area.width * area.height >= screen.width * screen.height / 4)
+                        !other.IsActiveInHierarchy() || area.width * area.height >= screen.width * screen.height / 4 ||
+                        IsOnACardAside(other, *catcher.TrackingObject))
                         continue;
                     EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
                     EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
@@ -340,14 +368,23 @@ private:
             for (const Rect& arrow : arrows)
                 EXPECT_FALSE(words.Overlaps(arrow)) << "the message covers an arrow";
             EXPECT_TRUE(Encloses(Grown(screen, tolerance), words)) << "the message leaves the screen";
-            // Nor does it hide a part of an open window that leaves it room beside.
+            // Nor does it hide a part of an open window that leaves it room beside, and where it must lie on a
+            // window, it lies on none of the buttons that it shows.
             for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
                 if (window && window->IsOpen() && window->WindowCamera() &&
                     window->WindowCamera()->IsActiveAndEnabled())
+                {
                     if (const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
                         LeavesRoomForTheMessage(frame, *card->first))
                         EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
                             << "the message covers the window " << window->Name();
+                    for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+                        if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
+                            area.width > 2 && area.height > 2 &&
+                            area.width * area.height < screen.width * screen.height / 4)
+                            EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
+                                << "the message covers " << button->GetSceneObject().Path();
+                }
         }
     }
 
@@ -412,8 +449,7 @@ private:
                 << catcher->TrackingObject->Path() << " stands at " << target->x << ", " << target->y
                 << ", out of sight";
             spot = Spot(*catcher).point;
-            EXPECT_LT(glm::distance(spot, *target), 1.0f)
-                << "the catcher is not over " << catcher->TrackingObject->Path();
+            CheckTheCatcherTakesTheTarget(*catcher, *target);
             CheckNothingHidesTheTarget(*catcher);
         }
         if (const auto card = MessageCard())

@@ -9,13 +9,17 @@
 #include "game/economy/items/SimpleItems.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/layout/UIAnchor.h"
+
+#include <tuple>
 
 namespace
 {
@@ -158,6 +162,29 @@ std::vector<Rect> TutorialMessage::OpenWindows()
     return frames;
 }
 
+std::vector<Rect> TutorialMessage::PartsOfWindows()
+{
+    // A backdrop that takes the taps round a window is no part of it.
+    constexpr float kLargestPart = 0.25f;
+    std::vector<Rect> parts;
+    const auto add = [&](SceneObject& object, const Ref<Camera>& camera) {
+        if (const auto rect = TutorialOverlay::ViewportRect(&object, camera);
+            rect && rect->width * rect->height < kLargestPart)
+            parts.push_back(*rect);
+    };
+    for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
+        if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+            camera && window->IsOpen() && camera->IsActiveAndEnabled())
+        {
+            for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+                add(button->GetSceneObject(), camera);
+            for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
+                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    add(label->GetSceneObject(), camera);
+        }
+    return parts;
+}
+
 void TutorialMessage::AfterLateFrame()
 {
     if (!m_Panel->GetSceneObject().IsActive() || m_CurrentAnchor == TutorialMessageAnchor::None)
@@ -188,12 +215,32 @@ void TutorialMessage::AfterLateFrame()
             for (const Place& place : PlacesFor(m_CurrentAnchor, scale))
                 if (isClear(place))
                     return MoveTo(place);
-    // Where no place is, the panel may lie on a window, but hides none of what the step points at.
-    if (covered(places.front(), targets) == 0)
+    // Where no place is, the panel may lie on a window, but on none of its buttons and words, and never on what the
+    // step points at; failing that, where it hides the least of them.
+    const std::vector<Rect> parts = PartsOfWindows();
+    const auto cost = [&](const Place& place) {
+        return std::tuple(covered(place, targets), covered(place, parts), covered(place, windows));
+    };
+    const auto isClearOfParts = [&](const Place& place) {
+        return covered(place, targets) == 0 && covered(place, parts) == 0;
+    };
+    if (isClearOfParts(places.front()))
         return MoveTo(places.front());
-    if (m_Place && m_Place->scale == 1 && covered(*m_Place, targets) == 0)
+    if (m_Place && isClearOfParts(*m_Place))
         return;
-    MoveTo(*std::ranges::min_element(places, {}, [&](const Place& place) { return covered(place, targets); }));
+    std::vector<Place> allowed;
+    for (const float scale : {1.0f, 0.85f, 0.7f, least})
+        if (scale >= least)
+            for (const Place& place : PlacesFor(m_CurrentAnchor, scale))
+            {
+                if (isClearOfParts(place))
+                    return MoveTo(place);
+                allowed.push_back(place);
+            }
+    const Place best = *std::ranges::min_element(allowed, {}, cost);
+    if (m_Place && cost(*m_Place) <= cost(best))
+        return;
+    MoveTo(best);
 }
 
 void TutorialMessage::MoveTo(const Place& place)

@@ -21,7 +21,8 @@ enum class TutorialMessageAnchor
 
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
 /// place would hide what the step points at, or an open window, the panel keeps clear of it: at the other side, at
-/// another edge, or under the top bar, and on a screen of many lines a little smaller if it must.
+/// another edge, or under the top bar, and on a screen of many lines a little smaller if it must. Where every place
+/// lies on a window, it takes one that hides none of the window's buttons and words, or the fewest of them.
 class TutorialMessage final : public Component
 {
 public:
@@ -55,6 +56,8 @@ private:
     [[nodiscard]] std::vector<Rect> WhatToKeepClear() const;
     /// The frames of the windows that are shown, in shares of the screen.
     [[nodiscard]] static std::vector<Rect> OpenWindows();
+    /// The buttons and the words of the windows that are shown, in shares of the screen.
+    [[nodiscard]] static std::vector<Rect> PartsOfWindows();
     void MoveTo(const Place& place);
 
     Ref<SceneObject> m_TargetPoint;

@@ -6,6 +6,8 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -27,6 +29,16 @@ constexpr float kShifts[] = {0, -0.3f, 0.3f};
 float AreaOf(const Rect& rect)
 {
     return rect.width * rect.height;
+}
+
+/// Whether the object lies on another card of the carousel that holds the target's card. Those cards are a glimpse of
+/// the next and the last contract, which no arrow seems to point into.
+bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
+{
+    const auto carousel = target.GetComponentInParents<UIContractContainer>();
+    return carousel && std::ranges::any_of(carousel->ContractPanels(), [&](const Ref<UIContractPanelBig>& card) {
+               return card && object.IsChildOf(card->GetSceneObject()) && !target.IsChildOf(card->GetSceneObject());
+           });
 }
 } // namespace
 
@@ -164,7 +176,7 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
     // A backdrop that takes the taps round the window is no neighbour.
     constexpr float kLargestNeighbour = 0.25f;
     for (const Ref<SceneObject>& other : m_Neighbours)
-        if (other && other->IsActiveInHierarchy())
+        if (other && other->IsActiveInHierarchy() && !IsOnACardAside(*other, *TrackingObject))
             if (const auto area = TutorialOverlay::ViewportRect(other, TrackingCamera);
                 area && AreaOf(*area) < kLargestNeighbour)
                 found.neighbours.push_back(*area);

@@ -40,7 +40,8 @@ public:
 
     void Forget();
     /// The side that it stands on: its style's, unless that hides words of the card that it points into or another
-    /// button of the window. From a corner it counts as standing above or below.
+    /// button of the window, but for those on the other cards of a carousel. From a corner it counts as standing above
+    /// or below.
     [[nodiscard]] TutorialArrowStyle Side() const;
     /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge.
     void UpdatePlace();
