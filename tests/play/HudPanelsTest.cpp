@@ -1,7 +1,9 @@
 // The panels that fold out of the HUD: the list of resources under the top bar and the settings drawer. The back key
 // folds them before it asks to quit, and a window that opens folds the list.
 #include "engine/platform/Java.h"
+#include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
@@ -84,4 +86,16 @@ TEST_F(HudPanelsTest, AWindowThatOpensFoldsTheResourceList)
     CloseWindows();
     RunFor(1);
     EXPECT_FALSE(ResourceList().Opened()) << "nor does it come back by itself";
+}
+
+// A free crate waits in the shop from the start, but this game has no shop's window yet: the Shop button calls for
+// nothing, so it carries no mark.
+TEST_F(HudPanelsTest, TheShopButtonCarriesNoMarkWhileTheShopCannotOpen)
+{
+    ASSERT_TRUE(LimitedPurchasesManager::Instance()
+                    ->GetFreeDetailsCrateTrackingController()
+                    ->AnyLimitedDetailsCrateAvailableForPurchase());
+    ASSERT_FALSE(WindowsStack::HasLayout("UIShopWindow"));
+    RunFor(1);
+    EXPECT_FALSE(Shows("ShopMark"));
 }

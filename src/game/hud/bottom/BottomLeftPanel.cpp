@@ -5,6 +5,7 @@
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
 #include "game/quests/Quest.h"
@@ -91,9 +92,11 @@ void BottomLeftPanel::RefreshSettingsButton()
 
 void BottomLeftPanel::RefreshShopMark()
 {
+    // The mark calls the player to the free crate, which only the shop's window can give him.
     const Ref<Quest> lesson = QuestManager::Instance()->GetQuest(kCraftTutorialQuestId);
     m_ShopExclamationPoint->SetActive((!lesson || lesson->IsClosed()) &&
-                                      FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase());
+                                      FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase() &&
+                                      WindowsStack::HasLayout("UIShopWindow"));
 }
 
 bool BottomLeftPanel::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
