@@ -207,6 +207,9 @@ void UIContractContainer::SetSlotsMovePos(Vec3 position)
 
 void UIContractContainer::EachLateFrame()
 {
+    // A card is dimmed as it leaves the front, opaque all the way, so that nothing shows through it.
+    for (const Ref<UIContractPanelBig>& card : m_ContractPanels)
+        card->SetShade(std::abs(card->GetSceneObject().TransformTo(GetSceneObject()).origin.x) / kSlotWidth);
     if (m_ContractsCount < 2 || !(m_IsMoving || (m_ScrollableArea && m_ScrollableArea->ShouldMove())))
         return;
     const float x = m_Slots->LocalPosition().x;

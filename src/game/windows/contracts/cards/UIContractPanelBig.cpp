@@ -24,6 +24,7 @@
 #include "game/windows/contracts/rapid/RapidParts.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/UIWidget.h"
 
 #include <cmath>
 
@@ -105,10 +106,22 @@ void UIContractPanelBig::Describe(Fields<UIContractPanelBig>& fields)
     fields.Optional("m_StartButtonBackgroundOn", &UIContractPanelBig::m_StartButtonBackgroundOn);
     fields.Optional("m_StartButtonBackgroundOff", &UIContractPanelBig::m_StartButtonBackgroundOff);
     fields.Optional("m_DurabilityBar", &UIContractPanelBig::m_DurabilityBar);
+    fields.Optional("m_Shade", &UIContractPanelBig::m_Shade);
+}
+
+void UIContractPanelBig::SetShade(float share)
+{
+    if (m_Shade)
+        m_Shade->SetAlpha(m_SideShade * std::clamp(share, 0.0f, 1.0f));
 }
 
 void UIContractPanelBig::WhenCreated()
 {
+    if (m_Shade)
+    {
+        m_SideShade = m_Shade->Alpha();
+        m_Shade->SetAlpha(0);
+    }
     OnTap(this, m_TransportButton, &UIContractPanelBig::OnTransportButton);
     OnTap(this, m_StartButton, [this] {
         if (m_Data.IsStartButtonEnabled)

@@ -16,6 +16,7 @@ class UILabel;
 class UIPanelButton;
 class UISprite;
 class UISpriteSlider;
+class UIWidget;
 
 /// One card of the carousel. It picks the best free transport for its contract and applies it, so that the price,
 /// reward and time on it are those of that transport.
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override;
     [[nodiscard]] Ref<UIBaseButton> TransportButton() const { return m_TransportButton; }
     [[nodiscard]] Ref<UISpriteSlider> DurabilityBar() const { return m_DurabilityBar; }
+    /// Dims the card, from 0 in front of the carousel to 1 at the side, where it is a glimpse of the next contract.
+    void SetShade(float share);
 
 private:
     void WhenCreated() override;
@@ -69,6 +72,9 @@ private:
     Ref<UILabel> m_WarningMessageLabel;
     Ref<SceneObject> m_StartButtonBackgroundOn, m_StartButtonBackgroundOff;
     Ref<UISpriteSlider> m_DurabilityBar;
+    /// Over the whole card, in the colour that it has at the side.
+    Ref<UIWidget> m_Shade;
+    float m_SideShade = 0;
 
     UIContractPanelItemData m_Data;
     std::optional<TransportProfile> m_Transport;
