@@ -16,6 +16,7 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
@@ -113,12 +114,30 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(fmt::format("MapStartViewRouteSigns-{}x{}", GetParam().width, GetParam().height));
     const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
-    std::vector<std::pair<std::string, Rect>> words;
+    std::vector<std::pair<std::string, Rect>> words, faces;
     for (const Ref<UIRouteSelectingPanel>& sign : Scenes::FindAll<UIRouteSelectingPanel>())
         if (sign->GetSceneObject().IsActiveInHierarchy())
+        {
             words.emplace_back(sign->GetSceneObject().Path(),
                                ScreenRectOf(*sign->GetSceneObject().FindChild("Caption"), interface));
+            faces.emplace_back(sign->GetSceneObject().Path(), ScreenRectOf(sign->Face()->GetSceneObject(), interface));
+        }
     ASSERT_GE(words.size(), 3u);
+    // Nor do the signs stand on one another, or under the HUD.
+    const std::vector<Rect> hud = HudPieces();
+    for (std::size_t first = 0; first < faces.size(); ++first)
+    {
+        const auto& [path, face] = faces[first];
+        for (std::size_t second = 0; second < faces.size(); ++second)
+            if (second != first)
+            {
+                EXPECT_FALSE(face.Overlaps(faces[second].second)) << path << " stands on " << faces[second].first;
+                EXPECT_FALSE(words[first].second.Overlaps(faces[second].second))
+                    << "the words of " << path << " lie on " << faces[second].first;
+            }
+        for (const Rect& piece : hud)
+            EXPECT_FALSE(face.Overlaps(piece)) << path << " is under the HUD";
+    }
     std::vector<Rect> names;
     for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
         if (const std::optional<Bounds> plate = city->NamePlateBounds())

@@ -1,6 +1,7 @@
 #include "game/hud/UIRouteSelectingPanel.h"
 
 #include "base/Random.h"
+#include "engine/Frame.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +10,7 @@
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/TweenerExtentions.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/containers/MapContainers.h"
@@ -17,6 +19,8 @@
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
+#include <array>
+
 REGISTER_CLASS(UIRouteSelectingPanel);
 
 namespace
@@ -24,6 +28,29 @@ namespace
 Vec3 FullScale()
 {
     return Vec3(RunOptions::Container().ShieldScale.GetValue());
+}
+
+/// Where along its route a sign may stand, in shares of the route from its head: the middle first.
+constexpr float kStands[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
+
+/// What the HUD covers in this frame, in pixels; looked up once a frame for all the signs.
+const std::vector<Rect>& HudOfThisFrame()
+{
+    static int frame = -1;
+    static std::vector<Rect> pieces;
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
+        pieces = HudPieces();
+    return pieces;
+}
+
+bool IsUnderTheHud(const Rect& onScreen)
+{
+    return std::ranges::any_of(HudOfThisFrame(), [&](const Rect& piece) { return piece.Overlaps(onScreen); });
+}
+
+Rect Shifted(const Rect& rect, Vec2 shift)
+{
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 } // namespace
 
@@ -91,7 +118,69 @@ void UIRouteSelectingPanel::AfterLateFrame()
         m_LastPosition = GetSceneObject().Position();
     }
     // Also when it stands still: the signs of neighbouring routes pop up and move of their own.
+    KeepClearOfOtherSigns();
     KeepCaptionClearOfNames();
+}
+
+void UIRouteSelectingPanel::KeepClearOfOtherSigns()
+{
+    if (!m_Route || !GameCamera || !InterfaceCamera)
+        return;
+    // Along its route, the middle first, where its face meets no sign in front of it and no town's name, and stands
+    // clear of the HUD, with room for its words above or below; failing that, where at least its face is clear.
+    const Rect face = FaceOnScreen();
+    const Vec2 here(GameCamera->WorldToScreen(WorldOffset));
+    const auto isClear = [&](Vec2 shift) {
+        const Rect there = Shifted(face, shift);
+        return !IsUnderTheHud(there) && !MeetsASignInFront(there) && !IsUnderACityName(there);
+    };
+    const auto hasRoomForWords = [&](Vec2 shift) {
+        return !m_Caption || std::ranges::any_of(std::array{m_CaptionAbove, m_CaptionBelow}, [&](Vec3 place) {
+            return IsClearForCaption(Shifted(CaptionOnScreen(place), shift));
+        });
+    };
+    const auto shiftTo = [&](float stand) {
+        return Vec2(GameCamera->WorldToScreen(m_Route->GetPoint(stand).m_Position)) - here;
+    };
+    for (const bool withWords : {true, false})
+        for (const float stand : kStands)
+            if (const Vec2 shift = shiftTo(stand); isClear(shift) && (!withWords || hasRoomForWords(shift)))
+            {
+                WorldOffset = m_Route->GetPoint(stand).m_Position;
+                return;
+            }
+}
+
+bool UIRouteSelectingPanel::IsClearForCaption(const Rect& onScreen) const
+{
+    return !IsUnderACityName(onScreen) && !MeetsASignInFront(onScreen);
+}
+
+Rect UIRouteSelectingPanel::FaceOnScreen() const
+{
+    const Bounds face = AbsoluteWidgetBounds(m_Sprite->GetSceneObject());
+    const Vec2 first(InterfaceCamera->WorldToScreen(face.min)), second(InterfaceCamera->WorldToScreen(face.max));
+    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+}
+
+std::vector<Ref<UIRouteSelectingPanel>> UIRouteSelectingPanel::OtherSigns() const
+{
+    std::vector<Ref<UIRouteSelectingPanel>> signs;
+    for (const Ref<SceneObject>& sibling : GetSceneObject().Parent()->Children())
+        if (const Ref<UIRouteSelectingPanel> other = sibling->GetComponent<UIRouteSelectingPanel>();
+            other && other != this && sibling->IsActiveInHierarchy() && other->InterfaceCamera)
+            signs.push_back(other);
+    return signs;
+}
+
+bool UIRouteSelectingPanel::MeetsASignInFront(const Rect& onScreen) const
+{
+    // The sign of the route drawn nearer keeps its place, face and words; so each settles by those in front of it.
+    return std::ranges::any_of(OtherSigns(), [&](const Ref<UIRouteSelectingPanel>& other) {
+        return other->m_RouteDisplayLayer > m_RouteDisplayLayer &&
+               (other->FaceOnScreen().Overlaps(onScreen) ||
+                (other->m_Caption && other->CaptionOnScreen(other->m_Caption->LocalPosition()).Overlaps(onScreen)));
+    });
 }
 
 void UIRouteSelectingPanel::KeepCaptionClearOfNames()
@@ -99,15 +188,12 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
     if (!m_Caption || !InterfaceCamera)
         return;
     const Vec3 wasAt = m_Caption->LocalPosition();
-    const auto isClear = [&](Vec3 place) {
-        const Rect there = CaptionOnScreen(place);
-        return !IsUnderACityName(there) && !IsUnderAHigherSign(there);
-    };
     // Over the pin, else under the point, else beside either, a little more than half its width to a side.
     const Vec3 side{RelativeWidgetBounds(GetSceneObject(), *m_Caption).Size().x * 0.6f, 0, 0};
     const Vec3 places[] = {m_CaptionAbove,        m_CaptionBelow,        m_CaptionAbove - side,
                            m_CaptionAbove + side, m_CaptionBelow - side, m_CaptionBelow + side};
-    const auto clear = std::ranges::find_if(places, isClear);
+    const auto clear =
+        std::ranges::find_if(places, [&](Vec3 there) { return IsClearForCaption(CaptionOnScreen(there)); });
     const Vec3 place = clear == std::end(places) ? m_CaptionAbove : *clear;
     m_Caption->SetLocalPosition(place);
     if (place == wasAt)
@@ -127,23 +213,6 @@ Rect UIRouteSelectingPanel::CaptionOnScreen(Vec3 place) const
     const Vec2 first(InterfaceCamera->WorldToScreen(now.min + shift));
     const Vec2 second(InterfaceCamera->WorldToScreen(now.max + shift));
     return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-}
-
-bool UIRouteSelectingPanel::IsUnderAHigherSign(const Rect& onScreen) const
-{
-    // The signs decide from the top down, the one that stands higher, or else further left, first, each by where the
-    // captions of those before it are; so a group of them settles within a frame for each.
-    const Vec3 here = GetSceneObject().Position();
-    const auto isHigher = [&](Vec3 there) { return there.y > here.y || (there.y == here.y && there.x < here.x); };
-    for (const Ref<SceneObject>& sibling : GetSceneObject().Parent()->Children())
-    {
-        const Ref<UIRouteSelectingPanel> other = sibling->GetComponent<UIRouteSelectingPanel>();
-        if (other && other != this && other->m_Caption && sibling->IsActiveInHierarchy() &&
-            isHigher(sibling->Position()) &&
-            other->CaptionOnScreen(other->m_Caption->LocalPosition()).Overlaps(onScreen))
-            return true;
-    }
-    return false;
 }
 
 bool UIRouteSelectingPanel::IsUnderACityName(const Rect& onScreen) const

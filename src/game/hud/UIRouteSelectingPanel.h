@@ -5,6 +5,7 @@
 #include "game/hud/UIWorldAnchor.h"
 
 #include <optional>
+#include <vector>
 
 class RouteLogic;
 class UILabel;
@@ -40,13 +41,22 @@ private:
     void AfterLateFrame() override;
     /// Without a key it shows the timer.
     void Show(const std::string& background, std::string_view actionKey = {});
-    /// Hangs the caption below the point while a city's name or the caption of a neighbouring route's sign would meet
-    /// it above the pin, and fits the tap area.
+    /// Moves the sign along its route, off the middle only as far as it must, where it would stand on the sign of
+    /// another route, on a town's name or under the HUD, or leave its words no room.
+    void KeepClearOfOtherSigns();
+    /// Where its face is drawn, in pixels.
+    [[nodiscard]] Rect FaceOnScreen() const;
+    /// The signs of the other routes that are shown.
+    [[nodiscard]] std::vector<Ref<UIRouteSelectingPanel>> OtherSigns() const;
+    [[nodiscard]] bool MeetsASignInFront(const Rect& onScreen) const;
+    /// Off the towns' names, and the faces and words of the signs in front.
+    [[nodiscard]] bool IsClearForCaption(const Rect& onScreen) const;
+    /// Hangs the caption below the point while a city's name, or the caption or the face of a sign in front, would
+    /// meet it above the pin, and fits the tap area.
     void KeepCaptionClearOfNames();
     /// Where the caption would be at that place.
     [[nodiscard]] Rect CaptionOnScreen(Vec3 place) const;
     [[nodiscard]] bool IsUnderACityName(const Rect& onScreen) const;
-    [[nodiscard]] bool IsUnderAHigherSign(const Rect& onScreen) const;
 
     Ref<UILabel> m_timerLabel, m_selectLabel;
     Ref<UISprite> m_Sprite;
