@@ -1,5 +1,6 @@
 // The panels that fold out of the HUD: the list of resources under the top bar and the settings drawer. The back key
 // folds them before it asks to quit, and a window that opens folds the list.
+#include "engine/platform/Application.h"
 #include "engine/platform/Java.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
@@ -98,4 +99,45 @@ TEST_F(HudPanelsTest, TheShopButtonCarriesNoMarkWhileTheShopCannotOpen)
     ASSERT_FALSE(WindowsStack::HasLayout("UIShopWindow"));
     RunFor(1);
     EXPECT_FALSE(Shows("ShopMark"));
+}
+
+namespace
+{
+/// As on the desktop, where the system's dialog would be a plain box unlike the game.
+class QuitQuestion : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        m_Platform.questionsInTheGame = true;
+        StartPlaying();
+    }
+};
+} // namespace
+
+TEST_F(QuitQuestion, IsPutInTheGamesOwnWindowAndQuitsOnlyOnItsYes)
+{
+    PressEscape();
+    Window("UIConfirmationWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr("Leave Tarnwick for now?"));
+    EXPECT_EQ(TextOf("Ok"), "Quit");
+    EXPECT_EQ(TextOf("Cancel"), "Stay");
+    EXPECT_THAT(m_Platform.questions, testing::IsEmpty()) << "the system's dialog came up too";
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    // Asked again, Escape closes the question as it closes any window, and the next one may still quit.
+    PressEscape();
+    Window("UIConfirmationWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    PressEscape();
+    Window("UIConfirmationWindow");
+    TapButton("Ok");
+    RunFor(1);
+    EXPECT_TRUE(Application::IsQuitRequested());
 }

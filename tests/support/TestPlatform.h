@@ -82,6 +82,7 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
     [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
+    [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return questionsInTheGame; }
 
     void AdvanceClock(double seconds);
 
@@ -96,6 +97,9 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
     bool screenKeptAwake = false;
+    /// Those put in the system's dialog.
     std::vector<std::string> questions;
     bool answersYes = false;
+    /// As on the desktop; off, so that a test may answer in the system's dialog.
+    bool questionsInTheGame = false;
 };

@@ -32,6 +32,8 @@ public:
     virtual void KeepScreenAwake(bool awake) = 0;
     /// Puts a question to the player in a dialog of the system, and waits for the answer.
     [[nodiscard]] virtual bool Ask(const std::string& question, const std::string& yes, const std::string& no) = 0;
+    /// Whether the system's questions are better put in the game's own look where the game can (`SystemQuestions`).
+    [[nodiscard]] virtual bool PrefersQuestionsInTheGame() const { return false; }
 
 protected:
     Platform();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemQuestions.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -13,11 +14,13 @@
 #include "game/core/GameManager.h"
 #include "game/economy/ItemHelper.h"
 #include "game/gui/UiUtility.h"
+#include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/effects/UIFlyItemView.h"
 #include "game/gui/screenshots/ScreenshotHandler.h"
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
@@ -44,6 +47,25 @@ namespace
 {
 constexpr float kDialogDelayAtStart = 3;
 constexpr float kDialogDelay = 1;
+
+/// A question of the system, such as whether to quit, in a window like the game's other questions. A tutorial lets no
+/// window open and keeps the taps, and windows are served only once the game has started: the system's own dialog
+/// answers then.
+bool PutSystemQuestion(const std::string& question, const std::string& yes, const std::string& no,
+                       SystemQuestions::Answer answer)
+{
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    if (!windows || !windows->IsProcessingWindows() || (tutorials && tutorials->ActiveTutorial()) ||
+        !WindowsStack::HasLayout("UIConfirmationWindow"))
+        return false;
+    UIActionWindowContext context{LocMan::GetStr("system_question_title"), yes, no, question};
+    context.m_DialogCallback = [answer = std::move(answer)](DialogResult result) {
+        answer(result == DialogResult::Ok);
+    };
+    windows->OpenWindow("UIConfirmationWindow", std::move(context));
+    return true;
+}
 
 Ref<SceneObject> CreateHudPanel(const std::string& name, Ref<SceneObject> layer)
 {
@@ -106,6 +128,7 @@ REGISTER_CLASS(GUIManager);
 
 void GUIManager::Init()
 {
+    SystemQuestions::SetPresenter(&PutSystemQuestion);
     for (std::size_t layer = 0; layer < m_windowLayers.size(); ++layer)
         m_windowLayers[layer] = Scenes::FindObject(EnumName(static_cast<InterfaceLayer>(layer)));
     CreateHud();

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Version.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SystemQuestions.h"
 
 namespace
 {
@@ -46,8 +47,13 @@ int VersionCode()
 
 void ShowAlert(const JavaCall& call)
 {
-    const bool confirmed = Platform::Current().Ask(call.Text(0), call.Text(1), call.Text(2));
-    Java::PostMessage(call.Text(3), call.Text(4), confirmed ? "1" : "0");
+    const auto answer = [receiver = call.Text(3), method = call.Text(4)](bool confirmed) {
+        Java::PostMessage(receiver, method, confirmed ? "1" : "0");
+    };
+    if (Platform::Current().PrefersQuestionsInTheGame() &&
+        SystemQuestions::Present(call.Text(0), call.Text(1), call.Text(2), answer))
+        return;
+    answer(Platform::Current().Ask(call.Text(0), call.Text(1), call.Text(2)));
 }
 } // namespace
 

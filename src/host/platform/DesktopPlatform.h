@@ -36,6 +36,8 @@ public:
     void SetClipboardText(const std::string& text) override;
     void KeepScreenAwake(bool awake) override;
     [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
+    /// The system's dialog is a plain box unlike the rest of the game.
+    [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return true; }
 
     /// Makes Now() answer that moment, until it is called with none.
     void HoldClockAt(std::optional<DateTime> moment) { m_HeldClock = moment; }
