@@ -1,6 +1,7 @@
 // Taps that a guide asks for on the shipped map, where what the guide marks is not what it usually is.
 
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -19,18 +20,22 @@
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
 #include "support/GuideMark.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
 
@@ -266,4 +271,32 @@ TEST_F(GuidedTaps, ANewLevelWaitingBehindAWindowOutlastsAGuideThatClosesEveryWin
     Guide::FindItem(kStone, {});
     EXPECT_THAT(OpenWindows(), ElementsAre("UILevelUpWindow"));
     EXPECT_EQ(TextOf("Level"), std::to_string(next.m_level));
+}
+
+// The guide's arrow on a card's Start stands beside the button, off the cost, the rewards and the time above it, and a
+// tap where it points starts the haul.
+TEST_F(GuidedTaps, TheArrowOnACardsStartHidesNoneOfWhatTheCardSays)
+{
+    using namespace RunningContracts;
+    MineLogic& mine = *MineManager::Instance()->GetMine(kLumberCamp);
+    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", &mine);
+    const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
+    card->ShowStartButtonGuide();
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("GuidedTaps-arrow-on-start");
+    const auto onScreen = [&](const SceneObject& part) {
+        const Bounds box = AbsoluteWidgetBounds(part);
+        const Vec2 first(window.WindowCamera()->WorldToScreen(box.min));
+        const Vec2 second(window.WindowCamera()->WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    };
+    const Ref<GuidePointer> arrow = card->GetComponentInChildren<GuidePointer>();
+    ASSERT_TRUE(arrow) << "the guide marks nothing";
+    for (const char* part : {"Cost", "Reward", "Timer", "Name"})
+        EXPECT_FALSE(onScreen(arrow->GetSceneObject()).Overlaps(onScreen(*card->GetSceneObject().FindDescendant(part))))
+            << "the arrow covers the card's " << part;
+    const std::optional<Spot> mark = GuideMark();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(onScreen(card->DefaultButton()->GetSceneObject()).Contains(mark->point)) << "the arrow is off Start";
 }
