@@ -151,3 +151,34 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
             EXPECT_FALSE(area.Overlaps(name)) << path << " lies on a town's name";
     }
 }
+
+// Where the camera has followed something, as it does a train or an airship that sets off, to a view that leaves a
+// town's name under the HUD, it glides on until the name is clear of it.
+TEST_P(LayoutTest, AfterFollowingATrainTheCameraLeavesNoTownsNameUnderTheHud)
+{
+    LaunchAfterTheFirstTutorial(*this);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    const auto cities = Scenes::FindAll<CityMapSprite>();
+    const auto town = std::ranges::find_if(cities, [](const Ref<CityMapSprite>& city) {
+        return city->NamePlateBounds() && city->GetSceneObject().IsActiveInHierarchy();
+    });
+    ASSERT_NE(town, cities.end());
+    const auto plate = [&] { return OnScreen(view, *(*town)->NamePlateBounds()); };
+    const auto isUnderTheHud = [&] {
+        return std::ranges::any_of(HudPieces(), [&](const Rect& piece) { return piece.Overlaps(plate()); });
+    };
+    // Something to follow where the name ends at the bottom left, among the HUD's buttons.
+    const Vec2 screen(static_cast<float>(view.PixelRect().width), static_cast<float>(view.PixelRect().height));
+    const Vec2 goal(0.2f * screen.x, 0.05f * screen.y);
+    const Ref<SceneObject> followed = SceneObject::Create("Followed");
+    followed->SetPosition(Vec3(Vec2(view.ScreenToWorld(screen / 2.0f + plate().Center() - goal)), 0));
+    camera.StartFocusing(followed, {}, camera.Zoom(), 2, false, false);
+    RunFor(2.2f);
+    ASSERT_TRUE(isUnderTheHud()) << "the view leaves the name clear at " << plate().x << ", " << plate().y;
+    RunFor(4);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MapAfterFollowing-{}x{}", GetParam().width, GetParam().height));
+    EXPECT_FALSE(isUnderTheHud()) << "the name stays under the HUD at " << plate().x << ", " << plate().y;
+    followed->Destroy();
+}

@@ -12,7 +12,9 @@
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/TiltShift.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
@@ -206,8 +208,36 @@ void MapCameraController::FollowFocus()
         m_FocusTargetPositionOffset + (m_FocusTrackingTarget ? Vec2(m_FocusTrackingTarget->Position()) : Vec2(0));
     MoveTo(Lerp(m_Position, goal, m_FocusPositionSpringFactor * Time::DeltaTime()));
     m_FocusRemainingTime -= Time::DeltaTime();
-    if (m_FocusRemainingTime <= 0)
-        FinishFocusing();
+    if (m_FocusRemainingTime > 0)
+        return;
+    const bool followed = m_FocusTrackingTarget != nullptr;
+    FinishFocusing();
+    // Where the camera has followed a train or an airship to, it may leave a town's name under the HUD.
+    if (followed)
+        BringNamesOutFromUnderTheHud();
+}
+
+void MapCameraController::BringNamesOutFromUnderTheHud()
+{
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->m_cityMapContainer)
+        return;
+    const std::vector<Rect> pieces = HudPieces();
+    std::vector<Rect> covered;
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+        {
+            const Vec2 first(m_CameraComponent->WorldToScreen(plate->min));
+            const Vec2 second(m_CameraComponent->WorldToScreen(plate->max));
+            const Rect name = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+            if (std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(name); }))
+                covered.push_back(name);
+        }
+    if (covered.empty())
+        return;
+    if (const std::optional<Vec2> shift = ShiftClearOf(covered, pieces, m_CameraComponent->PixelRect().Size());
+        shift && *shift != Vec2{})
+        StartFocusing(m_Position - *shift / m_CameraComponent->PixelsPerUnit());
 }
 
 void MapCameraController::FollowDrag()

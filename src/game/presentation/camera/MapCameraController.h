@@ -113,6 +113,8 @@ private:
     void StartDragging();
     void Glide();
     void FollowFocus();
+    /// Glides as little as takes the towns' names that lie under the HUD out from under it, if that is in reach.
+    void BringNamesOutFromUnderTheHud();
     void FollowDrag();
     void SpringZoom(float goal, float factor);
     void UpdateZoom();
