@@ -119,7 +119,7 @@ Ptr<Texture> Texture::HalfSize()
     const Ptr<Texture> half = Make<Texture>(m_Reread ? std::exchange(m_File, {}) : m_File, size);
     half->m_Reread = m_Reread;
     if (m_Ahead.valid())
-        half->m_Ahead = std::async(std::launch::deferred, [full = std::move(m_Ahead)]() mutable {
+        half->m_Ahead = std::async(std::launch::async, [full = std::move(m_Ahead)]() mutable {
             Image image = full.get();
             return image.IsEmpty() ? image : image.Halved();
         });

@@ -63,8 +63,6 @@ public:
     /// A texture of half this one's size, rounded down, read from the same file: for a picture that is drawn below
     /// half its size for a while. It takes over a decode that this one has begun. None for a texture without a file.
     [[nodiscard]] Ptr<Texture> HalfSize();
-    /// Decodes the file, on any thread: its bytes are read now. None for a texture without a file.
-    [[nodiscard]] std::function<Image()> Decoder();
     /// Starts decoding the file on another thread, for the next `ReadPixels` to take, as for a picture that will soon
     /// be drawn. Does nothing for a texture that has no file or has begun already.
     void DecodeAhead();
@@ -94,6 +92,8 @@ public:
 
 private:
     void MarkStale(int y, int height);
+    /// Decodes the file, on any thread: its bytes are read now. None for a texture without a file.
+    [[nodiscard]] std::function<Image()> Decoder();
     /// The file's bytes, taken out, for a texture that can read them again.
     [[nodiscard]] std::string TakeFile();
     [[nodiscard]] Image Checked(Image decoded) const;

@@ -99,7 +99,6 @@ void GlDevice::ClearWindow()
 
 void GlDevice::Draw(const DrawList& list)
 {
-    m_MayTakeInSmallerCopies = true;
     Stream(GL_ARRAY_BUFFER, list.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawPass& pass : list.passes)
@@ -161,13 +160,12 @@ void GlDevice::DrawOne(const DrawPass& pass, const DrawCall& call)
 void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, m_Samplers[repeat][minified && texture]);
     if (!texture)
-    {
-        glBindSampler(unit, m_Samplers[repeat][false]);
         return glBindTexture(GL_TEXTURE_2D, m_White);
-    }
     GlTexture& copy = GlTexture::Bind(*texture, m_Context);
-    glBindSampler(unit, m_Samplers[repeat][minified && copy.EnsureMipmaps(*texture, m_MayTakeInSmallerCopies)]);
+    if (minified)
+        copy.EnsureMipmaps();
 }
 
 IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const

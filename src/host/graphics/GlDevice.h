@@ -31,8 +31,6 @@ private:
     GlPrograms m_Programs;
     IntRect m_ScreenArea;
     GLuint m_White = 0;
-    /// Each frame takes in the smaller copies of one picture at most, which were made elsewhere.
-    bool m_MayTakeInSmallerCopies = true;
     /// By [repeat][minified].
     std::array<std::array<GLuint, 2>, 2> m_Samplers{};
 };

@@ -1,8 +1,6 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
-#include <chrono>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -38,26 +36,6 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size)
     }
     return halved;
 }
-/// Each smaller copy of a picture of this size, as the device keeps them: premultiplied, bottom row first, down to a
-/// pixel. None when the picture is not of that size.
-std::vector<std::vector<Color32>> SmallerCopies(Image image, ImageSize size)
-{
-    std::vector<std::vector<Color32>> levels;
-    if (image.Width() != size.width || image.Height() != size.height)
-        return levels;
-    while (image.Width() > 1 || image.Height() > 1)
-    {
-        image = image.Halved();
-        std::vector<Color32>& level = levels.emplace_back();
-        level.reserve(static_cast<std::size_t>(image.Width()) * image.Height());
-        for (int row = image.Height() - 1; row >= 0; --row)
-            std::transform(image.Row(row), image.Row(row) + image.Width(), std::back_inserter(level), Premultiplied);
-    }
-    return levels;
-}
-
-/// The texture whose smaller copies are being made; the next waits for them.
-const GlTexture* s_Making = nullptr;
 } // namespace
 
 GlTexture::GlTexture(Texture& texture, const ContextToken& context)
@@ -98,8 +76,6 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
 
 GlTexture::~GlTexture()
 {
-    if (s_Making == this)
-        s_Making = nullptr;
     if (m_Context.expired())
         return;
     glDeleteFramebuffers(static_cast<GLsizei>(m_Framebuffers.size()), m_Framebuffers.data());
@@ -124,42 +100,10 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
     return *copy;
 }
 
-bool GlTexture::EnsureMipmaps(Texture& texture, bool& mayTakeIn)
+void GlTexture::EnsureMipmaps()
 {
-    if (m_HasMipmaps)
-        return true;
-    if (!m_SmallerCopies.valid())
-    {
-        if (s_Making)
-            return false;
-        std::function<Image()> decode = texture.Decoder();
-        // GL draws them into the texture at once, which takes a software renderer long for a large one.
-        if (!decode)
-        {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            return m_HasMipmaps = true;
-        }
-        s_Making = this;
-        m_SmallerCopies =
-            std::async(std::launch::async, [decode = std::move(decode), size = ImageSize{m_Size.x, m_Size.y}] {
-                return SmallerCopies(decode(), size);
-            });
-        return false;
-    }
-    if (!mayTakeIn || m_SmallerCopies.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
-    mayTakeIn = false;
-    s_Making = nullptr;
-    const std::vector<std::vector<Color32>> levels = m_SmallerCopies.get();
-    if (levels.empty())
+    if (!std::exchange(m_HasMipmaps, true))
         glGenerateMipmap(GL_TEXTURE_2D);
-    glm::ivec2 size = m_Size;
-    for (int level = 1; const std::vector<Color32>& pixels : levels)
-    {
-        size = glm::max(size / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-    return m_HasMipmaps = true;
 }
 
 GLuint GlTexture::FramebufferOf(int level)

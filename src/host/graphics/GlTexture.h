@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -24,10 +23,8 @@ public:
     static GlTexture& Bind(Texture& texture, const ContextToken& context);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
-    /// A texture that keeps its own levels has them already. Those of a picture that can decode its file again are
-    /// made from it on another thread, one picture at a time, and drawn without them until then; `mayTakeIn` lets
-    /// this call take them in, and is spent when it does. Returns whether the texture has them.
-    bool EnsureMipmaps(Texture& texture, bool& mayTakeIn);
+    /// A texture that keeps its own levels has them already.
+    void EnsureMipmaps();
     /// Directs drawing and reading to this texture.
     void BindAsTarget();
     /// Writes a picture into an area of a render texture: in the middle, with its edge pixels repeated out to the
@@ -49,6 +46,4 @@ private:
     /// By level.
     std::vector<GLuint> m_Framebuffers;
     bool m_HasMipmaps = false;
-    /// From the largest down; empty when the picture did not decode as it should.
-    std::future<std::vector<std::vector<Color32>>> m_SmallerCopies;
 };

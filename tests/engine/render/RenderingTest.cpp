@@ -8,10 +8,6 @@
 #include "engine/render/TexturePages.h"
 #include "support/EngineTest.h"
 
-#include <chrono>
-#include <ranges>
-#include <thread>
-
 using namespace Colors;
 
 namespace
@@ -232,29 +228,6 @@ TEST_F(RenderingTest, ATextureFollowsItsPixelsAndAveragesWhenDrawnSmall)
     texture->Replace(stripes);
     for (const int x : {10, 11, 12})
         EXPECT_THAT(Pixel(x, 50), Looks(kGrey));
-}
-
-TEST_F(RenderingTest, APictureFromAFileHasItsSmallerCopiesMadeElsewhereAndThenAverages)
-{
-    // Clear and white columns, drawn at a tenth of their size over black.
-    Image stripes(1024, 512, Color32(255, 255, 255, 0));
-    for (int x = 0; x < 1024; x += 2)
-        stripes.Paste(x, 0, Image(1, 512, kWhite));
-    const Ptr<Texture> texture = Texture::FromFile(stripes.EncodePng());
-    AddQuad(kAll, Make<Material>(Shader::Transparent, texture));
-    const auto averaged = [&] {
-        const Image shown = Capture();
-        return std::ranges::all_of(std::views::iota(10, 40), [&](int x) {
-            return std::abs(shown.At(x, 50).r - 128) <= 8 && std::abs(shown.At(x, 50).g - 128) <= 8;
-        });
-    };
-    bool seen = false;
-    for (int frame = 0; frame < 200 && !seen; ++frame)
-    {
-        seen = averaged();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(seen);
 }
 
 TEST_F(RenderingTest, PicturesOnSharedPagesLookAsTheyWouldAloneAndShareCalls)
