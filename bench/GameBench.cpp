@@ -205,12 +205,15 @@ void MapFrameDrawn(benchmark::State& state)
     // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what the tour shows at a few frames, to compare two trees.
     const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
     std::vector<double> times;
+    std::vector<double> mainThread;
     for (auto _ : state)
     {
         if (state.range(0) == 2 && times.size() % 40 == 0)
             camera.ZoomTo(times.size() % 80 == 0 ? camera.MaxZoom() : startingZoom);
         const auto start = std::chrono::steady_clock::now();
+        const double started = ThreadMilliseconds();
         frame();
+        mainThread.push_back(ThreadMilliseconds() - started);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (const auto shown = times.size(); captures && (shown % 25 == 0 || (shown < 40 && shown % 4 == 0)))
             std::ofstream(fmt::format("{}/{}-{:03}.png", captures, state.range(0), shown), std::ios::binary)
@@ -219,6 +222,8 @@ void MapFrameDrawn(benchmark::State& state)
     std::ranges::sort(times);
     state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    std::ranges::sort(mainThread);
+    state.counters["p99_main_ms"] = mainThread[mainThread.size() * 99 / 100];
 }
 BENCHMARK(MapFrameDrawn)
     ->ArgName("zoomed_out")
