@@ -32,9 +32,8 @@ std::string Encode(const Image& image, Save save)
         throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
     return bytes;
 }
-} // namespace
 
-Image SdlImageCodec::Decode(std::string_view bytes)
+Image Decoded(std::string_view bytes)
 {
     // SDL_image knows many more formats, which a download must not reach.
     if (!ImageSize::OfFile(bytes))
@@ -49,6 +48,17 @@ Image SdlImageCodec::Decode(std::string_view bytes)
     for (int y = 0; y < surface->h; ++y)
         std::memcpy(image.Row(y), static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
                     sizeof(Color32) * surface->w);
+    return image;
+}
+} // namespace
+
+Image SdlImageCodec::Decode(std::string_view bytes)
+{
+    Image image = Decoded(bytes);
+    // A damaged picture leaves SDL's error text behind, which a thread of ours must free before it ends. The thread
+    // that made the codec keeps its state, as the window's lives there too.
+    if (std::this_thread::get_id() != m_MadeOn)
+        SDL_TLSCleanup();
     return image;
 }
 
