@@ -75,6 +75,18 @@ protected:
             DropManager::Instance()->CollectRegisteredDrop();
         RunFor(1);
     }
+    /// Pulls the quarter down by its window with no money left, and lets the refund fly home.
+    void PullDownPenniless(const BaseQuarterLogic& quarter)
+    {
+        RunFor(1);
+        CollectDrops();
+        CityScreenManager::Instance()->ActivateSelectionMode();
+        SetMoney(0, 0);
+        Tap(View(quarter));
+        Window("UIQuarterDestroyWindow");
+        TapTwice("Destroy");
+        CollectDrops();
+    }
     /// Houses in every city, all cities open, and the first train route between the first city and another built.
     static Ref<RouteLogic> OpenPassengerRoute()
     {
@@ -350,14 +362,7 @@ TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
     ASSERT_TRUE(FirstCity().StartBuildingQuarter(market.Id()));
     market.FinishBuilding(true);
     const Pay price = market.Item()->GetPrice();
-    RunFor(1);
-    CollectDrops();
-    CityScreenManager::Instance()->ActivateSelectionMode();
-    SetMoney(0, 0);
-    Tap(View(market));
-    Window("UIQuarterDestroyWindow");
-    TapTwice("Destroy");
-    CollectDrops();
+    PullDownPenniless(market);
     EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
     const float share = GlobalParameters::Current().GetFloat(GlobalParameters::Type::DestroyPriceMultiplier);
     EXPECT_EQ(Silver(), CeilToInt(static_cast<float>(price.m_GameMoney) * share));
@@ -630,14 +635,7 @@ TEST_F(CityWindowsTest, PullingDownAnUpgradedQuarterRefundsEachLevelAndGoldAsSil
     const Override<int> firstGold(first.m_priceReal, 0), secondGold(market.Item()->m_priceReal, 3);
     const Override<std::vector<ItemPrice>> firstItems(first.m_priceItems, {}),
         secondItems(market.Item()->m_priceItems, {});
-    RunFor(1);
-    CollectDrops();
-    CityScreenManager::Instance()->ActivateSelectionMode();
-    SetMoney(0, 0);
-    Tap(View(market));
-    Window("UIQuarterDestroyWindow");
-    TapTwice("Destroy");
-    CollectDrops();
+    PullDownPenniless(market);
     const GlobalParameters& parameters = GlobalParameters::Current();
     const float share = parameters.GetFloat(GlobalParameters::Type::DestroyPriceMultiplier);
     const float rate = parameters.GetFloat(GlobalParameters::Type::RealToGameMoneyRate);
@@ -688,8 +686,7 @@ TEST_F(CityWindowsTest, TheInstituteAndAmenitiesUpgradeThroughTheirOwnUpgradeWin
             OpenWindow("UIBonusQuarterWindow", quarter, true);
         const int silver = Silver();
         const Pay price = quarter.ItemNextUpgrade()->GetPrice();
-        for (const ItemPrice& item : price.m_Items)
-            Give(item.m_ItemId, item.m_Amount);
+        Give(price.m_Items);
         TapButton(science ? "UpgradeButton" : "Upgrade");
         Window(science ? "UIScienceQuarterUpgradeWindow" : "UIBonusQuarterUpgradeWindow");
         auto cells = Part("Price").GetComponentsInChildren<UIResourceItem>();

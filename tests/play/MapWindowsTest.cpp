@@ -101,17 +101,10 @@ MapBuildingLogic& BuildingOf(int id)
     return *MapBuildingsManager::Instance()->GetBuilding(id);
 }
 
-void GiveWhatItCosts(const Pay& price)
-{
-    PlayTest::SetMoney(price.m_GameMoney, price.m_RealMoney);
-    for (const ItemPrice& item : price.m_Items)
-        PlayTest::Give(item.m_ItemId, item.m_Amount);
-}
-
 MapBuildingLogic& Built(PlayTest& game, int id)
 {
     MapBuildingLogic& building = BuildingOf(id);
-    GiveWhatItCosts(building.GetStartBuildingPrice());
+    PlayTest::GiveWhatItCosts(building.GetStartBuildingPrice());
     building.StartBuilding();
     building.Tick(building.RemainingTime() + 1);
     game.Frames(2);
@@ -143,7 +136,7 @@ MapEvent& HeldUpTrain(PlayTest& game)
 MineLogic& WorkingQuarry()
 {
     MineLogic& mine = MineOf(kQuarryGroup);
-    GiveWhatItCosts(mine.GetStartBuildingPrice());
+    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
     mine.StartBuilding();
     mine.Tick(mine.RemainingTime() + 1);
     mine.Routes().front()->ForceWorkingState();
@@ -168,7 +161,7 @@ MineLogic& QuarryBeforeItsExpert(PlayTest& game)
     while (mine.ItemData()->m_itemLevel < UIMineUpgradeWindow::SPECIAL_ITEM_LEVEL)
     {
         game.ReachLevel(mine.NextItemData()->PlayerLevel());
-        GiveWhatItCosts(mine.NextItemData()->GetPrice());
+        PlayTest::GiveWhatItCosts(mine.NextItemData()->GetPrice());
         mine.StartUpgrading();
         mine.Tick(mine.RemainingTime() + 1);
         game.Frames(2);

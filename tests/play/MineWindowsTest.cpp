@@ -48,18 +48,11 @@ Ref<Contract> HaulOf(MineLogic& mine)
     return ContractManager::Instance()->GetContract(mine.Routes().front()->Id());
 }
 
-void GiveWhatItCosts(const Pay& price)
-{
-    PlayTest::SetMoney(price.m_GameMoney, price.m_RealMoney);
-    for (const ItemPrice& item : price.m_Items)
-        PlayTest::Give(item.m_ItemId, item.m_Amount);
-}
-
 /// Builds the mine and its line. It then works, or waits for its staff.
 MineLogic& Build(PlayTest& game, int group)
 {
     MineLogic& mine = MineOf(group);
-    GiveWhatItCosts(mine.GetStartBuildingPrice());
+    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
     mine.StartBuilding();
     mine.Tick(mine.RemainingTime() + 1);
     mine.Routes().front()->ForceWorkingState();

@@ -54,8 +54,7 @@ inline Ptr<Contract> Start(const ContractData& binding)
 {
     const Pay price = Make<Contract>(binding)->GetStartPrice();
     PlayTest::SetMoney(PlayTest::Silver() + price.m_GameMoney, PlayTest::Gold());
-    for (const ItemPrice& item : price.m_Items)
-        PlayTest::Give(item.m_ItemId, item.m_Amount);
+    PlayTest::Give(price.m_Items);
     ContractRestart::RestartContract(binding);
     return ContractManager::Instance()->GetContract(binding.m_Id);
 }

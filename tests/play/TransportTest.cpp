@@ -220,8 +220,7 @@ TEST_F(TransportTest, BoughtVehiclesAreCoupledAndAFullTrainSwapsItsLastOtherWago
     EXPECT_EQ(Fleet().GetEngine(Window<UITransportWindow>().GetContractData().m_EngineId)->ID(), kBumblebee);
 
     AddWagons(kPlankWagon, 2);
-    for (const auto& [itemId, amount] : FindItem<WagonItem>(kHopper)->m_priceItems)
-        Give(itemId, amount);
+    Give(FindItem<WagonItem>(kHopper)->m_priceItems);
     Frames(2);
     Choose(kPlankWagon);
     Choose(kPlankWagon);
@@ -421,8 +420,7 @@ TEST_F(TransportTest, HiringPaysOnceAndHandsOverAWholeTrain)
 
 void StockUpFor(const Contract& contract)
 {
-    for (const auto& [itemId, amount] : contract.GetBaseStartPrice().m_Items)
-        PlayTest::Give(itemId, amount);
+    PlayTest::Give(contract.GetBaseStartPrice().m_Items);
 }
 
 TEST_F(TransportTest, AnAirshipFliesAndASecondOneIsHiredWhenTheAirfieldIsFull)

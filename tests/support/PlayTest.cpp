@@ -202,6 +202,11 @@ void PlayTest::Give(int itemId, int amount)
     TestCatalogue::Give(itemId, amount);
 }
 
+void PlayTest::Give(const std::vector<ItemPrice>& items)
+{
+    TestCatalogue::Give(items);
+}
+
 int PlayTest::Silver()
 {
     return Player().MoneyGame();
@@ -216,6 +221,12 @@ void PlayTest::SetMoney(int silver, int gold)
 {
     Player().SpendMoney(Silver(), Gold());
     Player().AddMoney(silver, gold);
+}
+
+void PlayTest::GiveWhatItCosts(const Pay& price)
+{
+    SetMoney(price.m_GameMoney, price.m_RealMoney);
+    Give(price.m_Items);
 }
 
 void PlayTest::ReachLevel(int level)

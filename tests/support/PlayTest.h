@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/Pay.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "support/EngineTest.h"
@@ -69,9 +70,12 @@ public:
 
     [[nodiscard]] static int Stock(int itemId);
     static void Give(int itemId, int amount);
+    static void Give(const std::vector<ItemPrice>& items);
     [[nodiscard]] static int Silver();
     [[nodiscard]] static int Gold();
     static void SetMoney(int silver, int gold);
+    /// Leaves the player with just the money of the price, and adds its goods.
+    static void GiveWhatItCosts(const Pay& price);
     /// Gives the experience that the level takes, and closes the announcements.
     void ReachLevel(int level);
 

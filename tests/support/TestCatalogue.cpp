@@ -89,6 +89,12 @@ void TestCatalogue::Give(int itemId, int amount)
     Tools::Deposit({.m_Items = {{itemId, amount}}}, GameTransactionContextType::Unknown, 0, true);
 }
 
+void TestCatalogue::Give(const std::vector<ItemPrice>& items)
+{
+    for (const auto& [itemId, amount] : items)
+        Give(itemId, amount);
+}
+
 void TestCatalogue::AddCatalogueTo(TestHost& host) const
 {
     host.AddAsset("Prefabs/Data/ItemContainer.template", TemplateOf("ItemContainer", m_Lists));

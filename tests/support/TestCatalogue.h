@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "base/Value.h"
+#include "game/common/Pay.h"
 
 class TestHost;
 
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] static int Stock(int itemId);
     /// Deposits without regard to limits.
     static void Give(int itemId, int amount);
+    static void Give(const std::vector<ItemPrice>& items);
 
 protected:
     static constexpr const char* kParametersPath = "GameData/Settings/GlobalParameters";

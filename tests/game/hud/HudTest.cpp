@@ -305,8 +305,7 @@ TEST_F(HudTest, AnOfferedRouteSaysWhatATapDoesAndCountsDownItsWorks)
     const std::string green = "shield_route_select_green";
     EXPECT_EQ(sign(), std::pair(green, LocMan::GetStr("start_upgrade")));
 
-    for (const auto& [itemId, amount] : route->GetStartUpgradingPrice().m_Items)
-        Give(itemId, amount);
+    Give(route->GetStartUpgradingPrice().m_Items);
     route->StartUpgrading();
     ASSERT_EQ(route->State(), RouteState::Upgrading);
     Frames();

@@ -86,11 +86,6 @@ protected:
         return *FindFirst(MineManager::Instance()->Mines(),
                           [](const auto& mine) { return mine->IsAvailable() && !mine->IsBuilt(); });
     }
-    static void GiveItemsOf(const Pay& price)
-    {
-        for (const auto [itemId, amount] : price.m_Items)
-            Give(itemId, amount);
-    }
     static bool ShowsTime(const Component& object)
     {
         return static_cast<bool>(object.GetComponentInChildren<TimeLabelDHMS>());
@@ -118,7 +113,7 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     };
     expect("unbuilt", ShieldState::UnbuildedMine, "UIMineBuildWindow");
 
-    GiveItemsOf(mine.GetStartBuildingPrice());
+    Give(mine.GetStartBuildingPrice().m_Items);
     mine.StartBuilding();
     expect("building", ShieldState::Building, "UIRapidWindow");
     EXPECT_TRUE(ShowsTime(view));
@@ -292,7 +287,7 @@ TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLea
     MineLogic& mine = UnbuiltMine();
     mine.PrebuildMine(0);
     auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
-    GiveItemsOf(railway.GetStartBuildingPrice());
+    Give(railway.GetStartBuildingPrice().m_Items);
     railway.StartBuilding();
     const Ref<TieLayer> layer = TransportManager::Instance()->Tielayers().at(0);
     RunFor(3);
@@ -346,7 +341,7 @@ TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
         EXPECT_EQ(drawn(), expected) << static_cast<int>(mode);
     }
 
-    GiveItemsOf(railway.GetStartBuildingPrice());
+    Give(railway.GetStartBuildingPrice().m_Items);
     railway.StartBuilding();
     Frames();
     const int reached = IndexOf(railway.Segments(), railway.GetProcessingSegment()) + 1;

@@ -351,8 +351,7 @@ TEST_F(ClickPhases, APlotOfTheCityOpensItsListAtTheQuarterThatTheNextTapBuilds)
     BaseQuarterLogic& market = *city.GetQuarters({QuarterType::Trade}).front();
     const Pay price = market.Item()->GetPrice();
     SetMoney(price.m_GameMoney, 0);
-    for (const ItemPrice& item : price.m_Items)
-        Give(item.m_ItemId, item.m_Amount);
+    Give(price.m_Items);
     Play({Make<PhaseClickMapCity>(city.GetCityLogic()->Id(), false),
           Make<WaitUntilThen>([] { return static_cast<bool>(CityScreenManager::Instance()->GetCityScreen()); }),
           Make<PhaseClickCityQuarterZone>(market.ItemId(), 0), WaitForTopWindow("UIBuildingWindow"),
