@@ -13,7 +13,7 @@
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/guide/Guide.h"
-#include "game/shop/UIResearchWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 
 using enum GameErrorHandleResult;
 

@@ -7,8 +7,8 @@
 #include "game/economy/items/SimpleItems.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/locations/LocationManager.h"
-#include "game/shop/UIResearchWindowContext.h"
 #include "game/shop/UITinyShopWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 
 using testing::ElementsAre;
 using enum GameErrorHandleResult;

@@ -7,7 +7,7 @@
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/windows/city/UIMapEventResultWindowContext.h"
+#include "game/windows/city/map/UIMapEventResultWindowContext.h"
 #include "game/world/events/MapEvent.h"
 #include "game/world/events/MapEventsManager.h"
 

@@ -8,10 +8,10 @@
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/Tools.h"
 #include "game/gui/UiUtility.h"
+#include "game/gui/rewards/UIDailyRewardWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/gui/windows/WindowsStack.h"
 #include "game/locations/ReputationEventManager.h"
-#include "game/shop/UIDailyRewardWindowContext.h"
 
 #include <algorithm>
 

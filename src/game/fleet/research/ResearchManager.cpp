@@ -9,7 +9,7 @@
 #include "game/fleet/research/ResearchUtility.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/shop/UINewResearchWindowContext.h"
+#include "game/windows/fleet/UINewResearchWindowContext.h"
 
 void ResearchManager::Init()
 {

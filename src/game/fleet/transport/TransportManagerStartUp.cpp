@@ -20,7 +20,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/LocationManager.h"
-#include "game/shop/UINewTransportWindowContext.h"
+#include "game/windows/fleet/UINewTransportWindowContext.h"
 
 namespace
 {

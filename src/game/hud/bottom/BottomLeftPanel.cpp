@@ -11,9 +11,9 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/PlimsyManager.h"
-#include "game/shop/UIResearchWindowContext.h"
 #include "game/shop/UIShopWindowContext.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 
 REGISTER_CLASS(BottomLeftPanel);
 

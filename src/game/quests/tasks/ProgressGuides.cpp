@@ -16,10 +16,10 @@
 #include "game/quests/tasks/ItemTasks.h"
 #include "game/quests/tasks/ProgressTasks.h"
 #include "game/quests/tasks/TaskGuide.h"
-#include "game/shop/UIResearchWindowContext.h"
 #include "game/shop/UIShopWindowContext.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 

@@ -22,7 +22,7 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/windows/city/UIMapEventResultWindowContext.h"
+#include "game/windows/city/map/UIMapEventResultWindowContext.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"

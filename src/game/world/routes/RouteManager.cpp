@@ -8,7 +8,7 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/GlobalEventManager.h"
-#include "game/windows/city/UIUpgradeRouteWindowContext.h"
+#include "game/windows/city/map/UIUpgradeRouteWindowContext.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 

@@ -12,7 +12,7 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/scenery/CloudGrid.h"
-#include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "game/windows/city/map/UIOpenZoneWindowExContext.h"
 #include "toolkit/widgets/controls/UIEventListener.h"
 
 REGISTER_CLASS(GlobalMapZone);

@@ -12,7 +12,7 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/windows/city/UIMapEventResultWindowContext.h"
+#include "game/windows/city/map/UIMapEventResultWindowContext.h"
 #include "game/world/events/MapEvent.h"
 
 REGISTER_CLASS(UIMapEventWindow);

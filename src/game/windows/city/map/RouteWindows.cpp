@@ -8,7 +8,7 @@
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/windows/city/UIUpgradeRouteWindowContext.h"
+#include "game/windows/city/map/UIUpgradeRouteWindowContext.h"
 #include "game/world/routes/RouteLogic.h"
 
 REGISTER_CLASS(UIUpgradeRouteWindow);

@@ -21,7 +21,7 @@
 #include "game/quests/guide/GuideAnswers.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/social/FacebookManager.h"
-#include "game/windows/city/UIOpenZoneWindowExContext.h"
+#include "game/windows/city/map/UIOpenZoneWindowExContext.h"
 #include "game/windows/city/map/ZoneRows.h"
 #include "game/world/mines/MineGroupLogic.h"
 #include "game/world/mines/MineLogic.h"

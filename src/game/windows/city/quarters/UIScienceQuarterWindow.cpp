@@ -9,7 +9,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceWidget.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/shop/UIResearchWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 
 namespace
 {
