@@ -5,7 +5,7 @@
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/Tools.h"
-#include "game/gui/dialogs/UIPurchaseCompleteWindowExContext.h"
+#include "game/gui/rewards/UIPurchaseCompleteWindowExContext.h"
 #include "game/gui/windows/WindowsManager.h"
 
 REGISTER_CLASS(DeepLinkingManager);

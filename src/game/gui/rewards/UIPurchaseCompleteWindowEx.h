@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gui/dialogs/UIPurchaseCompleteWindowExContext.h"
+#include "game/gui/rewards/UIPurchaseCompleteWindowExContext.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "toolkit/tweens/Tween.h"
 
