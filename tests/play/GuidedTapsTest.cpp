@@ -300,3 +300,35 @@ TEST_F(GuidedTaps, TheArrowOnACardsStartHidesNoneOfWhatTheCardSays)
     ASSERT_TRUE(mark);
     EXPECT_TRUE(onScreen(card->DefaultButton()->GetSceneObject()).Contains(mark->point)) << "the arrow is off Start";
 }
+
+// The quest window opened over a mine's window leads from there: on in that window where the task is done in it, and
+// otherwise from the map, for which the windows close. Following it sends the train.
+class ShowMeOverAMinesWindow : public GuidedTaps
+{
+protected:
+    void Check(int mineId, const std::vector<std::string>& windowsLeft)
+    {
+        using namespace RunningContracts;
+        constexpr int kFirstSteam = 408;
+        const Ref<MineLogic> colliery = MineManager::Instance()->GetMine(kColliery);
+        const auto sent = [&] {
+            return std::ranges::any_of(colliery->GetActiveContracts(),
+                                       [](const auto& haul) { return haul->State() == ContractState::Executing; });
+        };
+        OpenWindow("UIMineWindow", MineManager::Instance()->GetMine(mineId).Get());
+        AskForTheGuide(kFirstSteam);
+        EXPECT_EQ(OpenWindows(), windowsLeft);
+        const std::vector<std::string> screens = FollowTheGuide(sent);
+        EXPECT_TRUE(sent()) << "the guide leads nowhere: " << testing::PrintToString(screens);
+    }
+};
+
+TEST_F(ShowMeOverAMinesWindow, OfTheMineToWorkGoesOnInIt)
+{
+    Check(RunningContracts::kColliery, {"UIMineWindow"});
+}
+
+TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
+{
+    Check(RunningContracts::kLumberCamp, {});
+}

@@ -12,9 +12,11 @@ using namespace TaskTargets;
 
 void ExecuteContractByMineGroupTask::OnShowGuide()
 {
+    const Mines working = Filtered(m_Mines, [](auto mine) { return mine->State() == MineState::Working; });
     TaskGuide guide(*this);
     guide.LeaveCity();
-    guide.PointAtMines(Filtered(m_Mines, [](auto mine) { return mine->State() == MineState::Working; }));
+    if (!TaskGuide::InMineWindowOf(working))
+        guide.PointAtMines(working);
     guide.PointAtContract({"UIMineWindow"}, {.m_MineIds = Mapped(m_Mines, &MineLogic::Id)});
     guide.Start();
 }

@@ -7,8 +7,10 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/QuestTask.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
@@ -49,6 +51,12 @@ Ref<MineLogic> TaskGuide::FindMineFor(const TaskTargets::Mines& mines, int contr
     const auto offering = Filtered(mines, [&](auto mine) { return TaskTargets::Offers(*mine, contractItemId); });
     const auto built = FindFirst(offering, &MineLogic::IsBuilt);
     return built ? built : FindFirst(offering, TaskTargets::IsInUse);
+}
+
+bool TaskGuide::InMineWindowOf(const TaskTargets::Mines& mines)
+{
+    const auto window = WindowsManager::Instance()->ActiveWindow().As<UIMineWindow>();
+    return window && Contains(mines, window->Mine());
 }
 
 void TaskGuide::VisitMine(Ref<MineLogic> mine)

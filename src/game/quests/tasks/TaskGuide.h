@@ -26,6 +26,9 @@ public:
     /// A built one that offers the contract, else one that can still be built.
     [[nodiscard]] static Ref<MineLogic> FindMineFor(const TaskTargets::Mines& mines, int contractItemId);
 
+    /// Whether the window on top is that of one of the mines.
+    [[nodiscard]] static bool InMineWindowOf(const TaskTargets::Mines& mines);
+
     void VisitMine(Ref<MineLogic> mine);
     /// The running contract's transport instead, if no route of the mine is free.
     void VisitMineOrTransport(MineLogic& mine, Ref<Contract> running);

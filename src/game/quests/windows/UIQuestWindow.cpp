@@ -8,10 +8,13 @@
 #include "game/economy/ItemManager.h"
 #include "game/gui/items/CharacterUtility.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestTask.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/windows/UIQuestRewardPanel.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
@@ -124,8 +127,40 @@ void UIQuestWindow::FitToTasks()
     camera.SetLocalPosition(camera.LocalPosition() + Vec3(0, saved / 2, 0));
 }
 
+namespace
+{
+/// Late frames that the windows get to close, after which the guide is left as it is.
+constexpr int kWaitsForAClearScreen = 20;
+
+void ShowGuideOnceTheScreenIsClear(Ref<QuestTask> task, int waitsLeft)
+{
+    if (!task)
+        return;
+    if (WindowsManager::Instance()->Windows().empty())
+        return task->ShowGuide();
+    if (waitsLeft > 0)
+        DelayedActionController::Instance()->SetDelayedAction(
+            [task, waitsLeft] { ShowGuideOnceTheScreenIsClear(task, waitsLeft - 1); });
+}
+
+/// From the window under this one where the guide can go on there, else from the map or the town, which the windows
+/// are closed for.
+void LeadFromHere(Ref<QuestTask> task)
+{
+    if (!task)
+        return;
+    task->ShowGuide();
+    const Ref<ActionQueue> guide = ActionQueue::Live();
+    if ((guide && guide->CurrentAction()) || TutorialManager::Instance()->ActiveTutorial() ||
+        !WindowsManager::Instance()->ActiveWindow())
+        return;
+    WindowsManager::Instance()->CloseAllWindows();
+    ShowGuideOnceTheScreenIsClear(task, kWaitsForAClearScreen);
+}
+} // namespace
+
 void UIQuestWindow::GuideTo(Ref<UIQuestTaskPanel> row)
 {
     Close();
-    DelayedActionController::Instance()->SetDelayedAction(Bind(row->Task().Get(), &QuestTask::ShowGuide));
+    DelayedActionController::Instance()->SetDelayedAction([task = row->Task()] { LeadFromHere(task); });
 }
