@@ -54,7 +54,8 @@ std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
 
 void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& placement)
 {
-    const Rect own = RectAround(widget.GetPivot(), widget.RelativeSize());
+    // What it drew, where it has drawn yet: the HUD's pictures have clear margins, and its texts room to spare.
+    const Rect own = widget.DrawnArea().value_or(RectAround(widget.GetPivot(), widget.RelativeSize()));
     const Ref<Camera> camera = HudCameraFor(widget.GetSceneObject());
     if (!camera || own.Size() == Vec2(0))
         return;

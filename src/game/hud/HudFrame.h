@@ -9,7 +9,8 @@
 class Camera;
 class SceneObject;
 
-/// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left. The story row of the
+/// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
+/// drew last. The story row of the
 /// quest column counts even before it has slid in, since it comes a little after the map appears.
 [[nodiscard]] std::vector<Rect> HudPieces();
 

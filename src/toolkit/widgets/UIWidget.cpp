@@ -121,6 +121,20 @@ bool UIWidget::UpdateGeometry(const SceneObject& panel, float pixelsPerPanelUnit
     return true;
 }
 
+std::optional<Rect> UIWidget::DrawnArea() const
+{
+    const std::span<const Vertex> vertices = m_Geometry.Vertices();
+    if (vertices.empty() || m_FilledScale.x <= 0 || m_FilledScale.y <= 0)
+        return std::nullopt;
+    Vec2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices)
+    {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return Rect::FromCorners(low / m_FilledScale, high / m_FilledScale);
+}
+
 Bounds RelativeWidgetBounds(const SceneObject& space, const SceneObject& content)
 {
     const auto placementOf = [&](const SceneObject& object) { return object.TransformTo(space); };

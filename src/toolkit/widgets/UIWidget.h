@@ -47,6 +47,10 @@ public:
 
     /// Its quads as of the last frame drawn, in its parent's units about the pivot.
     [[nodiscard]] const UIGeometry& Geometry() const { return m_Geometry; }
+    /// The rectangle round its quads as of the last frame drawn, in multiples of its scale about the pivot like
+    /// RelativeSize(): without the clear margins of a picture and the room that a text leaves empty. None while it
+    /// draws nothing.
+    [[nodiscard]] std::optional<Rect> DrawnArea() const;
 
 protected:
     /// Adds the quads that cover `area`. The geometry has the widget's colour and highlight.
