@@ -29,6 +29,11 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
     return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
 }
 
+std::string Corners(const Rect& rect)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
 struct Drawn
 {
     std::string path;
@@ -136,7 +141,12 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
                     << "the words of " << path << " lie on " << faces[second].first;
             }
         for (const Rect& piece : hud)
+        {
             EXPECT_FALSE(face.Overlaps(piece)) << path << " is under the HUD";
+            EXPECT_FALSE(words[first].second.Overlaps(piece))
+                << "the words of " << path << " at " << Corners(words[first].second) << " lie under the HUD at "
+                << Corners(piece);
+        }
     }
     std::vector<Rect> names;
     for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
@@ -148,7 +158,11 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
         for (std::size_t second = first + 1; second < words.size(); ++second)
             EXPECT_FALSE(area.Overlaps(words[second].second)) << path << " meets " << words[second].first;
         for (const Rect& name : names)
+        {
             EXPECT_FALSE(area.Overlaps(name)) << path << " lies on a town's name";
+            EXPECT_FALSE(faces[first].second.Overlaps(name))
+                << path << " at " << Corners(faces[first].second) << " stands on a town's name at " << Corners(name);
+        }
     }
 }
 

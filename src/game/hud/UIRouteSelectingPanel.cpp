@@ -30,8 +30,13 @@ Vec3 FullScale()
     return Vec3(RunOptions::Container().ShieldScale.GetValue());
 }
 
-/// Where along its route a sign may stand, in shares of the route from its head: the middle first.
-constexpr float kStands[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
+/// Where along its route a sign may stand, in shares of the route from its head: the middle first. A short route by a
+/// town may have the town's name over most of its length, so then nearly to its tail, where the mine is; its head is
+/// the town.
+constexpr float kStands[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f, 0.85f, 0.9f, 0.95f};
+
+/// Between the face and a caption level with it, in units of the sign.
+constexpr float kCaptionGap = 8;
 
 /// What the HUD covers in this frame, in pixels; looked up once a frame for all the signs.
 const std::vector<Rect>& HudOfThisFrame()
@@ -135,7 +140,7 @@ void UIRouteSelectingPanel::KeepClearOfOtherSigns()
         return !IsUnderTheHud(there) && !MeetsASignInFront(there) && !IsUnderACityName(there);
     };
     const auto hasRoomForWords = [&](Vec2 shift) {
-        return !m_Caption || std::ranges::any_of(std::array{m_CaptionAbove, m_CaptionBelow}, [&](Vec3 place) {
+        return !m_Caption || std::ranges::any_of(CaptionPlaces(), [&](Vec3 place) {
             return IsClearForCaption(Shifted(CaptionOnScreen(place), shift));
         });
     };
@@ -153,7 +158,7 @@ void UIRouteSelectingPanel::KeepClearOfOtherSigns()
 
 bool UIRouteSelectingPanel::IsClearForCaption(const Rect& onScreen) const
 {
-    return !IsUnderACityName(onScreen) && !MeetsASignInFront(onScreen);
+    return !IsUnderACityName(onScreen) && !MeetsASignInFront(onScreen) && !IsUnderTheHud(onScreen);
 }
 
 Rect UIRouteSelectingPanel::FaceOnScreen() const
@@ -183,18 +188,30 @@ bool UIRouteSelectingPanel::MeetsASignInFront(const Rect& onScreen) const
     });
 }
 
+bool UIRouteSelectingPanel::MeetsTheFaceOfASignBehind(const Rect& onScreen) const
+{
+    return std::ranges::any_of(OtherSigns(), [&](const Ref<UIRouteSelectingPanel>& other) {
+        return other->m_RouteDisplayLayer < m_RouteDisplayLayer && other->FaceOnScreen().Overlaps(onScreen);
+    });
+}
+
 void UIRouteSelectingPanel::KeepCaptionClearOfNames()
 {
     if (!m_Caption || !InterfaceCamera)
         return;
     const Vec3 wasAt = m_Caption->LocalPosition();
-    // Over the pin, else under the point, else beside either, a little more than half its width to a side.
-    const Vec3 side{RelativeWidgetBounds(GetSceneObject(), *m_Caption).Size().x * 0.6f, 0, 0};
-    const Vec3 places[] = {m_CaptionAbove,        m_CaptionBelow,        m_CaptionAbove - side,
-                           m_CaptionAbove + side, m_CaptionBelow - side, m_CaptionBelow + side};
-    const auto clear =
-        std::ranges::find_if(places, [&](Vec3 there) { return IsClearForCaption(CaptionOnScreen(there)); });
-    const Vec3 place = clear == std::end(places) ? m_CaptionAbove : *clear;
+    // Where it also leaves the faces of the signs behind free, since they make way for it.
+    const std::vector<Vec3> places = CaptionPlaces();
+    const auto isClear = [&](bool ofAll) {
+        return [&, ofAll](Vec3 there) {
+            const Rect onScreen = CaptionOnScreen(there);
+            return IsClearForCaption(onScreen) && (!ofAll || !MeetsTheFaceOfASignBehind(onScreen));
+        };
+    };
+    auto clear = std::ranges::find_if(places, isClear(true));
+    if (clear == places.end())
+        clear = std::ranges::find_if(places, isClear(false));
+    const Vec3 place = clear == places.end() ? m_CaptionAbove : *clear;
     m_Caption->SetLocalPosition(place);
     if (place == wasAt)
         return;
@@ -204,6 +221,18 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
         area->SetCenter({drawn.Center().x, drawn.Center().y, area->Center().z});
         area->SetSize({std::max(area->Size().x, drawn.Size().x), drawn.Size().y, area->Size().z});
     }
+}
+
+std::vector<Vec3> UIRouteSelectingPanel::CaptionPlaces() const
+{
+    // Over the pin, else under the point, else level with the face on either side of it, else beside the first two,
+    // a little more than half its width to a side.
+    const Vec2 caption(RelativeWidgetBounds(GetSceneObject(), *m_Caption).Size());
+    const Bounds face = RelativeWidgetBounds(GetSceneObject(), m_Sprite->GetSceneObject());
+    const Vec3 level{(face.Size().x + caption.x) / 2 + kCaptionGap, face.Center().y, m_CaptionAbove.z};
+    const Vec3 side{caption.x * 0.6f, 0, 0};
+    return {m_CaptionAbove,        m_CaptionBelow,        {-level.x, level.y, level.z}, level,
+            m_CaptionAbove - side, m_CaptionAbove + side, m_CaptionBelow - side,        m_CaptionBelow + side};
 }
 
 Rect UIRouteSelectingPanel::CaptionOnScreen(Vec3 place) const

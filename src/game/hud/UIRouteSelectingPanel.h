@@ -49,11 +49,14 @@ private:
     /// The signs of the other routes that are shown.
     [[nodiscard]] std::vector<Ref<UIRouteSelectingPanel>> OtherSigns() const;
     [[nodiscard]] bool MeetsASignInFront(const Rect& onScreen) const;
-    /// Off the towns' names, and the faces and words of the signs in front.
+    [[nodiscard]] bool MeetsTheFaceOfASignBehind(const Rect& onScreen) const;
+    /// Off the towns' names, the faces and words of the signs in front, and the HUD.
     [[nodiscard]] bool IsClearForCaption(const Rect& onScreen) const;
-    /// Hangs the caption below the point while a city's name, or the caption or the face of a sign in front, would
-    /// meet it above the pin, and fits the tap area.
+    /// Hangs the caption below the point while a city's name, the caption or the face of a sign in front, or the HUD
+    /// would meet it above the pin, and fits the tap area.
     void KeepCaptionClearOfNames();
+    /// Where the caption may hang, in the order tried.
+    [[nodiscard]] std::vector<Vec3> CaptionPlaces() const;
     /// Where the caption would be at that place.
     [[nodiscard]] Rect CaptionOnScreen(Vec3 place) const;
     [[nodiscard]] bool IsUnderACityName(const Rect& onScreen) const;
