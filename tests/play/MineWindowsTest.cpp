@@ -442,3 +442,44 @@ TEST_P(LayoutTest, UIMineAdminWindow)
 
 WINDOW_LAYOUT(UIMineBuildWindow, &MineOf(kQuarry));
 WINDOW_LAYOUT(UIMineSellWindow, &WorkedOutQuarry(*this));
+
+// Rewards of three and four figures stand clear of the chest that shows what else the haul may bring, as does the last
+// of four rewards, and are not cut off.
+TEST_P(LayoutTest, UIMineWindowLongRewardsLeaveTheChestFree)
+{
+    const Ref<UIContractPanelBig> card =
+        OpenWindow<UIMineWindow>("UIMineWindow", &MineOf(kLumberCamp), true).ContractContainer()->ActivePanel();
+    RunFor(2);
+    const SceneObject& reward = *card->GetSceneObject().FindDescendant("Reward");
+    const SceneObject& chest = *reward.FindDescendant("Drops");
+    ASSERT_TRUE(chest.IsActiveInHierarchy());
+    const auto drawn = [](const UIWidget& widget) {
+        const Rect own = widget.DrawnArea().value();
+        const Affine placement = widget.GetSceneObject().WorldTransform();
+        return Rect::FromCorners(Vec2(glm::min(placement.Point({own.Min(), 0}), placement.Point({own.Max(), 0}))),
+                                 Vec2(glm::max(placement.Point({own.Min(), 0}), placement.Point({own.Max(), 0}))));
+    };
+    for (const std::string amount : {"108", "1080"})
+    {
+        SCOPED_TRACE(amount);
+        std::vector<Ref<UILabel>> counts;
+        for (const Ref<UILabel>& label : reward.GetComponentsInChildren<UILabel>())
+            if (label->GetSceneObject().Name() == "Count" && label->GetSceneObject().IsActiveInHierarchy())
+            {
+                label->SetText(amount);
+                counts.push_back(label);
+            }
+        ASSERT_GE(counts.size(), 4u);
+        RunFor(0.5f);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("UIMineWindowLongRewards-{}-{}x{}", amount, GetParam().width, GetParam().height));
+        const Rect chestArea = AbsoluteWidgetBounds(chest).ToRect();
+        for (const Ref<UILabel>& count : counts)
+        {
+            EXPECT_FALSE(count->Overflowed()) << "cut off";
+            EXPECT_FALSE(drawn(*count).Overlaps(chestArea)) << count->GetSceneObject().Path() << " runs into the chest";
+            const auto icon = count->GetSceneObject().Parent()->FindChild("Icon");
+            EXPECT_FALSE(AbsoluteWidgetBounds(*icon).ToRect().Overlaps(chestArea)) << "a picture stands on the chest";
+        }
+    }
+}
