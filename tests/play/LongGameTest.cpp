@@ -1,11 +1,13 @@
-// A stranger's long game on the shipped content: from a fresh profile through the opening and the first tutorial, then
-// along the plot, always taking the top quest of the quest column, asking it for its guide and tapping only what the
-// guide or a tutorial marks on the screen. Each new plot quest says its piece in a bubble, which the player reads and
-// taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants. Waits pass as a
-// player's time away, and now and then the game is quit and started again. No money or goods are given.
+// A stranger's long game on the shipped content: from a fresh profile through the films, the opening and the first
+// tutorial, then along the plot, always taking the top quest of the quest column, asking it for its guide and tapping
+// only what the guide or a tutorial marks on the screen. Each new plot quest says its piece in a bubble, which the
+// player reads and taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants.
+// Waits pass as a player's time away, and now and then the game is quit and started again. No money or goods are
+// given.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
+#include "engine/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -57,7 +59,7 @@ constexpr auto kLongestAbsence = 8h;
 constexpr auto kHopelessWait = 48h;
 /// The game is quit and started again after each so many closed quests.
 constexpr int kQuestsBetweenRestarts = 3;
-/// Game seconds of play, waits aside, that the whole run may take.
+/// Game seconds of play, time away aside, that the whole run may take.
 constexpr float kPlayBudget = 4 * 3600;
 /// The player closes every so many bubbles without reading on.
 constexpr int kBubblesBetweenCloses = 6;
@@ -112,6 +114,8 @@ class LongGame : public PlayTest
 protected:
     void SetUp() override
     {
+        // A new player's first start: the logo, the intro film, the opening and the first tutorial.
+        KeepIntro();
         KeepFirstTutorial();
         KeepQuestBubbles();
         // Another run of luck: drops, breakdowns and map events.
@@ -126,6 +130,12 @@ protected:
     {
         if (Logged("refresshing. "))
             ExpectError("refresshing. ");
+    }
+
+    /// The game seconds played so far, over all restarts.
+    [[nodiscard]] float Played() const
+    {
+        return static_cast<float>(m_FramesOfEarlierRuns + Time::FrameCount()) * kFrameTime;
     }
 
     /// A pointer of the interface, else a shield that stands on the map, a screen or a window.
@@ -240,6 +250,8 @@ protected:
         {
             m_QuestsSinceRestart = 0;
             ++m_Restarts;
+            // The clocks start again with the game.
+            m_FramesOfEarlierRuns += Time::FrameCount();
             RestartAfter(away);
             CloseAnnouncements();
         }
@@ -629,6 +641,7 @@ protected:
                     : "no task";
     }
 
+    int m_FramesOfEarlierRuns = 0;
     int m_Pictures = 0;
     int m_Bubbles = 0;
     int m_BubblesClosed = 0;
@@ -666,9 +679,9 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     CloseAnnouncements();
 
-    for (float played = 0; Player().PlayerLevel() < kTargetLevel; played += 1)
+    while (Player().PlayerLevel() < kTargetLevel)
     {
-        ASSERT_LT(played, kPlayBudget) << "the plot takes too long; " << WhatIsShown();
+        ASSERT_LT(Played(), kPlayBudget) << "the plot takes too long; " << WhatIsShown();
         try
         {
             PlayTopQuest();
@@ -697,10 +710,10 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     EXPECT_EQ(m_GoldForShortages, 0) << "the plot asks for more than it brings: "
                                      << fmt::to_string(fmt::join(m_Shortages, "; "));
     EXPECT_GT(m_Bubbles, 0) << "no quest bubble met the player";
-    std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away and {} "
-                             "gold for shortages: {}\n",
+    std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away, {:.0f} "
+                             "minutes of play and {} gold for shortages: {}\n",
                              Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts, m_Away.count() / 3600.0,
-                             m_GoldForShortages, fmt::join(m_Closed, " "))
+                             Played() / 60, m_GoldForShortages, fmt::join(m_Closed, " "))
               << fmt::format("{} quest bubbles read, {} of them closed, {} times during a guide; side quests looked "
                              "at: {}\n",
                              m_Bubbles, m_BubblesClosed, m_BubblesInGuides, fmt::join(m_SideLooks, " "))
