@@ -125,12 +125,14 @@ bool Busy(const RouteLogic& route)
                                                    [&](const auto& airship) { return airship->Route() == &route; });
 }
 
-/// Shows that the profile is as late as it claims: zones open of all, and routes with a transport of those working.
+/// Shows that the profile is as late as it claims: zones open of all, and routes with a transport of those working,
+/// of all routes.
 void CountTheLateGame(benchmark::State& state)
 {
     const auto& zones = GlobalMapZoneManager::Instance()->Zones();
     const auto& routes = RouteManager::Instance()->Routes();
     state.counters["zones"] = static_cast<double>(zones.size());
+    state.counters["routes"] = static_cast<double>(routes.size());
     state.counters["zones_open"] = static_cast<double>(std::ranges::count_if(zones, &GlobalMapZone::Opened));
     state.counters["routes_working"] = static_cast<double>(
         std::ranges::count_if(routes, [](const auto& route) { return route->State() == RouteState::Working; }));
@@ -649,6 +651,7 @@ void StoringTheProfile(benchmark::State& state)
     ServicesContainer::SetFile(std::make_unique<UnwrittenFiles>());
     for (auto _ : state)
         GameManager::Instance()->StoreImmediate();
+    CountTheLateGame(state);
 }
 BENCHMARK(StoringTheProfile)->Unit(benchmark::kMillisecond);
 
@@ -668,6 +671,7 @@ void CatchingUpThirtyDays(benchmark::State& state)
         std::optional<LateGame> game(std::in_place);
         LogicTimeManager::Instance()->OnPause(true);
         game->m_Platform.now += std::chrono::days(30);
+        CountTheLateGame(state);
         const int before = FinishedHauls();
         state.ResumeTiming();
         LogicTimeManager::Instance()->OnPause(false);

@@ -1,6 +1,7 @@
 #include "support/LateGame.h"
 
 #include "base/Ranges.h"
+#include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
@@ -22,28 +23,54 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/PlayTest.h"
 
 namespace
 {
+/// How many lines join the city to others.
+std::ptrdiff_t LinesToOtherCities(const CityScreenLogic& city)
+{
+    const Ref<CityLogic> node = city.GetCityLogic();
+    const auto joinsCities = [](const Ref<RouteLogic>& route) { return CityLogic::JoinsCities(*route); };
+    return node ? std::ranges::count_if(node->Routes(), joinsCities) : 0;
+}
+
 void BuildCities()
 {
     for (const auto& city : CityScreenManager::Instance()->Cities())
     {
-        // Several quarters compete for a plot. Taking turns among them gives the cities some of every kind.
+        // Several quarters compete for a plot. Taking turns among them gives the cities some of every kind, after
+        // houses for each line to another city, which carries passengers between the houses at its ends.
+        auto housesWanted = LinesToOtherCities(*city);
         OrderedMap<int, std::vector<Ref<BaseQuarterLogic>>> byPlot;
         for (const auto& quarter : city->Quarters())
             byPlot[quarter->ZoneBuildingId()].emplace_back(quarter);
         for (std::size_t turn = 0; const auto& [plot, rivals] : byPlot)
             if (plot != 0 && !FindFirst(rivals, &BaseQuarterLogic::IsPlaced))
             {
-                BaseQuarterLogic& quarter = *rivals[turn++ % rivals.size()];
+                const auto houses = std::ranges::find(rivals, QuarterType::Residential, &BaseQuarterLogic::Type);
+                BaseQuarterLogic& quarter =
+                    houses != rivals.end() && housesWanted-- > 0 ? **houses : *rivals[turn++ % rivals.size()];
                 quarter.StartBuilding();
                 quarter.FinishBuilding(true);
             }
     }
+}
+
+/// An owned engine of those that the contract takes, with as many wagons as it pulls.
+std::pair<Ref<TransportEngine>, std::vector<Ref<TransportWagon>>> TrainFor(const ContractItem& item)
+{
+    const auto* engineItem = FindFirst(ItemManager::Instance()->GetItems<TransportItem>(item.m_transportIds),
+                                       [](const TransportItem* each) { return !each->m_Leasehold; });
+    TransportManager& fleet = *TransportManager::Instance();
+    const auto engine = fleet.CreateEngine(*engineItem);
+    std::vector<Ref<TransportWagon>> wagons;
+    while (CountOf(wagons) < engineItem->m_WagonCountLimit)
+        wagons.push_back(fleet.CreateWagon(*FindItem<WagonItem>(item.m_wagonIds.front())));
+    return {engine, wagons};
 }
 
 void SendTransport(MineLogic& mine, RouteLogic& route)
@@ -52,18 +79,49 @@ void SendTransport(MineLogic& mine, RouteLogic& route)
     if (contracts.empty() || route.State() != RouteState::Working || route.Occupied())
         return;
     const ContractItem& item = *contracts.back();
-    const auto* engineItem = FindFirst(ItemManager::Instance()->GetItems<TransportItem>(item.m_transportIds),
-                                       [](const TransportItem* each) { return !each->m_Leasehold; });
-
-    TransportManager& fleet = *TransportManager::Instance();
-    const auto engine = fleet.CreateEngine(*engineItem);
-    std::vector<Ref<TransportWagon>> wagons;
-    while (CountOf(wagons) < engineItem->m_WagonCountLimit)
-        wagons.push_back(fleet.CreateWagon(*FindItem<WagonItem>(item.m_wagonIds.front())));
-
+    const auto [engine, wagons] = TrainFor(item);
     const int cityItemId = CityScreenManager::Instance()->Cities().front()->CityItemId();
     const auto contract = Make<Contract>(ContractData(route.Id(), route, item, cityItemId, engine, wagons, mine));
-    fleet.CreateTransport(route.Id(), engine, wagons, route, contract, false);
+    TransportManager::Instance()->CreateTransport(route.Id(), engine, wagons, route, contract, false);
+    ContractManager::Instance()->RegisterContract(contract);
+    contract->Execute();
+}
+
+/// A working residential quarter without passengers on the way, the highest of the city's.
+Ref<BaseQuarterLogic> FreeHouses(const CityScreenLogic& city)
+{
+    Ref<BaseQuarterLogic> best;
+    for (const auto& houses : city.GetQuartersByType(QuarterType::Residential))
+        if (houses->IsWorking() && !houses->ActiveContract() && (!best || houses->Level() > best->Level()))
+            best = houses;
+    return best;
+}
+
+/// The line between two cities laid, and passengers on their way along it, as the houses' window sends them: the
+/// highest contract that the houses at both ends take.
+void SendPassengers(RouteLogic& line)
+{
+    line.ForceWorkingState();
+    const CityScreenLogic& home = *line.HeadNode().As<CityLogic>()->GetCityScreenLogic();
+    const CityScreenLogic& destination = *line.TailNode().As<CityLogic>()->GetCityScreenLogic();
+    const Ref<BaseQuarterLogic> houses = FreeHouses(home);
+    const Ref<BaseQuarterLogic> guests = FreeHouses(destination);
+    if (!houses || !guests)
+        return;
+    const ContractItem* item = nullptr;
+    for (const ContractItem* each : ItemManager::Instance()->GetItems<ContractItem>(houses->Item()->m_contracts))
+        if (each->m_transportType == line.GetTransportType() &&
+            each->m_itemLevel <= std::min(houses->Level(), guests->Level()) &&
+            (!item || each->m_itemLevel > item->m_itemLevel))
+            item = each;
+    if (!item)
+        return;
+    const auto [engine, wagons] = TrainFor(*item);
+    const auto contract = Make<Contract>(ContractData(&line, *item, destination.CityItemId(), houses.Get()));
+    TransportManager::Instance()->CreateTransport(line.Id(), engine, wagons, line, contract, false);
+    contract->ApplyTransport(engine, wagons);
+    contract->SetId(line.Id());
+    contract->GetContractData().m_SecondCityQuarterId = guests->Id();
     ContractManager::Instance()->RegisterContract(contract);
     contract->Execute();
 }
@@ -109,6 +167,9 @@ void ArrangeLateGame(PlayTest& game)
             for (const auto& route : mine->IncomingRoutes())
                 SendTransport(*mine, *route);
         }
+    for (const auto& route : RouteManager::Instance()->Routes())
+        if (CityLogic::JoinsCities(*route))
+            SendPassengers(*route);
     SendAirship();
     game.RunFor(3);
     game.CloseWindows();

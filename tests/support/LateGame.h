@@ -3,5 +3,6 @@
 class PlayTest;
 
 /// Puts a game that has just started where a player would be after weeks: a high level, full purses, every zone open,
-/// the mines, bridges and cities built, a train or ship on every working mine's route, and an airship on the airway.
+/// the mines, bridges and cities built, a train or ship on every working mine's route, passengers on every line between
+/// two cities, and an airship on the airway.
 void ArrangeLateGame(PlayTest& game);
