@@ -31,6 +31,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/PlayTest.h"
+#include "toolkit/movies/Movie.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/sprites/SpriteAnimation.h"
 #include "toolkit/sprites/SpriteAnimator.h"
@@ -391,5 +392,42 @@ TEST_F(ShippedContent, EveryVehicleHasThirtySixDirections)
             for (const auto& controller : frames)
                 EXPECT_EQ(controller->GetFramesCount(), 36) << controller->GetSceneObject().Path();
         }
+}
+
+/// The films of the first start, played on their own.
+class ShippedFilms : public EngineTest
+{
+protected:
+    ShippedFilms()
+    {
+        UsePackage();
+        SetScreenSize(1280, 720);
+    }
+};
+
+/// Light pixels in the lowest fifth of the picture, where the dark band of a caption stands.
+int LightPixelsAtTheFoot(const Image& picture)
+{
+    int light = 0;
+    for (int y = picture.Height() * 4 / 5; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (const Color32 pixel = picture.At(x, y); pixel.r > 200 && pixel.g > 200 && pixel.b > 180)
+                ++light;
+    return light;
+}
+
+TEST_F(ShippedFilms, TheIntroCanBeReadInEitherLanguage)
+{
+    for (const char* film : {"TARNWICKEN.mp4", "TARNWICKRU.mp4"})
+    {
+        SCOPED_TRACE(film);
+        const Ref<RunningRoutine> playing =
+            SceneObject::Create()->AddComponent<Component>()->StartRoutine(PlayMovie(film, MovieScaling::Fit));
+        // In the middle of the first shot, when its caption is fully there.
+        RunFor(1.75f);
+        ASSERT_TRUE(playing);
+        EXPECT_GT(LightPixelsAtTheFoot(Capture()), 2000) << "the caption cannot be seen";
+        WaitUntil([&] { return !playing; }, 20);
+    }
 }
 } // namespace
