@@ -118,6 +118,29 @@ TEST_F(CurlClientTest, DroppingARequestCancelsIt)
     EXPECT_EQ(m_Platform.web.curl.ActiveCount(), 0);
 }
 
+TEST_F(CurlClientTest, HeldRequestsThatWereGivenUpHoldUpNoOther)
+{
+    // As the game does while a command is held: it gives up on it, by a restart or for the silence, and sends it again.
+    m_Server.Hold("/slow");
+    for (int attempt = 0; attempt < 6; ++attempt)
+    {
+        std::optional<WebRequest> slow = Get("/slow");
+        for (int frame = 0; frame < 200 && m_Server.Count("/slow") <= attempt; ++frame)
+        {
+            Frames();
+            m_Platform.web.curl.Wait(5ms);
+        }
+        ASSERT_EQ(m_Server.Count("/slow"), attempt + 1) << "the server has no thread left for the held request";
+        slow.reset();
+        Frames();
+    }
+
+    m_Server.AnswerNext("/timetable", HttpAnswer{.body = "on time"});
+    const WebRequest request = Get("/timetable");
+    Frames();
+    EXPECT_EQ(request.Response(), "on time") << request.Error();
+}
+
 TEST_F(CurlClientTest, RefusesACertificateThatNoAuthoritySigned)
 {
     SelfSignedServer server;

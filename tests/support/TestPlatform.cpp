@@ -70,15 +70,27 @@ std::string RecordingAudio::Silence(float seconds)
 void LoopbackClient::Start(std::shared_ptr<WebTransfer> transfer)
 {
     if (CurlClient::IsLoopback(transfer->url))
+    {
+        m_Started.push_back(transfer);
         return curl.Start(std::move(transfer));
+    }
     transfer->error = "Tests have no network";
     transfer->done = true;
 }
 
 void LoopbackClient::Poll()
 {
-    for (curl.Poll(); curl.ActiveCount() > heldCount(); curl.Poll())
+    // A request that its sender dropped is still awaited until curl lets go of it, which is at once.
+    const auto isAwaited = [this](const std::weak_ptr<WebTransfer>& started) {
+        const std::shared_ptr<WebTransfer> transfer = started.lock();
+        return transfer && !transfer->done && !isHeld(transfer->url);
+    };
+    for (curl.Poll(); std::ranges::any_of(m_Started, isAwaited); curl.Poll())
         curl.Wait(std::chrono::milliseconds(5));
+    std::erase_if(m_Started, [](const std::weak_ptr<WebTransfer>& started) {
+        const std::shared_ptr<WebTransfer> transfer = started.lock();
+        return !transfer || transfer->done;
+    });
 }
 
 TestPlatform::TestPlatform()

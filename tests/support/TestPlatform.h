@@ -57,8 +57,11 @@ public:
     void Poll() override;
 
     CurlClient curl;
-    /// How many requests a server is holding back on purpose; Poll() does not wait for those.
-    std::function<int()> heldCount = [] { return 0; };
+    /// Whether a server holds back the request to this address on purpose; Poll() does not wait for those.
+    std::function<bool(const std::string& url)> isHeld = [](const std::string&) { return false; };
+
+private:
+    std::vector<std::weak_ptr<WebTransfer>> m_Started;
 };
 
 /// The platform of tests: a temporary data folder, a clock that stands still unless it is moved, and a record of all

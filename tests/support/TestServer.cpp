@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "server/Commands.h"
 #include "support/TestPlatform.h"
 
@@ -10,6 +11,17 @@ std::string TargetOf(const HttpRequest& request)
 {
     return request.path == "/logic" ? request.Query("cmd") : request.path;
 }
+
+/// The same for the address of a request on its way, such as "http://127.0.0.1:80/logic?cmd=user.save&user_id=1".
+std::string TargetOf(std::string_view url)
+{
+    const auto [address, query] = Text::Cut(url, "?");
+    HttpRequest request{.path = std::string(address.substr(address.find('/', address.find("//") + 2)))};
+    for (const std::string& parameter : Text::Split(query, '&'))
+        if (const auto [name, value] = Text::Cut(parameter, "="); name == "cmd")
+            request.query["cmd"] = Text::PercentDecode(value);
+    return TargetOf(request);
+}
 } // namespace
 
 TestServer::TestServer(TestPlatform& platform, Value tables)
@@ -17,16 +29,13 @@ TestServer::TestServer(TestPlatform& platform, Value tables)
       m_Listener([this](const HttpRequest& request) { return Serve(request); })
 {
     platform.facts.serverPath = Url();
-    platform.web.heldCount = [this] {
-        const std::scoped_lock lock(m_Mutex);
-        return m_HeldCount;
-    };
+    platform.web.isHeld = [this](const std::string& url) { return IsHolding(url); };
 }
 
 TestServer::~TestServer()
 {
     Release();
-    m_Platform.web.heldCount = [] { return 0; };
+    m_Platform.web.isHeld = [](const std::string&) { return false; };
 }
 
 std::vector<HttpRequest> TestServer::Requests(std::string_view target) const
@@ -84,8 +93,15 @@ void TestServer::Release()
 {
     const std::scoped_lock lock(m_Mutex);
     m_HeldTarget.clear();
-    m_HeldCount = 0;
+    m_WaitingTarget.clear();
+    ++m_HoldRound;
     m_Released.notify_all();
+}
+
+bool TestServer::IsHolding(std::string_view url) const
+{
+    const std::scoped_lock lock(m_Mutex);
+    return !m_WaitingTarget.empty() && TargetOf(url) == m_WaitingTarget;
 }
 
 void TestServer::Grant(std::string_view reward)
@@ -102,8 +118,11 @@ HttpAnswer TestServer::Serve(const HttpRequest& request)
     m_Requests.push_back(request);
     if (!m_HeldTarget.empty() && target == m_HeldTarget)
     {
-        ++m_HeldCount;
-        m_Released.wait(lock, [&] { return m_HeldCount == 0; });
+        // The request before, which nobody waits for any more, lets go of its thread: the listener has only a few.
+        const int round = ++m_HoldRound;
+        m_WaitingTarget = target;
+        m_Released.notify_all();
+        m_Released.wait(lock, [&] { return m_HoldRound != round; });
     }
 
     if (std::deque<HttpAnswer>& next = m_Next[target]; !next.empty())

@@ -31,9 +31,13 @@ public:
     void AnswerNext(const std::string& command, std::string_view payload, Dictionary state = {});
     /// Every request for the target gets this answer, such as a file of a content server.
     void AnswerAlways(const std::string& target, HttpAnswer answer);
-    /// Requests for the target get no answer until Release(); frames go on meanwhile.
+    /// Requests for the target get no answer until Release(); frames go on meanwhile. One request waits at a time: a
+    /// later one for the target takes the place of the one before, which is answered then, since the game sends a
+    /// command again only once it has given up on it.
     void Hold(const std::string& target);
     void Release();
+    /// Whether a request to the address is the one that waits.
+    [[nodiscard]] bool IsHolding(std::string_view url) const;
 
     /// Reads or changes the accounts.
     void Change(const std::function<void(ServerState&)>& change) { m_Server.Change(change); }
@@ -55,6 +59,9 @@ private:
     std::map<std::string, std::deque<HttpAnswer>> m_Next;
     std::map<std::string, HttpAnswer> m_Always;
     std::string m_HeldTarget;
-    int m_HeldCount = 0;
+    /// The target of the request that waits; empty when none does.
+    std::string m_WaitingTarget;
+    /// Moves on with each request that starts to wait, and at each release.
+    int m_HoldRound = 0;
     HttpListener m_Listener;
 };
