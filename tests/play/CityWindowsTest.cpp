@@ -1,28 +1,21 @@
-#include "RunningContracts.h"
+#include "CityWindows.h"
 #include "base/Format.h"
-#include "game/city/CityLogic.h"
 #include "game/city/CityReputationManager.h"
-#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
-#include "game/economy/drops/DropManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/BuildingZoneView.h"
-#include "game/presentation/city/CityMapSprite.h"
-#include "game/presentation/city/CityScreen.h"
-#include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
@@ -35,128 +28,14 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/zones/GlobalMapZone.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
-using namespace RunningContracts;
 using testing::IsEmpty;
 
 namespace
 {
-/// The first city of the shipped game, entered from the map; each test pays by taps on its windows.
-class CityWindowsTest : public PlayTest
-{
-protected:
-    void SetUp() override
-    {
-        StartPlaying();
-        ReachLevel(10);
-        EnterFirstCity();
-    }
-    void EnterFirstCity()
-    {
-        FirstCity().GetCityLogic()->MapZone()->OpenInstant();
-        CloseWindows();
-        RunFor(1);
-        Tap(FirstCity().GetCityLogic()->GetComponent<CityMapSprite>());
-        RunFor(0.6f);
-        ASSERT_EQ(CityScreenManager::Instance()->ShownCity(), &FirstCity());
-        GUIManager::SetPurchaseConfirmEnabled(false);
-    }
-    static CityScreen& Shown() { return *CityScreenManager::Instance()->GetCityScreen(); }
-    static Ref<QuarterView> View(const BaseQuarterLogic& quarter) { return Shown().GetQuarterView(quarter.Id()); }
-    static AdministrationQuarterLogic& Hall() { return *FirstCity().AdministartionQuarter(); }
-    /// Lets the drops fly home.
-    void CollectDrops()
-    {
-        while (!DropManager::Instance()->DropRegistry().empty())
-            DropManager::Instance()->CollectRegisteredDrop();
-        RunFor(1);
-    }
-    /// Pulls the quarter down by its window with no money left, and lets the refund fly home.
-    void PullDownPenniless(const BaseQuarterLogic& quarter)
-    {
-        RunFor(1);
-        CollectDrops();
-        CityScreenManager::Instance()->ActivateSelectionMode();
-        SetMoney(0, 0);
-        Tap(View(quarter));
-        Window("UIQuarterDestroyWindow");
-        TapTwice("Destroy");
-        CollectDrops();
-    }
-    /// Houses in every city, all cities open, and the first train route between the first city and another built.
-    static Ref<RouteLogic> OpenPassengerRoute()
-    {
-        for (const auto& city : CityScreenManager::Instance()->Cities())
-        {
-            city->GetCityLogic()->MapZone()->OpenInstant();
-            for (const auto& houses : city->GetQuarters({QuarterType::Residential}))
-                if (!houses->IsPlaced())
-                {
-                    // Through the city, so that its screen shows them.
-                    if (!city->StartBuildingQuarter(houses->Id()))
-                        houses->StartBuilding();
-                    houses->FinishBuilding(true);
-                }
-        }
-        const auto& routes = FirstCity().GetCityLogic()->Routes();
-        const Ref<RouteLogic> route = FindFirst(routes, [](const Ref<RouteLogic>& each) {
-            return each->HeadNode().As<CityLogic>() && each->TailNode().As<CityLogic>() &&
-                   each->GetTransportType() == TransportType::Train;
-        });
-        SetMoney(1000000, 1000);
-        const CheckResult check = route->CheckStartBuilding();
-        EXPECT_TRUE(check) << check.m_Message;
-        route->StartBuilding();
-        route->RapidFinishBuilding();
-        EXPECT_EQ(route->State(), RouteState::Working);
-        return route;
-    }
-    /// The academy of the first city, with two administrators of the first ordinary kind to train.
-    BaseQuarterLogic& AcademyWithForemen()
-    {
-        BaseQuarterLogic& academy = *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Office).at(0);
-        if (!academy.IsPlaced())
-        {
-            academy.StartBuilding();
-            academy.FinishBuilding(true);
-        }
-        Give(Foreman().m_itemId, 2);
-        SetMoney(100000, 100);
-        return academy;
-    }
-    /// The academy's start button, as the player sees it: its face, and whether it takes a tap.
-    static std::pair<std::string, bool> StartButton()
-    {
-        const Ref<UIBaseButton> button = Part("Start").GetComponent<UIBaseButton>();
-        return {button->GetComponentInChildren<UISprite>()->SpriteName(), !button->Locked()};
-    }
-    static const AdministratorItem& Foreman()
-    {
-        return *FindFirst(ItemManager::Instance()->GetItems<AdministratorItem>(),
-                          [](const AdministratorItem* item) { return item->m_ResorePercent == 0; });
-    }
-    /// Changes a field of the catalogue for one test.
-    template <class T>
-    struct Override
-    {
-        Override(const T& field, T value) : field(const_cast<T&>(field)), saved(std::exchange(this->field, value)) {}
-        ~Override() { field = saved; }
-        T& field;
-        T saved;
-    };
-    void TapTwice(std::string_view button)
-    {
-        TapButton(button);
-        if (Shows(button))
-            TapButton(button);
-        RunFor(1);
-    }
-};
-
 /// The same city for a player of the first level, to whom most of its quarters are still locked.
 class NewPlayersCity : public CityWindowsTest
 {
@@ -474,100 +353,6 @@ TEST_F(CityWindowsTest, AnEngineThatIsTakenMeanwhileCostsNothingAndStartsNothing
     EXPECT_FALSE(TransportManager::Instance()->GetTransport(route->Id()));
     EXPECT_FALSE(Contains(OpenWindows(), "UITransportWindow")) << "The card still had the engine";
     EXPECT_TRUE(Contains(OpenWindows(), "UIResidentialWindowEx"));
-}
-
-TEST_F(CityWindowsTest, TheAcademyRetrainsForOneCourseFeeAndExpertsForTheirs)
-{
-    BaseQuarterLogic& academy = AcademyWithForemen();
-    const int foreman = Foreman().m_itemId, silver = Silver(), foremen = Stock(foreman);
-    OpenWindow("UIAcademyWindow", academy, true);
-    TapTwice("Start");
-    EXPECT_EQ(Stock(foreman), foremen - 1);
-    EXPECT_LT(Silver(), silver);
-    EXPECT_THAT(OpenWindows(), IsEmpty());
-}
-
-// With a single ordinary trade there is nothing to draw, so the course must not begin.
-TEST_F(CityWindowsTest, TheAcademyRetrainsTheTradeOnThePageInView)
-{
-    BaseQuarterLogic& academy = AcademyWithForemen();
-    auto trades = Filtered(ItemManager::Instance()->GetItems<AdministratorItem>(),
-                           [](const AdministratorItem* item) { return item->m_ResorePercent == 0; });
-    std::ranges::stable_sort(trades, {}, &AdministratorItem::m_sortIndex);
-    for (const AdministratorItem* trade : trades)
-        if (Stock(trade->m_itemId) == 0)
-            Give(trade->m_itemId, 1);
-    // One page for each trade, in the order of their sort index.
-    const AdministratorItem& onSecondPage = *trades.at(1);
-    const int owned = Stock(onSecondPage.m_itemId);
-    const auto staff = [&] { return SumOf(trades, [](const auto* trade) { return Stock(trade->m_itemId); }); };
-    const int before = staff();
-    OpenWindow("UIAcademyWindow", academy, true);
-    TapButton("Down");
-    RunFor(1);
-    TapButton("Start");
-    RunFor(1);
-    EXPECT_EQ(Stock(onSecondPage.m_itemId), owned - 1);
-    EXPECT_EQ(staff(), before) << "one is taken, another drawn instead";
-}
-
-TEST_F(CityWindowsTest, RetrainingWithoutAnotherTradeTakesNothing)
-{
-    BaseQuarterLogic& academy = AcademyWithForemen();
-    std::vector<std::unique_ptr<Override<float>>> experts;
-    for (const AdministratorItem* other : ItemManager::Instance()->GetItems<AdministratorItem>())
-        if (other != &Foreman() && other->m_ResorePercent == 0)
-            experts.push_back(std::make_unique<Override<float>>(other->m_ResorePercent, 0.5f));
-    const int silver = Silver(), foremen = Stock(Foreman().m_itemId);
-    OpenWindow("UIAcademyWindow", academy, true);
-    EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false));
-    TapButton("Start");
-    RunFor(1);
-    EXPECT_EQ(Silver(), silver);
-    EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
-    EXPECT_TRUE(Contains(OpenWindows(), "UIAcademyWindow"));
-}
-
-TEST_F(CityWindowsTest, TheAcademysStartIsGreyAndDeadWhileNoCourseCanBegin)
-{
-    BaseQuarterLogic& academy = AcademyWithForemen();
-    for (const AdministratorItem* kind : ItemManager::Instance()->GetItems<AdministratorItem>())
-        Tools::Withdraw({.m_Items = {{kind->m_itemId, Stock(kind->m_itemId)}}}, GameTransactionContextType::Unknown, 0);
-    OpenWindow("UIAcademyWindow", academy, true);
-    EXPECT_TRUE(Shows("Nobody"));
-    for (const char* mode : {"Experts", "Retrain"})
-    {
-        TapButton(mode);
-        EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false)) << mode;
-    }
-    CloseWindows();
-
-    Give(Foreman().m_itemId, 1);
-    OpenWindow("UIAcademyWindow", academy, true);
-    EXPECT_EQ(StartButton(), std::pair(std::string("green_button"), true));
-}
-
-// A trade that no course turns into experts shows no price, and the price shown before must not be charged.
-TEST_F(CityWindowsTest, AnExpertWithoutACourseIsNotChargedTheCourseShownBefore)
-{
-    BaseQuarterLogic& academy = AcademyWithForemen();
-    std::vector<std::unique_ptr<Override<std::vector<ItemPrice>>>> untaught;
-    for (const ContractItem* course : ItemManager::Instance()->GetItems<ContractItem>(academy.Item()->m_contracts))
-        if (course->m_itemLevel == 2)
-            untaught.push_back(std::make_unique<Override<std::vector<ItemPrice>>>(
-                course->m_startItems, Filtered(course->m_startItems, [](const ItemPrice& item) {
-                    return item.m_ItemId != Foreman().m_itemId;
-                })));
-    const int silver = Silver(), gold = Gold(), foremen = Stock(Foreman().m_itemId);
-    OpenWindow("UIAcademyWindow", academy, true);
-    TapButton("Experts");
-    EXPECT_FALSE(Shows("Price"));
-    EXPECT_EQ(StartButton(), std::pair(std::string("grey_button"), false));
-    TapButton("Start");
-    RunFor(1);
-    EXPECT_EQ(Silver(), silver);
-    EXPECT_EQ(Gold(), gold);
-    EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
 }
 
 // Past the last record of its reputation a city has nothing more to earn.
