@@ -301,7 +301,7 @@ private:
         const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
         const float tolerance = 0.005f * static_cast<float>(Screen::Height());
         if (control.width > 2 && control.height > 2 &&
-            control.width * control.height < Screen::Width() * Screen::Height() / 4)
+            control.width * control.height < static_cast<float>(Screen::Width() * Screen::Height()) / 4)
             EXPECT_TRUE(Encloses(Grown(caught, tolerance), control))
                 << "a tap on the edge of " << catcher.TrackingObject->Path() << " reaches nothing";
     }

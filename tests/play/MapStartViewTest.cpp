@@ -183,7 +183,7 @@ TEST_P(LayoutTest, AfterFollowingATrainTheCameraLeavesNoTownsNameUnderTheHud)
         return std::ranges::any_of(HudPieces(), [&](const Rect& piece) { return piece.Overlaps(plate()); });
     };
     // Something to follow where the name ends at the bottom left, among the HUD's buttons.
-    const Vec2 screen(static_cast<float>(view.PixelRect().width), static_cast<float>(view.PixelRect().height));
+    const Vec2 screen = view.PixelRect().Size();
     const Vec2 goal(0.2f * screen.x, 0.05f * screen.y);
     const Ref<SceneObject> followed = SceneObject::Create("Followed");
     followed->SetPosition(Vec3(Vec2(view.ScreenToWorld(screen / 2.0f + plate().Center() - goal)), 0));
