@@ -25,6 +25,7 @@ class OffscreenDevice final : public GraphicsDevice
 public:
     void Draw(const DrawList& list) override { Real().Draw(list); }
     Image ReadPixels(Texture& target) override { return Real().ReadPixels(target); }
+    [[nodiscard]] Preparer PictureForm() const override { return Real().PictureForm(); }
 
 private:
     static GraphicsDevice& Real()

@@ -108,6 +108,15 @@ Bounds Camera::ViewBounds() const
     return {position + Vec3(-half, m_Near), position + Vec3(half, m_Far)};
 }
 
+Bounds Camera::ForeseenBounds() const
+{
+    constexpr float kMoveMargin = 1.2f;
+    const Vec3 position = GetSceneObject().Position();
+    const float reach = m_Size > 0 ? std::max(m_FarthestSize / m_Size, 1.0f) : 1;
+    const Vec2 half = HalfSize() * reach * kMoveMargin;
+    return {position + Vec3(-half, m_Near), position + Vec3(half, m_Far)};
+}
+
 Vec3 Camera::WorldToViewport(Vec3 point) const
 {
     const Vec3 offset = point - GetSceneObject().Position();

@@ -56,6 +56,12 @@ public:
     /// Half the height of the view, in units.
     [[nodiscard]] float OrthographicSize() const { return m_Size; }
     void SetOrthographicSize(float size) { m_Size = size; }
+    /// The largest size that the camera may soon take, as far as its controller lets it zoom out; none but its own
+    /// size while it is not set.
+    void SetFarthestSize(float size) { m_FarthestSize = size; }
+    /// What it would see at that size, and a tenth of that more on each side for where it moves next: the renderers
+    /// there are told that they are near the view (`Renderer::WhenNearView`).
+    [[nodiscard]] Bounds ForeseenBounds() const;
     [[nodiscard]] float Near() const { return m_Near; }
     [[nodiscard]] float Far() const { return m_Far; }
     void SetClipPlanes(float near, float far);
@@ -101,6 +107,7 @@ private:
 
     float m_Depth = 0;
     float m_Size = 768;
+    float m_FarthestSize = 0;
     float m_Near = 0.1f;
     float m_Far = 16384;
     LayerList m_Layers{Layers::kAll};

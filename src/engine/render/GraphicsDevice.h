@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class DevicePicture;
 class Image;
 class ImageCodec;
 class Texture;
@@ -14,6 +17,12 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     /// What has been drawn into a render texture, with premultiplied colours.
     [[nodiscard]] virtual Image ReadPixels(Texture& target) = 0;
+
+    /// Turns a decoded picture into the device's own form, its smaller copies included, on any thread and without
+    /// the device itself, so that the frame that first draws the picture only hands it over.
+    using Preparer = std::unique_ptr<DevicePicture> (*)(const Image& picture);
+    /// None for a device that takes pictures as they are.
+    [[nodiscard]] virtual Preparer PictureForm() const { return nullptr; }
 };
 
 namespace Graphics

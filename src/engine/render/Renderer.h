@@ -52,6 +52,9 @@ protected:
 
     /// Adds the meshes to draw. Called only when a frame is really drawn, once for each camera that sees the bounds.
     virtual void Submit(RenderQueue& queue) = 0;
+    /// Called as the bounds come near a camera's view (`Camera::ForeseenBounds`), frames before a move or a zoom out
+    /// may show them, while frames are drawn: the time to have its pictures decoded (`Texture::PrepareAhead`).
+    virtual void WhenNearView() {}
 
 private:
     friend class ShownRenderers;

@@ -126,7 +126,7 @@ void Look(bool willDraw)
         cameras.push_back(camera.Get());
     ShownRenderers& renderers = Static<ShownRenderers>();
     renderers.Measure();
-    if (renderers.UpdateVisibility(cameras) && willDraw)
+    if (renderers.UpdateVisibility(cameras, willDraw) && willDraw)
         renderers.Measure();
 }
 

@@ -8,7 +8,9 @@
 /// What a camera can see, in the form that is quickest to test.
 struct ShownRenderers::Sight
 {
-    explicit Sight(const Camera& camera) : view(camera.ViewBounds()), layers(camera.CullingMask()) {}
+    explicit Sight(const Camera& camera, bool foreseen = false)
+        : view(foreseen ? camera.ForeseenBounds() : camera.ViewBounds()), layers(camera.CullingMask())
+    {}
 
     /// Depth is left out: a renderer may have meshes in front of and behind its object.
     [[nodiscard]] bool Covers(const Entry& entry) const
@@ -62,28 +64,43 @@ void ShownRenderers::Measure()
     }
 }
 
-bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras)
+bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras, bool foresee)
 {
     std::vector<Sight> sights;
-    sights.reserve(cameras.size());
+    std::vector<Sight> nearSights;
     for (const Camera* camera : cameras)
+    {
         sights.emplace_back(*camera);
+        if (foresee)
+            nearSights.emplace_back(*camera, true);
+    }
+    const auto seenBy = [](const std::vector<Sight>& all, const Entry& entry) {
+        return std::ranges::any_of(all, [&](const Sight& sight) {
+            return sight.Covers(entry) && entry.z >= sight.view.min.z && entry.z <= sight.view.max.z;
+        });
+    };
 
     std::vector<Ref<Renderer>> changed;
+    std::vector<Ref<Renderer>> nearing;
     for (Entry& entry : m_Entries)
     {
-        bool visible = false;
-        for (const Sight *sight = sights.data(), *end = sight + sights.size(); sight != end && !visible; ++sight)
-            visible = sight->Covers(entry) && entry.z >= sight->view.min.z && entry.z <= sight->view.max.z;
+        const bool visible = seenBy(sights, entry);
         if (visible != entry.visible)
             changed.emplace_back(entry.renderer);
         entry.visible = visible;
+        const bool near = foresee && (visible || seenBy(nearSights, entry));
+        if (near && !entry.near)
+            nearing.emplace_back(entry.renderer);
+        entry.near = near;
     }
 
     // Listeners may show and hide renderers, so the list is not walked while they run.
     for (const Ref<Renderer>& renderer : changed)
         if (renderer && renderer->m_ShownIndex >= 0)
             renderer->SetVisible(m_Entries[renderer->m_ShownIndex].visible);
+    for (const Ref<Renderer>& renderer : nearing)
+        if (renderer)
+            Guarded(*renderer, [&] { renderer->WhenNearView(); });
     return !changed.empty();
 }
 

@@ -22,7 +22,8 @@ public:
     /// Notes where every renderer is now.
     void Measure();
     /// Tells the renderers that have come into, or left, the view of these cameras. Returns whether there were any.
-    bool UpdateVisibility(const std::vector<Camera*>& cameras);
+    /// With `foresee`, also those that have come near it (`Renderer::WhenNearView`).
+    bool UpdateVisibility(const std::vector<Camera*>& cameras, bool foresee = false);
     /// Fills the queue with what the camera sees.
     void Submit(const Camera& camera, RenderQueue& queue) const;
 
@@ -34,6 +35,7 @@ private:
         /// The bit of the object's layer; 0 until measured.
         std::uint32_t layerBit = 0;
         bool visible = false;
+        bool near = false;
     };
     struct Sight;
 

@@ -8,6 +8,7 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace
@@ -32,6 +33,30 @@ void FreeIdleTargets()
     std::erase_if(idle, [](const TargetPool::Idle& entry) { return entry.frames > kIdleFramesBeforeFreeing; });
 }
 
+/// A picture prepared for a sprite that came near the view but was not drawn after all, as one beside the view's
+/// path, lets go of what was prepared after this many frames from when it was ready; it is decoded again when drawn.
+constexpr int kUndrawnFramesKept = 150;
+
+struct Undrawn
+{
+    Ref<Texture> texture;
+    int frames = 0;
+};
+
+std::vector<Undrawn>& PreparedUndrawn()
+{
+    return Static<std::vector<Undrawn>>();
+}
+
+void ForgetUndrawn()
+{
+    std::erase_if(PreparedUndrawn(), [](Undrawn& entry) {
+        return !entry.texture || !entry.texture->Prepared() ||
+               (entry.texture->PreparedIsReady() && ++entry.frames > kUndrawnFramesKept &&
+                entry.texture->ForgetPrepared());
+    });
+}
+
 Ptr<Asset> LoadTexture(std::string bytes)
 {
     if (const Ptr<Texture> texture = Texture::FromFile(std::move(bytes)))
@@ -44,6 +69,7 @@ REGISTER_ASSET_LOADER(".png", LoadTexture);
 REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, ForgetUndrawn);
 
 Texture::Texture(Image pixels)
 {
@@ -96,10 +122,53 @@ std::function<Image()> Texture::Decoder()
 
 void Texture::DecodeAhead()
 {
-    if (m_Ahead.valid() || m_OnDevice.copy || m_PageSlot)
+    if (m_Ahead.valid() || m_Prepared.valid() || m_OnDevice.copy || m_PageSlot)
         return;
     if (std::function<Image()> decode = Decoder())
         m_Ahead = std::async(std::launch::async, std::move(decode));
+}
+
+void Texture::PrepareAhead()
+{
+    if (Graphics::FrameOutput() != Graphics::Output::Device)
+        return;
+    const GraphicsDevice::Preparer prepare = Graphics::Device().PictureForm();
+    if (!prepare || m_SharesPage)
+        return DecodeAhead();
+    if (m_Ahead.valid() || m_Prepared.valid() || m_OnDevice.copy)
+        return;
+    std::function<Image()> decode = Decoder();
+    if (!decode)
+        return;
+    m_Prepared = std::async(std::launch::async, [decode = std::move(decode), prepare, size = m_Size] {
+        const Image image = decode();
+        const bool damaged = image.Width() != size.width || image.Height() != size.height;
+        return PreparedForDevice{prepare(damaged ? Image(size.width, size.height) : image), damaged};
+    });
+    PreparedUndrawn().push_back({Ref<Texture>(this)});
+}
+
+bool Texture::PreparedIsReady() const
+{
+    return m_Prepared.valid() && m_Prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Texture::ForgetPrepared()
+{
+    if (!PreparedIsReady())
+        return false;
+    m_Prepared = {};
+    return true;
+}
+
+std::unique_ptr<DevicePicture> Texture::TakePrepared()
+{
+    if (!m_Prepared.valid())
+        return nullptr;
+    PreparedForDevice prepared = m_Prepared.get();
+    if (prepared.damaged)
+        Log::Error("The picture \"{}\" is damaged", Name());
+    return std::move(prepared.picture);
 }
 
 std::string Texture::TakeFile()
@@ -177,6 +246,7 @@ void Texture::Replace(Image pixels)
     m_File.clear();
     m_Reread = nullptr;
     m_Ahead = {};
+    m_Prepared = {};
     m_Halves = false;
     m_Coverage = {};
     m_OnDevice = {};

@@ -20,6 +20,13 @@ public:
     virtual ~DeviceTexture() = default;
 };
 
+/// A picture that a device made ready for its copy off the thread that draws (`GraphicsDevice::PictureForm`).
+class DevicePicture
+{
+public:
+    virtual ~DevicePicture() = default;
+};
+
 /// A picture to draw with; v is 1 at its top row. One that comes from a file is decoded only when it is first drawn.
 class Texture : public Asset
 {
@@ -66,6 +73,18 @@ public:
     /// Starts decoding the file on another thread, for the next `ReadPixels` to take, as for a picture that will soon
     /// be drawn. Does nothing for a texture that has no file or has begun already.
     void DecodeAhead();
+    /// As `DecodeAhead`, and has the device turn the picture into its own form there too, its smaller copies
+    /// included, for a texture that is drawn alone rather than from a shared page. It does nothing while the frames
+    /// reach no device, and only decodes ahead for a device that takes pictures as they are.
+    void PrepareAhead();
+    /// For the device: what `PrepareAhead` made, waiting for it if need be; none if it made nothing. Taken once.
+    [[nodiscard]] std::unique_ptr<DevicePicture> TakePrepared();
+    /// Whether something prepared, or being prepared, waits for the device.
+    [[nodiscard]] bool Prepared() const { return m_Prepared.valid(); }
+    /// Whether it is done, so that taking it would not wait.
+    [[nodiscard]] bool PreparedIsReady() const;
+    /// Lets go of what was prepared, once it is done. Returns whether it did.
+    bool ForgetPrepared();
     void SetPixels(int x, int y, const Image& pixels);
     /// For a texture of one channel: a rectangle of `width` values to a row.
     void SetCoverage(int x, int y, int width, std::span<const std::uint8_t> values);
@@ -102,6 +121,12 @@ private:
     std::string m_File;
     Rereader m_Reread;
     std::future<Image> m_Ahead;
+    struct PreparedForDevice
+    {
+        std::unique_ptr<DevicePicture> picture;
+        bool damaged = false;
+    };
+    std::future<PreparedForDevice> m_Prepared;
     /// Its picture is its file's, halved.
     bool m_Halves = false;
     Image m_Pixels;

@@ -19,6 +19,7 @@ public:
 
     void Draw(const DrawList& list) override;
     Image ReadPixels(Texture& target) override;
+    [[nodiscard]] Preparer PictureForm() const override { return &GlTexture::Prepare; }
 
 private:
     void CreateSamplers();

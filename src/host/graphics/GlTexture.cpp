@@ -1,6 +1,7 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -15,28 +16,61 @@ Color32 Premultiplied(Color32 pixel)
     return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
 }
 
-/// Each pixel the mean of a square of four, of a picture whose sides are even.
+/// Where each pixel of a side of `to` pixels samples a side of `from`: the nearer pixel and the weight of the next,
+/// in 256ths, at the pixel's centre, as GL's smaller copies do. Halving an even side, that is the mean of two.
+struct Tap
+{
+    int near = 0;
+    int next = 0;
+    int weight = 0;
+};
+
+std::vector<Tap> Taps(int from, int to)
+{
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i)
+    {
+        const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const float low = std::max(std::floor(at), 0.0f);
+        taps[i] = {static_cast<int>(low), std::min(static_cast<int>(low) + 1, from - 1),
+                   static_cast<int>(std::lround(std::max(at - low, 0.0f) * 256))};
+    }
+    return taps;
+}
+
+/// The next smaller copy of premultiplied pixels, as GL makes it: each side halved, rounded down but at least a pixel.
 std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size)
 {
-    const glm::ivec2 half = size / 2;
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const std::vector<Tap> columns = Taps(size.x, half.x);
     std::vector<Color32> halved(static_cast<std::size_t>(half.x) * half.y);
-    for (int y = 0; y < half.y; ++y)
+    Color32* to = halved.data();
+    for (const Tap& row : Taps(size.y, half.y))
     {
-        const Color32* low = &pixels[static_cast<std::size_t>(2 * y) * size.x];
-        const Color32* high = low + size.x;
-        Color32* to = &halved[static_cast<std::size_t>(y) * half.x];
-        for (int x = 0; x < half.x; ++x, low += 2, high += 2)
+        const Color32* low = &pixels[static_cast<std::size_t>(row.near) * size.x];
+        const Color32* high = &pixels[static_cast<std::size_t>(row.next) * size.x];
+        for (const Tap& column : columns)
         {
-            const auto mean = [&](std::uint8_t Color32::* channel) {
+            const auto mix = [&](std::uint8_t Color32::* channel) {
+                const auto across = [&](const Color32* line) {
+                    return line[column.near].*channel * (256 - column.weight) +
+                           line[column.next].*channel * column.weight;
+                };
                 return static_cast<std::uint8_t>(
-                    (low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel + 2) / 4);
+                    (across(low) * (256 - row.weight) + across(high) * row.weight + (1 << 15)) >> 16);
             };
-            to[x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            *to++ = {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
         }
     }
     return halved;
 }
 } // namespace
+
+/// A picture ready for its texture: premultiplied, bottom row first, and every smaller copy down to a pixel.
+struct GlPicture final : DevicePicture
+{
+    std::vector<std::vector<Color32>> levels;
+};
 
 GlTexture::GlTexture(Texture& texture, const ContextToken& context)
     : m_Context(context), m_Size(texture.Width(), texture.Height()),
@@ -45,6 +79,12 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
+        if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
+        {
+            Store(*picture);
+            return;
+        }
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
     if (texture.Levels() > 1)
         glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, m_Size.x, m_Size.y);
@@ -72,6 +112,31 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
         glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(level));
         glClear(GL_COLOR_BUFFER_BIT);
     }
+}
+
+std::unique_ptr<DevicePicture> GlTexture::Prepare(const Image& image)
+{
+    auto picture = std::make_unique<GlPicture>();
+    std::vector<Color32>& full = picture->levels.emplace_back(static_cast<std::size_t>(image.Width()) * image.Height());
+    for (int row = 0; row < image.Height(); ++row)
+        std::transform(image.Row(row), image.Row(row) + image.Width(),
+                       full.begin() + static_cast<std::ptrdiff_t>(image.Height() - 1 - row) * image.Width(),
+                       Premultiplied);
+    for (glm::ivec2 size(image.Width(), image.Height()); size != glm::ivec2(1); size = glm::max(size / 2, 1))
+        picture->levels.push_back(Halved(picture->levels.back(), size));
+    return picture;
+}
+
+void GlTexture::Store(const GlPicture& picture)
+{
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(picture.levels.size()), GL_RGBA8, m_Size.x, m_Size.y);
+    glm::ivec2 size = m_Size;
+    for (int level = 0; const std::vector<Color32>& pixels : picture.levels)
+    {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        size = glm::max(size / 2, 1);
+    }
+    m_HasMipmaps = true;
 }
 
 GlTexture::~GlTexture()

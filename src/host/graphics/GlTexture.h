@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+struct GlPicture;
+
 /// A texture's copy in GL: premultiplied, so that filtering and smaller copies keep their edges clean, and with its
 /// bottom row first. One of a single channel is sampled as that value in all four, as its white would premultiply to.
 /// The texture owns it.
@@ -19,6 +21,9 @@ public:
     GlTexture(Texture& texture, const ContextToken& context);
     ~GlTexture() override;
 
+    /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
+    /// prepared ahead has its copy made without a pause for either.
+    [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(const Image& image);
     /// The texture's copy, brought up to date and bound to the active unit.
     static GlTexture& Bind(Texture& texture, const ContextToken& context);
 
@@ -35,6 +40,7 @@ public:
     void UpdateLevels(IntRect area);
 
 private:
+    void Store(const GlPicture& picture);
     void Upload(const Image& image, int firstRow, int endRow);
     void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.

@@ -103,6 +103,12 @@ void Sprite::Submit(RenderQueue& queue)
         queue.Add(mesh, *material, {.tint = m_Color, .scale = m_Scale});
 }
 
+void Sprite::WhenNearView()
+{
+    if (CurrentSprite())
+        m_Collection->PrepareAhead(m_SpriteId);
+}
+
 void TiledSprite::Describe(Fields<TiledSprite>& fields)
 {
     fields.Optional("dimensions", &TiledSprite::m_Dimensions);

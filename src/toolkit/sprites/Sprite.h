@@ -38,6 +38,7 @@ public:
 protected:
     void WhenCreated() override;
     void Submit(RenderQueue& queue) override;
+    void WhenNearView() override;
 
     [[nodiscard]] Rect Scaled(const Rect& rect) const;
 

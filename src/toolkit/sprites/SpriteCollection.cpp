@@ -87,6 +87,14 @@ const SpriteCollection::Picture& SpriteCollection::PictureOf(int spriteId)
     return picture;
 }
 
+void SpriteCollection::PrepareAhead(int spriteId)
+{
+    if (!m_Drawn)
+        ChoosePlatform();
+    if (const Ptr<Material>& material = PageMaterial(m_Drawn->sprites.at(spriteId).page))
+        material->MainTexture()->PrepareAhead();
+}
+
 void SpriteCollection::ChoosePlatform()
 {
     const auto wanted = std::ranges::find(m_Platforms, CurrentPlatform(), &SpritePlatform::name);

@@ -63,6 +63,8 @@ public:
     [[nodiscard]] const SpriteDefinition* Definition(int spriteId) const;
     /// The id must name a sprite.
     [[nodiscard]] const Picture& PictureOf(int spriteId);
+    /// Has the page of a sprite that will soon be drawn decoded on another thread. The id must name a sprite.
+    void PrepareAhead(int spriteId);
 
     void WhenLoaded() override;
 

@@ -2,11 +2,15 @@
 #include "base/Random.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePages.h"
 #include "support/EngineTest.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace Colors;
 
@@ -37,6 +41,26 @@ public:
 private:
     void WhenEnteredView() override { text += "in "; }
     void WhenLeftView() override { text += "out "; }
+};
+
+/// A quad that notes when it comes near the view.
+class NearingQuad final : public MeshRenderer
+{
+public:
+    int nearings = 0;
+
+private:
+    void WhenNearView() override { ++nearings; }
+};
+
+/// The frames reach the tests' device, or stop at the draw list, for as long as it lives.
+class FramesOut
+{
+public:
+    explicit FramesOut(Graphics::Output output) { Graphics::Install(&Graphics::Device(), &Graphics::Codec(), output); }
+    FramesOut(const FramesOut&) = delete;
+    FramesOut& operator=(const FramesOut&) = delete;
+    ~FramesOut() { Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::None); }
 };
 
 /// Shows blue wherever its mask is opaque.
@@ -295,6 +319,86 @@ TEST_F(RenderingTest, APictureThatAsksForFewerSmallerCopiesHasAPageOfItsOwnAndLo
         for (int x = 0; x < alone.Width(); ++x)
             worst = std::max(worst, std::abs(alone.At(x, y).g - shared.At(x, y).g));
     EXPECT_LE(worst, 2);
+}
+
+TEST_F(RenderingTest, APicturePreparedAheadLooksAsOneDecodedWhenDrawnAtEverySize)
+{
+    // Odd sides, whose smaller copies do not halve evenly, and pixels of every colour and alpha.
+    const auto any = [] { return static_cast<std::uint8_t>(Random::Range(0, 255)); };
+    Image noise(203, 117);
+    for (int y = 0; y < noise.Height(); ++y)
+        for (int x = 0; x < noise.Width(); ++x)
+            noise.At(x, y) = Color32(any(), any(), any(), any());
+    const std::string file = noise.EncodePng();
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    AddQuad({0, 0, 100, 100}, material);
+    // Drawn at its size, and shrunk by about 2, 5 and 13, from each of the first three smaller copies.
+    for (const float zoom : {1.0f, 2.0f, 5.2f, 13.0f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        material->SetMainTexture(Texture::FromFile(file));
+        const Image decoded = Capture();
+        const Ptr<Texture> prepared = Texture::FromFile(file);
+        {
+            const FramesOut drawn(Graphics::Output::Device);
+            prepared->PrepareAhead();
+        }
+        ASSERT_TRUE(prepared->Prepared());
+        material->SetMainTexture(prepared);
+        const Image shown = Capture();
+        EXPECT_FALSE(prepared->Prepared());
+
+        int worst = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
+                    worst = std::max(worst, std::abs(decoded.At(x, y).*channel - shown.At(x, y).*channel));
+        EXPECT_LE(worst, 2) << zoom;
+    }
+}
+
+TEST_F(RenderingTest, APicturePreparedForNothingIsLetGoOfAndDecodedWhenDrawn)
+{
+    const auto texture = Texture::FromFile(Image(8, 8, kBlue).EncodePng());
+    {
+        const FramesOut drawn(Graphics::Output::Device);
+        texture->PrepareAhead();
+    }
+    ASSERT_TRUE(texture->Prepared());
+    // The frames count from when the picture is ready.
+    while (!texture->PreparedIsReady())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(150);
+    EXPECT_TRUE(texture->Prepared());
+    Frames();
+    EXPECT_FALSE(texture->Prepared());
+    AddQuad(kAll, Make<Material>(Shader::Transparent, texture));
+    EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+    // Without a device that draws the frames, nothing is prepared.
+    const auto unseen = Texture::FromFile(Image(8, 8, kBlue).EncodePng());
+    unseen->PrepareAhead();
+    EXPECT_FALSE(unseen->Prepared());
+}
+
+TEST_F(RenderingTest, ARendererHearsWhenItComesNearWhatTheCameraCouldShow)
+{
+    const Ref<NearingQuad> quad = AddQuad<NearingQuad>({200, 0, 10, 10}, Paint(kRed));
+    const FramesOut listed(Graphics::Output::DrawList);
+    Frames(2);
+    EXPECT_EQ(quad->nearings, 0);
+    // Zoomed out as far as it may go, the camera would see twice as far on each side.
+    m_Camera->SetFarthestSize(150);
+    Frames(2);
+    EXPECT_EQ(quad->nearings, 1);
+    // Seen at last, it is told no more; gone far and back, it is told again.
+    m_Camera->SetOrthographicSize(150);
+    Frames(2);
+    EXPECT_EQ(quad->nearings, 1);
+    quad->GetSceneObject().SetLocalX(1000);
+    Frames(2);
+    quad->GetSceneObject().SetLocalX(0);
+    Frames(2);
+    EXPECT_EQ(quad->nearings, 2);
 }
 
 TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)

@@ -3,6 +3,7 @@
 #include "base/Base64.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/GraphicsDevice.h"
 #include "support/EngineTest.h"
 
 using TextureTest = EngineTest;
@@ -97,6 +98,13 @@ TEST_F(TextureTest, APictureDecodedAheadIsCheckedAsAnyOther)
     ASSERT_TRUE(texture);
     texture->DecodeAhead();
     EXPECT_EQ(texture->ReadPixels().Width(), 4);
+    ExpectError("damaged");
+    // So is one that the device prepares ahead.
+    Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const Ptr<Texture> prepared = Texture::FromFile(damaged);
+    prepared->PrepareAhead();
+    Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::None);
+    EXPECT_TRUE(prepared->TakePrepared());
     ExpectError("damaged");
     // One made from pixels has nothing to decode.
     Texture pixels(Image(2, 2, Color32(9, 9, 9, 255)));

@@ -310,6 +310,7 @@ void MapCameraController::UpdateCameraBounds()
     const Vec2 range = RunOptions::Container().TerrainCameraZoomBounds.GetValue();
     m_MaxZoom = std::min(fitting, range.y);
     m_MinZoom = std::min(range.x, m_MaxZoom);
+    m_CameraComponent->SetFarthestSize(m_MaxZoom * BASE_CAMERA_ORTHO_SIZE);
     UpdateRestrictionBounds();
 }
 
