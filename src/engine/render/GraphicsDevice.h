@@ -20,7 +20,7 @@ public:
 
     /// Turns a decoded picture into the device's own form, its smaller copies included, on any thread and without
     /// the device itself, so that the frame that first draws the picture only hands it over.
-    using Preparer = std::unique_ptr<DevicePicture> (*)(const Image& picture);
+    using Preparer = std::unique_ptr<DevicePicture> (*)(Image picture);
     /// None for a device that takes pictures as they are.
     [[nodiscard]] virtual Preparer PictureForm() const { return nullptr; }
 };

@@ -8,7 +8,9 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <semaphore>
 #include <stdexcept>
 
 namespace
@@ -57,6 +59,14 @@ void ForgetUndrawn()
     });
 }
 
+/// Pictures are prepared one at a time, so that pages that come near the view together do not all hold their decoded
+/// pixels at once.
+std::counting_semaphore<1>& PreparingTurn()
+{
+    static std::counting_semaphore<1> turn(1);
+    return turn;
+}
+
 Ptr<Asset> LoadTexture(std::string bytes)
 {
     if (const Ptr<Texture> texture = Texture::FromFile(std::move(bytes)))
@@ -77,6 +87,37 @@ Texture::Texture(Image pixels)
 }
 
 Texture::Texture(std::string file, ImageSize size) : m_Size(size), m_File(std::move(file)) {}
+
+/// Done by the preparing thread in its turn, or by the device if it wants the picture first.
+struct Texture::Preparation
+{
+    std::function<Image()> decode;
+    GraphicsDevice::Preparer prepare = nullptr;
+    ImageSize size;
+    std::atomic<bool> claimed = false;
+    std::atomic<bool> done = false;
+    std::unique_ptr<DevicePicture> picture;
+    bool damaged = false;
+
+    /// Whoever claims it first does it.
+    void Run()
+    {
+        if (claimed.exchange(true))
+            return;
+        // The file's bytes go with the decoder, as the thread's task outlives the work.
+        Image image = std::exchange(decode, nullptr)();
+        damaged = image.Width() != size.width || image.Height() != size.height;
+        picture = prepare(damaged ? Image(size.width, size.height) : std::move(image));
+        done = true;
+    }
+};
+
+Texture::~Texture()
+{
+    // A preparation that has not begun is left undone, so the thread ends at once.
+    if (m_Preparation)
+        m_Preparation->claimed = true;
+}
 
 Texture::Texture(ImageSize coverageSize)
     : m_Size{std::max(coverageSize.width, 1), std::max(coverageSize.height, 1)},
@@ -122,7 +163,7 @@ std::function<Image()> Texture::Decoder()
 
 void Texture::DecodeAhead()
 {
-    if (m_Ahead.valid() || m_Prepared.valid() || m_OnDevice.copy || m_PageSlot)
+    if (m_Ahead.valid() || m_Preparation || m_OnDevice.copy || m_PageSlot)
         return;
     if (std::function<Image()> decode = Decoder())
         m_Ahead = std::async(std::launch::async, std::move(decode));
@@ -135,40 +176,51 @@ void Texture::PrepareAhead()
     const GraphicsDevice::Preparer prepare = Graphics::Device().PictureForm();
     if (!prepare || m_SharesPage)
         return DecodeAhead();
-    if (m_Ahead.valid() || m_Prepared.valid() || m_OnDevice.copy)
+    if (m_Ahead.valid() || m_Preparation || m_OnDevice.copy)
         return;
     std::function<Image()> decode = Decoder();
     if (!decode)
         return;
-    m_Prepared = std::async(std::launch::async, [decode = std::move(decode), prepare, size = m_Size] {
-        const Image image = decode();
-        const bool damaged = image.Width() != size.width || image.Height() != size.height;
-        return PreparedForDevice{prepare(damaged ? Image(size.width, size.height) : image), damaged};
+    m_Preparation = std::make_shared<Preparation>();
+    m_Preparation->decode = std::move(decode);
+    m_Preparation->prepare = prepare;
+    m_Preparation->size = m_Size;
+    m_Preparing = std::async(std::launch::async, [preparation = m_Preparation] {
+        while (!PreparingTurn().try_acquire_for(std::chrono::milliseconds(5)))
+            if (preparation->claimed)
+                return;
+        preparation->Run();
+        PreparingTurn().release();
     });
     PreparedUndrawn().push_back({Ref<Texture>(this)});
 }
 
 bool Texture::PreparedIsReady() const
 {
-    return m_Prepared.valid() && m_Prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return m_Preparation && m_Preparation->done;
 }
 
 bool Texture::ForgetPrepared()
 {
     if (!PreparedIsReady())
         return false;
-    m_Prepared = {};
+    // The thread's task holds on to the preparation for as long as the texture lives, but not to its picture.
+    std::exchange(m_Preparation, nullptr)->picture.reset();
     return true;
 }
 
 std::unique_ptr<DevicePicture> Texture::TakePrepared()
 {
-    if (!m_Prepared.valid())
+    if (!m_Preparation)
         return nullptr;
-    PreparedForDevice prepared = m_Prepared.get();
-    if (prepared.damaged)
+    // Not begun, it is done here and now; begun, the thread finishes it.
+    m_Preparation->Run();
+    if (!m_Preparation->done)
+        m_Preparing.wait();
+    const std::shared_ptr<Preparation> preparation = std::exchange(m_Preparation, nullptr);
+    if (preparation->damaged)
         Log::Error("The picture \"{}\" is damaged", Name());
-    return std::move(prepared.picture);
+    return std::move(preparation->picture);
 }
 
 std::string Texture::TakeFile()
@@ -246,7 +298,9 @@ void Texture::Replace(Image pixels)
     m_File.clear();
     m_Reread = nullptr;
     m_Ahead = {};
-    m_Prepared = {};
+    if (m_Preparation)
+        m_Preparation->claimed = true;
+    m_Preparation.reset();
     m_Halves = false;
     m_Coverage = {};
     m_OnDevice = {};

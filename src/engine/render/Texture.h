@@ -34,6 +34,9 @@ public:
     /// A texture whose pixels can be changed.
     explicit Texture(Image pixels);
     Texture(std::string file, ImageSize size);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
     /// A texture of one channel, clear at first: how much of each pixel is covered, in the colour that it is drawn
     /// with, as for glyphs. It reads as white with that alpha.
     explicit Texture(ImageSize coverageSize);
@@ -80,7 +83,7 @@ public:
     /// For the device: what `PrepareAhead` made, waiting for it if need be; none if it made nothing. Taken once.
     [[nodiscard]] std::unique_ptr<DevicePicture> TakePrepared();
     /// Whether something prepared, or being prepared, waits for the device.
-    [[nodiscard]] bool Prepared() const { return m_Prepared.valid(); }
+    [[nodiscard]] bool Prepared() const { return m_Preparation != nullptr; }
     /// Whether it is done, so that taking it would not wait.
     [[nodiscard]] bool PreparedIsReady() const;
     /// Lets go of what was prepared, once it is done. Returns whether it did.
@@ -121,12 +124,10 @@ private:
     std::string m_File;
     Rereader m_Reread;
     std::future<Image> m_Ahead;
-    struct PreparedForDevice
-    {
-        std::unique_ptr<DevicePicture> picture;
-        bool damaged = false;
-    };
-    std::future<PreparedForDevice> m_Prepared;
+    /// Shared with the thread that may do it.
+    struct Preparation;
+    std::shared_ptr<Preparation> m_Preparation;
+    std::future<void> m_Preparing;
     /// Its picture is its file's, halved.
     bool m_Halves = false;
     Image m_Pixels;

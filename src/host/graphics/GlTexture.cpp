@@ -114,7 +114,7 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
     }
 }
 
-std::unique_ptr<DevicePicture> GlTexture::Prepare(const Image& image)
+std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
 {
     auto picture = std::make_unique<GlPicture>();
     std::vector<Color32>& full = picture->levels.emplace_back(static_cast<std::size_t>(image.Width()) * image.Height());
@@ -122,7 +122,9 @@ std::unique_ptr<DevicePicture> GlTexture::Prepare(const Image& image)
         std::transform(image.Row(row), image.Row(row) + image.Width(),
                        full.begin() + static_cast<std::ptrdiff_t>(image.Height() - 1 - row) * image.Width(),
                        Premultiplied);
-    for (glm::ivec2 size(image.Width(), image.Height()); size != glm::ivec2(1); size = glm::max(size / 2, 1))
+    const glm::ivec2 whole(image.Width(), image.Height());
+    image = {}; // Not held while the smaller copies are made.
+    for (glm::ivec2 size = whole; size != glm::ivec2(1); size = glm::max(size / 2, 1))
         picture->levels.push_back(Halved(picture->levels.back(), size));
     return picture;
 }

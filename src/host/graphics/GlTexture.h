@@ -23,7 +23,7 @@ public:
 
     /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
     /// prepared ahead has its copy made without a pause for either.
-    [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(const Image& image);
+    [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(Image image);
     /// The texture's copy, brought up to date and bound to the active unit.
     static GlTexture& Bind(Texture& texture, const ContextToken& context);
 
