@@ -213,8 +213,13 @@ std::unique_ptr<DevicePicture> Texture::TakePrepared()
 {
     if (!m_Preparation)
         return nullptr;
-    // Not begun, it is done here and now; begun, the thread finishes it.
-    m_Preparation->Run();
+    // Not begun, it is done here and now, in its turn; begun, the thread finishes it.
+    if (!m_Preparation->claimed)
+    {
+        PreparingTurn().acquire();
+        m_Preparation->Run();
+        PreparingTurn().release();
+    }
     if (!m_Preparation->done)
         m_Preparing.wait();
     const std::shared_ptr<Preparation> preparation = std::exchange(m_Preparation, nullptr);

@@ -39,7 +39,7 @@ std::vector<Tap> Taps(int from, int to)
 }
 
 /// The next smaller copy of premultiplied pixels, as GL makes it: each side halved, rounded down but at least a pixel.
-std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size)
+std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
 {
     const glm::ivec2 half = glm::max(size / 2, 1);
     const std::vector<Tap> columns = Taps(size.x, half.x);
@@ -69,7 +69,9 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size)
 /// A picture ready for its texture: premultiplied, bottom row first, and every smaller copy down to a pixel.
 struct GlPicture final : DevicePicture
 {
-    std::vector<std::vector<Color32>> levels;
+    /// In the form above, which no longer is that of an `Image`: it is the decoded picture, changed where it lay.
+    Image full;
+    std::vector<std::vector<Color32>> smaller;
 };
 
 GlTexture::GlTexture(Texture& texture, const ContextToken& context)
@@ -116,27 +118,32 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
 
 std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
 {
+    for (int top = 0, bottom = image.Height() - 1; top <= bottom; ++top, --bottom)
+    {
+        std::transform(image.Row(top), image.Row(top) + image.Width(), image.Row(top), Premultiplied);
+        if (top != bottom)
+        {
+            std::transform(image.Row(bottom), image.Row(bottom) + image.Width(), image.Row(bottom), Premultiplied);
+            std::swap_ranges(image.Row(top), image.Row(top) + image.Width(), image.Row(bottom));
+        }
+    }
     auto picture = std::make_unique<GlPicture>();
-    std::vector<Color32>& full = picture->levels.emplace_back(static_cast<std::size_t>(image.Width()) * image.Height());
-    for (int row = 0; row < image.Height(); ++row)
-        std::transform(image.Row(row), image.Row(row) + image.Width(),
-                       full.begin() + static_cast<std::ptrdiff_t>(image.Height() - 1 - row) * image.Width(),
-                       Premultiplied);
-    const glm::ivec2 whole(image.Width(), image.Height());
-    image = {}; // Not held while the smaller copies are made.
-    for (glm::ivec2 size = whole; size != glm::ivec2(1); size = glm::max(size / 2, 1))
-        picture->levels.push_back(Halved(picture->levels.back(), size));
+    const Color32* larger = image.Row(0);
+    for (glm::ivec2 size(image.Width(), image.Height()); size != glm::ivec2(1); size = glm::max(size / 2, 1))
+        larger = picture->smaller.emplace_back(Halved(larger, size)).data();
+    picture->full = std::move(image);
     return picture;
 }
 
 void GlTexture::Store(const GlPicture& picture)
 {
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(picture.levels.size()), GL_RGBA8, m_Size.x, m_Size.y);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(picture.smaller.size() + 1), GL_RGBA8, m_Size.x, m_Size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.full.Row(0));
     glm::ivec2 size = m_Size;
-    for (int level = 0; const std::vector<Color32>& pixels : picture.levels)
+    for (int level = 1; const std::vector<Color32>& pixels : picture.smaller)
     {
-        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         size = glm::max(size / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     m_HasMipmaps = true;
 }
@@ -213,7 +220,7 @@ void GlTexture::CopyFramed(const Image& image, const IntRect& area)
         glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
         if (level + 1 >= static_cast<int>(m_Framebuffers.size()))
             break;
-        framed = Halved(framed, size);
+        framed = Halved(framed.data(), size);
         at /= 2;
         size /= 2;
     }
