@@ -391,7 +391,7 @@ private:
             Tap(point);
             ++m_MarksTapped;
             const auto movedOn = [&] {
-                return manager->ActiveTutorial() != tutorial || tutorial->CurrentPhase() != phase ||
+                return !tutorial || manager->ActiveTutorial() != tutorial || tutorial->CurrentPhase() != phase ||
                        !target->IsActiveInHierarchy() || TutorialMark().value_or(*mark) != *mark;
             };
             for (float waited = 0; !movedOn(); waited += kFrameTime)
