@@ -332,3 +332,30 @@ TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
 {
     Check(RunningContracts::kLumberCamp, {});
 }
+
+// The guide to two sales at the market leads to the first, and once it runs leaves the player to wait for it: no arrow
+// stays over the market, where nothing more can be started until the sale is in.
+TEST_F(GuidedTaps, OnceASaleRunsNoArrowStaysOverTheMarket)
+{
+    using namespace RunningContracts;
+    constexpr int kInTheBlack = 20080;
+    ReachLevel(3);
+    CityScreenLogic& tarnwick = FirstCity();
+    BaseQuarterLogic& market = *tarnwick.GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(tarnwick.StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    Give(kWood, 200);
+    Give(kStone, 200);
+    Frames(2);
+    CloseWindows();
+
+    AskForTheGuide(kInTheBlack);
+    const std::vector<std::string> screens = FollowTheGuide([&] { return market.ActiveContract() != nullptr; });
+    ASSERT_TRUE(market.ActiveContract()) << "the guide leads to no sale: " << testing::PrintToString(screens);
+    for (int second = 0; second < 6; ++second)
+    {
+        RunFor(1);
+        EXPECT_FALSE(GuideMark()) << "a mark stands " << second + 1 << " s after the sale began";
+    }
+    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+}

@@ -66,6 +66,17 @@ void QuestTask::ShowGuide()
         RestartGuide();
 }
 
+void QuestTask::ShowGuideAgain()
+{
+    m_IsShownAgain = true;
+    struct Reset
+    {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_IsShownAgain};
+    ShowGuide();
+}
+
 void QuestTask::RestartGuide()
 {
     if (const auto pointers = GUIManager::Instance()->m_Pointer)

@@ -50,6 +50,8 @@ public:
 
     /// Leads the player to where the task is done, unless a route is being chosen.
     virtual void ShowGuide();
+    /// The same, as the guide's last step does once the player has done what it led to.
+    void ShowGuideAgain();
     virtual void OnShowGuide() {}
 
 protected:
@@ -61,6 +63,9 @@ protected:
     virtual void OnCompleted() { m_Listener->Expire(); }
     /// The price has been paid and the value is about to be filled up.
     virtual void OnAccelerated() {}
+
+    /// Whether the guide is being shown again, after the player did what it led to.
+    [[nodiscard]] bool IsShownAgain() const { return m_IsShownAgain; }
 
     /// Subscribes a lambda until the task is completed.
     template <class... Args, class Handler>
@@ -102,6 +107,7 @@ private:
     QuestTaskState m_State = QuestTaskState::Initializing;
     Ref<Quest> m_Quest;
     Ptr<Listener> m_Listener = Make<Listener>();
+    bool m_IsShownAgain = false;
 };
 
 /// A task that counts events which cannot be read back from the world, so its value is saved.

@@ -286,7 +286,13 @@ void CompleteContractByCityTask::OnShowGuide()
     else if (!contract)
         PointAtContractOf(guide, *quarter, *first);
     else if (!IsOver(contract))
+    {
+        // Once the player has set it going, the guide that comes back leaves him to wait for it rather than mark the
+        // quarter again.
+        if (IsShownAgain())
+            return guide.Cancel();
         guide.HurryContract(running ? targets : Ids{contract->ID()});
+    }
     guide.RepeatAndStart();
 }
 

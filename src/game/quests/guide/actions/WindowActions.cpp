@@ -26,7 +26,7 @@ void ActionShowAgain::OnStarted(GlobalEvent, const Any&)
 {
     if (m_Task && m_Task->State() == QuestTaskState::Active)
         After(Seconds(1), [this] {
-            DelayedActionController::Instance()->SetDelayedAction(Bind(m_Task.Get(), &QuestTask::ShowGuide));
+            DelayedActionController::Instance()->SetDelayedAction(Bind(m_Task.Get(), &QuestTask::ShowGuideAgain));
         });
     StartAutoFinish();
 }
