@@ -243,10 +243,9 @@ TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
 
 TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
 {
-    // Above 768 lines the town's view neither pans nor zooms, so there the plots' places alone keep the pins clear of
-    // the quest column, here of its story row and one side quest. Under a longer column the pins at the left stay
-    // covered on those screens.
-    OpenEverything(*this, 1);
+    // Above 768 lines the town's view neither pans nor zooms, so there the plots' places keep the pins clear of the
+    // quest column, whose side quests then show one row at a time however many there are.
+    OpenEverything(*this, 3);
     for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
     {
         ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Fields.h"
+#include "game/city/CityScreenManager.h"
 #include "game/content/device/NotchHandler.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
@@ -71,6 +72,7 @@ void UIQuestPanel::WhenCreated()
     m_PlotQuestList->InsertStart.Add(this, &UIQuestPanel::OnPlotInsertStart);
     m_PlotQuestList->InsertComplete.Add(this, &UIQuestPanel::OnPlotInsertComplete);
     QuestManager::Instance()->ActualQuestsChanged.Add(this, [this] { m_PendingRefreshFlag = true; });
+    CityScreenManager::Instance()->OnEnableCityScreen.Add(this, [this] { m_PendingRefreshFlag = true; });
 }
 
 void UIQuestPanel::MeasureNotch()
@@ -142,7 +144,10 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
         const Vec2 softness = m_RegularPanel->ClipSoftness();
         m_RegularQuestList->UpdateItemInterval(free);
         regular.SetLocalXY({softness.x, kHalfPlotRow - plotHeight - softness.y});
-        ClipRegularList(free, regularCount, -25);
+        // A town's view pans little or not at all, so a longer list would cover the plots at its left for good:
+        // there one row shows, and the others are dragged into it.
+        const bool inTown = CityScreenManager::Instance()->ShownCity() != nullptr;
+        ClipRegularList(inTown ? std::min(free, m_RegularQuestList->ItemsInterval()) : free, regularCount, -25);
     }
     const auto place = [](const SceneObject& list) {
         const Vec3 at = list.LocalPosition();
