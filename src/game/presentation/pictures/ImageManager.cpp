@@ -54,6 +54,11 @@ constexpr std::array<std::pair<TextureType, TextureType>, 8> LD_TYPE_LOOKUP{{{_6
 constexpr std::array REPLACEMENT_TYPE_LOOKUP{_32,        _64,     _128,   _256,     _512,     _1024,    _2048,  _large,
                                              _medium_sd, _medium, _small, _large_0, _large_1, _large_2, _256_r, _512_r};
 
+std::int64_t PixelsOf(const Texture& texture)
+{
+    return std::int64_t{texture.Width()} * texture.Height();
+}
+
 TextureType ForThisDevice(TextureType type)
 {
     if (Quality::Current() == Quality::QualityType::SD)
@@ -115,6 +120,11 @@ Ptr<Texture> ImageManager::ImageContainer::UseImage(int id, TextureType type)
         image.Id = id;
         image.Type = type;
     }
+    if (image.CachedTexture && image.m_UsageCount == 0)
+    {
+        std::erase(m_Idle, &image);
+        m_IdlePixels -= PixelsOf(*image.CachedTexture);
+    }
     if (!image.CachedTexture && !image.m_Locked)
     {
         image.CachedTexture =
@@ -134,11 +144,24 @@ void ImageManager::ImageContainer::ReleaseTexture(const Texture* texture)
     if (entry == m_ImageByTextureLookupTable.end())
         return;
     Image& image = *entry->second;
-    if (--image.m_UsageCount > 0)
+    // An idle picture has no user left to lose.
+    if (image.m_UsageCount == 0 || --image.m_UsageCount > 0)
         return;
-    image.m_UsageCount = 0;
-    OnTextureUnload(image);
-    Assets::Unload(std::exchange(image.CachedTexture, nullptr));
+    m_Idle.push_back(&image);
+    m_IdlePixels += PixelsOf(*image.CachedTexture);
+    TrimIdle();
+}
+
+void ImageManager::ImageContainer::TrimIdle()
+{
+    while (!m_Idle.empty() && m_IdlePixels > kIdlePixels)
+    {
+        Image& image = *m_Idle.front();
+        m_Idle.pop_front();
+        m_IdlePixels -= PixelsOf(*image.CachedTexture);
+        OnTextureUnload(image);
+        Assets::Unload(std::exchange(image.CachedTexture, nullptr));
+    }
 }
 
 void ImageManager::ImageContainer::OnTextureLoad(Image& image)

@@ -4,13 +4,15 @@
 #include "game/common/TextureType.h"
 #include "game/common/ids/TextureIds.h"
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
 class Texture;
 
-/// Hands out pictures and counts their users, so that each is loaded for just as long as someone shows it.
-/// It outlives the level.
+/// Hands out pictures and counts their users. A picture that nobody shows any more stays loaded for a while, among
+/// the latest let go of up to `kIdlePixels`, so that a window opened again finds its pictures. It outlives the level.
 class ImageManager
 {
 public:
@@ -44,6 +46,9 @@ public:
     static constexpr int DESTROY = TextureIds::kReputation;
     /// An item's own picture.
     static constexpr int ADMINISTRATORS_IMAGE = 3066;
+
+    /// How many pixels the pictures that nobody shows may hold together: a train window's cards, several times over.
+    static constexpr std::int64_t kIdlePixels = std::int64_t{4} << 20;
 
     [[nodiscard]] static ImageManager& Instance();
 
@@ -90,16 +95,22 @@ private:
     public:
         /// Loads the image's texture unless it has it or is known to have none, and counts a user of what it has.
         [[nodiscard]] Ptr<Texture> UseImage(int id, TextureType type);
-        /// One user less; the last lets the texture go. A texture that no image loaded is ignored.
+        /// One user less; after the last the texture waits among the idle ones. A texture that no image loaded is
+        /// ignored.
         void ReleaseTexture(const Texture* texture);
 
     private:
         void OnTextureLoad(Image& image);
         void OnTextureUnload(Image& image);
+        /// Lets the longest idle textures go until the rest fit in `kIdlePixels`.
+        void TrimIdle();
 
         std::map<TextureType, std::map<int, Image>> m_ImageLookupTable;
         /// Exactly the images that are loaded.
         std::map<const Texture*, Image*> m_ImageByTextureLookupTable;
+        /// The loaded images without a user, the latest let go of last.
+        std::deque<Image*> m_Idle;
+        std::int64_t m_IdlePixels = 0;
     };
 
     ImageContainer m_ImageContainer;

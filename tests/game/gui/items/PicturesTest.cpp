@@ -52,6 +52,25 @@ protected:
         Frames(2);
         return static_cast<bool>(texture);
     }
+
+    /// A picture of all the pixels that idle pictures may hold, shown and let go of, which pushes out every other
+    /// idle one. It is 000099_64.
+    Ref<Texture> CrowdOutIdlePictures()
+    {
+        constexpr int kSide = 2048;
+        static_assert(std::int64_t{kSide} * kSide == ImageManager::kIdlePixels);
+        static const std::string kLargePng = Png(kSide);
+        if (!m_HasLargePicture)
+            AddAsset("Textures/Items/000099_64.png", kLargePng);
+        m_HasLargePicture = true;
+        ImageManager& images = ImageManager::Instance();
+        const Ptr<Texture> large = images.GetTexture(99, TextureType::_64);
+        images.ReleaseTexture(large);
+        return large;
+    }
+
+private:
+    bool m_HasLargePicture = false;
 };
 
 TEST_F(ItemPictures, AMissingSizeFallsBackUpwardsThenDownwardsThenToThePlaceholder)
@@ -68,7 +87,7 @@ TEST_F(ItemPictures, BorrowedPicturesFollowTheChainAndSurviveACycle)
     ExpectError("Item 40 borrows its picture from itself");
 }
 
-TEST_F(ItemPictures, APictureIsUnloadedWithItsLastUser)
+TEST_F(ItemPictures, APictureOutlivesItsLastUserUntilOtherIdlePicturesCrowdItOut)
 {
     const auto first = Picture<UIBaseImage>();
     const auto second = Picture<UIBaseImagePlus>();
@@ -80,12 +99,38 @@ TEST_F(ItemPictures, APictureIsUnloadedWithItsLastUser)
     first->SetActive(false);
     second->SetTextureId(0);
     second->SetActive(false);
+    CrowdOutIdlePictures();
     EXPECT_TRUE(StaysLoaded(texture)) << "id 0 keeps the last picture, even while hidden";
     second->DestroyObject();
-    EXPECT_FALSE(StaysLoaded(texture));
+    EXPECT_TRUE(StaysLoaded(texture)) << "idle";
+    first->SetActive(true);
+    EXPECT_EQ(first->MainTexture().Get(), texture.Get()) << "shown again without loading it again";
 
+    first->SetActive(false);
+    CrowdOutIdlePictures();
+    EXPECT_FALSE(StaysLoaded(texture));
     first->SetActive(true);
     EXPECT_EQ(first->GetComponent<UITexture>()->MainTexture()->Name(), "000001_64");
+}
+
+TEST_F(ItemPictures, TheLongestIdlePictureGoesFirstAndNoneInUse)
+{
+    ImageManager& images = ImageManager::Instance();
+    const Ref<Texture> first = images.GetTexture(1, TextureType::_64);
+    const Ref<Texture> second = images.GetTexture(2, TextureType::_64);
+    images.ReleaseTexture(Ptr(first));
+    const Ref<Texture> large = CrowdOutIdlePictures();
+    EXPECT_FALSE(StaysLoaded(first));
+    EXPECT_TRUE(StaysLoaded(second)) << "in use";
+    EXPECT_TRUE(StaysLoaded(large)) << "idle, and all the idle pictures may hold";
+
+    images.ReleaseTexture(Ptr(second));
+    EXPECT_FALSE(StaysLoaded(large));
+    EXPECT_EQ(images.GetTexture(2, TextureType::_64).Get(), second.Get());
+    images.ReleaseTexture(Ptr(second));
+    images.ReleaseTexture(Ptr(second));
+    CrowdOutIdlePictures();
+    EXPECT_FALSE(StaysLoaded(second)) << "a second release of an idle picture counted it twice";
 }
 
 TEST_F(ItemPictures, CachingLetsGoOfAPictureWhoseKeyIsReused)
@@ -98,9 +143,11 @@ TEST_F(ItemPictures, CachingLetsGoOfAPictureWhoseKeyIsReused)
         picture->SetTextureId(id);
         shown.emplace_back(picture->MainTexture());
     }
+    CrowdOutIdlePictures();
     EXPECT_FALSE(StaysLoaded(shown[0]));
     EXPECT_TRUE(StaysLoaded(shown[2]));
     picture->SetActive(false);
+    CrowdOutIdlePictures();
     EXPECT_FALSE(StaysLoaded(shown[1]) || StaysLoaded(shown[2]));
 }
 
