@@ -77,10 +77,9 @@ void UIPricePanel::Display(const Pay& price, bool checkLack)
 {
     if (!m_allignedGrid)
         return Log::Error("{0}: No grid specified to instance items", GetSceneObject().Name());
-    m_allignedGrid->GetSceneObject().DestroyChildren();
     const Ptr<UIPricePanelItem> original = LoadLineTemplate();
     if (!original)
-        return;
+        return m_allignedGrid->GetSceneObject().DestroyChildren();
     const Lines lines = CreateLines(price, original);
     if (checkLack)
         MarkLack(lines, price);
@@ -101,10 +100,20 @@ Ptr<UIPricePanelItem> UIPricePanel::LoadLineTemplate() const
 
 UIPricePanel::Lines UIPricePanel::CreateLines(const Pay& price, Ref<UIPricePanelItem> original)
 {
+    // The lines of the last price are filled again rather than made anew, as a pooled card shows price after price.
+    SceneObject& grid = m_allignedGrid->GetSceneObject();
+    Lines spare;
+    for (const Ref<SceneObject>& child : grid.Children())
+        if (const Ref<UIPricePanelItem> line = child->GetComponent<UIPricePanelItem>(); line && !child->IsDying())
+            spare.push_back(line);
+        else if (!child->IsDying())
+            child->Destroy();
     Lines lines;
     // The grid orders them by name.
     const auto add = [&](std::string name, int textureId, int amount) {
-        const Ref<UIPricePanelItem> line = lines.emplace_back(Instantiate(original, m_allignedGrid->GetSceneObject()));
+        const Ref<UIPricePanelItem> line =
+            lines.emplace_back(lines.size() < spare.size() ? spare[lines.size()] : Instantiate(original, grid));
+        line->SetColor(original->GetColor());
         line->GetSceneObject().SetName(std::move(name));
         line->GetSceneObject().SetLayerRecursively(GetSceneObject().Layer());
         line->SetIconID(textureId);
@@ -117,6 +126,8 @@ UIPricePanel::Lines UIPricePanel::CreateLines(const Pay& price, Ref<UIPricePanel
     for (const auto& [itemId, amount] : price.m_Items)
         if (const BaseItem* item = FindItem(itemId))
             add(Format("222_{0:D3}_{1:D6}", item->m_kindId, itemId), itemId, amount);
+    for (const Ref<UIPricePanelItem>& surplus : spare | std::views::drop(lines.size()))
+        surplus->GetSceneObject().Destroy();
     return lines;
 }
 

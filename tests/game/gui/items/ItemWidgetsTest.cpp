@@ -88,7 +88,7 @@ TEST_F(ItemWidgets, APriceRowKeepsItsOrderAndFollowsMoneyStockAndStorage)
     EXPECT_EQ(AmountOf(named).Text(), "12") << "a change of stock must not reset it";
 }
 
-TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmounts)
+TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmountsAndFillsItsLinesAgain)
 {
     SetMoney(1000, 0);
     const auto panel = Place(R"({"components": [{"type": "UIPricePanel", "m_allignedGrid": "."},
@@ -101,6 +101,16 @@ TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmounts)
     EXPECT_EQ(lines[0]->GetSceneObject().LocalPosition().x, -50 - 44);
     EXPECT_EQ(lines[1]->GetSceneObject().LocalPosition().x, 50 + 22);
     EXPECT_TRUE(IsMarked(lines[0]) && !IsMarked(lines[1]));
+
+    panel->Display({0, 10}, true);
+    Frames(1);
+    const auto shown = panel->GetComponentsInChildren<UIPricePanelItem>();
+    ASSERT_EQ(shown.size(), 1u) << "the other line goes";
+    EXPECT_EQ(shown[0].Get(), lines[0].Get());
+    EXPECT_EQ(shown[0]->IconID(), TextureIds::kGold);
+    EXPECT_EQ(AmountOf(shown[0]).Text(), "10");
+    EXPECT_FALSE(IsMarked(shown[0])) << "no longer short of silver";
+    EXPECT_EQ(shown[0]->GetSceneObject().LocalPosition().x, -11) << "alone in the middle, and room for one more digit";
 }
 
 TEST_F(ItemWidgets, APurchaseButtonShowsTheFirstPartOfItsPrice)
