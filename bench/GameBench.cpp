@@ -563,19 +563,38 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
     };
 }
 
-/// Each window of the table, opened once and then `kReopenings` times more: the two frames in which it is made and
-/// its lists are filled, in CPU time. `slowest_ms` is the slowest reopening of all, and the label names the five
-/// slowest windows with the slowest reopening of each. `slowest_median_ms` is the largest of the windows' medians,
-/// which a busy machine moves less. With TARNWICK_BENCH_WINDOW=NAME it opens that window alone, 200 times, for a
-/// profiler.
+/// What one window's later openings took.
+struct WindowTimes
+{
+    std::string name;
+    double median = 0;
+    double slowest = 0;
+};
+
+/// One opening, from the request to the end of the second frame, when the window is made and its lists are filled, in
+/// the CPU time of the main thread. Not inlined, so that callgrind can count it alone (docs/speed.md).
+[[gnu::noinline]] double TimeOneOpening(LateGame& game, const std::function<void()>& request)
+{
+    const double start = ThreadMilliseconds();
+    request();
+    game.Frames(2);
+    return ThreadMilliseconds() - start;
+}
+
+/// Each window of the table, opened once and then `kReopenings` times more. `slowest_median_ms` is the largest of the
+/// windows' medians, which a busy machine moves less, and `slowest_ms` the slowest single opening of all. The label
+/// names the window of the largest median with its median and slowest opening, then the four next by their medians,
+/// and the window of the slowest single opening where that is another. With TARNWICK_BENCH_WINDOW=NAME it opens that
+/// window alone, 200 times, for a profiler.
 void OpeningEveryWindow(benchmark::State& state)
 {
     LateGame game;
     const LaterOn later(game);
     LateGame::BuildDrawLists();
     const char* only = std::getenv("TARNWICK_BENCH_WINDOW");
-    std::vector<std::pair<double, std::string>> slowest;
-    double slowestMedian = 0;
+    // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what each window's last opening shows, to compare two trees.
+    const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
+    std::vector<WindowTimes> windows;
     std::vector<std::string> failed;
     for (auto _ : state)
         for (WindowCase& each : WindowCases(&later))
@@ -598,29 +617,42 @@ void OpeningEveryWindow(benchmark::State& state)
             for (std::size_t time = 0; time < each.reopenings; ++time)
             {
                 const Any subject = context();
-                const double start = ThreadMilliseconds();
-                request(subject);
-                game.Frames(2);
-                times.push_back(ThreadMilliseconds() - start);
+                times.push_back(TimeOneOpening(game, [&] { request(subject); }));
                 if (const auto shown = game.OpenWindows(); shown != std::vector<std::string>{each.name})
                     failed.push_back(fmt::format("{} ({})", each.name, fmt::join(shown, ", ")));
+                if (captures && time + 1 == each.reopenings)
+                    std::ofstream(fmt::format("{}/{}.png", captures, each.name), std::ios::binary)
+                        << TestHost::Capture().EncodePng();
                 game.CloseWindows();
             }
             std::ranges::sort(times);
-            slowest.emplace_back(times.back(), each.name);
-            slowestMedian = std::max(slowestMedian, times[times.size() / 2]);
+            windows.push_back({each.name, times[times.size() / 2], times.back()});
         }
     game.ClaimSlotRefreshes();
     if (!failed.empty())
         state.SkipWithError(fmt::format("Shown in place of the window alone: {}", fmt::join(failed, "; ")).c_str());
-    std::ranges::sort(slowest, std::greater());
-    state.counters["windows"] = static_cast<double>(slowest.size());
-    state.counters["slowest_ms"] = slowest.front().first;
-    state.counters["slowest_median_ms"] = slowestMedian;
-    const auto five = slowest | std::views::take(5) | std::views::transform([](const auto& each) {
-                          return fmt::format("{} {:.2f}", each.second, each.first);
-                      });
-    state.SetLabel(fmt::format("{}", fmt::join(five, ", ")));
+    if (windows.empty())
+        return state.SkipWithError("No window of the table has that name");
+    std::ranges::sort(windows, std::greater(), &WindowTimes::median);
+    const WindowTimes& slowest = windows.front();
+    const WindowTimes& slowestOnce = *std::ranges::max_element(windows, {}, &WindowTimes::slowest);
+    state.counters["windows"] = static_cast<double>(windows.size());
+    state.counters["slowest_median_ms"] = slowest.median;
+    state.counters["slowest_ms"] = slowestOnce.slowest;
+    std::string label =
+        fmt::format("slowest {}: median {:.2f} ms, slowest {:.2f} ms", slowest.name, slowest.median, slowest.slowest);
+    if (windows.size() > 1)
+    {
+        const auto next =
+            windows | std::views::drop(1) | std::views::take(4) | std::views::transform([](const WindowTimes& each) {
+                return fmt::format("{} {:.2f} ({:.2f})", each.name, each.median, each.slowest);
+            });
+        label += fmt::format("; then, median (slowest): {}", fmt::join(next, ", "));
+    }
+    if (&slowestOnce != &slowest)
+        label += fmt::format("; slowest once {}: {:.2f} ms, median {:.2f} ms", slowestOnce.name, slowestOnce.slowest,
+                             slowestOnce.median);
+    state.SetLabel(label);
 }
 BENCHMARK(OpeningEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
