@@ -100,19 +100,25 @@ Ptr<UIPricePanelItem> UIPricePanel::LoadLineTemplate() const
 
 UIPricePanel::Lines UIPricePanel::CreateLines(const Pay& price, Ref<UIPricePanelItem> original)
 {
-    // The lines of the last price are filled again rather than made anew, as a pooled card shows price after price.
+    // The lines of the prices before are filled again rather than made anew, and those left over wait hidden, as a
+    // pooled card shows price after price.
     SceneObject& grid = m_allignedGrid->GetSceneObject();
     Lines spare;
     for (const Ref<SceneObject>& child : grid.Children())
-        if (const Ref<UIPricePanelItem> line = child->GetComponent<UIPricePanelItem>(); line && !child->IsDying())
+    {
+        if (child->IsDying())
+            continue;
+        if (const Ref<UIPricePanelItem> line = child->GetComponent<UIPricePanelItem>())
             spare.push_back(line);
-        else if (!child->IsDying())
+        else
             child->Destroy();
+    }
     Lines lines;
     // The grid orders them by name.
     const auto add = [&](std::string name, int textureId, int amount) {
         const Ref<UIPricePanelItem> line =
             lines.emplace_back(lines.size() < spare.size() ? spare[lines.size()] : Instantiate(original, grid));
+        line->GetSceneObject().SetActive(true);
         line->SetColor(original->GetColor());
         line->GetSceneObject().SetName(std::move(name));
         line->GetSceneObject().SetLayerRecursively(GetSceneObject().Layer());
@@ -127,7 +133,7 @@ UIPricePanel::Lines UIPricePanel::CreateLines(const Pay& price, Ref<UIPricePanel
         if (const BaseItem* item = FindItem(itemId))
             add(Format("222_{0:D3}_{1:D6}", item->m_kindId, itemId), itemId, amount);
     for (const Ref<UIPricePanelItem>& surplus : spare | std::views::drop(lines.size()))
-        surplus->GetSceneObject().Destroy();
+        surplus->GetSceneObject().SetActive(false);
     return lines;
 }
 

@@ -105,12 +105,16 @@ TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmountsAndFillsItsLinesAgain)
     panel->Display({0, 10}, true);
     Frames(1);
     const auto shown = panel->GetComponentsInChildren<UIPricePanelItem>();
-    ASSERT_EQ(shown.size(), 1u) << "the other line goes";
+    ASSERT_EQ(shown.size(), 1u) << "the other line is hidden";
     EXPECT_EQ(shown[0].Get(), lines[0].Get());
     EXPECT_EQ(shown[0]->IconID(), TextureIds::kGold);
     EXPECT_EQ(AmountOf(shown[0]).Text(), "10");
     EXPECT_FALSE(IsMarked(shown[0])) << "no longer short of silver";
     EXPECT_EQ(shown[0]->GetSceneObject().LocalPosition().x, -11) << "alone in the middle, and room for one more digit";
+
+    panel->Display({1500, 20}, true);
+    EXPECT_EQ(panel->GetComponentsInChildren<UIPricePanelItem>().size(), 2u);
+    EXPECT_EQ(panel->GetComponentsInChildren<UIPricePanelItem>(Inactive::Include).size(), 2u) << "none was made anew";
 }
 
 TEST_F(ItemWidgets, APurchaseButtonShowsTheFirstPartOfItsPrice)
