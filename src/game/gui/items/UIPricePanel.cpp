@@ -87,14 +87,17 @@ void UIPricePanel::Display(const Pay& price, bool checkLack)
     MakeRoomForAmounts(lines);
 }
 
-Ptr<UIPricePanelItem> UIPricePanel::LoadLineTemplate() const
+Ptr<UIPricePanelItem> UIPricePanel::LoadLineTemplate()
 {
+    if (m_LineTemplate)
+        return Ptr<UIPricePanelItem>(m_LineTemplate);
     const Ptr<Object> asset = DynamicContentProvider::Load(kLinePath);
     const Ptr<UIPricePanelItem> line = Assets::Cast<UIPricePanelItem>(asset);
     if (!asset)
         Log::Error("{0}: Could not find prefab \"{1}\"!", GetSceneObject().Name(), kLinePath);
     else if (!line)
         Log::Error("{0}: Wrong prefab!", GetSceneObject().Name());
+    m_LineTemplate = line;
     return line;
 }
 

@@ -40,11 +40,13 @@ public:
 private:
     using Lines = std::vector<Ref<UIPricePanelItem>>;
 
-    [[nodiscard]] Ptr<UIPricePanelItem> LoadLineTemplate() const;
+    [[nodiscard]] Ptr<UIPricePanelItem> LoadLineTemplate();
     [[nodiscard]] Lines CreateLines(const Pay& price, Ref<UIPricePanelItem> original);
     void MakeRoomForAmounts(const Lines& lines) const;
 
     Ref<UIAllignedGridPlus> m_allignedGrid;
+    /// Looked up by its path once, not for each price.
+    Ref<UIPricePanelItem> m_LineTemplate;
     /// The room that each character of an amount needs beyond the first.
     float m_textCharWidth = 22;
 };
