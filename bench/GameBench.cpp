@@ -581,8 +581,9 @@ struct WindowTimes
     return ThreadMilliseconds() - start;
 }
 
-/// Each window of the table, opened once and then `kReopenings` times more. `slowest_median_ms` is the largest of the
-/// windows' medians, which a busy machine moves less, and `slowest_ms` the slowest single opening of all. The label
+/// Each window of the table, opened once and then `kReopenings` times more, each time just after the profile is
+/// stored, so that no store that a change asked for falls due within the opening. `slowest_median_ms` is the largest of
+/// the windows' medians, which a busy machine moves less, and `slowest_ms` the slowest single opening of all. The label
 /// names the window of the largest median with its median and slowest opening, then the four next by their medians,
 /// and the window of the slowest single opening where that is another. With TARNWICK_BENCH_WINDOW=NAME it opens that
 /// window alone, 200 times, for a profiler.
@@ -617,6 +618,8 @@ void OpeningEveryWindow(benchmark::State& state)
             for (std::size_t time = 0; time < each.reopenings; ++time)
             {
                 const Any subject = context();
+                // StoringTheProfile measures the store.
+                GameManager::Instance()->StoreImmediate();
                 times.push_back(TimeOneOpening(game, [&] { request(subject); }));
                 if (const auto shown = game.OpenWindows(); shown != std::vector<std::string>{each.name})
                     failed.push_back(fmt::format("{} ({})", each.name, fmt::join(shown, ", ")));
