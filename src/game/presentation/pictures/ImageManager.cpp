@@ -154,7 +154,7 @@ void ImageManager::ImageContainer::ReleaseTexture(const Texture* texture)
 
 void ImageManager::ImageContainer::TrimIdle()
 {
-    while (!m_Idle.empty() && m_IdlePixels > kIdlePixels)
+    while (!m_Idle.empty() && (m_IdlePixels > kIdlePixels || m_Idle.size() > kIdlePictures))
     {
         Image& image = *m_Idle.front();
         m_Idle.pop_front();

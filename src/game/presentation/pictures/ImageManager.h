@@ -12,7 +12,7 @@
 class Texture;
 
 /// Hands out pictures and counts their users. A picture that nobody shows any more stays loaded for a while, among
-/// the latest let go of up to `kIdlePixels`, so that a window opened again finds its pictures. It outlives the level.
+/// the latest let go of, so that a window opened again finds its pictures. It outlives the level.
 class ImageManager
 {
 public:
@@ -47,8 +47,10 @@ public:
     /// An item's own picture.
     static constexpr int ADMINISTRATORS_IMAGE = 3066;
 
-    /// How many pixels the pictures that nobody shows may hold together: a train window's cards, several times over.
+    /// How many pixels the pictures that nobody shows may hold together, and how many they may be: a train window's
+    /// cards and their prices, with room to spare.
     static constexpr std::int64_t kIdlePixels = std::int64_t{4} << 20;
+    static constexpr std::size_t kIdlePictures = 64;
 
     [[nodiscard]] static ImageManager& Instance();
 
@@ -102,7 +104,7 @@ private:
     private:
         void OnTextureLoad(Image& image);
         void OnTextureUnload(Image& image);
-        /// Lets the longest idle textures go until the rest fit in `kIdlePixels`.
+        /// Lets the longest idle textures go until the rest fit in `kIdlePixels` and `kIdlePictures`.
         void TrimIdle();
 
         std::map<TextureType, std::map<int, Image>> m_ImageLookupTable;

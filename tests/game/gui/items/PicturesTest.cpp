@@ -133,6 +133,21 @@ TEST_F(ItemPictures, TheLongestIdlePictureGoesFirstAndNoneInUse)
     EXPECT_FALSE(StaysLoaded(second)) << "a second release of an idle picture counted it twice";
 }
 
+TEST_F(ItemPictures, SoManyIdlePicturesStayAtMost)
+{
+    ImageManager& images = ImageManager::Instance();
+    std::vector<Ref<Texture>> idle;
+    for (int id = 100; id <= 100 + static_cast<int>(ImageManager::kIdlePictures); ++id)
+    {
+        AddAsset(Format("Textures/Items/{0:D6}_64.png", id), Png(4));
+        const Ptr<Texture> picture = images.GetTexture(id, TextureType::_64);
+        images.ReleaseTexture(picture);
+        idle.emplace_back(picture);
+    }
+    EXPECT_FALSE(StaysLoaded(idle[0]));
+    EXPECT_TRUE(StaysLoaded(idle[1]));
+}
+
 TEST_F(ItemPictures, CachingLetsGoOfAPictureWhoseKeyIsReused)
 {
     const auto picture = Picture<UIBaseImage>();
