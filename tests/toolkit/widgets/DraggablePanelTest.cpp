@@ -2,8 +2,10 @@
 
 #include "support/WidgetTest.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UIEventListener.h"
 #include "toolkit/widgets/controls/UIScrollBar.h"
+#include "toolkit/widgets/layout/UIGrid.h"
 
 namespace
 {
@@ -85,6 +87,33 @@ TEST_F(DraggablePanelTest, TheWheelAndItsScrollBarMoveIt)
     Tap(At(300, -145));
     EXPECT_NEAR(Rest(list).y, 724, 0.01f);
     EXPECT_NEAR(PlaceOf(bar->GetSceneObject().FindChild("Thumb")).y, -150 + 300 * bar->BarSize(), 0.01f);
+}
+
+TEST_F(DraggablePanelTest, ItsBarFollowsAGridWithinItByTheNextFrame)
+{
+    const auto bar = AddWith<UIScrollBar>(R"("background": "Track", "foreground": "Thumb", "direction": "Vertical")",
+                                          R"("position": [300, 0, 0], "children": [
+        {"name": "Track", "scale": [20, 300, 1], "components": [{"class": "UISprite"}, {"type": "BoxCollider"}]},
+        {"name": "Thumb", "scale": [20, 300, 1], "components": [{"class": "UISprite", "pivot": "Top"}]}])");
+    const auto list = Add(R"({"components": [{"type": "UIPanel", "clipping": "HardClip", "clipRange": [0, 0, 300, 300]},
+        {"type": "UIDraggablePanel", "scale": [0, 1, 0]}], "children": [{"components": [{"type": "UIGrid",
+        "arrangement": "Vertical", "cellHeight": 300}], "children": [{"scale": [300, 300, 1],
+        "components": [{"class": "UISprite"}]}, {"scale": [300, 300, 1], "components": [{"class": "UISprite"}]}]}]})")
+                          ->GetComponent<UIDraggablePanel>();
+    list->verticalScrollBar = bar;
+    Frames();
+    EXPECT_NEAR(bar->BarSize(), 0.5f, 0.001f);
+
+    const auto grid = list->GetComponentInChildren<CellGrid>();
+    for (int more = 0; more < 2; ++more)
+    {
+        const Ref<SceneObject> cell = SceneObject::Create("More", grid->GetSceneObject());
+        cell->SetLocalScale({300, 300, 1});
+        cell->AddComponent<UISprite>();
+    }
+    grid->Reposition();
+    Frames();
+    EXPECT_NEAR(bar->BarSize(), 0.25f, 0.001f);
 }
 
 TEST_F(DraggablePanelTest, StepsByPagesWithinItsContentOrRoundACycle)

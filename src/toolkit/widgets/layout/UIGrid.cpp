@@ -33,7 +33,7 @@ void CellGrid::Reposition()
         child->SetLocalXY(CellPosition({static_cast<float>(line), static_cast<float>(inLine)}, count));
     }
     if (const Ref<UIDraggablePanel> panel = GetComponentInParents<UIDraggablePanel>())
-        panel->UpdateScrollbars(true);
+        panel->ContentChanged();
 }
 
 CellGrid::Children CellGrid::ChildrenToPlace() const

@@ -51,11 +51,15 @@ bool DraggablePanel::Overflows(const Rect& content, int axis) const
 
 bool DraggablePanel::ShouldMove() const
 {
+    return !disableDragIfFits || ShouldMove(GetBounds().ToRect());
+}
+
+bool DraggablePanel::ShouldMove(const Rect& content) const
+{
     if (!disableDragIfFits)
         return true;
     const Vec4 clip = Panel().ClipRange();
     const Vec2 halfSize(clip.z == 0 ? Screen::Size().x : clip.z / 2, clip.w == 0 ? Screen::Size().y : clip.w / 2);
-    const Rect content = GetBounds().ToRect();
     const Vec2 beyond = glm::max(Vec2(clip) - content.Min(), content.Max() - Vec2(clip)) - halfSize;
     return (scale.x != 0 && beyond.x > 0) || (scale.y != 0 && beyond.y > 0);
 }
@@ -74,7 +78,7 @@ Vec2 DraggablePanel::ConstrainOffset() const
 void DraggablePanel::Measure()
 {
     m_Content = GetBounds().ToRect();
-    m_ShouldMove = ShouldMove();
+    m_ShouldMove = ShouldMove(m_Content);
 }
 
 void DraggablePanel::WhenFirstRun()
@@ -168,6 +172,8 @@ void DraggablePanel::Scroll(float delta, float factor)
 
 void DraggablePanel::EachLateFrame()
 {
+    if (std::exchange(m_ContentChanged, false))
+        UpdateScrollbars(true);
     if (std::exchange(repositionClipping, false))
         SetDragAmount(relativePositionOnReset.x, relativePositionOnReset.y, true);
     if (showScrollBars != ShowCondition::Always)

@@ -56,6 +56,9 @@ public:
     /// Brings content that has left the clip area back, and tells whether it had.
     bool RestrictWithinBounds(bool instant);
     void UpdateScrollbars(bool recalculateBounds);
+    /// The content has moved or changed: it is measured again and the bars follow, once late in the frame however
+    /// often it changes.
+    void ContentChanged() { m_ContentChanged = true; }
     void DisableSpring();
     void Stop();
 
@@ -98,6 +101,8 @@ private:
     void EachLateFrame() override;
 
     void Measure();
+    /// For content measured already.
+    [[nodiscard]] bool ShouldMove(const Rect& content) const;
     void Glide();
     void Settle();
     bool Restrict(bool instant);
@@ -119,6 +124,7 @@ private:
     bool m_Pressed = false;
     bool m_DragStarted = false;
     bool m_IgnoreScrollBars = false;
+    bool m_ContentChanged = false;
     /// In the world.
     Vec2 m_LastPointer{0, 0};
     Vec2 m_Momentum{0, 0};
