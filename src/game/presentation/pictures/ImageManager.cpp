@@ -145,7 +145,9 @@ void ImageManager::ImageContainer::ReleaseTexture(const Texture* texture)
         return;
     Image& image = *entry->second;
     // An idle picture has no user left to lose.
-    if (image.m_UsageCount == 0 || --image.m_UsageCount > 0)
+    if (image.m_UsageCount == 0)
+        return;
+    if (--image.m_UsageCount > 0)
         return;
     m_Idle.push_back(&image);
     m_IdlePixels += PixelsOf(*image.CachedTexture);
