@@ -1,8 +1,10 @@
 #include "base/Ranges.h"
 #include "base/Text.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
@@ -14,8 +16,10 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIMapObjectShield.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/guide/ActionQueue.h"
@@ -284,6 +288,36 @@ TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
     // A mine's line runs from the mine to its town.
     OpenWindow("UIRouteBuildWindow", MineOf(kQuarryGroup).Routes().front());
     EXPECT_EQ(TextOf("Caption"), "Quarry to Tarnwick");
+}
+
+// A bridge's shield stands on the interface over the map: it goes while a town is shown, and takes no tap there.
+TEST_F(MapWindowsTest, ABridgesShieldStaysOnTheMap)
+{
+    ZoneOf(kKestrelPass).OpenInstant();
+    Bridge& tunnel = BridgeOf(kTunnel);
+    MapCameraController::Current()->HardUpdateCameraPosition(tunnel.ShieldPosition());
+    RunFor(1);
+    const auto shield = [] {
+        for (const Ref<UIMapObjectShield>& each : Scenes::FindAll<UIMapObjectShield>())
+            if (each->IsActiveInHierarchy())
+                return each;
+        return Ref<UIMapObjectShield>();
+    };
+    ASSERT_TRUE(shield()) << "the tunnel waiting to be dug shows no shield";
+    const Spot spot(*shield());
+
+    const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(town));
+    RunFor(1);
+    EXPECT_FALSE(shield()) << "the tunnel's shield stands over the town";
+    Tap(spot);
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::Not(testing::Contains("UIBridgeBuildWindow")));
+
+    CloseWindows();
+    GameManager::Instance()->HideCityScreen();
+    RunFor(1);
+    EXPECT_TRUE(shield()) << "the tunnel's shield does not come back on the map";
 }
 
 TEST_F(MapWindowsTest, AMineIsUpgradedOnce)

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/content/profiles/MapObjectProfiles.h"
+#include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
@@ -28,6 +29,9 @@ void Bridge::Initialize(const BridgeProfile& profile)
     TakeTiles();
     CreateShield();
     UpdateState();
+    // The shield stands on the interface over the map, so it goes while a town is shown.
+    if (const auto game = GameManager::Instance())
+        game->OnMainCameraModeChange.Add(this, [this](MainCameraMode) { UpdateState(); });
     BridgeManager::Instance()->RegisterBridge(this);
     if (profile.m_Prebuilded)
         SetState(BridgeState::Working);

@@ -3,6 +3,7 @@
 #include "game/world/bridges/Bridge.h"
 
 #include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIMapObjectShield.h"
@@ -37,7 +38,9 @@ void Bridge::UpdateState()
     ShowBuildFrame(isShown && m_State == BridgeState::Building);
     m_Color = Colors::kWhite.WithAlpha(m_State == BridgeState::WaitingForBuild ? kUnbuiltAlpha : 1);
     Paint(m_Color);
-    if (m_Shield && (!isShown || m_State == BridgeState::Working))
+    const auto game = GameManager::Instance();
+    const bool onMap = !game || game->GetMainCameraMode() == MainCameraMode::Map;
+    if (m_Shield && (!isShown || !onMap || m_State == BridgeState::Working))
         m_Shield->SetState(ShieldState::Hiden);
     else if (m_Shield)
         m_Shield->SetState(m_State == BridgeState::Building ? ShieldState::Building : ShieldState::UnbuildedMine);
