@@ -32,6 +32,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/LateGame.h"
 #include "toolkit/widgets/UIWidget.h"
 
 // The list of running contracts at the right of the map.
@@ -275,4 +276,25 @@ TEST_P(LayoutTest, RunningContractsLeaveTheMiddleFreeForWhatTheGuidesShow)
     }
     EXPECT_GE(seen, 2);
     Screenshot(fmt::format("RunningContracts-{}x{}", GetParam().width, GetParam().height));
+}
+
+// The list shows as many lines as the screen has room for and folds the rest under "+N more". A contract whose line is
+// folded away loses it all the same when it closes, else the count would stay up with a line for nothing.
+TEST_F(RunningContractsHud, AContractFoldedUnderMoreLosesItsLineWhenItCloses)
+{
+    ArrangeLateGame(*this);
+    const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    const auto lines = [&] { return panel.GetComponentsInChildren<UIActiveCintractHUDItem>(Inactive::Include); };
+    const auto folded = FindFirst(lines(), [](const auto& line) { return !line->GetSceneObject().IsActive(); });
+    ASSERT_TRUE(folded) << "the late game's contracts all find room in the list";
+    const Ptr<Contract> haul = folded->GetContract();
+    const auto before = lines().size();
+
+    haul->FreeSpeedUp();
+    WaitUntil([&] { return haul->State() == ContractState::WaitingForClose; }, 60);
+    haul->Close();
+    Frames(2);
+    EXPECT_EQ(lines().size(), before - 1);
+    EXPECT_FALSE(FindBy(lines(), &UIActiveCintractHUDItem::GetContract, Ref<Contract>(haul)));
+    EXPECT_FALSE(Logged("Contract not found"));
 }

@@ -59,7 +59,8 @@ void UIActivContractsHUDPanel::WhenCreated()
 
 Ref<UIActiveCintractHUDItem> UIActivContractsHUDPanel::LineOf(Ref<Contract> contract) const
 {
-    return FindBy(m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(),
+    // Lines folded under "more" count too.
+    return FindBy(m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(Inactive::Include),
                   &UIActiveCintractHUDItem::GetContract, contract);
 }
 
