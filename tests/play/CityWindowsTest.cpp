@@ -160,11 +160,14 @@ TEST_F(CityWindowsTest, TheTownHallAsksForReputationThenRisesALevelForOnePrice)
     EXPECT_THAT(TextOf("Level"), testing::HasSubstr("1"));
     TapButton("Upgrade");
     Window("UIReputationInsufficientWindow");
-    const int gold = Gold();
+    const int gold = Gold(), silverBefore = Silver();
     const Pay reputationPrice = city.ReputationIncreasePrice();
+    // The button names one price, in gold, and the fill-up takes just that.
+    EXPECT_EQ(TextOf("Buy"), LocMan::GetStrFormat("rep_add_button", reputationPrice.m_RealMoney));
     TapTwice("Buy");
     EXPECT_EQ(city.Reputation(), city.MaxReputationForCurrentLevel());
     EXPECT_EQ(Gold(), gold - reputationPrice.m_RealMoney);
+    EXPECT_EQ(Silver(), silverBefore) << "the fill-up takes silver that its button does not name";
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICityAdminView"});
 
     const Pay upgradePrice = Hall().ItemNextUpgrade()->GetPrice();
