@@ -3,11 +3,13 @@
 // only what the guide or a tutorial marks on the screen. Each new plot quest says its piece in a bubble, which the
 // player reads and taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants.
 // Waits pass as a player's time away, and now and then the game is quit and started again. No money or goods are
-// given.
+// given. TARNWICK_LONG_GAME_SERVER=1 plays it against the game's own server with its shipped tables, as a player
+// plays by default.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
 #include "engine/Frame.h"
+#include "engine/assets/ValueAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -36,7 +38,9 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
+#include "support/TestServer.h"
 #include "toolkit/text/TextBlock.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -46,6 +50,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -121,6 +126,11 @@ protected:
         // Another run of luck: drops, breakdowns and map events.
         if (const char* seed = std::getenv("TARNWICK_LONG_GAME_SEED"))
             Random::Seed(std::strtoull(seed, nullptr, 10));
+        if (std::getenv("TARNWICK_LONG_GAME_SERVER"))
+        {
+            UsePackage();
+            m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
+        }
         LaunchGame();
     }
 
@@ -641,6 +651,7 @@ protected:
                     : "no task";
     }
 
+    std::optional<TestServer> m_Server;
     int m_FramesOfEarlierRuns = 0;
     int m_Pictures = 0;
     int m_Bubbles = 0;
@@ -718,6 +729,8 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
                              "at: {}\n",
                              m_Bubbles, m_BubblesClosed, m_BubblesInGuides, fmt::join(m_SideLooks, " "))
               << "At the end: " << WhatIsShown() << "\n";
+    if (m_Server)
+        std::cout << fmt::format("The server answered {} commands\n", m_Server->History().size());
     for (const auto& [message, count] : m_Messages)
         std::cout << fmt::format("Met {} times: {}\n", count, message);
 }
