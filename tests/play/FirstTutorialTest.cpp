@@ -77,12 +77,6 @@ std::string PhaseName()
     return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
 }
 
-bool IsOnTop(std::string_view window)
-{
-    const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
-    return top && top->Name() == window;
-}
-
 const MineLogic& MineOf(int group)
 {
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
@@ -112,14 +106,7 @@ protected:
     void ReadTheOpening()
     {
         Window("UIDialogWindow");
-        for (int phrase = 0; IsOnTop("UIDialogWindow"); ++phrase)
-        {
-            ASSERT_LT(phrase, 30) << "the opening never ends";
-            WaitUntil([] { return !IsOnTop("UIDialogWindow") || Shows("Next"); }, 10);
-            if (IsOnTop("UIDialogWindow"))
-                TapButton("Next");
-            Frames(3);
-        }
+        ReadTheDialog();
     }
 
     /// The tutorial that the closing of the opening starts.

@@ -164,6 +164,24 @@ void PlayTest::CloseWindows()
     }
 }
 
+bool PlayTest::IsOnTop(std::string_view window)
+{
+    const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
+    return top && top->Name() == window;
+}
+
+void PlayTest::ReadTheDialog()
+{
+    for (int phrase = 0; IsOnTop("UIDialogWindow"); ++phrase)
+    {
+        ASSERT_LT(phrase, 40) << "a conversation never ends";
+        WaitUntil([] { return !IsOnTop("UIDialogWindow") || Shows("Next"); }, 10);
+        if (IsOnTop("UIDialogWindow"))
+            TapButton("Next");
+        Frames(3);
+    }
+}
+
 SceneObject& PlayTest::Part(std::string_view name)
 {
     if (const Ref<SceneObject> part = FindPart(name))

@@ -54,6 +54,10 @@ public:
     /// The names of the open windows, bottom first, once the waiting requests have been served.
     [[nodiscard]] std::vector<std::string> OpenWindows();
     void CloseWindows();
+    /// Whether the window of that name takes the taps.
+    [[nodiscard]] static bool IsOnTop(std::string_view window);
+    /// Reads a conversation to its end by its Next button.
+    void ReadTheDialog();
 
     // Parts of the top window or, when none is open, of the HUD. A name may be a path such as "Card/Buy", whose
     // steps need not be direct children. Only what is shown counts, unless said otherwise.
