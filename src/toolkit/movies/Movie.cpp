@@ -19,7 +19,10 @@ constexpr float kCameraDepth = 10'000;
 constexpr float kFadeSeconds = 0.4f;
 constexpr int kFrameRate = 60;
 constexpr float kCaptionSize = 64;
-constexpr float kCaptionBandHeight = 260;
+/// Above and below the caption's lines, in its band.
+constexpr float kCaptionMargin = 0.6f * kCaptionSize;
+/// The most that the caption's lines may take.
+constexpr float kCaptionHeight = 240;
 constexpr float kCaptionBandAlpha = 0.55f;
 constexpr Color kCaptionColor = Color::FromBytes(251, 243, 223);
 
@@ -75,16 +78,25 @@ private:
         camera->SetClearMode(ClearMode::Color);
         m_ViewSize = camera->ViewBounds().Size();
 
-        const float captionY = (kCaptionBandHeight - m_ViewSize.y) / 2;
         m_Picture = AddPart<SpriteRenderer>({0, 0, 0});
-        m_Band = AddPart<SpriteRenderer>({0, captionY, -1});
-        m_Band->SetSize({m_ViewSize.x, kCaptionBandHeight});
-        m_Caption = AddPart<TextMesh>({0, captionY, -2});
+        m_Band = AddPart<SpriteRenderer>({0, 0, -1});
+        m_Caption = AddPart<TextMesh>({0, 0, -2});
         m_Caption->SetFont(m_Movie->font);
         m_Caption->SetFontSize(kCaptionSize);
         m_Caption->SetLineWidth(m_ViewSize.x * 0.86f);
-        m_Caption->SetLineHeight(kCaptionBandHeight * 0.9f);
+        m_Caption->SetLineHeight(kCaptionHeight);
         m_Caption->SetShrinkToFit(true);
+    }
+
+    /// As in a film: the caption's band is just as high as its lines need, at the foot of the frame, and where the
+    /// picture leaves a bar below itself the bar carries the caption.
+    void PlaceCaption(float barBelowPicture)
+    {
+        const float height = std::max(m_Caption->PrintedSize().y + 2 * kCaptionMargin, barBelowPicture);
+        const float middle = (height - m_ViewSize.y) / 2;
+        m_Band->SetSize({m_ViewSize.x, height});
+        m_Band->GetSceneObject().SetLocalY(middle);
+        m_Caption->GetSceneObject().SetLocalY(middle);
     }
 
     void ShowShot()
@@ -97,14 +109,18 @@ private:
         const Ptr<Texture> texture = Shot().picture.empty() ? nullptr : Assets::Load<Texture>(Shot().picture);
         m_Picture->SetTexture(texture);
         m_Picture->SetEnabled(texture != nullptr);
+        float barBelowPicture = 0;
         if (texture)
         {
             const Vec2 room = m_ViewSize / texture->Size();
             const float scale = m_Scaling == MovieScaling::Fit ? std::min(room.x, room.y) : std::max(room.x, room.y);
             m_Picture->SetSize(texture->Size() * scale);
+            // The picture grows a little during its shot, into the bar too.
+            barBelowPicture = std::max(0.0f, (m_ViewSize.y - texture->Size().y * scale * Shot().zoom) / 2);
         }
         else if (!Shot().picture.empty())
             Log::Error("The movie's picture \"{}\" is missing", Shot().picture);
+        PlaceCaption(barBelowPicture);
         Animate();
     }
 

@@ -1,6 +1,7 @@
 #include "toolkit/movies/Movie.h"
 
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "toolkit/text/TextMesh.h"
@@ -47,5 +48,25 @@ TEST_F(MovieTest, ATapSkipsItAndAMissingOneTakesNoTime)
     TapWithFinger({5, 5});
     EXPECT_FALSE(playing);
     EXPECT_FALSE(Play("Lost.mp4"));
+}
+// On a screen of another shape than its picture, the bar that the picture leaves below itself carries the caption, and
+// no band darkens the picture's foot.
+TEST_F(MovieTest, UnderAPictureOfAnotherShapeTheBarCarriesTheCaption)
+{
+    SetScreenSize(200, 140);
+    AddAsset("Wide.png", Image(16, 8, kBlue).EncodePng());
+    AddAsset("Movies/Wide.asset", R"({"type": "Movie", "shots": [
+        {"picture": "Wide", "caption": "Hello", "seconds": 3, "zoom": 1.06}]})");
+    Play("Wide.mp4");
+    RunFor(1.5f);
+    const Image screen = Capture();
+    // The picture takes the rows 20 to 119, and grows to 17 to 122.
+    for (const int row : {25, 100, 118})
+        EXPECT_EQ(screen.At(100, row), Color32(kBlue)) << "row " << row;
+    // Its middle, in pixels from the foot of the screen.
+    const Ref<TextMesh> caption = Scenes::Find<TextMesh>();
+    const float middle = Scenes::Find<Camera>()->WorldToScreen(caption->GetSceneObject().Position()).y;
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 17);
 }
 } // namespace
