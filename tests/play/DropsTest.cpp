@@ -1,11 +1,14 @@
 #include "base/Ranges.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/effects/UIFlyItemView.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/UIDropPopup.h"
 #include "game/hud/UIDropView.h"
 #include "support/PlayTest.h"
@@ -84,6 +87,42 @@ TEST_F(Drops, OneThatIsCollectedInFlightPaysOnlyOnce)
     RunFor(2);
     EXPECT_EQ(Silver(), 20);
     EXPECT_TRUE(DropManager::Instance()->DropViewRegistry().empty());
+}
+
+// A reward that comes out at the foot or the head of the view, as a mine's or a town's there does, lands where it can
+// be seen and picked up by itself: on the screen, and off the HUD's counters, buttons and lists.
+TEST_F(Drops, TheyLandClearOfTheHudWhereATapPicksEachUp)
+{
+    const Camera& map = *Game().MainCamera();
+    const Vec2 screen = map.PixelRect().Size();
+    const Vec2 sources[] = {{screen.x / 2, 20}, {40, 20}, {screen.x - 40, 20}, {screen.x * 0.3f, screen.y - 20}};
+    // Where none of them can land, lest it pick them up.
+    MoveMouse(screen / 2.0f);
+    for (const Vec2 source : sources)
+        DropManager::Instance()->EmitDrop(map.ScreenToWorld(source),
+                                          Make<GameMoneyDrop>(1111, GameTransactionContextType::shop, 0));
+    RunFor(1);
+    const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
+    const std::vector<Rect> pieces = HudPieces();
+    const std::vector<Ref<UIDropView>> views = DropManager::Instance()->DropViewRegistry();
+    ASSERT_EQ(views.size(), 16u);
+    for (const Ref<UIDropView>& view : views)
+    {
+        ASSERT_EQ(view->State(), DropViewState::WaitingForCollect);
+        const Bounds area = view->GetComponent<BoxCollider>()->WorldBounds();
+        const Vec2 low(interface.WorldToScreen(area.min)), high(interface.WorldToScreen(area.max));
+        const Rect box = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.XMax() <= screen.x && box.YMax() <= screen.y)
+            << "off the screen at " << box.x << ", " << box.y;
+        for (const Rect& piece : pieces)
+            EXPECT_FALSE(piece.Overlaps(box)) << "under the HUD at " << box.x << ", " << box.y;
+    }
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("Drops-ClearOfTheHud");
+    for (const Ref<UIDropView>& view : views)
+        TapWithFinger(view);
+    RunFor(3);
+    EXPECT_EQ(Silver(), 4 * 1111);
 }
 
 // Each collected piece raises its own words; pieces picked up together stand one above the other, all readable.

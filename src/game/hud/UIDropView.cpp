@@ -1,6 +1,7 @@
 #include "game/hud/UIDropView.h"
 
 #include "base/Format.h"
+#include "base/Maths.h"
 #include "base/Random.h"
 #include "engine/Frame.h"
 #include "engine/picking/BoxCollider.h"
@@ -15,6 +16,7 @@
 #include "game/economy/drops/DropManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/items/UIBaseImage.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/UIDropPopup.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "toolkit/tweens/Tween.h"
@@ -25,6 +27,9 @@ constexpr float kAutocollectSpread = 2;
 constexpr float kSecondsToMapPoint = 1;
 /// Nearer than the HUD's panels under the interface's camera.
 constexpr float kOverHudZ = -500;
+/// The search for a free landing spot goes out in rings this many pixels apart, looking in so many directions on each.
+constexpr float kLandingSearchStep = 12;
+constexpr int kLandingSearchDirections = 16;
 } // namespace
 
 void UIDropView::Describe(Fields<UIDropView>& fields)
@@ -60,7 +65,7 @@ void UIDropView::Emit(Vec2 startPosition, Vec2 deltaPosition, float animationDel
         return;
     SetState(DropViewState::Emiting);
     m_StartPosition = startPosition;
-    m_DeltaPosition = deltaPosition;
+    m_DeltaPosition = ClearLanding(startPosition + deltaPosition) - startPosition;
     Tweens::Field(this, m_DistanceAdvance, 1, EMIT_ANIMATION_DURATION).SetDelay(animationDelay).SetEase(Ease::OutQuad);
     Tweens::Field(this, m_AltitudeAdvance, 1, EMIT_ANIMATION_DURATION)
         .SetDelay(animationDelay)
@@ -181,4 +186,42 @@ Vec2 UIDropView::PlaceOnArc() const
 void UIDropView::PlaceOverMap(Vec2 point)
 {
     GetSceneObject().SetXY(Tools::ConvertFromOneCameraToAnother(*m_MapCamera, *m_InterfaceCamera, {point, 0}));
+}
+
+Rect UIDropView::TapAreaOnScreen(Vec2 landing) const
+{
+    const Bounds area = GetComponent<BoxCollider>()->WorldBounds();
+    const Vec2 size =
+        glm::abs(Vec2(m_InterfaceCamera->WorldToScreen(area.max) - m_InterfaceCamera->WorldToScreen(area.min)));
+    const Vec2 middle(m_MapCamera->WorldToScreen({landing, 0}));
+    return Rect::FromCorners(middle - size / 2.0f, middle + size / 2.0f);
+}
+
+Vec2 UIDropView::ClearLanding(Vec2 landing) const
+{
+    if (!m_MapCamera || !m_InterfaceCamera)
+        return landing;
+    const Vec2 screen = m_MapCamera->PixelRect().Size();
+    // A drop under a counter or a button could be neither seen nor picked up apart from it.
+    std::vector<Rect> taken = HudPieces();
+    for (const Ref<UIDropView>& other : DropManager::Instance()->DropViewRegistry())
+        if (other && other != this && other->m_State != DropViewState::WaitingForEmit &&
+            other->m_State != DropViewState::Collecting)
+            taken.push_back(other->TapAreaOnScreen(other->m_StartPosition + other->m_DeltaPosition));
+    const Rect here = TapAreaOnScreen(landing);
+    const auto isClearBy = [&](Vec2 shift) {
+        const Rect box{here.x + shift.x, here.y + shift.y, here.width, here.height};
+        return box.x >= 0 && box.y >= 0 && box.XMax() <= screen.x && box.YMax() <= screen.y &&
+               std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); });
+    };
+    if (isClearBy({}))
+        return landing;
+    for (float reach = kLandingSearchStep; reach < glm::length(screen); reach += kLandingSearchStep)
+        for (int direction = 0; direction < kLandingSearchDirections; ++direction)
+        {
+            const float angle = 2 * kPi * static_cast<float>(direction) / kLandingSearchDirections;
+            if (const Vec2 shift = reach * Vec2(std::cos(angle), std::sin(angle)); isClearBy(shift))
+                return Vec2(m_MapCamera->ScreenToWorld(here.Center() + shift));
+        }
+    return landing;
 }

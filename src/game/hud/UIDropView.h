@@ -59,6 +59,11 @@ private:
     /// Where it is on its way to the ground, in the map's space.
     [[nodiscard]] Vec2 PlaceOnArc() const;
     void PlaceOverMap(Vec2 point);
+    /// Where it lands on the map instead of the landing point: the nearest spot on the screen where its tap area lies
+    /// clear of the HUD and of the other drops' landing spots, or the point itself where it is clear.
+    [[nodiscard]] Vec2 ClearLanding(Vec2 landing) const;
+    /// Its tap area, in pixels, round the point of the map where it lands.
+    [[nodiscard]] Rect TapAreaOnScreen(Vec2 landing) const;
 
     Ref<UIBaseImage> m_Image;
     Curve m_EmitAltitudeAnimationCurve{{{0, 0}, {0.5f, 1}, {1, 0}}};
