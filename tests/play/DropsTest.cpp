@@ -150,6 +150,34 @@ TEST_F(Drops, TheWordsOfPiecesPickedUpTogetherDoNotCoverEachOther)
     }
 }
 
+// Rewards that fly off together from one button, as a haul's experience and silver do, keep their amounts readable all
+// the way to their counters.
+TEST_F(Drops, TheAmountsOfRewardsThatFlyOffTogetherDoNotCoverEachOther)
+{
+    const Vec3 button = UiUtility::TopLayerPosition(OpenWindow("UISettingsWindow").GetSceneObject());
+    const std::vector<Ref<UIFlyItemView>> flights = {UiUtility::ShowFlyAnimationForExp(button, 6),
+                                                     UiUtility::ShowFlyAnimationForExp(button, 10),
+                                                     UiUtility::ShowFlyAnimationForSilver(button, 120)};
+    const auto amount = [](const UIFlyItemView& flight) {
+        return AbsoluteWidgetBounds(flight.GetComponentInChildren<UILabel>()->GetSceneObject()).ToRect();
+    };
+    // One that waits for its turn is not shown.
+    const auto isShown = [](const Ref<UIFlyItemView>& flight) {
+        return flight && flight->GetSceneObject().LocalScale().x > 0;
+    };
+    int frames = 0;
+    for (; std::ranges::any_of(flights, [](const auto& flight) { return flight != nullptr; }); ++frames)
+    {
+        ASSERT_LT(frames, 120) << "they never arrive";
+        for (std::size_t first = 0; first < flights.size(); ++first)
+            for (std::size_t second = first + 1; second < flights.size(); ++second)
+                if (isShown(flights[first]) && isShown(flights[second]))
+                    EXPECT_FALSE(amount(*flights[first]).Overlaps(amount(*flights[second])))
+                        << first << " and " << second << " at frame " << frames;
+        Frames();
+    }
+}
+
 // The map's pickups lie under a window as the map does; on their way to the counter they pass over it, as the rewards
 // that a window gives do.
 TEST_F(Drops, OnTheMapTheyAreUnderAWindowAndOnTheirWayToTheCounterOverIt)

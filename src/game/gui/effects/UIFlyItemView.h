@@ -17,4 +17,7 @@ public:
 private:
     Ref<UIBaseImage> m_Texture;
     Ref<UILabel> m_Label;
+    Vec2 m_From{};
+    /// Game seconds at which it sets off.
+    float m_Departure = 0;
 };
