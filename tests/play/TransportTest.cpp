@@ -20,6 +20,7 @@
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/shop/UITinyShopWindow.h"
 #include "game/shop/UITinyShopWindowItem.h"
@@ -91,6 +92,29 @@ TEST_F(TransportTest, BoughtVehiclesAreCoupledAndAFullTrainSwapsItsLastOtherWago
     EXPECT_EQ(ChosenWagons(), std::vector{kHopper});
     TapButton("SlotButton0");
     EXPECT_TRUE(ChosenWagons().empty());
+}
+
+// The camera follows the new train out, and a tap on the map meanwhile does what it does at rest.
+TEST_F(TransportTest, ATapOnTheMapActsWhileTheCameraFollowsATrainOfABoughtEngine)
+{
+    ReachLevel(9);
+    Open();
+    TapCard(kBumblebee, LocMan::GetStr("buy_button"));
+    Window("UIPurchaseConfirmWindow");
+    TapTwice("Ok");
+    RunFor(2);
+    while (OpenWindows().size() > 1)
+        WindowsManager::Instance()->TopWindow()->Close();
+    AddWagons(kPlankWagon, 1);
+    Frames(2);
+    Choose(kPlankWagon);
+    StockUpFor(*Make<Contract>(Window<UITransportWindow>().GetContractData()));
+    TapButton("Start");
+    RunFor(1);
+    ASSERT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
+    Tap(*MineOf(kWoodGroup));
+    RunFor(1);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIRapidContractWindow"});
 }
 
 TEST_F(TransportTest, TheAutomaticChoiceTakesTheBestThatWorksAndPagingKeepsIt)
