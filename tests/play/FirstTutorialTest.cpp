@@ -355,6 +355,16 @@ private:
             for (const Rect& arrow : arrows)
                 EXPECT_FALSE(words.Overlaps(arrow)) << "the message covers an arrow";
             EXPECT_TRUE(Encloses(Grown(screen, tolerance), words)) << "the message leaves the screen";
+            // Nor, when the step sends a train off, its terms, the trip time among them, which the player is to
+            // weigh first.
+            if (const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
+                top && top->Name() == "UITransportWindow" && catcher.TrackingObject->Name() == "Start")
+                for (const Ref<UILabel>& label :
+                     top->GetSceneObject().FindDescendant("Contract")->GetComponentsInChildren<UILabel>())
+                    if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                        EXPECT_FALSE(
+                            Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
+                            << "the message covers the terms' \"" << label->Text() << '"';
             // Nor does it hide a part of an open window that leaves it room beside, and where it must lie on a
             // window, it lies on none of the buttons that it shows.
             for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())

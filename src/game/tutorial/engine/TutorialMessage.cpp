@@ -19,6 +19,8 @@
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/layout/UIAnchor.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace
@@ -33,6 +35,8 @@ constexpr float kArrowBob = 48;
 constexpr float kLeastTargetSize = 0.05f;
 /// The interface is drawn for a screen of `ScreenSize::Height()` lines, and its words read well down to so many.
 constexpr float kLeastReadableLines = 900;
+/// The steps of a slide along an edge, in the screen's width.
+constexpr int kSlideSteps = 24;
 
 float OverlapOf(const Rect& first, const Rect& second)
 {
@@ -105,6 +109,21 @@ std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAn
                                  {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}, scale}};
     places.push_back(underTheBar[isOnTheRight ? 1 : 0]);
     places.push_back(underTheBar[isOnTheRight ? 0 : 1]);
+    return places;
+}
+
+std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float scale) const
+{
+    const Vec2 size = m_Panel->Size() * scale;
+    const float notch = NotchOffset();
+    const float room = ScreenSize::Width() - size.x - 2 * notch;
+    std::vector<Place> places;
+    for (int step = 1; step < kSlideSteps && room > 0; ++step)
+    {
+        const float x = notch + room * static_cast<float>(step) / kSlideSteps;
+        places.push_back({Pivot::BottomLeft, {x, 0, 0}, scale});
+        places.push_back({Pivot::TopLeft, {x, -kTopBarHeight - size.y, 0}, scale});
+    }
     return places;
 }
 
@@ -228,15 +247,21 @@ void TutorialMessage::AfterLateFrame()
         return MoveTo(places.front());
     if (m_Place && isClearOfParts(*m_Place))
         return;
+    // Between the corners too, where the window leaves a gap among its buttons and words, such as an empty end of a
+    // list.
     std::vector<Place> allowed;
     for (const float scale : {1.0f, 0.85f, 0.7f, least})
         if (scale >= least)
-            for (const Place& place : PlacesFor(m_CurrentAnchor, scale))
+        {
+            std::vector<Place> places = PlacesFor(m_CurrentAnchor, scale);
+            std::ranges::move(SlidesAlongTheEdges(scale), std::back_inserter(places));
+            for (const Place& place : places)
             {
                 if (isClearOfParts(place))
                     return MoveTo(place);
                 allowed.push_back(place);
             }
+        }
     const Place best = *std::ranges::min_element(allowed, {}, cost);
     if (m_Place && cost(*m_Place) <= cost(best))
         return;

@@ -50,6 +50,9 @@ private:
     [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor, float scale = 1) const;
     /// The asked place first, then the others in the order in which they suit it.
     [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1) const;
+    /// Further along the bottom edge and under the top bar, from the left to the right, for where the corners and
+    /// edges all lie on something.
+    [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale) const;
     /// What the panel covers there, in shares of the screen.
     [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
     /// The targets of the catchers and the arrows that point at them, in shares of the screen.
