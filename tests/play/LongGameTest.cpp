@@ -20,6 +20,7 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "server/LocalServer.h"
+#include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -276,7 +277,7 @@ protected:
         bool shows = false;
         for (float waited = 0; waited < 3 && !shows; waited += kFrameTime)
         {
-            shows = Marked() || WindowsManager::Instance()->ActiveWindow();
+            shows = SeenGuideMark() || WindowsManager::Instance()->ActiveWindow();
             Frames();
         }
         EXPECT_TRUE(shows) << "the row of side quest " << quest->ItemId() << " (" << TaskText(*quest)

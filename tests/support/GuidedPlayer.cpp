@@ -3,7 +3,6 @@
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Scenes.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/common/ids/ResourceIds.h"
@@ -15,17 +14,16 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestTask.h"
-#include "game/quests/guide/BaseGuide.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "support/GuideMark.h"
 #include "toolkit/text/TextBlock.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -87,35 +85,6 @@ std::string TaskText(const Quest& quest)
 {
     const Ref<QuestTask> task = quest.PrimaryTask();
     return task ? fmt::format("task {}, {} of {}", task->ItemId(), task->ShownValue(), task->TargetValue()) : "no task";
-}
-
-std::optional<Spot> GuidedPlayer::Marked()
-{
-    // Only what stands on the screen counts.
-    const auto seen = [](const SceneObject& mark) -> std::optional<Spot> {
-        try
-        {
-            const Spot spot(mark);
-            if (spot.point.x >= 0 && spot.point.y >= 0 && spot.point.x < Screen::Width() &&
-                spot.point.y < Screen::Height())
-                return spot;
-        }
-        catch (const std::runtime_error&) // NOLINT(bugprone-empty-catch): a mark that has gone is not seen
-        {}
-        return std::nullopt;
-    };
-    for (const auto& pointer : GUIManager::Instance()->m_Pointer->Pointers())
-        if (pointer->m_PointerTransform)
-            if (const auto spot = seen(*pointer->m_PointerTransform))
-                return spot;
-    // Under a window only the window's own shields can be seen.
-    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
-    for (const Ref<GuidePointer>& shield : Scenes::FindAll<GuidePointer>())
-        if (shield->GetSceneObject().IsActiveInHierarchy() &&
-            (!window || shield->GetSceneObject().IsChildOf(window->GetSceneObject())))
-            if (const auto spot = seen(shield->GetSceneObject()))
-                return spot;
-    return std::nullopt;
 }
 
 bool GuidedPlayer::BubblesWaiting()
@@ -239,14 +208,14 @@ int GuidedPlayer::FollowTheGuide(const Quest& quest)
         if (BubblesWaiting())
         {
             // A new quest speaks while the player follows the guide: he reads it, and the guide waits for him.
-            const bool wasMarked = Marked().has_value();
+            const bool wasMarked = SeenGuideMark().has_value();
             ++m_Tally.bubblesInGuides;
             ReadTheBubbles();
-            EXPECT_TRUE(!wasMarked || Marked()) << "the quest bubbles end the guide of quest " << quest.ItemId();
+            EXPECT_TRUE(!wasMarked || SeenGuideMark()) << "the quest bubbles end the guide of quest " << quest.ItemId();
         }
         if (HasFatalFailure())
             break;
-        const std::optional<Spot> mark = Marked();
+        const std::optional<Spot> mark = SeenGuideMark();
         if (!mark)
             break;
         // A player taps a mark twice, perhaps three times, before he gives up on one that changes nothing.

@@ -40,9 +40,6 @@ protected:
         std::map<std::string, int> messages;
     };
 
-    /// A pointer of the interface, else a shield that stands on the map, a screen or a window. Only what stands on
-    /// the screen counts, and under a window only the window's own shields.
-    [[nodiscard]] static std::optional<Spot> Marked();
     /// Whether the bubble window is there or next in line.
     [[nodiscard]] static bool BubblesWaiting();
 
