@@ -27,7 +27,8 @@ using testing::ElementsAre, testing::HasSubstr;
 
 namespace
 {
-constexpr int kQuarry = 20020, kMarket = 20070, kViaduct = 20440, kRival = 20120, kMayor = 20050, kReputation = 20130;
+constexpr int kQuarry = 20020, kSaws = 20030, kMarket = 20070, kViaduct = 20440, kRival = 20120, kMayor = 20050,
+              kReputation = 20130;
 
 Ref<Quest> QuestOf(int id)
 {
@@ -114,6 +115,19 @@ TEST_P(LayoutTest, UIDialogWindow)
     CloseWindows();
     RunFor(1);
     EXPECT_TRUE(columnShows());
+}
+
+// The first quests of the plot pay nothing of their own, and their window leaves the reward's heading out.
+TEST_F(QuestWindows, TheRewardHeadingShowsOnlyWithSomethingUnderIt)
+{
+    StartPlaying();
+    for (const auto& [id, paid] : {std::pair(kQuarry, false), std::pair(kSaws, true)})
+    {
+        OpenWindow("UIQuestWindow", QuestOf(id), true);
+        EXPECT_EQ(Shows("RewardTitle"), paid) << id;
+        EXPECT_EQ(Shows("Tiles/01") || Shows("Tiles/03") || Shows("Tiles/05"), paid) << id;
+        CloseWindows();
+    }
 }
 
 TEST_F(QuestWindows, SkippingTasksPaysOnceForEachAndTheLastClosesTheWindow)

@@ -21,7 +21,7 @@ void UIQuestRewardPanel::Display(int textureId, int amount)
     m_AmountLabel->SetText(std::to_string(amount));
 }
 
-void ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
+std::size_t ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
 {
     struct Tile
     {
@@ -43,6 +43,7 @@ void ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
                         panel.GetSceneObject().SetName(tile.name);
                         panel.Display(tile.textureId, tile.amount);
                     });
+    return tiles.size();
 }
 
 void ScrollRewardsBy(UIDraggablePanel& strip, Ref<UIBaseButton> left, Ref<UIBaseButton> right)

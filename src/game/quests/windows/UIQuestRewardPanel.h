@@ -24,7 +24,7 @@ private:
     Ref<UILabel> m_AmountLabel;
 };
 
-/// Replaces the grid's children by a tile for each part of the quest's reward.
-void ShowQuestRewards(CellGrid& grid, const QuestItem& quest);
+/// Replaces the grid's children by a tile for each part of the quest's reward, and tells how many there are.
+std::size_t ShowQuestRewards(CellGrid& grid, const QuestItem& quest);
 /// Lets two buttons scroll a strip of tiles. They show only if the tiles do not fit.
 void ScrollRewardsBy(UIDraggablePanel& strip, Ref<UIBaseButton> left, Ref<UIBaseButton> right);

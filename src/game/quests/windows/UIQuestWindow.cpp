@@ -52,6 +52,7 @@ void UIQuestWindow::Describe(Fields<UIQuestWindow>& fields)
     fields.Required("m_TaskPanelsGrid", &UIQuestWindow::m_TaskPanelsGrid);
     fields.Required("m_RewardPanelsGrid", &UIQuestWindow::m_RewardPanelsGrid);
     fields.Required("m_RewardDraggablePanel", &UIQuestWindow::m_RewardDraggablePanel);
+    fields.Optional("m_RewardTitle", &UIQuestWindow::m_RewardTitle);
     fields.Required("m_DescriptionDraggablePanel", &UIQuestWindow::m_DescriptionDraggablePanel);
     fields.Required("m_CharacterAnchor", &UIQuestWindow::m_CharacterAnchor);
     fields.Required("m_DescriptionScrollArrow", &UIQuestWindow::m_DescriptionScrollArrow);
@@ -71,7 +72,9 @@ void UIQuestWindow::OnOpened(const Any& context)
     Listen(this, m_Quest->Completed, &UIQuestWindow::Close);
     ShowInformation();
     ShowTasks();
-    ShowQuestRewards(*m_RewardPanelsGrid, *m_Quest->ItemData());
+    const std::size_t rewards = ShowQuestRewards(*m_RewardPanelsGrid, *m_Quest->ItemData());
+    if (m_RewardTitle)
+        m_RewardTitle->SetActive(rewards > 0);
     ScrollRewardsBy(*m_RewardDraggablePanel, m_ScrollLeft, m_ScrollRight);
 }
 

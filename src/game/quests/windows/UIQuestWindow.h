@@ -46,6 +46,8 @@ private:
     void GuideTo(Ref<UIQuestTaskPanel> row);
 
     Ref<UILabel> m_QuestNameLabel, m_QuestDescriptionLabel, m_CharacterName;
+    /// The heading of the rewards, which a quest that pays nothing leaves out.
+    Ref<SceneObject> m_RewardTitle;
     Ref<UIQuestProgressBar> m_QuestProgressBar;
     Ref<UIBaseButton> m_CloseButton, m_OkButton, m_ScrollLeft, m_ScrollRight;
     Ref<CellGrid> m_TaskPanelsGrid, m_RewardPanelsGrid;
