@@ -143,6 +143,8 @@ TEST_P(LayoutTest, UIContractQuarterWindowFewContracts)
     OpenWindow("UIContractQuarterWindowFewContracts",
                *CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0));
     CheckLayout();
+    // A study costs nothing, and its card says so where a price would stand.
+    EXPECT_TRUE(Shows("Offer/Free"));
 }
 
 TEST_P(LayoutTest, UIMapQuarterWindow)
@@ -152,4 +154,5 @@ TEST_P(LayoutTest, UIMapQuarterWindow)
     smithy.Storage().Deposit(kWood, 10);
     OpenWindow("UIMapQuarterWindow", smithy);
     CheckLayout();
+    EXPECT_FALSE(Shows("Offer/Free"));
 }

@@ -64,6 +64,7 @@ void UIContractPanelItem::Describe(Fields<UIContractPanelItem>& fields)
     fields.Optional("m_disableTextBackground", &UIContractPanelItem::m_disableTextBackground);
     fields.Optional("m_highlightGuide", &UIContractPanelItem::m_highlightGuide);
     fields.Optional("m_CellTemplate", &UIContractPanelItem::m_CellTemplate);
+    fields.Optional("m_FreeNote", &UIContractPanelItem::m_FreeNote);
 }
 
 void UIContractPanelItem::WhenCreated()
@@ -198,6 +199,7 @@ void UIContractPanelItem::ShowCover()
 void UIContractPanelItem::FillStartList()
 {
     const std::vector<ItemPrice> price = ContractCells::OfPrice(GetContract()->GetStartPrice());
+    ShowPart(m_FreeNote, price.empty());
     for (std::size_t i = 0; const auto& cell : ContractCells::Fill(*m_startResourcesList, m_CellTemplate, price))
     {
         const auto [id, needed] = price[i++];

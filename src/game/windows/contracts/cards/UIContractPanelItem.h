@@ -59,6 +59,8 @@ private:
 
     Ref<CellGrid> m_startResourcesList, m_rewardResourcesList, m_workingResourcesList;
     Ref<SceneObject> m_contractStartInfo, m_contractWorkInfo, m_disablePlane;
+    /// Says that the contract costs nothing, where its price would stand.
+    Ref<SceneObject> m_FreeNote;
     Ref<UIBaseButton> m_infoButton;
     Ref<UIUpgradeButton> m_startButton;
     Ref<UILabel> m_startButtonLabel, m_contractNameLabel, m_disableTextLabel, m_fastCompleteAmountLabel,
