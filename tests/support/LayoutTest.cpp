@@ -7,8 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "game/common/ids/ResourceIds.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "toolkit/text/TextMesh.h"
 #include "toolkit/widgets/UILabel.h"
@@ -192,6 +194,19 @@ void CheckPictures(const SceneObject& root)
         check(*picture, picture->GetMaterial() ? picture->GetMaterial()->MainTexture() : nullptr);
 }
 
+/// The tiles of prices, rewards and lists stay on their window, but for those scrolled out of sight.
+void CheckTiles(const SceneObject& root, const Rect& window)
+{
+    for (const Ref<UIResourceItem>& tile : root.GetComponentsInChildren<UIResourceItem>())
+    {
+        const SceneObject& object = tile->GetSceneObject();
+        const Piece piece(object, AbsoluteWidgetBounds(object));
+        if (!object.IsActiveInHierarchy() || piece.IsInList() || piece.IsHidden())
+            continue;
+        EXPECT_TRUE(Encloses(window, piece.area)) << object.Path() << " leaves its window";
+    }
+}
+
 void CheckAll(const SceneObject& root)
 {
     CheckTexts(root);
@@ -199,7 +214,11 @@ void CheckAll(const SceneObject& root)
     CheckControls(root);
     CheckPictures(root);
     if (const Ref<SceneObject> frame = root.FindChild("Frame"))
-        EXPECT_TRUE(Piece(*frame, AbsoluteWidgetBounds(*frame)).IsInView()) << "The window leaves the screen";
+    {
+        const Piece window(*frame, AbsoluteWidgetBounds(*frame));
+        EXPECT_TRUE(window.IsInView()) << "The window leaves the screen";
+        CheckTiles(root, window.area);
+    }
 }
 } // namespace
 
@@ -263,6 +282,12 @@ TEST_F(PlayTest, TheLayoutChecksFindEachKindOfFault)
         {"overlaps", [] { Part("Message").SetXY(Part("Restore").Position()); }},
         {"leaves the screen", [] { Part("Restore").SetLocalY(-700); }},
         {"a tap on it reaches", [] { Part("Content").AddComponent<BoxCollider>()->SetSize({2000, 2000, 50}); }},
+        {"leaves its window",
+         [] {
+             const Ref<UIResourceItem> tile = Tools::CreateResourceItem(&Part("Content"));
+             tile->Init(ResourceIds::kCoal, 5);
+             tile->GetSceneObject().SetLocalX(900);
+         }},
         {"placeholder",
          [] {
              Part("Frame").AddComponent<UITexture>()->SetMainTexture(
