@@ -300,7 +300,16 @@ TEST_F(Dialogs, AnItemActionWindowClosesOnlyWhenItsActionSaysSo)
 
 TEST_F(Dialogs, SettingsGoStraightToTheirOwners)
 {
+    // Until the server has given the player an id, the window says so and offers nothing to copy.
+    PlayerProfileManager::SetUserId("");
     OpenWindow("UISettingsWindow");
+    EXPECT_EQ(TextOf("UserId"), LocMan::GetStr("settings_user_id_pending"));
+    EXPECT_FALSE(Shows("Copy"));
+    CloseWindows();
+
+    PlayerProfileManager::SetUserId("4711");
+    OpenWindow("UISettingsWindow");
+    EXPECT_EQ(TextOf("UserId"), "4711");
     EXPECT_FALSE(Shows("Network") || Shows("Twitter") || Shows("MicrosoftLive"));
     EXPECT_FLOAT_EQ(Part("Copy").LocalPosition().x, -Part("Support").LocalPosition().x) << "what is left is centred";
     EXPECT_FLOAT_EQ(SoundManager::Instance()->MusicVolume(), 0.1f);

@@ -83,11 +83,18 @@ void UISettingsWindow::SetUpSwitch(UICheckbox& checkbox, bool isOn, std::functio
 
 void UISettingsWindow::SetUpUserInfo()
 {
-    ShowText(AppleID, PlayerProfileManager::UserId());
+    // The server gives the id with its first answer; until then there is nothing to copy.
+    const std::string id = PlayerProfileManager::UserId();
+    if (id.empty())
+        ShowTextKey(AppleID, "settings_user_id_pending");
+    else
+        ShowText(AppleID, id);
     ShowText(m_VersionLabel, "v" + GameManager::Instance()->ClientBundleVersion());
     ShowTextKey(m_CopyUserIdButton->CaptionLabel(), "copy_clipboard_label");
     OnTap(this, m_CopyUserIdButton, [] { ClipboardUtility::SetClipboardText(PlayerProfileManager::UserId()); });
-    m_CopyUserIdButton->SetActive(ClipboardUtility::ClipboardAvailable);
+    m_CopyUserIdButton->SetActive(ClipboardUtility::ClipboardAvailable && !id.empty());
+    if (m_SocialGrid)
+        m_SocialGrid->Reposition();
     m_UserInfoContainer->SetLocalXY({0, ClipboardUtility::ClipboardAvailable ? kUserInfoRise : 0});
 }
 
