@@ -49,24 +49,40 @@ TEST_F(MovieTest, ATapSkipsItAndAMissingOneTakesNoTime)
     EXPECT_FALSE(playing);
     EXPECT_FALSE(Play("Lost.mp4"));
 }
-// On a screen of another shape than its picture, the bar that the picture leaves below itself carries the caption, and
-// no band darkens the picture's foot.
+
+// On a screen of another shape than its picture, the bar that the picture leaves below itself carries the caption, in
+// its middle where the bar is higher than the caption's lines, and no band darkens the picture's foot.
 TEST_F(MovieTest, UnderAPictureOfAnotherShapeTheBarCarriesTheCaption)
 {
     SetScreenSize(200, 140);
-    AddAsset("Wide.png", Image(16, 8, kBlue).EncodePng());
-    AddAsset("Movies/Wide.asset", R"({"type": "Movie", "shots": [
-        {"picture": "Wide", "caption": "Hello", "seconds": 3, "zoom": 1.06}]})");
-    Play("Wide.mp4");
-    RunFor(1.5f);
-    const Image screen = Capture();
-    // The picture takes the rows 20 to 119, and grows to 17 to 122.
-    for (const int row : {25, 100, 118})
-        EXPECT_EQ(screen.At(100, row), Color32(kBlue)) << "row " << row;
-    // Its middle, in pixels from the foot of the screen.
-    const Ref<TextMesh> caption = Scenes::Find<TextMesh>();
-    const float middle = Scenes::Find<Camera>()->WorldToScreen(caption->GetSceneObject().Position()).y;
-    EXPECT_GT(middle, 0);
-    EXPECT_LT(middle, 17);
+    struct Case
+    {
+        const char* name;
+        int pictureHeight;
+        // The rows from the top that the picture covers all through its shot, and where the caption's middle lies, in
+        // pixels from the foot of the screen.
+        int firstRow, lastRow;
+        float lowestMiddle, highestMiddle;
+    };
+    // A picture 16 wide and 8 high takes the rows 20 to 119 and grows to 17 to 122; one 4 high takes 45 to 94.
+    for (const Case& shape : {Case{"Wide", 8, 25, 118, 6, 12}, Case{"Wider", 4, 46, 93, 18, 27}})
+    {
+        SCOPED_TRACE(shape.name);
+        const std::string name = shape.name;
+        AddAsset(name + ".png", Image(16, shape.pictureHeight, kBlue).EncodePng());
+        AddAsset("Movies/" + name + ".asset", R"({"type": "Movie", "shots": [{"picture": ")" + name +
+                                                  R"(", "caption": "Hello", "seconds": 3, "zoom": 1.06}]})");
+        const Ref<RunningRoutine> playing = Play(name + ".mp4");
+        RunFor(1.5f);
+        const Image screen = Capture();
+        for (const int row : {shape.firstRow, (shape.firstRow + shape.lastRow) / 2, shape.lastRow})
+            EXPECT_EQ(screen.At(100, row), Color32(kBlue)) << "row " << row;
+        const Ref<TextMesh> caption = Scenes::Find<TextMesh>();
+        const float middle = Scenes::Find<Camera>()->WorldToScreen(caption->GetSceneObject().Position()).y;
+        EXPECT_GT(middle, shape.lowestMiddle);
+        EXPECT_LT(middle, shape.highestMiddle);
+        TapWithFinger({5, 5});
+        ASSERT_FALSE(playing);
+    }
 }
 } // namespace
