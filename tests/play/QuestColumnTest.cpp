@@ -1,8 +1,13 @@
 // The side quests' rows of the quest column, tapped by a player on the map.
 
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
@@ -10,13 +15,15 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "support/GuideMark.h"
-#include "support/PlayTest.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
 
 namespace
 {
-constexpr int kWindInTheSails = 21010, kDeeperDown = 21020, kRedRock = 20100;
+constexpr int kWindInTheSails = 21010, kDeeperDown = 21020, kRedRock = 20100, kAPlaceForEverything = 21030;
 
 /// A request whose subject has gone by the time its turn comes.
 class GoneContext final : public WindowContext
@@ -104,4 +111,58 @@ TEST_F(QuestColumn, ANewPlotQuestSpeaksOnceTheMarksOfAGuideHaveGone)
     EXPECT_FALSE(GuideMark());
     WaitUntil([&] { return bubbles.ActiveQuestItem() != nullptr; }, 2);
     EXPECT_EQ(bubbles.ActiveQuestItem()->GetQuest()->ItemId(), kRedRock);
+}
+
+// Under the plot's row, the side quests' rows that show stand whole in their clip, on the screen and off the bottom
+// HUD; the others are dragged into view.
+TEST_P(LayoutTest, SideQuestRowsShowWhole)
+{
+    ReachLevel(12);
+    BringIn({kWindInTheSails, kDeeperDown, kAPlaceForEverything});
+    RunFor(5);
+    CloseWindows();
+    RunFor(2);
+    const UIQuestPanel& column = *UIQuestPanel::Current();
+    ASSERT_EQ(column.PlotQuestList()->Items().size(), 1);
+    const std::vector<Ref<UIQuestItem>> rows = column.RegularQuestList()->Items();
+    ASSERT_EQ(rows.size(), 3);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("SideQuestRows-{}x{}", GetParam().width, GetParam().height));
+
+    const SceneObject& list = column.RegularQuestList()->GetSceneObject();
+    const UIPanel& panel = *list.GetComponent<UIPanel>();
+    const Vec4 range = panel.ClipRange();
+    const Vec2 softness = panel.ClipSoftness();
+    const Affine& place = list.WorldTransform();
+    const Rect clip = Rect::FromCorners(Vec2(place.Point({range.x - range.z / 2, range.y - range.w / 2, 0})),
+                                        Vec2(place.Point({range.x + range.z / 2, range.y + range.w / 2, 0})));
+    // What shows in the clip's soft edge is faded away.
+    const float rim = std::abs(place.Vector({0, softness.y, 0}).y);
+    const Rect screen = GUIManager::Instance()->m_InterfaceCamera->ViewBounds().ToRect();
+    const Camera& camera = *HudCameraFor(list);
+    const auto onScreen = [](const Camera& by, const Rect& area) {
+        const Vec3 a = by.WorldToScreen({area.Min(), 0}), b = by.WorldToScreen({area.Max(), 0});
+        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+    };
+    std::vector<Rect> bottomHud;
+    for (const Ref<UIWidget>& widget : GUIManager::Instance()->BottomHudPanel()->GetComponentsInChildren<UIWidget>())
+        if (widget->IsActiveAndEnabled() && widget->Alpha() > 0)
+            bottomHud.push_back(onScreen(*HudCameraFor(widget->GetSceneObject()),
+                                         AbsoluteWidgetBounds(widget->GetSceneObject()).ToRect()));
+    int whole = 0;
+    for (const Ref<UIQuestItem>& row : rows)
+    {
+        const Rect plate =
+            row->GetSceneObject().FindDescendant("Plate")->GetComponent<BoxCollider>()->WorldBounds().ToRect();
+        const Rect seen = Rect::FromCorners(glm::max(plate.Min(), clip.Min()), glm::min(plate.Max(), clip.Max()));
+        if (seen.width <= 0 || seen.height <= rim)
+            continue;
+        SCOPED_TRACE(row->GetQuest()->ItemId());
+        EXPECT_GE(seen.height, plate.height - 1) << "the clip cuts the row";
+        EXPECT_TRUE(screen.Contains(plate.Min()) && screen.Contains(plate.Max())) << "the row leaves the screen";
+        for (const Rect& piece : bottomHud)
+            EXPECT_FALSE(piece.Overlaps(onScreen(camera, plate))) << "the bottom HUD covers the row";
+        ++whole;
+    }
+    EXPECT_GE(whole, 2);
 }

@@ -21,6 +21,8 @@
 #include "game/quests/guide/actions/BaseAction.h"
 #include "toolkit/widgets/UIPanel.h"
 
+#include <cmath>
+
 REGISTER_CLASS(UIQuestPanel);
 
 namespace
@@ -30,6 +32,11 @@ constexpr float kHalfPlotRow = 60;
 /// The clip area reaches this far past the screen's edge, so that rows do not fade there.
 constexpr float kClipOverhang = 150;
 constexpr float kLeastContentHeight = 16;
+/// The side rows are moved this far down into their clip; the first one then ends this far below its top. A row is as
+/// high as this.
+constexpr float kRegularShift = 25;
+constexpr float kFirstRegularRowFoot = 148;
+constexpr float kRegularRowHeight = 124;
 
 /// While it does, the bubbles' window would take the taps that it asks for, and its coming would end the guide.
 bool GuideShowsMarks()
@@ -144,10 +151,15 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
         const Vec2 softness = m_RegularPanel->ClipSoftness();
         m_RegularQuestList->UpdateItemInterval(free);
         regular.SetLocalXY({softness.x, kHalfPlotRow - plotHeight - softness.y});
-        // A town's view pans little or not at all, so a longer list would cover the plots at its left for good:
-        // there one row shows, and the others are dragged into it.
+        // The clip ends where the row after the last that it holds whole begins, so that no row shows cut in half;
+        // the others are dragged into it. A town's view pans little or not at all, so a longer list would cover the
+        // plots at its left for good: there one row shows.
+        const float pitch = m_RegularQuestList->ItemsInterval();
         const bool inTown = CityScreenManager::Instance()->ShownCity() != nullptr;
-        ClipRegularList(inTown ? std::min(free, m_RegularQuestList->ItemsInterval()) : free, regularCount, -25);
+        const float wholeRows = inTown ? 1 : std::max(1.0f, std::floor((free - kFirstRegularRowFoot) / pitch) + 1);
+        const float gap = std::max(0.0f, pitch - kRegularRowHeight);
+        ClipRegularList(std::min(free, kFirstRegularRowFoot + (wholeRows - 1) * pitch + gap), regularCount,
+                        -kRegularShift);
     }
     const auto place = [](const SceneObject& list) {
         const Vec3 at = list.LocalPosition();
