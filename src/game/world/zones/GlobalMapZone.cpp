@@ -156,10 +156,13 @@ void GlobalMapZone::ShowGuide()
         return;
     m_Guide.Show(Center());
     // The arrow points at the heart of the zone, under the clouds, where nothing takes a tap. The player who follows
-    // it taps the arrow, and gets what the balloon beside it offers.
+    // it taps the arrow, and gets what the balloon beside it offers. The balloon floats over the heart, and keeps its
+    // size on the map while the arrow keeps its size on the screen, so the arrow points up from below: from above it
+    // would hide the balloon's sign as the map zooms out.
     const Ref<SceneObject> shield = m_Guide.Shield();
     if (!shield || !m_ballon || m_Opened)
         return;
+    shield->SetLocalRotation(180);
     const Ref<BoxCollider> tapArea = shield->AddComponent<BoxCollider>();
     tapArea->SetCenter(kGuideTapCenter);
     tapArea->SetSize(kGuideTapSize);
