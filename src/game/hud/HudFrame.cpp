@@ -1,5 +1,6 @@
 #include "game/hud/HudFrame.h"
 
+#include "engine/Frame.h"
 #include "engine/render/Camera.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
@@ -23,10 +24,16 @@ namespace
 /// The free area is looked for on a grid this many pixels wide.
 constexpr float kCell = 16;
 
-bool IsDrawn(const UIWidget& widget)
+/// A panel's fade reaches every panel below it; the yielding one's does not count.
+bool IsDrawn(const UIWidget& widget, const UIPanel* yielding)
 {
-    const Ref<UIPanel> panel = widget.GetSceneObject().GetComponentInParents<UIPanel>();
-    return widget.IsEnabled() && widget.Alpha() > 0 && (!panel || panel->Alpha() > 0);
+    if (!widget.IsEnabled() || widget.Alpha() <= 0)
+        return false;
+    for (Ref<const SceneObject> above = &widget.GetSceneObject(); above; above = above->Parent())
+        if (const Ref<UIPanel> panel = above->GetComponent<UIPanel>();
+            panel && panel != yielding && panel->Alpha() <= 0)
+            return false;
+    return true;
 }
 
 Rect Around(const Affine& placement, const Rect& area)
@@ -67,17 +74,21 @@ void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& p
 }
 } // namespace
 
-std::vector<Rect> HudPieces()
+std::vector<Rect> HudPieces(FadedList list)
 {
     std::vector<Rect> pieces;
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (!gui)
         return pieces;
     const Ref<Component> parts[] = {gui->TopHud(), gui->BottomHudPanel(), gui->LeftHud(), gui->RightHud()};
+    const Ref<UIPanel> yielding =
+        list == FadedList::Counts && gui->RightHud() && gui->RightHud()->m_ActiveContractsPanel
+            ? gui->RightHud()->m_ActiveContractsPanel->GetComponent<UIPanel>()
+            : nullptr;
     for (const Ref<Component>& part : parts)
         if (part)
             for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
-                if (IsDrawn(*widget))
+                if (IsDrawn(*widget, yielding.Get()))
                     AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
     const Ref<UIQuestPanel> quests = gui->LeftHud() ? gui->LeftHud()->QuestPanel() : nullptr;
     if (!quests || !quests->IsActiveAndEnabled())
@@ -91,6 +102,20 @@ std::vector<Rect> HudPieces()
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
             AddPiece(pieces, *widget, placement);
     return pieces;
+}
+
+const std::vector<Rect>& HudPiecesOfThisFrame()
+{
+    static int frame = -1;
+    static std::vector<Rect> pieces;
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
+        pieces = HudPieces();
+    return pieces;
+}
+
+bool IsUnderTheHud(const Rect& onScreen)
+{
+    return std::ranges::any_of(HudPiecesOfThisFrame(), [&](const Rect& piece) { return piece.Overlaps(onScreen); });
 }
 
 Rect BestFreeArea(Vec2 screen, const std::vector<Rect>& pieces, const std::function<float(const Rect&)>& score)

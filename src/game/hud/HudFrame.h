@@ -12,7 +12,18 @@ class SceneObject;
 /// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
 /// drew last. The story row of the
 /// quest column counts even before it has slid in, since it comes a little after the map appears.
-[[nodiscard]] std::vector<Rect> HudPieces();
+/// The list of running contracts fades away while it lies over a sign that the view cannot bring out from under it, and
+/// counts all the same where the view or a sign can keep clear of it; only what is drawn counts `AsDrawn`.
+enum class FadedList
+{
+    Counts,
+    AsDrawn
+};
+[[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
+/// The same, looked up once a frame for all who ask in it.
+[[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
+/// Whether a rectangle of the screen, in pixels from the bottom left, lies in part under the HUD in this frame.
+[[nodiscard]] bool IsUnderTheHud(const Rect& onScreen);
 
 /// Of the rectangles of the screen, in pixels from the bottom left, that none of the pieces covers, the one that scores
 /// highest, or of equals the largest; the whole screen when there are no pieces. The screen is looked at in cells of a

@@ -38,21 +38,6 @@ constexpr float kStands[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f, 0.85f, 0.
 /// Between the face and a caption level with it, in units of the sign.
 constexpr float kCaptionGap = 8;
 
-/// What the HUD covers in this frame, in pixels; looked up once a frame for all the signs.
-const std::vector<Rect>& HudOfThisFrame()
-{
-    static int frame = -1;
-    static std::vector<Rect> pieces;
-    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
-        pieces = HudPieces();
-    return pieces;
-}
-
-bool IsUnderTheHud(const Rect& onScreen)
-{
-    return std::ranges::any_of(HudOfThisFrame(), [&](const Rect& piece) { return piece.Overlaps(onScreen); });
-}
-
 Rect Shifted(const Rect& rect, Vec2 shift)
 {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};

@@ -2,11 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/content/profiles/CityScreenProfiles.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameSettingsManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/fleet/contracts/Contract.h"
@@ -15,6 +17,8 @@
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/HudFrame.h"
+#include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/pictures/ImageManager.h"
@@ -28,6 +32,13 @@ namespace
 constexpr float LABEL_PADDING = 15;
 /// In front of every building.
 constexpr float kNameDepth = -1500;
+/// How far, and in what steps, the name rises up the front of its quarter where the HUD would cover it: to the foot of
+/// the quarter's shield, or without one to below the name of a quarter behind.
+constexpr float kNameLiftToShield = 110, kNameLiftToQuarterBehind = 200;
+constexpr float kNameLiftStep = 8;
+/// Where it stands over the quarter where rising up its front is not enough: over the quarter's shield, and under the
+/// name and the shield of a quarter behind.
+constexpr float kNameAbove = 230;
 
 const char* SitePicture(const BaseQuarterLogic& quarter)
 {
@@ -97,6 +108,7 @@ void QuarterView::WhenCreated()
 {
     LotView::WhenCreated();
     m_CityName->SetLocalZ(kNameDepth);
+    m_NameBelow = m_CityName->LocalPosition();
     if (m_CityLabelBackground)
         m_CityLabel->SetLineWidth(std::trunc(m_CityLabelBackground->UntrimmedBounds().width) - 2 * LABEL_PADDING);
 }
@@ -138,6 +150,41 @@ void QuarterView::Disable()
     m_cityScreen = nullptr;
     ShowTimerOf(nullptr);
     ClearLook();
+}
+
+std::optional<Bounds> QuarterView::NamePlateBounds() const
+{
+    if (!m_quarterData || !m_CityLabelBackground || !m_CityName->IsActiveInHierarchy())
+        return std::nullopt;
+    return m_CityLabelBackground->WorldBounds();
+}
+
+void QuarterView::AfterLateFrame()
+{
+    const Ref<GameManager> game = GameManager::Instance();
+    const std::optional<Bounds> plate = NamePlateBounds();
+    if (!plate || !game || !game->m_CityCamera)
+        return;
+    // A plate that the HUD would cover under the quarter, as at the front of a town whose view cannot move, rises up
+    // the quarter's front until it is clear, or else shows over the quarter.
+    const Camera& camera = game->m_CityCamera->GetCamera();
+    const Vec3 here = m_CityName->LocalPosition();
+    const auto isCoveredAt = [&](Vec3 place) {
+        const Vec3 shift = GetSceneObject().WorldTransform().Vector(place - here);
+        const Vec3 a = camera.WorldToScreen(plate->min + shift), b = camera.WorldToScreen(plate->max + shift);
+        return IsUnderTheHud(Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b))));
+    };
+    const bool hasShield = Shield() && Shield()->GetSceneObject().IsActiveInHierarchy();
+    const float highest = m_NameBelow.y + (hasShield ? kNameLiftToShield : kNameLiftToQuarterBehind);
+    Vec3 wanted = m_NameBelow;
+    while (isCoveredAt(wanted) && wanted.y < highest)
+        wanted.y += kNameLiftStep;
+    if (isCoveredAt(wanted))
+        wanted.y = kNameAbove;
+    if (isCoveredAt(wanted))
+        wanted = m_NameBelow;
+    if (wanted != here)
+        m_CityName->SetLocalPosition(wanted);
 }
 
 void QuarterView::OnStateChanged()

@@ -2,6 +2,8 @@
 
 #include "game/presentation/city/LotView.h"
 
+#include <optional>
+
 class BaseQuarterLogic;
 class CityScreen;
 class Contract;
@@ -28,6 +30,8 @@ public:
     /// The contracts on the quarter's routes whose rewards wait, by id.
     [[nodiscard]] std::vector<Ref<Contract>> GetCompletedContracts() const;
     [[nodiscard]] bool IsAnyCompletedContractExists() const { return !GetCompletedContracts().empty(); }
+    /// What the plate with the quarter's name covers in the world; none while it is put away.
+    [[nodiscard]] std::optional<Bounds> NamePlateBounds() const;
 
     void OnClick() override;
 
@@ -44,6 +48,7 @@ private:
     template <class Visit>
     static void ForEachOutsideEvent(Visit visit);
 
+    void AfterLateFrame() override;
     void OnStateChanged();
     void Refresh();
     void RefreshName();
@@ -56,6 +61,8 @@ private:
     Ref<UILabel> m_CityLabel;
     Ref<Sprite> m_CityLabelBackground;
     Ref<TimeLabelDHMS> m_TimeLabel;
+    /// Where the name hangs under the quarter, as the template has it.
+    Vec3 m_NameBelow{};
 
     Ref<BaseQuarterLogic> m_quarterData;
     /// The quarter or its contract; null while no timer shows.
