@@ -10,7 +10,9 @@
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIMapObjectShield.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -18,13 +20,19 @@
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/LateGame.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
@@ -257,4 +265,144 @@ TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
         GameManager::Instance()->HideCityScreen();
         RunFor(1);
     }
+}
+
+namespace
+{
+Rect ScreenRectOf(const Camera& camera, const SceneObject& widgets)
+{
+    return OnScreen(camera, AbsoluteWidgetBounds(widgets));
+}
+
+bool IsUnderAPiece(const Rect& area, const std::vector<Rect>& pieces)
+{
+    return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
+}
+} // namespace
+
+// A town's view pans and zooms little or not at all, so a plate that hangs under a quarter at the front would stay
+// under the HUD: it rises up the quarter's front instead.
+TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
+{
+    ArrangeLateGame(*this);
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    int plates = 0;
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+    {
+        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
+        RunFor(2);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width,
+                                   GetParam().height));
+        // The list of running contracts makes way for what lies under it.
+        const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
+        for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
+            if (const std::optional<Bounds> plate = quarter->NamePlateBounds();
+                plate && quarter->GetComponentInParents<CityScreen>() == CityScreenManager::Instance()->GetCityScreen())
+            {
+                const Rect area = OnScreen(camera, *plate);
+                if (!screen.Overlaps(area))
+                    continue;
+                ++plates;
+                EXPECT_FALSE(IsUnderAPiece(area, hud))
+                    << "the plate of " << quarter->Quarter()->Item()->Name() << " in " << city->GetSceneObject().Name()
+                    << " lies under the HUD at " << Corners(area);
+            }
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
+    EXPECT_GE(plates, 20);
+}
+
+// At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
+// list makes way while it would cover one, and comes back once nothing lies under it.
+TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
+{
+    ArrangeLateGame(*this);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    const UIActivContractsHUDPanel& list = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    const Ref<Camera> hud = HudCameraFor(list.GetSceneObject());
+    const auto lines = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<UIActiveCintractHUDItem>& line : list.GetComponentsInChildren<UIActiveCintractHUDItem>())
+            shown.push_back(ScreenRectOf(*hud, line->GetSceneObject()));
+        return shown;
+    };
+    const auto isDrawn = [&] { return list.GetComponent<UIPanel>()->Alpha() > 0; };
+    ASSERT_FALSE(lines().empty());
+
+    // Each kind of sign in turn under the first line: a shield, and a town's name.
+    const Ref<MapShield> shield = [] {
+        for (const Ref<MapShield>& each : Scenes::FindAll<MapShield>())
+            if (each->GetSceneObject().Path().starts_with("Map/"))
+                return each;
+        return Ref<MapShield>();
+    }();
+    ASSERT_TRUE(shield);
+    const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
+    const std::vector<std::pair<std::string, std::function<Rect()>>> signs{
+        {"a shield", [&] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); }},
+        {"a town's name", [&] { return OnScreen(view, *town->NamePlateBounds()); }},
+    };
+    for (const auto& [kind, sign] : signs)
+    {
+        SCOPED_TRACE(kind);
+        camera.ZoomTo(camera.MinZoom());
+        RunFor(2);
+        const Vec2 shift = lines().front().Center() - sign().Center();
+        camera.HardUpdateCameraPosition(Vec2(camera.GetSceneObject().Position()) - shift / view.PixelsPerUnit());
+        RunFor(1);
+        ASSERT_TRUE(lines().front().Overlaps(sign())) << "the sign at " << Corners(sign()) << " is not under the list";
+        EXPECT_FALSE(isDrawn()) << "the list covers " << kind;
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("RunningContractsMakeWay-{}x{}", GetParam().width, GetParam().height));
+    }
+    // With nothing under it, it is back.
+    std::vector<Ref<SceneObject>> hidden;
+    for (const Ref<MapShield>& each : Scenes::FindAll<MapShield>())
+        hidden.push_back(&each->GetSceneObject());
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+        hidden.push_back(city->NamePlate());
+    for (const Ref<SceneObject>& object : hidden)
+        object->SetActive(false);
+    RunFor(1);
+    EXPECT_TRUE(isDrawn());
+}
+
+// The guide's arrow at a zone keeps its size on the screen while the balloon above the zone's heart shrinks with the
+// map, so it points up at the balloon from below, where it hides nothing of its sign at any zoom.
+TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
+{
+    ReachLevel(12);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    int zones = 0;
+    for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+        if (const Ref<ZoneBaloon> balloon = zone->Baloon(); balloon && !zone->Opened())
+        {
+            zone->ShowGuide();
+            const Ref<GuidePointer> arrow = Scenes::FindAll<GuidePointer>().front();
+            const Ref<UILabel> words = balloon->GetComponentInChildren<UILabel>();
+            for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
+            {
+                camera.ZoomTo(zoom);
+                RunFor(2);
+                camera.HardUpdateCameraPosition(Vec2(balloon->GetSceneObject().Position()));
+                // Through the arrow's whole bob.
+                for (int frame = 0; frame < 30; ++frame)
+                {
+                    Frames(1);
+                    EXPECT_FALSE(ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject())
+                                     .Overlaps(ScreenRectOf(view, words->GetSceneObject())))
+                        << zone->GetSceneObject().Path() << " at zoom " << zoom;
+                }
+            }
+            if (std::getenv("TARNWICK_SCREENSHOTS") && zones == 0)
+                Screenshot(fmt::format("ZoneGuide-{}x{}", GetParam().width, GetParam().height));
+            zone->HideGuide();
+            ++zones;
+        }
+    EXPECT_GE(zones, 3);
 }

@@ -1,19 +1,83 @@
 #include "game/hud/UIActivContractsHUDPanel.h"
 
 #include "base/Ranges.h"
+#include "engine/Frame.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenManager.h"
 #include "game/common/ToolsFormat.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/HudFrame.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 
 #include <limits>
+
+namespace
+{
+/// How often the list looks for what it covers, in frames, and how fast it fades, in alpha a second.
+constexpr int kLookEvery = 6;
+constexpr float kFadeSpeed = 4;
+
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+void AddShields(std::vector<Rect>& signs, const Camera& camera, const std::vector<Ref<MapShield>>& shields)
+{
+    for (const Ref<MapShield>& shield : shields)
+        if (const Ref<BoxCollider> collider = shield->GetComponent<BoxCollider>())
+            signs.push_back(OnScreen(camera, collider->WorldBounds()));
+}
+
+/// The shields and the names that the map or the town shows, as rectangles of the screen.
+std::vector<Rect> SignsOnScreen()
+{
+    std::vector<Rect> signs;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game)
+        return signs;
+    if (game->GetMainCameraMode() == MainCameraMode::City)
+    {
+        const Ref<CityScreen> town = CityScreenManager::Instance()->GetCityScreen();
+        if (!town || !game->m_CityCamera)
+            return signs;
+        const Camera& camera = game->m_CityCamera->GetCamera();
+        AddShields(signs, camera, town->GetComponentsInChildren<MapShield>());
+        for (const Ref<QuarterView>& quarter : town->GetComponentsInChildren<QuarterView>())
+            if (const std::optional<Bounds> plate = quarter->NamePlateBounds())
+                signs.push_back(OnScreen(camera, *plate));
+        return signs;
+    }
+    const Ref<MapCameraController> map = MapCameraController::Current();
+    if (!map || !game->m_cityMapContainer)
+        return signs;
+    const Camera& camera = *map->CameraComponent();
+    AddShields(signs, camera, Scenes::FindAll<MapShield>());
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+            signs.push_back(OnScreen(camera, *plate));
+    return signs;
+}
+} // namespace
 
 REGISTER_CLASS(UIActiveCintractHUDItem);
 REGISTER_CLASS(UIActivContractsHUDPanel);
@@ -48,6 +112,7 @@ void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields
 
 void UIActivContractsHUDPanel::WhenCreated()
 {
+    m_Panel = GetComponent<UIPanel>();
     ContractManager& contracts = *ContractManager::Instance();
     for (const auto& contract : contracts.Contracts())
         AddLine(contract);
@@ -96,6 +161,38 @@ void UIActivContractsHUDPanel::EachFrame()
 {
     // Also after a change of the screen's size.
     FitLines();
+    Yield();
+}
+
+bool UIActivContractsHUDPanel::CoversASign() const
+{
+    const Ref<Camera> camera = HudCameraFor(GetSceneObject());
+    if (!camera || !m_listItems)
+        return false;
+    std::vector<Rect> lines;
+    for (const Ref<UIActiveCintractHUDItem>& line : m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>())
+        lines.push_back(OnScreen(*camera, AbsoluteWidgetBounds(line->GetSceneObject())));
+    if (m_MoreLine && m_MoreLine->IsActiveInHierarchy())
+        lines.push_back(OnScreen(*camera, AbsoluteWidgetBounds(*m_MoreLine)));
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    // Slid away for a window, it covers nothing.
+    if (std::ranges::none_of(lines, [&](const Rect& line) { return line.Overlaps(screen); }))
+        return false;
+    return std::ranges::any_of(SignsOnScreen(), [&](const Rect& sign) {
+        return sign.Overlaps(screen) &&
+               std::ranges::any_of(lines, [&](const Rect& line) { return line.Overlaps(sign); });
+    });
+}
+
+void UIActivContractsHUDPanel::Yield()
+{
+    if (!m_Panel)
+        return;
+    if (Time::FrameCount() % kLookEvery == 0)
+        m_Yields = CoversASign();
+    const float goal = m_Yields ? 0.0f : 1.0f;
+    if (const float alpha = m_Panel->Alpha(); alpha != goal)
+        m_Panel->SetAlpha(MoveTowards(alpha, goal, kFadeSpeed * Time::DeltaTime()));
 }
 
 int UIActivContractsHUDPanel::Room() const

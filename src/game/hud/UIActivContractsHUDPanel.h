@@ -6,6 +6,7 @@
 class Contract;
 class UIGrid;
 class UILabel;
+class UIPanel;
 
 /// A line with a contract's name and the time that it still takes.
 class UIActiveCintractHUDItem final : public Component
@@ -25,7 +26,8 @@ private:
 
 /// Lists the contracts that are under way: an offer that waits to be started has no line. The list keeps to the upper
 /// part of the screen, clear of the middle, where the guides bring what they show: the lines that would reach further
-/// down are folded into a last one that counts them.
+/// down are folded into a last one that counts them. Where the view cannot bring a sign or a name out from under the
+/// list, as at the top of the map, the list fades away while it would cover one.
 class UIActivContractsHUDPanel final : public Component
 {
 public:
@@ -40,6 +42,9 @@ private:
     /// How many lines the screen has room for, the folded one included.
     [[nodiscard]] int Room() const;
     void FitLines();
+    /// Whether a shown line lies over a sign or a name of the map or the town on the screen.
+    [[nodiscard]] bool CoversASign() const;
+    void Yield();
 
     Ref<UIGrid> m_listItems;
     Ref<UIActiveCintractHUDItem> m_activeContractItemPrefab;
@@ -48,6 +53,9 @@ private:
     Ref<UILabel> m_MoreLabel;
     /// How far down the screen the lines may reach, as a part of its height from the top.
     float m_LowestReach = 0.38f;
+    /// Fades the lines; none in a template that never yields.
+    Ref<UIPanel> m_Panel;
+    bool m_Yields = false;
 };
 
 /// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map, and while
