@@ -7,15 +7,18 @@
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "support/GuideMark.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -165,4 +168,52 @@ TEST_P(LayoutTest, SideQuestRowsShowWhole)
         ++whole;
     }
     EXPECT_GE(whole, 2);
+}
+
+// The guide's mark on a row of the quest column shows whole and hides no words of the column: on the plot's row it
+// stands on the plate's upper edge, and on a side row, with rows above and below, it points in from the right.
+TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesNoWordsOfTheColumn)
+{
+    ReachLevel(12);
+    BringIn({kWindInTheSails, kDeeperDown, kAPlaceForEverything});
+    RunFor(5);
+    CloseWindows();
+    RunFor(2);
+    const UIQuestPanel& column = *UIQuestPanel::Current();
+    std::vector<Ref<UIQuestItem>> rows = column.PlotQuestList()->Items();
+    for (const Ref<UIQuestItem>& row : column.RegularQuestList()->Items())
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), 4);
+    int marked = 0;
+    for (const Ref<UIQuestItem>& row : rows)
+    {
+        // Only the rows that show; the others are dragged into view.
+        const SceneObject& button = row->MainButton()->GetSceneObject();
+        if (const Ref<UIPanel> panel = button.GetComponentInParents<UIPanel>();
+            panel && !panel->Shows(button.Position()))
+            continue;
+        SCOPED_TRACE(row->GetQuest()->ItemId());
+        row->ShowGuide();
+        Frames(2);
+        const auto marks = row->GetComponentsInChildren<GuidePointer>();
+        ASSERT_EQ(marks.size(), 1);
+        const SceneObject& mark = marks.front()->GetSceneObject();
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(
+                fmt::format("QuestRowMark-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width, GetParam().height));
+        // Through the mark's whole bob.
+        for (int frame = 0; frame < 15; ++frame, Frames(1))
+        {
+            const Bounds drawn = AbsoluteWidgetBounds(mark);
+            if (const Ref<UIPanel> clip = mark.GetComponentInParents<UIPanel>(); clip)
+                EXPECT_TRUE(clip->Shows(drawn.min) && clip->Shows(drawn.max)) << "the mark is cut off";
+            for (const Ref<UILabel>& label : GUIManager::Instance()->LeftHud()->GetComponentsInChildren<UILabel>())
+                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    EXPECT_FALSE(AbsoluteWidgetBounds(label->GetSceneObject()).ToRect().Overlaps(drawn.ToRect()))
+                        << "the mark covers \"" << label->Text() << '"';
+        }
+        row->MainButton()->GetComponent<BaseGuide>()->HideGuide();
+        ++marked;
+    }
+    EXPECT_GE(marked, 3);
 }
