@@ -47,15 +47,23 @@ std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
     return shields;
 }
 
-/// The shortest shift of the pixels that puts every shield on the screen and off every piece, if one lies in reach.
-std::optional<Vec2> ShiftClearOf(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen)
+/// The shortest shift of the pixels that puts every shield on the screen and off every piece, and leaves none of
+/// `others` under a piece, if one lies in reach.
+std::optional<Vec2> ShiftClearOf(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
+                                 const std::vector<Rect>& others = {})
 {
+    const auto isUnder = [&](const Rect& sign, Vec2 shift) {
+        const Rect moved{sign.x + shift.x, sign.y + shift.y, sign.width, sign.height};
+        return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
+    };
     const auto isClear = [&](Vec2 shift) {
-        return std::ranges::all_of(shields, [&](const Rect& shield) {
-            const Rect moved{shield.x + shift.x, shield.y + shift.y, shield.width, shield.height};
-            return moved.x >= 0 && moved.y >= 0 && moved.XMax() <= screen.x && moved.YMax() <= screen.y &&
-                   std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
-        });
+        return std::ranges::all_of(shields,
+                                   [&](const Rect& shield) {
+                                       return shield.x + shift.x >= 0 && shield.y + shift.y >= 0 &&
+                                              shield.XMax() + shift.x <= screen.x &&
+                                              shield.YMax() + shift.y <= screen.y && !isUnder(shield, shift);
+                                   }) &&
+               std::ranges::none_of(others, [&](const Rect& sign) { return isUnder(sign, shift); });
     };
     if (isClear({}))
         return Vec2{};
@@ -389,7 +397,20 @@ Vec2 MapCameraController::ClearOfHud(Vec2 place) const
         if (const Vec2 anchor(shield->GetSceneObject().Position());
             glm::distance(anchor, place) * pixelsPerUnit <= size.y)
             signs.push_back(signAt(middle + (anchor - place) * pixelsPerUnit));
-    const std::optional<Vec2> shift = ShiftClearOf(signs, HudPieces(), screen);
+    // The names of the towns that the view will show, which a step aside keeps off the HUD too where it can.
+    std::vector<Rect> names;
+    const Rect view{0, 0, screen.x, screen.y};
+    if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
+        for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+            if (const std::optional<Bounds> plate = city->NamePlateBounds())
+                if (const Rect name = Rect::FromCorners(middle + (Vec2(plate->min) - place) * pixelsPerUnit,
+                                                        middle + (Vec2(plate->max) - place) * pixelsPerUnit);
+                    view.Overlaps(name))
+                    names.push_back(name);
+    const std::vector<Rect> pieces = HudPieces();
+    std::optional<Vec2> shift = ShiftClearOf(signs, pieces, screen, names);
+    if (!shift)
+        shift = ShiftClearOf(signs, pieces, screen);
     return shift ? place - *shift / pixelsPerUnit : place;
 }
 
