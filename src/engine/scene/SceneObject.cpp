@@ -327,6 +327,18 @@ bool SceneObject::Search(Reach reach, Visitor visit, void* result) const
     });
 }
 
+void SceneObject::SearchUpTo(Visitor visit, Visitor isBoundary, void* result) const
+{
+    for (const auto& component : m_Components)
+        if (!component->m_Dying)
+            visit(*component, result);
+    for (const auto& child : m_Children)
+        if (!child->m_Dying && child->m_Active && std::ranges::none_of(child->m_Components, [&](const auto& component) {
+                return !component->m_Dying && isBoundary(*component, nullptr);
+            }))
+            child->SearchUpTo(visit, isBoundary, result);
+}
+
 bool SceneObject::SendMessage(std::string_view name, const Any& argument)
 {
     bool received = false;

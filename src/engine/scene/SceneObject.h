@@ -142,6 +142,20 @@ public:
     {
         return All<T>(ReachOf(inactive));
     }
+    /// The same, but without the active descendants that carry a `Boundary`, and all below them.
+    template <class T, class Boundary>
+    [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildrenUpTo() const
+    {
+        std::vector<Ref<T>> found;
+        SearchUpTo(
+            [](Object& component, void* result) {
+                if (T* match = dynamic_cast<T*>(&component))
+                    static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
+                return false;
+            },
+            [](Object& component, void*) { return dynamic_cast<Boundary*>(&component) != nullptr; }, &found);
+        return found;
+    }
     /// This object first, then its parents.
     template <class T>
     [[nodiscard]] Ref<T> GetComponentInParents() const
@@ -178,6 +192,8 @@ private:
         return inactive == Inactive::Skip ? Reach::ActiveSubtree : Reach::Subtree;
     }
     bool Search(Reach reach, Visitor visit, void* result) const;
+    /// Visits the active subtree in tree order, but passes over each descendant with a component that `isBoundary`.
+    void SearchUpTo(Visitor visit, Visitor isBoundary, void* result) const;
     template <class T>
     Ref<T> First(Reach reach) const
     {

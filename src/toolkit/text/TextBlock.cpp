@@ -1,8 +1,12 @@
 #include "toolkit/text/TextBlock.h"
 
 #include "base/Maths.h"
+#include "base/Statics.h"
 #include "base/Text.h"
 #include "toolkit/text/UIFont.h"
+
+#include <functional>
+#include <unordered_map>
 
 namespace
 {
@@ -20,6 +24,65 @@ TextAlignment AlignmentOf(Pivot pivot)
     const float x = PivotPoint(pivot).x;
     return x == 0 ? TextAlignment::Left : x == 1 ? TextAlignment::Right : TextAlignment::Center;
 }
+
+/// The layouts made lately, shared by every text of the same words, font and format: a window opened again, or a card
+/// of a list given a text that another had, lays out nothing anew.
+class LayoutCache
+{
+public:
+    std::shared_ptr<const TextLayout> Find(const std::string& text, const TextFormat& format, UIFont& font)
+    {
+        const Key key{text, format, &font};
+        if (const auto found = m_Latest.find(key); found != m_Latest.end() && found->second.font.Get() == &font)
+            return found->second.layout;
+        std::shared_ptr<const TextLayout> layout;
+        if (const auto found = m_Older.find(key); found != m_Older.end() && found->second.font.Get() == &font)
+            layout = found->second.layout;
+        else
+            layout = std::make_shared<const TextLayout>(LayOutText(Text::ToUtf32(text), format, font));
+        // Those not asked for during a whole generation are forgotten with it.
+        if (m_Latest.size() >= kGeneration)
+            m_Older = std::exchange(m_Latest, {});
+        m_Latest.insert_or_assign(key, Entry{layout, &font});
+        return layout;
+    }
+
+private:
+    static constexpr std::size_t kGeneration = 2048;
+
+    struct Key
+    {
+        std::string text;
+        TextFormat format;
+        /// Only compared: an entry whose font has gone is not taken.
+        const UIFont* font;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            const TextFormat& format = key.format;
+            std::size_t hash = std::hash<std::string>()(key.text);
+            for (const std::size_t part :
+                 {std::hash<const void*>()(key.font), std::hash<float>()(format.fontSize),
+                  std::hash<float>()(format.frame.x), std::hash<float>()(format.frame.y),
+                  static_cast<std::size_t>(format.maxLineCount) << 4 | static_cast<std::size_t>(format.alignment) << 2 |
+                      static_cast<std::size_t>(format.shrinkToFit) << 1 | static_cast<std::size_t>(format.markup)})
+                hash = hash * 31 + part;
+            return hash;
+        }
+    };
+    struct Entry
+    {
+        std::shared_ptr<const TextLayout> layout;
+        Ref<UIFont> font;
+    };
+
+    std::unordered_map<Key, Entry, KeyHash> m_Latest;
+    std::unordered_map<Key, Entry, KeyHash> m_Older;
+};
 } // namespace
 
 void TextBlock::SetText(std::string_view text)
@@ -61,11 +124,12 @@ const TextLayout& TextBlock::Layout() const
     UIFont* font = FinalFont();
     if (const TextFormat format = CurrentFormat(); m_LayoutFormat != format || m_LayoutFont != font)
     {
-        m_Layout = font ? LayOutText(Text::ToUtf32(m_Text), format, *font) : TextLayout{};
+        m_Layout = font ? Static<LayoutCache>().Find(m_Text, format, *font) : nullptr;
         m_LayoutFormat = format;
         m_LayoutFont = font;
     }
-    return m_Layout;
+    static const TextLayout kNothing;
+    return m_Layout ? *m_Layout : kNothing;
 }
 
 bool TextBlock::NeedsPrinting(float pixelsPerUnit)

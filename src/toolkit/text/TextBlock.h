@@ -4,6 +4,7 @@
 #include "toolkit/text/TextLayout.h"
 #include "toolkit/widgets/Pivot.h"
 
+#include <memory>
 #include <string>
 
 class UIFont;
@@ -101,7 +102,8 @@ private:
     Color m_EffectColor = Colors::kBlack;
     Vec2 m_EffectDistance{2, 2};
 
-    mutable TextLayout m_Layout;
+    /// Shared with the other texts of the same words and format.
+    mutable std::shared_ptr<const TextLayout> m_Layout;
     /// What the layout was made with; no format after a change of text.
     mutable std::optional<TextFormat> m_LayoutFormat;
     mutable Ref<UIFont> m_LayoutFont;

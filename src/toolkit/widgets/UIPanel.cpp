@@ -93,7 +93,8 @@ void UIPanel::WhenDestroyed()
 
 void UIPanel::CollectWidgets()
 {
-    m_Widgets = GetComponentsInChildren<UIWidget>();
+    // The widgets below a nested panel are that panel's.
+    m_Widgets = GetSceneObject().GetComponentsInChildrenUpTo<UIWidget, UIPanel>();
     std::erase_if(m_Widgets, [this](const Ref<UIWidget>& widget) { return widget->m_Panel != this; });
 }
 

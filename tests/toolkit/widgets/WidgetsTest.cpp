@@ -152,6 +152,46 @@ TEST_F(Widgets, FollowPanelsThatComeAndGo)
     EXPECT_EQ(PixelAt(20, 0).r, 255);
 }
 
+TEST_F(Widgets, EachIsDrawnByTheNearestPanelAlone)
+{
+    AddSprite();
+    const auto group = Add("{}");
+    const auto nested = group->AddComponent<UIPanel>();
+    const auto inner = AddSprite();
+    inner->GetSceneObject().SetParent(group);
+    AddSprite()->GetSceneObject().SetParent(inner->GetSceneObject());
+    const auto vertices = [](const UIPanel& panel) {
+        std::size_t count = 0;
+        for (const UIDrawCall& drawCall : panel.DrawCalls())
+            count += drawCall.mesh.Vertices().size();
+        return count;
+    };
+    Frames();
+    EXPECT_EQ(vertices(Panel()), 4u);
+    EXPECT_EQ(vertices(*nested), 8u);
+
+    nested->DestroyComponent();
+    Frames(2);
+    EXPECT_EQ(vertices(Panel()), 12u);
+}
+
+TEST_F(Widgets, TextsOfTheSameWordsAreLaidOutInTheirOwnFrames)
+{
+    const auto wide = AddLabel(R"("text": "one two three")");
+    const auto narrow = AddLabel(R"("text": "one two three", "lineWidth": 110)");
+    const auto other = AddLabel(R"("text": "one two")");
+    EXPECT_EQ(wide->LineCount(), 1);
+    EXPECT_EQ(narrow->LineCount(), 3);
+    EXPECT_LT(other->PrintedSize().x, wide->PrintedSize().x);
+
+    narrow->SetLineWidth(0);
+    other->SetText("one two three");
+    EXPECT_EQ(narrow->PrintedSize(), wide->PrintedSize());
+    EXPECT_EQ(other->PrintedSize(), wide->PrintedSize());
+    wide->SetFont(Assets::Load<UIFont>("Fonts/Caption"));
+    EXPECT_NE(wide->PrintedSize(), other->PrintedSize());
+}
+
 TEST_F(Widgets, FollowAReplacedAtlasAndFont)
 {
     const auto sprite = AddSprite();
