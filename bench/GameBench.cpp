@@ -637,6 +637,10 @@ void OpeningEveryWindow(benchmark::State& state)
     if (windows.empty())
         return state.SkipWithError("No window of the table has that name");
     std::ranges::sort(windows, std::greater(), &WindowTimes::median);
+    // With TARNWICK_BENCH_TABLE set it prints every window's median and slowest opening, slowest median first.
+    if (std::getenv("TARNWICK_BENCH_TABLE"))
+        for (const WindowTimes& each : windows)
+            fmt::print(stderr, "{:<40} {:6.2f} {:6.2f}\n", each.name, each.median, each.slowest);
     const WindowTimes& slowest = windows.front();
     const WindowTimes& slowestOnce = *std::ranges::max_element(windows, {}, &WindowTimes::slowest);
     state.counters["windows"] = static_cast<double>(windows.size());
