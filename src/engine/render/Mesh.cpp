@@ -28,6 +28,18 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     m_Measures.valid = false;
 }
 
+std::span<Vertex> Mesh::AddQuads(std::size_t count)
+{
+    const std::size_t first = m_Vertices.size();
+    m_Vertices.resize(first + 4 * count);
+    m_Indices.reserve(m_Indices.size() + 6 * count);
+    for (auto corner = static_cast<std::uint32_t>(first); corner < m_Vertices.size(); corner += 4)
+        for (const std::uint32_t index : {0, 1, 2, 2, 3, 0})
+            m_Indices.push_back(corner + index);
+    m_Measures.valid = false;
+    return std::span(m_Vertices).subspan(first);
+}
+
 void Mesh::AddQuad(const Rect& area, const Rect& uv, Color32 color)
 {
     const auto corner = [&](float x, float y) {

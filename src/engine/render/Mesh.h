@@ -33,6 +33,8 @@ public:
     /// The corners go round the quad, either way.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddQuad(const Rect& area, const Rect& uv = kWholeTexture, Color32 color = {255, 255, 255, 255});
+    /// Room for that many more quads, whose corners the caller writes, four for each, as AddQuad() takes them.
+    [[nodiscard]] std::span<Vertex> AddQuads(std::size_t count);
     void SetColor(Color32 color);
     void SetUv2(Vec2 uv2);
 

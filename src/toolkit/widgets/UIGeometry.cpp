@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace
 {
 Vertex Placed(Vertex vertex, const Affine& placement, bool premultiply)
@@ -53,9 +55,9 @@ void UIGeometry::WriteToBuffers(std::vector<UIDrawCall>& drawCalls, const Affine
             drawCalls.push_back({material, placement.origin.z, {}});
 
         const bool premultiply = material->GetShader() == Shader::AtlasPremultiplied;
-        const auto placed = [&](size_t vertex) { return Placed(m_Vertices[vertex], placement, premultiply); };
-        for (size_t quad = first; quad < end; quad += 4)
-            drawCalls.back().mesh.AddQuad(placed(quad), placed(quad + 1), placed(quad + 2), placed(quad + 3));
+        std::ranges::transform(std::span(m_Vertices).subspan(first, end - first),
+                               drawCalls.back().mesh.AddQuads((end - first) / 4).begin(),
+                               [&](const Vertex& vertex) { return Placed(vertex, placement, premultiply); });
     }
 }
 
