@@ -2,10 +2,16 @@
 
 #include "base/Any.h"
 #include "base/Object.h"
+#include "base/Statics.h"
 #include "base/Vectors.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class Component;
@@ -149,7 +155,7 @@ public:
         std::vector<Ref<T>> found;
         SearchUpTo(
             [](Object& component, void* result) {
-                if (T* match = dynamic_cast<T*>(&component))
+                if (T* match = Matching<T>(component))
                     static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
                 return false;
             },
@@ -194,6 +200,30 @@ private:
     bool Search(Reach reach, Visitor visit, void* result) const;
     /// Visits the active subtree in tree order, but passes over each descendant with a component that `isBoundary`.
     void SearchUpTo(Visitor visit, Visitor isBoundary, void* result) const;
+    /// Every component is a Component. For another class, what a dynamic cast found is kept for each class of
+    /// component: where in such an object the part of class T lies, if anywhere.
+    template <class T>
+    static T* Matching(Object& component)
+    {
+        if constexpr (std::is_same_v<T, Component>)
+            return static_cast<T*>(&component);
+        else
+        {
+            void* whole = dynamic_cast<void*>(&component);
+            auto [entry, isNew] = Static<CastOffsets<T>>().try_emplace(&typeid(component));
+            if (isNew)
+            {
+                T* part = dynamic_cast<T*>(&component);
+                entry->second =
+                    part ? static_cast<char*>(static_cast<void*>(part)) - static_cast<char*>(whole) : kNoPart;
+            }
+            return entry->second == kNoPart ? nullptr : reinterpret_cast<T*>(static_cast<char*>(whole) + entry->second);
+        }
+    }
+    static constexpr std::ptrdiff_t kNoPart = std::numeric_limits<std::ptrdiff_t>::min();
+    template <class T>
+    struct CastOffsets : std::unordered_map<const std::type_info*, std::ptrdiff_t>
+    {};
     template <class T>
     Ref<T> First(Reach reach) const
     {
@@ -201,7 +231,7 @@ private:
         Search(
             reach,
             [](Object& component, void* result) {
-                return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+                return (*static_cast<T**>(result) = Matching<T>(component)) != nullptr;
             },
             static_cast<void*>(&found));
         return found;
@@ -213,7 +243,7 @@ private:
         Search(
             reach,
             [](Object& component, void* result) {
-                if (T* match = dynamic_cast<T*>(&component))
+                if (T* match = Matching<T>(component))
                     static_cast<std::vector<Ref<T>>*>(result)->emplace_back(match);
                 return false;
             },
