@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 namespace
 {
@@ -12,6 +13,19 @@ constexpr std::string_view kClassKey = "class";
 std::map<std::string, ClassInfo, std::less<>>& Classes()
 {
     static std::map<std::string, ClassInfo, std::less<>> classes;
+    return classes;
+}
+
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+/// The classes by name again, for the lookups of each object made from a template.
+std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>>& ClassesByName()
+{
+    static std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>> classes;
     return classes;
 }
 
@@ -104,13 +118,16 @@ void FieldTable::Merge(const FieldTable& base, std::ptrdiff_t offset)
 
 bool detail::AddClass(const ClassInfo& info)
 {
-    return Classes().emplace(ClassNameOf(*info.type), info).second;
+    const auto [entry, isNew] = Classes().emplace(ClassNameOf(*info.type), info);
+    if (isNew)
+        ClassesByName().emplace(entry->first, &entry->second);
+    return isNew;
 }
 
 const ClassInfo* FindClass(std::string_view name)
 {
-    const auto found = Classes().find(name);
-    return found == Classes().end() ? nullptr : &found->second;
+    const auto found = ClassesByName().find(name);
+    return found == ClassesByName().end() ? nullptr : found->second;
 }
 
 Ptr<Object> MakeByName(std::string_view className)
