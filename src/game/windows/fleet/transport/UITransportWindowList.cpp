@@ -17,6 +17,8 @@
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "toolkit/tweens/UITweener.h"
 
+#include <ranges>
+
 namespace
 {
 constexpr Vec3 kFlyingShieldSize{256, 256, 1};
@@ -57,7 +59,10 @@ void UITransportWindow::PushAllPanels()
         m_AddSlotPanel->SetActive(false);
         m_AddSlotPanel->Destroy();
     }
-    for (const auto& [type, widget] : std::exchange(m_PooledCards, {}))
+    // Last in, first out: given back in reverse, each card is handed out for the same line when the list is opened
+    // again, and shows what it showed before without changing it.
+    const std::vector<PooledCard> cards = std::exchange(m_PooledCards, {});
+    for (const auto& [type, widget] : cards | std::views::reverse)
     {
         SceneObject& card = widget->GetSceneObject();
         WindowsManager::Instance()->CommonPanelsPool().PushPanel(type, card);
