@@ -1,5 +1,6 @@
 #include "game/gui/windows/UIBaseWindow.h"
 
+#include "engine/Frame.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
@@ -65,6 +66,7 @@ void UIBaseWindow::Open(Any context, float layer, int screenNumber)
     if (m_State != WindowState::Initializing)
         return;
     m_State = WindowState::Opened;
+    m_OpenedInFrame = Time::FrameCount();
     m_WindowContext = std::move(context);
     m_Layer = layer;
     m_ScreenNumber = screenNumber;
@@ -141,7 +143,13 @@ void UIBaseWindow::Focus()
     m_State = WindowState::OpenedAndFocused;
     SetInputActive(true);
     Guarded(*this, [&] { OnFocused(); });
+    m_FocusedBefore = true;
     OnFocus.RaiseGuarded(this);
+}
+
+bool UIBaseWindow::IsFirstFocusOfItsOpening() const
+{
+    return IsFocused() && !m_FocusedBefore && Time::FrameCount() == m_OpenedInFrame;
 }
 
 void UIBaseWindow::Defocus()

@@ -81,6 +81,8 @@ protected:
     /// The object is already switched off.
     virtual void OnClosed() {}
     virtual void OnFocused() {}
+    /// While the first focus follows the opening in its frame, when what OnOpened() showed is current still.
+    [[nodiscard]] bool IsFirstFocusOfItsOpening() const;
     virtual void OnDefocused() {}
     /// Once it is fully there; never for a window that closes sooner.
     virtual void OnAppear() {}
@@ -106,6 +108,8 @@ private:
     std::vector<Ref<UIAnchor>> m_uiAnchors;
 
     WindowState m_State = WindowState::Initializing;
+    int m_OpenedInFrame = -1;
+    bool m_FocusedBefore = false;
     float m_Layer = 0;
     int m_ScreenNumber = 0;
     Any m_WindowContext;

@@ -96,10 +96,13 @@ void UIResidentialWindowEx::OnOpened(const Any& context)
 
 void UIResidentialWindowEx::OnFocused()
 {
-    for (const auto& shield : m_CityShields)
-        shield->Refresh();
-    UpdateQuarterInfo(false);
-    m_contractContainer->Refresh();
+    if (!IsFirstFocusOfItsOpening())
+    {
+        for (const auto& shield : m_CityShields)
+            shield->Refresh();
+        UpdateQuarterInfo(false);
+        m_contractContainer->Refresh();
+    }
     if (!m_Quarter->IsWorking())
         Close();
 }

@@ -110,6 +110,8 @@ void UIMineWindow::OnFocused()
 {
     // A haul that the warehouse window has collected meanwhile.
     OfferFreedLine(std::exchange(m_GuideAwaitsLine, std::nullopt));
+    if (IsFirstFocusOfItsOpening())
+        return;
     for (const CityConnectionInfo& connection : m_CityInfoList)
         connection.m_CityShield->Refresh();
     m_contractContainer->Refresh();

@@ -19,7 +19,11 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
-    void OnFocused() override { Refresh(); }
+    void OnFocused() override
+    {
+        if (!IsFirstFocusOfItsOpening())
+            Refresh();
+    }
     void PlaySoundOnOpen() override;
     int GuideId() const override;
     Ref<MapObjectStorage> PayingStorage() const override;
