@@ -75,8 +75,10 @@ void UIBaseQuarterContractsWindow::ShowCards(const std::vector<UIContractPanelIt
     m_ContractPanel->Init(cards, storage, showPlayerResources);
     // Paging measures the strip once, so the cards must be in their places by then.
     m_ContractPanel->GetComponentInChildren<CellGrid>()->Reposition();
+    // Measured once: it walks every widget of the strip.
+    const bool scrolls = m_DraggablePanel && m_DraggablePanel->ShouldMoveHorizontally();
     for (const Ref<UIBaseButton>& button : {m_ScrollLeftButton, m_ScrollRightButton})
-        ShowPart(button, m_DraggablePanel && m_DraggablePanel->ShouldMoveHorizontally());
+        ShowPart(button, scrolls);
 }
 
 void UIBaseQuarterContractsWindow::ScrollToPage(int page)
