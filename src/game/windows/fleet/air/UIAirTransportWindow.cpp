@@ -116,8 +116,11 @@ void UIAirTransportWindow::Refresh()
     RebuildCards();
     const int slots = TransportManager::Instance()->ExploitController().GetSlotsCount(TransportType::Air);
     ShowText(m_AirTransportAmountLabel, Format("{0} / {1}", AirFleet::CountWorkingContracts(), slots));
+    // Choosing the contract's airship puts it on the cards; when the choice stays as it was, that is done here.
+    m_AirshipApplied = false;
     m_EngineSelectionWidget->SetContractItem(m_ContractItem);
-    ApplyAirship();
+    if (!m_AirshipApplied)
+        ApplyAirship();
 }
 
 std::vector<Ref<AirContract>> UIAirTransportWindow::FindContracts() const
@@ -157,6 +160,7 @@ void UIAirTransportWindow::RebuildCards()
 
 void UIAirTransportWindow::ApplyAirship()
 {
+    m_AirshipApplied = true;
     for (const Ref<UIAirContractPanelItem>& card : m_ContractPanels)
         if (card->GetContract()->State() == ContractState::Idle)
         {

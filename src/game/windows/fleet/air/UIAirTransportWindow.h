@@ -59,4 +59,6 @@ private:
     const ContractItem* m_ContractItem = nullptr;
     std::vector<Ref<UIAirContractPanelItem>> m_ContractPanels;
     bool m_PendingRefreshFlag = false;
+    /// Whether the airship chosen was put on the cards since they were last built.
+    bool m_AirshipApplied = false;
 };
