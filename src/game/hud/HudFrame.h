@@ -9,16 +9,17 @@
 class Camera;
 class SceneObject;
 
-/// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
-/// drew last. The story row of the
-/// quest column counts even before it has slid in, since it comes a little after the map appears.
-/// The list of running contracts fades away while it lies over a sign that the view cannot bring out from under it, and
-/// counts all the same where the view or a sign can keep clear of it; only what is drawn counts `AsDrawn`.
+/// How the list of running contracts counts among the HUD's pieces. It fades away while it lies over a sign that the
+/// view cannot bring out from under it, and `Counts` all the same, so that the view and the signs keep clear of it;
+/// `AsDrawn` it counts only while it is drawn.
 enum class FadedList
 {
     Counts,
     AsDrawn
 };
+/// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
+/// drew last. The story row of the quest column counts even before it has slid in, since it comes a little after the
+/// map appears.
 [[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
 /// The same, looked up once a frame for all who ask in it.
 [[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
