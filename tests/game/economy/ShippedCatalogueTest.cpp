@@ -541,9 +541,13 @@ TEST_F(ShippedCatalogue, EveryCityIsRunByAnAdministrationThatReachesAllItsLevels
         const int cityLevels = ChainLength(hall);
         EXPECT_EQ(CountOf(city.m_reputationLevels), cityLevels);
         for (int level = 0; level < CountOf(city.m_reputationLevels); ++level)
+        {
             EXPECT_GT(city.m_reputationLevels[level].m_reputation,
                       level == 0 ? 0 : city.m_reputationLevels[level - 1].m_reputation)
                 << "level " << level;
+            // The reputation window shows this number beside the bar; the town hall counts its city level from 1.
+            EXPECT_EQ(city.m_reputationLevels[level].m_level, level + 1) << "level " << level;
+        }
         for (const QuarterProfile& quarter : screen.m_Quarters)
         {
             const auto& item = Item<QuarterItem>(quarter.m_QuarterItemId);
