@@ -163,7 +163,7 @@ void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, bool mini
     glBindSampler(unit, m_Samplers[repeat][minified && texture]);
     if (!texture)
         return glBindTexture(GL_TEXTURE_2D, m_White);
-    GlTexture& copy = GlTexture::Bind(*texture, m_Context);
+    GlTexture& copy = GlTexture::Bind(*texture, m_Context, minified);
     if (minified)
         copy.EnsureMipmaps();
 }

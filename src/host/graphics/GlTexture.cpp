@@ -74,37 +74,23 @@ struct GlPicture final : DevicePicture
     std::vector<std::vector<Color32>> smaller;
 };
 
-GlTexture::GlTexture(Texture& texture, const ContextToken& context)
+GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minified)
     : m_Context(context), m_Size(texture.Width(), texture.Height()),
       m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
 {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
-        if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
-        {
-            Store(*picture);
-            return;
-        }
+    if (!texture.IsRenderTarget())
+    {
+        Create(texture, minified);
+        return;
+    }
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
     if (texture.Levels() > 1)
         glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, m_Size.x, m_Size.y);
-    else if (!texture.Coverage().empty())
-    {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        UploadCoverage(texture, 0, texture.Height());
-        return;
-    }
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (!texture.IsRenderTarget())
-    {
-        Upload(texture.ReadPixels(), 0, texture.Height());
-        return;
-    }
     if (!static_cast<const RenderTexture&>(texture).StartsCleared())
         return;
     glDisable(GL_SCISSOR_TEST);
@@ -114,6 +100,27 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context)
         glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(level));
         glClear(GL_COLOR_BUFFER_BIT);
     }
+}
+
+void GlTexture::Create(Texture& texture, bool minified)
+{
+    if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
+        if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
+            return Store(*picture);
+    if (!texture.Coverage().empty())
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        return UploadCoverage(texture, 0, texture.Height());
+    }
+    Image pixels = texture.ReadPixels();
+    // Made here, GL's smaller copies would take new storage of all the levels beside the picture's, and the first
+    // would wait for GL to build its program for them.
+    if (minified)
+        return Store(static_cast<const GlPicture&>(*Prepare(std::move(pixels))));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Upload(pixels, 0, texture.Height());
 }
 
 std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
@@ -156,7 +163,7 @@ GlTexture::~GlTexture()
     glDeleteTextures(1, &m_Name);
 }
 
-GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
+GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool minified)
 {
     Texture::DeviceState& state = texture.OnDevice();
     auto* copy = static_cast<GlTexture*>(state.copy.get());
@@ -169,7 +176,7 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context)
             copy->UploadCoverage(texture, state.firstStaleRow, state.endStaleRow);
     }
     else
-        state.copy.reset(copy = new GlTexture(texture, context));
+        state.copy.reset(copy = new GlTexture(texture, context, minified));
     state.firstStaleRow = state.endStaleRow = 0;
     return *copy;
 }

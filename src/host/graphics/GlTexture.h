@@ -18,17 +18,18 @@ public:
     /// Lives as long as the GL context; a texture that outlives it has nothing left to free.
     using ContextToken = std::shared_ptr<void>;
 
-    GlTexture(Texture& texture, const ContextToken& context);
+    /// One that is drawn small from the start has its smaller copies made on the CPU with it.
+    GlTexture(Texture& texture, const ContextToken& context, bool minified);
     ~GlTexture() override;
 
     /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
     /// prepared ahead has its copy made without a pause for either.
     [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(Image image);
-    /// The texture's copy, brought up to date and bound to the active unit.
-    static GlTexture& Bind(Texture& texture, const ContextToken& context);
+    /// The texture's copy, brought up to date and bound to the active unit; `minified` when it is drawn small.
+    static GlTexture& Bind(Texture& texture, const ContextToken& context, bool minified = false);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
-    /// A texture that keeps its own levels has them already.
+    /// A texture that keeps its own levels, or was drawn small from the start, has them already.
     void EnsureMipmaps();
     /// Directs drawing and reading to this texture.
     void BindAsTarget();
@@ -41,6 +42,9 @@ public:
 
 private:
     void Store(const GlPicture& picture);
+    /// The picture of a texture that is not drawn into: decoded before any storage is taken for it, so that the two
+    /// are not held at once longer than the upload.
+    void Create(Texture& texture, bool minified);
     void Upload(const Image& image, int firstRow, int endRow);
     void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <cstring>
 #include <memory>
@@ -33,11 +34,29 @@ std::string Encode(const Image& image, Save save)
     return bytes;
 }
 
+/// Straight into the picture: through SDL, a large page would be held a third time while it is decoded.
+Image DecodedWebp(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    if (!WebPGetInfo(data, bytes.size(), &width, &height))
+        return {};
+    Image image(width, height);
+    if (!WebPDecodeRGBAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.Row(0)),
+                            sizeof(Color32) * image.Width() * image.Height(),
+                            static_cast<int>(sizeof(Color32)) * image.Width()))
+        return {};
+    return image;
+}
+
 Image Decoded(std::string_view bytes)
 {
     // SDL_image knows many more formats, which a download must not reach.
     if (!ImageSize::OfFile(bytes))
         return {};
+    if (bytes.starts_with("RIFF"))
+        return DecodedWebp(bytes);
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

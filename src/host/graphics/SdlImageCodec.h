@@ -4,7 +4,7 @@
 
 #include <thread>
 
-/// PNG, JPEG and WebP through SDL_image. It needs no window. Pictures may be decoded on any thread.
+/// PNG and JPEG through SDL_image, WebP through libwebp. It needs no window. Pictures may be decoded on any thread.
 class SdlImageCodec final : public ImageCodec
 {
 public:

@@ -8,7 +8,7 @@
 
 using TextureTest = EngineTest;
 
-TEST_F(TextureTest, ReadsEveryKindOfWebpHeader)
+TEST_F(TextureTest, ReadsEveryKindOfWebpHeaderAndDecodesItOrReportsItDamaged)
 {
     // Red, 5 x 3: without loss, with loss, and with loss and alpha.
     for (const char* file :
@@ -17,10 +17,19 @@ TEST_F(TextureTest, ReadsEveryKindOfWebpHeader)
           "UklGRmAAAABXRUJQVlA4WAoAAAAQAAAABAAAAgAAQUxQSAoAAAABB9C/iAhERP8DVlA4IDAAAADQAQCdASoFAAMAAgA0"
           "JaACdLoB+AADsAD+8MQL/yC5YXXI1/8gP+QH/ID/+PIAAAA="})
     {
-        const Ptr<Texture> texture = Texture::FromFile(Base64::Decode(file));
+        const std::string bytes = Base64::Decode(file);
+        const Ptr<Texture> texture = Texture::FromFile(bytes);
         ASSERT_TRUE(texture) << file;
         EXPECT_EQ(texture->Size(), Vec2(5, 3));
-        EXPECT_GT(texture->ReadPixels().Row(2)[4].r, 240);
+        const Image pixels = texture->ReadPixels();
+        EXPECT_GT(pixels.Row(2)[4].r, 240);
+        EXPECT_LT(pixels.Row(2)[4].g, 15);
+
+        // The header whole, the picture cut short.
+        const Ptr<Texture> cut = Texture::FromFile(bytes.substr(0, bytes.size() - 6));
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->ReadPixels().At(4, 2).a, 0) << file;
+        ExpectError("is damaged");
     }
 }
 
