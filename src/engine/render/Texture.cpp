@@ -59,6 +59,29 @@ void ForgetUndrawn()
     });
 }
 
+/// A picture decoded ahead although the device has it already, as when a tile shown whole is loaded again to be
+/// halved (`Texture::HalfSize`), is let go of after this many frames if nothing took it.
+constexpr int kUntakenFramesKept = 30;
+
+struct Untaken
+{
+    Ref<Texture> texture;
+    int frames = 0;
+};
+
+std::vector<Untaken>& DecodedUntaken()
+{
+    return Static<std::vector<Untaken>>();
+}
+
+void ForgetUntaken()
+{
+    std::erase_if(DecodedUntaken(), [](Untaken& entry) {
+        return !entry.texture || !entry.texture->DecodingAhead() ||
+               (++entry.frames > kUntakenFramesKept && entry.texture->ForgetDecodedAhead());
+    });
+}
+
 /// Pictures are prepared one at a time, so that pages that come near the view together do not all hold their decoded
 /// pixels at once.
 std::counting_semaphore<1>& PreparingTurn()
@@ -80,6 +103,7 @@ REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, ForgetUndrawn);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, ForgetUntaken);
 
 Texture::Texture(Image pixels)
 {
@@ -163,10 +187,23 @@ std::function<Image()> Texture::Decoder()
 
 void Texture::DecodeAhead()
 {
-    if (m_Ahead.valid() || m_Preparation || m_OnDevice.copy || m_PageSlot)
+    if (m_Ahead.valid() || m_Preparation)
         return;
-    if (std::function<Image()> decode = Decoder())
-        m_Ahead = std::async(std::launch::async, std::move(decode));
+    std::function<Image()> decode = Decoder();
+    if (!decode)
+        return;
+    m_Ahead = std::async(std::launch::async, std::move(decode));
+    // The device needs it no more, but a copy of another size may.
+    if (m_OnDevice.copy || m_PageSlot)
+        DecodedUntaken().push_back({Ref<Texture>(this)});
+}
+
+bool Texture::ForgetDecodedAhead()
+{
+    if (!m_Ahead.valid() || m_Ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    m_Ahead = {};
+    return true;
 }
 
 void Texture::PrepareAhead()
@@ -251,6 +288,7 @@ Ptr<Texture> Texture::HalfSize()
         });
     half->m_Halves = true;
     half->SetName(Name());
+    half->DecodeAhead();
     return half;
 }
 

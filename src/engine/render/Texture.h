@@ -71,11 +71,17 @@ public:
     [[nodiscard]] virtual Image ReadPixels();
     void SetRereader(Rereader read) override { m_Reread = std::move(read); }
     /// A texture of half this one's size, rounded down, read from the same file: for a picture that is drawn below
-    /// half its size for a while. It takes over a decode that this one has begun. None for a texture without a file.
+    /// half its size for a while. It takes over a decode that this one has begun, or begins its own on another thread.
+    /// None for a texture without a file.
     [[nodiscard]] Ptr<Texture> HalfSize();
-    /// Starts decoding the file on another thread, for the next `ReadPixels` to take, as for a picture that will soon
-    /// be drawn. Does nothing for a texture that has no file or has begun already.
+    /// Starts decoding the file on another thread, for the next `ReadPixels` or `HalfSize` to take, as for a picture
+    /// that will soon be drawn. Does nothing for a texture that has no file or has begun already. What the device has
+    /// already is let go of again after a while if neither takes it.
     void DecodeAhead();
+    /// Whether a decode ahead waits to be taken.
+    [[nodiscard]] bool DecodingAhead() const { return m_Ahead.valid(); }
+    /// Lets go of a decode ahead, once it is done. Returns whether it did.
+    bool ForgetDecodedAhead();
     /// As `DecodeAhead`, and has the device turn the picture into its own form there too, its smaller copies
     /// included, for a texture that is drawn alone rather than from a shared page. It does nothing while the frames
     /// reach no device, and only decodes ahead for a device that takes pictures as they are.

@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 #include "base/Random.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
@@ -378,6 +379,42 @@ TEST_F(RenderingTest, APicturePreparedForNothingIsLetGoOfAndDecodedWhenDrawn)
     const auto unseen = Texture::FromFile(Image(8, 8, kBlue).EncodePng());
     unseen->PrepareAhead();
     EXPECT_FALSE(unseen->Prepared());
+}
+
+TEST_F(RenderingTest, APictureOnItsPageLoadedAgainIsDecodedAheadForItsHalfOrLetGoOf)
+{
+    Image stripes(16, 16, kRed);
+    for (int x = 0; x < 16; x += 2)
+        stripes.Paste(x, 0, Image(1, 16, kBlue));
+    const std::string file = stripes.EncodePng();
+    const Ptr<AssetBundle> bundle = AssetBundle::Open(Archive::FromFiles({{"tile.png", file}}));
+    const Ptr<Texture> whole = bundle->LoadAsset("tile.png").As<Texture>();
+    whole->SetSharesPage(true, 1);
+    const Ptr<Material> material = Make<Material>(Shader::Opaque, whole);
+    AddQuad(kAll, material);
+    EXPECT_THAT(Pixel(1, 50), Looks(kBlue));
+
+    // Shown already, it is decoded again for a copy of half its size, which then takes no decoding of its own.
+    whole->DecodeAhead();
+    EXPECT_TRUE(whole->DecodingAhead());
+    const Ptr<Texture> half = whole->HalfSize();
+    EXPECT_FALSE(whole->DecodingAhead());
+    EXPECT_TRUE(half->DecodingAhead());
+    half->SetSharesPage(true, 1);
+    material->SetMainTexture(half);
+    EXPECT_THAT(Pixel(50, 50), Looks(Color32(128, 0, 128, 255)));
+    EXPECT_FALSE(half->DecodingAhead());
+
+    // Not taken, the decode goes after a while.
+    half->DecodeAhead();
+    Frames(25);
+    EXPECT_TRUE(half->DecodingAhead());
+    for (int frame = 0; frame < 1000 && half->DecodingAhead(); ++frame)
+    {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(half->DecodingAhead());
 }
 
 TEST_F(RenderingTest, ARendererHearsWhenItComesNearWhatTheCameraCouldShow)
