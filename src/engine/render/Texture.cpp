@@ -60,8 +60,9 @@ void ForgetUndrawn()
 }
 
 /// A picture decoded ahead although the device has it already, as when a tile shown whole is loaded again to be
-/// halved (`Texture::HalfSize`), is let go of after this many frames if nothing took it.
-constexpr int kUntakenFramesKept = 30;
+/// halved (`Texture::HalfSize`), is let go of after this many frames if nothing took it: a load in the background
+/// hands its picture over two frames after it began, and one shown whole after all needs the decode no more.
+constexpr int kUntakenFramesKept = 5;
 
 struct Untaken
 {

@@ -407,7 +407,7 @@ TEST_F(RenderingTest, APictureOnItsPageLoadedAgainIsDecodedAheadForItsHalfOrLetG
 
     // Not taken, the decode goes after a while.
     half->DecodeAhead();
-    Frames(25);
+    Frames(4);
     EXPECT_TRUE(half->DecodingAhead());
     for (int frame = 0; frame < 1000 && half->DecodingAhead(); ++frame)
     {
