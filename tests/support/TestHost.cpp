@@ -26,6 +26,7 @@ public:
     void Draw(const DrawList& list) override { Real().Draw(list); }
     Image ReadPixels(Texture& target) override { return Real().ReadPixels(target); }
     [[nodiscard]] Preparer PictureForm() const override { return Real().PictureForm(); }
+    [[nodiscard]] SlotPreparer SlotForm() const override { return Real().SlotForm(); }
 
 private:
     static GraphicsDevice& Real()

@@ -23,6 +23,10 @@ public:
     using Preparer = std::unique_ptr<DevicePicture> (*)(Image picture);
     /// None for a device that takes pictures as they are.
     [[nodiscard]] virtual Preparer PictureForm() const { return nullptr; }
+    /// The same for a picture bound for a slot of a shared page: framed by `frame` copies of its edge pixels, with
+    /// `levels` sizes in all, its own and each half the last (TexturePages.h).
+    using SlotPreparer = std::unique_ptr<DevicePicture> (*)(Image picture, int frame, int levels);
+    [[nodiscard]] virtual SlotPreparer SlotForm() const { return nullptr; }
 };
 
 namespace Graphics

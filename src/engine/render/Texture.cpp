@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/TexturePages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -188,7 +189,7 @@ std::function<Image()> Texture::Decoder()
 
 void Texture::DecodeAhead()
 {
-    if (m_Ahead.valid() || m_Preparation)
+    if (m_Ahead.valid() || m_AheadForSlot.valid() || m_Preparation)
         return;
     std::function<Image()> decode = Decoder();
     if (!decode)
@@ -275,6 +276,31 @@ std::string Texture::TakeFile()
     return bytes;
 }
 
+void Texture::SetSharesPage(bool shares, int smallerCopies)
+{
+    m_SharesPage = shares;
+    m_PageSmallerCopies = smallerCopies;
+    if (!shares || m_PageSlot || !m_Ahead.valid() || Graphics::FrameOutput() != Graphics::Output::Device)
+        return;
+    const GraphicsDevice::SlotPreparer prepare = Graphics::Device().SlotForm();
+    const std::optional<TexturePages::Layout> layout = TexturePages::LayoutOf(*this);
+    if (!prepare || !layout)
+        return;
+    auto work = [ahead = std::move(m_Ahead), prepare, layout = *layout, size = m_Size]() mutable {
+        Image image = ahead.get();
+        // A damaged one is left to the device, which decodes it again and says so.
+        return image.Width() == size.width && image.Height() == size.height
+                   ? prepare(std::move(image), layout.frame, layout.levels)
+                   : nullptr;
+    };
+    m_AheadForSlot = std::async(std::launch::async, std::move(work));
+}
+
+std::unique_ptr<DevicePicture> Texture::TakePreparedForSlot()
+{
+    return m_AheadForSlot.valid() ? m_AheadForSlot.get() : nullptr;
+}
+
 Ptr<Texture> Texture::HalfSize()
 {
     if (m_File.empty() && !m_Reread)
@@ -342,6 +368,7 @@ void Texture::Replace(Image pixels)
     m_File.clear();
     m_Reread = nullptr;
     m_Ahead = {};
+    m_AheadForSlot = {};
     if (m_Preparation)
         m_Preparation->claimed = true;
     m_Preparation.reset();

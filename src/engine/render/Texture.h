@@ -55,14 +55,12 @@ public:
     void SetRepeats(bool repeats) { m_Repeats = repeats; }
     /// Whether the texture may be drawn from a larger one that it shares with others of its size, and with them its
     /// draw calls (see TexturePages.h). `smallerCopies` is how many sizes below its own, each half the last, the page
-    /// keeps for it, up to three: a picture never drawn below half its size needs one.
+    /// keeps for it, up to three: a picture never drawn below half its size needs one. One that is being decoded ahead
+    /// and has no place yet is made ready for its slot on that thread too, framed and with its smaller copies, so that
+    /// the device only has to store it.
     [[nodiscard]] bool SharesPage() const { return m_SharesPage; }
     [[nodiscard]] int PageSmallerCopies() const { return m_PageSmallerCopies; }
-    void SetSharesPage(bool shares, int smallerCopies = 3)
-    {
-        m_SharesPage = shares;
-        m_PageSmallerCopies = smallerCopies;
-    }
+    void SetSharesPage(bool shares, int smallerCopies = 3);
     /// Its place on a shared page, while it has one.
     [[nodiscard]] std::shared_ptr<TexturePageSlot>& PageSlot() { return m_PageSlot; }
 
@@ -88,6 +86,9 @@ public:
     void PrepareAhead();
     /// For the device: what `PrepareAhead` made, waiting for it if need be; none if it made nothing. Taken once.
     [[nodiscard]] std::unique_ptr<DevicePicture> TakePrepared();
+    /// For the device: the picture made ready for its slot on a shared page (`SetSharesPage`), waiting for it if need
+    /// be; none if nothing was, or the file was damaged. Taken once.
+    [[nodiscard]] std::unique_ptr<DevicePicture> TakePreparedForSlot();
     /// Whether something prepared, or being prepared, waits for the device.
     [[nodiscard]] bool Prepared() const { return m_Preparation != nullptr; }
     /// Whether it is done, so that taking it would not wait.
@@ -130,6 +131,7 @@ private:
     std::string m_File;
     Rereader m_Reread;
     std::future<Image> m_Ahead;
+    std::future<std::unique_ptr<DevicePicture>> m_AheadForSlot;
     /// Shared with the thread that may do it.
     struct Preparation;
     std::shared_ptr<Preparation> m_Preparation;

@@ -122,6 +122,14 @@ TexturePages::Source TexturePages::Find(Texture& texture, DrawListBuilder& build
     return {slot->page->texture.Get(), slot->uv};
 }
 
+std::optional<TexturePages::Layout> TexturePages::LayoutOf(const Texture& picture)
+{
+    const glm::ivec2 slot = glm::ivec2(picture.Width(), picture.Height()) + 2 * kFrame;
+    if (SlotsPerSide(slot.x) == 0 || SlotsPerSide(slot.y) == 0)
+        return std::nullopt;
+    return Layout{kFrame, LevelsOf(slot, picture)};
+}
+
 int TexturePages::PageCount()
 {
     auto& all = Static<Pages>().all;

@@ -3,6 +3,7 @@
 #include "base/Vectors.h"
 
 #include <memory>
+#include <optional>
 
 class DrawListBuilder;
 class RenderTexture;
@@ -42,6 +43,15 @@ struct Source
 /// The texture's page, copied there by a pass of `builder` if it is new to it; the texture itself when it shares
 /// none or is too large to.
 [[nodiscard]] Source Find(Texture& texture, DrawListBuilder& builder);
+
+/// How a picture lies in its slot: framed by this many copies of its edge pixels, with this many sizes of it.
+struct Layout
+{
+    int frame = 0;
+    int levels = 1;
+};
+/// None when the picture is too large to share a page.
+[[nodiscard]] std::optional<Layout> LayoutOf(const Texture& picture);
 /// How many pages there are, for tests.
 [[nodiscard]] int PageCount();
 } // namespace TexturePages

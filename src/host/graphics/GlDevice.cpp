@@ -104,7 +104,7 @@ void GlDevice::Draw(const DrawList& list)
     for (const DrawPass& pass : list.passes)
     {
         if (pass.picture)
-            GlTexture::Bind(*pass.target, m_Context).CopyFramed(pass.picture->ReadPixels(), pass.viewport);
+            Copy(*pass.picture, *pass.target, pass.viewport);
         else
             BeginPass(pass);
         for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
@@ -120,6 +120,15 @@ void GlDevice::Draw(const DrawList& list)
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, m_White);
     }
+}
+
+void GlDevice::Copy(Texture& picture, Texture& page, const IntRect& area)
+{
+    // Made ready on another thread, the picture only has to be stored.
+    const std::unique_ptr<DevicePicture> prepared = picture.TakePreparedForSlot();
+    GlTexture& copy = GlTexture::Bind(page, m_Context);
+    if (!prepared || !copy.CopyPrepared(*prepared, area))
+        copy.CopyFramed(picture.ReadPixels(), area);
 }
 
 void GlDevice::BeginPass(const DrawPass& pass)

@@ -20,10 +20,12 @@ public:
     void Draw(const DrawList& list) override;
     Image ReadPixels(Texture& target) override;
     [[nodiscard]] Preparer PictureForm() const override { return &GlTexture::Prepare; }
+    [[nodiscard]] SlotPreparer SlotForm() const override { return &GlTexture::PrepareForSlot; }
 
 private:
     void CreateSamplers();
     void BeginPass(const DrawPass& pass);
+    void Copy(Texture& picture, Texture& page, const IntRect& area);
     void DrawOne(const DrawPass& pass, const DrawCall& call);
     void BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified);
     [[nodiscard]] IntRect OnTarget(const DrawPass& pass, const IntRect& area) const;

@@ -74,6 +74,14 @@ struct GlPicture final : DevicePicture
     std::vector<std::vector<Color32>> smaller;
 };
 
+/// A picture ready for a slot of a render texture: framed, premultiplied, bottom row first, and its levels from its
+/// own size down.
+struct GlSlotPicture final : DevicePicture
+{
+    glm::ivec2 size;
+    std::vector<std::vector<Color32>> levels;
+};
+
 GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minified)
     : m_Context(context), m_Size(texture.Width(), texture.Height()),
       m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
@@ -204,33 +212,51 @@ void GlTexture::BindAsTarget()
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(0));
 }
 
-void GlTexture::CopyFramed(const Image& image, const IntRect& area)
+std::unique_ptr<DevicePicture> GlTexture::PrepareForSlot(Image image, int frame, int levels)
 {
-    const glm::ivec2 frame = (glm::ivec2(area.width, area.height) - glm::ivec2(image.Width(), image.Height())) / 2;
-    std::vector<Color32> framed(static_cast<std::size_t>(area.width) * area.height);
-    for (int row = 0; row < area.height; ++row)
+    const glm::ivec2 size = glm::ivec2(image.Width(), image.Height()) + 2 * frame;
+    std::vector<Color32> framed(static_cast<std::size_t>(size.x) * size.y);
+    for (int row = 0; row < size.y; ++row)
     {
         // The texture's rows count from the bottom, the picture's from the top.
-        const int from = std::clamp(image.Height() - 1 - (row - frame.y), 0, image.Height() - 1);
+        const int from = std::clamp(image.Height() - 1 - (row - frame), 0, image.Height() - 1);
         const std::span<const Color32> source(image.Row(from), image.Width());
-        const auto to = framed.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
-        std::fill_n(to, frame.x, Premultiplied(source.front()));
-        std::transform(source.begin(), source.end(), to + frame.x, Premultiplied);
-        std::fill(to + frame.x + image.Width(), to + area.width, Premultiplied(source.back()));
+        const auto to = framed.begin() + static_cast<std::ptrdiff_t>(row) * size.x;
+        std::fill_n(to, frame, Premultiplied(source.front()));
+        std::transform(source.begin(), source.end(), to + frame, Premultiplied);
+        std::fill(to + frame + image.Width(), to + size.x, Premultiplied(source.back()));
     }
+    auto picture = std::make_unique<GlSlotPicture>();
+    picture->size = size;
+    picture->levels.push_back(std::move(framed));
     // The smaller copies are made here too, each from the last: asking GL for them would draw into the texture, and
     // the next picture copied there would wait until that drawing was done.
+    for (glm::ivec2 larger = size; static_cast<int>(picture->levels.size()) < levels; larger /= 2)
+        picture->levels.push_back(Halved(picture->levels.back().data(), larger));
+    return picture;
+}
+
+void GlTexture::CopyFramed(const Image& image, const IntRect& area)
+{
+    const int frame = (area.width - image.Width()) / 2;
+    CopyPrepared(*PrepareForSlot(image, frame, static_cast<int>(m_Framebuffers.size())), area);
+}
+
+bool GlTexture::CopyPrepared(const DevicePicture& prepared, const IntRect& area)
+{
+    const auto* picture = dynamic_cast<const GlSlotPicture*>(&prepared);
+    if (!picture || picture->size != glm::ivec2(area.width, area.height) ||
+        picture->levels.size() != m_Framebuffers.size())
+        return false;
     glm::ivec2 at(area.x, area.y);
-    glm::ivec2 size(area.width, area.height);
-    for (int level = 0;; ++level)
+    glm::ivec2 size = picture->size;
+    for (int level = 0; const std::vector<Color32>& pixels : picture->levels)
     {
-        glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
-        if (level + 1 >= static_cast<int>(m_Framebuffers.size()))
-            break;
-        framed = Halved(framed.data(), size);
+        glTexSubImage2D(GL_TEXTURE_2D, level++, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         at /= 2;
         size /= 2;
     }
+    return true;
 }
 
 void GlTexture::UpdateLevels(IntRect area)

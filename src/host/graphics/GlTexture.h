@@ -25,6 +25,8 @@ public:
     /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
     /// prepared ahead has its copy made without a pause for either.
     [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(Image image);
+    /// The same for a slot of a render texture (`CopyFramed`): framed, and with `levels` sizes in all.
+    [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareForSlot(Image image, int frame, int levels);
     /// The texture's copy, brought up to date and bound to the active unit; `minified` when it is drawn small.
     static GlTexture& Bind(Texture& texture, const ContextToken& context, bool minified = false);
 
@@ -36,6 +38,9 @@ public:
     /// Writes a picture into an area of a render texture: in the middle, with its edge pixels repeated out to the
     /// area's edges; and into the area's part of each smaller copy, which must halve it evenly. Must be bound.
     void CopyFramed(const Image& image, const IntRect& area);
+    /// The same for a picture that `PrepareForSlot` made. Returns false, and writes nothing, when it was made for an
+    /// area of another size or for another number of levels.
+    bool CopyPrepared(const DevicePicture& prepared, const IntRect& area);
     /// For a texture that keeps its own levels: makes each smaller copy of an area, in pixels of the full size, from
     /// the next larger one, as the device would for the whole texture.
     void UpdateLevels(IntRect area);

@@ -417,6 +417,54 @@ TEST_F(RenderingTest, APictureOnItsPageLoadedAgainIsDecodedAheadForItsHalfOrLetG
     EXPECT_FALSE(half->DecodingAhead());
 }
 
+TEST_F(RenderingTest, APictureMadeReadyForItsSlotAheadLooksAsOneFramedByTheDevice)
+{
+    const auto any = [] { return static_cast<std::uint8_t>(Random::Range(0, 255)); };
+    Image noise(64, 48);
+    for (int y = 0; y < noise.Height(); ++y)
+        for (int x = 0; x < noise.Width(); ++x)
+            noise.At(x, y) = Color32(any(), any(), any(), any());
+    const std::string file = noise.EncodePng();
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    AddQuad({10, 10, 80, 60}, material);
+    const auto shared = [](Ptr<Texture> texture) {
+        texture->SetSharesPage(true, 1);
+        return texture;
+    };
+    // Magnified, and shrunk to about a third, from its smaller copy.
+    for (const float zoom : {1.0f, 2.6f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        material->SetMainTexture(shared(Texture::FromFile(file)));
+        const Image framedByTheDevice = Capture();
+
+        const Ptr<Texture> ahead = Texture::FromFile(file);
+        ahead->DecodeAhead();
+        {
+            const FramesOut drawn(Graphics::Output::Device);
+            material->SetMainTexture(shared(ahead));
+        }
+        // The decode went on into the slot's form.
+        EXPECT_FALSE(ahead->DecodingAhead());
+        const Image shown = Capture();
+        EXPECT_FALSE(ahead->TakePreparedForSlot());
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                ASSERT_EQ(shown.At(x, y), framedByTheDevice.At(x, y)) << x << ", " << y << " at " << zoom;
+    }
+
+    // A damaged file is left to the device, which decodes it again and says so.
+    const Ptr<Texture> damaged = Texture::FromFile(file.substr(0, file.size() / 2));
+    damaged->DecodeAhead();
+    {
+        const FramesOut drawn(Graphics::Output::Device);
+        material->SetMainTexture(shared(damaged));
+    }
+    m_Camera->SetOrthographicSize(50);
+    EXPECT_THAT(Pixel(50, 40), Looks(kBlack));
+    ExpectError("is damaged");
+}
+
 TEST_F(RenderingTest, ARendererHearsWhenItComesNearWhatTheCameraCouldShow)
 {
     const Ref<NearingQuad> quad = AddQuad<NearingQuad>({200, 0, 10, 10}, Paint(kRed));
