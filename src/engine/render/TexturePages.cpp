@@ -1,6 +1,7 @@
 #include "engine/render/TexturePages.h"
 
 #include "base/Statics.h"
+#include "engine/Frame.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Texture.h"
 
@@ -14,10 +15,48 @@ struct TexturePage
     glm::ivec2 pictureSize;
     int columns = 0;
     std::vector<bool> taken;
+
+    ~TexturePage();
 };
 
 namespace
 {
+/// A page whose last picture went is kept this many frames for the next page of its size: as the view moves on,
+/// the tiles behind it leave their pages, and those ahead soon want a new one.
+constexpr int kSpareFrames = 60;
+
+struct Spare
+{
+    Ptr<RenderTexture> texture;
+    int frames = 0;
+};
+
+std::vector<Spare>& Spares()
+{
+    return Static<std::vector<Spare>>();
+}
+
+void AgeSpares()
+{
+    std::erase_if(Spares(), [](Spare& spare) { return ++spare.frames > kSpareFrames; });
+}
+
+/// A spare of that size and those levels, or a new one. Nothing is drawn from a slot before it is written, so
+/// neither is cleared.
+Ptr<RenderTexture> PageTexture(glm::ivec2 pixels, int levels)
+{
+    auto& spares = Spares();
+    const auto spare = std::ranges::find_if(spares, [&](const Spare& each) {
+        return each.texture->Width() == pixels.x && each.texture->Height() == pixels.y &&
+               each.texture->Levels() == levels;
+    });
+    if (spare == spares.end())
+        return Make<RenderTexture>(pixels.x, pixels.y, levels, RenderTexture::Start::Uncleared);
+    Ptr<RenderTexture> texture = std::move(spare->texture);
+    spares.erase(spare);
+    return texture;
+}
+
 /// Enough for a page's smaller copies to keep each picture's edge as its own.
 constexpr int kFrame = 4;
 /// A page's own size and its smaller copies down to an eighth, for pictures that ask for them all. Each copy of a
@@ -84,9 +123,8 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     {
         const glm::ivec2 slot = size + 2 * kFrame;
         const glm::ivec2 pixels = perSide * slot;
-        page = std::make_shared<TexturePage>(
-            TexturePage{Make<RenderTexture>(pixels.x, pixels.y, levels, RenderTexture::Start::Uncleared), size,
-                        perSide.x, std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y)});
+        page = std::make_shared<TexturePage>(PageTexture(pixels, levels), size, perSide.x,
+                                             std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y));
         all.push_back(page);
         index = 0;
     }
@@ -100,6 +138,13 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     return std::make_shared<TexturePageSlot>(std::move(page), index, Rect{low.x, low.y, extent.x, extent.y});
 }
 } // namespace
+
+REGISTER_FRAME_STEP(FramePhase::Cleanup, AgeSpares);
+
+TexturePage::~TexturePage()
+{
+    Spares().push_back({std::move(texture)});
+}
 
 TexturePageSlot::TexturePageSlot(std::shared_ptr<TexturePage> page, int index, Rect uv)
     : page(std::move(page)), index(index), uv(uv)

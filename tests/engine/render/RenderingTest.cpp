@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -509,6 +510,29 @@ TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)
     picture = nullptr;
     Frames(1);
     EXPECT_EQ(TexturePages::PageCount(), 0);
+}
+
+TEST_F(RenderingTest, APageLeftEmptyServesTheNextPageOfItsSizeForASecond)
+{
+    const auto pageOf = [](const Ptr<Texture>& picture) {
+        DrawListBuilder builder;
+        picture->SetSharesPage(true);
+        return Ref<Texture>(TexturePages::Find(*picture, builder).texture);
+    };
+    const Ptr<Texture> first = Make<Texture>(Image(8, 8, kRed));
+    const Ref<Texture> page = pageOf(first);
+    ASSERT_TRUE(page);
+    first->PageSlot().reset();
+    EXPECT_EQ(TexturePages::PageCount(), 0);
+    const Ptr<Texture> next = Make<Texture>(Image(8, 8, kGreen));
+    EXPECT_EQ(pageOf(next), page);
+    // Another size takes a page of its own; one left empty longer is let go of.
+    EXPECT_NE(pageOf(Make<Texture>(Image(16, 16, kGreen))), page);
+    next->PageSlot().reset();
+    Frames(60);
+    EXPECT_TRUE(page);
+    Frames(1);
+    EXPECT_FALSE(page);
 }
 
 TEST_F(RenderingTest, PicturesLoadFromTheirHeadersAndSurviveDamage)
