@@ -13,8 +13,8 @@
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -24,11 +24,6 @@ namespace
 {
 // Groups of the starting zone: the colliery works, the quarry waits to be built.
 constexpr int kColliery = 5, kQuarry = 3;
-
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
 
 class DoubleTaps : public PlayTest
 {

@@ -19,8 +19,8 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 
 // The first cycle of play, all by taps on the shipped map: a haul from the lumber camp is started, runs, is finished
@@ -41,7 +41,7 @@ protected:
         SetMoney(1000, 500);
     }
 
-    MineLogic& Mine() const { return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, kLumberCamp); }
+    static MineLogic& Mine() { return MineOf(kLumberCamp); }
     Ref<Contract> Haul() const { return ContractManager::Instance()->GetContract(Mine().Routes().front()->Id()); }
     void TapTheMine()
     {

@@ -34,8 +34,8 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -75,11 +75,6 @@ std::string PhaseName()
 {
     const Ref<Tutorial> tutorial = Running();
     return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
-}
-
-const MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
 }
 
 /// Whether the object lies on another card of the carousel that holds the target: a glimpse of the next contract, on

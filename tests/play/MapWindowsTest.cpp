@@ -49,12 +49,12 @@
 #include "game/world/events/MapEvent.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 
 namespace
 {
@@ -90,11 +90,6 @@ RouteLogic& RouteOf(int id)
     return *RouteManager::Instance()->GetRoute(id);
 }
 
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
-
 GlobalMapZone& ZoneOf(int areaItemId)
 {
     return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
@@ -122,7 +117,7 @@ MapEvent& HeldUpTrain(PlayTest& game)
     // They happen from this level on.
     game.ReachLevel(5);
     PlayTest::Give(ResourceIds::kCoal, 20);
-    MineLogic& colliery = *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, 5);
+    MineLogic& colliery = MineOf(5);
     auto& window = game.OpenWindow<UIMineWindow>("UIMineWindow", &colliery);
     window.ContractContainer()->ActivePanel()->DefaultButton()->OnClick();
     game.Frames(2);

@@ -23,10 +23,10 @@
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineGroupLogic.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 #include "toolkit/widgets/UILabel.h"
 
 #include <regex>
@@ -37,11 +37,6 @@ using ResourceIds::kCoal;
 
 // The groups of the starting zone. The first two are built.
 constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3, kIronMine = 10;
-
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
 
 Ref<Contract> HaulOf(MineLogic& mine)
 {

@@ -33,6 +33,7 @@
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
+#include "support/MapObjects.h"
 #include "toolkit/widgets/UIWidget.h"
 
 // The list of running contracts at the right of the map.
@@ -51,10 +52,7 @@ protected:
         SetMoney(1000, 500);
     }
 
-    static MineLogic& Mine()
-    {
-        return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, kLumberCampGroup);
-    }
+    static MineLogic& Mine() { return MineOf(kLumberCampGroup); }
     void TapTheMine()
     {
         MapCameraController::Current()->HardUpdateCameraPosition(Mine().GetSceneObject().Position());

@@ -18,10 +18,10 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "play/RunningContracts.h"
+#include "support/MapObjects.h"
 
 using testing::ElementsAre;
 
@@ -29,11 +29,6 @@ namespace
 {
 // Groups of the starting zone: the colliery and the lumber camp work, the quarry waits to be built.
 constexpr int kColliery = 5, kQuarry = 3;
-
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
 
 UIQuestPanel& QuestColumn()
 {

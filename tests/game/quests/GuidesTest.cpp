@@ -31,12 +31,12 @@
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/GuideMark.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 
 namespace
@@ -47,11 +47,6 @@ constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
 constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kCoach = 10416,
               kAshcombeDowns = 15002, kKestrelPass = 15004, kTarnwickAshcombeLine = 7901;
 constexpr int kAshcombe = 10502, kBrickworks = 12091, kClay = 1729;
-
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
 
 struct Walk
 {

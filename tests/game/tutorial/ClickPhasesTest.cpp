@@ -49,12 +49,12 @@
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
@@ -73,11 +73,6 @@ constexpr int kLumberCamp = 1, kQuarry = 3, kIronMine = 10, kNoGroup = 999;
 constexpr int kPuffin = 14, kPlankWagon = 703;
 /// A quest of the shipped plot, with a window that shows it.
 constexpr int kQuest = 20020;
-
-MineLogic& MineOf(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
 
 /// Completes a tenth of a second after the condition first holds, as the scripts wait for a window or a screen and
 /// then a little while it fills its lists.

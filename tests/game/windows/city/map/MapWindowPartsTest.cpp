@@ -7,11 +7,11 @@
 #include "game/world/bridges/Bridge.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UISprite.h"
 
@@ -111,7 +111,7 @@ TEST_F(MapWindowPartsTest, AnAirwayCostsNothingAndTakesFiveSeconds)
 
 TEST_F(MapWindowPartsTest, ARouteUpgradeNamesItsIconsInTheOrderOfThePrice)
 {
-    MineLogic& colliery = *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, 5);
+    MineLogic& colliery = MineOf(5);
     const Ref<RouteLogic> line = colliery.Routes().front();
     const Pay price = line->GetStartUpgradingPrice();
     OpenWindow("UIUpgradeRouteWindow", UIUpgradeRouteWindowContext{line});
