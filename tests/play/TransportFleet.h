@@ -13,13 +13,14 @@
 #include "game/fleet/units/TransportWagon.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/controls/lists/UIListView.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/windows/fleet/air/UIAirTransportWindow.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 
 namespace TransportFleet
@@ -55,11 +56,6 @@ inline void LimitSlots(TransportType type, int count)
     Fleet().ExploitController().SetOverrideSlotsCountEnabled(true);
 }
 
-inline Ref<MineLogic> MineOf(int group)
-{
-    return FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
-
 /// The first contracts of a mine, as its window hands them over.
 inline UITransportWindowContext HaulsOf(int group, int contracts = 1)
 {
@@ -88,8 +84,8 @@ inline void GoToSea(PlayTest& game)
     game.ReachLevel(15);
     for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
         zone->OpenInstant();
-    MineOf(kSeaCoalGroup)->PrebuildMine(0);
-    MineOf(kSeaCoalGroup)->Routes().front()->ForceWorkingState();
+    MineOf(kSeaCoalGroup).PrebuildMine(0);
+    MineOf(kSeaCoalGroup).Routes().front()->ForceWorkingState();
     LimitSlots(TransportType::Water, 2);
     AddEngine(kDabchick);
     game.CloseWindows();
@@ -152,6 +148,16 @@ protected:
         RunFor(0.6f);
     }
     void Choose(int itemId) { TapCard(itemId, LocMan::GetStr("select_button")); }
+    /// Buys the engine on its card and says yes to the purchase, which leaves the window with the new engine chosen.
+    void BuyEngine(int itemId)
+    {
+        TapCard(itemId, LocMan::GetStr("buy_button"));
+        Window("UIPurchaseConfirmWindow");
+        TapTwice("Ok");
+        RunFor(2);
+        while (OpenWindows().size() > 1)
+            WindowsManager::Instance()->TopWindow()->Close();
+    }
 
     std::vector<int> ChosenWagons()
     {
@@ -166,5 +172,5 @@ protected:
         Tap(spot);
     }
 
-    static int CountContracts() { return CountOf(MineOf(kWoodGroup)->GetActiveContracts()); }
+    static int CountContracts() { return CountOf(MineOf(kWoodGroup).GetActiveContracts()); }
 };

@@ -31,7 +31,6 @@
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/MapObjectStorage.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -71,12 +70,7 @@ TEST_F(TransportTest, BoughtVehiclesAreCoupledAndAFullTrainSwapsItsLastOtherWago
     ReachLevel(9);
     const int gold = Gold();
     Open();
-    TapCard(kBumblebee, LocMan::GetStr("buy_button"));
-    Window("UIPurchaseConfirmWindow");
-    TapTwice("Ok");
-    RunFor(2);
-    while (OpenWindows().size() > 1)
-        WindowsManager::Instance()->TopWindow()->Close();
+    BuyEngine(kBumblebee);
     EXPECT_EQ(Gold(), gold - FindItem<BaseItem>(kBumblebee)->m_priceReal);
     EXPECT_EQ(Fleet().GetEngine(Window<UITransportWindow>().GetContractData().m_EngineId)->ID(), kBumblebee);
 
@@ -99,12 +93,7 @@ TEST_F(TransportTest, ATapOnTheMapActsWhileTheCameraFollowsATrainOfABoughtEngine
 {
     ReachLevel(9);
     Open();
-    TapCard(kBumblebee, LocMan::GetStr("buy_button"));
-    Window("UIPurchaseConfirmWindow");
-    TapTwice("Ok");
-    RunFor(2);
-    while (OpenWindows().size() > 1)
-        WindowsManager::Instance()->TopWindow()->Close();
+    BuyEngine(kBumblebee);
     AddWagons(kPlankWagon, 1);
     Frames(2);
     Choose(kPlankWagon);
@@ -112,7 +101,7 @@ TEST_F(TransportTest, ATapOnTheMapActsWhileTheCameraFollowsATrainOfABoughtEngine
     TapButton("Start");
     RunFor(1);
     ASSERT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
-    Tap(*MineOf(kWoodGroup));
+    Tap(MineOf(kWoodGroup));
     RunFor(1);
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIRapidContractWindow"});
 }
@@ -221,14 +210,14 @@ TEST_F(TransportTest, AShipNeedsNoWagons)
     ASSERT_EQ(Fleet().Transport().size(), 1u);
     const TransportLogic& ship = *Fleet().Transport().front();
     EXPECT_EQ(ship.Engine()->ID(), kDabchick);
-    EXPECT_EQ(MineOf(kSeaCoalGroup)->ConsumedResource(), ship.GetContract()->GetFixedReward().m_Items.at(0).m_Amount);
+    EXPECT_EQ(MineOf(kSeaCoalGroup).ConsumedResource(), ship.GetContract()->GetFixedReward().m_Items.at(0).m_Amount);
 
     const SceneObject& hull = *ship.View()->Segments().at(0);
     const Vec3 departure = hull.Position();
     RunFor(2);
     EXPECT_NE(hull.Position(), departure) << "the ship sails";
     const Ref<Contract> haul = ship.GetContract();
-    WaitUntil([&] { return MineOf(kSeaCoalGroup)->IsAnyCompletedContractExists(); }, haul->Duration() + 60);
+    WaitUntil([&] { return MineOf(kSeaCoalGroup).IsAnyCompletedContractExists(); }, haul->Duration() + 60);
 }
 
 TEST_F(TransportTest, ABrokenEngineIsRepairedFromItsCardAndComesBackToTheList)
