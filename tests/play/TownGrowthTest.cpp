@@ -1,0 +1,62 @@
+// A town that grows: its town hall rises a level, new plots open, and the quest column beside it.
+
+#include "CityWindows.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "support/GuideMark.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+/// Tarnwick's town hall risen from its first level to the second, which opens two plots at once.
+class TownGrowth : public CityWindowsTest
+{
+protected:
+    void RaiseTheTownHall()
+    {
+        SetMoney(100000, 100);
+        ASSERT_TRUE(FirstCity().BuyReputation());
+        Hall().ForcingStartUpgrading();
+        RunFor(1);
+        Hall().FinishUpgrading(false);
+        RunFor(1);
+    }
+    static int NewsWaiting()
+    {
+        return static_cast<int>(std::ranges::count(WindowsManager::Instance()->BottomWindowsQueue(),
+                                                   std::string("UINewQuarterWindow"), &PendingWindowProfile::m_Name));
+    }
+};
+} // namespace
+
+// Each plot that a level opens has its news, one after the other as they are put by.
+TEST_F(TownGrowth, EachNewPlotIsAnnouncedInTurnWhenPutByForLater)
+{
+    RaiseTheTownHall();
+    EXPECT_THAT(OpenWindows(), ElementsAre("UINewQuarterWindow"));
+    EXPECT_EQ(NewsWaiting(), 1);
+    TapButton("Later");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre("UINewQuarterWindow"));
+    TapButton("Later");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+// The first news's Show me points at all the new plots, so the town's other news does not come up over its guide.
+TEST_F(TownGrowth, ShowMeLeadsToTheNewPlotsWithNoMoreNewsOverIt)
+{
+    RaiseTheTownHall();
+    Window("UINewQuarterWindow");
+    TapButton("Show");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(NewsWaiting(), 0);
+    const std::optional<Spot> mark = GuideMark();
+    ASSERT_TRUE(mark) << "the guide marks no plot";
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("TownGrowth-new-plots");
+    Tap(*mark);
+    EXPECT_EQ(OpenWindows().back(), "UIBuildingWindow");
+}
