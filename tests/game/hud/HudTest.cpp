@@ -397,15 +397,14 @@ TEST_F(HudTest, TheQuestButtonMarksNewsOnlyWhileTheListIsClosed)
         EXPECT_EQ(row->State(), UIQuestPanelItemState::Opened);
 }
 
-TEST_F(HudTest, TheQuestButtonCountsTheStoryRowsBesideTheOthers)
+// The button opens the list of side quests, and its count is what that list holds: the story's rows stand beside it.
+TEST_F(HudTest, TheQuestButtonCountsTheSideQuestsThatItsListHolds)
 {
     const UIQuestPanel& panel = *UIQuestPanel::Current();
-    const auto shownRows = [&] {
-        return std::to_string(panel.PlotQuestList()->Items().size() + panel.RegularQuestList()->Items().size());
-    };
+    const auto sideRows = [&] { return std::to_string(panel.RegularQuestList()->Items().size()); };
     ASSERT_FALSE(panel.PlotQuestList()->Items().empty());
     ASSERT_TRUE(panel.RegularQuestList()->Items().empty());
-    EXPECT_EQ(TextOf("QuestButton/Count"), shownRows());
+    EXPECT_EQ(TextOf("QuestButton/Count"), "0");
 
     ReachLevel(12);
     StartQuests(true, 1);
@@ -414,7 +413,8 @@ TEST_F(HudTest, TheQuestButtonCountsTheStoryRowsBesideTheOthers)
     CloseWindows();
     TapButton("QuestButton");
     RunFor(2);
-    EXPECT_EQ(TextOf("QuestButton/Count"), shownRows());
+    EXPECT_EQ(sideRows(), "2");
+    EXPECT_EQ(TextOf("QuestButton/Count"), sideRows());
 }
 
 TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)

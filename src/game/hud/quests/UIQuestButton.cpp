@@ -47,11 +47,8 @@ void UIQuestButton::OnActualQuestsChanged()
         quest->Completed.Add(this, &UIQuestButton::MarkNews);
         quest->Closed.Add(this, &UIQuestButton::MarkNews);
     }
-    // The story's rows stand in the HUD at all times, so they count too: "Quests 0" beside a story quest reads wrong.
-    const auto storyRows = std::ranges::count_if(QuestManager::Instance()->ActualQuests(), [](const Ref<Quest>& quest) {
-        return quest->ItemData()->m_Plot && quest->Category() == QuestCategory::Regular;
-    });
-    m_QuestCountLabel->SetText(std::to_string(m_CachedRegularQuests.size() + static_cast<std::size_t>(storyRows)));
+    // The button opens and closes the side quests, so it counts them alone: the story's rows stand beside it anyway.
+    m_QuestCountLabel->SetText(std::to_string(m_CachedRegularQuests.size()));
 }
 
 void UIQuestButton::OnClick()
