@@ -60,3 +60,40 @@ TEST_F(TownGrowth, ShowMeLeadsToTheNewPlotsWithNoMoreNewsOverIt)
     Tap(*mark);
     EXPECT_EQ(OpenWindows().back(), "UIBuildingWindow");
 }
+
+// A full reputation is what the town hall waits for to rise a level: the town's panel says so, and leads there.
+TEST_F(TownGrowth, AFullReputationShowsThatTheTownHallCanRiseAndLeadsToIt)
+{
+    CityScreenLogic& city = FirstCity();
+    SetMoney(100000, 100);
+    EXPECT_FALSE(Shows("CityPanel/Grow"));
+    city.AddReputation(city.MaxReputationForCurrentLevel() - 1);
+    RunFor(1);
+    EXPECT_FALSE(Shows("CityPanel/Grow")) << "one short is not enough";
+    city.AddReputation(1);
+    RunFor(1);
+    ASSERT_TRUE(Shows("CityPanel/Grow"));
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("TownGrowth-ready-to-grow");
+
+    TapButton("CityPanel/Grow");
+    RunFor(1);
+    std::optional<Spot> mark = GuideMark();
+    ASSERT_TRUE(mark) << "the guide marks nothing";
+    Tap(*mark);
+    Window("UICityAdminView");
+    RunFor(1);
+    mark = GuideMark();
+    ASSERT_TRUE(mark) << "the guide does not point at the upgrade";
+    Tap(*mark);
+    Window("UIQuarterUpgradeWindow");
+    TapButton("Upgrade");
+    RunFor(1);
+    ASSERT_EQ(Hall().State(), QuarterState::Upgrading);
+    EXPECT_FALSE(Shows("CityPanel/Grow")) << "while it rises";
+
+    Hall().FinishUpgrading(true);
+    RunFor(1);
+    EXPECT_EQ(city.Reputation(), 0);
+    EXPECT_FALSE(Shows("CityPanel/Grow"));
+}

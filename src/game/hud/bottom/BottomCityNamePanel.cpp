@@ -4,6 +4,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityReputationManager.h"
 #include "game/city/CityScreenLogic.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/common/ReputationEventData.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/core/GameManager.h"
@@ -13,6 +14,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/pictures/UIAsyncImage.h"
+#include "game/quests/guide/Guide.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
 REGISTER_CLASS(BottomCityNamePanel);
@@ -31,6 +33,7 @@ void BottomCityNamePanel::Describe(Fields<BottomCityNamePanel>& fields)
     fields.Required("m_ReputationButton", &BottomCityNamePanel::m_ReputationButton);
     fields.Required("m_ResourceImage", &BottomCityNamePanel::m_ResourceImage);
     fields.Required("m_LeaderUserImage", &BottomCityNamePanel::m_LeaderUserImage);
+    fields.Optional("m_GrowButton", &BottomCityNamePanel::m_GrowButton);
     fields.Optional("m_ShowPosition", &BottomCityNamePanel::m_ShowPosition);
     fields.Optional("m_HidePosition", &BottomCityNamePanel::m_HidePosition);
 }
@@ -40,6 +43,10 @@ void BottomCityNamePanel::WhenCreated()
     GetSceneObject().SetLocalPosition(m_HidePosition);
     OnTap(this, m_ReputationButton, [this] { OpenCityWindow("UICityReputationWindow"); });
     OnTap(this, m_ReputationEventButton, [this] { OpenCityWindow("UIReputationEventWindow"); });
+    OnTap(this, m_GrowButton, [this] {
+        if (m_CityScreenLogic)
+            Guide::UpgradeQuarter(m_CityScreenLogic->AdministartionQuarter());
+    });
 }
 
 void BottomCityNamePanel::OpenCityWindow(const std::string& name)
@@ -54,6 +61,8 @@ void BottomCityNamePanel::ShowPanel(Ref<CityScreenLogic> city)
     m_CityScreenLogic = city;
     city->OnUpdateCityReputation.Add(this, &BottomCityNamePanel::RefreshReputation);
     city->OnUpdateCityLevel.Add(this, &BottomCityNamePanel::RefreshReputation);
+    if (const Ref<AdministrationQuarterLogic> hall = city->AdministartionQuarter())
+        hall->OnStateChanged.Add(this, &BottomCityNamePanel::RefreshReputation);
     ReputationEventManager::Instance()->OnEventDataUpdatedChange.Add(this, [this](int cityItemId) {
         if (cityItemId == m_CityScreenLogic->CityItemId())
             RefreshLeader();
@@ -83,6 +92,8 @@ void BottomCityNamePanel::Unbind()
         return;
     city->OnUpdateCityReputation.RemoveAll(this);
     city->OnUpdateCityLevel.RemoveAll(this);
+    if (const Ref<AdministrationQuarterLogic> hall = city->AdministartionQuarter())
+        hall->OnStateChanged.RemoveAll(this);
     ReputationEventManager::Instance()->OnEventDataUpdatedChange.RemoveAll(this);
 }
 
@@ -92,6 +103,11 @@ void BottomCityNamePanel::RefreshReputation()
     const int most = m_CityScreenLogic->MaxReputationForCurrentLevel();
     m_CityReputationProgressBar->SetSliderValue(static_cast<float>(reputation) / static_cast<float>(most));
     m_CityReputationLabel->SetText(Format("{0}/{1}", reputation, most));
+    if (m_GrowButton)
+    {
+        const Ref<AdministrationQuarterLogic> hall = m_CityScreenLogic->AdministartionQuarter();
+        m_GrowButton->GetSceneObject().SetActive(reputation >= most && hall && hall->IsWorking() && hall->HasUpgrade());
+    }
 }
 
 void BottomCityNamePanel::RefreshLeader()

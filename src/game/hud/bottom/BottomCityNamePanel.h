@@ -21,6 +21,8 @@ public:
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
     Ref<UIBaseButton> m_ReputationButton, m_ReputationEventButton;
+    /// Shows while the town's reputation is full and its town hall can rise a level, and leads there.
+    Ref<UIBaseButton> m_GrowButton;
 
 private:
     void WhenCreated() override;
