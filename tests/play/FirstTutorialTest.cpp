@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
+#include "game/fleet/views/TransportSegment.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
@@ -37,6 +38,7 @@
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
 #include "support/TestServer.h"
+#include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -64,7 +66,7 @@ constexpr float kLongestRun = 900;
 /// A player waits this long for an arrow to stop before he follows it.
 constexpr float kLongestSettling = 10;
 /// An arrow that goes on moving, over a train, he follows for this long and then taps where it is.
-constexpr float kFollowingMovingArrow = 2;
+constexpr float kFollowingMovingArrow = 6;
 
 Ref<Tutorial> Running()
 {
@@ -282,6 +284,16 @@ private:
         EXPECT_TRUE(caught.Contains(target)) << "the catcher is not over " << catcher.TrackingObject->Path();
         const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
         const float tolerance = 0.005f * static_cast<float>(Screen::Height());
+        // A train is tapped where the player sees any of it, engine or last wagon, or a little beside it.
+        const float finger = 0.02f * static_cast<float>(Screen::Height());
+        if (IsMovingTrain(catcher))
+            for (const Ref<SceneObject>& segment :
+                 catcher.TrackingObject->GetComponentInParents<TransportView>()->Segments())
+                if (segment && segment->GetComponent<TransportSegment>()->Alpha() > 0.5f)
+                    for (const Ref<Sprite>& body : segment->GetComponent<TransportSegment>()->BodySprites())
+                        EXPECT_TRUE(
+                            Encloses(caught, Grown(OnScreen(*catcher.TrackingCamera, body->WorldBounds()), finger)))
+                            << "a tap on " << segment->Path() << " reaches nothing";
         if (control.width > 2 && control.height > 2 &&
             control.width * control.height < static_cast<float>(Screen::Width() * Screen::Height()) / 4)
             EXPECT_TRUE(Encloses(Grown(caught, tolerance), control))
@@ -424,7 +436,12 @@ private:
                 Frames();
                 if (!isStillThere())
                     return;
-                if (IsMovingTrain(*catcher) && waited > kFollowingMovingArrow)
+                if (!IsMovingTrain(*catcher))
+                    continue;
+                // The train may be tapped at any moment on its way, wherever the player sees it.
+                if (const std::optional<Vec2> moved = TargetOnScreen(*catcher))
+                    CheckTheCatcherTakesTheTarget(*catcher, *moved);
+                if (waited > kFollowingMovingArrow)
                     break;
             }
         if (target)
