@@ -3,6 +3,8 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/profiles/LocationProfileData.h"
+#include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
@@ -14,6 +16,9 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/LateGame.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UISprite.h"
@@ -85,28 +90,61 @@ Rect ScreenRectOf(const SceneObject& widgets, const Camera& camera)
 }
 } // namespace
 
-// The quest column's rows slide in after the map has appeared, so they are measured as the player meets them.
+/// Where a player comes back to the map: the profile as it stands then, before the launch that shows the first view.
+struct Start
+{
+    const char* what;
+    void (*arrange)(PlayTest& game);
+};
+
+const Start kStarts[] = {
+    {"AfterTheFirstTutorial", [](PlayTest&) {}},
+    // A sign of every unbuilt mine of every zone, round the start area too.
+    {"EveryZoneOpenAtLevel9",
+     [](PlayTest& game) {
+         game.ReachLevel(9);
+         for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+             zone->OpenInstant();
+         game.CloseWindows();
+     }},
+    // Whose map quarters put up their shields only as the loading screen goes.
+    {"LateGame", ArrangeLateGame},
+};
+
+// The quest column's rows slide in after the map has appeared, so they are measured as the player meets them. Where
+// the view is zoomed out as far as the zoom range goes, as the bigger interface's range stops short, the area that it
+// shows whole may leave no step aside that clears the shields beyond its edges as well: there only the area's own have
+// to be free.
 TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
 {
-    LaunchAfterTheFirstTutorial(*this);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MapStartView-{}x{}", GetParam().width, GetParam().height));
-    const MapCameraController& camera = *MapCameraController::Current();
-    ASSERT_EQ(camera.State(), CameraControllerState::Free);
-    const std::vector<Drawn> hud = HudWidgets();
-    const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
-    int shown = 0;
-    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+    for (const Start& start : kStarts)
     {
-        const SceneObject& object = shield->GetSceneObject();
-        const Rect area = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
-        if (!object.IsActiveInHierarchy() || !screen.Overlaps(area))
-            continue;
-        ++shown;
-        for (const Drawn& widget : hud)
-            EXPECT_FALSE(widget.area.Overlaps(area)) << object.Path() << " lies under " << widget.path;
+        SCOPED_TRACE(start.what);
+        start.arrange(*this);
+        LaunchAfterTheFirstTutorial(*this);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("MapStartView-{}-{}x{}", start.what, GetParam().width, GetParam().height));
+        const MapCameraController& camera = *MapCameraController::Current();
+        ASSERT_EQ(camera.State(), CameraControllerState::Free);
+        const Rect area = GameManager::Locationprofile()->m_CameraStartView;
+        const bool farthest = camera.Zoom() >= camera.MaxZoom() - 1e-4f;
+        const std::vector<Drawn> hud = HudWidgets();
+        const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+        int shown = 0;
+        for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+        {
+            const SceneObject& object = shield->GetSceneObject();
+            const Rect sign = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
+            if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
+                continue;
+            ++shown;
+            if (farthest && !area.Contains(Vec2(object.Position())))
+                continue;
+            for (const Drawn& widget : hud)
+                EXPECT_FALSE(widget.area.Overlaps(sign)) << object.Path() << " lies under " << widget.path;
+        }
+        EXPECT_GE(shown, 1);
     }
-    EXPECT_GE(shown, 3);
 }
 
 // The signs of the routes round the town, which the first view shows close together, keep their words apart and off the

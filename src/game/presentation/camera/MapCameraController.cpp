@@ -29,49 +29,99 @@ constexpr float kPointFocusSeconds = 5;
 /// How far in pixels the start view may step aside to take its shields off the HUD, and in what steps.
 constexpr int kStepAsideReach = 192;
 constexpr int kStepAsideStep = 4;
+/// How far round a sign no piece of the HUD may reach, in pixels.
+constexpr float kSlack = 2;
 
-/// The shields over what stands in the area, where they are on the screen: a shield keeps its size on the screen, and
-/// its foot is its anchor, which may stand a little beyond the object's tile, so up to half a shield.
+/// The steps in which the start view tries other zooms, where no step aside at the fitted one clears the shields.
+constexpr float kStartZoomStep = 0.025f;
+
+/// Where the shield stands on the screen: it keeps its size there, and its foot is its anchor.
+Rect ShieldOnScreen(const MapShield& shield, const Camera& camera, Vec2 size)
+{
+    const Vec2 foot(camera.WorldToScreen(shield.GetSceneObject().Position()));
+    return {foot.x - size.x / 2, foot.y, size.x, size.y};
+}
+
+/// The shields that their states show over what the map shows, where they stand on the screen. Those that the level
+/// hides for the moment count too, since they come up as it starts.
+std::vector<Rect> ShieldsShown(const Camera& camera, Vec2 size, const std::function<bool(const MapShield&)>& wanted)
+{
+    std::vector<Rect> shields;
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>(Inactive::Include))
+        if (const Ref<SceneObject> anchor = shield->GetSceneObject().Parent();
+            anchor && anchor->IsActiveInHierarchy() && shield->StateShows() && wanted(*shield))
+            shields.push_back(ShieldOnScreen(*shield, camera, size));
+    return shields;
+}
+
+/// The shields over what stands in the area: a shield's anchor may stand a little beyond the object's tile, so up to
+/// half a shield.
 std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
 {
     const Vec2 margin = size / camera.PixelsPerUnit() / 2.0f;
     const Rect near{area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
-    std::vector<Rect> shields;
-    // Those that are not shown yet count too, since they come up as the level starts.
-    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>(Inactive::Include))
-        if (const Vec3 anchor = shield->GetSceneObject().Position(); near.Contains(Vec2(anchor)))
-        {
-            const Vec2 foot(camera.WorldToScreen(anchor));
-            shields.push_back({foot.x - size.x / 2, foot.y, size.x, size.y});
-        }
-    return shields;
+    return ShieldsShown(
+        camera, size, [&](const MapShield& shield) { return near.Contains(Vec2(shield.GetSceneObject().Position())); });
 }
 
-/// The shortest shift of the pixels that puts every shield on the screen and off every piece, and leaves none of
-/// `others` under a piece, if one lies in reach.
-std::optional<Vec2> ShiftClearOf(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
-                                 const std::vector<Rect>& others = {})
+/// The shifts of the pixels in reach of a step aside, the shortest first.
+const std::vector<Vec2>& ShiftsInReach()
 {
+    static const std::vector<Vec2> shifts = [] {
+        std::vector<Vec2> all;
+        for (int x = -kStepAsideReach; x <= kStepAsideReach; x += kStepAsideStep)
+            for (int y = -kStepAsideReach; y <= kStepAsideReach; y += kStepAsideStep)
+                all.emplace_back(x, y);
+        std::ranges::stable_sort(all, {}, [](Vec2 shift) { return glm::length(shift); });
+        return all;
+    }();
+    return shifts;
+}
+
+/// A step aside of the view: the shift of the pixels, and how many of the other signs it leaves under the HUD.
+struct StepAside
+{
+    Vec2 shift{};
+    std::size_t covered = 0;
+};
+
+/// Of the shifts in reach that put every shield on the screen and off every piece, the one that leaves the fewest of
+/// `others` under a piece, the shortest of equals; none when no shift clears the shields.
+std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
+                                       const std::vector<Rect>& others = {})
+{
+    // A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
     const auto isUnder = [&](const Rect& sign, Vec2 shift) {
-        const Rect moved{sign.x + shift.x, sign.y + shift.y, sign.width, sign.height};
+        const Rect moved{sign.x + shift.x - kSlack, sign.y + shift.y - kSlack, sign.width + 2 * kSlack,
+                         sign.height + 2 * kSlack};
         return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
     };
-    const auto isClear = [&](Vec2 shift) {
-        return std::ranges::all_of(shields,
-                                   [&](const Rect& shield) {
-                                       return shield.x + shift.x >= 0 && shield.y + shift.y >= 0 &&
-                                              shield.XMax() + shift.x <= screen.x &&
-                                              shield.YMax() + shift.y <= screen.y && !isUnder(shield, shift);
-                                   }) &&
-               std::ranges::none_of(others, [&](const Rect& sign) { return isUnder(sign, shift); });
+    const auto isOnScreen = [&](const Rect& sign, Vec2 shift) {
+        return sign.XMax() + shift.x > 0 && sign.YMax() + shift.y > 0 && sign.x + shift.x < screen.x &&
+               sign.y + shift.y < screen.y;
     };
-    if (isClear({}))
-        return Vec2{};
-    std::optional<Vec2> best;
-    for (int x = -kStepAsideReach; x <= kStepAsideReach; x += kStepAsideStep)
-        for (int y = -kStepAsideReach; y <= kStepAsideReach; y += kStepAsideStep)
-            if (const Vec2 shift(x, y); (!best || glm::length(shift) < glm::length(*best)) && isClear(shift))
-                best = shift;
+    const auto clearsShields = [&](Vec2 shift) {
+        return std::ranges::all_of(shields, [&](const Rect& shield) {
+            return shield.x + shift.x >= 0 && shield.y + shift.y >= 0 && shield.XMax() + shift.x <= screen.x &&
+                   shield.YMax() + shift.y <= screen.y && !isUnder(shield, shift);
+        });
+    };
+    std::optional<StepAside> best;
+    for (const Vec2 shift : ShiftsInReach())
+    {
+        if (!clearsShields(shift))
+            continue;
+        // Counted only as far as it could still beat the best; one off the screen is not seen.
+        std::size_t covered = 0;
+        for (const Rect& sign : others)
+            if (isUnder(sign, shift) && isOnScreen(sign, shift) &&
+                ++covered >= (best ? best->covered : others.size() + 1))
+                break;
+        if (!best || covered < best->covered)
+            best = StepAside{shift, covered};
+        if (best->covered == 0)
+            break;
+    }
     return best;
 }
 } // namespace
@@ -155,15 +205,6 @@ void MapCameraController::EachFrame()
     if (!GameManager::Instance()->IsInitialized())
         return;
     const float zoomBefore = m_Zoom;
-    // Until the first tutorial is done, it frames the map itself. Otherwise the view is fitted in the level's second
-    // frame, when the views have put up their shields.
-    if (m_StartView && !std::exchange(m_StartViewWaits, false))
-    {
-        if (const auto tutorials = TutorialManager::Instance();
-            !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
-            FitStartView(*m_StartView);
-        m_StartView.reset();
-    }
     switch (m_State)
     {
     case CameraControllerState::Free: Glide(); break;
@@ -243,9 +284,9 @@ void MapCameraController::BringNamesOutFromUnderTheHud()
         }
     if (covered.empty())
         return;
-    if (const std::optional<Vec2> shift = ShiftClearOf(covered, pieces, m_CameraComponent->PixelRect().Size());
-        shift && *shift != Vec2{})
-        StartFocusing(m_Position - *shift / m_CameraComponent->PixelsPerUnit());
+    if (const std::optional<StepAside> step = BestStepAside(covered, pieces, m_CameraComponent->PixelRect().Size());
+        step && step->shift != Vec2{})
+        StartFocusing(m_Position - step->shift / m_CameraComponent->PixelsPerUnit());
 }
 
 void MapCameraController::FollowDrag()
@@ -327,6 +368,24 @@ void MapCameraController::HardUpdateCameraPosition(Vec2 position)
     MoveTo(position);
 }
 
+void MapCameraController::ShowAtStart(const Rect& area)
+{
+    m_StartView = area;
+    GameManager::Instance()->Started.Add(this, &MapCameraController::ShowStartView);
+}
+
+void MapCameraController::ShowStartView()
+{
+    // Until the first tutorial is done, it frames the map itself.
+    const float zoomBefore = m_Zoom;
+    if (const auto tutorials = TutorialManager::Instance();
+        m_StartView && !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
+        FitStartView(*m_StartView);
+    m_StartView.reset();
+    if (m_Zoom != zoomBefore)
+        ZoomChange(m_Zoom);
+}
+
 void MapCameraController::FitStartView(const Rect& area)
 {
     const Vec2 screen = m_CameraComponent->PixelRect().Size();
@@ -360,15 +419,44 @@ void MapCameraController::FitStartView(const Rect& area)
     if (free.width <= 0 || free.height <= 0)
         return;
     const float fitting = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * std::max(pixelsPerUnitIn(hudless), 1e-3f));
-    m_FreeTargetZoom = Clamp(std::max(fitting, m_FreeTargetZoom), m_MinZoom, m_MaxZoom);
-    m_Zoom = m_FreeTargetZoom;
-    UpdateZoom();
-    // The area's middle goes to the middle of the free part.
-    MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnitAt(m_Zoom));
-    // A free rectangle is narrower than the free part of the screen, which reaches round the HUD's pieces; where the
-    // shields stand, the view may step aside to take them off the HUD as a whole.
-    if (const std::optional<Vec2> shift = ShiftClearOf(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen))
-        MoveTo(m_Position - *shift / pixelsPerUnitAt(m_Zoom));
+    const float fitted = Clamp(std::max(fitting, m_FreeTargetZoom), m_MinZoom, m_MaxZoom);
+    const auto lookFrom = [&](float zoom) {
+        m_FreeTargetZoom = m_Zoom = zoom;
+        UpdateZoom();
+        // The area's middle goes to the middle of the free part.
+        MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnitAt(m_Zoom));
+    };
+    // A free rectangle is narrower than the free part of the screen, which reaches round the HUD's pieces, and the
+    // view shows more of the map than the area. So the view may step aside to take the area's shields off the HUD and
+    // leave none of the others under it. Where no step does both, it zooms a little and looks again, the zoom nearest
+    // the fitted one first, though never so near that the area would not show whole.
+    const float closest = Clamp(fitting, m_MinZoom, m_MaxZoom);
+    std::vector<float> zooms{fitted};
+    for (float away = kStartZoomStep; fitted + away <= m_MaxZoom || fitted - away >= closest; away += kStartZoomStep)
+        for (const float zoom : {fitted + away, fitted - away})
+            if (zoom >= closest && zoom <= m_MaxZoom)
+                zooms.push_back(zoom);
+    const Rect reach{-kStepAsideReach - shield.x, -kStepAsideReach - shield.y,
+                     screen.x + 2 * (kStepAsideReach + shield.x), screen.y + 2 * (kStepAsideReach + shield.y)};
+    const auto isNear = [&](const MapShield& each) {
+        return reach.Overlaps(ShieldOnScreen(each, *m_CameraComponent, shield));
+    };
+    // The view that leaves the fewest shields under the HUD, and of equals the one found first.
+    std::optional<std::pair<float, StepAside>> best;
+    for (const float zoom : zooms)
+    {
+        lookFrom(zoom);
+        if (const std::optional<StepAside> step =
+                BestStepAside(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen,
+                              ShieldsShown(*m_CameraComponent, shield, isNear));
+            step && (!best || step->covered < best->second.covered))
+            best.emplace(zoom, *step);
+        if (best && best->second.covered == 0)
+            break;
+    }
+    lookFrom(best ? best->first : fitted);
+    if (best)
+        MoveTo(m_Position - best->second.shift / pixelsPerUnitAt(m_Zoom));
 }
 
 void MapCameraController::ZoomTo(float zoom)
@@ -407,11 +495,8 @@ Vec2 MapCameraController::ClearOfHud(Vec2 place) const
                                                         middle + (Vec2(plate->max) - place) * pixelsPerUnit);
                     view.Overlaps(name))
                     names.push_back(name);
-    const std::vector<Rect> pieces = HudPieces();
-    std::optional<Vec2> shift = ShiftClearOf(signs, pieces, screen, names);
-    if (!shift)
-        shift = ShiftClearOf(signs, pieces, screen);
-    return shift ? place - *shift / pixelsPerUnit : place;
+    const std::optional<StepAside> step = BestStepAside(signs, HudPieces(), screen, names);
+    return step ? place - step->shift / pixelsPerUnit : place;
 }
 
 void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,

@@ -62,13 +62,10 @@ public:
     void SetHardRestrictionBounds(const Rect& bounds);
     void HardUpdateCameraPosition(Vec2 position);
     /// Once the level has started, shows the area whole in the part of the screen that the HUD leaves free, with the
-    /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows, and where even
-    /// that cannot hold them, steps aside until the shields of the area lie off the HUD.
-    void ShowAtStart(const Rect& area)
-    {
-        m_StartView = area;
-        m_StartViewWaits = true;
-    }
+    /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows. It then steps
+    /// aside, and zooms a little where a step is not enough, until the area's shields lie whole on the screen and no
+    /// shield that the view shows lies under the HUD; where none of that can, until the area's shields lie off it.
+    void ShowAtStart(const Rect& area);
 
     /// Looks at a point for five seconds, or until the player touches the map. The point comes to the middle of the
     /// screen, or near it where the HUD would cover its sign there.
@@ -95,6 +92,8 @@ private:
     void EachFrame() override;
     void AfterLateFrame() override { m_Hover.Update(*m_CameraComponent); }
 
+    /// When the loading screen goes, once the views have put up their shields: the map quarters show theirs only then.
+    void ShowStartView();
     void FitStartView(const Rect& area);
     /// Where to look so that the signs over the place stand clear of the HUD, the place as near the middle as that
     /// allows.
@@ -157,5 +156,4 @@ private:
     Vec2 m_DragVelocity{};
     Vec2 m_DragTargetPosition{};
     std::optional<Rect> m_StartView;
-    bool m_StartViewWaits = false;
 };

@@ -137,7 +137,7 @@ void MapShield::ForceHide(bool hide)
 void MapShield::UpdateState()
 {
     using enum ShieldState;
-    const bool isShown = !m_ForceHide && m_state != Unknown && m_state != Hiden && m_state != Working;
+    const bool isShown = !m_ForceHide && StateShows();
     SetActive(isShown);
     if (!isShown)
         return;

@@ -27,6 +27,11 @@ public:
     Event<Ref<MapShield>> OnShieldClick;
 
     [[nodiscard]] ShieldState State() const { return m_state; }
+    /// Whether its state shows it, whatever hides it for the moment, as an open window or the start of the level does.
+    [[nodiscard]] bool StateShows() const
+    {
+        return m_state != ShieldState::Unknown && m_state != ShieldState::Hiden && m_state != ShieldState::Working;
+    }
     /// Also redraws it, which is when a new icon or colour shows.
     void SetState(ShieldState state);
     [[nodiscard]] int ResourceTextureId() const { return m_ResourceTextureId; }
