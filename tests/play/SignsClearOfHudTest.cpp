@@ -21,11 +21,15 @@
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/presentation/map/objects/MapSiteView.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
@@ -36,6 +40,7 @@
 #include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <map>
 
@@ -405,4 +410,83 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
             ++zones;
         }
     EXPECT_GE(zones, 3);
+}
+
+namespace
+{
+/// The places that a guide looks at on the map, as the plot's guides do: the mines, the towns, the map's buildings and
+/// quarters, and the middles of the routes.
+std::vector<std::pair<std::string, Vec3>> GuidesPlaces()
+{
+    std::vector<std::pair<std::string, Vec3>> places;
+    const auto add = [&](const Component& view) {
+        if (view.GetSceneObject().IsActiveInHierarchy())
+            places.emplace_back(view.GetSceneObject().Path(), view.GetSceneObject().Position());
+    };
+    for (const Ref<MineMapSprite>& mine : Scenes::FindAll<MineMapSprite>())
+        add(*mine);
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+        add(*city);
+    for (const Ref<MapSiteView>& site : Scenes::FindAll<MapSiteView>())
+        add(*site);
+    for (const Ref<RouteLogic>& route : RouteManager::Instance()->Routes())
+        if (route->State() == RouteState::Working)
+            places.emplace_back(fmt::format("the middle of route {}", route->Id()), route->GetPoint(0.5f).m_Position);
+    return places;
+}
+
+/// Whether the camera stands at the edge of where the map lets it stand, on either axis.
+bool IsHeldByTheMapsEdge(const MapCameraController& camera)
+{
+    const Vec2 half =
+        Vec2(camera.CameraComponent()->Aspect(), 1) * camera.Zoom() * MapCameraController::BASE_CAMERA_ORTHO_SIZE;
+    const Rect& bounds = camera.HardRestrictionBounds();
+    const Vec2 at(camera.GetSceneObject().Position());
+    const Vec2 low = bounds.Min() + half, high = bounds.Max() - half;
+    return glm::any(glm::lessThan(glm::abs(at - low), Vec2(2))) ||
+           glm::any(glm::lessThan(glm::abs(at - high), Vec2(2)));
+}
+} // namespace
+
+// A guide's look at a place steps aside, where the map lets the camera, so that no town's name lies under the HUD as
+// the player sees it. Each look is counted, at the zoom of a new game and at the farthest, which the first view of a
+// later launch often has; only where the camera stands at the map's edge may a name stay under the HUD.
+TEST_P(LayoutTest, AGuidesLookAtAPlaceLeavesNoTownsNameUnderTheHud)
+{
+    OpenEverything(*this, 3);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    int looks = 0, covered = 0, held = 0;
+    std::vector<std::tuple<float, std::string, Vec3>> table;
+    for (const float zoom : {camera.Zoom(), camera.MaxZoom()})
+        for (const auto& [what, place] : GuidesPlaces())
+            table.emplace_back(zoom, what, place);
+    for (const auto& [zoom, what, place] : table)
+    {
+        // As a player's look at the map ends the one before.
+        camera.FinishFocusing();
+        camera.ZoomTo(zoom);
+        MapLook::FocusOn(place);
+        RunFor(2.5f);
+        ++looks;
+        const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
+        for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+            if (const std::optional<Bounds> plate = city->NamePlateBounds();
+                plate && screen.Overlaps(OnScreen(view, *plate)) && IsUnderAPiece(OnScreen(view, *plate), hud))
+            {
+                ++covered;
+                if (IsHeldByTheMapsEdge(camera))
+                    ++held;
+                else
+                    ADD_FAILURE() << "a look at " << what << " at zoom " << zoom << " leaves the name of "
+                                  << city->GetSceneObject().Name() << " under the HUD at "
+                                  << Corners(OnScreen(view, *plate));
+                if (std::getenv("TARNWICK_SCREENSHOTS"))
+                    Screenshot(fmt::format("GuidesLook-{}-{}x{}", looks, GetParam().width, GetParam().height));
+            }
+    }
+    std::cout << fmt::format("{} looks, {} names under the HUD, {} of them with the camera at the map's edge\n", looks,
+                             covered, held);
+    EXPECT_GE(looks, 60);
 }

@@ -19,6 +19,8 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
+#include <map>
+
 REGISTER_CLASS(MapCameraController);
 
 namespace
@@ -29,6 +31,10 @@ constexpr float kPointFocusSeconds = 5;
 /// How far in pixels the start view may step aside to take its shields off the HUD, and in what steps.
 constexpr int kStepAsideReach = 192;
 constexpr int kStepAsideStep = 4;
+/// A look at a place may step aside this share of the screen's height, at least as far as the start view, to take a
+/// town's name out from under the HUD: on a larger screen the HUD is larger too. It tries as many steps as the start
+/// view.
+constexpr float kLookReach = 1.0f / 3;
 /// How far round a sign no piece of the HUD may reach, in pixels.
 constexpr float kSlack = 2;
 
@@ -64,18 +70,27 @@ std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
         camera, size, [&](const MapShield& shield) { return near.Contains(Vec2(shield.GetSceneObject().Position())); });
 }
 
-/// The shifts of the pixels in reach of a step aside, the shortest first.
-const std::vector<Vec2>& ShiftsInReach()
+/// The shifts of the pixels within the reach on each axis, in the steps given, the shortest first. Kept for each reach
+/// and step, of which there are as many as screen sizes.
+const std::vector<Vec2>& ShiftsInReach(int reach, int step)
 {
-    static const std::vector<Vec2> shifts = [] {
-        std::vector<Vec2> all;
-        for (int x = -kStepAsideReach; x <= kStepAsideReach; x += kStepAsideStep)
-            for (int y = -kStepAsideReach; y <= kStepAsideReach; y += kStepAsideStep)
-                all.emplace_back(x, y);
-        std::ranges::stable_sort(all, {}, [](Vec2 shift) { return glm::length(shift); });
-        return all;
-    }();
-    return shifts;
+    static std::map<std::pair<int, int>, std::vector<Vec2>> made;
+    const auto [found, isNew] = made.try_emplace({reach, step});
+    if (isNew)
+    {
+        for (int x = -reach; x <= reach; x += step)
+            for (int y = -reach; y <= reach; y += step)
+                found->second.emplace_back(x, y);
+        std::ranges::stable_sort(found->second, {}, [](Vec2 shift) { return glm::length(shift); });
+    }
+    return found->second;
+}
+
+/// The shifts of a look's step aside on a screen of that height.
+const std::vector<Vec2>& LookShifts(float screenHeight)
+{
+    const int reach = std::max(kStepAsideReach, static_cast<int>(screenHeight * kLookReach));
+    return ShiftsInReach(reach, std::max(kStepAsideStep, reach * kStepAsideStep / kStepAsideReach));
 }
 
 /// A step aside of the view: the shift of the pixels, and how many of the other signs it leaves under the HUD.
@@ -85,10 +100,10 @@ struct StepAside
     std::size_t covered = 0;
 };
 
-/// Of the shifts in reach that put every shield on the screen and off every piece, the one that leaves the fewest of
+/// Of the shifts that put every shield on the screen and off every piece, the one that leaves the fewest of
 /// `others` under a piece, the shortest of equals; none when no shift clears the shields.
 std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
-                                       const std::vector<Rect>& others = {})
+                                       const std::vector<Rect>& others, const std::vector<Vec2>& shifts)
 {
     // A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
     const auto isUnder = [&](const Rect& sign, Vec2 shift) {
@@ -107,7 +122,7 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
         });
     };
     std::optional<StepAside> best;
-    for (const Vec2 shift : ShiftsInReach())
+    for (const Vec2 shift : shifts)
     {
         if (!clearsShields(shift))
             continue;
@@ -284,7 +299,8 @@ void MapCameraController::BringNamesOutFromUnderTheHud()
         }
     if (covered.empty())
         return;
-    if (const std::optional<StepAside> step = BestStepAside(covered, pieces, m_CameraComponent->PixelRect().Size());
+    const Vec2 screen = m_CameraComponent->PixelRect().Size();
+    if (const std::optional<StepAside> step = BestStepAside(covered, pieces, screen, {}, LookShifts(screen.y));
         step && step->shift != Vec2{})
         StartFocusing(m_Position - step->shift / m_CameraComponent->PixelsPerUnit());
 }
@@ -446,9 +462,9 @@ void MapCameraController::FitStartView(const Rect& area)
     for (const float zoom : zooms)
     {
         lookFrom(zoom);
-        if (const std::optional<StepAside> step =
-                BestStepAside(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen,
-                              ShieldsShown(*m_CameraComponent, shield, isNear));
+        if (const std::optional<StepAside> step = BestStepAside(
+                ShieldsOver(area, *m_CameraComponent, shield), pieces, screen,
+                ShieldsShown(*m_CameraComponent, shield, isNear), ShiftsInReach(kStepAsideReach, kStepAsideStep));
             step && (!best || step->covered < best->second.covered))
             best.emplace(zoom, *step);
         if (best && best->second.covered == 0)
@@ -476,27 +492,39 @@ Vec2 MapCameraController::ClearOfHud(Vec2 place) const
     if (screen.y <= 0)
         return place;
     const float pixelsPerUnit = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * m_FreeTargetZoom);
+    // By the map's edge the camera stops short of the place, and can step aside only inwards.
+    const Vec2 half = Vec2(m_CameraComponent->Aspect(), 1) * m_FreeTargetZoom * BASE_CAMERA_ORTHO_SIZE;
+    const auto standing = [&](Vec2 goal) {
+        return Vec2{Clamp(goal.x, m_HardRestrictionBounds.x + half.x, m_HardRestrictionBounds.XMax() - half.x),
+                    Clamp(goal.y, m_HardRestrictionBounds.y + half.y, m_HardRestrictionBounds.YMax() - half.y)};
+    };
+    const Vec2 centre = standing(place);
     const Vec2 size = MapLook::ShieldSizeOnScreen(screen.y), middle = screen / 2.0f;
+    const auto onScreen = [&](Vec2 point) { return middle + (point - centre) * pixelsPerUnit; };
     const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
     // The mark that shows the place, and the shields of what stands there, as they will be with the place in the
-    // middle.
-    std::vector<Rect> signs{signAt(middle)};
+    // middle, or as near it as the camera goes.
+    std::vector<Rect> signs{signAt(onScreen(place))};
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         if (const Vec2 anchor(shield->GetSceneObject().Position());
             glm::distance(anchor, place) * pixelsPerUnit <= size.y)
-            signs.push_back(signAt(middle + (anchor - place) * pixelsPerUnit));
+            signs.push_back(signAt(onScreen(anchor)));
     // The names of the towns that the view will show, which a step aside keeps off the HUD too where it can.
     std::vector<Rect> names;
     const Rect view{0, 0, screen.x, screen.y};
     if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
         for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
             if (const std::optional<Bounds> plate = city->NamePlateBounds())
-                if (const Rect name = Rect::FromCorners(middle + (Vec2(plate->min) - place) * pixelsPerUnit,
-                                                        middle + (Vec2(plate->max) - place) * pixelsPerUnit);
+                if (const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
                     view.Overlaps(name))
                     names.push_back(name);
-    const std::optional<StepAside> step = BestStepAside(signs, HudPieces(), screen, names);
-    return step ? place - step->shift / pixelsPerUnit : place;
+    std::vector<Vec2> shifts;
+    std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
+        const Vec2 goal = centre - shift / pixelsPerUnit;
+        return glm::all(glm::lessThan(glm::abs(standing(goal) - goal), Vec2(0.5f)));
+    });
+    const std::optional<StepAside> step = BestStepAside(signs, HudPieces(), screen, names, shifts);
+    return step ? centre - step->shift / pixelsPerUnit : centre;
 }
 
 void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,
