@@ -44,15 +44,18 @@ TEST_F(TownGrowth, EachNewPlotIsAnnouncedInTurnWhenPutByForLater)
     EXPECT_THAT(OpenWindows(), IsEmpty());
 }
 
-// The first news's Show me points at all the new plots, so the town's other news does not come up over its guide.
-TEST_F(TownGrowth, ShowMeLeadsToTheNewPlotsWithNoMoreNewsOverIt)
+// Each plot keeps its news: the second comes up after the first's Show me, and its own Show me leads to the plots.
+TEST_F(TownGrowth, ShowMeOnEachNewsLeadsToTheNewPlots)
 {
     RaiseTheTownHall();
     Window("UINewQuarterWindow");
     TapButton("Show");
     RunFor(1);
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("UINewQuarterWindow")) << "the second plot's news";
     EXPECT_EQ(NewsWaiting(), 0);
+    TapButton("Show");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
     const std::optional<Spot> mark = GuideMark();
     ASSERT_TRUE(mark) << "the guide marks no plot";
     if (std::getenv("TARNWICK_SCREENSHOTS"))

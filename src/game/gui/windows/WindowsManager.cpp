@@ -67,13 +67,6 @@ void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool kee
     m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false, keep});
 }
 
-void WindowsManager::DropAnnouncements(std::string_view windowName, const std::function<bool(const Any&)>& answered)
-{
-    std::erase_if(m_BottomWindowsQueue, [&](const PendingWindowProfile& request) {
-        return request.m_Name == windowName && answered(request.m_Context);
-    });
-}
-
 void WindowsManager::OpenAssuredWindow(std::string windowName, std::string contextString)
 {
     RequestAssuredWindow(

@@ -7,7 +7,6 @@
 #include "game/gui/windows/AssuredWindowController.h"
 
 #include <deque>
-#include <functional>
 #include <set>
 
 class UIBaseWindow;
@@ -70,8 +69,6 @@ public:
     void ReportAssuredWindowView(int requestId) { m_AssuredWindowController.DestroyAssuredWindowRequest(requestId); }
     /// Drops the waiting requests too, but for the announcements that keep their place.
     void CloseAllWindows();
-    /// Drops the waiting announcements of that window whose context `answered` says are dealt with already.
-    void DropAnnouncements(std::string_view windowName, const std::function<bool(const Any&)>& answered);
 
     /// The topmost that is open.
     [[nodiscard]] Ref<UIBaseWindow> ActiveWindow() const;

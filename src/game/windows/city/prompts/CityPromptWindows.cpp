@@ -51,12 +51,6 @@ void UINewQuarterWindow::OnOpened(const Any& context)
 void UINewQuarterWindow::ShowPlots()
 {
     Close();
-    // A level that opens several plots announces each of them, but the guide points at all of the town's free plots:
-    // the town's other news is shown with it, and would otherwise come up over the guide and end it.
-    WindowsManager::Instance()->DropAnnouncements("UINewQuarterWindow", [city = m_CityScreenLogic](const Any& context) {
-        const auto* news = context.As<ContextData>();
-        return news && news->m_City == city;
-    });
     DelayedActionController::Instance()->SetDelayedAction([city = m_CityScreenLogic] {
         if (!city)
             return;
