@@ -43,6 +43,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <numbers>
 
 namespace
 {
@@ -320,47 +321,69 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
     EXPECT_GE(plates, 20);
 }
 
-// At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
-// list makes way while it would cover one, and comes back once nothing lies under it.
-TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
+namespace
 {
-    ArrangeLateGame(*this);
-    MapCameraController& camera = *MapCameraController::Current();
-    const Camera& view = *camera.CameraComponent();
-    const UIActivContractsHUDPanel& list = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
-    const Ref<Camera> hud = HudCameraFor(list.GetSceneObject());
-    const auto lines = [&] {
+/// The list of running contracts on the map, and the shown lines, as rectangles of the screen.
+struct RunningList
+{
+    const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+
+    [[nodiscard]] std::vector<Rect> Lines() const
+    {
+        const Ref<Camera> hud = HudCameraFor(panel.GetSceneObject());
         std::vector<Rect> shown;
-        for (const Ref<UIActiveCintractHUDItem>& line : list.GetComponentsInChildren<UIActiveCintractHUDItem>())
+        for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
             shown.push_back(ScreenRectOf(*hud, line->GetSceneObject()));
         return shown;
-    };
-    const auto isDrawn = [&] { return list.GetComponent<UIPanel>()->Alpha() > 0; };
-    ASSERT_FALSE(lines().empty());
+    }
+    [[nodiscard]] float Alpha() const { return panel.GetComponent<UIPanel>()->Alpha(); }
+};
 
-    // Each kind of sign in turn under the first line: a shield, and a town's name.
+/// A shield of the map, and a town's name, each as a rectangle of the screen.
+std::vector<std::pair<std::string, std::function<Rect()>>> MapSigns()
+{
+    const Camera& view = *MapCameraController::Current()->CameraComponent();
     const Ref<MapShield> shield = [] {
         for (const Ref<MapShield>& each : Scenes::FindAll<MapShield>())
             if (each->GetSceneObject().Path().starts_with("Map/"))
                 return each;
         return Ref<MapShield>();
     }();
-    ASSERT_TRUE(shield);
     const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
-    const std::vector<std::pair<std::string, std::function<Rect()>>> signs{
-        {"a shield", [&] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); }},
-        {"a town's name", [&] { return OnScreen(view, *town->NamePlateBounds()); }},
+    return {
+        {"a shield", [&view, shield] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); }},
+        {"a town's name", [&view, town] { return OnScreen(view, *town->NamePlateBounds()); }},
     };
-    for (const auto& [kind, sign] : signs)
+}
+
+/// Zoomed out, with the sign moved by `shift` pixels from the middle of the list's first line.
+void PutUnderTheFirstLine(PlayTest& game, const RunningList& list, const std::function<Rect()>& sign, Vec2 shift = {})
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    camera.ZoomTo(camera.MinZoom());
+    game.RunFor(2);
+    const Vec2 by = list.Lines().front().Center() + shift - sign().Center();
+    camera.HardUpdateCameraPosition(Vec2(camera.GetSceneObject().Position()) -
+                                    by / camera.CameraComponent()->PixelsPerUnit());
+}
+} // namespace
+
+// At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
+// list dims while it would cover one, still readable, and comes back once nothing has lain under it for a while.
+TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
+{
+    ArrangeLateGame(*this);
+    const RunningList list;
+    ASSERT_FALSE(list.Lines().empty());
+    for (const auto& [kind, sign] : MapSigns())
     {
         SCOPED_TRACE(kind);
-        camera.ZoomTo(camera.MinZoom());
-        RunFor(2);
-        const Vec2 shift = lines().front().Center() - sign().Center();
-        camera.HardUpdateCameraPosition(Vec2(camera.GetSceneObject().Position()) - shift / view.PixelsPerUnit());
+        PutUnderTheFirstLine(*this, list, sign);
         RunFor(1);
-        ASSERT_TRUE(lines().front().Overlaps(sign())) << "the sign at " << Corners(sign()) << " is not under the list";
-        EXPECT_FALSE(isDrawn()) << "the list covers " << kind;
+        ASSERT_TRUE(list.Lines().front().Overlaps(sign()))
+            << "the sign at " << Corners(sign()) << " is not under the list";
+        EXPECT_TRUE(list.panel.MakesWay()) << "the list covers " << kind;
+        EXPECT_THAT(list.Alpha(), testing::AllOf(testing::Ge(0.35f), testing::Le(0.5f))) << "dimmed, yet readable";
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("RunningContractsMakeWay-{}x{}", GetParam().width, GetParam().height));
     }
@@ -372,8 +395,64 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         hidden.push_back(city->NamePlate());
     for (const Ref<SceneObject>& object : hidden)
         object->SetActive(false);
-    RunFor(1);
-    EXPECT_TRUE(isDrawn());
+    RunFor(2);
+    EXPECT_FALSE(list.panel.MakesWay());
+    EXPECT_EQ(list.Alpha(), 1);
+}
+
+// A pan drags the signs under the list and out again, and a player's hand wobbles as it pans, so a sign at the list's
+// edge slips under it and out many a time a second. The list dims the while and does not blink with each slip: its
+// alpha never drops below readable, moves a little each frame and turns round seldom.
+TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
+{
+    ArrangeLateGame(*this);
+    const RunningList list;
+    ASSERT_FALSE(list.Lines().empty());
+    MapCameraController& camera = *MapCameraController::Current();
+    for (const auto& [kind, sign] : MapSigns())
+    {
+        SCOPED_TRACE(kind);
+        // From half a screen to the left of the list, the sign passes under it and on to the right, swaying back and
+        // forth by most of its width three times a second, so that it slips in and out at either end of the line.
+        const float across = ScreenSize().x / 2, perFrame = 8, sway = sign().width * 0.75f;
+        const auto swayAt = [&](int frame) {
+            return sway * std::sin(static_cast<float>(frame) * 2 * std::numbers::pi_v<float> / 10);
+        };
+        PutUnderTheFirstLine(*this, list, sign, {-across, 0});
+        RunFor(2);
+        const float start = list.Alpha();
+        float lowest = start, biggestStep = 0, last = start;
+        int turns = 0, direction = 0, covered = 0, slips = 0;
+        bool wasCovered = false;
+        const int frames = static_cast<int>(2 * across / perFrame);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            const Vec2 step{perFrame + swayAt(frame + 1) - swayAt(frame), 0};
+            camera.HardUpdateCameraPosition(Vec2(camera.GetSceneObject().Position()) -
+                                            step / camera.CameraComponent()->PixelsPerUnit());
+            Frames(1);
+            const bool isCovered =
+                std::ranges::any_of(list.Lines(), [&](const Rect& line) { return line.Overlaps(sign()); });
+            covered += isCovered;
+            slips += wasCovered && !isCovered;
+            wasCovered = isCovered;
+            const float alpha = list.Alpha();
+            lowest = std::min(lowest, alpha);
+            biggestStep = std::max(biggestStep, std::abs(alpha - last));
+            if (const int now = alpha > last ? 1 : alpha < last ? -1 : 0; now != 0)
+            {
+                turns += direction != 0 && now != direction;
+                direction = now;
+            }
+            last = alpha;
+        }
+        ASSERT_GE(slips, 3) << "the pan slipped the sign out from under the list and back, " << covered
+                            << " frames under it";
+        EXPECT_GE(lowest, 0.35f) << "the list stays readable";
+        EXPECT_LE(biggestStep, 0.1f) << "it fades, it does not blink";
+        // Down for the sign and up once it has gone; with each slip, it would turn twice.
+        EXPECT_LE(turns, 2) << "with " << slips << " slips over " << frames << " frames";
+    }
 }
 
 // The guide's arrow at a zone keeps its size on the screen while the balloon above the zone's heart shrinks with the

@@ -81,14 +81,14 @@ std::vector<Rect> HudPieces(FadedList list)
     if (!gui)
         return pieces;
     const Ref<Component> parts[] = {gui->TopHud(), gui->BottomHudPanel(), gui->LeftHud(), gui->RightHud()};
-    const Ref<UIPanel> yielding =
-        list == FadedList::Counts && gui->RightHud() && gui->RightHud()->m_ActiveContractsPanel
-            ? gui->RightHud()->m_ActiveContractsPanel->GetComponent<UIPanel>()
-            : nullptr;
+    const Ref<UIActivContractsHUDPanel> running = gui->RightHud() ? gui->RightHud()->m_ActiveContractsPanel : nullptr;
+    const Ref<UIPanel> yielding = running ? running->GetComponent<UIPanel>() : nullptr;
+    const bool leavesOutTheList = list == FadedList::AsDrawn && running && running->MakesWay();
     for (const Ref<Component>& part : parts)
         if (part)
             for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
-                if (IsDrawn(*widget, yielding.Get()))
+                if (IsDrawn(*widget, yielding.Get()) &&
+                    !(leavesOutTheList && widget->GetSceneObject().IsChildOf(running->GetSceneObject())))
                     AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
     const Ref<UIQuestPanel> quests = gui->LeftHud() ? gui->LeftHud()->QuestPanel() : nullptr;
     if (!quests || !quests->IsActiveAndEnabled())

@@ -31,9 +31,13 @@
 
 namespace
 {
-/// How often the list looks for what it covers, in frames, and how fast it fades, in alpha a second.
+/// How often the list looks for what it covers, in frames. Making way, it dims but stays readable, and it comes back
+/// only once nothing has lain under it for a while, so that a pan over the signs does not make it blink.
 constexpr int kLookEvery = 6;
-constexpr float kFadeSpeed = 4;
+constexpr float kDimmedAlpha = 0.4f;
+constexpr double kClearFor = 0.8;
+/// In alpha a second: from full to dimmed in about a third of a second.
+constexpr float kFadeSpeed = 2;
 
 Rect OnScreen(const Camera& camera, const Bounds& bounds)
 {
@@ -189,8 +193,13 @@ void UIActivContractsHUDPanel::Yield()
     if (!m_Panel)
         return;
     if (Time::FrameCount() % kLookEvery == 0)
-        m_Yields = CoversASign();
-    const float goal = m_Yields ? 0.0f : 1.0f;
+    {
+        const double now = Time::PreciseGameTime();
+        if (CoversASign())
+            m_CoveredAt = now;
+        m_Yields = now - m_CoveredAt < kClearFor;
+    }
+    const float goal = m_Yields ? kDimmedAlpha : 1.0f;
     if (const float alpha = m_Panel->Alpha(); alpha != goal)
         m_Panel->SetAlpha(MoveTowards(alpha, goal, kFadeSpeed * Time::DeltaTime()));
 }

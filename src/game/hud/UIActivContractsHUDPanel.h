@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/hud/HudRoot.h"
 
+#include <limits>
+
 class Contract;
 class UIGrid;
 class UILabel;
@@ -27,11 +29,14 @@ private:
 /// Lists the contracts that are under way: an offer that waits to be started has no line. The list keeps to the upper
 /// part of the screen, clear of the middle, where the guides bring what they show: the lines that would reach further
 /// down are folded into a last one that counts them. Where the view cannot bring a sign or a name out from under the
-/// list, as at the top of the map, the list fades away while it would cover one.
+/// list, as at the top of the map, the list dims while it would cover one.
 class UIActivContractsHUDPanel final : public Component
 {
 public:
     static void Describe(Fields<UIActivContractsHUDPanel>& fields);
+
+    /// Whether it is dimmed, or dimming, for a sign under it.
+    [[nodiscard]] bool MakesWay() const { return m_Yields; }
 
 private:
     void WhenCreated() override;
@@ -56,6 +61,8 @@ private:
     /// Fades the lines; none in a template that never yields.
     Ref<UIPanel> m_Panel;
     bool m_Yields = false;
+    /// When it last lay over a sign, in game seconds.
+    double m_CoveredAt = -std::numeric_limits<double>::infinity();
 };
 
 /// Holds the list of contracts at the right edge. It slides out of the screen while windows cover the map, and while
