@@ -23,6 +23,7 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MapSiteView.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
@@ -568,4 +569,136 @@ TEST_P(LayoutTest, AGuidesLookAtAPlaceLeavesNoTownsNameUnderTheHud)
     std::cout << fmt::format("{} looks, {} names under the HUD, {} of them with the camera at the map's edge\n", looks,
                              covered, held);
     EXPECT_GE(looks, 60);
+}
+
+namespace
+{
+/// The pin shown over the place that a guide marks, if there is one.
+Ref<MapShield> PinOf(const BaseGuide& guide)
+{
+    for (const Ref<MapShield>& pin : guide.GetGuidePosition().GetComponentsInChildren<MapShield>())
+        if (pin->GetSceneObject().IsActiveInHierarchy())
+            return pin;
+    return nullptr;
+}
+
+/// The face of a pin, on the screen.
+Rect FaceOf(const MapShield& pin, const Camera& camera)
+{
+    const Affine& placement = pin.GetSceneObject().WorldTransform();
+    const float half = MapShield::FACE_HALF_WIDTH, middle = MapShield::FACE_MIDDLE;
+    return OnScreen(camera, Bounds{placement.Point({-half, 0, 0}), placement.Point({half, 2 * middle, 0})});
+}
+
+/// How far apart two rectangles lie; 0 when they touch or overlap.
+float Gap(const Rect& a, const Rect& b)
+{
+    const Vec2 apart = glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vec2(0));
+    return glm::length(apart);
+}
+
+/// Shows the guide of each view that has a pin on the screen, brought to its middle if asked, and checks through the
+/// arrow's whole bob that it points at the pin from close by, and covers neither the pin nor the view's name plate.
+/// Answers how many it checked.
+template <class View>
+int CheckArrowsBesidePins(PlayTest& game, const Camera& camera, const std::function<std::optional<Rect>(View&)>& words,
+                          bool bringToTheMiddle = false)
+{
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    int checked = 0;
+    for (const Ref<View>& view : Scenes::FindAll<View>())
+    {
+        const Ref<BaseGuide> guide = view->template GetComponent<BaseGuide>();
+        const Ref<MapShield> pin = guide ? PinOf(*guide) : nullptr;
+        const auto pinRect = [&] { return FaceOf(*pin, camera); };
+        if (pin && bringToTheMiddle)
+        {
+            MapCameraController::Current()->HardUpdateCameraPosition(Vec2(pin->GetSceneObject().Position()));
+            game.Frames(2);
+        }
+        if (!pin || !screen.Contains(pinRect().Min()) || !screen.Contains(pinRect().Max()))
+            continue;
+        guide->ShowGuide();
+        const Ref<GuidePointer> arrow = guide->Shield();
+        EXPECT_TRUE(arrow) << view->GetSceneObject().Path();
+        if (!arrow)
+            continue;
+        ++checked;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            game.Frames(1);
+            const Rect drawn = ScreenRectOf(camera, arrow->GetSceneObject());
+            EXPECT_FALSE(drawn.Overlaps(pinRect())) << view->GetSceneObject().Path() << ": the arrow hides the pin";
+            EXPECT_LE(Gap(drawn, pinRect()), pinRect().width / 2) << view->GetSceneObject().Path() << ": far off";
+            if (const std::optional<Rect> plate = words(*view))
+                EXPECT_FALSE(drawn.Overlaps(*plate)) << view->GetSceneObject().Path() << ": the arrow hides its name";
+        }
+        guide->HideGuide();
+    }
+    return checked;
+}
+} // namespace
+
+// The guide's arrow at a mine, a site to build, a town, a quarter or a plot stands beside its pin and points at it, so
+// that the player still sees what the pin shows and reads the name under it, on the map at any zoom and in the towns.
+TEST_P(LayoutTest, AGuidesArrowPointsAtAPinOnTheMapFromItsSide)
+{
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& map = *camera.CameraComponent();
+    const auto noWords = [](auto&) { return std::optional<Rect>(); };
+    const auto cityName = [&](CityMapSprite& city) -> std::optional<Rect> {
+        const std::optional<Bounds> plate = city.NamePlateBounds();
+        return plate ? std::optional(OnScreen(map, *plate)) : std::nullopt;
+    };
+    int pins = 0;
+    for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
+    {
+        camera.ZoomTo(zoom);
+        RunFor(2);
+        pins += CheckArrowsBesidePins<MineMapSprite>(*this, map, noWords, true);
+        pins += CheckArrowsBesidePins<MapBuildingView>(*this, map, noWords, true);
+        pins += CheckArrowsBesidePins<CityMapSprite>(*this, map, cityName, true);
+    }
+    EXPECT_GE(pins, 6);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+    {
+        camera.ZoomTo(camera.MinZoom());
+        const Ref<MineMapSprite> mine = Scenes::FindAll<MineMapSprite>().front();
+        camera.HardUpdateCameraPosition(Vec2(mine->GetSceneObject().Position()));
+        for (const Ref<MineMapSprite>& each : Scenes::FindAll<MineMapSprite>())
+            each->ShowGuide(5);
+        RunFor(1);
+        Screenshot(fmt::format("GuideAtAPin-{}x{}", GetParam().width, GetParam().height));
+    }
+}
+
+TEST_P(LayoutTest, AGuidesArrowPointsAtAPinInATownFromItsSide)
+{
+    ArrangeLateGame(*this);
+    int pins = 0;
+    const Camera& town = GameManager::Instance()->m_CityCamera->GetCamera();
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+    {
+        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
+        RunFor(2);
+        const auto shown = [](const Component& view) {
+            return view.GetComponentInParents<CityScreen>() == CityScreenManager::Instance()->GetCityScreen();
+        };
+        pins += CheckArrowsBesidePins<QuarterView>(*this, town, [&](QuarterView& quarter) -> std::optional<Rect> {
+            const std::optional<Bounds> plate = shown(quarter) ? quarter.NamePlateBounds() : std::nullopt;
+            return plate ? std::optional(OnScreen(town, *plate)) : std::nullopt;
+        });
+        pins += CheckArrowsBesidePins<BuildingZoneView>(*this, town, [](auto&) { return std::optional<Rect>(); });
+        if (std::getenv("TARNWICK_SCREENSHOTS") && city == Scenes::FindAll<CityMapSprite>().front())
+        {
+            for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
+                if (shown(*quarter))
+                    quarter->ShowGuide(5);
+            RunFor(1);
+            Screenshot(fmt::format("GuideAtATownsPins-{}x{}", GetParam().width, GetParam().height));
+        }
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
+    EXPECT_GE(pins, 5);
 }

@@ -9,6 +9,7 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/world/grid/GameGrid.h"
 
 namespace
@@ -20,6 +21,21 @@ float DefaultDepth(const SceneObject& position)
     const bool isControl = position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>();
     return isControl ? kInFront : GameGrid::MapShieldLayer + kInFront;
 }
+
+/// The pin that stands over the marked place, if one is shown.
+Ref<MapShield> PinAt(const SceneObject& position)
+{
+    for (const Ref<MapShield>& pin : position.GetComponentsInChildren<MapShield>())
+        if (pin->GetSceneObject().IsActiveInHierarchy())
+            return pin;
+    return nullptr;
+}
+
+/// Where the arrow's tip rests beside a pin, in the pin's own units: on the right edge of its face, pointing left at
+/// it, so that it hides neither the pin nor the words below it, and a tap on the tip still reaches the pin. It grows
+/// and shrinks with the pin, a little smaller than elsewhere, so that it keeps within the height of the pin's face.
+constexpr Vec3 kBesidePin{MapShield::FACE_HALF_WIDTH, MapShield::FACE_MIDDLE, -0.5f};
+constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
 } // namespace
 
 REGISTER_CLASS(GuidePointer);
@@ -76,10 +92,20 @@ void BaseGuide::ShowGuide(float time)
     SceneObject& shield = m_GuideShield->GetSceneObject();
     SceneObject& position = GetGuidePosition();
     shield.SetLayerRecursively(position.Layer());
-    shield.SetParentKeepingLocal(position);
-    shield.SetLocalScale(Vec3(1));
-    shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
-    shield.SetLocalRotation(0);
+    if (const Ref<MapShield> pin = PinAt(position))
+    {
+        shield.SetParentKeepingLocal(pin->GetSceneObject());
+        shield.SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
+        shield.SetLocalPosition(kBesidePin);
+        shield.SetLocalRotation(kPointingLeft);
+    }
+    else
+    {
+        shield.SetParentKeepingLocal(position);
+        shield.SetLocalScale(Vec3(1));
+        shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
+        shield.SetLocalRotation(0);
+    }
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {
         anchor->WorldAnchor = position;

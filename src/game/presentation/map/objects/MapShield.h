@@ -12,6 +12,9 @@ class UIBaseButton;
 class MapShield final : public Component, public IHoverable
 {
 public:
+    /// Its face, in its own units from its origin, which is the point of the shield.
+    static constexpr float FACE_MIDDLE = 68, FACE_HALF_WIDTH = 56;
+
     /// Its background.
     enum class ShieldType
     {
