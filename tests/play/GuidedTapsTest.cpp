@@ -22,6 +22,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -358,4 +359,44 @@ TEST_F(GuidedTaps, OnceASaleRunsNoArrowStaysOverTheMarket)
         EXPECT_FALSE(GuideMark()) << "a mark stands " << second + 1 << " s after the sale began";
     }
     EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+}
+
+// A Show me far from the town that it leads into sends the view there, which takes a while. The player's five seconds
+// for the mark on the town count from when the view has brought it onto the screen, not from his tap.
+TEST_F(GuidedTaps, AMarksFiveSecondsCountFromWhenTheViewHasBroughtItOnScreen)
+{
+    using namespace RunningContracts;
+    constexpr int kInTheBlack = 20080;
+    ReachLevel(3);
+    CityScreenLogic& tarnwick = FirstCity();
+    BaseQuarterLogic& market = *tarnwick.GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(tarnwick.StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    Frames(2);
+    CloseWindows();
+    MapCameraController& camera = *MapCameraController::Current();
+    camera.HardUpdateCameraPosition(Vec2(-1e6f));
+    Frames(2);
+
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kInTheBlack);
+    quest->Activate();
+    RunFor(3);
+    Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+    // From the tap until the view has come to rest on the town, once the quest's window has gone.
+    int frames = 0;
+    for (bool glided = false; frames < 300 && (!glided || camera.IsGliding()); ++frames)
+    {
+        Frames(1);
+        glided = glided || camera.IsGliding();
+    }
+    const float glide = static_cast<float>(frames) * kFrameTime;
+    ASSERT_GE(glide, 1) << "the view had far to go";
+    RunFor(BaseAction::kStepTime - 0.5f);
+    const std::optional<Spot> mark = SeenGuideMark();
+    ASSERT_TRUE(mark) << "the mark on the town has gone within five seconds of coming into view, after a glide of "
+                      << glide << " s";
+    Tap(*mark);
+    RunFor(1);
+    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+    EXPECT_TRUE(SeenGuideMark()) << "the guide goes on in the town";
 }

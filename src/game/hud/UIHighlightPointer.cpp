@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "game/common/ToolsScene.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/map/MapLook.h"
 
 REGISTER_CLASS(UIHighlightPointer);
 
@@ -51,7 +52,9 @@ void UIHighlightPointer::AfterLateFrame()
             continue;
         }
         Place(*pointer);
-        pointer->m_LifetimeThreshold -= Time::DeltaTime();
+        // Its time runs once the view has brought it onto the screen.
+        if (MapLook::IsViewAtRest())
+            pointer->m_LifetimeThreshold -= Time::DeltaTime();
         if (pointer->m_LifetimeThreshold < 0)
             HidePointer(pointer->m_Context);
     }

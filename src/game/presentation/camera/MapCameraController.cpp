@@ -268,9 +268,7 @@ void MapCameraController::FollowFocus()
     if (m_FocusCancelable && IsTapped())
         return;
     SpringZoom(m_FocusTargetZoom, m_FocusZoomSpringFactor);
-    const Vec2 goal =
-        m_FocusTargetPositionOffset + (m_FocusTrackingTarget ? Vec2(m_FocusTrackingTarget->Position()) : Vec2(0));
-    MoveTo(Lerp(m_Position, goal, m_FocusPositionSpringFactor * Time::DeltaTime()));
+    MoveTo(Lerp(m_Position, FocusGoal(), m_FocusPositionSpringFactor * Time::DeltaTime()));
     m_FocusRemainingTime -= Time::DeltaTime();
     if (m_FocusRemainingTime > 0)
         return;
@@ -279,6 +277,20 @@ void MapCameraController::FollowFocus()
     // Where the camera has followed a train or an airship to, it may leave a town's name under the HUD.
     if (followed)
         BringNamesOutFromUnderTheHud();
+}
+
+Vec2 MapCameraController::FocusGoal() const
+{
+    return m_FocusTargetPositionOffset + (m_FocusTrackingTarget ? Vec2(m_FocusTrackingTarget->Position()) : Vec2(0));
+}
+
+bool MapCameraController::IsGliding() const
+{
+    // Within a few pixels of its place and its zoom, the view shows what it was sent to.
+    constexpr float kAtRestPixels = 4, kAtRestZoom = 0.01f;
+    return m_State == CameraControllerState::Focusing &&
+           (glm::distance(m_Position, FocusGoal()) * m_CameraComponent->PixelsPerUnit() > kAtRestPixels ||
+            std::abs(m_Zoom - m_FocusTargetZoom) > kAtRestZoom * m_FocusTargetZoom);
 }
 
 void MapCameraController::BringNamesOutFromUnderTheHud()

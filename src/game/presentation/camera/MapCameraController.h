@@ -45,6 +45,9 @@ public:
 
     [[nodiscard]] Ref<Camera> CameraComponent() const { return m_CameraComponent; }
     [[nodiscard]] CameraControllerState State() const { return m_State; }
+    /// Whether a focus still carries the view towards its place. A point's focus holds the view there a while after
+    /// it has come, and is then at rest already.
+    [[nodiscard]] bool IsGliding() const;
     /// The tint of a view under the pointer.
     [[nodiscard]] const Color& HoverColor() const { return m_HoverColor; }
 
@@ -112,6 +115,7 @@ private:
     void StartDragging();
     void Glide();
     void FollowFocus();
+    [[nodiscard]] Vec2 FocusGoal() const;
     /// Glides as little as takes the towns' names that lie under the HUD out from under it, if that is in reach.
     void BringNamesOutFromUnderTheHud();
     void FollowDrag();

@@ -87,6 +87,12 @@ void MapLook::FocusOn(Vec3 worldPosition)
         camera->StartFocusing(worldPosition);
 }
 
+bool MapLook::IsViewAtRest()
+{
+    const auto camera = MapCameraController::Current();
+    return !camera || !camera->IsGliding();
+}
+
 bool MapLook::CollectReward(Contract& contract, const Component& view)
 {
     contract.Complete();

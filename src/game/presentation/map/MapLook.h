@@ -37,6 +37,8 @@ void TintUnlessSelecting(std::span<const Ref<Sprite>> sprites, bool hover);
 /// The nearest point that falls on a whole pixel of the screen.
 [[nodiscard]] Vec3 SnapToPixel(Vec3 worldPosition);
 void FocusOn(Vec3 worldPosition);
+/// Whether the view shows what it was sent to: the time that a guide's mark gives the player runs only then.
+[[nodiscard]] bool IsViewAtRest();
 
 /// Scatters a finished contract's reward round a view. False when it is not finished or nothing fits.
 bool CollectReward(Contract& contract, const Component& view);

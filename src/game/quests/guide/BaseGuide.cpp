@@ -49,7 +49,8 @@ void GuidePointer::Describe(Fields<GuidePointer>& fields)
 
 void GuidePointer::EachFrame()
 {
-    if (const auto game = GameManager::Instance(); !game || !game->IsInitialized())
+    // Its time runs once the view has brought it onto the screen.
+    if (const auto game = GameManager::Instance(); !game || !game->IsInitialized() || !MapLook::IsViewAtRest())
         return;
     m_elapsedTime += Time::DeltaTime();
     if (m_elapsedTime <= m_visibleTime)

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/MapLook.h"
 
 #include <algorithm>
 
@@ -37,10 +38,16 @@ void BaseAction::PlaceBelow(const Component& owner, std::size_t index)
 
 void BaseAction::StartAutoFinish(float time)
 {
-    After(Seconds(time), [this] {
-        InvokeOnFinished();
-        Deactivate();
-    });
+    StartRoutine(FinishUnlessTakenUp(time));
+}
+
+Routine BaseAction::FinishUnlessTakenUp(float time)
+{
+    // The player's time counts from when he sees the mark: not while the map's view still glides to it.
+    co_await WaitUntil(MapLook::IsViewAtRest);
+    co_await Seconds(time);
+    InvokeOnFinished();
+    Deactivate();
 }
 
 void BaseAction::OnceSettled(Action step)

@@ -49,6 +49,7 @@ protected:
     /// Takes down what it showed. A queue that is torn down does not call it.
     virtual void OnTerminated() {}
 
+    /// Ends the step once the player has left it alone for that long since its mark came into view.
     void StartAutoFinish(float time = kStepTime);
     void InvokeOnFinished() { OnFinished(); }
     /// Runs a step once a screen that has just appeared has laid itself out.
@@ -62,6 +63,7 @@ protected:
 
 private:
     void Deactivate();
+    Routine FinishUnlessTakenUp(float time);
 
     GlobalEvent m_ActiveEvent = GlobalEvent::ShowGlobalMap;
     Any m_ActiveContext;
