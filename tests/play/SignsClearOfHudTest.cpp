@@ -576,18 +576,38 @@ namespace
 /// The pin shown over the place that a guide marks, if there is one.
 Ref<MapShield> PinOf(const BaseGuide& guide)
 {
-    for (const Ref<MapShield>& pin : guide.GetGuidePosition().GetComponentsInChildren<MapShield>())
+    // Its own, or the one that stands at its place, as a plot's over the quarter that is built on it.
+    const SceneObject& place = guide.GetGuidePosition();
+    for (const Ref<MapShield>& pin : place.GetComponentsInChildren<MapShield>())
         if (pin->GetSceneObject().IsActiveInHierarchy())
             return pin;
+    for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
+        if (pin->GetSceneObject().IsActiveInHierarchy() &&
+            glm::distance(Vec2(pin->GetSceneObject().Position()), Vec2(place.Position())) < 10)
+            return pin;
     return nullptr;
+}
+
+/// Whether the pin stands on the map or in the town on the screen, and is shown.
+bool IsSeen(const MapShield& pin)
+{
+    const Ref<CityScreen> town = pin.GetComponentInParents<CityScreen>();
+    const bool inTown = GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City;
+    return pin.GetSceneObject().IsActiveInHierarchy() &&
+           (inTown ? town && town == CityScreenManager::Instance()->GetCityScreen() : !town);
 }
 
 /// The face of a pin, on the screen.
 Rect FaceOf(const MapShield& pin, const Camera& camera)
 {
     const Affine& placement = pin.GetSceneObject().WorldTransform();
-    const float half = MapShield::FACE_HALF_WIDTH, middle = MapShield::FACE_MIDDLE;
-    return OnScreen(camera, Bounds{placement.Point({-half, 0, 0}), placement.Point({half, 2 * middle, 0})});
+    const float half = MapShield::FACE_HALF_WIDTH;
+    return OnScreen(camera, Bounds{placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+}
+
+Rect Inset(const Rect& rect, float by)
+{
+    return {rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by};
 }
 
 /// How far apart two rectangles lie; 0 when they touch or overlap.
@@ -628,7 +648,13 @@ int CheckArrowsBesidePins(PlayTest& game, const Camera& camera, const std::funct
         {
             game.Frames(1);
             const Rect drawn = ScreenRectOf(camera, arrow->GetSceneObject());
-            EXPECT_FALSE(drawn.Overlaps(pinRect())) << view->GetSceneObject().Path() << ": the arrow hides the pin";
+            // Its tip rests on its pin's edge; the corners of a shield's point and of the arrow's picture are clear.
+            constexpr float kEdge = 4;
+            for (const Ref<MapShield>& other : Scenes::FindAll<MapShield>())
+                if (IsSeen(*other))
+                    EXPECT_FALSE(drawn.Overlaps(Inset(FaceOf(*other, camera), kEdge)))
+                        << view->GetSceneObject().Path() << ": the arrow hides "
+                        << (other == pin ? "its pin" : other->GetSceneObject().Path());
             EXPECT_LE(Gap(drawn, pinRect()), pinRect().width / 2) << view->GetSceneObject().Path() << ": far off";
             if (const std::optional<Rect> plate = words(*view))
                 EXPECT_FALSE(drawn.Overlaps(*plate)) << view->GetSceneObject().Path() << ": the arrow hides its name";

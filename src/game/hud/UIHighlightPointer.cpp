@@ -6,6 +6,7 @@
 #include "game/common/ToolsScene.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/objects/MapShield.h"
 
 REGISTER_CLASS(UIHighlightPointer);
 
@@ -35,6 +36,15 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     pointer->m_LifetimeThreshold = lifeTime;
     pointer->m_PointerTransform = Instantiate(m_PointerObject, GetSceneObject());
     pointer->m_PointerTransform->SetActive(true);
+    // At a pin of the map or a town it points from the right of the pin's face, where it hides neither the pin nor
+    // the name below it, a little smaller than elsewhere.
+    if (anchor && anchorOffset == Vec3(0))
+        if ((pointer->m_Pin = MapShield::ShownAt(*anchor)))
+        {
+            constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
+            pointer->m_PointerTransform->SetLocalRotation(kPointingLeft);
+            pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
+        }
     m_Pointers.push_back(pointer);
     return pointer;
 }
@@ -62,7 +72,9 @@ void UIHighlightPointer::AfterLateFrame()
 
 void UIHighlightPointer::Place(const Pointer& pointer) const
 {
-    const Vec3 point = pointer.m_AnchorOffset + (pointer.m_Anchor ? pointer.m_Anchor->Position() : Vec3(0));
+    const Vec3 point = pointer.m_Pin
+                           ? pointer.m_Pin->GetSceneObject().WorldTransform().Point(pointer.m_PinTip)
+                           : pointer.m_AnchorOffset + (pointer.m_Anchor ? pointer.m_Anchor->Position() : Vec3(0));
     pointer.m_PointerTransform->SetXY(Tools::ConvertFromOneCameraToAnother(*pointer.m_SourceCamera, *m_Camera, point));
 }
 

@@ -2,12 +2,15 @@
 
 #include "engine/Frame.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/world/grid/GameGrid.h"
@@ -22,20 +25,26 @@ float DefaultDepth(const SceneObject& position)
     return isControl ? kInFront : GameGrid::MapShieldLayer + kInFront;
 }
 
-/// The pin that stands over the marked place, if one is shown.
-Ref<MapShield> PinAt(const SceneObject& position)
-{
-    for (const Ref<MapShield>& pin : position.GetComponentsInChildren<MapShield>())
-        if (pin->GetSceneObject().IsActiveInHierarchy())
-            return pin;
-    return nullptr;
-}
+/// Beside a pin the arrow points at it from a side of its face where it hides neither the pin nor the words below it,
+/// nor another pin. It grows and shrinks with the pin, a little smaller than elsewhere, so that it keeps within the
+/// height of the pin's face. Its length and half width, its bob included, are in the pin's units.
+constexpr float kInFrontOfPin = -0.5f;
+constexpr float kBesidePinScale = 0.7f, kArrowLength = (150 + 44) * kBesidePinScale,
+                kArrowHalfWidth = 64 * kBesidePinScale;
 
-/// Where the arrow's tip rests beside a pin, in the pin's own units: on the right edge of its face, pointing left at
-/// it, so that it hides neither the pin nor the words below it, and a tap on the tip still reaches the pin. It grows
-/// and shrinks with the pin, a little smaller than elsewhere, so that it keeps within the height of the pin's face.
-constexpr Vec3 kBesidePin{MapShield::FACE_HALF_WIDTH, MapShield::FACE_MIDDLE, -0.5f};
-constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
+/// The names of the towns and their quarters that are shown, as rectangles of the world.
+std::vector<Rect> NamePlates()
+{
+    std::vector<Rect> plates;
+    const auto add = [&](const auto& views) {
+        for (const auto& view : views)
+            if (const auto plate = view->NamePlateBounds(); plate && view->GetSceneObject().IsActiveInHierarchy())
+                plates.push_back(Rect::FromCorners(Vec2(plate->min), Vec2(plate->max)));
+    };
+    add(Scenes::FindAll<QuarterView>());
+    add(Scenes::FindAll<CityMapSprite>());
+    return plates;
+}
 } // namespace
 
 REGISTER_CLASS(GuidePointer);
@@ -93,12 +102,13 @@ void BaseGuide::ShowGuide(float time)
     SceneObject& shield = m_GuideShield->GetSceneObject();
     SceneObject& position = GetGuidePosition();
     shield.SetLayerRecursively(position.Layer());
-    if (const Ref<MapShield> pin = PinAt(position))
+    if (const Ref<MapShield> pin = MapShield::ShownAt(position))
     {
+        const MapShield::ArrowSide side = pin->FreeSideForArrow(kArrowLength, kArrowHalfWidth, NamePlates());
         shield.SetParentKeepingLocal(pin->GetSceneObject());
         shield.SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
-        shield.SetLocalPosition(kBesidePin);
-        shield.SetLocalRotation(kPointingLeft);
+        shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
+        shield.SetLocalRotation(side.rotation);
     }
     else
     {

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "engine/effects/Animation.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "game/content/device/RunOptions.h"
 #include "game/content/device/UIScaler.h"
 #include "game/economy/ItemManager.h"
@@ -165,6 +166,50 @@ void MapShield::ShowGlow(bool show)
         animation->Play(ANIMATION_NAME);
     else if (animation)
         animation->Stop();
+}
+
+Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
+{
+    for (const Ref<MapShield>& pin : object.GetComponentsInChildren<MapShield>())
+        if (pin->GetSceneObject().IsActiveInHierarchy())
+            return pin;
+    const Vec2 place = object.Position();
+    for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
+        if (const SceneObject& shown = pin->GetSceneObject();
+            shown.IsActiveInHierarchy() && shown.Layer() == object.Layer() &&
+            glm::distance(Vec2(shown.Position()), place) < FACE_HALF_WIDTH * shown.LocalScale().x)
+            return pin;
+    return nullptr;
+}
+
+MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear) const
+{
+    const auto inWorld = [](const Affine& placement, const Rect& area) {
+        const Vec2 a = placement.Point({area.Min(), 0}), b = placement.Point({area.Max(), 0});
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    constexpr float kOnTheEdge = 2, half = FACE_HALF_WIDTH, middle = FACE_MIDDLE, top = FACE_TOP - kOnTheEdge;
+    const std::array<std::pair<ArrowSide, Rect>, 3> sides{{
+        {{{half, middle, 0}, -90}, {half, middle - halfWidth, length, 2 * halfWidth}},
+        {{{-half, middle, 0}, 90}, {-half - length, middle - halfWidth, length, 2 * halfWidth}},
+        {{{0, top, 0}, 0}, {-halfWidth, top, 2 * halfWidth, length}},
+    }};
+    const SceneObject& own = GetSceneObject();
+    std::vector<Rect> pins;
+    for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
+        if (const SceneObject& other = pin->GetSceneObject();
+            pin != this && other.IsActiveInHierarchy() && other.Layer() == own.Layer())
+            pins.push_back(inWorld(other.WorldTransform(), {-half, 0, 2 * half, FACE_TOP}));
+    const auto freeOf = [&](const Rect& taken, const std::vector<Rect>& signs) {
+        return std::ranges::none_of(signs, [&](const Rect& sign) { return sign.Overlaps(taken); });
+    };
+    // Clear of everything if it can be, else at least of the other pins.
+    for (const bool ofAll : {true, false})
+        for (const auto& [side, area] : sides)
+            if (const Rect taken = inWorld(own.WorldTransform(), area);
+                freeOf(taken, pins) && (!ofAll || freeOf(taken, clear)))
+                return side;
+    return sides.front().first;
 }
 
 void MapShield::PopUp()

@@ -4,6 +4,8 @@
 #include "game/common/IHoverable.h"
 #include "game/presentation/map/objects/ShieldState.h"
 
+#include <vector>
+
 class Sprite;
 class UIBaseButton;
 
@@ -13,7 +15,24 @@ class MapShield final : public Component, public IHoverable
 {
 public:
     /// Its face, in its own units from its origin, which is the point of the shield.
-    static constexpr float FACE_MIDDLE = 68, FACE_HALF_WIDTH = 56;
+    static constexpr float FACE_MIDDLE = 68, FACE_HALF_WIDTH = 56, FACE_TOP = 132;
+
+    /// Where a guide's arrow points at it from: the arrow's tip, in the pin's units, and its turn in degrees from
+    /// pointing down.
+    struct ArrowSide
+    {
+        Vec3 tip;
+        float rotation;
+    };
+
+    /// The one shown at the object: the first under it, the object's own included, else one that stands where it
+    /// stands, as a plot's over the quarter built on it; null when none is.
+    [[nodiscard]] static Ref<MapShield> ShownAt(const SceneObject& object);
+    /// The first side of its face, the right, the left or the top, where an arrow of that length and half width, in
+    /// its units, covers no other pin that is shown and none of the rectangles of the world that should stay clear
+    /// too, else the first that covers no other pin; the right when none is free. Its tip rests on the face's edge,
+    /// where a tap on it reaches the pin.
+    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear = {}) const;
 
     /// Its background.
     enum class ShieldType
