@@ -1,12 +1,20 @@
 #include "game/gui/messages/UIMessageItem.h"
 
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/TweenerExtentions.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/messages/PushMessage.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/bottom/BottomEnginesPanel.h"
+#include "game/hud/bottom/BottomHUDView.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 void UIMessageItem::Describe(Fields<UIMessageItem>& fields)
 {
@@ -20,6 +28,37 @@ void UIMessageItem::WhenCreated()
     GetSceneObject().SetLocalPosition(HIDDEN_POSITION);
     m_button->OnButtonClick.Add(this, &UIMessageItem::OnClick);
     m_label->SetText("");
+    ShowStrip(false);
+}
+
+void UIMessageItem::ShowStrip(bool shown)
+{
+    const Ref<SceneObject> holder = GetSceneObject().Parent();
+    if (const Ref<UIPanel> panel = holder ? holder->GetComponent<UIPanel>() : nullptr)
+        panel->SetAlpha(shown ? 1.0f : 0.0f);
+    if (const Ref<BoxCollider> collider = GetComponent<BoxCollider>())
+        collider->SetEnabled(shown);
+}
+
+void UIMessageItem::EachLateFrame()
+{
+    const Ref<SceneObject> holder = GetSceneObject().Parent();
+    const Ref<UIPanel> panel = holder ? holder->GetComponent<UIPanel>() : nullptr;
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
+    const Ref<BottomEnginesPanel> counters = bottom ? bottom->EnginesPanel() : nullptr;
+    if (!panel || m_State == MessageState::Hidden)
+        return;
+    const Ref<Camera> own = HudCameraFor(*holder);
+    const Ref<Camera> theirs = counters ? HudCameraFor(counters->GetSceneObject()) : nullptr;
+    if (!own || !theirs || !counters->GetSceneObject().IsActiveInHierarchy())
+        return panel->SetClipping(UIPanel::Clipping::None);
+    // Everything above the counters' top, in the panel's own units.
+    constexpr float kReach = 100000;
+    const float top = theirs->WorldToScreen(AbsoluteWidgetBounds(counters->GetSceneObject()).max).y;
+    const float bottomEdge = holder->WorldTransform().InversePoint(own->ScreenToWorld(Vec2(0, top))).y;
+    panel->SetClipping(UIPanel::Clipping::HardClip);
+    panel->SetClipRange({0, bottomEdge + kReach / 2, kReach, kReach});
 }
 
 bool UIMessageItem::IsUp() const
@@ -34,6 +73,7 @@ bool UIMessageItem::Show(const Ptr<PushMessage>& message)
     DisplayingPushMessage = message;
     m_label->SetText(message->m_message);
     m_State = MessageState::ShowAnimationPlaying;
+    ShowStrip(true);
     SlideTo(GameManager::IsOnMainMap() ? VISIBLE_POSITION
                                        : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue())
         .OnComplete(this, [this] { m_State = MessageState::Visible; });
@@ -47,6 +87,7 @@ void UIMessageItem::Hide()
     m_State = MessageState::HideAnimationPlaying;
     SlideTo(HIDDEN_POSITION).OnComplete(this, [this] {
         m_State = MessageState::Hidden;
+        ShowStrip(false);
         HideAnimationComplete(this);
     });
 }

@@ -39,7 +39,12 @@ public:
 
 private:
     void WhenCreated() override;
+    /// Keeps what slides below the top of the fleet's counters from being drawn, so that the strip rises from behind
+    /// them rather than over them.
+    void EachLateFrame() override;
     [[nodiscard]] bool IsUp() const;
+    /// Hidden, it is neither drawn nor tapped.
+    void ShowStrip(bool shown);
     Tween SlideTo(Vec3 position);
     void OnClick();
 

@@ -1,0 +1,125 @@
+// The strip of messages over the bottom HUD: where it stands, and where a tap on it leads.
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameManager.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/messages/PushMessage.h"
+#include "game/gui/messages/UIMessageItem.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/bottom/BottomEnginesPanel.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/quests/guide/actions/BaseAction.h"
+#include "play/RunningContracts.h"
+#include "support/GuideMark.h"
+#include "support/LayoutTest.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <cstdlib>
+
+namespace
+{
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+UIMessageItem& Strip()
+{
+    return *Scenes::Find<UIMessageItem>();
+}
+
+/// What the strip draws on the screen: its rectangle, cut to the clip area of its panel.
+std::optional<Rect> DrawnStrip()
+{
+    const SceneObject& holder = *Strip().GetSceneObject().Parent();
+    const Camera& camera = *HudCameraFor(holder);
+    Rect drawn = OnScreen(camera, AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    if (const UIPanel& panel = *holder.GetComponent<UIPanel>(); panel.Clips())
+    {
+        const Vec4 range = panel.ClipRange();
+        const Affine& placement = holder.WorldTransform();
+        const Rect clip = OnScreen(camera, {placement.Point({range.x - range.z / 2, range.y - range.w / 2, 0}),
+                                            placement.Point({range.x + range.z / 2, range.y + range.w / 2, 0})});
+        const Vec2 low = glm::max(drawn.Min(), clip.Min()), high = glm::min(drawn.Max(), clip.Max());
+        if (low.x >= high.x || low.y >= high.y)
+            return std::nullopt;
+        drawn = Rect::FromCorners(low, high);
+    }
+    return drawn;
+}
+
+Rect Counters()
+{
+    const SceneObject& counters = GUIManager::Instance()->BottomHudPanel()->EnginesPanel()->GetSceneObject();
+    return OnScreen(*HudCameraFor(counters), AbsoluteWidgetBounds(counters));
+}
+} // namespace
+
+// The strip slides up from below the screen, behind the fleet's counters rather than over them, and stops clear above
+// them, whole.
+TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearOfThem)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Contract completed: Timber for Tarnwick station"));
+    const auto checkTheSlide = [&](UIMessageItem::MessageState during) {
+        int frames = 0;
+        for (; Strip().State() == during && frames < 60; ++frames)
+        {
+            if (const std::optional<Rect> drawn = DrawnStrip())
+                EXPECT_FALSE(drawn->Overlaps(Counters())) << "frame " << frames << " of the slide";
+            Frames(1);
+        }
+        EXPECT_GT(frames, 5);
+    };
+    Frames(1);
+    checkTheSlide(UIMessageItem::MessageState::ShowAnimationPlaying);
+    ASSERT_EQ(Strip().State(), UIMessageItem::MessageState::Visible);
+    const Rect whole =
+        OnScreen(*HudCameraFor(Strip().GetSceneObject()), AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    ASSERT_TRUE(DrawnStrip());
+    EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
+    EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MessageStrip-{}x{}", GetParam().width, GetParam().height));
+    MessageManager::Instance()->HideMessage();
+    checkTheSlide(UIMessageItem::MessageState::HideAnimationPlaying);
+    EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Hidden);
+}
+
+// A tap on the message that a contract has completed leads to where it is collected: to its mine, into its town to its
+// quarter, or to its quarter on the map.
+TEST_F(PlayTest, AContractsMessageLeadsToWhereItIsCollected)
+{
+    using namespace RunningContracts;
+    StartPlaying();
+    ReachLevel(12);
+    CloseWindows();
+    const std::vector<std::tuple<std::string, Ptr<Contract>, MainCameraMode>> kinds{
+        {"a haul", StartHaul(kColliery), MainCameraMode::Map},
+        {"a town's order", StartOrder(WorkingQuarter(QuarterType::Trade)), MainCameraMode::City},
+        {"an order on the map", StartOrder(WorkingMapQuarter(kSmithy)), MainCameraMode::Map},
+    };
+    for (const auto& [kind, contract, leadsTo] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        // Once the mark of the last has gone.
+        GameManager::Instance()->HideCityScreen();
+        RunFor(BaseAction::kStepTime + 1);
+        CloseWindows();
+        ASSERT_FALSE(GuideMark());
+        MessageManager::Instance()->EnqueueMessage(
+            Make<PushMessageContract>(*contract, PushMessageContractType::Complete));
+        WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
+        Tap(Part("MessagePanel/Arrow"));
+        RunFor(1);
+        EXPECT_TRUE(GuideMark()) << "the tap leads nowhere";
+        EXPECT_EQ(GameManager::Instance()->GetMainCameraMode(), leadsTo);
+    }
+}
