@@ -160,10 +160,9 @@ std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)
     const int right = cell(area.XMax(), kColumns);
     const int bottom = cell(area.y, kRows);
     const int top = cell(area.YMax(), kRows);
-    const auto forEachCell = [&](auto visit) {
-        for (int row = bottom; row <= top; ++row)
-            for (int column = left; column <= right; ++column)
-                visit(m_LatestCall[row * kColumns + column]);
+    // Plain loops along the rows, which the compiler turns into vector instructions.
+    const auto rowOf = [&](int row) {
+        return std::span(m_LatestCall).subspan(row * kColumns + left, right - left + 1);
     };
 
     const std::span calls = std::span(m_List.calls).subspan(m_List.passes.back().firstCall);
@@ -172,8 +171,11 @@ std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)
         return calls[call].state.textures[0] == state.textures[0] && calls[call].state == state;
     };
     const std::uint32_t oldest = count - std::min(count, kCallsSearched);
-    std::uint32_t latest = oldest;
-    forEachCell([&](std::uint16_t cell) { latest = std::max<std::uint32_t>(latest, cell); });
+    std::uint16_t latestCell = 0;
+    for (int row = bottom; row <= top; ++row)
+        for (const std::uint16_t cell : rowOf(row))
+            latestCell = std::max(latestCell, cell);
+    const std::uint32_t latest = std::max<std::uint32_t>(oldest, latestCell);
 
     std::uint32_t index = latest;
     while (index < count && !matches(index))
@@ -192,7 +194,10 @@ std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)
         m_List.calls.push_back({state});
         m_FirstPieces.push_back(static_cast<std::uint32_t>(m_Pieces.size()));
     }
-    forEachCell([&](std::uint16_t& cell) { cell = std::max(cell, static_cast<std::uint16_t>(index)); });
+    const auto marked = static_cast<std::uint16_t>(index);
+    for (int row = bottom; row <= top; ++row)
+        for (std::uint16_t& cell : rowOf(row))
+            cell = std::max(cell, marked);
     return index;
 }
 
@@ -219,6 +224,9 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
     const Color32 tint = shading.tint;
     const auto& [xAxis, yAxis, zScale, origin] = toViewport;
     const bool snaps = shading.snapsToRows && xAxis.y == 0;
+    // Neighbouring vertices mostly share a colour, and shading one is the dearest part of a vertex.
+    Color32 lastColor = from.empty() ? Color32() : from.front().color;
+    Color32 shaded = Shade(shading.flow ? Color32() : lastColor, tint, shading.premultipliedVertices);
 
     for (const Vertex& vertex : from)
     {
@@ -229,7 +237,12 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
             to->position.y = NearestStep(to->position.y, m_View.viewport.height);
         to->uv = uvArea.Min() + vertex.uv * uvArea.Size();
         to->gain = shading.highlighted ? Shading::Gain(vertex.uv2.x) : 1;
-        to->color = Shade(shading.flow ? Color32() : vertex.color, tint, shading.premultipliedVertices);
+        if (vertex.color != lastColor)
+        {
+            lastColor = vertex.color;
+            shaded = Shade(shading.flow ? Color32() : lastColor, tint, shading.premultipliedVertices);
+        }
+        to->color = shaded;
         if (shading.flow && texture)
             to->uv = Vec2(item.world.Point({at, 0})) / texture->Size() - vertex.uv2 * *shading.flow;
         ++to;

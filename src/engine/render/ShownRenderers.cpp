@@ -53,14 +53,19 @@ void ShownRenderers::Measure()
     for (Entry& entry : m_Entries)
     {
         const SceneObject& object = entry.renderer->GetSceneObject();
+        entry.layerBit = 1U << object.Layer();
+        const unsigned version = object.TransformVersion();
+        const Rect local = entry.renderer->LocalBounds();
+        if (std::exchange(entry.transformVersion, version) == version && local == entry.localBounds)
+            continue;
+        entry.localBounds = local;
         const Affine& world = object.WorldTransform();
-        const Rect area = Transformed(world, entry.renderer->LocalBounds());
+        const Rect area = Transformed(world, local);
         entry.left = area.x;
         entry.bottom = area.y;
         entry.right = area.x + area.width;
         entry.top = area.y + area.height;
         entry.z = world.origin.z;
-        entry.layerBit = 1U << object.Layer();
     }
 }
 

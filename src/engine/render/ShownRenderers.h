@@ -3,6 +3,7 @@
 #include "base/Vectors.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Camera;
@@ -19,7 +20,7 @@ public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
 
-    /// Notes where every renderer is now.
+    /// Notes where every renderer is now. One that has not moved and whose bounds are the same costs little.
     void Measure();
     /// Tells the renderers that have come into, or left, the view of these cameras. Returns whether there were any.
     /// With `foresee`, also those that have come near it (`Renderer::WhenNearView`).
@@ -36,6 +37,9 @@ private:
         std::uint32_t layerBit = 0;
         bool visible = false;
         bool near = false;
+        /// What its place was worked out from; none until measured.
+        std::optional<unsigned> transformVersion;
+        Rect localBounds;
     };
     struct Sight;
 

@@ -555,6 +555,30 @@ TEST_F(RenderingTest, PicturesLoadFromTheirHeadersAndSurviveDamage)
     ExpectError("is damaged");
 }
 
+TEST_F(RenderingTest, ARendererIsSeenWhereItIsNowWhateverChangedItsPlace)
+{
+    const Ref<MeshRenderer> growing = AddQuad({200, 0, 10, 10}, Paint(kRed));
+    const Ref<MeshRenderer> going = AddQuad({0, 0, 10, 10}, Paint(kGreen));
+    const Ref<MeshRenderer> moving = AddQuad({300, 0, 10, 10}, Paint(kBlue));
+    const Ref<MeshRenderer> last = AddQuad({300, 50, 10, 10}, Paint(kWhite));
+    Frames();
+    EXPECT_FALSE(growing->IsVisible());
+    EXPECT_TRUE(going->IsVisible());
+
+    // A mesh that reaches into the view while its object stays where it was; a renderer that moves in; and one that
+    // takes the place in the list of one that goes, and stays out of the view.
+    growing->GetMesh().AddQuad({40, 40, 10, 10});
+    moving->GetSceneObject().SetLocalX(-280);
+    going->SetActive(false);
+    Frames();
+    EXPECT_TRUE(growing->IsVisible());
+    EXPECT_TRUE(moving->IsVisible());
+    EXPECT_FALSE(last->IsVisible());
+    EXPECT_THAT(Pixel(45, 45), Looks(kRed));
+    EXPECT_THAT(Pixel(25, 5), Looks(kBlue));
+    EXPECT_THAT(Pixel(5, 5), Looks(kBlack));
+}
+
 TEST_F(RenderingTest, DisabledListenersHearOfEnteringAndLeavingTheView)
 {
     const Ref<MeshRenderer> quad = AddQuad({200, 0, 10, 10}, nullptr);
