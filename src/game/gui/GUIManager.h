@@ -122,6 +122,8 @@ public:
 
     void RegisterMapShield(Ref<MapShield> shield);
     void UnregisterMapShield(Ref<MapShield> shield);
+    /// Every shield made, shown or not; one that has gone reads as null.
+    [[nodiscard]] const std::vector<Ref<MapShield>>& MapShields() const { return m_MapShiels; }
     /// Counts: the shields show again when every caller has let go.
     void ForceHideMapShield(bool hide);
 

@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scenes.h"
 #include "game/city/CityScreenManager.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -45,11 +45,13 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
     return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
 }
 
+/// Those of the shields that are shown.
 void AddShields(std::vector<Rect>& signs, const Camera& camera, const std::vector<Ref<MapShield>>& shields)
 {
     for (const Ref<MapShield>& shield : shields)
-        if (const Ref<BoxCollider> collider = shield->GetComponent<BoxCollider>())
-            signs.push_back(OnScreen(camera, collider->WorldBounds()));
+        if (shield && shield->IsActiveAndEnabled())
+            if (const Ref<BoxCollider> collider = shield->GetComponent<BoxCollider>())
+                signs.push_back(OnScreen(camera, collider->WorldBounds()));
 }
 
 /// The shields and the names that the map or the town shows, as rectangles of the screen.
@@ -75,7 +77,9 @@ std::vector<Rect> SignsOnScreen()
     if (!map || !game->m_cityMapContainer)
         return signs;
     const Camera& camera = *map->CameraComponent();
-    AddShields(signs, camera, Scenes::FindAll<MapShield>());
+    // Far quicker than a search of the whole map.
+    if (const Ref<GUIManager> gui = GUIManager::Instance())
+        AddShields(signs, camera, gui->MapShields());
     for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
         if (const std::optional<Bounds> plate = city->NamePlateBounds())
             signs.push_back(OnScreen(camera, *plate));
