@@ -1,7 +1,9 @@
 #include "game/hud/HudFrame.h"
 
+#include "base/Statics.h"
 #include "engine/Frame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UILeftHud.h"
@@ -72,6 +74,52 @@ void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& p
     const Vec2 a = camera->WorldToScreen({world->Min(), 0}), b = camera->WorldToScreen({world->Max(), 0});
     pieces.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
 }
+
+/// What the pieces depend on besides the panels: the screen, and the plot's first row while it slides in.
+struct PiecesKey
+{
+    unsigned layoutVersion = 0;
+    Vec2 screen{0, 0};
+    bool plotShown = false;
+    std::size_t plotRows = 0;
+    bool plotRowArriving = false;
+
+    bool operator==(const PiecesKey&) const = default;
+};
+
+Ref<UIQuestPanel> QuestPanelOf(const GUIManager& gui)
+{
+    const Ref<UIQuestPanel> quests = gui.LeftHud() ? gui.LeftHud()->QuestPanel() : nullptr;
+    return quests && quests->IsActiveAndEnabled() ? quests : nullptr;
+}
+
+bool IsArriving(const Ref<UIQuestItem>& row)
+{
+    return row && row->State() == UIQuestPanelItemState::Opening;
+}
+
+PiecesKey CurrentPiecesKey()
+{
+    PiecesKey key{UIPanel::LayoutVersion(), Screen::Size()};
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (const Ref<UIQuestPanel> quests = gui ? QuestPanelOf(*gui) : nullptr)
+    {
+        const auto& rows = quests->PlotQuestList()->Items();
+        key.plotShown = true;
+        key.plotRows = rows.size();
+        key.plotRowArriving = std::ranges::any_of(rows, IsArriving);
+    }
+    return key;
+}
+
+/// The pieces as they were last looked up, and what for.
+struct PiecesOfAFrame
+{
+    int frame = -1;
+    std::optional<PiecesKey> key;
+    std::vector<Rect> pieces;
+    unsigned version = 0;
+};
 } // namespace
 
 std::vector<Rect> HudPieces(FadedList list)
@@ -90,15 +138,12 @@ std::vector<Rect> HudPieces(FadedList list)
                 if (IsDrawn(*widget, yielding.Get()) &&
                     !(leavesOutTheList && widget->GetSceneObject().IsChildOf(running->GetSceneObject())))
                     AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
-    const Ref<UIQuestPanel> quests = gui->LeftHud() ? gui->LeftHud()->QuestPanel() : nullptr;
-    if (!quests || !quests->IsActiveAndEnabled())
+    const Ref<UIQuestPanel> quests = QuestPanelOf(*gui);
+    if (!quests)
         return pieces;
     // The first row of the plot counts where it comes to rest, also while it is still sliding in.
     const auto& rows = quests->PlotQuestList()->Items();
-    const auto isArriving = [](const Ref<UIQuestItem>& row) {
-        return row && row->State() == UIQuestPanelItemState::Opening;
-    };
-    if (rows.empty() || std::ranges::any_of(rows, isArriving))
+    if (rows.empty() || std::ranges::any_of(rows, IsArriving))
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
             AddPiece(pieces, *widget, placement);
     return pieces;
@@ -106,11 +151,23 @@ std::vector<Rect> HudPieces(FadedList list)
 
 const std::vector<Rect>& HudPiecesOfThisFrame()
 {
-    static int frame = -1;
-    static std::vector<Rect> pieces;
-    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
-        pieces = HudPieces();
-    return pieces;
+    PiecesOfAFrame& last = Static<PiecesOfAFrame>();
+    if (std::exchange(last.frame, Time::FrameCount()) == Time::FrameCount())
+        return last.pieces;
+    // Looking through the HUD's widgets is dear, and they seldom change.
+    if (const PiecesKey key = CurrentPiecesKey(); std::exchange(last.key, key) != key)
+        if (std::vector<Rect> pieces = HudPieces(); pieces != last.pieces)
+        {
+            last.pieces = std::move(pieces);
+            ++last.version;
+        }
+    return last.pieces;
+}
+
+unsigned HudPiecesVersion()
+{
+    (void)HudPiecesOfThisFrame();
+    return Static<PiecesOfAFrame>().version;
 }
 
 bool IsUnderTheHud(const Rect& onScreen)

@@ -21,8 +21,11 @@ enum class FadedList
 /// drew last. The story row of the quest column counts even before it has slid in, since it comes a little after the
 /// map appears.
 [[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
-/// The same, looked up once a frame for all who ask in it.
+/// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
+/// change counts once its panel has rebuilt, which is in the frame's drawing.
 [[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
+/// Differs from its last value whenever HudPiecesOfThisFrame() does.
+[[nodiscard]] unsigned HudPiecesVersion();
 /// Whether a rectangle of the screen, in pixels from the bottom left, lies in part under the HUD in this frame.
 [[nodiscard]] bool IsUnderTheHud(const Rect& onScreen);
 

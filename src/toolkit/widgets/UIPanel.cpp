@@ -16,6 +16,9 @@ struct Registry
 {
     std::vector<Ref<UIPanel>> panels;
     std::vector<Ref<UIWidget>> widgetsWithoutPanel;
+    unsigned layoutVersion = 0;
+    /// Of the panels, when the layout version was last asked for.
+    std::size_t panelsSeen = 0;
 };
 
 Ref<UIPanel> PanelAbove(const UIPanel& panel)
@@ -56,6 +59,26 @@ void UIPanel::UpdateAll()
     for (const Ref<UIPanel>& panel : registry.panels)
         if (panel->IsActiveAndEnabled() || panel->m_WidgetsChanged)
             Guarded(*panel, [&] { panel->Update(views.PixelsPerLocalUnit(panel->GetSceneObject())); });
+}
+
+unsigned UIPanel::LayoutVersion()
+{
+    Registry& registry = Static<Registry>();
+    std::erase(registry.panels, nullptr);
+    bool changed = std::exchange(registry.panelsSeen, registry.panels.size()) != registry.panels.size();
+    for (const Ref<UIPanel>& panel : registry.panels)
+    {
+        const Look look{panel->GetSceneObject().TransformVersion(),
+                        panel->m_RebuildCount,
+                        panel->m_Alpha,
+                        panel->m_Clipping,
+                        panel->m_ClipRange,
+                        panel->IsActiveAndEnabled()};
+        changed |= std::exchange(panel->m_LastLook, look) != look;
+    }
+    if (changed)
+        ++registry.layoutVersion;
+    return registry.layoutVersion;
 }
 
 void UIPanel::FindPanelFor(UIWidget& widget)

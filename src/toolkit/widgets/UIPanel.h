@@ -21,6 +21,9 @@ public:
     static void Describe(Fields<UIPanel>& fields);
     /// Brings every panel up to date. Part of each frame; call it before rendering a camera by hand.
     static void UpdateAll();
+    /// Differs from its last value whenever a panel may draw otherwise, or elsewhere, than when it was last asked: it
+    /// has come or gone, rebuilt, moved, faded or changed its clip area. What its widgets draw shows once it rebuilds.
+    [[nodiscard]] static unsigned LayoutVersion();
 
     [[nodiscard]] float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha);
@@ -67,6 +70,19 @@ private:
     /// The alpha and the clip area that this panel and those above it add up to.
     [[nodiscard]] MeshOptions CombinedOptions() const;
 
+    /// What a panel looked like when LayoutVersion() last asked.
+    struct Look
+    {
+        unsigned transformVersion = 0;
+        int rebuildCount = -1;
+        float alpha = 0;
+        Clipping clipping = Clipping::None;
+        Vec4 clipRange{0};
+        bool shown = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
     float m_Alpha = 1;
     Clipping m_Clipping = Clipping::None;
     Vec4 m_ClipRange{0};
@@ -78,6 +94,7 @@ private:
     std::vector<UIDrawCall> m_DrawCalls;
     Rect m_Bounds;
     int m_RebuildCount = 0;
+    Look m_LastLook;
 };
 
 /// The move after which `content` covers `area`, or lies within it along an axis on which it is the smaller.

@@ -115,6 +115,28 @@ TEST_F(Widgets, APanelRebuildsOnlyWhenAWidgetChanges)
     EXPECT_EQ(Panel().DrawCalls().size(), 1u);
 }
 
+TEST_F(Widgets, TheLayoutVersionMovesWithEveryChangeThatAPanelShows)
+{
+    const auto sprite = AddSprite();
+    Frames();
+    const auto movesAfter = [&](const Action& change) {
+        const unsigned before = UIPanel::LayoutVersion();
+        change();
+        Frames();
+        return UIPanel::LayoutVersion() != before;
+    };
+    EXPECT_FALSE(movesAfter([] {}));
+    EXPECT_FALSE(movesAfter([&] { sprite->SetHighlight(sprite->Highlight()); }));
+    EXPECT_TRUE(movesAfter([&] { sprite->SetColor(Colors::kRed); }));
+    EXPECT_TRUE(movesAfter([&] { Panel().GetSceneObject().SetLocalX(5); }));
+    EXPECT_TRUE(movesAfter([&] { Panel().SetAlpha(0.5f); }));
+    EXPECT_TRUE(movesAfter([&] { Panel().SetClipRange({0, 0, 50, 50}); }));
+    EXPECT_TRUE(movesAfter([&] { Panel().SetClipping(UIPanel::Clipping::HardClip); }));
+    EXPECT_TRUE(movesAfter([&] { SceneObject::Create()->AddComponent<UIPanel>(); }));
+    EXPECT_FALSE(movesAfter([] {}));
+    EXPECT_TRUE(movesAfter([&] { Panel().SetEnabled(false); }));
+}
+
 TEST_F(Widgets, AreDrawnByZThenDepthThenTreeOrder)
 {
     const auto red = AddSprite(R"(, "color": "#ff0000")");

@@ -148,6 +148,7 @@ void QuarterView::Disable()
         ForEachOutsideEvent([this](auto& event) { event.RemoveAll(this); });
     }
     m_cityScreen = nullptr;
+    m_PlateSight.reset();
     ShowTimerOf(nullptr);
     ClearLook();
 }
@@ -169,12 +170,22 @@ void QuarterView::AfterLateFrame()
     // the quarter's front until it is clear, or else shows over the quarter.
     const Camera& camera = game->m_CityCamera->GetCamera();
     const Vec3 here = m_CityName->LocalPosition();
+    const bool hasShield = Shield() && Shield()->GetSceneObject().IsActiveInHierarchy();
+    // It is chosen again only when the plate, the view or the HUD has changed.
+    const PlateSight sight{*plate,
+                           here,
+                           hasShield,
+                           camera.GetSceneObject().TransformVersion(),
+                           camera.OrthographicSize(),
+                           camera.PixelRect(),
+                           HudPiecesVersion()};
+    if (std::exchange(m_PlateSight, sight) == sight)
+        return;
     const auto isCoveredAt = [&](Vec3 place) {
         const Vec3 shift = GetSceneObject().WorldTransform().Vector(place - here);
         const Vec3 a = camera.WorldToScreen(plate->min + shift), b = camera.WorldToScreen(plate->max + shift);
         return IsUnderTheHud(Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b))));
     };
-    const bool hasShield = Shield() && Shield()->GetSceneObject().IsActiveInHierarchy();
     const float highest = m_NameBelow.y + (hasShield ? kNameLiftToShield : kNameLiftToQuarterBehind);
     Vec3 wanted = m_NameBelow;
     while (isCoveredAt(wanted) && wanted.y < highest)

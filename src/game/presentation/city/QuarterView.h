@@ -63,6 +63,20 @@ private:
     Ref<TimeLabelDHMS> m_TimeLabel;
     /// Where the name hangs under the quarter, as the template has it.
     Vec3 m_NameBelow{};
+    /// What the place of the name was last chosen for: the plate where it was, the view, and the HUD.
+    struct PlateSight
+    {
+        Bounds plate;
+        Vec3 place{};
+        bool hasShield = false;
+        unsigned cameraVersion = 0;
+        float cameraSize = 0;
+        Rect pixels;
+        unsigned hudVersion = 0;
+
+        bool operator==(const PlateSight&) const = default;
+    };
+    std::optional<PlateSight> m_PlateSight;
 
     Ref<BaseQuarterLogic> m_quarterData;
     /// The quarter or its contract; null while no timer shows.
