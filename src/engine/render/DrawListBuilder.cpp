@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -220,13 +221,22 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
     const std::span<const Vertex> from = item.mesh->Vertices();
     m_List.vertices.resize(m_List.vertices.size() + from.size());
     DrawVertex* to = m_List.vertices.data() + (m_List.vertices.size() - from.size());
+    // All that stays the same is read once: the stores below could otherwise be taken to change it.
     const Texture* texture = shading.state.textures[0];
-    const Color32 tint = shading.tint;
-    const auto& [xAxis, yAxis, zScale, origin] = toViewport;
+    const Vec2 xAxis = toViewport.xAxis, yAxis = toViewport.yAxis, origin(toViewport.origin);
+    const Vec2 uvLow = uvArea.Min(), uvSize = uvArea.Size();
     const bool snaps = shading.snapsToRows && xAxis.y == 0;
+    const int rows = m_View.viewport.height;
+    const bool highlighted = shading.highlighted;
+    const std::optional<float> flow = texture ? shading.flow : std::nullopt;
+    const auto shade = [&, tint = Color32(shading.tint), premultiplied = shading.premultipliedVertices,
+                        plain = shading.flow.has_value()](Color32 color) {
+        return Shade(plain ? Color32() : color, tint, premultiplied);
+    };
     // Neighbouring vertices mostly share a colour, and shading one is the dearest part of a vertex.
-    Color32 lastColor = from.empty() ? Color32() : from.front().color;
-    Color32 shaded = Shade(shading.flow ? Color32() : lastColor, tint, shading.premultipliedVertices);
+    const auto bits = [](Color32 color) { return std::bit_cast<std::uint32_t>(color); };
+    std::uint32_t lastColor = from.empty() ? 0 : bits(from.front().color);
+    Color32 shaded = from.empty() ? Color32() : shade(from.front().color);
 
     for (const Vertex& vertex : from)
     {
@@ -234,17 +244,17 @@ void DrawListBuilder::AddVertices(const RenderQueue::Item& item, const Affine& t
         to->position.x = origin.x + xAxis.x * at.x + yAxis.x * at.y;
         to->position.y = origin.y + xAxis.y * at.x + yAxis.y * at.y;
         if (snaps)
-            to->position.y = NearestStep(to->position.y, m_View.viewport.height);
-        to->uv = uvArea.Min() + vertex.uv * uvArea.Size();
-        to->gain = shading.highlighted ? Shading::Gain(vertex.uv2.x) : 1;
-        if (vertex.color != lastColor)
+            to->position.y = NearestStep(to->position.y, rows);
+        to->uv = uvLow + vertex.uv * uvSize;
+        to->gain = highlighted ? Shading::Gain(vertex.uv2.x) : 1;
+        if (bits(vertex.color) != lastColor)
         {
-            lastColor = vertex.color;
-            shaded = Shade(shading.flow ? Color32() : lastColor, tint, shading.premultipliedVertices);
+            lastColor = bits(vertex.color);
+            shaded = shade(vertex.color);
         }
         to->color = shaded;
-        if (shading.flow && texture)
-            to->uv = Vec2(item.world.Point({at, 0})) / texture->Size() - vertex.uv2 * *shading.flow;
+        if (flow)
+            to->uv = Vec2(item.world.Point({at, 0})) / texture->Size() - vertex.uv2 * *flow;
         ++to;
     }
 }
