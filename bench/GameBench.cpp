@@ -6,6 +6,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/CrateIds.h"
@@ -34,6 +35,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/CrateOpenWindowData.h"
@@ -103,6 +105,9 @@ public:
                                                                  Vec2(1500 * std::cos(angle), 1200 * std::sin(angle)));
         Frames();
     }
+
+    /// One frame in the first town, whose view stands still. Not inlined, so that callgrind can count it alone.
+    [[gnu::noinline]] void TownFrame() { Frames(); }
 
     /// The mine's administrator slots log each refresh as an error, by design.
     void ClaimSlotRefreshes() { ExpectError("refresshing. "); }
@@ -182,6 +187,26 @@ BENCHMARK(MapFrameUpToTheDrawList)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2000);
+
+/// A frame in a town, with its quarters' name plates and the running contracts over it.
+void TownFrameUpToTheDrawList(benchmark::State& state)
+{
+    LateGame game;
+    if (!GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()))
+        return state.SkipWithError("The first town cannot be entered");
+    game.RunFor(2);
+    LateGame::BuildDrawLists();
+    std::vector<double> times;
+    for (auto _ : state)
+    {
+        const double start = ThreadMilliseconds();
+        game.TownFrame();
+        times.push_back(ThreadMilliseconds() - start);
+    }
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(TownFrameUpToTheDrawList)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 /// The same tours as the game draws them, in an unseen window of 1600 x 900 with whatever GL the machine has: each
 /// frame from clearing the window to presenting the picture, when the device has finished it. The CPU time is that of
