@@ -539,7 +539,8 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
-                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 768},
+                                         ScreenCase{2048, 1536}),
                          [](const testing::TestParamInfo<ScreenCase>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

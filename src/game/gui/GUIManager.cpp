@@ -50,7 +50,7 @@ constexpr float kDialogDelay = 1;
 
 /// A question of the system, such as whether to quit, in a window like the game's other questions. A tutorial lets no
 /// window open and keeps the taps, and windows are served only once the game has started: the system's own dialog
-/// answers then.
+/// answers then. The system asks only before the game closes, so its yes is the red button.
 bool PutSystemQuestion(const std::string& question, const std::string& yes, const std::string& no,
                        SystemQuestions::Answer answer)
 {
@@ -60,6 +60,7 @@ bool PutSystemQuestion(const std::string& question, const std::string& yes, cons
         !WindowsStack::HasLayout("UIConfirmationWindow"))
         return false;
     UIActionWindowContext context{LocMan::GetStr("system_question_title"), yes, no, question};
+    context.m_ActionDestroys = true;
     context.m_DialogCallback = [answer = std::move(answer)](DialogResult result) {
         answer(result == DialogResult::Ok);
     };

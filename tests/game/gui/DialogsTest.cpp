@@ -80,6 +80,15 @@ WINDOW_LAYOUT(UIRewardWindow, RewardWindowData{{Make<ExperienceDrop>(40), Make<R
 WINDOW_LAYOUT(UIItemActionWindow,
               UIItemActionWindow::ContextData{FindItem(kPuffin), {300, 2}, "Sell", kLongText, "You get", "Sell it"});
 
+// The quit question of the system, as the desktop puts it in the game's own window.
+TEST_P(LayoutTest, UIConfirmationWindowAskingToQuit)
+{
+    m_Platform.questionsInTheGame = true;
+    PressEscape();
+    Window("UIConfirmationWindow");
+    CheckLayout();
+}
+
 TEST_P(LayoutTest, UIPurchaseConfirmWindow)
 {
     UiUtility::ShowPurchaseConfirmWindow({});

@@ -3,6 +3,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/quests/guide/ActionQueue.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 
 void UIActionWindow::Describe(Fields<UIActionWindow>& fields)
@@ -14,6 +15,8 @@ void UIActionWindow::Describe(Fields<UIActionWindow>& fields)
     fields.Optional("m_CloseButton", &UIActionWindow::m_CloseButton);
     fields.Optional("m_ActionButton", &UIActionWindow::m_ActionButton);
     fields.Optional("m_CancelButton", &UIActionWindow::m_CancelButton);
+    fields.Optional("m_ActionButtonFace", &UIActionWindow::m_ActionButtonFace);
+    fields.Optional("m_CancelButtonFace", &UIActionWindow::m_CancelButtonFace);
 }
 REGISTER_CLASS(UIActionWindow);
 
@@ -26,6 +29,10 @@ void UIActionWindow::OnOpened(const Any& context)
     ShowText(m_ButtonTitleLabel, m_ContextData.m_ButtonTitle);
     ShowText(m_CancelButtonTitleLabel, m_ContextData.m_CancelButtonTitle);
     ShowText(m_MessageLabel, m_ContextData.m_Message);
+    if (m_ContextData.m_ActionDestroys)
+        for (const auto& [face, sprite] : {std::pair(m_ActionButtonFace, "red_button"), {m_CancelButtonFace, "green_button"}})
+            if (face)
+                face->SetSpriteName(sprite);
 }
 
 void UIActionWindow::Accept()

@@ -7,6 +7,7 @@
 class UIBaseButton;
 class UICheckbox;
 class UILabel;
+class UISprite;
 
 /// A question, which reports by which way it was closed.
 class UIActionWindow : public UIBaseWindow, public ITestScriptEntity
@@ -27,6 +28,7 @@ private:
 
     Ref<UILabel> m_WindowTitleLabel, m_ButtonTitleLabel, m_CancelButtonTitleLabel, m_MessageLabel;
     Ref<UIBaseButton> m_CloseButton, m_ActionButton, m_CancelButton;
+    Ref<UISprite> m_ActionButtonFace, m_CancelButtonFace;
     ContextData m_ContextData;
     DialogResult m_DialogResult = DialogResult::Cancel;
 };

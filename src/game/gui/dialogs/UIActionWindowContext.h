@@ -23,4 +23,6 @@ struct UIActionWindowContext
     /// For every way out but the action button.
     Action m_CancelAction;
     std::function<void(DialogResult)> m_DialogCallback;
+    /// The action leaves the game or destroys something: its button is red, and the way back green.
+    bool m_ActionDestroys = false;
 };
