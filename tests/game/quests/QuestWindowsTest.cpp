@@ -9,6 +9,7 @@
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIDialogWindow.h"
@@ -21,6 +22,7 @@
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
 
 using testing::ElementsAre, testing::HasSubstr;
@@ -102,6 +104,14 @@ TEST_P(LayoutTest, UIDialogWindow)
     OpenWindow("UIDialogWindow", QuestOf(kRival), true);
     WaitUntil([] { return Shows("Next"); });
     CheckLayout("right");
+
+    // The conversation's top bar ends where the HUD's bar does, and leaves no dark band under it.
+    const auto lowerEdge = [](const SceneObject& object) {
+        return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object).min).y;
+    };
+    const SceneObject& hudBar = *GUIManager::Instance()->TopHud()->GetSceneObject().FindDescendant("Middle")->FindDescendant("Bar");
+    EXPECT_GE(lowerEdge(Part("TopBar/Black")), lowerEdge(hudBar) - 1);
+
     TapButton("Next");
     CheckLayout("left");
 
