@@ -45,7 +45,9 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <set>
 
 using testing::ElementsAreArray;
 
@@ -219,12 +221,12 @@ private:
         return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
     }
 
-    /// Whether a strip of the screen beside the window, under the top bar, takes the message whole at the least size
-    /// at which its words read as well as on a screen of 900 lines.
-    static bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card)
+    /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
+    /// at the least size at which its words read as well as on a screen of 900 lines.
+    static bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, bool upright = false)
     {
         const float height = static_cast<float>(Screen::Height());
-        const Vec2 least = card.Size() * std::min(height, 900.0f) / ScreenSize::Height();
+        const Vec2 least = card.Size(upright) * std::min(height, 900.0f) / ScreenSize::Height();
         const float bar = 170 * height / ScreenSize::Height();
         const Vec2 screen = Screen::Size();
         return frame.x >= least.x || screen.x - frame.XMax() >= least.x || frame.y >= least.y ||
@@ -258,6 +260,36 @@ private:
                 !label->GetSceneObject().IsChildOf(*catcher.TrackingObject))
                 texts.emplace_back(label->Text(), OnScreen(label->GetSceneObject(), *catcher.TrackingCamera));
         return texts;
+    }
+
+    /// The words of a window that a step's message names, which the player is to read with it: the labels that share a
+    /// word of five letters or more with the message, such as "Finish now for" with "Finish this one now".
+    static std::vector<Ref<UILabel>> NamedWords(const UIBaseWindow& window, const std::string& message)
+    {
+        const auto wordsOf = [](std::string_view text) {
+            std::set<std::string> words;
+            std::string word;
+            for (const char letter : std::string(text) + ' ')
+            {
+                if (std::isalpha(static_cast<unsigned char>(letter)))
+                {
+                    word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+                    continue;
+                }
+                if (word.size() >= 5)
+                    words.insert(word);
+                word.clear();
+            }
+            return words;
+        };
+        const std::set<std::string> named = wordsOf(message);
+        std::vector<Ref<UILabel>> found;
+        for (const Ref<UILabel>& label : window.GetSceneObject().GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                std::ranges::any_of(wordsOf(label->Text()),
+                                    [&](const std::string& word) { return named.contains(word); }))
+                found.push_back(label);
+        return found;
     }
 
     /// The names of the cities on the map, in pixels.
@@ -372,20 +404,36 @@ private:
                         EXPECT_FALSE(
                             Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
                             << "the message covers the terms' \"" << label->Text() << '"';
+            // Nor the words of the step's window that the step names.
+            if (const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow(); top && top->WindowCamera())
+                for (const Ref<UILabel>& label : NamedWords(*top, card->first->MessageLabel()->Text()))
+                    EXPECT_FALSE(
+                        Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
+                        << "the message covers \"" << label->Text() << "\" of " << top->Name();
             // Nor does it hide a part of an open window that leaves it room beside, and where it must lie on a
             // window, it lies on none of the buttons that it shows.
             for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
                 if (window && window->IsOpen() && window->WindowCamera() &&
                     window->WindowCamera()->IsActiveAndEnabled())
                 {
-                    if (const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
-                        LeavesRoomForTheMessage(frame, *card->first))
+                    const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
+                    if (LeavesRoomForTheMessage(frame, *card->first))
                         EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
                             << "the message covers the window " << window->Name();
+                    // Where only a narrow strip is left, upright in it, it hides none of the window's words.
+                    else if (LeavesRoomForTheMessage(frame, *card->first, true))
+                        for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
+                            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                                !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
+                                EXPECT_FALSE(Grown(words, -tolerance)
+                                                 .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))
+                                    << "the message covers \"" << label->Text() << "\" of " << window->Name();
+                    // The glimpses of the contracts beside the one at hand are no part of the step.
                     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
                         if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
                             area.width > 2 && area.height > 2 &&
-                            area.width * area.height < screen.width * screen.height / 4)
+                            area.width * area.height < screen.width * screen.height / 4 &&
+                            !IsOnACardAside(button->GetSceneObject(), *catcher.TrackingObject))
                             EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
                                 << "the message covers " << button->GetSceneObject().Path();
                 }

@@ -122,7 +122,9 @@ void AndroidStandIn::DefineTools()
     });
     Define(Java::kTools, "SetClipboardText",
            Doing([](const JavaCall& call) { Platform::Current().SetClipboardText(call.Text(0)); }));
-    Define(Java::kTools, "copyToGallery", Doing([this](const JavaCall& call) { CopyToGallery(call.Text(0)); }));
+    // Answers with the copy's path, which the game tells the player.
+    Define(Java::kTools, "copyToGallery",
+           [this](const JavaCall& call) { return JavaString(CopyToGallery(call.Text(0)).string()); });
     Define(Java::kTools, "showAlert", Doing(ShowAlert));
     Define(Java::kTools, "Crash", Doing([](const JavaCall&) { std::abort(); }));
 }
@@ -183,7 +185,7 @@ void AndroidStandIn::DefineSocialNetwork()
         Define(network, method, refuse);
 }
 
-void AndroidStandIn::CopyToGallery(const std::filesystem::path& picture) const
+std::filesystem::path AndroidStandIn::CopyToGallery(const std::filesystem::path& picture) const
 {
     const Files::Path folder = m_GalleryFolder.empty() ? Application::DataFolder() / "screenshots" : m_GalleryFolder;
     std::filesystem::create_directories(folder);
@@ -192,4 +194,5 @@ void AndroidStandIn::CopyToGallery(const std::filesystem::path& picture) const
         target = folder / fmt::format("tarnwick-{:03}{}", number, picture.extension().string());
     std::filesystem::copy_file(picture, target);
     Log::Info("The screenshot is saved as {0}", target.string());
+    return target;
 }

@@ -33,7 +33,8 @@ private:
     void DefineDevice();
     void DefineOutsideServices();
     void DefineSocialNetwork();
-    void CopyToGallery(const std::filesystem::path& picture) const;
+    /// Returns where the copy went.
+    [[nodiscard]] std::filesystem::path CopyToGallery(const std::filesystem::path& picture) const;
 
     std::map<std::string, std::map<std::string, Answer>, std::less<>> m_Classes;
     std::string m_DeepLink;

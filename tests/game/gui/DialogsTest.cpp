@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -340,6 +341,16 @@ TEST_F(Dialogs, SettingsGoStraightToTheirOwners)
     EXPECT_GT(RunOptions::Container().WindowScale.GetValue(), 1);
 }
 
+// The message that tells where a saved postcard went, whose folder may be long.
+TEST_P(LayoutTest, UIScreenshotWindowSaved)
+{
+    GUIManager::Instance()->TakeScreenshot();
+    Window("UIScreenshotWindow");
+    TapButton("Save");
+    Window("UIInfoWindow");
+    CheckLayout();
+}
+
 TEST_F(Dialogs, AScreenshotIsWrittenOnlyWhenThePlayerSavesIt)
 {
     ScreenshotTools::SaveScreenshotToGallery().Add(&Game(), Noting("saved"));
@@ -354,6 +365,12 @@ TEST_F(Dialogs, AScreenshotIsWrittenOnlyWhenThePlayerSavesIt)
     }
     EXPECT_EQ(Texture::FromFile(Files::Read(file))->Width(), 1600);
     EXPECT_THAT(m_Calls, ElementsAre("saved"));
+
+    // A message says where the copy went.
+    const Files::Path gallery = m_Platform.folder / "screenshots";
+    EXPECT_TRUE(Files::Exists(gallery / "tarnwick-001.jpg"));
+    Window("UIInfoWindow");
+    EXPECT_EQ(TextOf("Message"), "Your postcard is saved with the others in " + gallery.string());
 }
 
 TEST_F(Dialogs, AProfileCardShowsTheLevelAndNoDateForTheRunningGame)

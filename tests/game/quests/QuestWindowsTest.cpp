@@ -21,8 +21,8 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
-#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 using testing::ElementsAre, testing::HasSubstr;
@@ -109,7 +109,8 @@ TEST_P(LayoutTest, UIDialogWindow)
     const auto lowerEdge = [](const SceneObject& object) {
         return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object).min).y;
     };
-    const SceneObject& hudBar = *GUIManager::Instance()->TopHud()->GetSceneObject().FindDescendant("Middle")->FindDescendant("Bar");
+    const SceneObject& hudBar =
+        *GUIManager::Instance()->TopHud()->GetSceneObject().FindDescendant("Middle")->FindDescendant("Bar");
     EXPECT_GE(lowerEdge(Part("TopBar/Black")), lowerEdge(hudBar) - 1);
 
     TapButton("Next");

@@ -30,7 +30,8 @@ void UIActionWindow::OnOpened(const Any& context)
     ShowText(m_CancelButtonTitleLabel, m_ContextData.m_CancelButtonTitle);
     ShowText(m_MessageLabel, m_ContextData.m_Message);
     if (m_ContextData.m_ActionDestroys)
-        for (const auto& [face, sprite] : {std::pair(m_ActionButtonFace, "red_button"), {m_CancelButtonFace, "green_button"}})
+        for (const auto& [face, sprite] :
+             {std::pair(m_ActionButtonFace, "red_button"), {m_CancelButtonFace, "green_button"}})
             if (face)
                 face->SetSpriteName(sprite);
 }

@@ -6,13 +6,17 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "game/content/AndroidBridges.h"
+#include "game/content/LocMan.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/UiUtility.h"
 #include "game/gui/screenshots/UIScreenshotWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/effects/ScreenshotCamera.h"
 #include "game/quests/guide/Guide.h"
 #include "game/social/FacebookManager.h"
 #include "toolkit/widgets/UIPanel.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -27,6 +31,18 @@ struct ScreenshotEvents
 std::filesystem::path ScreenshotFile()
 {
     return Application::DataFolder() / "screenshot.jpg";
+}
+
+/// The folder of a picture as a player writes it, with ~ for the home folder.
+std::string FolderAsWritten(const std::filesystem::path& picture)
+{
+    const std::string folder = picture.parent_path().string();
+    const char* home = std::getenv("HOME");
+    const std::string_view prefix = home ? home : "";
+    return !prefix.empty() && folder.starts_with(prefix) &&
+                   (folder.size() == prefix.size() || folder[prefix.size()] == '/')
+               ? "~" + folder.substr(prefix.size())
+               : folder;
 }
 
 Ptr<Texture> RenderPicture(std::initializer_list<Ref<Camera>> cameras)
@@ -86,8 +102,12 @@ void ScreenshotTools::SendScreenshotToGallery()
 {
     if (!std::filesystem::exists(ScreenshotFile()))
         return;
-    Guarded("ScreenshotTools",
-            [] { JavaObject::Class(Java::kTools).CallStatic("copyToGallery", ScreenshotFile().string()); });
+    JavaString copy;
+    Guarded("ScreenshotTools", [&] {
+        copy = JavaObject::Class(Java::kTools).CallStatic<JavaString>("copyToGallery", ScreenshotFile().string());
+    });
+    if (copy && !copy->empty())
+        UiUtility::ShowMessage(LocMan::GetStrFormat("window_screenshot_saved", FolderAsWritten(*copy)));
     SaveScreenshotToGallery()();
 }
 

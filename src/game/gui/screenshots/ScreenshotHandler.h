@@ -23,7 +23,7 @@ namespace ScreenshotTools
 
 /// The quality runs from 0 to 100.
 void SaveScreenshot(Ref<Texture> texture, int quality);
-// Both do nothing while there is no file.
+// Both do nothing while there is no file. The gallery answers with the copy's place, which a message tells the player.
 void SendScreenshotToGallery();
 void SendScreenshotToFacebook();
 } // namespace ScreenshotTools

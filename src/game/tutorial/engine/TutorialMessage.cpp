@@ -1,5 +1,7 @@
 #include "game/tutorial/engine/TutorialMessage.h"
 
+#include "base/Ranges.h"
+#include "base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -20,7 +22,9 @@
 #include "toolkit/widgets/layout/UIAnchor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <set>
 #include <tuple>
 
 namespace
@@ -37,6 +41,27 @@ constexpr float kLeastTargetSize = 0.05f;
 constexpr float kLeastReadableLines = 900;
 /// The steps of a slide along an edge, in the screen's width.
 constexpr int kSlideSteps = 24;
+
+/// The words of five letters or more, in small letters: those by which a message names a label.
+std::set<std::string> LongWordsOf(std::string_view text)
+{
+    std::set<std::string> words;
+    std::string word;
+    for (const char letter : text)
+    {
+        if (std::isalpha(static_cast<unsigned char>(letter)))
+        {
+            word += letter;
+            continue;
+        }
+        if (word.size() >= 5)
+            words.insert(Text::ToLower(word));
+        word.clear();
+    }
+    if (word.size() >= 5)
+        words.insert(Text::ToLower(word));
+    return words;
+}
 
 float OverlapOf(const Rect& first, const Rect& second)
 {
@@ -79,20 +104,21 @@ void TutorialMessage::Hide()
     m_Panel->SetActive(false);
 }
 
-TutorialMessage::Place TutorialMessage::PlaceOf(TutorialMessageAnchor anchor, float scale) const
+TutorialMessage::Place TutorialMessage::PlaceOf(TutorialMessageAnchor anchor, float scale, bool upright) const
 {
-    const Vec2 size = m_Panel->Size() * scale;
+    const Vec2 size = m_Panel->Size(upright) * scale;
     const float notch = NotchOffset();
     switch (anchor)
     {
-    case TutorialMessageAnchor::BottomRight: return {Pivot::BottomRight, {-size.x, 0, 0}, scale};
-    case TutorialMessageAnchor::Left: return {Pivot::Left, {notch, -size.y / 2, 0}, scale};
-    case TutorialMessageAnchor::Right: return {Pivot::Right, {-size.x - notch, -size.y / 2, 0}, scale};
-    default: return {Pivot::BottomLeft, {0, 0, 0}, scale};
+    case TutorialMessageAnchor::BottomRight: return {Pivot::BottomRight, {-size.x, 0, 0}, scale, upright};
+    case TutorialMessageAnchor::Left: return {Pivot::Left, {notch, -size.y / 2, 0}, scale, upright};
+    case TutorialMessageAnchor::Right: return {Pivot::Right, {-size.x - notch, -size.y / 2, 0}, scale, upright};
+    default: return {Pivot::BottomLeft, {0, 0, 0}, scale, upright};
     }
 }
 
-std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAnchor anchor, float scale) const
+std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAnchor anchor, float scale,
+                                                               bool upright) const
 {
     using enum TutorialMessageAnchor;
     const bool isOnTheRight = anchor == BottomRight || anchor == Right;
@@ -100,29 +126,30 @@ std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAn
     const TutorialMessageAnchor far[] = {isOnTheRight ? BottomLeft : BottomRight, isOnTheRight ? Left : Right};
     const bool isAtTheBottom = anchor != Left && anchor != Right;
     // The same edge on the other side, then the other edge on this side and on the other.
-    std::vector<Place> places = {PlaceOf(anchor, scale), PlaceOf(isAtTheBottom ? far[0] : far[1], scale),
-                                 PlaceOf(isAtTheBottom ? near[1] : near[0], scale),
-                                 PlaceOf(isAtTheBottom ? far[1] : far[0], scale)};
-    const Vec2 size = m_Panel->Size() * scale;
+    std::vector<Place> places = {PlaceOf(anchor, scale, upright),
+                                 PlaceOf(isAtTheBottom ? far[0] : far[1], scale, upright),
+                                 PlaceOf(isAtTheBottom ? near[1] : near[0], scale, upright),
+                                 PlaceOf(isAtTheBottom ? far[1] : far[0], scale, upright)};
+    const Vec2 size = m_Panel->Size(upright) * scale;
     const float notch = NotchOffset();
-    const Place underTheBar[] = {{Pivot::TopLeft, {notch, -kTopBarHeight - size.y, 0}, scale},
-                                 {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}, scale}};
+    const Place underTheBar[] = {{Pivot::TopLeft, {notch, -kTopBarHeight - size.y, 0}, scale, upright},
+                                 {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}, scale, upright}};
     places.push_back(underTheBar[isOnTheRight ? 1 : 0]);
     places.push_back(underTheBar[isOnTheRight ? 0 : 1]);
     return places;
 }
 
-std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float scale) const
+std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float scale, bool upright) const
 {
-    const Vec2 size = m_Panel->Size() * scale;
+    const Vec2 size = m_Panel->Size(upright) * scale;
     const float notch = NotchOffset();
     const float room = ScreenSize::Width() - size.x - 2 * notch;
     std::vector<Place> places;
     for (int step = 1; step < kSlideSteps && room > 0; ++step)
     {
         const float x = notch + room * static_cast<float>(step) / kSlideSteps;
-        places.push_back({Pivot::BottomLeft, {x, 0, 0}, scale});
-        places.push_back({Pivot::TopLeft, {x, -kTopBarHeight - size.y, 0}, scale});
+        places.push_back({Pivot::BottomLeft, {x, 0, 0}, scale, upright});
+        places.push_back({Pivot::TopLeft, {x, -kTopBarHeight - size.y, 0}, scale, upright});
     }
     return places;
 }
@@ -131,8 +158,25 @@ Rect TutorialMessage::ViewportRectAt(const Place& place) const
 {
     const Vec2 screen(ScreenSize::Width(), ScreenSize::Height());
     const Vec2 corner = (PivotPoint(place.side) - 0.5f) * screen + Vec2(place.offset);
-    return Rect::FromCorners(TutorialOverlay::ViewportOf(corner),
-                             TutorialOverlay::ViewportOf(corner + m_Panel->Size() * place.scale));
+    return Rect::FromCorners(TutorialOverlay::ViewportOf(corner), TutorialOverlay::ViewportOf(corner + SizeAt(place)));
+}
+
+Vec2 TutorialMessage::SizeAt(const Place& place) const
+{
+    return m_Panel->Size(place.upright) * place.scale;
+}
+
+std::vector<std::pair<float, bool>> TutorialMessage::Looks() const
+{
+    // Smaller on a screen of many lines, as long as the words read as well as they do on one of few; upright last.
+    const float least = std::min(1.0f, kLeastReadableLines / static_cast<float>(Screen::Height()));
+    std::vector<std::pair<float, bool>> looks;
+    for (const bool upright : {false, true})
+        if (!upright || m_Panel->CanStandUpright())
+            for (const float scale : {1.0f, 0.85f, 0.7f, least})
+                if (scale >= least && !Contains(looks, std::pair(scale, upright)))
+                    looks.emplace_back(scale, upright);
+    return looks;
 }
 
 std::vector<Rect> TutorialMessage::WhatToKeepClear() const
@@ -181,10 +225,14 @@ std::vector<Rect> TutorialMessage::OpenWindows()
     return frames;
 }
 
-std::vector<Rect> TutorialMessage::PartsOfWindows()
+std::vector<Rect> TutorialMessage::PartsOfWindows(const std::string* namedBy)
 {
     // A backdrop that takes the taps round a window is no part of it.
     constexpr float kLargestPart = 0.25f;
+    const std::set<std::string> named = namedBy ? LongWordsOf(*namedBy) : std::set<std::string>();
+    const auto isNamed = [&](const std::string& text) {
+        return std::ranges::any_of(LongWordsOf(text), [&](const std::string& word) { return named.contains(word); });
+    };
     std::vector<Rect> parts;
     const auto add = [&](SceneObject& object, const Ref<Camera>& camera) {
         if (const auto rect = TutorialOverlay::ViewportRect(&object, camera);
@@ -195,10 +243,12 @@ std::vector<Rect> TutorialMessage::PartsOfWindows()
         if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
             camera && window->IsOpen() && camera->IsActiveAndEnabled())
         {
-            for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-                add(button->GetSceneObject(), camera);
+            if (!namedBy)
+                for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+                    add(button->GetSceneObject(), camera);
             for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                    (!namedBy || isNamed(label->Text())))
                     add(label->GetSceneObject(), camera);
         }
     return parts;
@@ -210,15 +260,17 @@ void TutorialMessage::AfterLateFrame()
         return;
     const std::vector<Rect> targets = WhatToKeepClear();
     const std::vector<Rect> windows = OpenWindows();
-    const auto covered = [&](const Place& place, const std::vector<Rect>& parts) {
+    // A window's buttons and words may reach out of its frame, as the glimpses of a carousel's neighbours do.
+    const std::vector<Rect> parts = windows.empty() ? std::vector<Rect>() : PartsOfWindows();
+    const auto covered = [&](const Place& place, const std::vector<Rect>& what) {
         const Rect panel = ViewportRectAt(place);
         float area = 0;
-        for (const Rect& part : parts)
+        for (const Rect& part : what)
             area += OverlapOf(panel, part);
         return area;
     };
     const auto isClear = [&](const Place& place) {
-        return covered(place, targets) == 0 && covered(place, windows) == 0;
+        return covered(place, targets) == 0 && covered(place, windows) == 0 && covered(place, parts) == 0;
     };
     const std::vector<Place> places = PlacesFor(m_CurrentAnchor);
     // The asked place whenever it hides nothing; otherwise the panel stays where it is while it hides nothing there.
@@ -226,19 +278,19 @@ void TutorialMessage::AfterLateFrame()
         return MoveTo(places.front());
     if (m_Place && isClear(*m_Place))
         return;
-    // Then any place clear of the windows too, at the full size first, and smaller on a screen of many lines, as long
-    // as the words read as well as they do on one of few.
-    const float least = std::min(1.0f, kLeastReadableLines / static_cast<float>(Screen::Height()));
-    for (const float scale : {1.0f, 0.85f, 0.7f, least})
-        if (scale >= least)
-            for (const Place& place : PlacesFor(m_CurrentAnchor, scale))
-                if (isClear(place))
-                    return MoveTo(place);
+    // Then any place clear of the windows too, at the full size first.
+    const std::vector<std::pair<float, bool>> looks = Looks();
+    for (const auto& [scale, upright] : looks)
+        for (const Place& place : PlacesFor(m_CurrentAnchor, scale, upright))
+            if (isClear(place))
+                return MoveTo(place);
     // Where no place is, the panel may lie on a window, but on none of its buttons and words, and never on what the
     // step points at; failing that, where it hides the least of them.
-    const std::vector<Rect> parts = PartsOfWindows();
+    const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";
+    const std::vector<Rect> named = PartsOfWindows(&message);
     const auto cost = [&](const Place& place) {
-        return std::tuple(covered(place, targets), covered(place, parts), covered(place, windows));
+        return std::tuple(covered(place, targets), covered(place, named), covered(place, parts),
+                          covered(place, windows));
     };
     const auto isClearOfParts = [&](const Place& place) {
         return covered(place, targets) == 0 && covered(place, parts) == 0;
@@ -250,18 +302,17 @@ void TutorialMessage::AfterLateFrame()
     // Between the corners too, where the window leaves a gap among its buttons and words, such as an empty end of a
     // list.
     std::vector<Place> allowed;
-    for (const float scale : {1.0f, 0.85f, 0.7f, least})
-        if (scale >= least)
+    for (const auto& [scale, upright] : looks)
+    {
+        std::vector<Place> places = PlacesFor(m_CurrentAnchor, scale, upright);
+        std::ranges::move(SlidesAlongTheEdges(scale, upright), std::back_inserter(places));
+        for (const Place& place : places)
         {
-            std::vector<Place> places = PlacesFor(m_CurrentAnchor, scale);
-            std::ranges::move(SlidesAlongTheEdges(scale), std::back_inserter(places));
-            for (const Place& place : places)
-            {
-                if (isClearOfParts(place))
-                    return MoveTo(place);
-                allowed.push_back(place);
-            }
+            if (isClearOfParts(place))
+                return MoveTo(place);
+            allowed.push_back(place);
         }
+    }
     const Place best = *std::ranges::min_element(allowed, {}, cost);
     if (m_Place && cost(*m_Place) <= cost(best))
         return;
@@ -280,6 +331,7 @@ void TutorialMessage::MoveTo(const Place& place)
     }
     m_Panel->TargetPoint = m_TargetPoint;
     m_Panel->Offset = place.offset;
+    m_Panel->SetUpright(place.upright);
     m_Panel->GetSceneObject().SetLocalScale(Vec3(place.scale));
     m_ScreenAnchor->side = place.side;
     m_ScreenAnchor->UpdatePosition();

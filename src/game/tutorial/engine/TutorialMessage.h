@@ -21,8 +21,9 @@ enum class TutorialMessageAnchor
 
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
 /// place would hide what the step points at, or an open window, the panel keeps clear of it: at the other side, at
-/// another edge, or under the top bar, and on a screen of many lines a little smaller if it must. Where every place
-/// lies on a window, it takes one that hides none of the window's buttons and words, or the fewest of them.
+/// another edge, or under the top bar, on a screen of many lines a little smaller if it must, and upright in a narrow
+/// strip beside the window. Where every place lies on a window, it takes one that hides none of the window's buttons
+/// and words, or else none of the words that the message names and the fewest of the others.
 class TutorialMessage final : public Component
 {
 public:
@@ -43,24 +44,30 @@ private:
         Pivot side = Pivot::BottomLeft;
         Vec3 offset{};
         float scale = 1;
+        bool upright = false;
         bool operator==(const Place&) const = default;
     };
 
     void AfterLateFrame() override;
-    [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor, float scale = 1) const;
+    [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor, float scale = 1, bool upright = false) const;
     /// The asked place first, then the others in the order in which they suit it.
-    [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1) const;
+    [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1,
+                                               bool upright = false) const;
     /// Further along the bottom edge and under the top bar, from the left to the right, for where the corners and
     /// edges all lie on something.
-    [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale) const;
+    [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale, bool upright) const;
+    /// The sizes and shapes to try, from the most readable.
+    [[nodiscard]] std::vector<std::pair<float, bool>> Looks() const;
+    [[nodiscard]] Vec2 SizeAt(const Place& place) const;
     /// What the panel covers there, in shares of the screen.
     [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
     /// The targets of the catchers and the arrows that point at them, in shares of the screen.
     [[nodiscard]] std::vector<Rect> WhatToKeepClear() const;
     /// The frames of the windows that are shown, in shares of the screen.
     [[nodiscard]] static std::vector<Rect> OpenWindows();
-    /// The buttons and the words of the windows that are shown, in shares of the screen.
-    [[nodiscard]] static std::vector<Rect> PartsOfWindows();
+    /// The buttons and the words of the windows that are shown, in shares of the screen; or only the words that the
+    /// message names, those that share a word of five letters or more with it.
+    [[nodiscard]] static std::vector<Rect> PartsOfWindows(const std::string* namedBy = nullptr);
     void MoveTo(const Place& place);
 
     Ref<SceneObject> m_TargetPoint;

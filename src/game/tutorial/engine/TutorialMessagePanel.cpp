@@ -17,15 +17,34 @@ void TutorialMessagePanel::Describe(Fields<TutorialMessagePanel>& fields)
     fields.Optional("m_HighlightAnimationDuration", &TutorialMessagePanel::m_HighlightAnimationDuration);
     fields.Optional("m_HighlightAnimationOffset", &TutorialMessagePanel::m_HighlightAnimationOffset);
     fields.Optional("m_Size", &TutorialMessagePanel::m_Size);
+    fields.Optional("m_Card", &TutorialMessagePanel::m_Card);
+    fields.Optional("m_UprightCard", &TutorialMessagePanel::m_UprightCard);
+    fields.Optional("m_UprightCharacterName", &TutorialMessagePanel::m_UprightCharacterName);
+    fields.Optional("m_UprightMessageLabel", &TutorialMessagePanel::m_UprightMessageLabel);
+    fields.Optional("m_UprightCharacterAnchor", &TutorialMessagePanel::m_UprightCharacterAnchor);
+    fields.Optional("m_UprightSize", &TutorialMessagePanel::m_UprightSize);
 }
 REGISTER_CLASS(TutorialMessagePanel);
 
 void TutorialMessagePanel::Display(int characterId, const std::string& characterName, const std::string& message)
 {
-    Tools::DestroyAllChildren(*m_CharacterAnchor);
-    CharacterUtility::CreateCharacterHalf(m_CharacterAnchor, characterId);
+    for (const Ref<SceneObject>& anchor : {m_CharacterAnchor, m_UprightCharacterAnchor})
+        if (anchor)
+        {
+            Tools::DestroyAllChildren(*anchor);
+            CharacterUtility::CreateCharacterHalf(anchor, characterId);
+        }
     ShowText(m_CharacterName, characterName);
     ShowText(m_MessageLabel, message);
+    ShowText(m_UprightCharacterName, characterName);
+    ShowText(m_UprightMessageLabel, message);
+}
+
+void TutorialMessagePanel::SetUpright(bool upright)
+{
+    m_Upright = upright && CanStandUpright();
+    ShowPart(m_Card, !m_Upright);
+    ShowPart(m_UprightCard, m_Upright);
 }
 
 void TutorialMessagePanel::PlayHighlightAnimation()

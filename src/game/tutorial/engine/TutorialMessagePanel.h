@@ -6,7 +6,8 @@
 class UILabel;
 
 /// The card of a tutorial message: half of the speaker's figure, the name and the words. Its origin is its lower left
-/// corner. It springs towards a target point, and bounces when it is asked to draw the eye.
+/// corner. It springs towards a target point, and bounces when it is asked to draw the eye. Beside a window that leaves
+/// only a narrow strip free it can stand upright, the figure over the words, which wrap narrower there.
 class TutorialMessagePanel final : public Component
 {
 public:
@@ -16,14 +17,22 @@ public:
     void Display(int characterId, const std::string& characterName, const std::string& message);
     /// A bounce of the content, up and back.
     void PlayHighlightAnimation();
+    /// Whether the layout has the upright card.
+    [[nodiscard]] bool CanStandUpright() const { return m_UprightCard != nullptr; }
+    void SetUpright(bool upright);
 
     Ref<SceneObject> TargetPoint;
     /// From the target point to where the panel comes to rest.
     Vec3 Offset{};
-    [[nodiscard]] Vec2 Size() const { return m_Size; }
+    [[nodiscard]] bool IsUpright() const { return m_Upright; }
+    [[nodiscard]] Vec2 Size() const { return Size(m_Upright); }
+    [[nodiscard]] Vec2 Size(bool upright) const { return upright ? m_UprightSize : m_Size; }
     [[nodiscard]] Ref<SceneObject> Content() const { return m_Content; }
-    [[nodiscard]] Ref<UILabel> MessageLabel() const { return m_MessageLabel; }
-    [[nodiscard]] Ref<UILabel> CharacterNameLabel() const { return m_CharacterName; }
+    [[nodiscard]] Ref<UILabel> MessageLabel() const { return m_Upright ? m_UprightMessageLabel : m_MessageLabel; }
+    [[nodiscard]] Ref<UILabel> CharacterNameLabel() const
+    {
+        return m_Upright ? m_UprightCharacterName : m_CharacterName;
+    }
 
 private:
     void EachFrame() override;
@@ -32,6 +41,12 @@ private:
     Ref<UILabel> m_MessageLabel;
     Ref<SceneObject> m_CharacterAnchor;
     Ref<SceneObject> m_Content;
+    /// The two cards, of which one shows; the upright one may be missing.
+    Ref<SceneObject> m_Card, m_UprightCard;
+    Ref<UILabel> m_UprightCharacterName, m_UprightMessageLabel;
+    Ref<SceneObject> m_UprightCharacterAnchor;
+    Vec2 m_UprightSize{360, 900};
+    bool m_Upright = false;
     float m_SpringFactor = 10;
     float m_HighlightAnimationDuration = 0.15f;
     Vec3 m_HighlightAnimationOffset{0, 50, 0};
