@@ -285,7 +285,7 @@ void TutorialMessage::AfterLateFrame()
             if (isClear(place))
                 return MoveTo(place);
     // Where no place is, the panel may lie on a window, but on none of its buttons and words, and never on what the
-    // step points at; failing that, where it hides the least of them.
+    // step points at; failing that, where it hides the least of the words that the message names, then of the rest.
     const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";
     const std::vector<Rect> named = PartsOfWindows(&message);
     const auto cost = [&](const Place& place) {
