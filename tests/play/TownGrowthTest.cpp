@@ -1,8 +1,17 @@
 // A town that grows: its town hall rises a level, new plots open, and the quest column beside it.
 
 #include "CityWindows.h"
+#include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "support/GuideMark.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -99,4 +108,60 @@ TEST_F(TownGrowth, AFullReputationShowsThatTheTownHallCanRiseAndLeadsToIt)
     RunFor(1);
     EXPECT_EQ(city.Reputation(), 0);
     EXPECT_FALSE(Shows("CityPanel/Grow"));
+}
+
+// A town's side list shows one row, so as not to hide the town's plots: it says how many more it holds, and a tap on
+// that brings them on in turn.
+TEST_F(TownGrowth, ATownsShortListOfSideQuestsSaysHowManyMoreItHoldsAndBringsThemOn)
+{
+    std::vector<Ref<Quest>> offered;
+    for (const Ptr<Quest>& quest : QuestManager::Instance()->Quests())
+        if (offered.size() < 2 && quest->State() == QuestState::Inactive && !quest->ItemData()->m_Plot &&
+            quest->Category() == QuestCategory::Regular && quest->ItemData()->CheckUnlockUserLevel())
+        {
+            quest->SetParentQuests({});
+            offered.emplace_back(quest);
+        }
+    QuestManager::Instance()->RefreshActualQuests();
+    RunFor(3);
+    CloseWindows();
+    const UIQuestPanel& panel = *UIQuestPanel::Current();
+    const auto inView = [&] {
+        const auto& clip = *panel.RegularQuestList()->GetComponent<UIPanel>();
+        std::vector<int> quests;
+        for (const Ref<UIQuestItem>& row : panel.RegularQuestList()->Items())
+            if (clip.Shows(AbsoluteWidgetBounds(row->GetSceneObject()).Center()))
+                quests.push_back(row->GetQuest()->ItemId());
+        return quests;
+    };
+    ASSERT_EQ(panel.RegularQuestList()->Items().size(), 2U);
+    ASSERT_EQ(inView().size(), 1U);
+    ASSERT_TRUE(Shows("MoreQuests"));
+    EXPECT_EQ(TextOf("MoreQuests"), LocMan::GetStrFormat("hud_contracts_more", 1));
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot("TownGrowth-more-quests");
+
+    const std::vector<int> first = inView();
+    TapButton("MoreQuests");
+    RunFor(0.5f);
+    const std::vector<int> second = inView();
+    ASSERT_EQ(second.size(), 1U);
+    EXPECT_NE(second, first) << "the tap brings on no other row";
+    TapButton("MoreQuests");
+    RunFor(0.5f);
+    EXPECT_EQ(inView(), first) << "after the last row comes the first again";
+
+    // The quest button folds the list, and the line with it.
+    TapButton("QuestButton");
+    RunFor(2);
+    EXPECT_FALSE(Shows("MoreQuests"));
+    TapButton("QuestButton");
+    RunFor(2);
+    EXPECT_TRUE(Shows("MoreQuests"));
+
+    // On the map the list has room for both.
+    GameManager::Instance()->HideCityScreen();
+    RunFor(2);
+    EXPECT_FALSE(Shows("MoreQuests"));
+    EXPECT_EQ(inView().size(), 2U);
 }

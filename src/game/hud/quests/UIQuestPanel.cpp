@@ -10,7 +10,9 @@
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/scrolling/UICustomDraggablePanel.h"
+#include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/quests/UIQuestItem.h"
@@ -61,6 +63,8 @@ void UIQuestPanel::Describe(Fields<UIQuestPanel>& fields)
     fields.Required("m_RegularQuestList", &UIQuestPanel::m_RegularQuestList);
     fields.Required("m_RegularPanel", &UIQuestPanel::m_RegularPanel);
     fields.Required("m_RegularDraggablePanel", &UIQuestPanel::m_RegularDraggablePanel);
+    fields.Optional("m_MoreButton", &UIQuestPanel::m_MoreButton);
+    fields.Optional("m_MoreLabel", &UIQuestPanel::m_MoreLabel);
 }
 
 Ref<UIQuestPanel> UIQuestPanel::Current()
@@ -80,6 +84,10 @@ void UIQuestPanel::WhenCreated()
     m_PlotQuestList->InsertComplete.Add(this, &UIQuestPanel::OnPlotInsertComplete);
     QuestManager::Instance()->ActualQuestsChanged.Add(this, [this] { m_PendingRefreshFlag = true; });
     CityScreenManager::Instance()->OnEnableCityScreen.Add(this, [this] { m_PendingRefreshFlag = true; });
+    // The line that tells of more rows goes with the list when the quest button folds it.
+    m_RegularQuestList->Opened.Add(this, [this] { m_PendingRefreshFlag = true; });
+    m_RegularQuestList->Closed.Add(this, [this] { m_PendingRefreshFlag = true; });
+    OnTap(this, m_MoreButton, &UIQuestPanel::ShowNextRow);
 }
 
 void UIQuestPanel::MeasureNotch()
@@ -144,6 +152,7 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
         regular.SetLocalXY(
             {m_Notch.regular.x, std::min(m_Notch.regular.y + m_Notch.clipHeight / 2, plotPlace.y - plotHeight)});
         ClipRegularList(m_Notch.clipHeight, regularCount, 0);
+        ShowMore(0, 0);
     }
     else
     {
@@ -158,8 +167,10 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
         const bool inTown = CityScreenManager::Instance()->ShownCity() != nullptr;
         const float wholeRows = inTown ? 1 : std::max(1.0f, std::floor((free - kFirstRegularRowFoot) / pitch) + 1);
         const float gap = std::max(0.0f, pitch - kRegularRowHeight);
-        ClipRegularList(std::min(free, kFirstRegularRowFoot + (wholeRows - 1) * pitch + gap), regularCount,
-                        -kRegularShift);
+        const float clipHeight = std::min(free, kFirstRegularRowFoot + (wholeRows - 1) * pitch + gap);
+        ClipRegularList(clipHeight, regularCount, -kRegularShift);
+        // In a town a player would not know of the rows that its short list leaves out.
+        ShowMore(inTown ? regularCount - static_cast<int>(wholeRows) : 0, clipHeight);
     }
     const auto place = [](const SceneObject& list) {
         const Vec3 at = list.LocalPosition();
@@ -167,6 +178,33 @@ void UIQuestPanel::LayOut(int plotCount, int regularCount)
     };
     Log::Info("PLOT_QUEST_NOTCH: reg: {0}. plot: {1}clip: {2}", place(regular),
               place(m_PlotQuestList->GetSceneObject()), m_Notch.clipHeight);
+}
+
+void UIQuestPanel::ShowMore(int hidden, float clipHeight)
+{
+    if (!m_MoreButton)
+        return;
+    const UIQuestListState state = m_RegularQuestList->State();
+    const bool shown = hidden > 0 && state != UIQuestListState::Closed && state != UIQuestListState::Closing;
+    m_MoreButton->GetSceneObject().SetActive(shown);
+    if (!shown)
+        return;
+    ShowTextKey(m_MoreLabel, "hud_contracts_more", hidden);
+    const Vec3 list = m_RegularQuestList->GetSceneObject().LocalPosition();
+    SceneObject& line = m_MoreButton->GetSceneObject();
+    line.SetLocalXY({line.LocalPosition().x, list.y - clipHeight - kRegularShift});
+}
+
+void UIQuestPanel::ShowNextRow()
+{
+    const float pitch = m_RegularQuestList->ItemsInterval();
+    m_RegularDraggablePanel->MoveRelative({0, pitch});
+    // Past the last row the list is pulled back: start again from the first.
+    if (m_RegularDraggablePanel->RestrictWithinBounds(true))
+    {
+        m_RegularDraggablePanel->MoveRelative({0, -pitch * static_cast<float>(m_RegularQuestList->Items().size())});
+        m_RegularDraggablePanel->RestrictWithinBounds(true);
+    }
 }
 
 void UIQuestPanel::ClipRegularList(float height, int rowCount, float shift)

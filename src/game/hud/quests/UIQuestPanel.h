@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+class UIBaseButton;
 class UICustomDraggablePanel;
+class UILabel;
 class UIPanel;
 class UIQuestList;
 
@@ -38,6 +40,10 @@ private:
     void ClipRegularList(float height, int rowCount, float shift);
     void OnPlotInsertStart();
     void OnPlotInsertComplete();
+    /// Under a side list that shows fewer rows than it holds, says how many more, or hides.
+    void ShowMore(int hidden, float clipHeight);
+    /// Drags the side list on by a row, and from its last row back to its first.
+    void ShowNextRow();
 
     /// For both lists together.
     float m_MaxHeight = 1000;
@@ -45,6 +51,8 @@ private:
     Ref<UIQuestList> m_PlotQuestList, m_RegularQuestList;
     Ref<UIPanel> m_RegularPanel;
     Ref<UICustomDraggablePanel> m_RegularDraggablePanel;
+    Ref<UIBaseButton> m_MoreButton;
+    Ref<UILabel> m_MoreLabel;
     bool m_PendingRefreshFlag = true;
     /// New plot rows wait to speak until the screen is clear of windows and of the marks of a guide.
     bool m_PendingBubbles = false;
