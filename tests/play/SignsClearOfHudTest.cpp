@@ -401,6 +401,31 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
     EXPECT_EQ(list.Alpha(), 1);
 }
 
+// The list only shows: a tap on a shield that it dims for reaches the shield.
+TEST_P(LayoutTest, ATapOnAShieldUnderTheRunningContractsReachesTheShield)
+{
+    ArrangeLateGame(*this);
+    const RunningList list;
+    ASSERT_FALSE(list.Lines().empty());
+    const Ref<MapShield> shield = [] {
+        for (const Ref<MapShield>& each : Scenes::FindAll<MapShield>())
+            if (each->GetSceneObject().Path().starts_with("Map/"))
+                return each;
+        return Ref<MapShield>();
+    }();
+    ASSERT_TRUE(shield);
+    const Camera& view = *MapCameraController::Current()->CameraComponent();
+    const auto sign = [&] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); };
+    PutUnderTheFirstLine(*this, list, sign);
+    RunFor(1);
+    ASSERT_TRUE(list.Lines().front().Contains(sign().Center())) << "the shield is not under the list";
+    ASSERT_TRUE(list.panel.MakesWay());
+    int taps = 0;
+    shield->OnShieldClick.Add(shield.Get(), [&taps] { ++taps; });
+    Tap(Spot(sign().Center()));
+    EXPECT_EQ(taps, 1) << "the list took the tap";
+}
+
 // A pan drags the signs under the list and out again, and a player's hand wobbles as it pans, so a sign at the list's
 // edge slips under it and out many a time a second. The list dims the while and does not blink with each slip: its
 // alpha never drops below readable, moves a little each frame and turns round seldom.
