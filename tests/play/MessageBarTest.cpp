@@ -93,20 +93,27 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Hidden);
 }
 
-// A tap on the message that a contract has completed leads to where it is collected: to its mine, into its town to its
-// quarter, or to its quarter on the map.
+// A tap on the message that a contract has completed leads to where it is collected: to its mine, or into its town to
+// its quarter. An order of a quarter of the map has no such way, and the tap only puts the message away.
 TEST_F(PlayTest, AContractsMessageLeadsToWhereItIsCollected)
 {
     using namespace RunningContracts;
     StartPlaying();
     ReachLevel(12);
     CloseWindows();
-    const std::vector<std::tuple<std::string, Ptr<Contract>, MainCameraMode>> kinds{
-        {"a haul", StartHaul(kColliery), MainCameraMode::Map},
-        {"a town's order", StartOrder(WorkingQuarter(QuarterType::Trade)), MainCameraMode::City},
-        {"an order on the map", StartOrder(WorkingMapQuarter(kSmithy)), MainCameraMode::Map},
+    struct Kind
+    {
+        std::string what;
+        Ptr<Contract> contract;
+        bool leads;
+        MainCameraMode leadsTo;
     };
-    for (const auto& [kind, contract, leadsTo] : kinds)
+    const std::vector<Kind> kinds{
+        {"a haul", StartHaul(kColliery), true, MainCameraMode::Map},
+        {"a town's order", StartOrder(WorkingQuarter(QuarterType::Trade)), true, MainCameraMode::City},
+        {"an order on the map", StartOrder(WorkingMapQuarter(kSmithy)), false, MainCameraMode::Map},
+    };
+    for (const auto& [kind, contract, leads, leadsTo] : kinds)
     {
         SCOPED_TRACE(kind);
         // Once the mark of the last has gone.
@@ -119,7 +126,8 @@ TEST_F(PlayTest, AContractsMessageLeadsToWhereItIsCollected)
         WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
         Tap(Part("MessagePanel/Arrow"));
         RunFor(1);
-        EXPECT_TRUE(GuideMark()) << "the tap leads nowhere";
+        EXPECT_EQ(GuideMark().has_value(), leads);
         EXPECT_EQ(GameManager::Instance()->GetMainCameraMode(), leadsTo);
+        EXPECT_NE(Strip().State(), UIMessageItem::MessageState::Visible) << "the message stays";
     }
 }

@@ -12,15 +12,9 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/presentation/map/objects/MapSiteView.h"
 #include "game/quests/guide/Guide.h"
-#include "game/quests/guide/GuideScript.h"
 #include "game/windows/fleet/UIDepoWindowContext.h"
 #include "game/world/bridges/Bridge.h"
-#include "game/world/buildings/MapBuildingLogic.h"
-#include "game/world/buildings/MapBuildingsManager.h"
-#include "game/world/buildings/MapQuarterLogic.h"
-#include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/events/MapEvent.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
@@ -51,25 +45,6 @@ void PointAt(Ref<BaseQuarterLogic> quarter)
 {
     if (quarter)
         AfterTheTap([quarter] { Guide::HighlightQuarter(quarter); });
-}
-
-Ref<MapSiteView> SiteOf(const auto& logic)
-{
-    return logic ? logic->template GetComponent<MapSiteView>() : nullptr;
-}
-
-/// A building or a quarter of the map, by the guide's mark at its pin.
-void PointAt(Ref<MapSiteView> site)
-{
-    if (site)
-        AfterTheTap([site] {
-            if (!site)
-                return;
-            Guide::RemoveAllPointers();
-            GuideScript guide;
-            guide.PointAtObjects({site->ShieldPosition()});
-            guide.Start();
-        });
 }
 
 void OpenAirport()
@@ -126,11 +101,6 @@ void PushMessageContract::OnMessageClick()
         PointAt(MineManager::Instance()->GetMine(data.m_MineId));
     else if (data.m_CityQuarterId > 0)
         PointAt(CityScreenManager::Instance()->FindQuarter(data.m_CityQuarterId));
-    // An order of a quarter or a building of the map is collected there.
-    else if (data.m_MapQuarterId > 0)
-        PointAt(SiteOf(MapQuartersManager::Instance()->GetMapQuarter(data.m_MapQuarterId)));
-    else if (data.m_MapBuildingId > 0)
-        PointAt(SiteOf(MapBuildingsManager::Instance()->GetBuilding(data.m_MapBuildingId)));
 }
 
 PushMessageMapEvent::PushMessageMapEvent(MapEvent& mapEvent)
