@@ -400,3 +400,28 @@ TEST_F(GuidedTaps, AMarksFiveSecondsCountFromWhenTheViewHasBroughtItOnScreen)
     EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
     EXPECT_TRUE(SeenGuideMark()) << "the guide goes on in the town";
 }
+
+// A guide that goes into a town at once, as the message of a town's order does, may start while the map's view still
+// glides from an earlier look. In the town the map is put away, and the mark's five seconds run as ever.
+TEST_F(GuidedTaps, AMarkInATownEnteredWhileTheMapsViewGlidesGoesAfterItsFiveSeconds)
+{
+    using namespace RunningContracts;
+    ReachLevel(3);
+    CityScreenLogic& tarnwick = FirstCity();
+    BaseQuarterLogic& market = *tarnwick.GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(tarnwick.StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    Frames(2);
+    CloseWindows();
+    MapCameraController& camera = *MapCameraController::Current();
+    camera.HardUpdateCameraPosition(Vec2(-1e6f));
+    camera.StartFocusing(Vec3(1e6f, 1e6f, 0));
+    Frames(2);
+    ASSERT_TRUE(camera.IsGliding());
+    Guide::HighlightQuarter(&market);
+    RunFor(1);
+    ASSERT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+    ASSERT_TRUE(SeenGuideMark()) << "the guide marks the market";
+    RunFor(BaseAction::kStepTime + 1);
+    EXPECT_FALSE(SeenGuideMark()) << "the mark stays on beyond its five seconds";
+}

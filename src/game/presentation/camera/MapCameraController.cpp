@@ -286,9 +286,10 @@ Vec2 MapCameraController::FocusGoal() const
 
 bool MapCameraController::IsGliding() const
 {
-    // Within a few pixels of its place and its zoom, the view shows what it was sent to.
+    // Within a few pixels of its place and its zoom, the view shows what it was sent to. Put away for a town, it
+    // carries nothing that the player sees.
     constexpr float kAtRestPixels = 4, kAtRestZoom = 0.01f;
-    return m_State == CameraControllerState::Focusing &&
+    return m_State == CameraControllerState::Focusing && GetSceneObject().IsActiveInHierarchy() &&
            (glm::distance(m_Position, FocusGoal()) * m_CameraComponent->PixelsPerUnit() > kAtRestPixels ||
             std::abs(m_Zoom - m_FocusTargetZoom) > kAtRestZoom * m_FocusTargetZoom);
 }
