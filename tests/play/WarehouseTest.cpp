@@ -2,6 +2,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
 #include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
 #include "game/windows/city/warehouse/WarehouseSearch.h"
@@ -109,6 +110,14 @@ TEST_F(WarehouseTest, ItsWindowFollowsTheStockAndGoesWhenAnUpgradeStarts)
 
     warehouse.ForcingStartUpgrading();
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(WarehouseTest, ItsWindowShowsTheWarehouseAsAYoungTownHasIt)
+{
+    BaseQuarterLogic& warehouse = WorkingQuarter(QuarterType::Storage);
+    ASSERT_EQ(warehouse.Item()->m_itemLevel, 1);
+    OpenWindow("UICityWarehouseView", warehouse, true);
+    EXPECT_EQ(Part("Heading/Warehouse").GetComponent<UIBaseImage>()->TextureId(), warehouse.ItemId());
 }
 
 WINDOW_LAYOUT(UIWarehouseFullWindow, UIWarehouseFullWindowContext{HaulsWithoutRoom(*this).front()});
