@@ -36,52 +36,52 @@ void FreeIdleTargets()
     std::erase_if(idle, [](const TargetPool::Idle& entry) { return entry.frames > kIdleFramesBeforeFreeing; });
 }
 
-/// A picture prepared for a sprite that came near the view but was not drawn after all, as one beside the view's
-/// path, lets go of what was prepared after this many frames from when it was ready; it is decoded again when drawn.
-constexpr int kUndrawnFramesKept = 150;
-
-struct Undrawn
+/// Textures holding a picture made ahead of its use, each of which lets go of it once it has counted so many frames
+/// with nothing having taken it; the device then makes it again when it needs it.
+struct HeldAhead
 {
-    Ref<Texture> texture;
-    int frames = 0;
+    struct Held
+    {
+        Ref<Texture> texture;
+        int frames = 0;
+    };
+
+    int framesKept;
+    bool (Texture::*holds)() const;
+    /// Whether the frames count yet.
+    bool (Texture::*counts)() const;
+    /// Returns whether it could let go yet.
+    bool (Texture::*letGo)();
+    std::vector<Held> held;
+
+    void Add(Texture& texture) { held.push_back({Ref<Texture>(&texture)}); }
+
+    void CountAFrame()
+    {
+        std::erase_if(held, [this](Held& entry) {
+            Texture* texture = entry.texture.Get();
+            return !texture || !(texture->*holds)() ||
+                   ((texture->*counts)() && ++entry.frames > framesKept && (texture->*letGo)());
+        });
+    }
 };
 
-std::vector<Undrawn>& PreparedUndrawn()
+struct AheadOfUse
 {
-    return Static<std::vector<Undrawn>>();
-}
-
-void ForgetUndrawn()
-{
-    std::erase_if(PreparedUndrawn(), [](Undrawn& entry) {
-        return !entry.texture || !entry.texture->Prepared() ||
-               (entry.texture->PreparedIsReady() && ++entry.frames > kUndrawnFramesKept &&
-                entry.texture->ForgetPrepared());
-    });
-}
-
-/// A picture decoded ahead although the device has it already, as when a tile shown whole is loaded again to be
-/// halved (`Texture::HalfSize`), is let go of after this many frames if nothing took it: a load in the background
-/// hands its picture over two frames after it began, and one shown whole after all needs the decode no more.
-constexpr int kUntakenFramesKept = 5;
-
-struct Untaken
-{
-    Ref<Texture> texture;
-    int frames = 0;
+    /// A picture prepared for a sprite that came near the view but was not drawn after all, as one beside the view's
+    /// path, goes 150 frames after it was ready.
+    HeldAhead preparedUndrawn{150, &Texture::Prepared, &Texture::PreparedIsReady, &Texture::ForgetPrepared};
+    /// A picture decoded ahead although the device has it already, as when a tile shown whole is loaded again to be
+    /// halved (`Texture::HalfSize`), goes 5 frames after it began: a load in the background hands its picture over
+    /// two frames after it began, and one shown whole after all needs the decode no more.
+    HeldAhead decodedUntaken{5, &Texture::DecodingAhead, &Texture::DecodingAhead, &Texture::ForgetDecodedAhead};
 };
 
-std::vector<Untaken>& DecodedUntaken()
+void LetGoOfWhatWasNotUsed()
 {
-    return Static<std::vector<Untaken>>();
-}
-
-void ForgetUntaken()
-{
-    std::erase_if(DecodedUntaken(), [](Untaken& entry) {
-        return !entry.texture || !entry.texture->DecodingAhead() ||
-               (++entry.frames > kUntakenFramesKept && entry.texture->ForgetDecodedAhead());
-    });
+    auto& ahead = Static<AheadOfUse>();
+    ahead.preparedUndrawn.CountAFrame();
+    ahead.decodedUntaken.CountAFrame();
 }
 
 /// Pictures are prepared one at a time, so that pages that come near the view together do not all hold their decoded
@@ -104,8 +104,7 @@ REGISTER_ASSET_LOADER(".png", LoadTexture);
 REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
-REGISTER_FRAME_STEP(FramePhase::Cleanup, ForgetUndrawn);
-REGISTER_FRAME_STEP(FramePhase::Cleanup, ForgetUntaken);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, LetGoOfWhatWasNotUsed);
 
 Texture::Texture(Image pixels)
 {
@@ -197,7 +196,7 @@ void Texture::DecodeAhead()
     m_Ahead = std::async(std::launch::async, std::move(decode));
     // The device needs it no more, but a copy of another size may.
     if (m_OnDevice.copy || m_PageSlot)
-        DecodedUntaken().push_back({Ref<Texture>(this)});
+        Static<AheadOfUse>().decodedUntaken.Add(*this);
 }
 
 bool Texture::ForgetDecodedAhead()
@@ -231,7 +230,7 @@ void Texture::PrepareAhead()
         preparation->Run();
         PreparingTurn().release();
     });
-    PreparedUndrawn().push_back({Ref<Texture>(this)});
+    Static<AheadOfUse>().preparedUndrawn.Add(*this);
 }
 
 bool Texture::PreparedIsReady() const
