@@ -55,6 +55,17 @@ void BringIn(std::initializer_list<int> questIds)
         QuestManager::Instance()->GetQuest(id)->SetParentQuests({});
     QuestManager::Instance()->RefreshActualQuests();
 }
+
+/// The column at level 12, with the plot's row and three side quests' rows under it, settled on the map.
+const UIQuestPanel& ColumnWithThreeSideQuests(PlayTest& game)
+{
+    game.ReachLevel(12);
+    BringIn({kWindInTheSails, kDeeperDown, kAPlaceForEverything});
+    game.RunFor(5);
+    game.CloseWindows();
+    game.RunFor(2);
+    return *UIQuestPanel::Current();
+}
 } // namespace
 
 // A request for a window that opens nothing leaves the map on the screen, and a side quest's row then still leads to
@@ -120,12 +131,7 @@ TEST_F(QuestColumn, ANewPlotQuestSpeaksOnceTheMarksOfAGuideHaveGone)
 // HUD; the others are dragged into view.
 TEST_P(LayoutTest, SideQuestRowsShowWhole)
 {
-    ReachLevel(12);
-    BringIn({kWindInTheSails, kDeeperDown, kAPlaceForEverything});
-    RunFor(5);
-    CloseWindows();
-    RunFor(2);
-    const UIQuestPanel& column = *UIQuestPanel::Current();
+    const UIQuestPanel& column = ColumnWithThreeSideQuests(*this);
     ASSERT_EQ(column.PlotQuestList()->Items().size(), 1);
     const std::vector<Ref<UIQuestItem>> rows = column.RegularQuestList()->Items();
     ASSERT_EQ(rows.size(), 3);
@@ -174,12 +180,7 @@ TEST_P(LayoutTest, SideQuestRowsShowWhole)
 // stands on the plate's upper edge, and on a side row, with rows above and below, it points in from the right.
 TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesNoWordsOfTheColumn)
 {
-    ReachLevel(12);
-    BringIn({kWindInTheSails, kDeeperDown, kAPlaceForEverything});
-    RunFor(5);
-    CloseWindows();
-    RunFor(2);
-    const UIQuestPanel& column = *UIQuestPanel::Current();
+    const UIQuestPanel& column = ColumnWithThreeSideQuests(*this);
     std::vector<Ref<UIQuestItem>> rows = column.PlotQuestList()->Items();
     for (const Ref<UIQuestItem>& row : column.RegularQuestList()->Items())
         rows.push_back(row);
