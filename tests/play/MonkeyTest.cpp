@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/drops/DropManager.h"
@@ -86,8 +87,9 @@ bool IsCausedByFailingServer(const LogEntry& entry, std::string_view heldCommand
            });
 }
 
-/// How much more a level may hold right after a restart than after the first: the counts after restarts of one run
-/// stayed within half a percent of the first, and what a player builds and unlocks in a long run adds a few hundred.
+/// How much more a level may hold right after a restart than after the first on the same kind of screen: the counts
+/// after restarts of one run stayed within half a percent of the first, and what a player builds and unlocks in a long
+/// run adds a few hundred. A small screen has other looks (no cloud shadows: 426 sprites fewer on the shipped map).
 constexpr std::size_t kRestartSlackPercent = 2;
 /// How long the settled game is left alone at each rest.
 constexpr float kRestSeconds = 5;
@@ -181,10 +183,14 @@ protected:
                                  "nothing marked for {} frames at most\n",
                                  CountOf(TutorialManager::Instance()->CompletedTutorials()), m_MarksTapped,
                                  m_LongestHold);
-        std::cout << fmt::format("{} restarts, the most objects after one {} for {} after the first; {} rests, which "
-                                 "added {:+} objects\n",
-                                 m_Restarts, m_MostAfterRestart, Total(m_AfterFirstRestart), m_Rests,
-                                 Total(m_GrowthAtRest));
+        std::cout << fmt::format(
+            "{} restarts, the most objects after one {:+.2f}% of the first on its kind of screen ({}); {} rests, which "
+            "added {:+} objects\n",
+            m_Restarts, m_MostGrowthAfterRestart,
+            Text::Join(
+                Mapped(m_AfterFirstRestart, [](const auto& first) { return fmt::to_string(Total(first.second)); }),
+                " and "),
+            m_Rests, Total(m_GrowthAtRest));
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
     }
@@ -448,16 +454,19 @@ private:
         RunFor(1);
     }
 
-    /// Whatever the level holds right after a restart comes from the stored profile, so it must not climb from one
-    /// restart to the next by more than a profile gains in play.
+    /// Whatever the level holds right after a restart comes from the stored profile and the kind of screen, which
+    /// chooses the looks, so it must not climb from one restart to the next on one kind of screen by more than a
+    /// profile gains in play.
     void ExpectNoGrowthSinceFirstRestart()
     {
         const Census now = TakeCensus();
-        if (m_Restarts++ == 0)
-            m_AfterFirstRestart = now;
-        m_MostAfterRestart = std::max(m_MostAfterRestart, Total(now));
-        EXPECT_LE(Total(now), Total(m_AfterFirstRestart) * (100 + kRestartSlackPercent) / 100)
-            << "The level holds more after each restart:" << Largest(Difference(m_AfterFirstRestart, now)) << History();
+        ++m_Restarts;
+        const Census& first = m_AfterFirstRestart.try_emplace(PlatformManager::CurrentPlatform(), now).first->second;
+        m_MostGrowthAfterRestart =
+            std::max(m_MostGrowthAfterRestart,
+                     100.0 * static_cast<double>(Total(now)) / static_cast<double>(Total(first)) - 100);
+        EXPECT_LE(Total(now), Total(first) * (100 + kRestartSlackPercent) / 100)
+            << "The level holds more after each restart:" << Largest(Difference(first, now)) << History();
     }
 
     /// Left alone, the settled level runs for a while. Over the run, what such rests add must stay near zero: a
@@ -523,8 +532,10 @@ private:
     std::optional<int> m_HeldSince;
     /// The command that the server keeps waiting, if any.
     std::string m_HeldCommand;
-    Census m_AfterFirstRestart;
-    std::size_t m_MostAfterRestart = 0;
+    /// By the kind of screen.
+    std::map<RunPlatform, Census> m_AfterFirstRestart;
+    /// In percent of the first.
+    double m_MostGrowthAfterRestart = 0;
     int m_Restarts = 0;
     /// What the level gained, class by class, in the rests that saw no window, added up.
     Change m_GrowthAtRest;
