@@ -194,3 +194,21 @@ TEST_F(TutorialLocks, ATutorialClearsTheScreenUnlessItsRowSaysNot)
         GameManager::Instance()->HideCityScreen();
     }
 }
+
+// A player who has just tapped the HUD's build button is in the route selection mode, in which a mine ignores the tap
+// that the first tutorial passes on to it: a tutorial that clears the screen leaves the mode.
+TEST_F(TutorialLocks, ATutorialThatClearsTheScreenLeavesTheRouteSelection)
+{
+    RouteManager& routes = *RouteManager::Instance();
+    for (const int tutorialId :
+         {TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID})
+    {
+        SCOPED_TRACE(tutorialId);
+        TapButton("Build");
+        ASSERT_TRUE(routes.SelectionModeActive());
+        StartTutorial(tutorialId);
+        EXPECT_EQ(routes.SelectionModeActive(), tutorialId != TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
+        FinishTutorial();
+        routes.DeactivateSelectionMode();
+    }
+}

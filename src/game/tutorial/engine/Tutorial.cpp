@@ -194,7 +194,11 @@ void Tutorial::LockGame()
     NotificationManager::Instance()->SetLocked(true);
     ServerPendingRewardManager::Instance()->SetProcessingLockEnabled(true);
     if (m_CloseAllWindows)
+    {
         WindowsManager::Instance()->CloseAllWindows();
+        // In the route selection mode the map's objects ignore taps, those that the tutorial passes on among them.
+        RouteManager::Instance()->DeactivateSelectionMode();
+    }
     if (m_CloseCityScreen)
         game.HideCityScreen();
 }
