@@ -209,15 +209,15 @@ private:
             return static_cast<T*>(&component);
         else
         {
-            void* whole = dynamic_cast<void*>(&component);
+            // NOLINTNEXTLINE(bugprone-casting-through-void): only a cast to void* finds the whole object
+            char* whole = reinterpret_cast<char*>(dynamic_cast<void*>(&component));
             auto [entry, isNew] = Static<CastOffsets<T>>().try_emplace(&typeid(component));
             if (isNew)
             {
                 T* part = dynamic_cast<T*>(&component);
-                entry->second =
-                    part ? static_cast<char*>(static_cast<void*>(part)) - static_cast<char*>(whole) : kNoPart;
+                entry->second = part ? reinterpret_cast<char*>(part) - whole : kNoPart;
             }
-            return entry->second == kNoPart ? nullptr : reinterpret_cast<T*>(static_cast<char*>(whole) + entry->second);
+            return entry->second == kNoPart ? nullptr : reinterpret_cast<T*>(whole + entry->second);
         }
     }
     static constexpr std::ptrdiff_t kNoPart = std::numeric_limits<std::ptrdiff_t>::min();
