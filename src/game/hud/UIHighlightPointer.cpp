@@ -39,12 +39,13 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     // At a pin of the map or a town it points from the right of the pin's face, where it hides neither the pin nor
     // the name below it, a little smaller than elsewhere.
     if (anchor && anchorOffset == Vec3(0))
-        if ((pointer->m_Pin = MapShield::ShownAt(*anchor)))
-        {
-            constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
-            pointer->m_PointerTransform->SetLocalRotation(kPointingLeft);
-            pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
-        }
+        pointer->m_Pin = MapShield::ShownAt(*anchor);
+    if (pointer->m_Pin)
+    {
+        constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
+        pointer->m_PointerTransform->SetLocalRotation(kPointingLeft);
+        pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
+    }
     m_Pointers.push_back(pointer);
     return pointer;
 }
