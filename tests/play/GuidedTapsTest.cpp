@@ -60,6 +60,19 @@ protected:
         RunFor(1);
     }
 
+    /// At level 3, with the first town's market built, on the map with no window: where the guide to two sales at
+    /// the market begins.
+    BaseQuarterLogic& BuildTheMarket()
+    {
+        ReachLevel(3);
+        BaseQuarterLogic& market = *RunningContracts::FirstCity().GetQuarters({QuarterType::Trade}).front();
+        EXPECT_TRUE(RunningContracts::FirstCity().StartBuildingQuarter(market.Id()));
+        market.FinishBuilding(true);
+        Frames(2);
+        CloseWindows();
+        return market;
+    }
+
     /// Taps what the guide marks until `done` holds. Returns the screens that the taps led to.
     std::vector<std::string> FollowTheGuide(const std::function<bool()>& done)
     {
@@ -79,6 +92,8 @@ protected:
 
 constexpr int kAshcombe = 10502, kAshcombeDowns = 15002, kBrickworks = 12091, kBrickByBrick = 20240;
 constexpr int kClay = 1729, kTimber = 20040;
+/// Two sales at the market.
+constexpr int kInTheBlack = 20080;
 } // namespace
 
 TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersItsStart)
@@ -339,16 +354,9 @@ TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
 TEST_F(GuidedTaps, OnceASaleRunsNoArrowStaysOverTheMarket)
 {
     using namespace RunningContracts;
-    constexpr int kInTheBlack = 20080;
-    ReachLevel(3);
-    CityScreenLogic& tarnwick = FirstCity();
-    BaseQuarterLogic& market = *tarnwick.GetQuarters({QuarterType::Trade}).front();
-    ASSERT_TRUE(tarnwick.StartBuildingQuarter(market.Id()));
-    market.FinishBuilding(true);
+    BaseQuarterLogic& market = BuildTheMarket();
     Give(kWood, 200);
     Give(kStone, 200);
-    Frames(2);
-    CloseWindows();
 
     AskForTheGuide(kInTheBlack);
     const std::vector<std::string> screens = FollowTheGuide([&] { return market.ActiveContract() != nullptr; });
@@ -358,22 +366,14 @@ TEST_F(GuidedTaps, OnceASaleRunsNoArrowStaysOverTheMarket)
         RunFor(1);
         EXPECT_FALSE(GuideMark()) << "a mark stands " << second + 1 << " s after the sale began";
     }
-    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &RunningContracts::FirstCity());
 }
 
 // A Show me far from the town that it leads into sends the view there, which takes a while. The player's five seconds
 // for the mark on the town count from when the view has brought it onto the screen, not from his tap.
 TEST_F(GuidedTaps, AMarksFiveSecondsCountFromWhenTheViewHasBroughtItOnScreen)
 {
-    using namespace RunningContracts;
-    constexpr int kInTheBlack = 20080;
-    ReachLevel(3);
-    CityScreenLogic& tarnwick = FirstCity();
-    BaseQuarterLogic& market = *tarnwick.GetQuarters({QuarterType::Trade}).front();
-    ASSERT_TRUE(tarnwick.StartBuildingQuarter(market.Id()));
-    market.FinishBuilding(true);
-    Frames(2);
-    CloseWindows();
+    BuildTheMarket();
     MapCameraController& camera = *MapCameraController::Current();
     camera.HardUpdateCameraPosition(Vec2(-1e6f));
     Frames(2);
@@ -397,7 +397,7 @@ TEST_F(GuidedTaps, AMarksFiveSecondsCountFromWhenTheViewHasBroughtItOnScreen)
                       << glide << " s";
     Tap(*mark);
     RunFor(1);
-    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &tarnwick);
+    EXPECT_EQ(CityScreenManager::Instance()->ShownCity(), &RunningContracts::FirstCity());
     EXPECT_TRUE(SeenGuideMark()) << "the guide goes on in the town";
 }
 
