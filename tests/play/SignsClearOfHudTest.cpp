@@ -13,6 +13,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIMapObjectShield.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -24,12 +25,16 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
+#include "game/presentation/map/objects/MapQuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MapSiteView.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/quests/guide/Guide.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -752,4 +757,39 @@ TEST_P(LayoutTest, AGuidesArrowPointsAtAPinInATownFromItsSide)
         RunFor(1);
     }
     EXPECT_GE(pins, 5);
+}
+
+// The guide to a quarter of the map marks its pin with the interface's arrow, which stands beside the pin as well.
+TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
+{
+    OpenEverything(*this, 0);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& map = *camera.CameraComponent();
+    int pins = 0;
+    for (const Ref<MapQuarterLogic>& quarter : MapQuartersManager::Instance()->Quarters())
+    {
+        const Ref<MapQuarterView> view = quarter->GetComponent<MapQuarterView>();
+        const Ref<MapShield> pin = view ? MapShield::ShownAt(*view->ShieldPosition()) : nullptr;
+        if (!pin || !IsSeen(*pin))
+            continue;
+        Guide::FindMapQuarters({quarter}, {}, false);
+        RunFor(3);
+        const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+        ASSERT_FALSE(pointers.empty()) << quarter->GetSceneObject().Path();
+        const SceneObject& arrow = *pointers.front()->m_PointerTransform;
+        ++pins;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Frames(1);
+            const Rect drawn = ScreenRectOf(*GUIManager::Instance()->m_TopLayerCamera, arrow), face = FaceOf(*pin, map);
+            EXPECT_FALSE(drawn.Overlaps(Inset(face, 4)))
+                << quarter->GetSceneObject().Path() << ": the arrow hides the pin";
+            EXPECT_LE(Gap(drawn, face), face.width / 2) << quarter->GetSceneObject().Path() << ": far off";
+        }
+        if (std::getenv("TARNWICK_SCREENSHOTS") && pins == 1)
+            Screenshot(fmt::format("InterfaceArrowAtAPin-{}x{}", GetParam().width, GetParam().height));
+        Guide::RemoveAllPointers();
+        RunFor(1);
+    }
+    EXPECT_GE(pins, 2);
 }

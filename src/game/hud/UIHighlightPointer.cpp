@@ -36,14 +36,17 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     pointer->m_LifetimeThreshold = lifeTime;
     pointer->m_PointerTransform = Instantiate(m_PointerObject, GetSceneObject());
     pointer->m_PointerTransform->SetActive(true);
-    // At a pin of the map or a town it points from the right of the pin's face, where it hides neither the pin nor
-    // the name below it, a little smaller than elsewhere.
-    if (anchor && anchorOffset == Vec3(0))
-        pointer->m_Pin = MapShield::ShownAt(*anchor);
+    // At a pin of the map or a town it points from a side of the pin's face where it hides neither the pin nor the
+    // names and pins round it, a little smaller than elsewhere.
+    pointer->m_Pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
     if (pointer->m_Pin)
     {
-        constexpr float kPointingLeft = -90, kBesidePinScale = 0.7f;
-        pointer->m_PointerTransform->SetLocalRotation(kPointingLeft);
+        // Its length, its bob included, and its half width, in the pin's units, which are about the pointer's.
+        constexpr float kBesidePinScale = 0.7f, kLength = (150 + 44) * kBesidePinScale,
+                        kHalfWidth = 64 * kBesidePinScale;
+        const MapShield::ArrowSide side = pointer->m_Pin->FreeSideForArrow(kLength, kHalfWidth);
+        pointer->m_PinTip = side.tip;
+        pointer->m_PointerTransform->SetLocalRotation(side.rotation);
         pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
     }
     m_Pointers.push_back(pointer);
