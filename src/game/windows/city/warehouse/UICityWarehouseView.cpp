@@ -9,6 +9,7 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/controls/display/UIResizer.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
@@ -33,6 +34,7 @@ void UICityWarehouseView::Describe(Fields<UICityWarehouseView>& fields)
     fields.Required("m_quarterLevel", &UICityWarehouseView::m_quarterLevel);
     fields.Required("m_quarterOnNextLevel", &UICityWarehouseView::m_quarterOnNextLevel);
     fields.Optional("m_WindowLabel", &UICityWarehouseView::m_WindowLabel);
+    fields.Optional("m_QuarterImage", &UICityWarehouseView::m_QuarterImage);
     fields.Required("m_ResourceGrid", &UICityWarehouseView::m_ResourceGrid);
     fields.Optional("m_closeButton", &UICityWarehouseView::m_closeButton);
     fields.Required("m_upgradeButton", &UICityWarehouseView::m_upgradeButton);
@@ -72,6 +74,8 @@ void UICityWarehouseView::PlaySoundOnOpen()
 void UICityWarehouseView::RefreshQuarterLabels()
 {
     ShowText(m_WindowLabel, m_logic->Item()->Name());
+    if (m_QuarterImage)
+        m_QuarterImage->SetTextureId(m_logic->ItemId());
     ShowTextKey(m_quarterLevel, "basic_level", m_logic->Level());
     ShowTextKey(m_quarterOnNextLevel, m_logic->HasUpgrade() ? "warehouse_on_next_level_caption" : "max_level_reached");
 }

@@ -5,6 +5,7 @@
 
 class UIAllignedGridPlus;
 class UIBaseButton;
+class UIBaseImage;
 class UILabel;
 class UIResizer;
 class UIWindowCaption;
@@ -31,6 +32,8 @@ private:
 
     Ref<UILabel> m_quarterLevel, m_quarterOnNextLevel;
     Ref<UIWindowCaption> m_WindowLabel;
+    /// The quarter as the town shows it at its level.
+    Ref<UIBaseImage> m_QuarterImage;
     Ref<UIAllignedGridPlus> m_ResourceGrid;
     Ref<UIBaseButton> m_closeButton, m_upgradeButton;
     /// The frame, which has room for one line of resources and grows downwards by a second.
