@@ -13,6 +13,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -137,6 +138,25 @@ TEST_F(TapsWhileThePlotSpeaks, EachBubbleTakesATapOfItsOwnAndThenTapsReachWhatTh
         EXPECT_TRUE(aim.done()) << "the tap after the last bubble did nothing";
         Settle();
     }
+}
+
+// A bubble that goes by itself, as that of a quest that is done, leaves no tap to take.
+TEST_F(TapsWhileThePlotSpeaks, ABubbleThatWentByItselfTakesNoTap)
+{
+    const Aim& aim = m_Aims.front();
+    RestartAfter(std::chrono::minutes(1));
+    const UIQuestBubbleWindow& window = Window<UIQuestBubbleWindow>();
+    WaitUntil([&] { return window.ActiveQuestItem() != nullptr; });
+    const Ref<UIQuestItem> row = window.ActiveQuestItem();
+    // Its tasks get done while it speaks.
+    for (const Ptr<QuestTask>& task : row->GetQuest()->Tasks())
+        task->RapidComplete();
+    RunFor(1);
+    ASSERT_FALSE(row->IsBubbleShowing());
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+    Tap(aim.spot());
+    RunFor(1);
+    EXPECT_TRUE(aim.done()) << "a tap with no bubble on the screen did nothing";
 }
 
 TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)

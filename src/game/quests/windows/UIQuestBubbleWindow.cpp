@@ -45,12 +45,27 @@ void UIQuestBubbleWindow::DeferredInit()
 
 void UIQuestBubbleWindow::ShowNextBubble()
 {
-    if (GUIManager::Instance()->m_QuestBubblesLock)
-        return Close();
-    m_ActiveQuestItem = FindFirst(PlotRows(), [](const Ref<UIQuestItem>& row) { return !row->WasBubbleShown(); });
-    if (!m_ActiveQuestItem)
-        return Close();
-    m_ActiveQuestItem->ShowBubble();
+    for (;;)
+    {
+        if (GUIManager::Instance()->m_QuestBubblesLock)
+            return Close();
+        m_ActiveQuestItem = FindFirst(PlotRows(), [](const Ref<UIQuestItem>& row) { return !row->WasBubbleShown(); });
+        if (!m_ActiveQuestItem)
+            return Close();
+        m_ActiveQuestItem->ShowBubble();
+        if (m_ActiveQuestItem->IsBubbleShowing())
+            return;
+        // A row that cannot speak is passed over, so that no tap goes to a bubble nobody sees.
+        m_ActiveQuestItem->HideBubble(true);
+    }
+}
+
+void UIQuestBubbleWindow::EachFrame()
+{
+    // The bubble may go without a tap, as when its quest is done or the column is laid anew: the window then takes
+    // no tap for it and goes on to the next one, or closes.
+    if (IsOpen() && m_ActiveQuestItem && (m_ActiveQuestItem->WasBubbleShown() || !m_ActiveQuestItem->IsBubbleShowing()))
+        ShowNextBubble();
 }
 
 void UIQuestBubbleWindow::OnActionButtonPress(Ref<UIBaseControl>, bool isDown)

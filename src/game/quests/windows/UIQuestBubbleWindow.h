@@ -21,6 +21,7 @@ public:
 private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
+    void EachFrame() override;
     void DeferredInit();
     void OnActionButtonPress(Ref<UIBaseControl> button, bool isDown);
     void ShowNextBubble();
