@@ -186,6 +186,31 @@ TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)
         }
 }
 
+// When the follow of a departing train runs out, the zoom flies back to the player's own; a tap that comes as it
+// begins was aimed at the view that the player saw, and lands there.
+TEST_F(TapsActAtOnce, ATapAsTheFollowRunsOutLandsOnTheFollowedView)
+{
+    CloseWindows();
+    MapCameraController& camera = *MapCameraController::Current();
+    LookAt(MineOf(kColliery));
+    Frames(2);
+    Tap(MineOf(kColliery));
+    const UIMineWindow& window = Window<UIMineWindow>();
+    Tap(window.ContractContainer()->ActivePanel()->DefaultButton());
+    RunFor(1);
+    ASSERT_EQ(camera.State(), CameraControllerState::Focusing);
+    const float followZoom = camera.Zoom();
+    // The first frame of the flight back.
+    WaitUntil([&] { return camera.Zoom() > followZoom + 0.005f; }, 10);
+    const Spot colliery(MineOf(kColliery));
+    RunFor(0.2);
+    ASSERT_GT(std::abs(camera.Zoom() - followZoom), 0.05f) << "the zoom does not fly back";
+    ASSERT_GT(glm::distance(Spot(MineOf(kColliery)).point, colliery.point), 40) << "the colliery stays where it was";
+    Tap(colliery);
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIRapidContractWindow"));
+}
+
 TEST_F(TapsActAtOnce, TheWheelOverTheQuestColumnScrollsItAndLeavesTheMapAlone)
 {
     CloseWindows();

@@ -28,6 +28,8 @@ namespace
 constexpr Vec2 kStartPosition{520, -1000};
 constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
+/// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
+constexpr float kAimSeconds = 0.5f;
 /// How far in pixels the start view may step aside to take its shields off the HUD, and in what steps.
 constexpr int kStepAsideReach = 192;
 constexpr int kStepAsideStep = 4;
@@ -228,6 +230,8 @@ void MapCameraController::EachFrame()
     }
     if (m_Zoom != zoomBefore)
         ZoomChange(m_Zoom);
+    if (m_FollowedView && (m_FollowedView->age += Time::DeltaTime()) > kAimSeconds)
+        m_FollowedView.reset();
 }
 
 bool MapCameraController::IsTapped() const
@@ -274,6 +278,8 @@ void MapCameraController::FollowFocus()
         return;
     const bool followed = m_FocusTrackingTarget != nullptr;
     FinishFocusing();
+    if (followed && m_FocusCancelable)
+        m_FollowedView = View{m_Position, m_Zoom};
     // Where the camera has followed a train or an airship to, it may leave a town's name under the HUD.
     if (followed)
         BringNamesOutFromUnderTheHud();
@@ -544,6 +550,8 @@ void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, fl
                                         bool cancelable)
 {
     m_State = CameraControllerState::Focusing;
+    if (target)
+        m_FollowedView.reset();
     m_FocusTrackingTarget = target;
     m_FocusTargetPositionOffset = offset;
     m_FocusTargetZoom = zoom;
@@ -574,6 +582,16 @@ void MapCameraController::FinishDragging()
 void MapCameraController::OnInputTouchDown()
 {
     m_FreeVelocity = {};
+    // A touch just after a follow has run out was aimed at the followed view, which comes back for it; the zoom
+    // goes back to the player's once the tap has landed.
+    if (const std::optional<View> view = std::exchange(m_FollowedView, std::nullopt))
+    {
+        FinishFocusing();
+        m_Zoom = view->zoom;
+        UpdateZoom();
+        MoveTo(view->position);
+        ZoomChange(m_Zoom);
+    }
 }
 
 void MapCameraController::OnInputClick()

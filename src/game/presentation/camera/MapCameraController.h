@@ -160,4 +160,12 @@ private:
     Vec2 m_DragVelocity{};
     Vec2 m_DragTargetPosition{};
     std::optional<Rect> m_StartView;
+    /// The view in which a follow that may be ended by a tap has run out, and how long ago.
+    struct View
+    {
+        Vec2 position;
+        float zoom;
+        float age = 0;
+    };
+    std::optional<View> m_FollowedView;
 };
