@@ -21,6 +21,7 @@
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
+#include "toolkit/widgets/controls/UIScrollBar.h"
 
 #include <cstdlib>
 
@@ -174,6 +175,27 @@ TEST_P(LayoutTest, SideQuestRowsShowWhole)
         ++whole;
     }
     EXPECT_GE(whole, 2);
+    // Where some rows stay out of view, the bar beside them shows that the list drags, and how much of it is seen.
+    const UIScrollBar& bar = *column.RegularScrollBar();
+    if (whole < static_cast<int>(rows.size()))
+    {
+        EXPECT_GT(bar.Alpha(), 0.9f) << "nothing shows that the list drags";
+        EXPECT_LT(bar.BarSize(), 0.9f);
+        const Rect track = AbsoluteWidgetBounds(*bar.GetSceneObject().FindChild("Background")).ToRect();
+        EXPECT_NEAR(track.YMax(), clip.YMax(), 4) << "the bar does not span the clip";
+        EXPECT_NEAR(track.y, clip.y, 4) << "the bar does not span the clip";
+        EXPECT_TRUE(screen.Contains(track.Min()) && screen.Contains(track.Max())) << "the bar leaves the screen";
+        for (const Ref<UIQuestItem>& row : rows)
+            EXPECT_FALSE(row->GetSceneObject()
+                             .FindDescendant("Plate")
+                             ->GetComponent<BoxCollider>()
+                             ->WorldBounds()
+                             .ToRect()
+                             .Overlaps(AbsoluteWidgetBounds(bar.GetSceneObject()).ToRect()))
+                << "the bar lies on a row";
+    }
+    else
+        EXPECT_EQ(bar.Alpha(), 0) << "the bar shows while every row is in view";
 }
 
 // The guide's mark on a row of the quest column shows whole and hides no words of the column: on the plot's row it

@@ -22,6 +22,7 @@
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/actions/BaseAction.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/controls/UIScrollBar.h"
 
 #include <cmath>
 
@@ -207,8 +208,19 @@ void UIQuestPanel::ShowNextRow()
     }
 }
 
+Ref<UIScrollBar> UIQuestPanel::RegularScrollBar() const
+{
+    return m_RegularDraggablePanel->verticalScrollBar;
+}
+
 void UIQuestPanel::ClipRegularList(float height, int rowCount, float shift)
 {
+    // The clip hangs from the list's place, which a drag moves only later.
+    if (const Ref<UIScrollBar> bar = RegularScrollBar())
+    {
+        const float top = m_RegularQuestList->GetSceneObject().LocalPosition().y;
+        bar->Stretch(top, top - height);
+    }
     m_RegularPanel->SetClipRange({(m_Width - kClipOverhang) / 2, -height / 2, m_Width + kClipOverhang, height});
     m_RegularDraggablePanel->SetSize(
         {m_Width, std::max(m_RegularQuestList->ItemsInterval() * static_cast<float>(rowCount), kLeastContentHeight)});

@@ -7,6 +7,7 @@ class UICustomDraggablePanel;
 class UILabel;
 class UIPanel;
 class UIQuestList;
+class UIScrollBar;
 
 /// The quests at the left edge: the story on top and, under it, the others in a list that can be dragged.
 class UIQuestPanel final : public Component
@@ -18,6 +19,8 @@ public:
 
     [[nodiscard]] Ref<UIQuestList> PlotQuestList() const { return m_PlotQuestList; }
     [[nodiscard]] Ref<UIQuestList> RegularQuestList() const { return m_RegularQuestList; }
+    /// Beside the side rows, shown while some of them lie outside their clip, which they are dragged into.
+    [[nodiscard]] Ref<UIScrollBar> RegularScrollBar() const;
 
     void Show() { GetSceneObject().SetLocalPosition({0, 0, 0}); }
     void Hide() { GetSceneObject().SetLocalPosition({-2048, 0, 0}); }

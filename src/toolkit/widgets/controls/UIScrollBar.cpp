@@ -53,6 +53,21 @@ void UIScrollBar::Fade(bool shown)
     SetAlpha(Clamp01(Alpha() + Time::RealDeltaTime() * (shown ? kFadeInPerSecond : -kFadeOutPerSecond)));
 }
 
+void UIScrollBar::Stretch(float from, float to)
+{
+    SceneObject& track = m_Background->GetSceneObject();
+    Vec3 scale = track.LocalScale();
+    scale[Axis()] = std::abs(to - from);
+    track.SetLocalScale(scale);
+    // The track's middle goes to the middle of the span.
+    const float middle =
+        track.LocalPosition()[Axis()] + RectAround(m_Background->GetPivot(), m_Background->Size()).Center()[Axis()];
+    Vec3 place = GetSceneObject().LocalPosition();
+    place[Axis()] = (from + to) / 2 - middle;
+    GetSceneObject().SetLocalPosition(place);
+    Show();
+}
+
 void UIScrollBar::Change(float& field, float value)
 {
     value = std::isnan(value) ? 0 : Clamp01(value);

@@ -30,6 +30,8 @@ public:
     void SetAlpha(float alpha);
     /// One frame of fading in, which is quick, or out.
     void Fade(bool shown);
+    /// Lays the track along its axis between two places of its parent's space, for content whose room changes.
+    void Stretch(float from, float to);
 
 private:
     void WhenCreated() override;
