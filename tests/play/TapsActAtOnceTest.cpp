@@ -73,6 +73,16 @@ protected:
         RunFor(1);
     }
 
+    /// Starts the colliery's haul from its window, so that the camera follows the departing train.
+    void StartTheCollieryHaul()
+    {
+        LookAt(MineOf(kColliery));
+        Frames(2);
+        Tap(MineOf(kColliery));
+        Tap(Window<UIMineWindow>().ContractContainer()->ActivePanel()->DefaultButton());
+        RunFor(1);
+    }
+
     /// Brings the colliery's train home and collects, so that the colliery offers the next haul.
     void CollectHaul()
     {
@@ -170,12 +180,7 @@ TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)
         for (const bool finger : {false, true})
         {
             SCOPED_TRACE(aim.what + (finger ? " by finger" : " by mouse"));
-            LookAt(MineOf(kColliery));
-            Frames(2);
-            Tap(MineOf(kColliery));
-            const UIMineWindow& window = Window<UIMineWindow>();
-            Tap(window.ContractContainer()->ActivePanel()->DefaultButton());
-            RunFor(1);
+            StartTheCollieryHaul();
             ASSERT_EQ(MapCameraController::Current()->State(), CameraControllerState::Focusing);
             const Spot at = aim.spot();
             finger ? TapWithFinger(at) : Tap(at);
@@ -192,12 +197,7 @@ TEST_F(TapsActAtOnce, ATapAsTheFollowRunsOutLandsOnTheFollowedView)
 {
     CloseWindows();
     MapCameraController& camera = *MapCameraController::Current();
-    LookAt(MineOf(kColliery));
-    Frames(2);
-    Tap(MineOf(kColliery));
-    const UIMineWindow& window = Window<UIMineWindow>();
-    Tap(window.ContractContainer()->ActivePanel()->DefaultButton());
-    RunFor(1);
+    StartTheCollieryHaul();
     ASSERT_EQ(camera.State(), CameraControllerState::Focusing);
     const float followZoom = camera.Zoom();
     // The first frame of the flight back.
