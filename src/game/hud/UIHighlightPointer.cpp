@@ -5,8 +5,10 @@
 #include "engine/scene/Fields.h"
 #include "game/common/ToolsScene.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/ArrowBesideControl.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "toolkit/widgets/CameraViews.h"
 
 REGISTER_CLASS(UIHighlightPointer);
 
@@ -36,18 +38,33 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     pointer->m_LifetimeThreshold = lifeTime;
     pointer->m_PointerTransform = Instantiate(m_PointerObject, GetSceneObject());
     pointer->m_PointerTransform->SetActive(true);
+    // Its length, its bob included, and its half width, in its own units.
+    constexpr Vec2 kSize{150 + 44, 64};
     // At a pin of the map or a town it points from a side of the pin's face where it hides neither the pin nor the
-    // names and pins round it, a little smaller than elsewhere.
-    pointer->m_Pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
-    if (pointer->m_Pin)
+    // names and pins round it, a little smaller than elsewhere. At a control of a window it points from the side
+    // where it hides no words of the window.
+    const Ref<MapShield> pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
+    if (pin)
     {
-        // Its length, its bob included, and its half width, in the pin's units, which are about the pointer's.
-        constexpr float kBesidePinScale = 0.7f, kLength = (150 + 44) * kBesidePinScale,
-                        kHalfWidth = 64 * kBesidePinScale;
-        const MapShield::ArrowSide side = pointer->m_Pin->FreeSideForArrow(kLength, kHalfWidth);
-        pointer->m_PinTip = side.tip;
+        // The pin's units are about the pointer's.
+        constexpr float kBesidePinScale = 0.7f;
+        const MapShield::ArrowSide side = pin->FreeSideForArrow(kSize.x * kBesidePinScale, kSize.y * kBesidePinScale);
+        pointer->m_TipOn = &pin->GetSceneObject();
+        pointer->m_Tip = side.tip;
         pointer->m_PointerTransform->SetLocalRotation(side.rotation);
         pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
+    }
+    else if (const auto pose =
+                 anchor && anchorOffset == Vec3(0)
+                     ? ArrowBesideControl(*anchor,
+                                          kSize * CameraViews().PixelsPerLocalUnit(*pointer->m_PointerTransform),
+                                          {anchor->Position(), 0})
+                     : std::nullopt)
+    {
+        pointer->m_TipOn = anchor;
+        pointer->m_Tip = anchor->WorldTransform().InversePoint(pose->tip);
+        pointer->m_PointerTransform->SetLocalRotation(pose->turn);
+        pointer->m_PointerTransform->SetLocalScale(Vec3(pose->scale, pose->scale, 1));
     }
     m_Pointers.push_back(pointer);
     return pointer;
@@ -76,8 +93,8 @@ void UIHighlightPointer::AfterLateFrame()
 
 void UIHighlightPointer::Place(const Pointer& pointer) const
 {
-    const Vec3 point = pointer.m_Pin
-                           ? pointer.m_Pin->GetSceneObject().WorldTransform().Point(pointer.m_PinTip)
+    const Vec3 point = pointer.m_TipOn
+                           ? pointer.m_TipOn->WorldTransform().Point(pointer.m_Tip)
                            : pointer.m_AnchorOffset + (pointer.m_Anchor ? pointer.m_Anchor->Position() : Vec3(0));
     pointer.m_PointerTransform->SetXY(Tools::ConvertFromOneCameraToAnother(*pointer.m_SourceCamera, *m_Camera, point));
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 class Camera;
-class MapShield;
 
 /// The layer of guide pointers, `GUIManager::m_Pointer`. It keeps each mark over a target in any camera's space.
 /// Opening a window, or closing the last one, removes them all.
@@ -27,9 +26,10 @@ public:
         Any m_Context;
         Ref<SceneObject> m_Anchor;
         Vec3 m_AnchorOffset{};
-        /// The pin at the anchor, beside which it points, and where its tip rests, in the pin's units.
-        Ref<MapShield> m_Pin;
-        Vec3 m_PinTip{};
+        /// What it stands beside, a pin at the anchor or the anchor as a control of a window, and where its tip rests
+        /// there, in its units.
+        Ref<SceneObject> m_TipOn;
+        Vec3 m_Tip{};
         Ref<Camera> m_SourceCamera;
         /// Seconds left.
         float m_LifetimeThreshold = 0;

@@ -1,11 +1,14 @@
 #include "game/quests/guide/BaseGuide.h"
 
+#include "base/Maths.h"
 #include "engine/Frame.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
@@ -14,6 +17,8 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/world/grid/GameGrid.h"
+#include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UIWidget.h"
 
 namespace
 {
@@ -31,6 +36,30 @@ float DefaultDepth(const SceneObject& position)
 constexpr float kInFrontOfPin = -0.5f;
 constexpr float kBesidePinScale = 0.7f, kArrowLength = (150 + 44) * kBesidePinScale,
                 kArrowHalfWidth = 64 * kBesidePinScale;
+
+/// The arrow's length, its bob included, and its half width, in its own units.
+constexpr Vec2 kArrowSize{150 + 44, 64};
+
+/// In a window the arrow stands where it is put while it hides no words of the window there; otherwise it goes to the
+/// side of its control that hides none, or the least. A place of its own points at the smallest button under it.
+std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, const SceneObject& position)
+{
+    const Vec2 size = kArrowSize * CameraViews().PixelsPerLocalUnit(position);
+    const ArrowPose put{position.Position(), position.Rotation()};
+    if (&position == &guide)
+        return ArrowBesideControl(guide, size, put);
+    const auto window = position.GetComponentInParents<UIBaseWindow>();
+    if (!window)
+        return std::nullopt;
+    Ref<SceneObject> under;
+    float smallest = kMaxFloat;
+    for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+        if (const Rect area = AbsoluteWidgetBounds(button->GetSceneObject()).ToRect();
+            button->GetSceneObject().IsActiveInHierarchy() && area.Contains(put.tip) &&
+            area.width * area.height < smallest)
+            std::tie(under, smallest) = std::pair(&button->GetSceneObject(), area.width * area.height);
+    return under ? ArrowBesideControl(*under, size, put) : std::nullopt;
+}
 
 /// The names of the towns and their quarters that are shown, as rectangles of the world.
 std::vector<Rect> NamePlates()
@@ -116,6 +145,12 @@ void BaseGuide::ShowGuide(float time)
         shield.SetLocalScale(Vec3(1));
         shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
         shield.SetLocalRotation(0);
+        if (const auto pose = BesideItsControl(GetSceneObject(), position))
+        {
+            shield.SetXY(pose->tip);
+            shield.SetRotation(pose->turn);
+            shield.SetLocalScale(Vec3(pose->scale, pose->scale, 1));
+        }
     }
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {

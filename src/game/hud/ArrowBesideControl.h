@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Vectors.h"
+
+#include <optional>
+
+class SceneObject;
+
+/// Where a guide's arrow stands at a control of a window: its tip, in the world, its turn in degrees from pointing
+/// down, and its size.
+struct ArrowPose
+{
+    Vec3 tip{};
+    float turn = 0;
+    float scale = 1;
+};
+
+/// Where it stands at first, then, with its tip just inside the middle of an edge of the control, above, at the right,
+/// the left and below, whole and then a little shorter: the first place where an arrow of that length and half width,
+/// in pixels, lies within the view of the control and hides no words of the control's window, tiles of prices and
+/// rewards or other buttons, else the one where it loses the least of itself to the view's edge and then hides the
+/// least of those. None outside a window and for a control that shows nothing.
+[[nodiscard]] std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 lengthAndHalfWidth,
+                                                          ArrowPose first);

@@ -1,0 +1,137 @@
+// The guide's arrow at a control of a window points at it from a side where it hides none of the window's words.
+
+#include "base/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIHighlightPointer.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/quests/guide/HighlightContractInWindowData.h"
+#include "game/windows/contracts/UIContractResourceItem.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "play/RunningContracts.h"
+#include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
+
+namespace
+{
+class GuideArrows : public PlayTest, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        StartPlaying();
+    }
+
+    static Rect OnScreen(const SceneObject& object)
+    {
+        const Ref<Camera> camera = CameraViews().NearestTo(object);
+        const Bounds box = AbsoluteWidgetBounds(object);
+        const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+
+    /// The arrows shown: the window's shields and the pointers of the interface.
+    static std::vector<Ref<SceneObject>> Arrows(const UIBaseWindow& window)
+    {
+        std::vector<Ref<SceneObject>> arrows;
+        for (const Ref<GuidePointer>& shield : window.GetComponentsInChildren<GuidePointer>())
+            if (shield->GetSceneObject().IsActiveInHierarchy())
+                arrows.emplace_back(&shield->GetSceneObject());
+        for (const auto& pointer : GUIManager::Instance()->m_Pointer->Pointers())
+            arrows.push_back(pointer->m_PointerTransform);
+        return arrows;
+    }
+
+    /// Through a whole bob of the arrow: its tip is on the control, and it covers neither words of the window but the
+    /// control's own nor the cost and reward of a card. A line's box is a little higher than its letters.
+    void ExpectArrowClearOfWords(const SceneObject& control, std::string_view view)
+    {
+        RunFor(1);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(Format("GuideArrows-{0}-{1}x{2}", view, GetParam().width, GetParam().height));
+        const UIBaseWindow& window = *WindowsManager::Instance()->ActiveWindow();
+        const std::vector<Ref<SceneObject>> arrows = Arrows(window);
+        ASSERT_EQ(arrows.size(), 1u) << "the guide shows " << arrows.size() << " arrows";
+        const SceneObject& arrow = *arrows.front();
+        const Rect target = OnScreen(control);
+        EXPECT_TRUE(target.Contains(Vec2(CameraViews().NearestTo(arrow)->WorldToScreen(arrow.Position()))))
+            << "the arrow's tip is off " << control.Path();
+        constexpr float kSlack = 8;
+        for (int step = 0; step < 10; ++step)
+        {
+            const Rect covered = OnScreen(arrow);
+            const auto expectClear = [&](const SceneObject& words, std::string_view what) {
+                const Rect box = OnScreen(words);
+                EXPECT_FALSE(words.IsActiveInHierarchy() && !words.IsChildOf(control) &&
+                             Rect::FromCorners(box.Min() + kSlack, box.Max() - kSlack).Overlaps(covered))
+                    << "the arrow covers " << what;
+            };
+            for (const Ref<UILabel>& label : window.GetComponentsInChildren<UILabel>())
+                if (label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    expectClear(label->GetSceneObject(), '"' + label->Text() + '"');
+            for (const Ref<UIContractResourceItem>& tile : window.GetComponentsInChildren<UIContractResourceItem>())
+                expectClear(tile->GetSceneObject(), "a reward's " + tile->GetSceneObject().Path());
+            Frames(3);
+        }
+    }
+};
+
+using namespace RunningContracts;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.width, info.param.height); });
+
+TEST_P(GuideArrows, OnTheStartOfAMarketsSale)
+{
+    BaseQuarterLogic& market = WorkingQuarter(QuarterType::Trade);
+    Frames(2);
+    CloseWindows();
+    auto& window = OpenWindow("UIContractQuarterWindow", &market, true);
+    window.GetSceneObject().SendMessage("ShowContractGuide", HighlightContractInWindowData{});
+    RunFor(0.5f);
+    const auto shield = window.GetComponentInChildren<GuidePointer>();
+    ASSERT_TRUE(shield) << "the guide marks nothing";
+    ExpectArrowClearOfWords(*shield->GetSceneObject().Parent(), "market");
+}
+
+TEST_P(GuideArrows, OnTheStartOfAJourneyFromTheHouses)
+{
+    BaseQuarterLogic& houses = WorkingQuarter(QuarterType::Residential);
+    Frames(2);
+    CloseWindows();
+    auto& window = OpenWindow("UIResidentialWindow", &houses, true);
+    window.GetSceneObject().SendMessage("ShowContractGuide", HighlightContractInWindowData{});
+    RunFor(0.5f);
+    const auto shield = window.GetComponentInChildren<GuidePointer>();
+    ASSERT_TRUE(shield) << "the guide marks nothing";
+    ExpectArrowClearOfWords(*shield->GetSceneObject().Parent(), "houses");
+}
+
+// The card beside it, which is locked, says what it waits for.
+TEST_P(GuideArrows, OnTheStartOfAMinesHaul)
+{
+    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", MineManager::Instance()->GetMine(kLumberCamp).Get());
+    RunFor(1);
+    const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
+    card->ShowStartButtonGuide();
+    ExpectArrowClearOfWords(card->DefaultButton()->GetSceneObject(), "haul");
+}
+
+TEST_P(GuideArrows, OnTheUpgradeOfAMine)
+{
+    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", MineManager::Instance()->GetMine(kLumberCamp).Get());
+    RunFor(1);
+    window.GetSceneObject().SendMessage("ShowUpgradeGuidePointer");
+    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+    ASSERT_EQ(pointers.size(), 1u) << "the guide points at nothing";
+    ExpectArrowClearOfWords(window.DefaultButton()->GetSceneObject(), "mine-upgrade");
+}
