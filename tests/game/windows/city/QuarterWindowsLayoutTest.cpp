@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -158,3 +159,46 @@ TEST_P(LayoutTest, UIAcademyWindowWithNobody)
 WINDOW_LAYOUT(UINewQuarterWindow, UINewQuarterWindowContext{.m_City = &FirstCity()});
 WINDOW_LAYOUT(UINewSlotWindow, UINewSlotWindowContext{TransportType::Water});
 WINDOW_LAYOUT(UIBuildingZoneLevelWindow, UIBuildingZoneLevelWindowContext{3, FirstCity().AdministartionQuarter()});
+
+// An upgrade, and the town hall's want of reputation, open over the quarter's window and hide it whole, also once the
+// bigger interface has grown one of them: no caption, edge or button of the window beneath peeks out round them, for
+// the player to take for one of their own.
+TEST_P(LayoutTest, UIQuarterUpgradeWindowCoversItsQuarterWindow)
+{
+    const auto onScreen = [](const UIBaseWindow& window) {
+        const Bounds bounds = AbsoluteWidgetBounds(window.GetSceneObject());
+        const Camera& camera = *window.WindowCamera();
+        return Rect::FromCorners(Vec2(camera.WorldToScreen(bounds.min)), Vec2(camera.WorldToScreen(bounds.max)));
+    };
+    auto& science = dynamic_cast<ScienceQuarterLogic&>(AnyWorking(QuarterType::Science));
+    const Ref<BaseQuarterLogic> hall = FirstCity().AdministartionQuarter();
+    const std::tuple<std::string, Any, std::string, Any> cases[] = {
+        {"UICityAdminView", hall, "UIQuarterUpgradeWindow", hall},
+        {"UICityAdminView", hall, "UIReputationInsufficientWindow",
+         UIReputationInsufficientWindowContext{
+             .m_City = FirstCity().GetCityLogic(), .m_currentAmount = 0, .m_desiredAmount = 200}},
+        {"UIResidentialWindow", WorkingQuarter(QuarterType::Residential), "UIQuarterUpgradeWindow",
+         Ref<BaseQuarterLogic>(&WorkingQuarter(QuarterType::Residential))},
+        {"UITransportQuarterWindow", WorkingQuarter(QuarterType::TransportTrain), "UIQuarterUpgradeWindow",
+         Ref<BaseQuarterLogic>(&WorkingQuarter(QuarterType::TransportTrain))},
+        {"UIScienceQuarterWindow", Make<UIScienceQuarterWindowContext>(&science), "UIScienceQuarterUpgradeWindow",
+         Ref<BaseQuarterLogic>(&science)},
+        {"UIBonusQuarterWindow", AnyWorking(QuarterType::BonusQuarter), "UIBonusQuarterUpgradeWindow",
+         Ref<BaseQuarterLogic>(&AnyWorking(QuarterType::BonusQuarter))},
+    };
+    for (const auto& [beneath, context, onTop, onTopContext] : cases)
+    {
+        SCOPED_TRACE(onTop);
+        const UIBaseWindow& under = OpenWindow(beneath, context);
+        const UIBaseWindow& over = OpenWindow(onTop, onTopContext);
+        CheckLayout(onTop == "UIReputationInsufficientWindow" ? onTop : beneath);
+        const Rect below = onScreen(under), above = onScreen(over);
+        // A pixel's slack for windows of one size.
+        EXPECT_TRUE(above.x <= below.x + 1 && above.y <= below.y + 1 && above.XMax() + 1 >= below.XMax() &&
+                    above.YMax() + 1 >= below.YMax())
+            << beneath << " reaches " << below.x << ".." << below.XMax() << " x " << below.y << ".." << below.YMax()
+            << ", the window over it only " << above.x << ".." << above.XMax() << " x " << above.y << ".."
+            << above.YMax();
+        CloseWindows();
+    }
+}
