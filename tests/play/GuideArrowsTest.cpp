@@ -8,13 +8,20 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/contracts/UIContractResourceItem.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/GuideMark.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -134,4 +141,44 @@ TEST_P(GuideArrows, OnTheUpgradeOfAMine)
     const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
     ASSERT_EQ(pointers.size(), 1u) << "the guide points at nothing";
     ExpectArrowClearOfWords(window.DefaultButton()->GetSceneObject(), "mine-upgrade");
+}
+
+// The guide to the line to Ashcombe points at the sign of the line, whose caption says "Build", from a side where it
+// hides none of the words on the map.
+TEST_P(GuideArrows, AtTheSignOfALineToBuild)
+{
+    constexpr int kAshcombeDowns = 15002, kTheLineToAshcombe = 20190;
+    ReachLevel(4);
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    Frames(2);
+    CloseWindows();
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kTheLineToAshcombe);
+    quest->Activate();
+    RunFor(3);
+    Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+    RunFor(1);
+    const std::optional<Spot> routes = GuideMark();
+    ASSERT_TRUE(routes) << "the guide marks nothing";
+    Tap(*routes);
+    RunFor(1.5f);
+    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+    ASSERT_EQ(pointers.size(), 1u) << "the guide points at no sign";
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(Format("GuideArrows-sign-{0}x{1}", GetParam().width, GetParam().height));
+    const SceneObject& arrow = *pointers.front()->m_PointerTransform;
+    const Ref<Camera> camera = CameraViews().NearestTo(arrow);
+    for (int step = 0; step < 10; ++step)
+    {
+        const Rect covered = OnScreen(arrow);
+        for (const Ref<UILabel>& label : Scenes::FindAll<UILabel>())
+            if (const SceneObject& words = label->GetSceneObject(); label->IsEnabled() && !label->Text().empty() &&
+                                                                    label->Alpha() > 0 && words.IsActiveInHierarchy() &&
+                                                                    camera->Sees(words.Layer()))
+            {
+                const Rect box = OnScreen(words);
+                EXPECT_FALSE(Rect::FromCorners(box.Min() + 8.0f, box.Max() - 8.0f).Overlaps(covered))
+                    << "the arrow covers \"" << label->Text() << '"';
+            }
+        Frames(3);
+    }
 }

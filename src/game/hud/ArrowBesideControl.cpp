@@ -3,6 +3,7 @@
 #include "base/Maths.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/UIBaseWindow.h"
@@ -28,76 +29,116 @@ float Overlap(const Rect& a, const Rect& b)
     const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
+
+bool ShowsWords(const UILabel& label)
+{
+    return label.IsEnabled() && !label.Text().empty() && label.Alpha() > 0;
+}
+
+/// What an arrow must keep clear of, on the screen, and what it points at, in the world.
+struct Surroundings
+{
+    const CameraViews views;
+    Ref<Camera> camera;
+    Bounds box;
+    std::vector<Rect> taken;
+
+    /// Not when it lies in the target.
+    void Add(const SceneObject& object, const SceneObject& target)
+    {
+        if (const Ref<Camera> seenBy = views.NearestTo(object);
+            seenBy && object.IsActiveInHierarchy() && !object.IsChildOf(target) && !target.IsChildOf(object))
+            taken.push_back(OnScreen(*seenBy, AbsoluteWidgetBounds(object)));
+    }
+
+    /// The pose, else the tip just inside the middle of an edge of the box, where a tap on it reaches the target, from
+    /// above, the right, the left and below, whole and then shorter. The first that the view of the target and the
+    /// clip of its list cut nothing off and that hides nothing, else the one that loses the least of itself and then
+    /// hides the least.
+    [[nodiscard]] ArrowPose Choose(Vec2 lengthAndHalfWidth, ArrowPose first, const UIPanel* clip) const
+    {
+        const Vec3 middle = box.Center(), inside = box.Size() * 0.1f;
+        std::vector<ArrowPose> poses{first};
+        for (const float scale : {1.0f, 0.75f})
+            poses.insert(poses.end(), {{{middle.x, box.max.y - inside.y, middle.z}, 0, scale},
+                                       {{box.max.x - inside.x, middle.y, middle.z}, -90, scale},
+                                       {{box.min.x + inside.x, middle.y, middle.z}, 90, scale},
+                                       {{middle.x, box.min.y + inside.y, middle.z}, 180, scale}});
+        const Rect view = camera->PixelRect();
+        const auto hidden = [&](const ArrowPose& pose) {
+            const float turn = pose.turn * kDegreesToRadians;
+            const Vec2 along(-std::sin(turn), std::cos(turn)), across(along.y, -along.x);
+            const Vec2 tip(camera->WorldToScreen(pose.tip));
+            const Vec2 end = tip + along * lengthAndHalfWidth.x * pose.scale,
+                       side = across * lengthAndHalfWidth.y * pose.scale;
+            const Rect area = Rect::FromCorners(glm::min(tip - side, end + side), glm::max(tip - side, end + side));
+            // The cut is counted by a grid of points over it.
+            constexpr int kGrid = 5;
+            int cut = 0;
+            for (int i = 0; i < kGrid; ++i)
+                for (int j = 0; j < kGrid; ++j)
+                {
+                    const Vec2 point = area.Min() + area.Size() * (Vec2(i, j) + 0.5f) / static_cast<float>(kGrid);
+                    cut += !view.Contains(point) || (clip && !clip->Shows(camera->ScreenToWorld(point)));
+                }
+            float covered = 0;
+            for (const Rect& other : taken)
+                covered += Overlap(area, other);
+            return std::pair(cut, covered);
+        };
+        const ArrowPose* best = &poses.front();
+        auto least = hidden(*best);
+        for (const ArrowPose& pose : poses)
+            if (const auto covered = hidden(pose); covered < least)
+                std::tie(best, least) = std::pair(&pose, covered);
+        return *best;
+    }
+};
 } // namespace
 
 std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 lengthAndHalfWidth, ArrowPose first)
 {
     const Ref<UIBaseWindow> window = control.GetComponentInParents<UIBaseWindow>();
-    const CameraViews views;
-    const Ref<Camera> camera = views.NearestTo(control);
-    const Bounds box = AbsoluteWidgetBounds(control);
-    if (!window || !camera || box.Size().x <= 0 || box.Size().y <= 0)
+    Surroundings round;
+    round.camera = round.views.NearestTo(control);
+    round.box = AbsoluteWidgetBounds(control);
+    if (!window || !round.camera || round.box.Size().x <= 0 || round.box.Size().y <= 0)
         return std::nullopt;
-
     // The words, the tiles of prices and rewards, which are counts beside their pictures, and the other buttons, at
     // which it would seem to point. A backdrop that takes the taps round the window is no button.
-    std::vector<Rect> taken;
-    const auto add = [&](const SceneObject& object) {
-        if (const Ref<Camera> seenBy = views.NearestTo(object);
-            seenBy && object.IsActiveInHierarchy() && !object.IsChildOf(control) && !control.IsChildOf(object))
-            taken.push_back(OnScreen(*seenBy, AbsoluteWidgetBounds(object)));
-    };
     for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-        if (label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0)
-            add(label->GetSceneObject());
+        if (ShowsWords(*label))
+            round.Add(label->GetSceneObject(), control);
     for (const Ref<UIResourceItem>& tile : window->GetComponentsInChildren<UIResourceItem>())
-        add(tile->GetSceneObject());
+        round.Add(tile->GetSceneObject(), control);
     for (const Ref<UIContractResourceItem>& tile : window->GetComponentsInChildren<UIContractResourceItem>())
-        add(tile->GetSceneObject());
-    const Rect view = camera->PixelRect();
+        round.Add(tile->GetSceneObject(), control);
+    const Rect view = round.camera->PixelRect();
     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-        if (const Rect area = OnScreen(*camera, AbsoluteWidgetBounds(button->GetSceneObject()));
+        if (const Rect area = OnScreen(*round.camera, AbsoluteWidgetBounds(button->GetSceneObject()));
             area.width * area.height < view.width * view.height / 4)
-            add(button->GetSceneObject());
+            round.Add(button->GetSceneObject(), control);
+    return round.Choose(lengthAndHalfWidth, first, control.GetComponentInParents<UIPanel>().Get());
+}
 
-    // The tip rests just inside the edge, where a tap on it reaches the control. A whole arrow anywhere comes before
-    // a shorter one.
-    const Vec3 middle = box.Center(), inside = box.Size() * 0.1f;
-    std::vector<ArrowPose> poses{first};
-    for (const float scale : {1.0f, 0.75f})
-        poses.insert(poses.end(), {{{middle.x, box.max.y - inside.y, middle.z}, 0, scale},
-                                   {{box.max.x - inside.x, middle.y, middle.z}, -90, scale},
-                                   {{box.min.x + inside.x, middle.y, middle.z}, 90, scale},
-                                   {{middle.x, box.min.y + inside.y, middle.z}, 180, scale}});
-    // How much of it the control's view and the clip of its list cut off, by a grid of points over it, before how
-    // much of the rest it hides.
-    const Ref<UIPanel> panel = control.GetComponentInParents<UIPanel>();
-    const auto hidden = [&](const ArrowPose& pose) {
-        const float turn = pose.turn * kDegreesToRadians;
-        const Vec2 along(-std::sin(turn), std::cos(turn)), across(along.y, -along.x);
-        const Vec2 tip(camera->WorldToScreen(pose.tip));
-        const Vec2 end = tip + along * lengthAndHalfWidth.x * pose.scale,
-                   side = across * lengthAndHalfWidth.y * pose.scale;
-        const Rect area =
-            Rect::FromCorners(glm::min(glm::min(tip - side, tip + side), glm::min(end - side, end + side)),
-                              glm::max(glm::max(tip - side, tip + side), glm::max(end - side, end + side)));
-        constexpr int kGrid = 5;
-        int cut = 0;
-        for (int i = 0; i < kGrid; ++i)
-            for (int j = 0; j < kGrid; ++j)
-            {
-                const Vec2 point = area.Min() + area.Size() * (Vec2(i, j) + 0.5f) / static_cast<float>(kGrid);
-                cut += !view.Contains(point) || (panel && !panel->Shows(camera->ScreenToWorld(point)));
-            }
-        float covered = 0;
-        for (const Rect& other : taken)
-            covered += Overlap(area, other);
-        return std::pair(cut, covered);
-    };
-    const ArrowPose* best = &poses.front();
-    auto least = hidden(*best);
-    for (const ArrowPose& pose : poses)
-        if (const auto covered = hidden(pose); covered < least)
-            std::tie(best, least) = std::pair(&pose, covered);
-    return *best;
+std::optional<ArrowPose> ArrowBesidePoint(const SceneObject& sign, Vec3 point, Vec2 lengthAndHalfWidth)
+{
+    Surroundings round;
+    round.camera = round.views.NearestTo(sign);
+    if (!round.camera)
+        return std::nullopt;
+    // The largest picture of the sign under the point.
+    Ref<SceneObject> face;
+    for (const Ref<UIWidget>& picture : sign.GetComponentsInChildren<UIWidget>())
+        if (const Bounds box = AbsoluteWidgetBounds(picture->GetSceneObject());
+            picture->GetSceneObject().IsActiveInHierarchy() && box.ToRect().Contains(point) &&
+            box.Size().x * box.Size().y > round.box.Size().x * round.box.Size().y)
+            std::tie(face, round.box) = std::pair(&picture->GetSceneObject(), box);
+    if (!face)
+        return std::nullopt;
+    for (const Ref<UILabel>& label : Scenes::FindAll<UILabel>())
+        if (ShowsWords(*label) && round.camera->Sees(label->GetSceneObject().Layer()))
+            round.Add(label->GetSceneObject(), *face);
+    round.box = {Vec3(round.box.min.x, point.y, point.z), Vec3(round.box.max.x, point.y, point.z)};
+    return round.Choose(lengthAndHalfWidth, {point, 0}, nullptr);
 }

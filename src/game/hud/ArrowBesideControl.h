@@ -22,3 +22,8 @@ struct ArrowPose
 /// least of those. None outside a window and for a control that shows nothing.
 [[nodiscard]] std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 lengthAndHalfWidth,
                                                           ArrowPose first);
+
+/// An arrow at a point of a sign outside the windows: pointing down at it while that hides no words that its camera
+/// shows, else from the side of the sign's face, or from below it, as above. None where no picture of the sign lies
+/// under the point.
+[[nodiscard]] std::optional<ArrowPose> ArrowBesidePoint(const SceneObject& sign, Vec3 point, Vec2 lengthAndHalfWidth);

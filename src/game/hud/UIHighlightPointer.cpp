@@ -12,6 +12,12 @@
 
 REGISTER_CLASS(UIHighlightPointer);
 
+namespace
+{
+/// The pointer's length, its bob included, and its half width, in its own units.
+constexpr Vec2 kArrowSize{150 + 44, 64};
+} // namespace
+
 void UIHighlightPointer::Describe(Fields<UIHighlightPointer>& fields)
 {
     fields.Required("m_Camera", &UIHighlightPointer::m_Camera);
@@ -38,17 +44,16 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     pointer->m_LifetimeThreshold = lifeTime;
     pointer->m_PointerTransform = Instantiate(m_PointerObject, GetSceneObject());
     pointer->m_PointerTransform->SetActive(true);
-    // Its length, its bob included, and its half width, in its own units.
-    constexpr Vec2 kSize{150 + 44, 64};
     // At a pin of the map or a town it points from a side of the pin's face where it hides neither the pin nor the
     // names and pins round it, a little smaller than elsewhere. At a control of a window it points from the side
-    // where it hides no words of the window.
+    // where it hides no words of the window, and at a point of a sign from the side where it hides no words at all.
     const Ref<MapShield> pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
     if (pin)
     {
         // The pin's units are about the pointer's.
         constexpr float kBesidePinScale = 0.7f;
-        const MapShield::ArrowSide side = pin->FreeSideForArrow(kSize.x * kBesidePinScale, kSize.y * kBesidePinScale);
+        const MapShield::ArrowSide side =
+            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale);
         pointer->m_TipOn = &pin->GetSceneObject();
         pointer->m_Tip = side.tip;
         pointer->m_PointerTransform->SetLocalRotation(side.rotation);
@@ -57,7 +62,7 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     else if (const auto pose =
                  anchor && anchorOffset == Vec3(0)
                      ? ArrowBesideControl(*anchor,
-                                          kSize * CameraViews().PixelsPerLocalUnit(*pointer->m_PointerTransform),
+                                          kArrowSize * CameraViews().PixelsPerLocalUnit(*pointer->m_PointerTransform),
                                           {anchor->Position(), 0})
                      : std::nullopt)
     {
@@ -82,6 +87,9 @@ void UIHighlightPointer::AfterLateFrame()
             Remove(pointer, false);
             continue;
         }
+        if (pointer->m_Anchor && pointer->m_AnchorOffset != Vec3(0) && !pointer->m_TurnedByCaller &&
+            pointer->m_Anchor->WorldScale().x != pointer->m_SignScale)
+            StandBesideTheSign(*pointer);
         Place(*pointer);
         // Its time runs once the view has brought it onto the screen.
         if (MapLook::IsViewAtRest())
@@ -97,6 +105,21 @@ void UIHighlightPointer::Place(const Pointer& pointer) const
                            ? pointer.m_TipOn->WorldTransform().Point(pointer.m_Tip)
                            : pointer.m_AnchorOffset + (pointer.m_Anchor ? pointer.m_Anchor->Position() : Vec3(0));
     pointer.m_PointerTransform->SetXY(Tools::ConvertFromOneCameraToAnother(*pointer.m_SourceCamera, *m_Camera, point));
+}
+
+void UIHighlightPointer::StandBesideTheSign(Pointer& pointer) const
+{
+    SceneObject& sign = *pointer.m_Anchor;
+    pointer.m_TurnedByCaller = pointer.m_SignScale == 0 && pointer.m_PointerTransform->LocalRotation() != 0;
+    pointer.m_SignScale = sign.WorldScale().x;
+    if (pointer.m_TurnedByCaller)
+        return;
+    const auto pose = ArrowBesidePoint(sign, sign.Position() + pointer.m_AnchorOffset,
+                                       kArrowSize * CameraViews().PixelsPerLocalUnit(*pointer.m_PointerTransform));
+    pointer.m_TipOn = pose ? &sign : nullptr;
+    pointer.m_Tip = pose ? sign.WorldTransform().InversePoint(pose->tip) : Vec3(0);
+    pointer.m_PointerTransform->SetLocalRotation(pose ? pose->turn : 0);
+    pointer.m_PointerTransform->SetLocalScale(Vec3(pose ? pose->scale : 1, pose ? pose->scale : 1, 1));
 }
 
 void UIHighlightPointer::HidePointer(const Any& context)

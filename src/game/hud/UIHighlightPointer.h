@@ -30,6 +30,10 @@ public:
         /// there, in its units.
         Ref<SceneObject> m_TipOn;
         Vec3 m_Tip{};
+        /// At a point of a sign: the sign's size when the side was chosen, which it chooses again when that changes,
+        /// as while the sign pops up; 0 before. One that its caller has turned keeps its turn.
+        float m_SignScale = 0;
+        bool m_TurnedByCaller = false;
         Ref<Camera> m_SourceCamera;
         /// Seconds left.
         float m_LifetimeThreshold = 0;
@@ -55,6 +59,8 @@ private:
     void WhenFirstRun() override;
     void AfterLateFrame() override;
     void Place(const Pointer& pointer) const;
+    /// Beside the point of a sign that the offset gives.
+    void StandBesideTheSign(Pointer& pointer) const;
     void Remove(const Ptr<Pointer>& pointer, bool timeEnded);
 
     Ref<Camera> m_Camera;
