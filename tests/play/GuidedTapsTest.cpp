@@ -14,6 +14,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/rewards/UILevelUpWindow.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -37,6 +38,7 @@
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <cstdlib>
 
@@ -92,6 +94,7 @@ protected:
 
 constexpr int kAshcombe = 10502, kAshcombeDowns = 15002, kBrickworks = 12091, kBrickByBrick = 20240;
 constexpr int kClay = 1729, kTimber = 20040;
+constexpr int kMoneyForNewRope = 21050;
 /// Two sales at the market.
 constexpr int kInTheBlack = 20080;
 } // namespace
@@ -424,4 +427,54 @@ TEST_F(GuidedTaps, AMarkInATownEnteredWhileTheMapsViewGlidesGoesAfterItsFiveSeco
     ASSERT_TRUE(SeenGuideMark()) << "the guide marks the market";
     RunFor(BaseAction::kStepTime + 1);
     EXPECT_FALSE(SeenGuideMark()) << "the mark stays on beyond its five seconds";
+}
+
+namespace
+{
+class GuidedTapsInASmallTown : public GuidedTaps
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(1280, 720);
+        GuidedTaps::SetUp();
+    }
+};
+} // namespace
+
+// On a small screen the quest column covers the left of a town, whose view shows it all only when it zooms out. A
+// guide's mark at a quarter there lay under a side quest's row, which took the tap and led to its own task: the view
+// now shows more of the town and slides, as the player could, until the mark is clear of the HUD.
+TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
+{
+    ReachLevel(9);
+    QuestManager::Instance()->GetQuest(kMoneyForNewRope)->SetParentQuests({});
+    QuestManager::Instance()->RefreshActualQuests();
+    RunFor(5);
+    CityScreenLogic& town = RunningContracts::FirstCity();
+    for (const Ref<BaseQuarterLogic>& houses : town.GetQuarters({QuarterType::Residential}))
+        if (!houses->IsPlaced())
+        {
+            houses->StartBuilding();
+            houses->FinishBuilding(true);
+        }
+    Frames(2);
+    CloseWindows();
+
+    int marks = 0;
+    for (const Ref<BaseQuarterLogic>& houses : town.GetQuarters({QuarterType::Residential}))
+    {
+        SCOPED_TRACE(houses->Id());
+        Guide::HighlightQuarter(houses);
+        RunFor(1);
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing";
+        ++marks;
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("GuidedTaps-small-town-{}", marks));
+        EXPECT_FALSE(IsUnderTheHud({mark->point.x - 1, mark->point.y - 1, 2, 2}));
+        EXPECT_FALSE(UICamera::Raycast(mark->point).object)
+            << "the HUD takes the tap at " << mark->point.x << ", " << mark->point.y;
+    }
+    EXPECT_GE(marks, 8);
 }

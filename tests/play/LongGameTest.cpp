@@ -4,7 +4,7 @@
 // player reads and taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants.
 // Waits pass as a player's time away, and now and then the game is quit and started again. No money or goods are
 // given. TARNWICK_LONG_GAME_SERVER=1 plays it against the game's own server with its shipped tables, as a player
-// plays by default.
+// plays by default. TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
@@ -28,6 +28,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -60,6 +61,13 @@ protected:
         // Another run of luck: drops, breakdowns and map events.
         if (const char* seed = std::getenv("TARNWICK_LONG_GAME_SEED"))
             Random::Seed(std::strtoull(seed, nullptr, 10));
+        if (const char* size = std::getenv("TARNWICK_LONG_GAME_SIZE"))
+        {
+            int width = 0;
+            int height = 0;
+            ASSERT_EQ(std::sscanf(size, "%dx%d", &width, &height), 2) << "TARNWICK_LONG_GAME_SIZE=" << size;
+            SetScreenSize(width, height);
+        }
         if (std::getenv("TARNWICK_LONG_GAME_SERVER"))
         {
             UsePackage();

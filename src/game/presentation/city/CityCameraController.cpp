@@ -69,6 +69,13 @@ void CityCameraController::ZoomTo(float zoom)
     m_TargetZoom = Clamp(zoom, m_MinZoom, m_MaxZoom);
 }
 
+void CityCameraController::ZoomNow(float zoom)
+{
+    ZoomTo(zoom);
+    SetZoom(m_TargetZoom);
+    ZoomChange(m_Zoom);
+}
+
 void CityCameraController::EachFrame()
 {
     static constexpr float kCloseEnough = 0.001f;

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] float MaxZoom() const { return m_MaxZoom; }
     /// Springs there, within the range.
     void ZoomTo(float zoom);
+    /// Goes there at once, within the range.
+    void ZoomNow(float zoom);
 
 private:
     void WhenCreated() override;

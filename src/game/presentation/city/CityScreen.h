@@ -57,6 +57,9 @@ public:
     void ClampCameraPosition();
     /// Slides aside as if swiped.
     void MoveToNextScreen(Action finishAction = {});
+    /// Shows more of the town and slides, the least that brings the marks out from under the HUD and no further than
+    /// the player could zoom and drag to see them; it stays as it is where nothing frees them all.
+    void BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks);
 
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 

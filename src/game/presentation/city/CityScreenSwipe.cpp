@@ -1,7 +1,9 @@
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/city/CityScreenManager.h"
 #include "game/core/GameManager.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
@@ -12,6 +14,25 @@ namespace
 constexpr float TWEEN_TIME = 0.25f;
 constexpr float kSecondsPerScreen = 1;
 constexpr float kShortestSlide = 0.1f;
+
+/// How far round what a guide marks no piece of the HUD may reach, in pixels.
+constexpr float kMarkMargin = 12;
+/// The steps, in pixels, in which the view tries to bring a guide's marks out from under the HUD.
+constexpr int kMarkShiftStep = 4;
+/// The steps in which the view shows more of a town to bring a guide's marks out from under the HUD.
+constexpr float kZoomStep = 0.05f;
+
+/// The shifts within the reach on each axis, the shortest first.
+std::vector<Vec2> ShiftsInReach(Vec2 reach)
+{
+    std::vector<Vec2> shifts;
+    const int wide = static_cast<int>(reach.x) / kMarkShiftStep, high = static_cast<int>(reach.y) / kMarkShiftStep;
+    for (int x = -wide; x <= wide; ++x)
+        for (int y = -high; y <= high; ++y)
+            shifts.emplace_back(x * kMarkShiftStep, y * kMarkShiftStep);
+    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return glm::length(shift); });
+    return shifts;
+}
 
 /// A swipe goes through once the trailing edge is within this share of the view's width from its centre.
 constexpr float kSwipeMark = 1.0f / 6;
@@ -117,6 +138,58 @@ void CityScreen::Settle()
         return SetMotion(Motion::Ready);
     const bool isWider = Picture().width > CityCamera().CameraDisplayRect().width;
     SlideTo(isWider ? GetSceneObject().LocalPosition().x + gap : 0, TWEEN_TIME, {});
+}
+
+void CityScreen::BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks)
+{
+    CityCameraController& view = CityCamera();
+    const Camera& camera = view.GetCamera();
+    // Where the player taps: the tap area of a pin, or the point of a mark.
+    const auto onScreen = [&] {
+        std::vector<Rect> shown;
+        for (const Ref<SceneObject>& mark : marks)
+            if (mark && mark->IsActiveInHierarchy())
+            {
+                const Ref<BoxCollider> area = mark->GetComponentInChildren<BoxCollider>();
+                const Bounds bounds = area ? area->WorldBounds() : Bounds{mark->Position(), mark->Position()};
+                const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+                const Rect rect = Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+                shown.push_back({rect.x - kMarkMargin, rect.y - kMarkMargin, rect.width + 2 * kMarkMargin,
+                                 rect.height + 2 * kMarkMargin});
+            }
+        return shown;
+    };
+    if (!m_isCurrentScreen || onScreen().empty())
+        return;
+    const std::vector<Rect> pieces = HudPieces();
+    const Vec2 screen(camera.PixelRect().Size());
+    const auto isClearBy = [&](const std::vector<Rect>& shown, Vec2 pixels) {
+        return std::ranges::all_of(shown, [&](const Rect& mark) {
+            const Rect moved{mark.x + pixels.x, mark.y + pixels.y, mark.width, mark.height};
+            return moved.x >= 0 && moved.y >= 0 && moved.XMax() <= screen.x && moved.YMax() <= screen.y &&
+                   std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
+        });
+    };
+    const float zoom = view.Zoom();
+    const Vec3 place = GetSceneObject().LocalPosition();
+    for (float wider = zoom; wider <= view.MaxZoom() + kZoomStep / 2; wider += kZoomStep)
+    {
+        view.ZoomNow(wider);
+        const std::vector<Rect> shown = onScreen();
+        const float pixelsPerUnit = camera.PixelsPerUnit();
+        // As far as a drag takes it: a picture larger than the view keeps filling it, a smaller one stays within it.
+        const Rect sight = view.CameraDisplayRect(), picture = Picture();
+        const Vec2 a = sight.Min() - picture.Min(), b = sight.Max() - picture.Max();
+        const Vec2 low = glm::min(a, b) * pixelsPerUnit, high = glm::max(a, b) * pixelsPerUnit;
+        const auto reaches = [&](Vec2 shift) {
+            return glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high));
+        };
+        for (const Vec2 shift : ShiftsInReach(glm::max(-low, high)))
+            if (reaches(shift) && isClearBy(shown, shift))
+                return GetSceneObject().SetLocalXY(Vec2(GetSceneObject().LocalPosition()) + shift / pixelsPerUnit);
+    }
+    view.ZoomNow(zoom);
+    GetSceneObject().SetLocalPosition(place);
 }
 
 void CityScreen::MoveToNextScreen(Action finishAction)

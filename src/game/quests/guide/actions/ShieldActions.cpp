@@ -7,6 +7,7 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/world/mines/MineLogic.h"
@@ -74,19 +75,39 @@ bool CityShieldAction::CheckEvent(GlobalEvent event, const Any& context) const
     return event == m_GlobalEvent && screen && screen->CityItemId() == m_cityId;
 }
 
+void CityShieldAction::BringClearOfTheHud(CityScreen& screen) const
+{
+    std::vector<Ref<SceneObject>> marks;
+    for (const Ref<BaseGuide>& guide : m_GuideObjects)
+        if (const Ref<GuidePointer> shield = guide ? guide->Shield() : nullptr)
+        {
+            const Ref<MapShield> pin = MapShield::ShownAt(guide->GetGuidePosition());
+            marks.push_back(pin ? &pin->GetSceneObject() : &shield->GetSceneObject());
+        }
+    screen.BringClearOfTheHud(marks);
+}
+
 void ActionHighlightBuildingZones::OnStarted(GlobalEvent event, const Any& context)
 {
     if (CheckEvent(event, context))
+    {
+        CityScreen& screen = context.Get<CityScreen>();
         for (const int id : m_buildingZoneIds)
-            if (const auto view = context.Get<CityScreen>().GetBuildingZoneView(id))
+            if (const auto view = screen.GetBuildingZoneView(id))
                 m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+        BringClearOfTheHud(screen);
+    }
     StartAutoFinish();
 }
 
 void ActionHighlightQuarter::OnStarted(GlobalEvent event, const Any& context)
 {
     if (CheckEvent(event, context))
-        if (const auto view = context.Get<CityScreen>().GetQuarterView(m_quarterId))
+    {
+        CityScreen& screen = context.Get<CityScreen>();
+        if (const auto view = screen.GetQuarterView(m_quarterId))
             m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+        BringClearOfTheHud(screen);
+    }
     StartAutoFinish();
 }

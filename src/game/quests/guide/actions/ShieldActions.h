@@ -6,6 +6,7 @@
 
 class BaseGuide;
 class CityMapSprite;
+class CityScreen;
 class GlobalMapZone;
 class MineLogic;
 
@@ -72,6 +73,8 @@ protected:
     CityShieldAction() : ShieldAction(GlobalEvent::ShowCityScreen) {}
 
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    /// What its guides mark: the pins that their arrows point at, else the places.
+    void BringClearOfTheHud(CityScreen& screen) const;
 };
 
 class ActionHighlightBuildingZones final : public CityShieldAction
