@@ -370,7 +370,7 @@ TEST_F(Dialogs, AScreenshotIsWrittenOnlyWhenThePlayerSavesIt)
     const Files::Path gallery = m_Platform.folder / "screenshots";
     EXPECT_TRUE(Files::Exists(gallery / "tarnwick-001.jpg"));
     Window("UIInfoWindow");
-    EXPECT_EQ(TextOf("Message"), "Your postcard is saved with the others in " + gallery.string());
+    EXPECT_EQ(TextOf("Message"), "Your postcard is saved in " + gallery.string());
 }
 
 TEST_F(Dialogs, AProfileCardShowsTheLevelAndNoDateForTheRunningGame)
