@@ -1,16 +1,20 @@
-// The guide's arrow at a control of a window points at it from a side where it hides none of the window's words.
+// The guide's arrow points at what it marks from a side where it hides none of the words round it.
 
 #include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/quests/guide/Guide.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -180,5 +184,52 @@ TEST_P(GuideArrows, AtTheSignOfALineToBuild)
                     << "the arrow covers \"" << label->Text() << '"';
             }
         Frames(3);
+    }
+}
+
+// In a town whose every plot holds houses, with no pin shown, as over quarters at work: an arrow at a quarter stands
+// clear of its name and of the names round it.
+TEST_P(GuideArrows, AtAQuarterWithoutAPin)
+{
+    ReachLevel(5);
+    CityScreenLogic& town = FirstCity();
+    for (const auto& houses : town.GetQuarters({QuarterType::Residential}))
+        if (!houses->IsPlaced())
+        {
+            if (!town.StartBuildingQuarter(houses->Id()))
+                houses->StartBuilding();
+            houses->FinishBuilding(true);
+        }
+    Frames(2);
+    CloseWindows();
+    Guide::HighlightQuarter(town.AdministartionQuarter());
+    RunFor(1);
+    for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
+        pin->ForceHide(true);
+    Frames(2);
+
+    std::vector<std::pair<Ref<QuarterView>, Rect>> plates;
+    for (const Ref<QuarterView>& view : Scenes::FindAll<QuarterView>())
+        if (const auto plate = view->NamePlateBounds(); plate && view->GetSceneObject().IsActiveInHierarchy())
+            plates.emplace_back(view, plate->ToRect());
+    ASSERT_GT(plates.size(), 10u);
+    for (const auto& [view, own] : plates)
+    {
+        const Ref<BaseGuide> guide = BaseGuide::ShowOn(*view);
+        ASSERT_TRUE(guide && guide->Shield());
+        const SceneObject& arrow = guide->Shield()->GetSceneObject();
+        for (int step = 0; step < 10; ++step)
+        {
+            Frames(3);
+            const Rect covered = AbsoluteWidgetBounds(arrow).ToRect();
+            for (const auto& [other, plate] : plates)
+                EXPECT_FALSE(plate.Overlaps(covered))
+                    << "the arrow at " << view->Quarter()->Item()->m_itemId << " #" << view->Quarter()->Id()
+                    << " meets the name of " << (other == view ? "its own quarter" : "another");
+        }
+        if (std::getenv("TARNWICK_SCREENSHOTS") && arrow.LocalPosition().y != 0)
+            Screenshot(
+                Format("GuideArrows-quarter-{0}-{1}x{2}", view->Quarter()->Id(), GetParam().width, GetParam().height));
+        guide->HideGuide();
     }
 }

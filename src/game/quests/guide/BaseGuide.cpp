@@ -20,6 +20,9 @@
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 /// The cameras of the interface do not see as far forward as the map's shields stand.
@@ -73,6 +76,48 @@ std::vector<Rect> NamePlates()
     add(Scenes::FindAll<QuarterView>());
     add(Scenes::FindAll<CityMapSprite>());
     return plates;
+}
+
+/// At a place that shows no pin, as a quarter of a town at work, the arrow points down at it while it meets no name
+/// there; else it stands clear above the names that it meets, or points from the right or the left, whole if it can.
+std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
+{
+    if (position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>())
+        return std::nullopt;
+    const std::vector<Rect> plates = NamePlates();
+    const float units = glm::length(position.WorldTransform().yAxis);
+    const auto meets = [&](Vec2 tip, float turn, float scale) {
+        const float angle = turn * kDegreesToRadians;
+        const Vec2 along = Vec2(-std::sin(angle), std::cos(angle)) * kArrowSize.x * units * scale;
+        const Vec2 across = Vec2(along.y, -along.x) * (kArrowSize.y / kArrowSize.x);
+        const Rect area = Rect::FromCorners(glm::min(tip - across, tip + along + across),
+                                            glm::max(tip - across, tip + along + across));
+        std::vector<Rect> met;
+        std::ranges::copy_if(plates, std::back_inserter(met), [&](const Rect& plate) { return plate.Overlaps(area); });
+        return met;
+    };
+    const Vec2 spot = position.Position();
+    if (meets(spot, 0, 1).empty())
+        return std::nullopt;
+    constexpr float kGap = 12;
+    const Vec2 beside(kGap * units, 0);
+    for (const float scale : {1.0f, 0.75f, 0.5f})
+    {
+        float top = spot.y;
+        for (const Rect& plate : meets(spot, 0, scale))
+            top = std::max(top, plate.YMax() + kGap * units);
+        for (const auto& [tip, turn] :
+             {std::pair(Vec2(spot.x, top), 0.0f), std::pair(spot + beside, -90.0f), std::pair(spot - beside, 90.0f)})
+            if (meets(tip, turn, scale).empty())
+                return ArrowPose{{tip, position.Position().z}, turn, scale};
+    }
+    return std::nullopt;
+}
+
+std::optional<ArrowPose> WhereClear(const SceneObject& guide, const SceneObject& position)
+{
+    const auto beside = BesideItsControl(guide, position);
+    return beside ? beside : ClearOfNames(position);
 }
 } // namespace
 
@@ -145,7 +190,7 @@ void BaseGuide::ShowGuide(float time)
         shield.SetLocalScale(Vec3(1));
         shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
         shield.SetLocalRotation(0);
-        if (const auto pose = BesideItsControl(GetSceneObject(), position))
+        if (const auto pose = WhereClear(GetSceneObject(), position))
         {
             shield.SetXY(pose->tip);
             shield.SetRotation(pose->turn);
