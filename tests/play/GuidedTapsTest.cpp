@@ -2,11 +2,13 @@
 
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
+#include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/Tools.h"
@@ -16,7 +18,9 @@
 #include "game/gui/rewards/UILevelUpWindow.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
@@ -94,7 +98,7 @@ protected:
 
 constexpr int kAshcombe = 10502, kAshcombeDowns = 15002, kBrickworks = 12091, kBrickByBrick = 20240;
 constexpr int kClay = 1729, kTimber = 20040;
-constexpr int kMoneyForNewRope = 21050;
+constexpr int kMoneyForNewRope = 21050, kHouses = 12061;
 /// Two sales at the market.
 constexpr int kInTheBlack = 20080;
 } // namespace
@@ -440,6 +444,16 @@ protected:
         GuidedTaps::SetUp();
     }
 };
+
+class GuidedTapsOnASquareScreen : public GuidedTaps
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(1024, 768);
+        GuidedTaps::SetUp();
+    }
+};
 } // namespace
 
 // On a small screen the quest column covers the left of a town, whose view shows it all only when it zooms out. A
@@ -477,4 +491,39 @@ TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
             << "the HUD takes the tap at " << mark->point.x << ", " << mark->point.y;
     }
     EXPECT_GE(marks, 8);
+}
+
+// In a town the side quests' list shows one row, and clips away the rows under it, which lay over the plots at the
+// left of a square screen: they took no tap, but kept the press from the town, so that a tap on a plot that the guide
+// marked there did nothing at all. What the list clips away now leaves the press to the town.
+TEST_F(GuidedTapsOnASquareScreen, APlotUnderTheSideQuestsThatATownClipsAwayTakesTheGuidesTap)
+{
+    ReachLevel(5);
+    for (const int id : {21010, 21020, 21030, 21040, kMoneyForNewRope})
+        QuestManager::Instance()->GetQuest(id)->SetParentQuests({});
+    QuestManager::Instance()->RefreshActualQuests();
+    RunFor(5);
+    CloseWindows();
+    CityScreenLogic& town = RunningContracts::FirstCity();
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(town.GetCityLogic()->GetComponent<CityMapSprite>()));
+    RunFor(2);
+
+    int plots = 0;
+    for (const Ref<BuildingZoneLogic>& plot : town.GetBuildingZonesByQuarter(kHouses))
+    {
+        SCOPED_TRACE(plot->ItemId());
+        Guide::BuildQuarterByItemByCity(&town, {kHouses});
+        RunFor(1);
+        const Ref<BaseGuide> guide = CityScreenManager::Instance()
+                                         ->GetCityScreen()
+                                         ->GetBuildingZoneView(plot->ItemId())
+                                         ->GetComponent<BaseGuide>();
+        ASSERT_TRUE(guide && guide->Shield()) << "the guide does not mark the plot";
+        ++plots;
+        Tap(guide->Shield()->GetSceneObject());
+        RunFor(1);
+        EXPECT_THAT(OpenWindows(), ElementsAre("UIBuildingWindow")) << "the tap does nothing";
+        CloseWindows();
+    }
+    EXPECT_GE(plots, 3);
 }
