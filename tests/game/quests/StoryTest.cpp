@@ -145,6 +145,36 @@ TEST_F(Story, EveryDialogQuestHasAConversationWithTexts)
     }
 }
 
+// Each step of a conversation shows its own line in a bubble. Someone who stays on for the next line keeps his side:
+// crossing over would empty the stage for a while, and a tap meanwhile passes the line by unread.
+TEST_F(Story, EveryStepOfAConversationShowsItsLine)
+{
+    StartPlaying();
+    for (const Dialog& dialog : DynamicContentProvider::Load<DialogData>(DialogData::kPath)->m_Dialogs)
+    {
+        OpenWindow("UIDialogWindow", QuestManager::Instance()->GetQuest(dialog.m_QuestId), true);
+        const DialogPhrase* before = nullptr;
+        for (const DialogPhrase& phrase : dialog.m_Phrases)
+        {
+            if (before)
+                for (const int person : {phrase.m_LeftPersonId, phrase.m_RightPersonId})
+                    EXPECT_TRUE(person == 0 ||
+                                (person == phrase.m_LeftPersonId) == (person == before->m_LeftPersonId) ||
+                                (person != before->m_LeftPersonId && person != before->m_RightPersonId))
+                        << dialog.m_QuestId << " step " << phrase.m_Position + 1 << ": " << ItemName(person)
+                        << " crosses over";
+            before = &phrase;
+            RunFor(3);
+            const char* bubble = phrase.m_IsTextLeftPerson ? "LeftBubble" : "RightBubble";
+            EXPECT_EQ(Shows(bubble) ? TextOf(bubble) : "", LocMan::GetStr(phrase.m_LoaclizationKey))
+                << dialog.m_QuestId << " step " << phrase.m_Position + 1;
+            TapButton("Next");
+        }
+        RunFor(3);
+        EXPECT_THAT(OpenWindows(), testing::Not(testing::Contains("UIDialogWindow"))) << dialog.m_QuestId;
+    }
+}
+
 // A player tells the quests apart by their titles and their opening words.
 TEST_F(Story, EveryQuestHasATitleAndWordsOfItsOwn)
 {
