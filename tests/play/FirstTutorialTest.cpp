@@ -17,9 +17,12 @@
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/containers/MapContainers.h"
@@ -40,6 +43,7 @@
 #include "support/TestServer.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
@@ -81,14 +85,22 @@ std::string PhaseName()
     return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
 }
 
-/// Whether the object lies on another card of the carousel that holds the target: a glimpse of the next contract, on
-/// which an arrow may lie.
+/// Whether the object lies on a card of a carousel other than the one at hand, which holds the target or else stands
+/// in the middle: a glimpse of another contract, on which an arrow or the message may lie.
 bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
 {
-    const auto carousel = target.GetComponentInParents<UIContractContainer>();
-    return carousel && std::ranges::any_of(carousel->ContractPanels(), [&](const Ref<UIContractPanelBig>& card) {
-               return object.IsChildOf(card->GetSceneObject()) && !target.IsChildOf(card->GetSceneObject());
-           });
+    const auto carousel = object.GetComponentInParents<UIContractContainer>();
+    if (!carousel)
+        return false;
+    const auto& cards = carousel->ContractPanels();
+    const auto holds = [](const Ref<UIContractPanelBig>& card, const SceneObject& part) {
+        return part.IsChildOf(card->GetSceneObject());
+    };
+    const auto targets =
+        std::ranges::find_if(cards, [&](const Ref<UIContractPanelBig>& card) { return holds(card, target); });
+    const Ref<UIContractPanelBig> atHand = targets != cards.end() ? *targets : carousel->ActivePanel();
+    return std::ranges::any_of(
+        cards, [&](const Ref<UIContractPanelBig>& card) { return card != atHand && holds(card, object); });
 }
 
 class FirstTutorial : public PlayTest, public testing::WithParamInterface<ScreenCase>
@@ -219,6 +231,31 @@ private:
             return std::nullopt;
         // The overlay's own camera.
         return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
+    }
+
+    /// Whether the player sees the label: shown, and not clipped away by its panel, as the cards of a carousel that lie
+    /// beyond the glimpses of its neighbours.
+    static bool IsSeen(const UILabel& label)
+    {
+        const Ref<UIPanel> panel = label.GetComponentInParents<UIPanel>();
+        return label.IsActiveAndEnabled() && label.Alpha() > 0 &&
+               (!panel || panel->Shows(AbsoluteWidgetBounds(label.GetSceneObject()).Center()));
+    }
+
+    /// The buttons of the HUD that the player sees, on the screen.
+    static std::vector<Ref<UIBaseButton>> HudButtons()
+    {
+        const GUIManager& gui = *GUIManager::Instance();
+        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        std::vector<Ref<UIBaseButton>> shown;
+        for (const Ref<SceneObject>& root : {Ref<SceneObject>(&gui.BottomHudPanel()->GetSceneObject()),
+                                             Ref<SceneObject>(&gui.TopHud()->GetSceneObject())})
+            for (const Ref<UIBaseButton>& button : root->GetComponentsInChildren<UIBaseButton>())
+                if (const Ref<Camera> camera = HudCameraFor(button->GetSceneObject());
+                    camera && button->GetSceneObject().IsActiveInHierarchy() &&
+                    screen.Contains(OnScreen(button->GetSceneObject(), *camera).Center()))
+                    shown.push_back(button);
+        return shown;
     }
 
     /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
@@ -410,25 +447,25 @@ private:
                     EXPECT_FALSE(
                         Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
                         << "the message covers \"" << label->Text() << "\" of " << top->Name();
-            // Nor does it hide a part of an open window that leaves it room beside, and where it must lie on a
-            // window, it lies on none of the buttons that it shows.
+            // Nor does it hide a part of an open window that leaves it room beside, lying or upright; and where it
+            // must lie on a window, it hides none of the words and buttons that the window shows.
             for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
                 if (window && window->IsOpen() && window->WindowCamera() &&
                     window->WindowCamera()->IsActiveAndEnabled())
                 {
                     const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
-                    if (LeavesRoomForTheMessage(frame, *card->first))
+                    const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first) ||
+                                            LeavesRoomForTheMessage(frame, *card->first, true);
+                    if (leavesRoom)
                         EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
                             << "the message covers the window " << window->Name();
-                    // Where only a narrow strip is left, upright in it, it hides none of the window's words.
-                    else if (LeavesRoomForTheMessage(frame, *card->first, true))
-                        for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-                            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
-                                !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
-                                EXPECT_FALSE(Grown(words, -tolerance)
-                                                 .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))
-                                    << "the message covers \"" << label->Text() << "\" of " << window->Name();
                     // The glimpses of the contracts beside the one at hand are no part of the step.
+                    for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
+                        if (leavesRoom && IsSeen(*label) && !label->Text().empty() &&
+                            !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
+                            EXPECT_FALSE(Grown(words, -tolerance)
+                                             .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))
+                                << "the message covers \"" << label->Text() << "\" of " << window->Name();
                     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
                         if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
                             area.width > 2 && area.height > 2 &&
@@ -437,6 +474,16 @@ private:
                             EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
                                 << "the message covers " << button->GetSceneObject().Path();
                 }
+            // Nor, with no window open, the buttons of the HUD, the bottom left's among them, of which a step may
+            // speak; under a window they take no taps.
+            for (const Ref<UIBaseButton>& button :
+                 std::ranges::none_of(WindowsManager::Instance()->Windows(),
+                                      [](const Ref<UIBaseWindow>& window) { return window && window->IsOpen(); })
+                     ? HudButtons()
+                     : std::vector<Ref<UIBaseButton>>())
+                EXPECT_FALSE(Grown(words, -tolerance)
+                                 .Overlaps(OnScreen(button->GetSceneObject(), *HudCameraFor(button->GetSceneObject()))))
+                    << "the message covers " << button->GetSceneObject().Path();
         }
     }
 
@@ -588,7 +635,7 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 768},
-                                         ScreenCase{2048, 1536}),
+                                         ScreenCase{2048, 1536}, ScreenCase{1024, 576}),
                          [](const testing::TestParamInfo<ScreenCase>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -9,6 +9,7 @@
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
@@ -97,6 +98,14 @@ protected:
         InTutorial::SetUp();
         StartTutorial({Phase("wait")});
     }
+
+    /// Where a message at the bottom would lie on the buttons of the bottom HUD, it rises over them: out of the way,
+    /// the message stands where it is asked to.
+    void PutTheBottomHudAway()
+    {
+        Gui().BottomHudPanel()->GetSceneObject().SendMessage("ForceHideHud");
+        Frames(2);
+    }
 };
 } // namespace
 
@@ -178,6 +187,7 @@ TEST_F(Overlay, AnArrowRestsOnTheEdgeOfAControlAndHidesNoWordsOfItsCard)
 // The message goes where it hides nothing that a step points at, and comes back once the place is clear.
 TEST_F(Overlay, AMessageKeepsClearOfWhatTheStepPointsAt)
 {
+    PutTheBottomHudAway();
     const SceneObject& card = Message().Panel()->GetSceneObject();
     const float left = -ScreenSize::Width() / 2, bottom = -ScreenSize::Height() / 2;
     const Ref<SceneObject> corner = TargetAt({0.1f, 0.1f});
@@ -200,6 +210,29 @@ TEST_F(Overlay, AMessageKeepsClearOfWhatTheStepPointsAt)
     Catchers().Hide();
     corner->Destroy();
     other->Destroy();
+}
+
+// A message at a bottom corner stands over the bottom HUD's buttons at that corner, not on them, and keeps to the
+// corner.
+TEST_F(Overlay, AMessageAtTheBottomRisesOverTheBottomHudsButtons)
+{
+    const auto top = [](const char* button) {
+        const SceneObject& part = Part(button);
+        return HudCamera()->WorldToScreen(AbsoluteWidgetBounds(part).max).y / Screen::Size().y;
+    };
+    for (const auto& [anchor, button] :
+         {std::pair(TutorialMessageAnchor::BottomLeft, "Shop"), std::pair(TutorialMessageAnchor::BottomRight, "Depot")})
+    {
+        Message().Show(CharacterIds::kAdviser, "Trains earn money.", anchor);
+        RunFor(1);
+        const float bottom = OnScreen(*Message().Panel()).y;
+        EXPECT_GE(bottom, top(button) - 0.005f) << button;
+        EXPECT_LT(bottom, top(button) + 0.1f) << button << ": it rises no higher than what stands at its foot";
+        // The card's origin is its lower left corner.
+        const float width = Message().Panel()->Size().x / ScreenSize::Width();
+        const float side = OnScreen(*Message().Panel()).x;
+        EXPECT_NEAR(anchor == TutorialMessageAnchor::BottomLeft ? side : 1 - side - width, 0, 0.01f) << button;
+    }
 }
 
 TEST_F(Overlay, ArrowsAndCatchersAreFoundAgainByWhatTheyCarryAndKeptForLater)
@@ -302,6 +335,7 @@ TEST_F(Overlay, TheSkipButtonSlidesOnceEachWay)
 
 TEST_F(Overlay, AMessageSpringsToANewPlaceAndBouncesInTheSameOne)
 {
+    PutTheBottomHudAway();
     const TutorialMessagePanel& panel = *Message().Panel();
     const SceneObject& card = panel.GetSceneObject();
     const auto bounce = [&] {

@@ -14,11 +14,14 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/HudFrame.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/layout/UIAnchor.h"
 
 #include <algorithm>
@@ -67,6 +70,17 @@ float OverlapOf(const Rect& first, const Rect& second)
 {
     const Vec2 overlap = glm::min(first.Max(), second.Max()) - glm::max(first.Min(), second.Min());
     return std::max(0.0f, overlap.x) * std::max(0.0f, overlap.y);
+}
+
+/// Whether the panel that draws the object shows none of it, as the cards of a carousel that lie beyond its clip.
+bool IsClippedAway(const SceneObject& object)
+{
+    const Ref<UIPanel> panel = object.GetComponentInParents<UIPanel>();
+    if (!panel)
+        return false;
+    const Bounds box = AbsoluteWidgetBounds(object);
+    return std::ranges::none_of(std::initializer_list<Vec3>{box.min, box.Center(), box.max},
+                                [&](Vec3 point) { return panel->Shows(point); });
 }
 
 /// Kept clear of a cutout at the side of the screen, in the overlay's units.
@@ -136,7 +150,51 @@ std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAn
                                  {Pivot::TopRight, {-size.x - notch, -kTopBarHeight - size.y, 0}, scale, upright}};
     places.push_back(underTheBar[isOnTheRight ? 1 : 0]);
     places.push_back(underTheBar[isOnTheRight ? 0 : 1]);
-    return places;
+    // Each bottom corner also over the buttons of the bottom HUD there, of which a step may speak.
+    std::vector<Place> withRaised;
+    for (const Place& place : places)
+    {
+        withRaised.push_back(place);
+        if (const std::optional<Place> above = AboveTheHud(place))
+            withRaised.push_back(*above);
+    }
+    return withRaised;
+}
+
+std::vector<Rect> TutorialMessage::HudInViewport()
+{
+    std::vector<Rect> pieces;
+    const Vec2 screen = Screen::Size();
+    for (const Rect& piece : HudPiecesOfThisFrame())
+        pieces.push_back(Rect::FromCorners(piece.Min() / screen, piece.Max() / screen));
+    return pieces;
+}
+
+std::optional<TutorialMessage::Place> TutorialMessage::AboveTheHud(const Place& place) const
+{
+    // A piece that begins no higher than this over the panel's foot stands in its way; one higher up only lies on it.
+    constexpr float kInTheWay = 0.05f;
+    const Rect panel = ViewportRectAt(place);
+    if (panel.y > 0.01f)
+        return std::nullopt;
+    const std::vector<Rect> hud = HudInViewport();
+    float bottom = panel.y;
+    for (bool lifted = true; lifted;)
+    {
+        lifted = false;
+        const Rect there{panel.x, bottom, panel.width, panel.height};
+        for (const Rect& piece : hud)
+            if (piece.y < bottom + kInTheWay && piece.YMax() > bottom && OverlapOf(there, piece) > 0)
+            {
+                bottom = piece.YMax();
+                lifted = true;
+            }
+    }
+    if (bottom <= panel.y || bottom + panel.height > 1)
+        return std::nullopt;
+    Place raised = place;
+    raised.offset.y += (bottom - panel.y) * ScreenSize::Height();
+    return raised;
 }
 
 std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float scale, bool upright) const
@@ -235,6 +293,8 @@ std::vector<Rect> TutorialMessage::PartsOfWindows(const std::string* namedBy)
     };
     std::vector<Rect> parts;
     const auto add = [&](SceneObject& object, const Ref<Camera>& camera) {
+        if (IsClippedAway(object))
+            return;
         if (const auto rect = TutorialOverlay::ViewportRect(&object, camera);
             rect && rect->width * rect->height < kLargestPart)
             parts.push_back(*rect);
@@ -262,6 +322,8 @@ void TutorialMessage::AfterLateFrame()
     const std::vector<Rect> windows = OpenWindows();
     // A window's buttons and words may reach out of its frame, as the glimpses of a carousel's neighbours do.
     const std::vector<Rect> parts = windows.empty() ? std::vector<Rect>() : PartsOfWindows();
+    // The HUD's, of which a step may speak, count as well, but less than a window's: under one they take no taps.
+    const std::vector<Rect> hud = HudInViewport();
     const auto covered = [&](const Place& place, const std::vector<Rect>& what) {
         const Rect panel = ViewportRectAt(place);
         float area = 0;
@@ -270,7 +332,8 @@ void TutorialMessage::AfterLateFrame()
         return area;
     };
     const auto isClear = [&](const Place& place) {
-        return covered(place, targets) == 0 && covered(place, windows) == 0 && covered(place, parts) == 0;
+        return covered(place, targets) == 0 && covered(place, windows) == 0 && covered(place, parts) == 0 &&
+               covered(place, hud) == 0;
     };
     const std::vector<Place> places = PlacesFor(m_CurrentAnchor);
     // The asked place whenever it hides nothing; otherwise the panel stays where it is while it hides nothing there.
@@ -289,11 +352,11 @@ void TutorialMessage::AfterLateFrame()
     const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";
     const std::vector<Rect> named = PartsOfWindows(&message);
     const auto cost = [&](const Place& place) {
-        return std::tuple(covered(place, targets), covered(place, named), covered(place, parts),
+        return std::tuple(covered(place, targets), covered(place, named), covered(place, parts), covered(place, hud),
                           covered(place, windows));
     };
     const auto isClearOfParts = [&](const Place& place) {
-        return covered(place, targets) == 0 && covered(place, parts) == 0;
+        return covered(place, targets) == 0 && covered(place, parts) == 0 && covered(place, hud) == 0;
     };
     if (isClearOfParts(places.front()))
         return MoveTo(places.front());

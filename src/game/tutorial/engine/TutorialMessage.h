@@ -20,10 +20,11 @@ enum class TutorialMessageAnchor
 };
 
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
-/// place would hide what the step points at, or an open window, the panel keeps clear of it: at the other side, at
-/// another edge, or under the top bar, on a screen of many lines a little smaller if it must, and upright in a narrow
-/// strip beside the window. Where every place lies on a window, it takes one that hides none of the window's buttons
-/// and words, or else none of the words that the message names and the fewest of the others.
+/// place would hide what the step points at, an open window or the HUD's buttons, the panel keeps clear of it: at the
+/// other side, at another edge, over the bottom HUD or under the top bar, on a screen of many lines a little smaller if
+/// it must, and upright in a narrow strip beside the window. Where every place lies on a window, it takes one that
+/// hides none of the window's buttons and words, or else none of the words that the message names and the fewest of the
+/// others.
 class TutorialMessage final : public Component
 {
 public:
@@ -53,6 +54,11 @@ private:
     /// The asked place first, then the others in the order in which they suit it.
     [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1,
                                                bool upright = false) const;
+    /// The place at a bottom corner lifted clear of the bottom HUD's pieces under it; none where none lies there, or
+    /// where the lift would take it off the screen.
+    [[nodiscard]] std::optional<Place> AboveTheHud(const Place& place) const;
+    /// What the HUD draws, in shares of the screen.
+    [[nodiscard]] static std::vector<Rect> HudInViewport();
     /// Further along the bottom edge and under the top bar, from the left to the right, for where the corners and
     /// edges all lie on something.
     [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale, bool upright) const;
