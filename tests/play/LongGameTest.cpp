@@ -28,6 +28,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -59,8 +60,13 @@ protected:
         KeepFirstTutorial();
         KeepQuestBubbles();
         // Another run of luck: drops, breakdowns and map events.
-        if (const char* seed = std::getenv("TARNWICK_LONG_GAME_SEED"))
-            Random::Seed(std::strtoull(seed, nullptr, 10));
+        if (const char* text = std::getenv("TARNWICK_LONG_GAME_SEED"))
+        {
+            // The game's named streams are seeded from the clock, so the seed moves the first start's day as well.
+            const std::uint64_t seed = std::strtoull(text, nullptr, 10);
+            Random::Seed(seed);
+            m_Platform.AdvanceClock(static_cast<double>(seed % 1000) * 86'400);
+        }
         if (const char* size = std::getenv("TARNWICK_LONG_GAME_SIZE"))
         {
             int width = 0;
