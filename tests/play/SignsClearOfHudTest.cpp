@@ -9,6 +9,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
@@ -41,6 +42,7 @@
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
+#include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -50,6 +52,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace
 {
@@ -792,4 +795,46 @@ TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
         RunFor(1);
     }
     EXPECT_GE(pins, 2);
+}
+
+// A quarter's timer stands between its name plate and its shield, so a plate that rises clear of the HUD stops short
+// of the timer or goes over the shield; the two never lie on each other.
+TEST_P(LayoutTest, ARisenNamePlateLeavesItsQuartersTimerReadable)
+{
+    // Building on each free plot at the front of the town, the lowest quarter of the screen, where the HUD lies.
+    std::set<std::pair<float, float>> taken;
+    for (const Ref<BaseQuarterLogic>& quarter : CityScreenManager::Instance()->Cities().front()->GetQuarters())
+        if (const Vec2 at = quarter->Profile().m_Position; quarter->IsPlaced())
+            taken.emplace(at.x, at.y);
+    for (const Ref<BaseQuarterLogic>& quarter : CityScreenManager::Instance()->Cities().front()->GetQuarters())
+        if (const Vec2 at = quarter->Profile().m_Position; taken.emplace(at.x, at.y).second)
+            quarter->StartBuilding();
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    RunFor(1);
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    for (const Ref<QuarterView>& view :
+         CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<QuarterView>())
+        if (view->Quarter()->IsUnderConstruction() &&
+            camera.WorldToScreen(view->GetSceneObject().Position()).y > ScreenSize().y / 4)
+            view->Quarter()->FinishBuilding(true);
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("TimersAndPlates-{}x{}", GetParam().width, GetParam().height));
+    int timers = 0, passed = 0;
+    for (const Ref<QuarterView>& view :
+         CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<QuarterView>())
+    {
+        const Ref<SceneObject> timer = view->GetSceneObject().FindChild("Timer");
+        const std::optional<Bounds> plate = view->NamePlateBounds();
+        if (!plate || !timer || !timer->IsActiveInHierarchy())
+            continue;
+        ++timers;
+        const Rect dial = OnScreen(camera, timer->GetComponentInChildren<Sprite>()->WorldBounds());
+        const Rect name = OnScreen(camera, *plate);
+        passed += name.y > dial.YMax();
+        EXPECT_FALSE(name.Overlaps(dial))
+            << "the plate of " << view->Quarter()->Item()->Name() << " lies on its timer at " << Corners(dial);
+    }
+    EXPECT_GE(timers, 3);
+    EXPECT_GE(passed, 1) << "no plate had to rise past its timer";
 }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
@@ -28,6 +29,12 @@
 
 namespace
 {
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
 /// Between the name and either end of its plate.
 constexpr float LABEL_PADDING = 15;
 /// In front of every building.
@@ -160,6 +167,21 @@ std::optional<Bounds> QuarterView::NamePlateBounds() const
     return m_CityLabelBackground->WorldBounds();
 }
 
+const std::vector<Rect>& QuarterView::TimersOnScreen(const CityScreen& town, const Camera& camera)
+{
+    // Worked out once a frame for all the quarters of the town.
+    static std::vector<Rect> timers;
+    static std::pair<int, const CityScreen*> seen{-1, nullptr};
+    if (std::exchange(seen, {Time::FrameCount(), &town}) == std::pair{Time::FrameCount(), &town})
+        return timers;
+    timers.clear();
+    for (const Ref<QuarterView>& quarter : town.GetComponentsInChildren<QuarterView>())
+        if (const SceneObject& timer = quarter->m_TimeLabel->GetSceneObject(); timer.IsActiveInHierarchy())
+            if (const Ref<Sprite> dial = timer.GetComponentInChildren<Sprite>())
+                timers.push_back(OnScreen(camera, dial->WorldBounds()));
+    return timers;
+}
+
 void QuarterView::AfterLateFrame()
 {
     const Ref<GameManager> game = GameManager::Instance();
@@ -167,33 +189,46 @@ void QuarterView::AfterLateFrame()
     if (!plate || !game || !game->m_CityCamera)
         return;
     // A plate that the HUD would cover under the quarter, as at the front of a town whose view cannot move, rises up
-    // the quarter's front until it is clear, or else shows over the quarter.
+    // the quarter's front until it is clear, or else shows over the quarter. It keeps off the timers of the town,
+    // its own over it and that of a quarter behind, unless nothing else clears the HUD.
     const Camera& camera = game->m_CityCamera->GetCamera();
     const Vec3 here = m_CityName->LocalPosition();
     const bool hasShield = Shield() && Shield()->GetSceneObject().IsActiveInHierarchy();
-    // It is chosen again only when the plate, the view or the HUD has changed.
+    const std::vector<Rect> none;
+    const std::vector<Rect>& timers = m_cityScreen ? TimersOnScreen(*m_cityScreen, camera) : none;
+    // It is chosen again only when the plate, the timers, the view or the HUD has changed.
     const PlateSight sight{*plate,
                            here,
                            hasShield,
+                           timers,
                            camera.GetSceneObject().TransformVersion(),
                            camera.OrthographicSize(),
                            camera.PixelRect(),
                            HudPiecesVersion()};
     if (std::exchange(m_PlateSight, sight) == sight)
         return;
-    const auto isCoveredAt = [&](Vec3 place) {
+    const auto areaAt = [&](Vec3 place) {
         const Vec3 shift = GetSceneObject().WorldTransform().Vector(place - here);
-        const Vec3 a = camera.WorldToScreen(plate->min + shift), b = camera.WorldToScreen(plate->max + shift);
-        return IsUnderTheHud(Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b))));
+        return OnScreen(camera, {plate->min + shift, plate->max + shift});
+    };
+    const auto isClearAt = [&](Vec3 place, bool ofTimers) {
+        const Rect area = areaAt(place);
+        return !IsUnderTheHud(area) &&
+               (!ofTimers || std::ranges::none_of(timers, [&](const Rect& timer) { return timer.Overlaps(area); }));
     };
     const float highest = m_NameBelow.y + (hasShield ? kNameLiftToShield : kNameLiftToQuarterBehind);
-    Vec3 wanted = m_NameBelow;
-    while (isCoveredAt(wanted) && wanted.y < highest)
-        wanted.y += kNameLiftStep;
-    if (isCoveredAt(wanted))
-        wanted.y = kNameAbove;
-    if (isCoveredAt(wanted))
-        wanted = m_NameBelow;
+    const auto risen = [&](bool ofTimers) {
+        Vec3 place = m_NameBelow;
+        while (!isClearAt(place, ofTimers) && place.y < highest)
+            place.y += kNameLiftStep;
+        return place;
+    };
+    const Vec3 above{m_NameBelow.x, kNameAbove, m_NameBelow.z};
+    Vec3 wanted = risen(true);
+    if (!isClearAt(wanted, true))
+        wanted = isClearAt(above, true) ? above : risen(false);
+    if (!isClearAt(wanted, false))
+        wanted = isClearAt(above, false) ? above : m_NameBelow;
     if (wanted != here)
         m_CityName->SetLocalPosition(wanted);
 }

@@ -3,8 +3,10 @@
 #include "game/presentation/city/LotView.h"
 
 #include <optional>
+#include <vector>
 
 class BaseQuarterLogic;
+class Camera;
 class CityScreen;
 class Contract;
 class IRapidObject;
@@ -56,6 +58,8 @@ private:
     void ShowTimerOf(Ref<IRapidObject> source);
     [[nodiscard]] Ref<IRapidObject> RunningTimer() const;
     void CollectTax();
+    /// The timers that the town shows, as rectangles of the screen.
+    [[nodiscard]] static const std::vector<Rect>& TimersOnScreen(const CityScreen& town, const Camera& camera);
 
     Ref<SceneObject> m_CityName;
     Ref<UILabel> m_CityLabel;
@@ -63,12 +67,13 @@ private:
     Ref<TimeLabelDHMS> m_TimeLabel;
     /// Where the name hangs under the quarter, as the template has it.
     Vec3 m_NameBelow{};
-    /// What the place of the name was last chosen for: the plate where it was, the view, and the HUD.
+    /// What the place of the name was last chosen for: the plate where it was, the timers shown, the view, and the HUD.
     struct PlateSight
     {
         Bounds plate;
         Vec3 place{};
         bool hasShield = false;
+        std::vector<Rect> timers;
         unsigned cameraVersion = 0;
         float cameraSize = 0;
         Rect pixels;
