@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/gui/GUIManager.h"
@@ -130,4 +131,39 @@ TEST_F(PlayTest, AContractsMessageLeadsToWhereItIsCollected)
         EXPECT_EQ(GameManager::Instance()->GetMainCameraMode(), leadsTo);
         EXPECT_NE(Strip().State(), UIMessageItem::MessageState::Visible) << "the message stays";
     }
+}
+
+namespace
+{
+/// The screens of the players who saw the strip half hidden, with the bigger interface and without.
+class MessageStripOnALargeScreen : public PlayTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(1920, 1080);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam());
+        StartPlaying();
+    }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, MessageStripOnALargeScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Bigger" : "Plain"; });
+
+// The bigger interface makes the counters taller but not the strip, which still stops whole above them.
+TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
+    WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
+    const Rect whole =
+        OnScreen(*HudCameraFor(Strip().GetSceneObject()), AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("MessageStrip-1920x1080{}", GetParam() ? "-Bigger" : ""));
+    ASSERT_TRUE(DrawnStrip());
+    EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
+    EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
 }

@@ -12,6 +12,7 @@
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIHighlightPointer.h"
@@ -795,6 +796,51 @@ TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
         RunFor(1);
     }
     EXPECT_GE(pins, 2);
+}
+
+// Panned under a button of the bottom HUD, a shield is drawn under the button's ring, and a tap there presses the
+// button rather than the shield.
+TEST_P(LayoutTest, AButtonOfTheHudOverAShieldTakesTheTap)
+{
+    ArrangeLateGame(*this);
+    MapCameraController& camera = *MapCameraController::Current();
+    const Camera& view = *camera.CameraComponent();
+    for (const std::string button : {"Shop", "Craft", "Events", "Depot"})
+    {
+        SCOPED_TRACE(button);
+        const Vec2 spot = ScreenRectOf(*HudCameraFor(Part(button)), Part(button)).Center();
+        const auto sign = [&](const MapShield& shield) {
+            return OnScreen(view, shield.GetComponent<BoxCollider>()->WorldBounds());
+        };
+        Ref<MapShield> under;
+        for (const Ref<MapShield>& shield : GUIManager::Instance()->MapShields())
+        {
+            if (!shield->IsActiveAndEnabled())
+                continue;
+            camera.HardUpdateCameraPosition(Vec2(camera.GetSceneObject().Position()) -
+                                            (spot - sign(*shield).Center()) / view.PixelsPerUnit());
+            Frames(2);
+            if (shield->IsActiveAndEnabled() && sign(*shield).Contains(spot))
+            {
+                under = shield;
+                break;
+            }
+        }
+        ASSERT_TRUE(under) << "no shield could be brought under " << button;
+        int shieldTaps = 0, buttonTaps = 0;
+        under->OnShieldClick.Add(under.Get(), [&](auto&&...) { ++shieldTaps; });
+        UIBaseButton& pressed = *Part(button).GetComponent<UIBaseButton>();
+        pressed.OnButtonClick.Add(under.Get(), [&](auto&&...) { ++buttonTaps; });
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("ShieldUnder{}-{}x{}", button, GetParam().width, GetParam().height));
+        Tap(Spot(spot));
+        RunFor(1);
+        EXPECT_EQ(shieldTaps, 0) << "the shield took the tap";
+        EXPECT_EQ(buttonTaps, 1) << "the button missed it";
+        under->OnShieldClick.RemoveAll(under.Get());
+        pressed.OnButtonClick.RemoveAll(under.Get());
+        CloseWindows();
+    }
 }
 
 // A quarter's timer stands between its name plate and its shield, so a plate that rises clear of the HUD stops short
