@@ -9,6 +9,7 @@
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/ContractManager.h"
@@ -85,14 +86,15 @@ protected:
         Tap(rows.at(walk.taskIndex)->GuideButton());
     }
 
-    /// Taps what the guide marks, a second after each step has begun, until `isUnderWay` holds or `taps` have been
-    /// made. Returns the screens that the taps led to.
-    std::vector<std::string> Follow(std::string_view name, const std::function<bool()>& isUnderWay, int taps = 8)
+    /// Taps what the guide marks, `wait` seconds after each step has begun, until `isUnderWay` holds or `taps` have
+    /// been made. Returns the screens that the taps led to.
+    std::vector<std::string> Follow(std::string_view name, const std::function<bool()>& isUnderWay, int taps = 8,
+                                    float wait = 1)
     {
         std::vector<std::string> screens;
         for (int step = 0; step < taps && !isUnderWay(); ++step)
         {
-            RunFor(1);
+            RunFor(wait);
             const auto target = GuideMark();
             if (!target)
                 break;
@@ -113,6 +115,17 @@ void BuildQuarry(PlayTest& game)
     MineLogic& quarry = MineOf(kQuarry);
     quarry.StartBuilding();
     quarry.Tick(quarry.RemainingTime() + 1);
+    game.Frames(2);
+    game.CloseWindows();
+}
+
+/// With its line to Tarnwick.
+void LinkQuarry(PlayTest& game)
+{
+    BuildQuarry(game);
+    RouteLogic& line = *MineOf(kQuarry).Routes().front();
+    line.StartBuilding();
+    line.RapidFinishBuilding();
     game.Frames(2);
     game.CloseWindows();
 }
@@ -281,6 +294,7 @@ std::vector<Walk> Walks()
         {"Dispatch", kFirstSteam, 0, nothing, [] { return IsHauling(kColliery); }},
         {"Collect", 20040, 0, nothing, [] { return IsHauling(kLumberCamp); }},
         {"Gather", 20060, 1, nothing, [] { return IsHauling(kLumberCamp); }},
+        {"GatherStone", 20060, 0, LinkQuarry, [] { return IsHauling(kQuarry); }},
         {"BuildMine", 20020, 0, nothing, [] { return MineOf(kQuarry).State() == MineState::Building; }},
         {"LinkMine", 20020, 1, BuildQuarry,
          [] { return MineOf(kQuarry).Routes().front()->State() != RouteState::WaitingForBuilding; }},
@@ -358,6 +372,22 @@ struct LeftAlone
 
 class GuidesLeftAlone : public GuideWalks, public testing::WithParamInterface<LeftAlone>
 {};
+
+/// A walk that passes between the map and a town, on a screen of the players' sizes.
+struct Crossing
+{
+    const char* walk;
+    int width;
+    int height;
+
+    friend void PrintTo(const Crossing& crossing, std::ostream* out)
+    {
+        *out << crossing.walk << " at " << crossing.width << "x" << crossing.height;
+    }
+};
+
+class GuidesAcrossScreens : public GuideWalks, public testing::WithParamInterface<Crossing>
+{};
 } // namespace
 
 TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
@@ -402,6 +432,30 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
                                          LeftAlone{"BuildHousesInAnotherTown", 2, "town"},
                                          LeftAlone{"TakePicture", 0, "map"}),
                          [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
+
+// The town's screen comes up and the map's view glides to its mark within the time of the step that leads there: a
+// player who taps each mark late, a second before its time is out, is still led on after the change of screen, with
+// the bigger interface too.
+TEST_P(GuidesAcrossScreens, AMarkTappedLateLeadsOnAcrossTheChangeOfScreen)
+{
+    const Crossing& crossing = GetParam();
+    SetScreenSize(crossing.width, crossing.height);
+    PlatformManager::SetIsBiggerInterfaceTurnedOn(true);
+    const auto walks = Walks();
+    const Walk& walk = *FindBy(walks, &Walk::name, std::string_view(crossing.walk));
+    ASSERT_NO_FATAL_FAILURE(AskForGuide(walk));
+    ASSERT_GT(RunOptions::Container().HUDScale.GetValue(), 1) << "the interface is not the bigger one";
+    const auto shownIn = [] { return Game().GetMainCameraMode(); };
+    const MainCameraMode before = shownIn();
+    const std::vector<std::string> screens = Follow(walk.name, walk.isUnderWay, 8, BaseAction::kStepTime - 1);
+    EXPECT_NE(shownIn(), before) << "the guide never changed the screen";
+    EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, GuidesAcrossScreens,
+    testing::Values(Crossing{"UpgradeTownHall", 1280, 720}, Crossing{"UpgradeTownHall", 1920, 1080},
+                    Crossing{"BuildLineFromTown", 1280, 720}, Crossing{"BuildLineFromTown", 1920, 1080}),
+    [](const auto& info) { return Format("{0}At{1}x{2}", info.param.walk, info.param.width, info.param.height); });
 
 TEST_F(GuideShields, AShieldStaysItsTimeIsReusedWithTheTimeItHasSpentAndGoesWithTheNextGuide)
 {
