@@ -6,6 +6,7 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameManager.h"
@@ -32,6 +33,7 @@
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialFocus.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialMessage.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
@@ -51,6 +53,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <numbers>
 #include <set>
 
 using testing::ElementsAreArray;
@@ -129,8 +132,9 @@ protected:
     }
 
     /// Follows the arrows as a player does: waits for a catcher to come to rest over its target, checks that the
-    /// player can see that target and reach the catcher, and taps there. Stops after `taps` taps, or at the end.
-    void FollowTheTutorial(int taps = std::numeric_limits<int>::max())
+    /// player can see that target and reach the catcher, and taps there. Stops after `taps` taps, at the step named
+    /// `until`, or at the end.
+    void FollowTheTutorial(int taps = std::numeric_limits<int>::max(), std::string_view until = {})
     {
         const Ref<Tutorial> tutorial = Running();
         ASSERT_TRUE(tutorial);
@@ -138,6 +142,8 @@ protected:
         {
             ASSERT_LT(waited, kLongestRun) << "stuck in " << PhaseName();
             Frames();
+            if (PhaseName() == until)
+                return;
             const std::vector<Ref<UITutorialButton>> catchers = Catchers();
             if (!catchers.empty() && catchers.front())
                 TapWhereItPoints(catchers.front());
@@ -632,6 +638,60 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
     ASSERT_GT(steps.size(), kAllSteps.size());
     EXPECT_THAT(std::vector(steps.end() - std::ssize(kAllSteps), steps.end()), ElementsAreArray(kAllSteps));
 }
+
+/// Where the lit hole stands, and its radius, in pixels.
+std::pair<Vec2, float> TheHole()
+{
+    const Ref<TutorialFocus> focus = GUIManager::Instance()->GetTutorialFocus();
+    EXPECT_TRUE(focus->IsShown());
+    const Material& shader = *focus->GetMaterial();
+    const float height = static_cast<float>(Screen::Height());
+    return {Vec2(shader.GetVector("_position")) * Screen::Size(), std::sqrt(shader.GetFloat("_sqrRadius")) * height};
+}
+
+/// The train under way, tapped where the player saw the lit hole a moment before: in its middle, or near its rim on
+/// any side.
+class TheTrainUnderWay : public FirstTutorial
+{};
+
+TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickMapTransport");
+    ASSERT_EQ(PhaseName(), "PhaseClickMapTransport");
+    // He reads the message while the view follows the train away, then takes aim at the hole.
+    RunFor(4);
+    const auto [middle, radius] = TheHole();
+    RunFor(0.5f);
+    const Ref<UITutorialButton> catcher = GUIManager::Instance()->TutorialButton()->ActiveButtons().front();
+    std::vector<Vec2> spots = {middle};
+    for (const int quarter : {0, 1, 2, 3})
+    {
+        const float angle = static_cast<float>(quarter) * std::numbers::pi_v<float> / 2;
+        spots.push_back(middle + 0.9f * radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    for (const Vec2 spot : spots)
+    {
+        const Ref<SceneObject> hit = UICamera::Raycast(spot).object;
+        EXPECT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
+            << "a tap at " << spot.x << ", " << spot.y << " reaches " << (hit ? hit->Path() : "nothing");
+    }
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("TheTrainUnderWay-{}x{}", GetParam().width, GetParam().height));
+    // The rim farthest from the train.
+    const Vec2 train = TheHole().first;
+    Tap(*std::ranges::max_element(spots, {}, [&](Vec2 spot) { return glm::distance(spot, train); }));
+    Frames(3);
+    EXPECT_NE(PhaseName(), "PhaseClickMapTransport");
+    EXPECT_NO_THROW(Window("UIRapidContractWindow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
+                         testing::Values(ScreenCase{1280, 720}, ScreenCase{1600, 900}, ScreenCase{1920, 1080}),
+                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 768},

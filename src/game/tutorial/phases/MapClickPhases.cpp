@@ -13,6 +13,7 @@
 #include "game/economy/ItemManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/views/TransportSegment.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -330,8 +331,33 @@ Ref<SceneObject> PhaseClickMapTransport::FindMessageTarget()
 
 void PhaseClickMapTransport::StartAction()
 {
-    if (const auto transport = FindTransport())
-        m_NamesAside.PutAwayAlong(transport->Route());
+    m_Held = FindTransport();
+    if (!m_Held)
+        return;
+    m_NamesAside.PutAwayAlong(m_Held->Route());
+    m_Acceleration = m_Held->Acceleration();
+    Run(StopInSight(m_Held));
+}
+
+void PhaseClickMapTransport::CompleteAction()
+{
+    m_NamesAside.BringBack();
+    if (m_Held)
+        m_Held->SetAcceleration(m_Acceleration);
+}
+
+Routine PhaseClickMapTransport::StopInSight(Ref<TransportLogic> transport)
+{
+    // Within a moment, that it may not run on out of the hole the player aims at.
+    constexpr float kStopping = 0.25f;
+    co_await WaitUntil([transport] {
+        const auto view = ViewOf(transport);
+        return !view || std::ranges::all_of(view->Segments(), [](const Ref<SceneObject>& segment) {
+            return !segment || segment->GetComponent<TransportSegment>()->Alpha() >= 1;
+        });
+    });
+    if (transport)
+        transport->SetAcceleration(-transport->AdvanceSpeed() / kStopping);
 }
 
 Ref<Camera> PhaseClickMapTransport::FindCamera()

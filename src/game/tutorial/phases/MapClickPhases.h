@@ -131,7 +131,8 @@ private:
 
 /// Taps a transport on one of a mine's routes, which its engine passes on. The camera stays where it is. A train
 /// moves and fades at the ends of its route, so the hole and the catcher follow what is drawn of it and are large
-/// enough for the whole of it.
+/// enough for the whole of it. Once the whole train is in sight it stops on its track until the tap, so that a tap
+/// where the player saw the hole a moment before still finds it there.
 class PhaseClickMapTransport final : public PhaseClick
 {
 public:
@@ -139,7 +140,8 @@ public:
 
 private:
     void StartAction() override;
-    void CompleteAction() override { m_NamesAside.BringBack(); }
+    void CompleteAction() override;
+    static Routine StopInSight(Ref<TransportLogic> transport);
     [[nodiscard]] Ref<TransportLogic> FindTransport() const;
     void InitAction() override;
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
@@ -150,6 +152,9 @@ private:
 
     int m_MineGroupId;
     PhaseTargets::NamesAside m_NamesAside;
+    /// The train that waits for the tap, and how it sped up before.
+    Ref<TransportLogic> m_Held;
+    float m_Acceleration = 0;
     float m_FocusSize = DEFAULT_FOCUS_SIZE;
     float m_ButtonSize = DEFAULT_BUTTON_SIZE;
 };
