@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Fields.h"
@@ -122,6 +123,10 @@ void UIQuestPanel::EachFrame()
         m_PendingBubbles = false;
         WindowsManager::Instance()->EnqueueWindow("UIQuestBubbleWindow");
     }
+    // A side quest's row takes no press where the list's clip hides the middle of it, as under the one row that a
+    // town shows, so that the press reaches the plots beneath.
+    for (const Ref<BoxCollider>& area : m_RegularQuestList->GetSceneObject().GetComponentsInChildren<BoxCollider>())
+        area->SetEnabled(m_RegularPanel->Shows(area->WorldBounds().Center()));
 }
 
 void UIQuestPanel::Refresh()

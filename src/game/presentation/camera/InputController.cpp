@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/presentation/map/FrameInputTrigger.h"
-#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
 REGISTER_CLASS(InputController);
@@ -18,16 +17,9 @@ namespace
 constexpr float kZoomPerWheelNotch = 0.1f;
 constexpr float kZoomPerPinchPixel = 0.001f;
 
-/// Whether the interface shows something there: what its panels clip away, as the rows of a list beyond its view, no
-/// more takes the press than it takes the interface's own taps.
 bool CheckRaycastInterface(Vec2 position)
 {
-    const auto hits = [&](Ref<Camera> camera) {
-        return camera && std::ranges::any_of(Picking::RaycastAll(*camera, position), [](const RaycastHit& hit) {
-                   const Ref<UIPanel> panel = hit.object->GetComponentInParents<UIPanel>();
-                   return !panel || panel->Shows(hit.point);
-               });
-    };
+    const auto hits = [&](Ref<Camera> camera) { return camera && Picking::Raycast(*camera, position); };
     return hits(GUIManager::Instance()->m_InterfaceCamera) || hits(GUIManager::Instance()->m_TopHudCamera);
 }
 } // namespace
