@@ -687,6 +687,25 @@ TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
     EXPECT_NO_THROW(Window("UIRapidContractWindow"));
 }
 
+/// A player who tapped the quest button before the tutorial came, so that it folded the story's rows.
+class WithTheQuestRowsFolded : public FirstTutorial
+{};
+
+TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->ShowQuestInfo(false);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(ScreenCase{1600, 900}),
+                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(ScreenCase{1280, 720}, ScreenCase{1600, 900}, ScreenCase{1920, 1080}),
                          [](const testing::TestParamInfo<ScreenCase>& size) {

@@ -64,6 +64,14 @@ void PhaseClickHudButton::ClickAction()
 void PhaseClickHudPlotQuestInfoButton::InitAction()
 {
     m_QusetItem = FirstPlotQuestRow();
+    // The quest button folds the rows' words away, and the info button with them, when it closes the side quests: a
+    // player who did so before the tutorial came would find nothing to tap. The words stand in place before the
+    // arrow does.
+    if (m_QusetItem)
+    {
+        m_QusetItem->SetVisualMainInfo(true);
+        m_QusetItem->ShowMainInfo(true, true, false);
+    }
 }
 
 Ref<SceneObject> PhaseClickHudPlotQuestInfoButton::FindTarget()
