@@ -93,6 +93,20 @@ protected:
             Frames(3);
         }
     }
+
+    /// The guide to a working quarter's contract, shown in the quarter's window.
+    void ExpectContractGuideClearOfWords(QuarterType type, const std::string& windowName, std::string_view view)
+    {
+        BaseQuarterLogic& quarter = RunningContracts::WorkingQuarter(type);
+        Frames(2);
+        CloseWindows();
+        auto& window = OpenWindow(windowName, &quarter, true);
+        window.GetSceneObject().SendMessage("ShowContractGuide", HighlightContractInWindowData{});
+        RunFor(0.5f);
+        const auto shield = window.GetComponentInChildren<GuidePointer>();
+        ASSERT_TRUE(shield) << "the guide marks nothing";
+        ExpectArrowClearOfWords(*shield->GetSceneObject().Parent(), view);
+    }
 };
 
 using namespace RunningContracts;
@@ -103,28 +117,12 @@ INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(ScreenCase{1024, 768}, S
 
 TEST_P(GuideArrows, OnTheStartOfAMarketsSale)
 {
-    BaseQuarterLogic& market = WorkingQuarter(QuarterType::Trade);
-    Frames(2);
-    CloseWindows();
-    auto& window = OpenWindow("UIContractQuarterWindow", &market, true);
-    window.GetSceneObject().SendMessage("ShowContractGuide", HighlightContractInWindowData{});
-    RunFor(0.5f);
-    const auto shield = window.GetComponentInChildren<GuidePointer>();
-    ASSERT_TRUE(shield) << "the guide marks nothing";
-    ExpectArrowClearOfWords(*shield->GetSceneObject().Parent(), "market");
+    ExpectContractGuideClearOfWords(QuarterType::Trade, "UIContractQuarterWindow", "market");
 }
 
 TEST_P(GuideArrows, OnTheStartOfAJourneyFromTheHouses)
 {
-    BaseQuarterLogic& houses = WorkingQuarter(QuarterType::Residential);
-    Frames(2);
-    CloseWindows();
-    auto& window = OpenWindow("UIResidentialWindow", &houses, true);
-    window.GetSceneObject().SendMessage("ShowContractGuide", HighlightContractInWindowData{});
-    RunFor(0.5f);
-    const auto shield = window.GetComponentInChildren<GuidePointer>();
-    ASSERT_TRUE(shield) << "the guide marks nothing";
-    ExpectArrowClearOfWords(*shield->GetSceneObject().Parent(), "houses");
+    ExpectContractGuideClearOfWords(QuarterType::Residential, "UIResidentialWindow", "houses");
 }
 
 // The card beside it, which is locked, says what it waits for.
