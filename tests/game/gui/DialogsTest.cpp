@@ -72,6 +72,16 @@ WINDOW_LAYOUT(UIInfoWindowEx,
                   489, kLongText, {{"Upgrade"}, {"Shop", ButtonType::gold}, {"Later", ButtonType::red}}});
 WINDOW_LAYOUT(UITooltipWindow, UITooltipWindow::ContextData{kLongText, 382});
 WINDOW_LAYOUT(UISettingsWindow);
+
+// The copy button's caption while it says that it has copied.
+TEST_P(LayoutTest, UISettingsWindowCopied)
+{
+    PlayerProfileManager::SetUserId("4711");
+    OpenWindow("UISettingsWindow");
+    TapButton("Copy");
+    EXPECT_EQ(TextOf("Copy/Label"), "Copied!");
+    CheckLayout();
+}
 WINDOW_LAYOUT(UIRestoreProfileWindow);
 WINDOW_LAYOUT(UIProfileSyncWindow, UIProfileSyncWindowContext{{"other", 2400, 900, 12, 1700000000}});
 WINDOW_LAYOUT(UIPurchaseCompleteWindow,
@@ -322,6 +332,16 @@ TEST_F(Dialogs, SettingsGoStraightToTheirOwners)
     EXPECT_EQ(TextOf("UserId"), "4711");
     EXPECT_FALSE(Shows("Network") || Shows("Twitter") || Shows("MicrosoftLive"));
     EXPECT_FLOAT_EQ(Part("Copy").LocalPosition().x, -Part("Support").LocalPosition().x) << "what is left is centred";
+    // The copy button says for a moment that it has copied, and a second tap starts the moment again.
+    TapButton("Copy");
+    EXPECT_EQ(m_Platform.clipboard, "4711");
+    EXPECT_EQ(TextOf("Copy/Label"), LocMan::GetStr("copy_clipboard_done"));
+    RunFor(1.5f);
+    TapButton("Copy");
+    RunFor(1.5f);
+    EXPECT_EQ(TextOf("Copy/Label"), LocMan::GetStr("copy_clipboard_done"));
+    RunFor(1);
+    EXPECT_EQ(TextOf("Copy/Label"), LocMan::GetStr("copy_clipboard_label"));
     EXPECT_FLOAT_EQ(SoundManager::Instance()->MusicVolume(), 0.1f);
     TapButton("Music/Track");
     EXPECT_NEAR(SoundManager::Instance()->MusicVolume(), 0.075f, 0.002f);

@@ -20,6 +20,8 @@ namespace
 constexpr float kLoudestMusic = 0.15f;
 constexpr float kLoudestSounds = 0.6f;
 constexpr float kUserInfoRise = 25;
+/// How long the copy button says that it has copied.
+constexpr float kCopiedSeconds = 2;
 } // namespace
 
 void UISettingsWindow::Describe(Fields<UISettingsWindow>& fields)
@@ -91,11 +93,20 @@ void UISettingsWindow::SetUpUserInfo()
         ShowText(AppleID, id);
     ShowText(m_VersionLabel, "v" + GameManager::Instance()->ClientBundleVersion());
     ShowTextKey(m_CopyUserIdButton->CaptionLabel(), "copy_clipboard_label");
-    OnTap(this, m_CopyUserIdButton, [] { ClipboardUtility::SetClipboardText(PlayerProfileManager::UserId()); });
+    OnTap(this, m_CopyUserIdButton, &UISettingsWindow::CopyUserId);
     m_CopyUserIdButton->SetActive(ClipboardUtility::ClipboardAvailable && !id.empty());
     if (m_SocialGrid)
         m_SocialGrid->Reposition();
     m_UserInfoContainer->SetLocalXY({0, ClipboardUtility::ClipboardAvailable ? kUserInfoRise : 0});
+}
+
+void UISettingsWindow::CopyUserId()
+{
+    ClipboardUtility::SetClipboardText(PlayerProfileManager::UserId());
+    const Ref<UILabel> caption = m_CopyUserIdButton->CaptionLabel();
+    ShowTextKey(caption, "copy_clipboard_done");
+    StopRoutine("CopiedCaption");
+    After(Seconds(kCopiedSeconds), [caption] { ShowTextKey(caption, "copy_clipboard_label"); }, "CopiedCaption");
 }
 
 void UISettingsWindow::SetUpSocialRow()

@@ -22,6 +22,8 @@ private:
     void SetUpSwitches();
     void SetUpSwitch(UICheckbox& checkbox, bool isOn, std::function<void(bool)> store);
     void SetUpUserInfo();
+    /// The button's caption says for a moment that the id is on the clipboard.
+    void CopyUserId();
     void SetUpSocialRow();
     void AskForRestart(bool biggerInterface);
     void OnMusicSlider(float value);
