@@ -639,6 +639,26 @@ TEST_P(FirstTutorial, QuittingHalfWayLeavesTheProfileAsItWasAndTheTutorialPlaysA
     EXPECT_THAT(std::vector(steps.end() - std::ssize(kAllSteps), steps.end()), ElementsAreArray(kAllSteps));
 }
 
+TEST_P(FirstTutorial, TapsBetweenTheOpeningAndTheTutorialLeaveItsMineToIt)
+{
+    ReadTheOpening();
+    // The quest that brings the tutorial comes up to a second after the conversation; a quick player has tapped the
+    // quarry and its Build by then, on a small screen after a glance along the map.
+    ASSERT_FALSE(Running());
+    MapCameraController::Current()->HardUpdateCameraPosition(MineOf(kQuarryGroup).GetSceneObject().Position());
+    Frames();
+    Tap(MineOf(kQuarryGroup));
+    Frames(6);
+    if (IsOnTop("UIMineBuildWindow"))
+        TapButton("Build");
+    AwaitTheTutorial();
+    EXPECT_EQ(MineOf(kQuarryGroup).State(), MineState::WaitingForBuilding) << "the quarry is under way already";
+    FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickHudRoute");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(PhaseName(), "PhaseClickHudRoute") << "the tutorial broke off before the quarry's railway";
+    EXPECT_TRUE(MineOf(kQuarryGroup).IsBuilt());
+}
+
 /// Where the lit hole stands, and its radius, in pixels.
 std::pair<Vec2, float> TheHole()
 {

@@ -31,6 +31,11 @@ Ref<Quest> QuestManager::GetQuest(int questItemId) const
     return found == m_QuestsLookupTable.end() ? nullptr : found->second;
 }
 
+bool QuestManager::IsComingUp(const Quest& quest) const
+{
+    return m_RefreshActualQuestsFlag && quest.State() == QuestState::Inactive && !quest.DiscardFlag() && IsDue(quest);
+}
+
 void QuestManager::CreateQuests()
 {
     for (const QuestItem* item : ItemManager::Instance()->GetItems<QuestItem>())

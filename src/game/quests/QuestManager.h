@@ -19,6 +19,8 @@ public:
     [[nodiscard]] const std::vector<Ref<Quest>>& ActualQuests() const { return m_ActualQuests; }
     /// Null for a quest of another map.
     [[nodiscard]] Ref<Quest> GetQuest(int questItemId) const;
+    /// Whether the refresh that is due will activate the quest.
+    [[nodiscard]] bool IsComingUp(const Quest& quest) const;
     void RefreshActualQuests();
 
     void Init() override { CreateQuests(); }

@@ -58,6 +58,11 @@ Ptr<Tutorial> TutorialBuilder::CreateTutorial(int tutorialId)
     return tutorial;
 }
 
+bool TutorialBuilder::HasScript(int tutorialId)
+{
+    return FindTutorial(tutorialId) && Scripts().contains(tutorialId);
+}
+
 Script TutorialBuilder::SetScript(int tutorialId, Script script)
 {
     Script replaced = std::exchange(Scripts()[tutorialId], std::move(script));

@@ -65,6 +65,8 @@ struct TutorialInfo
 [[nodiscard]] const TutorialInfo* FindTutorial(int tutorialId);
 /// Null for an id outside the table, and for one whose script this game does not have yet.
 [[nodiscard]] Ptr<Tutorial> CreateTutorial(int tutorialId);
+/// Whether CreateTutorial makes one for the id.
+[[nodiscard]] bool HasScript(int tutorialId);
 /// Gives an id of the table its script, as each script's file does with REGISTER_TUTORIAL_SCRIPT, and answers the one
 /// that it replaces. An empty script takes the id's away.
 Script SetScript(int tutorialId, Script script);

@@ -75,6 +75,7 @@ void TutorialManager::Tick(float)
         CheckQuestConditions();
     if (std::exchange(m_CheckWindows, false))
         CheckWindowConditions();
+    HoldInputForComingTutorial();
     const Ref<TutorialButtonController> overlay = Overlay();
     if (m_ActiveTutorial && m_ActiveTutorial->Skipable() && overlay && !overlay->SkipButtonVisibile() &&
         Time::RealTime() - m_PhaseStartTime > SKIP_TIME_THRESHOLD)
@@ -94,6 +95,25 @@ void TutorialManager::CheckQuestConditions()
     const int tutorialId = active->m_TutorialId;
     m_QuestConditions.erase(active);
     StartTutorial(tutorialId);
+}
+
+// A quest that starts a tutorial comes up only with the quests' next refresh, up to a second after the quest before it
+// closed: taps on the map or the HUD in that second would change what the tutorial is about to show. They are held as
+// an open window holds them, and only then; a window on the screen still takes its taps.
+void TutorialManager::HoldInputForComingTutorial()
+{
+    const Ref<QuestManager> quests = QuestManager::Instance();
+    const bool coming = !m_ActiveTutorial && m_TutorialsEnabled && quests &&
+                        std::ranges::any_of(m_QuestConditions, [&](const TutorialStartConditionQuest& condition) {
+                            const Ref<Quest> quest = quests->GetQuest(condition.m_QuestItemId);
+                            return quest && quests->IsComingUp(*quest) && HasScript(condition.m_TutorialId);
+                        });
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (coming == m_HoldsInput || !gui)
+        return;
+    m_HoldsInput = coming;
+    for (CounterLock* lock : {&gui->MapInputLock, &gui->InterfaceInputLock})
+        coming ? lock->Activate() : lock->Deactivate();
 }
 
 void TutorialManager::CheckWindowConditions()

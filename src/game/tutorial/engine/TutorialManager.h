@@ -48,6 +48,7 @@ private:
     void BuildStartConditions();
     void CheckQuestConditions();
     void CheckWindowConditions();
+    void HoldInputForComingTutorial();
     void OnPhaseStarted();
     void OnSkipButtonClicked();
     void OnTutorialFinished(Ref<Tutorial> tutorial);
@@ -59,5 +60,6 @@ private:
     std::vector<TutorialStartConditionWindow> m_WindowConditions;
     bool m_CheckQuests = false;
     bool m_CheckWindows = false;
+    bool m_HoldsInput = false;
     float m_PhaseStartTime = 0;
 };
