@@ -393,14 +393,18 @@ private:
             arrows.push_back(drawn);
             if (arrow->TrackingObject != catcher.TrackingObject)
                 continue;
-            EXPECT_FALSE(drawn.Overlaps(target)) << "the arrow covers " << catcher.TrackingObject->Path();
+            // The picture bobs out from the tip and back, so that at its nearest it reaches the tip: the tip, too,
+            // keeps off the target.
+            const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
+            EXPECT_FALSE(drawn.Overlaps(target) || Grown(target, -tolerance).Contains(tip))
+                << "the arrow covers " << catcher.TrackingObject->Path();
             EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
+            // Round a control smaller than a fingertip it rests where the fingertip's breadth ends.
             if (isControl)
-                EXPECT_LT(Gap(control, Vec2(overlay.WorldToScreen(arrow->GetSceneObject().Position()))), 2 * tolerance)
+                EXPECT_LT(Gap(target, tip), 2 * tolerance)
                     << "the arrow's tip is off " << catcher.TrackingObject->Path();
             // In a window it points at its own button alone: its tip rests on no other, nor does the rest of it lie
             // on one, lest it seem to point there.
-            const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
             if (const auto window = catcher.TrackingObject->GetComponentInParents<UIBaseWindow>())
                 for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
                 {
@@ -734,7 +738,7 @@ INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 768},
-                                         ScreenCase{2048, 1536}, ScreenCase{1024, 576}),
+                                         ScreenCase{2048, 1536}, ScreenCase{1024, 576}, ScreenCase{1514, 852}),
                          [](const testing::TestParamInfo<ScreenCase>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -25,10 +25,21 @@ constexpr float kBob = 48;
 constexpr float kLengths[] = {1, 0.75f, 0.5f, 0.4f};
 /// Where along a side its tip may rest, from the target's point, in shares of the side.
 constexpr float kShifts[] = {0, -0.3f, 0.3f};
+/// Half the breadth of a fingertip, in fractions of the screen's height.
+constexpr float kFingertip = 0.04f;
 
 float AreaOf(const Rect& rect)
 {
     return rect.width * rect.height;
+}
+
+/// What the player is to tap of a control: the control, and round the middle of one smaller than a fingertip as much as
+/// the fingertip takes, which the arrow leaves free to see and to tap.
+Rect ReachOf(const Rect& control)
+{
+    const Vec2 least(kFingertip * ScreenSize::Height() / ScreenSize::Width(), kFingertip);
+    const Vec2 half = glm::max(control.Size() / 2.0f, least);
+    return Rect::FromCorners(control.Center() - half, control.Center() + half);
 }
 
 /// Whether the object lies on another card of the carousel that holds the target's card. Those cards are a glimpse of
@@ -197,9 +208,10 @@ void UITutorialArrow::UpdatePlace()
     if (TrackingObject != m_WordsOf)
         FindWordsBeside();
     const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
-    const std::optional<Rect> box = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
+    const std::optional<Rect> control = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
     const Vec2 centre = target.value_or(Vec2(0));
-    const bool isControl = box && box->width > kLeastExtent && box->height > kLeastExtent;
+    const bool isControl = control && control->width > kLeastExtent && control->height > kLeastExtent;
+    const std::optional<Rect> box = isControl ? ReachOf(*control) : control;
     // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
     // another side, at a corner, or shorter; failing that where it hides at least no words of the control's card.
     const Obstacles obstacles = isControl ? FindObstacles() : Obstacles{};

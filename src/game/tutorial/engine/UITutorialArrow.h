@@ -43,7 +43,8 @@ public:
     /// button of the window, but for those on the other cards of a carousel. From a corner it counts as standing above
     /// or below.
     [[nodiscard]] TutorialArrowStyle Side() const;
-    /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge.
+    /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge, or
+    /// on a fingertip's breadth round the middle of a smaller one.
     void UpdatePlace();
 
 private:
