@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/contracts/ContractRewardUtility.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/HudFrame.h"
@@ -138,6 +139,41 @@ TEST_F(RunningContractsHud, AfterTheLevelIsLoadedAgainEachRunningContractIsListe
         EXPECT_EQ(listed(), running());
     }
     EXPECT_EQ(std::ranges::count(listed(), name), 1);
+    EXPECT_FALSE(Logged("Contract not found"));
+}
+
+// A contract that waits to be collected keeps its line at 00:00:00, through a restart and the time away that finished
+// it, and loses it once it is collected or closed by force: the list never holds a line for a contract that is gone.
+TEST_F(RunningContractsHud, EachHeldContractKeepsOneLineThroughRestartsAndLosesItWhenItCloses)
+{
+    using namespace RunningContracts;
+    const auto listed = [] {
+        const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+        return Mapped(panel.GetComponentsInChildren<UIActiveCintractHUDItem>(),
+                      [](const auto& line) { return line->GetContract() ? line->GetContract()->Id() : 0; });
+    };
+    const auto held = [] { return Mapped(ContractManager::Instance()->Contracts(), &Contract::Id); };
+    const auto get = [](int id) { return ContractManager::Instance()->GetContract(id); };
+    const int haul = StartHaul(kLumberCamp)->Id(), sale = StartOrder(WorkingQuarter(QuarterType::Trade))->Id();
+    RunFor(1);
+    ASSERT_THAT(held(), testing::IsSupersetOf({haul, sale}));
+    EXPECT_EQ(listed(), held());
+
+    RestartAfter(std::chrono::hours(3));
+    RunFor(2);
+    CloseWindows();
+    ASSERT_TRUE(get(haul) && get(sale));
+    EXPECT_EQ(get(sale)->State(), ContractState::WaitingForClose) << "the time away finished the sale";
+    EXPECT_EQ(listed(), held());
+
+    ASSERT_TRUE(ContractRewardUtility::CollectContractReward(get(sale), {}, ContractRewardCollectionDropMode::Silent,
+                                                             ContractRewardCollectionExcessMode::KeepExcess));
+    get(haul)->ForcedClose();
+    Frames(2);
+    EXPECT_THAT(held(), testing::Not(testing::AnyOf(testing::Contains(haul), testing::Contains(sale))));
+    EXPECT_EQ(listed(), held());
+    RestartAfter(std::chrono::minutes(1));
+    EXPECT_EQ(listed(), held());
     EXPECT_FALSE(Logged("Contract not found"));
 }
 
