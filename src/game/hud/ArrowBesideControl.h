@@ -6,6 +6,11 @@
 
 class SceneObject;
 
+/// The guide's arrow in its own units: its length from the tip, its bob included, and its half width.
+inline constexpr Vec2 kArrowSize{150 + 44, 64};
+/// Beside a pin of the map, whose units are about the arrow's, it is a little smaller than elsewhere.
+inline constexpr float kBesidePinScale = 0.7f;
+
 /// Where a guide's arrow stands at a control of a window: its tip, in the world, its turn in degrees from pointing
 /// down, and its size.
 struct ArrowPose

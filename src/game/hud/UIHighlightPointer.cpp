@@ -12,12 +12,6 @@
 
 REGISTER_CLASS(UIHighlightPointer);
 
-namespace
-{
-/// The pointer's length, its bob included, and its half width, in its own units.
-constexpr Vec2 kArrowSize{150 + 44, 64};
-} // namespace
-
 void UIHighlightPointer::Describe(Fields<UIHighlightPointer>& fields)
 {
     fields.Required("m_Camera", &UIHighlightPointer::m_Camera);
@@ -50,8 +44,6 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     const Ref<MapShield> pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
     if (pin)
     {
-        // The pin's units are about the pointer's.
-        constexpr float kBesidePinScale = 0.7f;
         const MapShield::ArrowSide side =
             pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale);
         pointer->m_TipOn = &pin->GetSceneObject();

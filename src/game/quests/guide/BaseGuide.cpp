@@ -35,13 +35,8 @@ float DefaultDepth(const SceneObject& position)
 
 /// Beside a pin the arrow points at it from a side of its face where it hides neither the pin nor the words below it,
 /// nor another pin. It grows and shrinks with the pin, a little smaller than elsewhere, so that it keeps within the
-/// height of the pin's face. Its length and half width, its bob included, are in the pin's units.
+/// height of the pin's face.
 constexpr float kInFrontOfPin = -0.5f;
-constexpr float kBesidePinScale = 0.7f, kArrowLength = (150 + 44) * kBesidePinScale,
-                kArrowHalfWidth = 64 * kBesidePinScale;
-
-/// The arrow's length, its bob included, and its half width, in its own units.
-constexpr Vec2 kArrowSize{150 + 44, 64};
 
 /// In a window the arrow stands where it is put while it hides no words of the window there; otherwise it goes to the
 /// side of its control that hides none, or the least. A place of its own points at the smallest button under it.
@@ -178,7 +173,8 @@ void BaseGuide::ShowGuide(float time)
     shield.SetLayerRecursively(position.Layer());
     if (const Ref<MapShield> pin = MapShield::ShownAt(position))
     {
-        const MapShield::ArrowSide side = pin->FreeSideForArrow(kArrowLength, kArrowHalfWidth, NamePlates());
+        const MapShield::ArrowSide side =
+            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, NamePlates());
         shield.SetParentKeepingLocal(pin->GetSceneObject());
         shield.SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
         shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
