@@ -24,12 +24,6 @@ Rect OnScreen(const Camera& camera, const Bounds& box)
     return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-float Overlap(const Rect& a, const Rect& b)
-{
-    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
-}
-
 bool ShowsWords(const UILabel& label)
 {
     return label.IsEnabled() && !label.Text().empty() && label.Alpha() > 0;
@@ -66,24 +60,22 @@ struct Surroundings
                                        {{middle.x, box.min.y + inside.y, middle.z}, 180, scale}});
         const Rect view = camera->PixelRect();
         const auto hidden = [&](const ArrowPose& pose) {
-            const float turn = pose.turn * kDegreesToRadians;
-            const Vec2 along(-std::sin(turn), std::cos(turn)), across(along.y, -along.x);
-            const Vec2 tip(camera->WorldToScreen(pose.tip));
-            const Vec2 end = tip + along * lengthAndHalfWidth.x * pose.scale,
-                       side = across * lengthAndHalfWidth.y * pose.scale;
-            const Rect area = Rect::FromCorners(glm::min(tip - side, end + side), glm::max(tip - side, end + side));
+            const std::array<Vec2, 4> outline =
+                ArrowOutline(Vec2(camera->WorldToScreen(pose.tip)), pose.turn, lengthAndHalfWidth * pose.scale);
             // The cut is counted by a grid of points over it.
             constexpr int kGrid = 5;
             int cut = 0;
             for (int i = 0; i < kGrid; ++i)
                 for (int j = 0; j < kGrid; ++j)
                 {
-                    const Vec2 point = area.Min() + area.Size() * (Vec2(i, j) + 0.5f) / static_cast<float>(kGrid);
+                    const Vec2 share = (Vec2(i, j) + 0.5f) / static_cast<float>(kGrid);
+                    const Vec2 point =
+                        outline[0] + (outline[1] - outline[0]) * share.x + (outline[3] - outline[0]) * share.y;
                     cut += !view.Contains(point) || (clip && !clip->Shows(camera->ScreenToWorld(point)));
                 }
             float covered = 0;
             for (const Rect& other : taken)
-                covered += Overlap(area, other);
+                covered += CoverOf(outline, other);
             return std::pair(cut, covered);
         };
         const ArrowPose* best = &poses.front();
@@ -95,6 +87,44 @@ struct Surroundings
     }
 };
 } // namespace
+
+std::array<Vec2, 4> ArrowOutline(Vec2 tip, float turn, Vec2 lengthAndHalfWidth)
+{
+    const float angle = turn * kDegreesToRadians;
+    const Vec2 along = Vec2(-std::sin(angle), std::cos(angle)) * lengthAndHalfWidth.x;
+    const Vec2 side = Vec2(along.y, -along.x) * (lengthAndHalfWidth.y / lengthAndHalfWidth.x);
+    return {tip - side, tip + side, tip + along + side, tip + along - side};
+}
+
+float CoverOf(const std::array<Vec2, 4>& outline, const Rect& rect)
+{
+    // What of the outline lies within each edge of the rectangle in turn, then the area of what is left.
+    std::vector<Vec2> polygon(outline.begin(), outline.end());
+    const auto keep = [&](int axis, float bound, float sign) {
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < polygon.size(); ++i)
+        {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const bool isAIn = (a[axis] - bound) * sign >= 0, isBIn = (b[axis] - bound) * sign >= 0;
+            if (isAIn)
+                kept.push_back(a);
+            if (isAIn != isBIn)
+                kept.push_back(a + (b - a) * ((bound - a[axis]) / (b[axis] - a[axis])));
+        }
+        polygon = std::move(kept);
+    };
+    keep(0, rect.x, 1);
+    keep(0, rect.XMax(), -1);
+    keep(1, rect.y, 1);
+    keep(1, rect.YMax(), -1);
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
 
 std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 lengthAndHalfWidth, ArrowPose first)
 {

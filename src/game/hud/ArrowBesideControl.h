@@ -2,6 +2,7 @@
 
 #include "base/Vectors.h"
 
+#include <array>
 #include <optional>
 
 class SceneObject;
@@ -10,6 +11,12 @@ class SceneObject;
 inline constexpr Vec2 kArrowSize{150 + 44, 64};
 /// Beside a pin of the map, whose units are about the arrow's, it is a little smaller than elsewhere.
 inline constexpr float kBesidePinScale = 0.7f;
+
+/// The corners of an arrow of that length and half width whose tip is at `tip`, turned `turn` degrees from pointing
+/// down: beside the tip, then beside the other end.
+[[nodiscard]] std::array<Vec2, 4> ArrowOutline(Vec2 tip, float turn, Vec2 lengthAndHalfWidth);
+/// How much of the rectangle lies under the outline.
+[[nodiscard]] float CoverOf(const std::array<Vec2, 4>& outline, const Rect& rect);
 
 /// Where a guide's arrow stands at a control of a window: its tip, in the world, its turn in degrees from pointing
 /// down, and its size.

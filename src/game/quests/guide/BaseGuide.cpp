@@ -82,13 +82,10 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
     const std::vector<Rect> plates = NamePlates();
     const float units = glm::length(position.WorldTransform().yAxis);
     const auto meets = [&](Vec2 tip, float turn, float scale) {
-        const float angle = turn * kDegreesToRadians;
-        const Vec2 along = Vec2(-std::sin(angle), std::cos(angle)) * kArrowSize.x * units * scale;
-        const Vec2 across = Vec2(along.y, -along.x) * (kArrowSize.y / kArrowSize.x);
-        const Rect area = Rect::FromCorners(glm::min(tip - across, tip + along + across),
-                                            glm::max(tip - across, tip + along + across));
+        const std::array<Vec2, 4> outline = ArrowOutline(tip, turn, kArrowSize * units * scale);
         std::vector<Rect> met;
-        std::ranges::copy_if(plates, std::back_inserter(met), [&](const Rect& plate) { return plate.Overlaps(area); });
+        std::ranges::copy_if(plates, std::back_inserter(met),
+                             [&](const Rect& plate) { return CoverOf(outline, plate) > 0; });
         return met;
     };
     const Vec2 spot = position.Position();
