@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/gui/GUIManager.h"
@@ -62,7 +63,8 @@ protected:
     }
 
     /// Through a whole bob of the arrow: its tip is on the control, and it covers neither words of the window but the
-    /// control's own nor the cost and reward of a card. A line's box is a little higher than its letters.
+    /// control's own, nor the cost and reward of a card, nor another button, at which it would seem to point. A line's
+    /// box is a little higher than its letters.
     void ExpectArrowClearOfWords(const SceneObject& control, std::string_view view)
     {
         RunFor(1);
@@ -90,6 +92,12 @@ protected:
                     expectClear(label->GetSceneObject(), '"' + label->Text() + '"');
             for (const Ref<UIContractResourceItem>& tile : window.GetComponentsInChildren<UIContractResourceItem>())
                 expectClear(tile->GetSceneObject(), "a reward's " + tile->GetSceneObject().Path());
+            // A backdrop that takes the taps round the window is no button.
+            for (const Ref<UIBaseButton>& button : window.GetComponentsInChildren<UIBaseButton>())
+                if (const SceneObject& other = button->GetSceneObject();
+                    !control.IsChildOf(other) && OnScreen(other).width * OnScreen(other).height <
+                                                     static_cast<float>(Screen::Width() * Screen::Height()) / 4)
+                    expectClear(other, other.Path());
             Frames(3);
         }
     }

@@ -53,7 +53,7 @@ struct Surroundings
     {
         const Vec3 middle = box.Center(), inside = box.Size() * 0.1f;
         std::vector<ArrowPose> poses{first};
-        for (const float scale : {1.0f, 0.75f})
+        for (const float scale : {1.0f, 0.75f, 0.5f})
             poses.insert(poses.end(), {{{middle.x, box.max.y - inside.y, middle.z}, 0, scale},
                                        {{box.max.x - inside.x, middle.y, middle.z}, -90, scale},
                                        {{box.min.x + inside.x, middle.y, middle.z}, 90, scale},

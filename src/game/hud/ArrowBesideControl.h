@@ -28,9 +28,9 @@ struct ArrowPose
 };
 
 /// Where it stands at first, then, with its tip just inside the middle of an edge of the control, above, at the right,
-/// the left and below, whole and then a little shorter: the first place where an arrow of that length and half width,
-/// in pixels, lies within the view of the control and hides no words of the control's window, tiles of prices and
-/// rewards or other buttons, else the one where it loses the least of itself to the view's edge and then hides the
+/// the left and below, whole and then shorter and shorter: the first place where an arrow of that length and half
+/// width, in pixels, lies within the view of the control and hides no words of the control's window, tiles of prices
+/// and rewards or other buttons, else the one where it loses the least of itself to the view's edge and then hides the
 /// least of those. None outside a window and for a control that shows nothing.
 [[nodiscard]] std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 lengthAndHalfWidth,
                                                           ArrowPose first);

@@ -39,24 +39,38 @@ float DefaultDepth(const SceneObject& position)
 constexpr float kInFrontOfPin = -0.5f;
 
 /// In a window the arrow stands where it is put while it hides no words of the window there; otherwise it goes to the
-/// side of its control that hides none, or the least. A place of its own points at the smallest button under it.
-std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, const SceneObject& position)
+/// side of its control that hides none, or the least. A place of its own points at the smallest button under it. Its
+/// place is chosen while it stands aside on the window, lest its own picture count as a part of the control.
+std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, SceneObject& position, SceneObject& shield)
 {
-    const Vec2 size = kArrowSize * CameraViews().PixelsPerLocalUnit(position);
-    const ArrowPose put{position.Position(), position.Rotation()};
-    if (&position == &guide)
-        return ArrowBesideControl(guide, size, put);
     const auto window = position.GetComponentInParents<UIBaseWindow>();
     if (!window)
         return std::nullopt;
-    Ref<SceneObject> under;
-    float smallest = kMaxFloat;
-    for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-        if (const Rect area = AbsoluteWidgetBounds(button->GetSceneObject()).ToRect();
-            button->GetSceneObject().IsActiveInHierarchy() && area.Contains(put.tip) &&
-            area.width * area.height < smallest)
-            std::tie(under, smallest) = std::pair(&button->GetSceneObject(), area.width * area.height);
-    return under ? ArrowBesideControl(*under, size, put) : std::nullopt;
+    shield.SetParentKeepingLocal(&window->GetSceneObject());
+    const auto choose = [&]() -> std::optional<ArrowPose> {
+        const Vec2 size = kArrowSize * CameraViews().PixelsPerLocalUnit(position);
+        const ArrowPose put{position.Position(), position.Rotation()};
+        if (&position == &guide)
+            return ArrowBesideControl(guide, size, put);
+        Ref<SceneObject> under;
+        float smallest = kMaxFloat;
+        for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+            if (const Rect area = AbsoluteWidgetBounds(button->GetSceneObject()).ToRect();
+                button->GetSceneObject().IsActiveInHierarchy() && area.Contains(put.tip) &&
+                area.width * area.height < smallest)
+                std::tie(under, smallest) = std::pair(&button->GetSceneObject(), area.width * area.height);
+        return under ? ArrowBesideControl(*under, size, put) : std::nullopt;
+    };
+    const std::optional<ArrowPose> pose = choose();
+    shield.SetParentKeepingLocal(&position);
+    return pose;
+}
+
+void Put(SceneObject& shield, const ArrowPose& pose)
+{
+    shield.SetXY(pose.tip);
+    shield.SetRotation(pose.turn);
+    shield.SetLocalScale(Vec3(pose.scale, pose.scale, 1));
 }
 
 /// The names of the towns and their quarters that are shown, as rectangles of the world.
@@ -106,11 +120,6 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
     return std::nullopt;
 }
 
-std::optional<ArrowPose> WhereClear(const SceneObject& guide, const SceneObject& position)
-{
-    const auto beside = BesideItsControl(guide, position);
-    return beside ? beside : ClearOfNames(position);
-}
 } // namespace
 
 REGISTER_CLASS(GuidePointer);
@@ -183,12 +192,9 @@ void BaseGuide::ShowGuide(float time)
         shield.SetLocalScale(Vec3(1));
         shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
         shield.SetLocalRotation(0);
-        if (const auto pose = WhereClear(GetSceneObject(), position))
-        {
-            shield.SetXY(pose->tip);
-            shield.SetRotation(pose->turn);
-            shield.SetLocalScale(Vec3(pose->scale, pose->scale, 1));
-        }
+        const std::optional<ArrowPose> beside = BesideItsControl(GetSceneObject(), position, shield);
+        if (const auto pose = beside ? beside : ClearOfNames(position))
+            Put(shield, *pose);
     }
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {
