@@ -172,3 +172,25 @@ std::optional<ArrowPose> ArrowBesidePoint(const SceneObject& sign, Vec3 point, V
     round.box = {Vec3(round.box.min.x, point.y, point.z), Vec3(round.box.max.x, point.y, point.z)};
     return round.Choose(lengthAndHalfWidth, {point, 0}, nullptr);
 }
+
+bool ArrowWatch::ShouldChooseAgain(const SceneObject& control)
+{
+    // In pixels: a step that the eye takes for none, and the least way that counts as a move.
+    constexpr float kStill = 0.5f, kMoved = 2;
+    const std::optional<Vec3> now = Where(control);
+    const bool isAtRest = now && m_Last && glm::distance(*now, *m_Last) < kStill;
+    m_Last = now;
+    if (!isAtRest || (m_Chosen && glm::distance(*now, *m_Chosen) < kMoved))
+        return false;
+    m_Chosen = now;
+    return true;
+}
+
+std::optional<Vec3> ArrowWatch::Where(const SceneObject& control)
+{
+    const CameraViews views;
+    const Ref<Camera> camera = views.NearestTo(control);
+    if (!camera)
+        return std::nullopt;
+    return Vec3(Vec2(camera->WorldToScreen(control.Position())), views.PixelsPerLocalUnit(control));
+}

@@ -39,3 +39,21 @@ struct ArrowPose
 /// shows, else from the side of the sign's face, or from below it, as above. None where no picture of the sign lies
 /// under the point.
 [[nodiscard]] std::optional<ArrowPose> ArrowBesidePoint(const SceneObject& sign, Vec3 point, Vec2 lengthAndHalfWidth);
+
+/// Tells an arrow at a control when to choose its place again: once the control has come to rest on the screen away
+/// from where it stood when the arrow chose, as after a carousel's slide, a list's scroll or a window's spring. While
+/// the control moves the arrow keeps its place on it.
+class ArrowWatch
+{
+public:
+    /// The control stands where the arrow has chosen.
+    void Chose(const SceneObject& control) { m_Chosen = m_Last = Where(control); }
+    /// True once, in the frame in which the control comes to rest elsewhere.
+    [[nodiscard]] bool ShouldChooseAgain(const SceneObject& control);
+
+private:
+    /// Its origin on the screen and its pixels to one of its units.
+    [[nodiscard]] static std::optional<Vec3> Where(const SceneObject& control);
+
+    std::optional<Vec3> m_Chosen, m_Last;
+};

@@ -51,18 +51,8 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
         pointer->m_PointerTransform->SetLocalRotation(side.rotation);
         pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
     }
-    else if (const auto pose =
-                 anchor && anchorOffset == Vec3(0)
-                     ? ArrowBesideControl(*anchor,
-                                          kArrowSize * CameraViews().PixelsPerLocalUnit(*pointer->m_PointerTransform),
-                                          {anchor->Position(), 0})
-                     : std::nullopt)
-    {
-        pointer->m_TipOn = anchor;
-        pointer->m_Tip = anchor->WorldTransform().InversePoint(pose->tip);
-        pointer->m_PointerTransform->SetLocalRotation(pose->turn);
-        pointer->m_PointerTransform->SetLocalScale(Vec3(pose->scale, pose->scale, 1));
-    }
+    else if (anchor && anchorOffset == Vec3(0))
+        StandBesideTheControl(*pointer, {anchor->Position(), 0});
     m_Pointers.push_back(pointer);
     return pointer;
 }
@@ -82,6 +72,11 @@ void UIHighlightPointer::AfterLateFrame()
         if (pointer->m_Anchor && pointer->m_AnchorOffset != Vec3(0) && !pointer->m_TurnedByCaller &&
             pointer->m_Anchor->WorldScale().x != pointer->m_SignScale)
             StandBesideTheSign(*pointer);
+        if (const SceneObject& mark = *pointer->m_PointerTransform;
+            pointer->m_AtAControl && pointer->m_TipOn && mark.LocalRotation() == pointer->m_ChosenTurn &&
+            pointer->m_Watch.ShouldChooseAgain(*pointer->m_TipOn))
+            StandBesideTheControl(*pointer, {pointer->m_TipOn->WorldTransform().Point(pointer->m_Tip),
+                                             mark.LocalRotation(), mark.LocalScale().x});
         Place(*pointer);
         // Its time runs once the view has brought it onto the screen.
         if (MapLook::IsViewAtRest())
@@ -112,6 +107,22 @@ void UIHighlightPointer::StandBesideTheSign(Pointer& pointer) const
     pointer.m_Tip = pose ? sign.WorldTransform().InversePoint(pose->tip) : Vec3(0);
     pointer.m_PointerTransform->SetLocalRotation(pose ? pose->turn : 0);
     pointer.m_PointerTransform->SetLocalScale(Vec3(pose ? pose->scale : 1, pose ? pose->scale : 1, 1));
+}
+
+void UIHighlightPointer::StandBesideTheControl(Pointer& pointer, ArrowPose first) const
+{
+    SceneObject& control = *pointer.m_Anchor;
+    const auto pose =
+        ArrowBesideControl(control, kArrowSize * CameraViews().PixelsPerLocalUnit(*pointer.m_PointerTransform), first);
+    if (!pose)
+        return;
+    pointer.m_TipOn = &control;
+    pointer.m_Tip = control.WorldTransform().InversePoint(pose->tip);
+    pointer.m_PointerTransform->SetLocalRotation(pose->turn);
+    pointer.m_PointerTransform->SetLocalScale(Vec3(pose->scale, pose->scale, 1));
+    pointer.m_AtAControl = true;
+    pointer.m_ChosenTurn = pose->turn;
+    pointer.m_Watch.Chose(control);
 }
 
 void UIHighlightPointer::HidePointer(const Any& context)

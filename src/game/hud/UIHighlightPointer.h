@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/hud/ArrowBesideControl.h"
 
 class Camera;
 
@@ -34,6 +35,11 @@ public:
         /// as while the sign pops up; 0 before. One that its caller has turned keeps its turn.
         float m_SignScale = 0;
         bool m_TurnedByCaller = false;
+        /// At a control of a window: it chooses its side again when the control has moved, unless its caller has
+        /// turned it from the turn that it chose.
+        bool m_AtAControl = false;
+        float m_ChosenTurn = 0;
+        ArrowWatch m_Watch;
         Ref<Camera> m_SourceCamera;
         /// Seconds left.
         float m_LifetimeThreshold = 0;
@@ -61,6 +67,8 @@ private:
     void Place(const Pointer& pointer) const;
     /// Beside the point of a sign that the offset gives.
     void StandBesideTheSign(Pointer& pointer) const;
+    /// At the side of the control that is its anchor, there where it stands first while that hides nothing.
+    void StandBesideTheControl(Pointer& pointer, ArrowPose first) const;
     void Remove(const Ptr<Pointer>& pointer, bool timeEnded);
 
     Ref<Camera> m_Camera;

@@ -38,10 +38,12 @@ float DefaultDepth(const SceneObject& position)
 /// height of the pin's face.
 constexpr float kInFrontOfPin = -0.5f;
 
-/// In a window the arrow stands where it is put while it hides no words of the window there; otherwise it goes to the
-/// side of its control that hides none, or the least. A place of its own points at the smallest button under it. Its
-/// place is chosen while it stands aside on the window, lest its own picture count as a part of the control.
-std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, SceneObject& position, SceneObject& shield)
+/// In a window the arrow stands where it is put, or where it stands `now`, while it hides no words of the window there;
+/// otherwise it goes to the side of its control that hides none, or the least. A place of its own points at the
+/// smallest button under it. Its place is chosen while it stands aside on the window, lest its own picture count as a
+/// part of the control.
+std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, SceneObject& position, SceneObject& shield,
+                                          std::optional<ArrowPose> now = std::nullopt)
 {
     const auto window = position.GetComponentInParents<UIBaseWindow>();
     if (!window)
@@ -51,7 +53,7 @@ std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, SceneObject&
         const Vec2 size = kArrowSize * CameraViews().PixelsPerLocalUnit(position);
         const ArrowPose put{position.Position(), position.Rotation()};
         if (&position == &guide)
-            return ArrowBesideControl(guide, size, put);
+            return ArrowBesideControl(guide, size, now.value_or(put));
         Ref<SceneObject> under;
         float smallest = kMaxFloat;
         for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
@@ -59,7 +61,7 @@ std::optional<ArrowPose> BesideItsControl(const SceneObject& guide, SceneObject&
                 button->GetSceneObject().IsActiveInHierarchy() && area.Contains(put.tip) &&
                 area.width * area.height < smallest)
                 std::tie(under, smallest) = std::pair(&button->GetSceneObject(), area.width * area.height);
-        return under ? ArrowBesideControl(*under, size, put) : std::nullopt;
+        return under ? ArrowBesideControl(*under, size, now.value_or(put)) : std::nullopt;
     };
     const std::optional<ArrowPose> pose = choose();
     shield.SetParentKeepingLocal(&position);
@@ -145,6 +147,12 @@ void GuidePointer::EachFrame()
         SetActive(false);
 }
 
+void GuidePointer::AfterLateFrame()
+{
+    if (m_Beside && m_Beside->Shield() == this && m_Watch.ShouldChooseAgain(m_Beside->GetGuidePosition()))
+        m_Beside->PlaceBesideTheControlAgain();
+}
+
 void BaseGuide::Describe(Fields<BaseGuide>& fields)
 {
     fields.Optional("m_GuidePosition", &BaseGuide::m_GuidePosition);
@@ -195,12 +203,22 @@ void BaseGuide::ShowGuide(float time)
         const std::optional<ArrowPose> beside = BesideItsControl(GetSceneObject(), position, shield);
         if (const auto pose = beside ? beside : ClearOfNames(position))
             Put(shield, *pose);
+        m_GuideShield->m_Beside = beside ? this : nullptr;
+        m_GuideShield->m_Watch.Chose(position);
     }
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {
         anchor->WorldAnchor = position;
         anchor->SetEnabled(false);
     }
+}
+
+void BaseGuide::PlaceBesideTheControlAgain()
+{
+    SceneObject& shield = m_GuideShield->GetSceneObject();
+    const ArrowPose now{shield.Position(), shield.Rotation(), shield.LocalScale().x};
+    if (const auto pose = BesideItsControl(GetSceneObject(), GetGuidePosition(), shield, now))
+        Put(shield, *pose);
 }
 
 void BaseGuide::HideGuide()

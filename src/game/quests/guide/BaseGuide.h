@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/hud/ArrowBesideControl.h"
+
+class BaseGuide;
 
 /// The shield that marks a place to tap. It goes by itself when its time is up.
 class GuidePointer final : public Component
@@ -17,12 +20,19 @@ public:
     float m_visibleTime = 5000;
 
 private:
+    friend class BaseGuide;
+
     void WhenShown() override { m_elapsedTime = 0; }
     void WhenHidden() override { OnDestroyed(); }
     void EachFrame() override;
+    void AfterLateFrame() override;
 
     bool m_destroyWhenComplete = true;
     float m_elapsedTime = 0;
+    /// The guide at whose control of a window it stands, which places it again when the control has moved; null
+    /// elsewhere.
+    Ref<BaseGuide> m_Beside;
+    ArrowWatch m_Watch;
 };
 
 /// Lets a control or a view of the map show a shield. Every new guide hides all of them.
@@ -44,8 +54,12 @@ public:
     [[nodiscard]] Ref<GuidePointer> Shield() const;
 
 private:
+    friend class GuidePointer;
+
     void WhenFirstRun() override;
     [[nodiscard]] Ref<GuidePointer> CreateGuideShield() const;
+    /// Beside the control where it stands now while that hides nothing there, else where it hides the least.
+    void PlaceBesideTheControlAgain();
 
     /// Null for its own object.
     Ref<SceneObject> m_GuidePosition;
