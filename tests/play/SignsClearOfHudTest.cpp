@@ -9,6 +9,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/content/device/RunOptions.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
@@ -883,4 +884,114 @@ TEST_P(LayoutTest, ARisenNamePlateLeavesItsQuartersTimerReadable)
     }
     EXPECT_GE(timers, 3);
     EXPECT_GE(passed, 1) << "no plate had to rise past its timer";
+}
+
+namespace
+{
+/// The screens of the players who found a town's names and timers under the HUD or under each other; the first two
+/// and 1280x720 zoom the town, and so does the bigger interface.
+struct TownScreen
+{
+    int width, height;
+    bool bigger;
+};
+
+class TownSigns : public PlayTest, public testing::WithParamInterface<TownScreen>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
+        StartPlaying();
+    }
+};
+
+/// The names and timers of the quarters of the town on the screen that lie on the screen, as rectangles of it.
+std::vector<std::pair<std::string, Rect>> NamesAndTimers()
+{
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    std::vector<std::pair<std::string, Rect>> found;
+    for (const Ref<QuarterView>& view :
+         CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<QuarterView>())
+    {
+        const std::string quarter = fmt::format("{} {}", view->Quarter()->Item()->Name(), view->Quarter()->Id());
+        if (const std::optional<Bounds> plate = view->NamePlateBounds())
+            found.emplace_back("the name of " + quarter, OnScreen(camera, *plate));
+        if (const Ref<SceneObject> timer = view->GetSceneObject().FindChild("Timer"); timer->IsActiveInHierarchy())
+            found.emplace_back("the timer of " + quarter,
+                               OnScreen(camera, timer->GetComponentInChildren<Sprite>()->WorldBounds()));
+    }
+    std::erase_if(found, [&](const auto& sign) { return !screen.Overlaps(sign.second); });
+    return found;
+}
+
+/// Shows the first town at each zoom that its camera allows, and checks that no name or timer lies under the HUD or
+/// on another. Answers how many it checked.
+int CheckTheFirstTown(PlayTest& game, const std::string& when)
+{
+    EXPECT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    CityCameraController& camera = *GameManager::Instance()->m_CityCamera;
+    std::vector<float> zooms{camera.Zoom(), camera.MinZoom(), camera.MaxZoom()};
+    zooms.erase(std::unique(zooms.begin(), zooms.end()), zooms.end());
+    int checked = 0;
+    for (const float zoom : zooms)
+    {
+        SCOPED_TRACE(fmt::format("{} at zoom {}", when, zoom));
+        camera.ZoomTo(zoom);
+        game.RunFor(2);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            game.Screenshot(fmt::format("TownSigns-{}-{:.2f}", when, zoom));
+        const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
+        const auto signs = NamesAndTimers();
+        checked += static_cast<int>(signs.size());
+        for (auto sign = signs.begin(); sign != signs.end(); ++sign)
+        {
+            EXPECT_FALSE(IsUnderAPiece(sign->second, hud))
+                << sign->first << " lies under the HUD at " << Corners(sign->second);
+            for (auto other = std::next(sign); other != signs.end(); ++other)
+                EXPECT_FALSE(sign->second.Overlaps(other->second))
+                    << sign->first << " at " << Corners(sign->second) << " and " << other->first << " at "
+                    << Corners(other->second) << " lie on each other";
+        }
+    }
+    GameManager::Instance()->HideCityScreen();
+    game.RunFor(1);
+    return checked;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, TownSigns,
+                         testing::Values(TownScreen{1024, 576, false}, TownScreen{1024, 768, false},
+                                         TownScreen{1280, 720, false}, TownScreen{1600, 900, false},
+                                         TownScreen{1920, 1080, false}, TownScreen{1920, 1080, true}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
+                                                info.param.bigger ? "Bigger" : "");
+                         });
+
+// A name or timer that the HUD would cover rises up its quarter's front, or on over its shield, and keeps off the
+// names and timers of the other quarters, at every zoom that the town allows: in the town of a new game whose first
+// plots are being built, and in a late one where some are free, some being built and the rest built.
+TEST_P(TownSigns, LieClearOfTheHudAndOfEachOther)
+{
+    const auto buildOnEveryOtherFreePlot = [] {
+        const Ptr<CityScreenLogic> town = CityScreenManager::Instance()->Cities().front();
+        int free = 0;
+        for (const Ptr<BuildingZoneLogic>& plot : town->BuildingZones())
+            if (plot->State() == BuildingZoneState::WaitForBuild && free++ % 2 == 0)
+                for (const Ref<BaseQuarterLogic>& quarter : town->GetQuarters())
+                    if (quarter->ZoneBuildingId() == plot->ItemId() && town->StartBuildingQuarter(quarter->Id()))
+                        break;
+    };
+    const std::string screen =
+        fmt::format("{}x{}{}", GetParam().width, GetParam().height, GetParam().bigger ? "Bigger" : "");
+    // A few levels in, when the first plots can be built on.
+    ReachLevel(5);
+    buildOnEveryOtherFreePlot();
+    EXPECT_GE(CheckTheFirstTown(*this, "New-" + screen), 6);
+    ArrangeLateGame(*this);
+    buildOnEveryOtherFreePlot();
+    EXPECT_GE(CheckTheFirstTown(*this, "Late-" + screen), 15);
 }

@@ -1,6 +1,7 @@
 #include "support/LateGame.h"
 
 #include "base/Ranges.h"
+#include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -56,6 +57,13 @@ void BuildCities()
                     houses != rivals.end() && housesWanted-- > 0 ? **houses : *rivals[turn++ % rivals.size()];
                 quarter.StartBuilding();
                 quarter.FinishBuilding(true);
+                // As the city does for a quarter that it places, the plot is taken and its pin goes.
+                if (const auto zone =
+                        FindFirst(city->BuildingZones(), [&](const auto& each) { return each->ItemId() == plot; }))
+                {
+                    zone->SetState(BuildingZoneState::Builded);
+                    zone->SetDisabled(true);
+                }
             }
     }
 }

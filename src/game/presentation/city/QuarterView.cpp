@@ -27,6 +27,9 @@
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 
+#include <limits>
+#include <map>
+
 namespace
 {
 Rect OnScreen(const Camera& camera, const Bounds& bounds)
@@ -39,13 +42,56 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
 constexpr float LABEL_PADDING = 15;
 /// In front of every building.
 constexpr float kNameDepth = -1500;
-/// How far, and in what steps, the name rises up the front of its quarter where the HUD would cover it: to the foot of
-/// the quarter's shield, or without one to below the name of a quarter behind.
-constexpr float kNameLiftToShield = 110, kNameLiftToQuarterBehind = 200;
-constexpr float kNameLiftStep = 8;
-/// Where it stands over the quarter where rising up its front is not enough: over the quarter's shield, and under the
-/// name and the shield of a quarter behind.
-constexpr float kNameAbove = 230;
+/// How far, and in what steps, the name and the timer may rise up the quarter's front where the HUD, a pin or the sign
+/// of another quarter would cover them; they may also rise to just over the quarter's own pin and timer.
+constexpr float kFrontRise = 320, kRiseStep = 8;
+/// How far, and in what steps, a name or a timer may move to a side.
+constexpr float kSignAside = 48, kSignAsideStep = 16;
+/// Round a name or a timer, in pixels, so that two signs do not touch; and how much worse it is to lie under a pin than
+/// under another name or timer.
+constexpr float kSignMargin = 2, kUnderAPin = 4;
+
+Rect Moved(const Rect& rect, Vec2 by)
+{
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+float OverlapArea(const Rect& a, const Rect& b)
+{
+    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
+    return size.x * size.y;
+}
+
+/// The moves that a name or a timer may make, in units of the quarter, the nearest first: up to `highest`, and a little
+/// to either side.
+std::vector<Vec2> SignShifts(float highest)
+{
+    std::vector<Vec2> shifts;
+    for (float up = 0; up <= highest; up += kRiseStep)
+        for (float aside = -kSignAside; aside <= kSignAside; aside += kSignAsideStep)
+            shifts.emplace_back(aside, up);
+    // A move aside costs more than one up, which keeps the sign over its quarter.
+    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return shift.y + 2 * std::abs(shift.x); });
+    return shifts;
+}
+
+bool MeetsAny(const Rect& area, const std::vector<Rect>& others)
+{
+    return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlaps(area); });
+}
+
+/// What the screen shows of a pin: its face above its foot.
+Rect FaceOf(const MapShield& pin, const Camera& camera)
+{
+    const Affine& placement = pin.GetSceneObject().WorldTransform();
+    const float half = MapShield::FACE_HALF_WIDTH;
+    return OnScreen(camera, {placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+}
 
 const char* SitePicture(const BaseQuarterLogic& quarter)
 {
@@ -116,6 +162,7 @@ void QuarterView::WhenCreated()
     LotView::WhenCreated();
     m_CityName->SetLocalZ(kNameDepth);
     m_NameBelow = m_CityName->LocalPosition();
+    m_TimerBelow = m_TimeLabel->GetSceneObject().LocalPosition();
     if (m_CityLabelBackground)
         m_CityLabel->SetLineWidth(std::trunc(m_CityLabelBackground->UntrimmedBounds().width) - 2 * LABEL_PADDING);
 }
@@ -155,7 +202,8 @@ void QuarterView::Disable()
         ForEachOutsideEvent([this](auto& event) { event.RemoveAll(this); });
     }
     m_cityScreen = nullptr;
-    m_PlateSight.reset();
+    m_CityName->SetLocalPosition(m_NameBelow);
+    m_TimeLabel->GetSceneObject().SetLocalPosition(m_TimerBelow);
     ShowTimerOf(nullptr);
     ClearLook();
 }
@@ -167,70 +215,152 @@ std::optional<Bounds> QuarterView::NamePlateBounds() const
     return m_CityLabelBackground->WorldBounds();
 }
 
-const std::vector<Rect>& QuarterView::TimersOnScreen(const CityScreen& town, const Camera& camera)
-{
-    // Worked out once a frame for all the quarters of the town.
-    static std::vector<Rect> timers;
-    static std::pair<int, const CityScreen*> seen{-1, nullptr};
-    if (std::exchange(seen, {Time::FrameCount(), &town}) == std::pair{Time::FrameCount(), &town})
-        return timers;
-    timers.clear();
-    for (const Ref<QuarterView>& quarter : town.GetComponentsInChildren<QuarterView>())
-        if (const SceneObject& timer = quarter->m_TimeLabel->GetSceneObject(); timer.IsActiveInHierarchy())
-            if (const Ref<Sprite> dial = timer.GetComponentInChildren<Sprite>())
-                timers.push_back(OnScreen(camera, dial->WorldBounds()));
-    return timers;
-}
-
 void QuarterView::AfterLateFrame()
 {
     const Ref<GameManager> game = GameManager::Instance();
-    const std::optional<Bounds> plate = NamePlateBounds();
-    if (!plate || !game || !game->m_CityCamera)
+    // The neighbours' quarters are out of sight but while the player swipes.
+    if (m_cityScreen && m_cityScreen->IsCurrentScreen() && game && game->m_CityCamera)
+        LayOutSigns(*m_cityScreen, game->m_CityCamera->GetCamera());
+}
+
+void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
+{
+    // Worked out once a frame for all the quarters of a town, and again only when the HUD or a sign has moved.
+    struct Sight
+    {
+        int frame = -1;
+        std::vector<Rect> hud, signs;
+        /// Where the names and timers were put.
+        std::vector<Vec3> places;
+    };
+    static std::map<const CityScreen*, Sight> sights;
+    Sight& last = sights[&town];
+    if (std::exchange(last.frame, Time::FrameCount()) == Time::FrameCount())
         return;
-    // A plate that the HUD would cover under the quarter, as at the front of a town whose view cannot move, rises up
-    // the quarter's front until it is clear, or else shows over the quarter. It keeps off the timers of the town,
-    // its own over it and that of a quarter behind, unless nothing else clears the HUD.
-    const Camera& camera = game->m_CityCamera->GetCamera();
-    const Vec3 here = m_CityName->LocalPosition();
-    const bool hasShield = Shield() && Shield()->GetSceneObject().IsActiveInHierarchy();
-    const std::vector<Rect> none;
-    const std::vector<Rect>& timers = m_cityScreen ? TimersOnScreen(*m_cityScreen, camera) : none;
-    // It is chosen again only when the plate, the timers, the view or the HUD has changed.
-    const PlateSight sight{*plate,
-                           here,
-                           hasShield,
-                           timers,
-                           camera.GetSceneObject().TransformVersion(),
-                           camera.OrthographicSize(),
-                           camera.PixelRect(),
-                           HudPiecesVersion()};
-    if (std::exchange(m_PlateSight, sight) == sight)
+
+    // Each quarter's name and timer where the template hangs them, and the pins of the town's quarters and plots.
+    struct Sign
+    {
+        Ref<QuarterView> view;
+        std::optional<Rect> name, timer, pin;
+        float unit = 0; // Pixels of the screen to one unit up the quarter.
+    };
+    std::vector<Sign> signs;
+    std::vector<Rect> pins, key;
+    const auto at = [&](const QuarterView& view, const Bounds& now, const SceneObject& part, Vec3 place) {
+        const Vec3 shift = view.GetSceneObject().WorldTransform().Vector(place - part.LocalPosition());
+        return OnScreen(camera, {now.min + shift, now.max + shift});
+    };
+    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
+    {
+        if (!view->m_quarterData)
+            continue;
+        Sign& sign = signs.emplace_back(Sign{.view = view});
+        const Affine& placement = view->GetSceneObject().WorldTransform();
+        sign.unit = camera.WorldToScreen(placement.Point({0, 1, 0})).y - camera.WorldToScreen(placement.Point({})).y;
+        if (const std::optional<Bounds> plate = view->NamePlateBounds())
+            sign.name = at(*view, *plate, *view->m_CityName, view->m_NameBelow);
+        const SceneObject& timer = view->m_TimeLabel->GetSceneObject();
+        if (const Ref<Sprite> dial = timer.GetComponentInChildren<Sprite>(); dial && timer.IsActiveInHierarchy())
+            sign.timer = at(*view, dial->WorldBounds(), timer, view->m_TimerBelow);
+        if (const Ref<MapShield> pin = view->Shield(); pin && pin->GetSceneObject().IsActiveInHierarchy())
+            sign.pin = FaceOf(*pin, camera);
+        for (const std::optional<Rect>& part : {sign.name, sign.timer, sign.pin})
+            key.push_back(part.value_or(Rect{}));
+    }
+    for (const Ref<MapShield>& pin : town.GetComponentsInChildren<MapShield>())
+        if (pin->GetSceneObject().IsActiveInHierarchy())
+            pins.push_back(FaceOf(*pin, camera));
+    key.insert(key.end(), pins.begin(), pins.end());
+    // From the front of the town, where the HUD lies, to the back: the signs that have to rise choose first, and those
+    // behind them, which have more room, keep off them.
+    std::ranges::stable_sort(signs, {}, [](const Sign& sign) { return sign.view->GetSceneObject().Position().y; });
+    const auto places = [&] {
+        std::vector<Vec3> at;
+        for (const Sign& sign : signs)
+            at.insert(at.end(), {sign.view->m_CityName->LocalPosition(),
+                                 sign.view->m_TimeLabel->GetSceneObject().LocalPosition()});
+        return at;
+    };
+    const std::vector<Rect>& hud = HudPiecesOfThisFrame();
+    if (last.hud == hud && last.signs == key && last.places == places())
         return;
-    const auto areaAt = [&](Vec3 place) {
-        const Vec3 shift = GetSceneObject().WorldTransform().Vector(place - here);
-        return OnScreen(camera, {plate->min + shift, plate->max + shift});
+    last.hud = hud;
+    last.signs = key;
+
+    // A name or a timer goes to the nearest place, up the quarter's front and on over its shield, or a little to a
+    // side, where the HUD leaves it whole, it stays off its own quarter's pin and timer, and it lies on no other sign;
+    // where every such place meets another sign, to the one that covers least of them, and where the HUD covers every
+    // place, to the one that covers least of the others.
+    std::vector<Rect> placed;
+    const auto place = [&](const Rect& below, float unit, const std::vector<Rect>& own) {
+        // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
+        float top = below.YMax() + kFrontRise * unit;
+        for (const Rect& each : own)
+            top = std::max(top, each.YMax() + below.height);
+        const float highest = (top - below.YMax()) / unit + kRiseStep;
+        // Only what lies within its reach can be in its way.
+        const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
+                                             below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
+        const auto near = [&](const std::vector<Rect>& all) {
+            std::vector<Rect> within;
+            std::ranges::copy_if(all, std::back_inserter(within),
+                                 [&](const Rect& each) { return each.Overlaps(reach); });
+            return within;
+        };
+        const std::vector<Rect> hudNear = near(hud), ownNear = near(own), placedNear = near(placed),
+                                pinsNear = near(pins);
+        Vec2 best{};
+        float leastCovered = std::numeric_limits<float>::infinity();
+        for (const bool ofTheHud : {true, false})
+        {
+            for (const Vec2 shift : SignShifts(highest))
+            {
+                const Rect area = Moved(below, shift * unit);
+                if ((ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
+                    continue;
+                float covered = 0;
+                for (const Rect& other : placedNear)
+                    covered += OverlapArea(Grown(area, kSignMargin), other);
+                // A pin is drawn over a sign, which it would hide.
+                for (const Rect& pin : pinsNear)
+                    covered += kUnderAPin * OverlapArea(area, pin);
+                if (covered < leastCovered)
+                {
+                    best = shift;
+                    leastCovered = covered;
+                    if (covered == 0)
+                        return best;
+                }
+            }
+            if (leastCovered < std::numeric_limits<float>::infinity())
+                return best;
+        }
+        return best;
     };
-    const auto isClearAt = [&](Vec3 place, bool ofTimers) {
-        const Rect area = areaAt(place);
-        return !IsUnderTheHud(area) &&
-               (!ofTimers || std::ranges::none_of(timers, [&](const Rect& timer) { return timer.Overlaps(area); }));
-    };
-    const float highest = m_NameBelow.y + (hasShield ? kNameLiftToShield : kNameLiftToQuarterBehind);
-    const auto risen = [&](bool ofTimers) {
-        Vec3 place = m_NameBelow;
-        while (!isClearAt(place, ofTimers) && place.y < highest)
-            place.y += kNameLiftStep;
-        return place;
-    };
-    const Vec3 above{m_NameBelow.x, kNameAbove, m_NameBelow.z};
-    Vec3 wanted = risen(true);
-    if (!isClearAt(wanted, true))
-        wanted = isClearAt(above, true) ? above : risen(false);
-    if (!isClearAt(wanted, false))
-        wanted = isClearAt(above, false) ? above : m_NameBelow;
-    if (wanted != here)
-        m_CityName->SetLocalPosition(wanted);
+    for (const Sign& sign : signs)
+    {
+        QuarterView& view = *sign.view;
+        std::vector<Rect> own;
+        if (sign.pin)
+            own.push_back(*sign.pin);
+        Vec2 timerShift{};
+        if (sign.timer)
+        {
+            timerShift = place(*sign.timer, sign.unit, own);
+            own.push_back(Moved(*sign.timer, timerShift * sign.unit));
+            placed.push_back(own.back());
+        }
+        view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
+        Vec2 nameShift{};
+        if (sign.name)
+        {
+            nameShift = place(*sign.name, sign.unit, own);
+            placed.push_back(Moved(*sign.name, nameShift * sign.unit));
+        }
+        view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
+    }
+    last.places = places();
 }
 
 void QuarterView::OnStateChanged()

@@ -58,30 +58,15 @@ private:
     void ShowTimerOf(Ref<IRapidObject> source);
     [[nodiscard]] Ref<IRapidObject> RunningTimer() const;
     void CollectTax();
-    /// The timers that the town shows, as rectangles of the screen.
-    [[nodiscard]] static const std::vector<Rect>& TimersOnScreen(const CityScreen& town, const Camera& camera);
+    /// Places the names and timers of the town's quarters where the HUD and the other signs leave them free.
+    static void LayOutSigns(const CityScreen& town, const Camera& camera);
 
     Ref<SceneObject> m_CityName;
     Ref<UILabel> m_CityLabel;
     Ref<Sprite> m_CityLabelBackground;
     Ref<TimeLabelDHMS> m_TimeLabel;
-    /// Where the name hangs under the quarter, as the template has it.
-    Vec3 m_NameBelow{};
-    /// What the place of the name was last chosen for: the plate where it was, the timers shown, the view, and the HUD.
-    struct PlateSight
-    {
-        Bounds plate;
-        Vec3 place{};
-        bool hasShield = false;
-        std::vector<Rect> timers;
-        unsigned cameraVersion = 0;
-        float cameraSize = 0;
-        Rect pixels;
-        unsigned hudVersion = 0;
-
-        bool operator==(const PlateSight&) const = default;
-    };
-    std::optional<PlateSight> m_PlateSight;
+    /// Where the name and the timer hang under the quarter, as the template has them.
+    Vec3 m_NameBelow{}, m_TimerBelow{};
 
     Ref<BaseQuarterLogic> m_quarterData;
     /// The quarter or its contract; null while no timer shows.
