@@ -7,10 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
-#include "game/hud/UILeftHud.h"
 #include "game/hud/UIRouteSelectingPanel.h"
-#include "game/hud/bottom/BottomHUDView.h"
-#include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -18,9 +15,9 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/HudWidgets.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
-#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -37,38 +34,6 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
 std::string Corners(const Rect& rect)
 {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
-struct Drawn
-{
-    std::string path;
-    Rect area;
-};
-
-std::vector<Drawn> HudWidgets()
-{
-    std::vector<Drawn> found;
-    const GUIManager& gui = *GUIManager::Instance();
-    for (const Ref<SceneObject>& root :
-         {Ref<SceneObject>(&gui.TopHud()->GetSceneObject()), Ref<SceneObject>(&gui.BottomHudPanel()->GetSceneObject()),
-          Ref<SceneObject>(&gui.LeftHud()->GetSceneObject())})
-        for (const Ref<UIWidget>& widget : root->GetComponentsInChildren<UIWidget>())
-        {
-            const SceneObject& object = widget->GetSceneObject();
-            const Rect rect = RectAround(widget->GetPivot(), widget->RelativeSize());
-            if (!widget->IsEnabled() || widget->Alpha() == 0 || rect.Size() == Vec2(0))
-                continue;
-            const Ref<UIPanel> panel = object.GetComponentInParents<UIPanel>();
-            if (panel && panel->Alpha() == 0)
-                continue;
-            const Affine placement = object.WorldTransform();
-            Bounds bounds = Bounds::Around(placement.Point({rect.Min(), 0}));
-            bounds.Encapsulate(placement.Point({rect.Max(), 0}));
-            const Ref<Camera> camera = HudCameraFor(object);
-            if (camera)
-                found.push_back({object.Path(), OnScreen(*camera, bounds)});
-        }
-    return found;
 }
 
 /// Every launch after the first tutorial, which frames the map itself until it is done.
@@ -128,7 +93,7 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
         ASSERT_EQ(camera.State(), CameraControllerState::Free);
         const Rect area = GameManager::Locationprofile()->m_CameraStartView;
         const bool farthest = camera.Zoom() >= camera.MaxZoom() - 1e-4f;
-        const std::vector<Drawn> hud = HudWidgets();
+        const std::vector<HudWidget> hud = HudWidgets();
         const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
         int shown = 0;
         for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
@@ -140,7 +105,7 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
             ++shown;
             if (farthest && !area.Contains(Vec2(object.Position())))
                 continue;
-            for (const Drawn& widget : hud)
+            for (const HudWidget& widget : hud)
                 EXPECT_FALSE(widget.area.Overlaps(sign)) << object.Path() << " lies under " << widget.path;
         }
         EXPECT_GE(shown, 1);

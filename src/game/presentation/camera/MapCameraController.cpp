@@ -16,6 +16,8 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/tutorial/engine/Tutorial.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
@@ -221,6 +223,9 @@ void MapCameraController::EachFrame()
 {
     if (!GameManager::Instance()->IsInitialized())
         return;
+    // A frame after the first tutorial's end, once the HUD that it had moved is drawn in its place again.
+    if (m_GlideToStartView && m_StartView)
+        GlideToStartView();
     const float zoomBefore = m_Zoom;
     switch (m_State)
     {
@@ -411,14 +416,38 @@ void MapCameraController::ShowAtStart(const Rect& area)
 
 void MapCameraController::ShowStartView()
 {
-    // Until the first tutorial is done, it frames the map itself.
-    const float zoomBefore = m_Zoom;
+    // Until the first tutorial is done, it frames the map itself, and hands the first view over at its end.
     if (const auto tutorials = TutorialManager::Instance();
-        m_StartView && !(tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted()))
+        m_StartView && tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted())
+    {
+        tutorials->TutorialCompleted.Add(this, [this](const Ref<Tutorial>& tutorial) {
+            if (tutorial->Id() != TutorialBuilder::FIRST_TUTORIAL_ID)
+                return;
+            TutorialManager::Instance()->TutorialCompleted.RemoveAll(this);
+            m_GlideToStartView = true;
+        });
+        return;
+    }
+    const float zoomBefore = m_Zoom;
+    if (m_StartView)
         FitStartView(*m_StartView);
     m_StartView.reset();
     if (m_Zoom != zoomBefore)
         ZoomChange(m_Zoom);
+}
+
+void MapCameraController::GlideToStartView()
+{
+    m_GlideToStartView = false;
+    const Vec2 from = m_Position;
+    const float zoom = m_Zoom;
+    FitStartView(*std::exchange(m_StartView, std::nullopt));
+    const Vec2 goal = m_Position;
+    const float goalZoom = m_Zoom;
+    m_Zoom = zoom;
+    UpdateZoom();
+    MoveTo(from);
+    StartFocusing(nullptr, goal, goalZoom, kPointFocusSeconds, false, true);
 }
 
 void MapCameraController::FitStartView(const Rect& area)

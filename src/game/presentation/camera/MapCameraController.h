@@ -68,6 +68,7 @@ public:
     /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows. It then steps
     /// aside, and zooms a little where a step is not enough, until the area's shields lie whole on the screen and no
     /// shield that the view shows lies under the HUD; where none of that can, until the area's shields lie off it.
+    /// While the first tutorial runs it frames the map itself, and the view glides there as it ends.
     void ShowAtStart(const Rect& area);
 
     /// Looks at a point for five seconds, or until the player touches the map. The point comes to the middle of the
@@ -97,6 +98,8 @@ private:
 
     /// When the loading screen goes, once the views have put up their shields: the map quarters show theirs only then.
     void ShowStartView();
+    /// From where the first tutorial leaves the view, to the first view.
+    void GlideToStartView();
     void FitStartView(const Rect& area);
     /// Where to look so that the signs over the place stand clear of the HUD, the place as near the middle as that
     /// allows.
@@ -160,6 +163,7 @@ private:
     Vec2 m_DragVelocity{};
     Vec2 m_DragTargetPosition{};
     std::optional<Rect> m_StartView;
+    bool m_GlideToStartView = false;
     /// The view in which a follow that may be ended by a tap has run out, and how long ago.
     struct View
     {

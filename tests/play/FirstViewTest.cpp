@@ -1,0 +1,117 @@
+// The map as the first tutorial hands it over to a new player, and as the next launch shows it, at the screen sizes
+// that players have, the small and the odd ones among them: every sign that it shows lies clear of the HUD, whose
+// buttons would take a tap on it, and so does the mark of the first quest's guide.
+
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/QuestTask.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "support/GuideMark.h"
+#include "support/GuidedPlayer.h"
+#include "support/HudWidgets.h"
+#include "support/LayoutTest.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace
+{
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+std::string Corners(const Rect& rect)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+class TheFirstView : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        KeepFirstTutorial();
+        LaunchGame();
+    }
+
+    /// No sign on the screen lies under a widget of the HUD, once the view has come to rest.
+    void ExpectEverySignClear(std::string_view view)
+    {
+        SCOPED_TRACE(view);
+        RunFor(6);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("TheFirstView-{}-{}x{}", view, GetParam().width, GetParam().height));
+        const MapCameraController& camera = *MapCameraController::Current();
+        EXPECT_EQ(camera.State(), CameraControllerState::Free);
+        const std::vector<HudWidget> hud = HudWidgets();
+        const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+        int signs = 0;
+        for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+        {
+            const SceneObject& object = shield->GetSceneObject();
+            const Rect sign = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
+            if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
+                continue;
+            ++signs;
+            for (const HudWidget& widget : hud)
+                EXPECT_FALSE(widget.area.Overlaps(sign))
+                    << object.Path() << " at " << Corners(sign) << " lies under " << widget.path;
+        }
+        // The town's first mines and the windmill.
+        EXPECT_GE(signs, 4);
+    }
+};
+} // namespace
+
+TEST_P(TheFirstView, ShowsEverySignClearOfTheHud)
+{
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    // The view glides there from the tutorial's last look.
+    ExpectEverySignClear("AfterTheFirstTutorial");
+
+    // The story's row asks for the lumber camp's load, and its guide points at it clear of the quest column.
+    const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
+    ASSERT_FALSE(rows.empty());
+    TapInTheColumn(rows.front()->InfoButton());
+    const auto& tasks = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
+    const auto open = std::ranges::find_if(
+        tasks, [](const Ref<UIQuestTaskPanel>& task) { return task && task->Task() && !task->Task()->IsDone(); });
+    ASSERT_NE(open, tasks.end());
+    Tap((*open)->GuideButton());
+    RunFor(3);
+    const std::optional<Spot> mark = SeenGuideMark();
+    ASSERT_TRUE(mark) << "the guide marks nothing on the screen";
+    const auto under = [&](const HudWidget& widget) { return widget.area.Contains(mark->point); };
+    const std::vector<HudWidget> hud = HudWidgets();
+    if (const auto widget = std::ranges::find_if(hud, under); widget != hud.end())
+        ADD_FAILURE() << "the guide's mark lies under " << widget->path;
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("TheFirstView-FirstGuide-{}x{}", GetParam().width, GetParam().height));
+
+    RestartAfter();
+    CloseAnnouncements();
+    ExpectEverySignClear("NextLaunch");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheFirstView,
+                         testing::Values(ScreenCase{1024, 576}, ScreenCase{1024, 768}, ScreenCase{1280, 720},
+                                         ScreenCase{1514, 852}, ScreenCase{1600, 900}, ScreenCase{1920, 1080}),
+                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
