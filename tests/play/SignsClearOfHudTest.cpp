@@ -347,7 +347,19 @@ struct RunningList
             shown.push_back(ScreenRectOf(*hud, line->GetSceneObject()));
         return shown;
     }
-    [[nodiscard]] float Alpha() const { return panel.GetComponent<UIPanel>()->Alpha(); }
+    [[nodiscard]] float PlateAlpha() const
+    {
+        const auto lines = panel.GetComponentsInChildren<UIActiveCintractHUDItem>();
+        return lines.empty() ? 1 : lines.front()->Plate()->Alpha();
+    }
+    /// What the words of the shown lines are drawn with, the panel's alpha included: the least of them.
+    [[nodiscard]] float WordsAlpha() const
+    {
+        float least = panel.GetComponent<UIPanel>()->Alpha();
+        for (const Ref<UILabel>& label : panel.GetComponentsInChildren<UILabel>())
+            least = std::min(least, label->Alpha());
+        return least;
+    }
 };
 
 /// A shield of the map, and a town's name, each as a rectangle of the screen.
@@ -380,7 +392,8 @@ void PutUnderTheFirstLine(PlayTest& game, const RunningList& list, const std::fu
 } // namespace
 
 // At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
-// list dims while it would cover one, still readable, and comes back once nothing has lain under it for a while.
+// list makes way while it would cover one, and comes back once nothing has lain under it for a while. Making way, its
+// plates turn see-through and its words keep their own colours: a list that fades whole to grey reads as switched off.
 TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
 {
     ArrangeLateGame(*this);
@@ -394,7 +407,8 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         ASSERT_TRUE(list.Lines().front().Overlaps(sign()))
             << "the sign at " << Corners(sign()) << " is not under the list";
         EXPECT_TRUE(list.panel.MakesWay()) << "the list covers " << kind;
-        EXPECT_THAT(list.Alpha(), testing::AllOf(testing::Ge(0.35f), testing::Le(0.5f))) << "dimmed, yet readable";
+        EXPECT_LE(list.PlateAlpha(), 0.3f) << "the sign shows through the plates";
+        EXPECT_EQ(list.WordsAlpha(), 1) << "the words are not greyed";
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("RunningContractsMakeWay-{}x{}", GetParam().width, GetParam().height));
     }
@@ -408,10 +422,11 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         object->SetActive(false);
     RunFor(2);
     EXPECT_FALSE(list.panel.MakesWay());
-    EXPECT_EQ(list.Alpha(), 1);
+    EXPECT_EQ(list.PlateAlpha(), 1);
+    EXPECT_EQ(list.WordsAlpha(), 1);
 }
 
-// The list only shows: a tap on a shield that it dims for reaches the shield.
+// The list only shows: a tap on a shield that it makes way for reaches the shield.
 TEST_P(LayoutTest, ATapOnAShieldUnderTheRunningContractsReachesTheShield)
 {
     ArrangeLateGame(*this);
@@ -437,8 +452,8 @@ TEST_P(LayoutTest, ATapOnAShieldUnderTheRunningContractsReachesTheShield)
 }
 
 // A pan drags the signs under the list and out again, and a player's hand wobbles as it pans, so a sign at the list's
-// edge slips under it and out many a time a second. The list dims the while and does not blink with each slip: its
-// alpha never drops below readable, moves a little each frame and turns round seldom.
+// edge slips under it and out many a time a second. The list makes way the while and does not blink with each slip:
+// its words stay as they are, and the alpha of its plates moves a little each frame and turns round seldom.
 TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
 {
     ArrangeLateGame(*this);
@@ -456,8 +471,8 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
         };
         PutUnderTheFirstLine(*this, list, sign, {-across, 0});
         RunFor(2);
-        const float start = list.Alpha();
-        float lowest = start, biggestStep = 0, last = start;
+        const float start = list.PlateAlpha();
+        float words = list.WordsAlpha(), biggestStep = 0, last = start;
         int turns = 0, direction = 0, covered = 0, slips = 0;
         bool wasCovered = false;
         const int frames = static_cast<int>(2 * across / perFrame);
@@ -472,8 +487,8 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
             covered += isCovered;
             slips += wasCovered && !isCovered;
             wasCovered = isCovered;
-            const float alpha = list.Alpha();
-            lowest = std::min(lowest, alpha);
+            const float alpha = list.PlateAlpha();
+            words = std::min(words, list.WordsAlpha());
             biggestStep = std::max(biggestStep, std::abs(alpha - last));
             if (const int now = alpha > last ? 1 : alpha < last ? -1 : 0; now != 0)
             {
@@ -484,7 +499,7 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
         }
         ASSERT_GE(slips, 3) << "the pan slipped the sign out from under the list and back, " << covered
                             << " frames under it";
-        EXPECT_GE(lowest, 0.35f) << "the list stays readable";
+        EXPECT_EQ(words, 1) << "the words stay as they are";
         EXPECT_LE(biggestStep, 0.1f) << "it fades, it does not blink";
         // Down for the sign and up once it has gone; with each slip, it would turn twice.
         EXPECT_LE(turns, 2) << "with " << slips << " slips over " << frames << " frames";

@@ -31,12 +31,12 @@
 
 namespace
 {
-/// How often the list looks for what it covers, in frames. Making way, it dims but stays readable, and it comes back
-/// only once nothing has lain under it for a while, so that a pan over the signs does not make it blink.
+/// How often the list looks for what it covers, in frames. Making way, its plates turn see-through, and they come back
+/// only once nothing has lain under the list for a while, so that a pan over the signs does not make it blink.
 constexpr int kLookEvery = 6;
-constexpr float kDimmedAlpha = 0.4f;
+constexpr float kSeeThroughAlpha = 0.25f;
 constexpr double kClearFor = 0.8;
-/// In alpha a second: from full to dimmed in about a third of a second.
+/// In alpha a second: from full to see-through in under half a second.
 constexpr float kFadeSpeed = 2;
 
 Rect OnScreen(const Camera& camera, const Bounds& bounds)
@@ -95,6 +95,7 @@ void UIActiveCintractHUDItem::Describe(Fields<UIActiveCintractHUDItem>& fields)
 {
     fields.Optional("m_timeLabel", &UIActiveCintractHUDItem::m_timeLabel);
     fields.Optional("m_contractName", &UIActiveCintractHUDItem::m_contractName);
+    fields.Optional("m_Plate", &UIActiveCintractHUDItem::m_Plate);
 }
 
 void UIActiveCintractHUDItem::BindContract(Ref<Contract> contract)
@@ -115,6 +116,7 @@ void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields
     fields.Optional("m_activeContractItemPrefab", &UIActivContractsHUDPanel::m_activeContractItemPrefab);
     fields.Optional("m_MoreLine", &UIActivContractsHUDPanel::m_MoreLine);
     fields.Optional("m_MoreLabel", &UIActivContractsHUDPanel::m_MoreLabel);
+    fields.Optional("m_MorePlate", &UIActivContractsHUDPanel::m_MorePlate);
     fields.Optional("m_LowestReach", &UIActivContractsHUDPanel::m_LowestReach);
 }
 
@@ -203,9 +205,24 @@ void UIActivContractsHUDPanel::Yield()
             m_CoveredAt = now;
         m_Yields = now - m_CoveredAt < kClearFor;
     }
-    const float goal = m_Yields ? kDimmedAlpha : 1.0f;
-    if (const float alpha = m_Panel->Alpha(); alpha != goal)
-        m_Panel->SetAlpha(MoveTowards(alpha, goal, kFadeSpeed * Time::DeltaTime()));
+    const float alpha = MoveTowards(m_PlateAlpha, m_Yields ? kSeeThroughAlpha : 1.0f, kFadeSpeed * Time::DeltaTime());
+    // At rest in full, as the plate of every new line is.
+    if (alpha == 1 && m_PlateAlpha == 1)
+        return;
+    m_PlateAlpha = alpha;
+    ShowPlates();
+}
+
+void UIActivContractsHUDPanel::ShowPlates()
+{
+    if (!m_listItems)
+        return;
+    // Also for the lines that came or unfolded since; an unchanged alpha changes nothing.
+    for (const Ref<UIActiveCintractHUDItem>& line : m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>())
+        if (const Ref<UIWidget> plate = line->Plate())
+            plate->SetAlpha(m_PlateAlpha);
+    if (m_MorePlate)
+        m_MorePlate->SetAlpha(m_PlateAlpha);
 }
 
 int UIActivContractsHUDPanel::Room() const
