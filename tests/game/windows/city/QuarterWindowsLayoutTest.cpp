@@ -109,6 +109,40 @@ TEST_P(LayoutTest, UIBuildingWindowOfDearOffers)
 WINDOW_LAYOUT(UIQuarterUpgradeWindow, WorkingQuarter(QuarterType::Residential));
 WINDOW_LAYOUT(UIScienceQuarterUpgradeWindow, AnyWorking(QuarterType::Science));
 WINDOW_LAYOUT(UIBonusQuarterUpgradeWindow, AnyWorking(QuarterType::BonusQuarter));
+
+// An upgrade window reads from the top down: the quarter's next level beside its time and, under the time, its price,
+// then what the level brings, then the button. Together they fill the paper between the caption and the button, with
+// as much room above them as below, and the time stands over the middle of the price, close to it.
+TEST_P(LayoutTest, UIQuarterUpgradeWindowsFillTheirPaper)
+{
+    const auto bounds = [](std::string_view part) { return AbsoluteWidgetBounds(Part(part)).ToRect(); };
+    const std::pair<std::string, Ref<BaseQuarterLogic>> cases[] = {
+        {"UIQuarterUpgradeWindow", &WorkingQuarter(QuarterType::Residential)},
+        {"UIScienceQuarterUpgradeWindow", &AnyWorking(QuarterType::Science)},
+        {"UIBonusQuarterUpgradeWindow", &AnyWorking(QuarterType::BonusQuarter)},
+    };
+    for (const auto& [name, quarter] : cases)
+    {
+        SCOPED_TRACE(name);
+        OpenWindow(name, quarter);
+        Frames(2);
+        const Rect time = bounds("Time"), price = bounds("Price");
+        const float room = bounds("Caption").y - bounds("Upgrade").YMax();
+        EXPECT_GT(time.y, price.YMax()) << "the time stands over the price";
+        EXPECT_LT(time.y - price.YMax(), room * 0.08f) << "and close to it";
+        EXPECT_NEAR(time.Center().x, price.Center().x, price.width / 6) << "over its middle";
+        Bounds all = AbsoluteWidgetBounds(Part("Quarter"));
+        for (const char* part : {"Time", "Price", "Contract", "Bonus"})
+            if (Shows(part))
+                all.Encapsulate(AbsoluteWidgetBounds(Part(part)));
+        const Rect parts = all.ToRect();
+        const float above = bounds("Caption").y - parts.YMax(), below = parts.y - bounds("Upgrade").YMax();
+        EXPECT_GT(std::min(above, below), 0) << "clear of the caption and the button";
+        EXPECT_LT(std::max(above, below), room * 0.15f) << above << " free above the parts, " << below << " below";
+        EXPECT_NEAR(above, below, room * 0.05f);
+        CloseWindows();
+    }
+}
 WINDOW_LAYOUT(UIQuarterDestroyWindow, WorkingQuarter(QuarterType::Residential));
 WINDOW_LAYOUT(UICityAdminView, FirstCity().AdministartionQuarter());
 WINDOW_LAYOUT(UICityReputationWindow, FirstCity().GetCityLogic());
