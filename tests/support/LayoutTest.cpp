@@ -164,8 +164,28 @@ void CheckGuideMarks(const SceneObject& root)
     }
 }
 
+/// A button with a caption, as against a tile of a list or price that shows its tooltip at a tap.
+bool HasWords(const SceneObject& control)
+{
+    const Ref<UIBaseButton> button = control.GetComponent<UIBaseButton>();
+    const Ref<UILabel> caption = button ? button->CaptionLabel() : nullptr;
+    return caption && caption->IsActiveAndEnabled() && !caption->Text().empty();
+}
+
+/// Whether two buttons stand so close that they read as one, or a finger meant for one may press the other.
+bool Touch(const Piece& one, const Piece& other)
+{
+    constexpr float kGap = 12;
+    if (one.camera != other.camera || one.object->IsChildOf(*other.object) || other.object->IsChildOf(*one.object))
+        return false;
+    // Both areas are shrunk by the slack.
+    const Vec2 reach(2 * kSlack + kGap);
+    return Rect::FromCorners(one.area.Min() - reach, one.area.Max() + reach).Overlaps(other.area);
+}
+
 void CheckControls(const SceneObject& root)
 {
+    std::vector<Piece> checked;
     for (const Ref<BoxCollider>& collider : root.GetComponentsInChildren<BoxCollider>())
     {
         const SceneObject& object = collider->GetSceneObject();
@@ -179,6 +199,11 @@ void CheckControls(const SceneObject& root)
         EXPECT_TRUE(piece.IsInView()) << "leaves the screen";
         const Ref<SceneObject> hit = UICamera::Raycast(piece.camera->WorldToScreen({piece.area.Center(), 0})).object;
         EXPECT_TRUE(hit && hit->IsChildOf(object)) << "a tap on it reaches " << (hit ? hit->Path() : "nothing");
+        if (!HasWords(object))
+            continue;
+        for (const Piece& other : checked)
+            EXPECT_FALSE(Touch(piece, other)) << "touches " << other.object->Path();
+        checked.push_back(piece);
     }
 }
 
@@ -281,6 +306,12 @@ TEST_F(PlayTest, TheLayoutChecksFindEachKindOfFault)
         {"leaves its frame", [] { Part("Restore/Label").SetLocalX(250); }},
         {"overlaps", [] { Part("Message").SetXY(Part("Restore").Position()); }},
         {"leaves the screen", [] { Part("Restore").SetLocalY(-700); }},
+        {"touches",
+         [] {
+             SceneObject& restore = Part("Restore");
+             const Ref<SceneObject> twin = Instantiate(&restore, restore.Parent());
+             twin->SetLocalX(restore.LocalPosition().x + restore.GetComponent<BoxCollider>()->Size().x);
+         }},
         {"a tap on it reaches", [] { Part("Content").AddComponent<BoxCollider>()->SetSize({2000, 2000, 50}); }},
         {"leaves its window",
          [] {
