@@ -458,7 +458,8 @@ private:
                         Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
                         << "the message covers \"" << label->Text() << "\" of " << top->Name();
             // Nor does it hide a part of an open window that leaves it room beside, lying or upright; and where it
-            // must lie on a window, it hides none of the words and buttons that the window shows.
+            // must lie on a window, it hides none of the words and buttons that the window shows, as the title and
+            // the terms of the train window at 1024x768, which leaves it no room.
             for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
                 if (window && window->IsOpen() && window->WindowCamera() &&
                     window->WindowCamera()->IsActiveAndEnabled())
@@ -471,7 +472,7 @@ private:
                             << "the message covers the window " << window->Name();
                     // The glimpses of the contracts beside the one at hand are no part of the step.
                     for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-                        if (leavesRoom && IsSeen(*label) && !label->Text().empty() &&
+                        if (IsSeen(*label) && !label->Text().empty() &&
                             !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
                             EXPECT_FALSE(Grown(words, -tolerance)
                                              .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))

@@ -44,6 +44,9 @@ constexpr float kLeastTargetSize = 0.05f;
 constexpr float kLeastReadableLines = 900;
 /// The steps of a slide along an edge, in the screen's width.
 constexpr int kSlideSteps = 24;
+/// How much smaller than it reads best the panel may be in a gap among a window's buttons and words, rather than hide
+/// them.
+constexpr float kInAGap[] = {0.9f, 0.8f};
 
 /// The words of five letters or more, in small letters: those by which a message names a label.
 std::set<std::string> LongWordsOf(std::string_view text)
@@ -212,6 +215,26 @@ std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float s
     return places;
 }
 
+std::vector<TutorialMessage::Place> TutorialMessage::InTheGaps(float scale, const std::vector<Rect>& clearOf) const
+{
+    const Vec2 screen(ScreenSize::Width(), ScreenSize::Height());
+    const Vec2 size = m_Panel->Size(false) * scale / screen;
+    const float notch = NotchOffset() / screen.x;
+    const Vec2 low(notch, 0), high(1 - notch - size.x, 1 - kTopBarHeight / screen.y - size.y);
+    std::vector<float> xs{low.x, high.x}, ys{low.y, high.y};
+    for (const Rect& part : clearOf)
+    {
+        xs.insert(xs.end(), {part.XMax(), part.x - size.x});
+        ys.insert(ys.end(), {part.YMax(), part.y - size.y});
+    }
+    std::vector<Place> places;
+    for (const float x : xs)
+        for (const float y : ys)
+            if (x >= low.x && x <= high.x && y >= low.y && y <= high.y)
+                places.push_back({Pivot::BottomLeft, {x * screen.x, y * screen.y, 0}, scale, false});
+    return places;
+}
+
 Rect TutorialMessage::ViewportRectAt(const Place& place) const
 {
     const Vec2 screen(ScreenSize::Width(), ScreenSize::Height());
@@ -375,6 +398,26 @@ void TutorialMessage::AfterLateFrame()
                 return MoveTo(place);
             allowed.push_back(place);
         }
+    }
+    // Then in a gap among them, the nearest to the asked place, a little smaller than it reads best if it must.
+    std::vector<Rect> clearOf = targets;
+    clearOf.insert(clearOf.end(), parts.begin(), parts.end());
+    clearOf.insert(clearOf.end(), hud.begin(), hud.end());
+    const Vec2 asked = ViewportRectAt(places.front()).Center();
+    std::vector<float> scales;
+    for (const auto& [scale, upright] : looks)
+        if (!upright)
+            scales.push_back(scale);
+    const float least = scales.back();
+    for (const float smaller : kInAGap)
+        scales.push_back(least * smaller);
+    for (const float scale : scales)
+    {
+        std::vector<Place> gaps = InTheGaps(scale, clearOf);
+        std::erase_if(gaps, [&](const Place& place) { return !isClearOfParts(place); });
+        if (!gaps.empty())
+            return MoveTo(*std::ranges::min_element(
+                gaps, {}, [&](const Place& place) { return glm::distance(ViewportRectAt(place).Center(), asked); }));
     }
     const Place best = *std::ranges::min_element(allowed, {}, cost);
     if (m_Place && cost(*m_Place) <= cost(best))

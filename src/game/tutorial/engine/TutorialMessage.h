@@ -23,8 +23,9 @@ enum class TutorialMessageAnchor
 /// place would hide what the step points at, an open window or the HUD's buttons, the panel keeps clear of it: at the
 /// other side, at another edge, over the bottom HUD or under the top bar, on a screen of many lines a little smaller if
 /// it must, and upright in a narrow strip beside the window. Where every place lies on a window, it takes one that
-/// hides none of the window's buttons and words, or else none of the words that the message names and the fewest of the
-/// others.
+/// hides none of the window's buttons and words, also in a gap among them away from the edges, as over the window's
+/// picture, and a little smaller still if it must; or else none of the words that the message names and the fewest of
+/// the others.
 class TutorialMessage final : public Component
 {
 public:
@@ -62,6 +63,9 @@ private:
     /// Further along the bottom edge and under the top bar, from the left to the right, for where the corners and
     /// edges all lie on something.
     [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale, bool upright) const;
+    /// Lying at that size anywhere on the screen with its edges at the edges of the screen or of what it is to keep
+    /// clear of, for a gap among them.
+    [[nodiscard]] std::vector<Place> InTheGaps(float scale, const std::vector<Rect>& clearOf) const;
     /// The sizes and shapes to try, from the most readable.
     [[nodiscard]] std::vector<std::pair<float, bool>> Looks() const;
     [[nodiscard]] Vec2 SizeAt(const Place& place) const;
