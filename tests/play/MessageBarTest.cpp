@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
@@ -16,6 +17,7 @@
 #include "play/RunningContracts.h"
 #include "support/GuideMark.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -92,6 +94,28 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     MessageManager::Instance()->HideMessage();
     checkTheSlide(UIMessageItem::MessageState::HideAnimationPlaying);
     EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Hidden);
+}
+
+// A message that names what has finished gives the name a line of its own, so that a short name such as a contract's
+// "Short haul" is never split over the strip's two lines.
+TEST_P(LayoutTest, AMessageKeepsTheNameOfWhatFinishedWhole)
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    UILabel& label = *Part("MessagePanel/Label").GetComponent<UILabel>();
+    const auto width = [&](const std::string& text) {
+        label.SetText(text);
+        return label.PrintedSize().x;
+    };
+    for (const auto& [key, name] : {std::pair{"Message_Contract_Complete", "Short haul"},
+                                    {"Message_Quarter_Building", "Market"},
+                                    {"Message_Quarter_Upgrading", "Town hall"}})
+    {
+        SCOPED_TRACE(key);
+        const float lead = width(LocMan::GetStrFormat(key, "")), alone = width(name);
+        EXPECT_FLOAT_EQ(width(LocMan::GetStrFormat(key, name)), std::max(lead, alone));
+    }
 }
 
 // A tap on the message that a contract has completed leads to where it is collected: to its mine, or into its town to
