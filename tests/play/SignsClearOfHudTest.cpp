@@ -506,16 +506,16 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
     }
 }
 
-// The guide's arrow at a zone keeps its size on the screen while the balloon above the zone's heart shrinks with the
-// map, so it points up at the balloon from below, where it hides nothing of its sign at any zoom.
-TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
+// The guide's arrow at a zone keeps its size on the screen while the balloon shrinks with the map, so it points down
+// at the balloon from above, where it hides nothing of its sign at any zoom, nor the name of a town in the zone.
+TEST_P(LayoutTest, AZoneGuidesArrowPointsAtItsBalloonAndLeavesWordsReadable)
 {
     ReachLevel(12);
     MapCameraController& camera = *MapCameraController::Current();
     const Camera& view = *camera.CameraComponent();
     int zones = 0;
     for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
-        if (const Ref<ZoneBaloon> balloon = zone->Baloon(); balloon && !zone->Opened())
+        if (const Ref<ZoneBaloon> balloon = zone->Baloon(); balloon && !balloon->IsHidden() && !zone->Opened())
         {
             zone->ShowGuide();
             const Ref<GuidePointer> arrow = Scenes::FindAll<GuidePointer>().front();
@@ -529,9 +529,16 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
                 for (int frame = 0; frame < 30; ++frame)
                 {
                     Frames(1);
-                    EXPECT_FALSE(ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject())
-                                     .Overlaps(ScreenRectOf(view, words->GetSceneObject())))
-                        << zone->GetSceneObject().Path() << " at zoom " << zoom;
+                    const Rect shown = ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject());
+                    const Rect sign = ScreenRectOf(view, words->GetSceneObject());
+                    EXPECT_FALSE(shown.Overlaps(sign)) << zone->GetSceneObject().Path() << " at zoom " << zoom;
+                    EXPECT_TRUE(shown.x < sign.XMax() && sign.x < shown.XMax())
+                        << zone->GetSceneObject().Path() << " points beside its balloon at zoom " << zoom;
+                    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+                        if (const Ref<SceneObject> name = town->NamePlate(); name && name->IsActiveInHierarchy())
+                            EXPECT_FALSE(shown.Overlaps(ScreenRectOf(view, *name)))
+                                << zone->GetSceneObject().Path() << " hides " << town->GetSceneObject().Name()
+                                << " at zoom " << zoom;
                 }
             }
             if (std::getenv("TARNWICK_SCREENSHOTS") && zones == 0)
