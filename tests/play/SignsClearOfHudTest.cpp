@@ -347,18 +347,23 @@ struct RunningList
             shown.push_back(ScreenRectOf(*hud, line->GetSceneObject()));
         return shown;
     }
-    [[nodiscard]] float PlateAlpha() const
+    /// What the shown line `index` is drawn with, the panel's alpha included: the least of its widgets.
+    [[nodiscard]] float LineAlpha(std::size_t index) const
     {
         const auto lines = panel.GetComponentsInChildren<UIActiveCintractHUDItem>();
-        return lines.empty() ? 1 : lines.front()->Plate()->Alpha();
-    }
-    /// What the words of the shown lines are drawn with, the panel's alpha included: the least of them.
-    [[nodiscard]] float WordsAlpha() const
-    {
         float least = panel.GetComponent<UIPanel>()->Alpha();
-        for (const Ref<UILabel>& label : panel.GetComponentsInChildren<UILabel>())
-            least = std::min(least, label->Alpha());
+        for (const Ref<UIWidget>& widget : lines.at(index)->GetComponentsInChildren<UIWidget>())
+            least = std::min(least, widget->Alpha());
         return least;
+    }
+    /// The most of any of its widgets.
+    [[nodiscard]] float MostOfLine(std::size_t index) const
+    {
+        const auto lines = panel.GetComponentsInChildren<UIActiveCintractHUDItem>();
+        float most = 0;
+        for (const Ref<UIWidget>& widget : lines.at(index)->GetComponentsInChildren<UIWidget>())
+            most = std::max(most, widget->Alpha());
+        return most * panel.GetComponent<UIPanel>()->Alpha();
     }
 };
 
@@ -392,8 +397,9 @@ void PutUnderTheFirstLine(PlayTest& game, const RunningList& list, const std::fu
 } // namespace
 
 // At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
-// list makes way while it would cover one, and comes back once nothing has lain under it for a while. Making way, its
-// plates turn see-through and its words keep their own colours: a list that fades whole to grey reads as switched off.
+// line that would cover one makes way, and comes back once nothing has lain under it for a while. It fades words and
+// all, for words over a town's name leave neither readable; the lines that cover nothing stay in full, so that the
+// list does not read as switched off.
 TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
 {
     ArrangeLateGame(*this);
@@ -407,8 +413,10 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         ASSERT_TRUE(list.Lines().front().Overlaps(sign()))
             << "the sign at " << Corners(sign()) << " is not under the list";
         EXPECT_TRUE(list.panel.MakesWay()) << "the list covers " << kind;
-        EXPECT_LE(list.PlateAlpha(), 0.3f) << "the sign shows through the plates";
-        EXPECT_EQ(list.WordsAlpha(), 1) << "the words are not greyed";
+        EXPECT_LE(list.MostOfLine(0), 0.2f) << "the line over the sign, words and all, lets it stand in front";
+        for (std::size_t index = 1; index < list.Lines().size(); ++index)
+            if (!list.Lines()[index].Overlaps(sign()))
+                EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index << " covers nothing";
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("RunningContractsMakeWay-{}x{}", GetParam().width, GetParam().height));
     }
@@ -422,8 +430,8 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         object->SetActive(false);
     RunFor(2);
     EXPECT_FALSE(list.panel.MakesWay());
-    EXPECT_EQ(list.PlateAlpha(), 1);
-    EXPECT_EQ(list.WordsAlpha(), 1);
+    for (std::size_t index = 0; index < list.Lines().size(); ++index)
+        EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index;
 }
 
 // The list only shows: a tap on a shield that it makes way for reaches the shield.
@@ -451,9 +459,27 @@ TEST_P(LayoutTest, ATapOnAShieldUnderTheRunningContractsReachesTheShield)
     EXPECT_EQ(taps, 1) << "the list took the tap";
 }
 
+// With several contracts running the list may lie over a whole town, and the list only shows: a tap on the town under
+// it enters the town.
+TEST_P(LayoutTest, ATapOnATownUnderTheRunningContractsEntersTheTown)
+{
+    ArrangeLateGame(*this);
+    const RunningList list;
+    ASSERT_FALSE(list.Lines().empty());
+    const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
+    const Camera& view = *MapCameraController::Current()->CameraComponent();
+    const auto picture = [&] { return OnScreen(view, town->GetComponent<BoxCollider>()->WorldBounds()); };
+    PutUnderTheFirstLine(*this, list, picture);
+    RunFor(1);
+    ASSERT_TRUE(list.Lines().front().Contains(picture().Center())) << "the town is not under the list";
+    Tap(Spot(picture().Center()));
+    RunFor(2);
+    EXPECT_EQ(GameManager::Instance()->GetMainCameraMode(), MainCameraMode::City) << "the list took the tap";
+}
+
 // A pan drags the signs under the list and out again, and a player's hand wobbles as it pans, so a sign at the list's
-// edge slips under it and out many a time a second. The list makes way the while and does not blink with each slip:
-// its words stay as they are, and the alpha of its plates moves a little each frame and turns round seldom.
+// edge slips under it and out many a time a second. The line makes way the while and does not blink with each slip:
+// its alpha moves a little each frame and turns round seldom.
 TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
 {
     ArrangeLateGame(*this);
@@ -471,8 +497,8 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
         };
         PutUnderTheFirstLine(*this, list, sign, {-across, 0});
         RunFor(2);
-        const float start = list.PlateAlpha();
-        float words = list.WordsAlpha(), biggestStep = 0, last = start;
+        const float start = list.MostOfLine(0);
+        float biggestStep = 0, last = start;
         int turns = 0, direction = 0, covered = 0, slips = 0;
         bool wasCovered = false;
         const int frames = static_cast<int>(2 * across / perFrame);
@@ -487,8 +513,7 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
             covered += isCovered;
             slips += wasCovered && !isCovered;
             wasCovered = isCovered;
-            const float alpha = list.PlateAlpha();
-            words = std::min(words, list.WordsAlpha());
+            const float alpha = list.MostOfLine(0);
             biggestStep = std::max(biggestStep, std::abs(alpha - last));
             if (const int now = alpha > last ? 1 : alpha < last ? -1 : 0; now != 0)
             {
@@ -499,7 +524,6 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
         }
         ASSERT_GE(slips, 3) << "the pan slipped the sign out from under the list and back, " << covered
                             << " frames under it";
-        EXPECT_EQ(words, 1) << "the words stay as they are";
         EXPECT_LE(biggestStep, 0.1f) << "it fades, it does not blink";
         // Down for the sign and up once it has gone; with each slip, it would turn twice.
         EXPECT_LE(turns, 2) << "with " << slips << " slips over " << frames << " frames";

@@ -31,12 +31,12 @@
 
 namespace
 {
-/// How often the list looks for what it covers, in frames. Making way, its plates turn see-through, and they come back
-/// only once nothing has lain under the list for a while, so that a pan over the signs does not make it blink.
+/// How often the list looks for what it covers, in frames. A line that makes way fades, words and all, and comes back
+/// only once nothing has lain under it for a while, so that a pan over the signs does not make it blink.
 constexpr int kLookEvery = 6;
-constexpr float kSeeThroughAlpha = 0.25f;
+constexpr float kGivenWayAlpha = 0.15f;
 constexpr double kClearFor = 0.8;
-/// In alpha a second: from full to see-through in under half a second.
+/// In alpha a second: from full to faded in under half a second.
 constexpr float kFadeSpeed = 2;
 
 Rect OnScreen(const Camera& camera, const Bounds& bounds)
@@ -95,7 +95,6 @@ void UIActiveCintractHUDItem::Describe(Fields<UIActiveCintractHUDItem>& fields)
 {
     fields.Optional("m_timeLabel", &UIActiveCintractHUDItem::m_timeLabel);
     fields.Optional("m_contractName", &UIActiveCintractHUDItem::m_contractName);
-    fields.Optional("m_Plate", &UIActiveCintractHUDItem::m_Plate);
 }
 
 void UIActiveCintractHUDItem::BindContract(Ref<Contract> contract)
@@ -116,7 +115,6 @@ void UIActivContractsHUDPanel::Describe(Fields<UIActivContractsHUDPanel>& fields
     fields.Optional("m_activeContractItemPrefab", &UIActivContractsHUDPanel::m_activeContractItemPrefab);
     fields.Optional("m_MoreLine", &UIActivContractsHUDPanel::m_MoreLine);
     fields.Optional("m_MoreLabel", &UIActivContractsHUDPanel::m_MoreLabel);
-    fields.Optional("m_MorePlate", &UIActivContractsHUDPanel::m_MorePlate);
     fields.Optional("m_LowestReach", &UIActivContractsHUDPanel::m_LowestReach);
 }
 
@@ -174,55 +172,52 @@ void UIActivContractsHUDPanel::EachFrame()
     Yield();
 }
 
-bool UIActivContractsHUDPanel::CoversASign() const
-{
-    const Ref<Camera> camera = HudCameraFor(GetSceneObject());
-    if (!camera || !m_listItems)
-        return false;
-    std::vector<Rect> lines;
-    for (const Ref<UIActiveCintractHUDItem>& line : m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>())
-        lines.push_back(OnScreen(*camera, AbsoluteWidgetBounds(line->GetSceneObject())));
-    if (m_MoreLine && m_MoreLine->IsActiveInHierarchy())
-        lines.push_back(OnScreen(*camera, AbsoluteWidgetBounds(*m_MoreLine)));
-    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-    // Slid away for a window, it covers nothing.
-    if (std::ranges::none_of(lines, [&](const Rect& line) { return line.Overlaps(screen); }))
-        return false;
-    return std::ranges::any_of(SignsOnScreen(), [&](const Rect& sign) {
-        return sign.Overlaps(screen) &&
-               std::ranges::any_of(lines, [&](const Rect& line) { return line.Overlaps(sign); });
-    });
-}
-
 void UIActivContractsHUDPanel::Yield()
 {
-    if (!m_Panel)
+    if (!m_Panel || !m_listItems)
         return;
+    std::vector<std::pair<Ref<SceneObject>, MakingWay*>> rows;
+    for (const Ref<UIActiveCintractHUDItem>& line : m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>())
+        rows.emplace_back(&line->GetSceneObject(), &line->Way());
+    if (m_MoreLine && m_MoreLine->IsActiveInHierarchy())
+        rows.emplace_back(m_MoreLine, &m_MoreWay);
     if (Time::FrameCount() % kLookEvery == 0)
+        LookUnder(rows);
+    m_Yields = std::ranges::any_of(rows, [](const auto& row) { return row.second->yields; });
+    for (const auto& [row, way] : rows)
     {
-        const double now = Time::PreciseGameTime();
-        if (CoversASign())
-            m_CoveredAt = now;
-        m_Yields = now - m_CoveredAt < kClearFor;
+        const float alpha =
+            MoveTowards(way->alpha, way->yields ? kGivenWayAlpha : 1.0f, kFadeSpeed * Time::DeltaTime());
+        // At rest in full, as every new line is.
+        if (alpha == 1 && way->alpha == 1)
+            continue;
+        way->alpha = alpha;
+        for (const Ref<UIWidget>& widget : row->GetComponentsInChildren<UIWidget>())
+            widget->SetAlpha(alpha);
     }
-    const float alpha = MoveTowards(m_PlateAlpha, m_Yields ? kSeeThroughAlpha : 1.0f, kFadeSpeed * Time::DeltaTime());
-    // At rest in full, as the plate of every new line is.
-    if (alpha == 1 && m_PlateAlpha == 1)
-        return;
-    m_PlateAlpha = alpha;
-    ShowPlates();
 }
 
-void UIActivContractsHUDPanel::ShowPlates()
+void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneObject>, MakingWay*>>& rows) const
 {
-    if (!m_listItems)
+    const Ref<Camera> camera = HudCameraFor(GetSceneObject());
+    if (!camera)
         return;
-    // Also for the lines that came or unfolded since; an unchanged alpha changes nothing.
-    for (const Ref<UIActiveCintractHUDItem>& line : m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>())
-        if (const Ref<UIWidget> plate = line->Plate())
-            plate->SetAlpha(m_PlateAlpha);
-    if (m_MorePlate)
-        m_MorePlate->SetAlpha(m_PlateAlpha);
+    const double now = Time::PreciseGameTime();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    std::vector<Rect> areas;
+    for (const auto& row : rows)
+        areas.push_back(OnScreen(*camera, AbsoluteWidgetBounds(*row.first)));
+    // Slid away for a window, it covers nothing.
+    const bool shown = std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(screen); });
+    const std::vector<Rect> signs = shown ? SignsOnScreen() : std::vector<Rect>{};
+    for (std::size_t index = 0; index < rows.size(); ++index)
+    {
+        MakingWay& way = *rows[index].second;
+        if (std::ranges::any_of(signs,
+                                [&](const Rect& sign) { return sign.Overlaps(screen) && sign.Overlaps(areas[index]); }))
+            way.coveredAt = now;
+        way.yields = now - way.coveredAt < kClearFor;
+    }
 }
 
 int UIActivContractsHUDPanel::Room() const
