@@ -58,8 +58,7 @@ void BuildCities()
                 quarter.StartBuilding();
                 quarter.FinishBuilding(true);
                 // As the city does for a quarter that it places, the plot is taken and its pin goes.
-                if (const auto zone =
-                        FindFirst(city->BuildingZones(), [&](const auto& each) { return each->ItemId() == plot; }))
+                if (const auto zone = city->GetBuildingZoneByItemId(plot))
                 {
                     zone->SetState(BuildingZoneState::Builded);
                     zone->SetDisabled(true);

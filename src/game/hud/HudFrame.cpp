@@ -118,7 +118,6 @@ struct PiecesOfAFrame
     int frame = -1;
     std::optional<PiecesKey> key;
     std::vector<Rect> pieces;
-    unsigned version = 0;
 };
 } // namespace
 
@@ -156,18 +155,8 @@ const std::vector<Rect>& HudPiecesOfThisFrame()
         return last.pieces;
     // Looking through the HUD's widgets is dear, and they seldom change.
     if (const PiecesKey key = CurrentPiecesKey(); std::exchange(last.key, key) != key)
-        if (std::vector<Rect> pieces = HudPieces(); pieces != last.pieces)
-        {
-            last.pieces = std::move(pieces);
-            ++last.version;
-        }
+        last.pieces = HudPieces();
     return last.pieces;
-}
-
-unsigned HudPiecesVersion()
-{
-    (void)HudPiecesOfThisFrame();
-    return Static<PiecesOfAFrame>().version;
 }
 
 bool IsUnderTheHud(const Rect& onScreen)

@@ -24,8 +24,6 @@ enum class FadedList
 /// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
 /// change counts once its panel has rebuilt, which is in the frame's drawing.
 [[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
-/// Differs from its last value whenever HudPiecesOfThisFrame() does.
-[[nodiscard]] unsigned HudPiecesVersion();
 /// Whether a rectangle of the screen, in pixels from the bottom left, lies in part under the HUD in this frame.
 [[nodiscard]] bool IsUnderTheHud(const Rect& onScreen);
 
