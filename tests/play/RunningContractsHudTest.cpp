@@ -164,7 +164,10 @@ TEST_F(RunningContractsHud, EachHeldContractKeepsOneLineThroughRestartsAndLosesI
     CloseWindows();
     ASSERT_TRUE(get(haul) && get(sale));
     EXPECT_EQ(get(sale)->State(), ContractState::WaitingForClose) << "the time away finished the sale";
-    EXPECT_EQ(listed(), held());
+    ASSERT_EQ(listed(), held());
+    const std::vector<int> ids = listed();
+    const std::vector<std::string> texts = Text::Split(TextOf("RunningContracts"), '|');
+    EXPECT_EQ(texts.at(2 * static_cast<std::size_t>(std::ranges::find(ids, sale) - ids.begin()) + 1), "00:00:00");
 
     ASSERT_TRUE(ContractRewardUtility::CollectContractReward(get(sale), {}, ContractRewardCollectionDropMode::Silent,
                                                              ContractRewardCollectionExcessMode::KeepExcess));
