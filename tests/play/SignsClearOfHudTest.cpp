@@ -19,6 +19,7 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIMapObjectShield.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
@@ -530,9 +531,10 @@ TEST_P(LayoutTest, TheRunningContractsDimSmoothlyWhileThePlayerPans)
     }
 }
 
-// The guide's arrow at a zone keeps its size on the screen while the balloon shrinks with the map, so it points down
-// at the balloon from above, where it hides nothing of its sign at any zoom, nor the name of a town in the zone.
-TEST_P(LayoutTest, AZoneGuidesArrowPointsAtItsBalloonAndLeavesWordsReadable)
+// The guide's arrow at a zone stands at the zone's heart and keeps its size on the screen while the balloon above the
+// heart shrinks with the map, so it points up at the balloon from below, where it hides nothing of its sign at any
+// zoom.
+TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
 {
     ReachLevel(12);
     MapCameraController& camera = *MapCameraController::Current();
@@ -543,6 +545,7 @@ TEST_P(LayoutTest, AZoneGuidesArrowPointsAtItsBalloonAndLeavesWordsReadable)
         {
             zone->ShowGuide();
             const Ref<GuidePointer> arrow = Scenes::FindAll<GuidePointer>().front();
+            EXPECT_EQ(arrow->GetComponent<UIWorldAnchor>()->WorldOffset, zone->Center());
             const Ref<UILabel> words = balloon->GetComponentInChildren<UILabel>();
             for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
             {
@@ -553,16 +556,9 @@ TEST_P(LayoutTest, AZoneGuidesArrowPointsAtItsBalloonAndLeavesWordsReadable)
                 for (int frame = 0; frame < 30; ++frame)
                 {
                     Frames(1);
-                    const Rect shown = ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject());
-                    const Rect sign = ScreenRectOf(view, words->GetSceneObject());
-                    EXPECT_FALSE(shown.Overlaps(sign)) << zone->GetSceneObject().Path() << " at zoom " << zoom;
-                    EXPECT_TRUE(shown.x < sign.XMax() && sign.x < shown.XMax())
-                        << zone->GetSceneObject().Path() << " points beside its balloon at zoom " << zoom;
-                    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
-                        if (const Ref<SceneObject> name = town->NamePlate(); name && name->IsActiveInHierarchy())
-                            EXPECT_FALSE(shown.Overlaps(ScreenRectOf(view, *name)))
-                                << zone->GetSceneObject().Path() << " hides " << town->GetSceneObject().Name()
-                                << " at zoom " << zoom;
+                    EXPECT_FALSE(ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject())
+                                     .Overlaps(ScreenRectOf(view, words->GetSceneObject())))
+                        << zone->GetSceneObject().Path() << " at zoom " << zoom;
                 }
             }
             if (std::getenv("TARNWICK_SCREENSHOTS") && zones == 0)

@@ -16,8 +16,6 @@ namespace
 constexpr float kFadeSeconds = 1;
 /// Makes room for the padlock.
 constexpr float kLabelShift = 12;
-/// How far it floats up and down, and a little room above, in its own units.
-constexpr float kFloatHeight = 8, kRoomAbove = 4;
 } // namespace
 
 void ZoneBaloon::Describe(Fields<ZoneBaloon>& fields)
@@ -52,20 +50,6 @@ void ZoneBaloon::WhenHidden()
     for (const auto& animation : {m_BaloonAnimation, m_PlateAnimation})
         if (animation)
             animation->Stop();
-}
-
-Vec3 ZoneBaloon::AboveItsTop() const
-{
-    const SceneObject& self = GetSceneObject();
-    const float units = glm::length(self.WorldTransform().yAxis);
-    float top = self.Position().y;
-    for (const auto& sprite : m_sprites)
-        if (sprite)
-            top = std::max(top, sprite->WorldBounds().max.y);
-    // As it floats at rest.
-    if (m_BaloonAnimation)
-        top -= m_BaloonAnimation->GetSceneObject().LocalPosition().y * units;
-    return {self.Position().x, top + (kFloatHeight + kRoomAbove) * units, self.Position().z};
 }
 
 void ZoneBaloon::SetSpriteAlpha(float alpha)

@@ -25,8 +25,6 @@ public:
     [[nodiscard]] float SpriteAlpha() const { return m_alpha; }
     void SetSpriteAlpha(float alpha);
     void Disable() { SetActive(false); }
-    /// Just above the top of its envelope at the highest that it floats, in the world.
-    [[nodiscard]] Vec3 AboveItsTop() const;
 
     void OnClick();
     void OnHover(bool hover) override;

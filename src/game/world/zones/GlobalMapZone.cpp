@@ -19,7 +19,7 @@ REGISTER_CLASS(GlobalMapZone);
 
 namespace
 {
-/// The guide's arrow, whose tip is its origin, and a little of what lies beneath the tip.
+/// The guide's arrow, whose tip is its origin, and a little of the land beneath the tip.
 constexpr Vec3 kGuideTapCenter{0, 70, 0}, kGuideTapSize{180, 260, 0};
 } // namespace
 
@@ -154,16 +154,15 @@ void GlobalMapZone::ShowGuide()
 {
     if (m_Guide.IsShown())
         return;
-    if (!m_ballon || m_ballon->IsHidden() || m_Opened)
-        return m_Guide.Show(Center());
-    // The arrow points down at the top of the balloon, whose sign the player taps to open the zone: from below it would
-    // stand on the heart of the zone, where the name of a town there stands too. The balloon keeps its size on the map
-    // while the arrow keeps its size on the screen, so from above it hides nothing of the sign at any zoom. A tap on
-    // the arrow does what a tap on the balloon does.
-    m_Guide.Show(m_ballon->AboveItsTop());
+    m_Guide.Show(Center());
+    // The arrow points at the heart of the zone, under the clouds, where nothing takes a tap. The player who follows
+    // it taps the arrow, and gets what the balloon beside it offers. The balloon floats over the heart, and keeps its
+    // size on the map while the arrow keeps its size on the screen, so the arrow points up from below: from above it
+    // would hide the balloon's sign as the map zooms out.
     const Ref<SceneObject> shield = m_Guide.Shield();
-    if (!shield)
+    if (!shield || !m_ballon || m_ballon->IsHidden() || m_Opened)
         return;
+    shield->SetLocalRotation(180);
     const Ref<BoxCollider> tapArea = shield->AddComponent<BoxCollider>();
     tapArea->SetCenter(kGuideTapCenter);
     tapArea->SetSize(kGuideTapSize);
