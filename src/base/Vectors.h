@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <cstdint>
 
 // Unlike the types below, a GLM vector starts uninitialised unless it is given a value or `{}`.
@@ -72,6 +73,7 @@ struct Rect
     [[nodiscard]] Vec2 Max() const { return {XMax(), YMax()}; }
     [[nodiscard]] Vec2 Size() const { return {width, height}; }
     [[nodiscard]] Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    [[nodiscard]] float Area() const { return width * height; }
     [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
     [[nodiscard]] bool Overlaps(const Rect& o) const
     {
@@ -79,6 +81,14 @@ struct Rect
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// What two rectangles have in common; empty, at the nearest corner, where they do not meet.
+[[nodiscard]] inline Rect Intersection(const Rect& a, const Rect& b)
+{
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
 
 /// An axis-aligned box.
 struct Bounds

@@ -63,10 +63,3 @@ Rect Transformed(const Affine& transform, const Rect& rect)
     return {transform.origin.x + (xAxis.x * centerX + yAxis.x * centerY - width / 2),
             transform.origin.y + (xAxis.y * centerX + yAxis.y * centerY - height / 2), width, height};
 }
-
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}

@@ -69,5 +69,3 @@ private:
 
 /// The smallest upright rectangle round a transformed one.
 [[nodiscard]] Rect Transformed(const Affine& transform, const Rect& rect);
-/// Of no size when they do not meet.
-[[nodiscard]] Rect Intersection(const Rect& a, const Rect& b);

@@ -205,6 +205,7 @@ void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneOb
     const double now = Time::PreciseGameTime();
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     std::vector<Rect> areas;
+    areas.reserve(rows.size());
     for (const auto& row : rows)
         areas.push_back(OnScreen(*camera, AbsoluteWidgetBounds(*row.first)));
     // Slid away for a window, it covers nothing.

@@ -11,7 +11,6 @@ class Contract;
 class UIGrid;
 class UILabel;
 class UIPanel;
-class UIWidget;
 
 /// How a line of the list makes way for a sign under it.
 struct MakingWay

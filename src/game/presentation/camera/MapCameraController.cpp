@@ -235,8 +235,12 @@ void MapCameraController::EachFrame()
     }
     if (m_Zoom != zoomBefore)
         ZoomChange(m_Zoom);
-    if (m_FollowedView && (m_FollowedView->age += Time::DeltaTime()) > kAimSeconds)
-        m_FollowedView.reset();
+    if (m_FollowedView)
+    {
+        m_FollowedView->age += Time::DeltaTime();
+        if (m_FollowedView->age > kAimSeconds)
+            m_FollowedView.reset();
+    }
 }
 
 bool MapCameraController::IsTapped() const

@@ -61,12 +61,6 @@ Rect Grown(const Rect& rect, float by)
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
-float OverlapArea(const Rect& a, const Rect& b)
-{
-    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
-    return size.x * size.y;
-}
-
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: up to `highest`, and a little
 /// to either side.
 std::vector<Vec2> SignShifts(float highest)
@@ -321,10 +315,10 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
                     continue;
                 float covered = 0;
                 for (const Rect& other : placedNear)
-                    covered += OverlapArea(Grown(area, kSignMargin), other);
+                    covered += Intersection(Grown(area, kSignMargin), other).Area();
                 // A pin is drawn over a sign, which it would hide.
                 for (const Rect& pin : pinsNear)
-                    covered += kUnderAPin * OverlapArea(area, pin);
+                    covered += kUnderAPin * Intersection(area, pin).Area();
                 if (covered < leastCovered)
                 {
                     best = shift;

@@ -69,12 +69,6 @@ std::set<std::string> LongWordsOf(std::string_view text)
     return words;
 }
 
-float OverlapOf(const Rect& first, const Rect& second)
-{
-    const Vec2 overlap = glm::min(first.Max(), second.Max()) - glm::max(first.Min(), second.Min());
-    return std::max(0.0f, overlap.x) * std::max(0.0f, overlap.y);
-}
-
 /// Whether the panel that draws the object shows none of it, as the cards of a carousel that lie beyond its clip.
 bool IsClippedAway(const SceneObject& object)
 {
@@ -187,7 +181,7 @@ std::optional<TutorialMessage::Place> TutorialMessage::AboveTheHud(const Place& 
         lifted = false;
         const Rect there{panel.x, bottom, panel.width, panel.height};
         for (const Rect& piece : hud)
-            if (piece.y < bottom + kInTheWay && piece.YMax() > bottom && OverlapOf(there, piece) > 0)
+            if (piece.y < bottom + kInTheWay && piece.YMax() > bottom && Intersection(there, piece).Area() > 0)
             {
                 bottom = piece.YMax();
                 lifted = true;
@@ -351,7 +345,7 @@ void TutorialMessage::AfterLateFrame()
         const Rect panel = ViewportRectAt(place);
         float area = 0;
         for (const Rect& part : what)
-            area += OverlapOf(panel, part);
+            area += Intersection(panel, part).Area();
         return area;
     };
     const auto isClear = [&](const Place& place) {
