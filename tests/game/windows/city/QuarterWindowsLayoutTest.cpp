@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/render/Camera.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
@@ -74,6 +75,17 @@ TEST_P(LayoutTest, UIBuildingWindowOfACityThatHasAllItsMarkets)
     OpenWindow("UIBuildingWindow",
                UIBuildingWindowContext{.m_CityId = city.GetCityLogic()->Id(), .m_BuildingZoneItemId = plot->ItemId()});
     CheckLayout();
+    // Both lines of the limit are printed at the size of the reasons in the other rows, not squeezed to fit.
+    int limits = 0;
+    for (const Ref<SceneObject>& row : Part("Rows").Children())
+    {
+        const Ref<UILabel> reason = row->FindChild("Unavailable")->FindChild("Reason")->GetComponent<UILabel>();
+        if (!reason->IsActiveAndEnabled() || !Text::Contains(reason->Text(), "\n"))
+            continue;
+        ++limits;
+        EXPECT_EQ(reason->PrintedFontSize(), reason->FontSize()) << reason->Text();
+    }
+    EXPECT_GT(limits, 0);
 }
 // A price of four figures, such as a laboratory's silver, stands clear of the next cell's picture and of the button.
 TEST_P(LayoutTest, UIBuildingWindowOfDearOffers)
