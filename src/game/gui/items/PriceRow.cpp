@@ -27,7 +27,7 @@ std::vector<Ref<UIResourceItem>> FillResourceRow(CellGrid& grid, std::span<const
     const auto add = [&](const ItemPrice& entry) {
         const Ref<UIResourceItem> cell = cells.emplace_back(Tools::CreateResourceItem(row, style.itemTemplate));
         cell->SetEnableLack(style.markLack);
-        cell->SetEnableAmount(style.markLack && cell->EnableAmount());
+        cell->SetEnableAmount(style.markLack);
         cell->LinkMapObjectStorage(style.storage);
         cell->Init(entry);
     };

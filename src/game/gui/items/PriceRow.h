@@ -14,7 +14,7 @@ struct PriceRowStyle
     bool silverFirst = false;
     /// Leaves out items of which none are asked. Money of 0 is never shown.
     bool skipZeroAmounts = false;
-    /// Off for a reward.
+    /// Off for a reward. What the player lacks is shown as have/need where that is short enough, else in red.
     bool markLack = true;
     /// Its contents count as the player's.
     Ref<MapObjectStorage> storage;

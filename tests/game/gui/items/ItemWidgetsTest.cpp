@@ -81,11 +81,17 @@ TEST_F(ItemWidgets, APriceRowKeepsItsOrderAndFollowsMoneyStockAndStorage)
     named->Init("Fame", TextureIds::kReputation, 12);
 
     Give(kBricks, 3);
-    EXPECT_TRUE(IsMarked(cells[2]) && IsMarked(cells[3]));
+    EXPECT_EQ(AmountOf(cells[2]).Text(), "[FF7A66]0[-]/100") << "what is lacking reads as have/need";
+    EXPECT_EQ(AmountOf(cells[3]).Text(), "[FF7A66]3[-]/8");
     SetMoney(100, 0);
     storage->Deposit(kBricks, 5);
     EXPECT_FALSE(IsMarked(cells[2]) || IsMarked(cells[3]));
+    EXPECT_EQ(AmountOf(cells[3]).Text(), "8");
     EXPECT_EQ(AmountOf(named).Text(), "12") << "a change of stock must not reset it";
+
+    const auto reward = FillPriceRow(*SceneObject::Create()->AddComponent<UIGridPlus>(), {.m_Items = {{kClay, 4}}},
+                                     {.markLack = false});
+    EXPECT_EQ(AmountOf(reward.at(0)).Text(), "4") << "a reward lacks nothing";
 }
 
 TEST_F(ItemWidgets, APricePanelMakesRoomForLongAmountsAndFillsItsLinesAgain)
