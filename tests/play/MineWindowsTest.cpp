@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/MineWindowPanels.h"
 #include "game/windows/contracts/mine/UIMineAdminWindow.h"
 #include "game/windows/contracts/mine/UIMineBuildWindow.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -155,6 +157,28 @@ TEST_F(MineWindowsTest, TheStoragePaysFirstAndTheReservesFall)
     EXPECT_EQ(mine.Storage().GetItemsAmount(kCoal), 0);
     EXPECT_EQ(Stock(kCoal), coal - offer->GetStartPrice().m_Items.at(0).m_Amount + 1);
     EXPECT_EQ(mine.ConsumedResource(), offer->GetFixedReward().m_Items.at(0).m_Amount);
+}
+
+TEST_F(MineWindowsTest, TheReservesBarTellsWhatIsLeftOfTheMine)
+{
+    MineLogic& quarry = Build(*this, kQuarry);
+    const int capacity = quarry.ResourceCapacity();
+    ASSERT_GT(capacity, 1000);
+    quarry.ConsumeResource(capacity - 999);
+    OpenMine(kQuarry);
+    const auto reserves = [this] {
+        const SceneObject& panel = Window<UIMineWindow>().ActiveTopPanel()->GetSceneObject();
+        return panel.FindChild("BlueBar")->FindChild("Label")->GetComponent<UILabel>()->Text();
+    };
+    EXPECT_EQ(reserves(), "Reserves: 999 / " + ToText(capacity, "N0"));
+    quarry.ConsumeResource(99);
+    EXPECT_EQ(reserves(), "Reserves: 900 / " + ToText(capacity, "N0")) << "a haul's load is taken off at once";
+    EXPECT_TRUE(Text::Contains(ToText(capacity, "N0"), ",")) << "thousands are set apart";
+
+    CloseWindows();
+    OpenMine(kColliery);
+    EXPECT_EQ(MineOf(kColliery).ResourceCapacity(), 0);
+    EXPECT_EQ(reserves(), LocMan::GetStr("mine_window_reserves_endless"));
 }
 
 TEST_F(MineWindowsTest, AStartThatWouldBeRefusedPaysNothing)

@@ -53,6 +53,7 @@ void UIMineWindowTopPanel::Describe(Fields<UIMineWindowTopPanel>& fields)
     fields.Optional("m_ResourceImage", &UIMineWindowTopPanel::m_ResourceImage);
     fields.Optional("m_BlueSlider", &UIMineWindowTopPanel::m_BlueSlider);
     fields.Optional("m_GoldSlider", &UIMineWindowTopPanel::m_GoldSlider);
+    fields.Optional("m_ReservesLabels", &UIMineWindowTopPanel::m_ReservesLabels);
     fields.Optional("m_UpgradeButton", &UIMineWindowTopPanel::m_UpgradeButton);
     fields.Optional("m_RecoverButton", &UIMineWindowTopPanel::m_RecoverButton);
     fields.Optional("m_StoragePanel", &UIMineWindowTopPanel::m_StoragePanel);
@@ -92,6 +93,12 @@ void UIMineWindowTopPanel::SetSliderValue(float value)
     for (const Ref<UISlider>& slider : {m_BlueSlider, m_GoldSlider})
         if (slider)
             slider->SetSliderValue(value);
+}
+
+void UIMineWindowTopPanel::SetReservesText(std::string_view text)
+{
+    for (const Ref<UILabel>& label : m_ReservesLabels)
+        ShowText(label, text);
 }
 
 void UIMineWindowTopPanel::SetSliderStyle(SliderStyle style)

@@ -49,6 +49,8 @@ public:
     void SetResourceImageTextureId(int textureId);
     void PlayResourceImageAnimation();
     void SetSliderValue(float value);
+    /// What is left of the mine's resource, in words on the sliders.
+    void SetReservesText(std::string_view text);
     void SetSliderStyle(SliderStyle style);
     void SetRecoverButtonVisible(bool visible);
     /// Changes only its look.
@@ -65,6 +67,7 @@ private:
     Ref<SceneObject> m_ResourceImageContainer;
     Ref<UIBaseImage> m_ResourceImage;
     Ref<UISlider> m_BlueSlider, m_GoldSlider;
+    std::vector<Ref<UILabel>> m_ReservesLabels;
     Ref<UIBaseButton> m_UpgradeButton, m_RecoverButton;
     Ref<UIMineWindowStoragePanel> m_StoragePanel;
     Ref<UILabel> m_CaptionLabel;

@@ -1,5 +1,6 @@
 #include "game/windows/contracts/mine/UIMineWindow.h"
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "game/city/CityLogic.h"
 #include "game/content/profiles/RouteProfile.h"
@@ -275,6 +276,10 @@ void UIMineWindow::DisplayResourceAmount()
     const auto left = static_cast<float>(capacity - m_Mine->ConsumedResource());
     const float share = capacity == 0 ? 1 : Clamp01(left / static_cast<float>(capacity));
     m_ActiveTopPanel->SetSliderValue(share);
+    m_ActiveTopPanel->SetReservesText(capacity == 0 ? LocMan::GetStr("mine_window_reserves_endless")
+                                                    : LocMan::GetStrFormat("mine_window_reserves_left",
+                                                                           ToText(m_Mine->RemainingResource(), "N0"),
+                                                                           ToText(capacity, "N0")));
     m_ActiveTopPanel->SetRecoverButtonVisible(share < kRecoverShare);
 }
 
