@@ -48,6 +48,10 @@ TEST_F(TransportTest, TheAirfieldPagesItsAirshipsAndCategoriesAndIsNotUpgradedWh
     for (const int shown : {kThistledown, kAurora, kThistledown})
     {
         EXPECT_EQ(TextOf("Airship/Name"), FindItem<BaseItem>(shown)->Name());
+        // Like the other vehicles' cards, it says how many of them the player has.
+        EXPECT_EQ(TextOf("Airship/Owned"),
+                  LocMan::GetStrFormat("existing_item_amount_label",
+                                       std::ranges::count(Fleet().Engines(), shown, &TransportUnit::ID)));
         EXPECT_EQ(Fleet().GetEngine(window.ContractPanels().at(0)->GetContract()->GetContractData().m_EngineId)->ID(),
                   shown);
         TapButton("Airship/Next");
@@ -95,7 +99,7 @@ TEST_F(TransportTest, WithNoAirshipInServiceTheAirfieldOffersOneFromTheReserveEl
     EXPECT_TRUE(hired->m_Leasehold);
     EXPECT_FALSE(selector.SelectedItem().engine);
     EXPECT_TRUE(Shows("Airship/Hired"));
-    EXPECT_FALSE(Shows("Airship/InReserve"));
+    EXPECT_FALSE(Shows("Airship/InReserve") || Shows("Airship/Owned"));
     EXPECT_EQ(TextOf("Airship/Name"), hired->Name());
 
     // A free slot: the reserve airship is offered with its note, and "use" puts it into service.

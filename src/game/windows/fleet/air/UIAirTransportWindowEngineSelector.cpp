@@ -27,6 +27,7 @@ void Selector::Describe(Fields<Selector>& fields)
     fields.Required("m_RentBadge", &Selector::m_RentBadge);
     fields.Required("m_ExploitMessageObject", &Selector::m_ExploitMessageObject);
     fields.Required("m_NameLabel", &Selector::m_NameLabel);
+    fields.Optional("m_OwnedLabel", &Selector::m_OwnedLabel);
     fields.Required("m_Rating", &Selector::m_Rating);
     fields.Required("m_DurabilityBar", &Selector::m_DurabilityBar);
 }
@@ -104,6 +105,11 @@ void Selector::RefreshDisplay()
         if (const int picture = item ? item->m_itemId : TextureIds::kAircraftSilhouette; image->TextureId() != picture)
             image->SetTextureId(picture);
     ShowText(m_NameLabel, item ? item->Name() : "");
+    // As on the cards of the other vehicles: how many of this airship the player has, busy ones too.
+    ShowPart(m_OwnedLabel, engine != nullptr);
+    if (engine)
+        ShowTextKey(m_OwnedLabel, "existing_item_amount_label",
+                    std::ranges::count(TransportManager::Instance()->Engines(), item->m_itemId, &TransportUnit::ID));
     m_ItemFrame->SetActive(item);
     m_InfoButton->SetActive(item);
     m_RentBadge->SetActive(item && item->m_Leasehold);

@@ -49,7 +49,7 @@ private:
     Ref<UIBaseButton> m_InfoButton, m_PrevButton, m_NextButton, m_ExploitButton;
     std::vector<Ref<UIBaseImage>> m_ItemImages;
     Ref<SceneObject> m_ItemFrame, m_RentBadge, m_ExploitMessageObject;
-    Ref<UILabel> m_NameLabel;
+    Ref<UILabel> m_NameLabel, m_OwnedLabel;
     Ref<UIEngineWindowRating> m_Rating;
     Ref<UISpriteSlider> m_DurabilityBar;
 
