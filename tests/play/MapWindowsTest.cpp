@@ -1,6 +1,9 @@
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
@@ -215,6 +218,19 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
     EXPECT_EQ(TextOf("Action"), "Close");
     TapButton("Action");
     EXPECT_TRUE(OpenWindows().empty());
+}
+
+// Before the player has its level, a zone's balloon opens its window all the same: the window names the land, shows
+// what lies there and the level that it needs, and offers no price.
+TEST_F(MapWindowsTest, AZoneAboveThePlayersLevelNamesItselfAndItsLevel)
+{
+    TapOnMap(*ZoneOf(kAshcombeDowns).Baloon());
+    Window<UIOpenZoneWindow>();
+    EXPECT_EQ(TextOf("Caption"), "Ashcombe Downs");
+    EXPECT_TRUE(Shows("Mines"));
+    EXPECT_EQ(TextOf("Lock"), "You need to reach level 4.");
+    EXPECT_FALSE(Shows("Purchase"));
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIOpenZoneWindow"));
 }
 
 TEST_F(MapWindowsTest, AZoneThatCannotOpenTakesNothing)
@@ -618,6 +634,21 @@ TEST_P(LayoutTest, UIOpenZoneWindowExWithItsGuide)
     RunFor(1);
     WindowsManager::Instance()->ActiveWindow().As<UIOpenZoneWindowEx>()->ShowOpenZoneGuide({kKestrelPass});
     ASSERT_EQ(Part("").GetComponentsInChildren<GuidePointer>().size(), 2u);
+    CheckLayout();
+}
+
+// The town that the pass asks for has grown, and the window marks its level as had.
+TEST_P(LayoutTest, UIOpenZoneWindowExWithItsTownGrown)
+{
+    constexpr int kTarnwick = 31;
+    AdministrationQuarterLogic& hall = *CityScreenManager::Instance()->GetCity(kTarnwick)->AdministartionQuarter();
+    hall.ForcingStartUpgrading();
+    RunFor(1);
+    hall.FinishUpgrading(false);
+    RunFor(1);
+    CloseWindows();
+    OpenWindow("UIOpenZoneWindowEx", UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
+    ASSERT_TRUE(Shows("CityLevelMet"));
     CheckLayout();
 }
 

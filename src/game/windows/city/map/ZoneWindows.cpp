@@ -27,6 +27,7 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "toolkit/widgets/UILabel.h"
 
 REGISTER_CLASS(UIZoneWindow);
 REGISTER_CLASS(UIOpenZoneWindow);
@@ -40,6 +41,8 @@ constexpr QuarterType kSpecialQuarters[] = {QuarterType::TransportAir, QuarterTy
                                             QuarterType::ControlCenter};
 
 constexpr float kActionBelowBlocks = 100;
+/// From the middle of the mark of a requirement to the start of its words.
+constexpr float kMarkBeforeWords = 40;
 
 /// A copy of the template in the grid, where the name sorts it.
 template <class T>
@@ -257,6 +260,10 @@ void UIOpenZoneWindowEx::Describe(Fields<UIOpenZoneWindowEx>& fields)
     fields.Optional("m_DetailsButton", &UIOpenZoneWindowEx::m_DetailsButton);
     fields.Required("m_DescriptionLabel", &UIOpenZoneWindowEx::m_DescriptionLabel);
     fields.Required("m_CityLevelLabel", &UIOpenZoneWindowEx::m_CityLevelLabel);
+    fields.Optional("m_CityLevelMet", &UIOpenZoneWindowEx::m_CityLevelMet);
+    fields.Optional("m_CityLevelUnmet", &UIOpenZoneWindowEx::m_CityLevelUnmet);
+    fields.Optional("m_MetColor", &UIOpenZoneWindowEx::m_MetColor);
+    fields.Optional("m_UnmetColor", &UIOpenZoneWindowEx::m_UnmetColor);
     fields.Required("m_CharacterLabel", &UIOpenZoneWindowEx::m_CharacterLabel);
     fields.Required("m_CharacterContainer", &UIOpenZoneWindowEx::m_CharacterContainer);
     fields.Required("m_RequirementGrid", &UIOpenZoneWindowEx::m_RequirementGrid);
@@ -288,15 +295,7 @@ void UIOpenZoneWindowEx::Refresh()
     const CharacterItem* character = FindItem<CharacterItem>(area.m_CharacterItemId);
     ShowText(m_CharacterLabel, character ? character->Name() : "");
     ShowRequirements();
-
-    const auto& cityLevels = area.m_LockParametersEx.m_CityLevel;
-    const Ref<CityScreenLogic> city =
-        cityLevels.empty() ? nullptr : CityScreenManager::Instance()->GetCity(cityLevels.front().m_Id);
-    if (city)
-        ShowTextKey(m_CityLevelLabel, "open_zone_window_city_level_label", city->Item()->Name(),
-                    cityLevels.front().m_Value);
-    else
-        ShowText(m_CityLevelLabel, "");
+    ShowCityLevel();
 
     m_PurchaseGrid->GetSceneObject().DestroyChildren();
     m_PurchaseItems = AddPrices(this, area, *m_PurchaseGrid, m_PurchaseItemTemplate,
@@ -329,6 +328,27 @@ void UIOpenZoneWindowEx::ShowRequirements()
     if (locks.m_UserRating > 0)
         add("02_UserRating", UIResourceItem::USER_RATING, locks.m_UserRating);
     ShowPart(m_RequirementTitle, !m_ResourcesItems.empty());
+}
+
+void UIOpenZoneWindowEx::ShowCityLevel()
+{
+    const auto& cityLevels = m_Zone->Item()->m_LockParametersEx.m_CityLevel;
+    const Ref<CityScreenLogic> city =
+        cityLevels.empty() ? nullptr : CityScreenManager::Instance()->GetCity(cityLevels.front().m_Id);
+    // As the zone's lock counts: the town's first level is its level 0.
+    const bool met = city && city->Level() + 1 >= cityLevels.front().m_Value;
+    ShowPart(m_CityLevelMet, city && met);
+    ShowPart(m_CityLevelUnmet, city && !met);
+    if (!city)
+        return ShowText(m_CityLevelLabel, "");
+    ShowTextKey(m_CityLevelLabel, met ? "open_zone_window_city_level_met" : "open_zone_window_city_level_label",
+                city->Item()->Name(), cityLevels.front().m_Value);
+    m_CityLevelLabel->SetColor(met ? m_MetColor : m_UnmetColor);
+    // The mark stands just before the words, which are centred and as long as the town's name makes them.
+    const float start = m_CityLevelLabel->GetSceneObject().LocalPosition().x - m_CityLevelLabel->PrintedSize().x / 2;
+    for (const Ref<SceneObject>& mark : {m_CityLevelMet, m_CityLevelUnmet})
+        if (mark)
+            mark->SetLocalX(start - kMarkBeforeWords);
 }
 
 void UIOpenZoneWindowEx::OnPurchase(Ref<UIZonePurchaseItem> row)

@@ -86,12 +86,17 @@ private:
     void OnOpened(const Any& context) override;
     void Refresh();
     void ShowRequirements();
+    /// The town's level that the zone asks for, marked and coloured by whether the town has it.
+    void ShowCityLevel();
     void OnPurchase(Ref<UIZonePurchaseItem> row);
 
     Ref<GlobalMapZone> m_Zone;
     Ref<UIBaseButton> m_closeButton, m_DetailsButton;
     Ref<UIWindowCaption> m_Caption;
     Ref<UILabel> m_DescriptionLabel, m_CityLevelLabel, m_CharacterLabel, m_RequirementTitle;
+    /// Marks that stand before the town's level, one where the town has it and one where it has not.
+    Ref<SceneObject> m_CityLevelMet, m_CityLevelUnmet;
+    Color m_MetColor = Colors::kGreen, m_UnmetColor = Colors::kRed;
     Ref<SceneObject> m_CharacterContainer;
     Ref<UIGridPlus> m_RequirementGrid, m_PurchaseGrid;
     Ref<UIResourceItem> m_RequirementTemplate;

@@ -1,4 +1,7 @@
 #include "base/Ranges.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/windows/city/map/UIOpenZoneWindowExContext.h"
@@ -13,12 +16,14 @@
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/MapObjects.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 
 namespace
 {
 constexpr int kTunnel = 7424, kAirway = 7905;
 constexpr int kKestrelPass = 15004, kSaltmereCoast = 15006;
+constexpr int kTarnwick = 31;
 
 /// The names of the shown children, in the order of the grid's layout: by place, left to right and top down.
 std::vector<std::string> ShownInOrder(std::string_view grid)
@@ -81,8 +86,37 @@ TEST_F(MapWindowPartsTest, AZoneOffersSilverBeforeGoldEachOnItsOwnFace)
     };
     EXPECT_EQ(faceOf("00 Silver"), "blue_button");
     EXPECT_EQ(faceOf("01 Gold"), "gold_button");
-    EXPECT_EQ(TextOf("CityLevel"), "Needs Tarnwick at level 2") << "which reads true also once Tarnwick is past it";
     EXPECT_FALSE(Shows("NeedsTitle")) << "nothing else is asked";
+}
+
+// The town's level that a zone asks for reads as a want until the town has it, and as done from then on.
+TEST_F(MapWindowPartsTest, AZoneTellsWhetherItsTownHasTheLevelItAsksFor)
+{
+    AdministrationQuarterLogic& hall = *CityScreenManager::Instance()->GetCity(kTarnwick)->AdministartionQuarter();
+    for (const auto& [raises, text, met] :
+         {std::tuple{0, "Tarnwick must first reach level 2", false},
+          std::tuple{1, "Tarnwick has reached level 2", true}, std::tuple{1, "Tarnwick has reached level 2", true}})
+    {
+        const int level = hall.Level() + raises;
+        for (int raise = 0; raise < raises; ++raise)
+        {
+            hall.ForcingStartUpgrading();
+            RunFor(1);
+            hall.FinishUpgrading(false);
+            RunFor(1);
+        }
+        ASSERT_EQ(hall.Level(), level);
+        CloseWindows();
+        OpenWindow("UIOpenZoneWindowEx", UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
+        EXPECT_EQ(TextOf("CityLevel"), text) << "at level " << level;
+        EXPECT_EQ(Shows("CityLevelMet"), met) << "at level " << level;
+        EXPECT_EQ(Shows("CityLevelUnmet"), !met) << "at level " << level;
+        const UILabel& words = *Part("CityLevel").GetComponent<UILabel>();
+        EXPECT_LT(Part(met ? "CityLevelMet" : "CityLevelUnmet").LocalPosition().x,
+                  words.GetSceneObject().LocalPosition().x - words.PrintedSize().x / 2)
+            << "the mark stands on the words";
+        CloseWindows();
+    }
 }
 
 TEST_F(MapWindowPartsTest, AFourthPartOfAPriceWidensTheFrameByACell)
