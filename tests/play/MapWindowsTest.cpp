@@ -331,6 +331,50 @@ TEST_F(MapWindowsTest, ABridgesShieldStaysOnTheMap)
     EXPECT_TRUE(shield()) << "the tunnel's shield does not come back on the map";
 }
 
+// However the tunnel is finished, its pin of the works goes with them.
+TEST_F(MapWindowsTest, AFinishedTunnelLeavesNoPin)
+{
+    const auto pins = [] {
+        return CountOf(Filtered(Scenes::FindAll<UIMapObjectShield>(), &Component::IsActiveInHierarchy));
+    };
+    const auto dig = [&] {
+        ZoneOf(kKestrelPass).OpenInstant();
+        RunFor(1);
+        CloseWindows();
+        Bridge& tunnel = BridgeOf(kTunnel);
+        GiveWhatItCosts(tunnel.ItemData()->GetPrice());
+        TapOnMap(tunnel);
+        Window<UIBridgeBuildWindow>();
+        TapButton("Start");
+        RunFor(1);
+        EXPECT_EQ(pins(), 1) << "the works show no pin";
+        return &tunnel;
+    };
+    const std::function<void(Bridge&)> ways[] = {
+        [&](Bridge& tunnel) { PauseFor(std::chrono::seconds(static_cast<int>(tunnel.RemainingTime()) + 1)); },
+        [&](Bridge& tunnel) {
+            GiveWhatItCosts(tunnel.RapidPrice());
+            TapOnMap(tunnel);
+            Window("UIRapidWindow");
+            TapButton("Finish");
+        },
+        [&](Bridge& tunnel) { RestartAfter(std::chrono::seconds(static_cast<int>(tunnel.RemainingTime()) + 1)); },
+    };
+    for (const auto& finish : ways)
+    {
+        finish(*dig());
+        RunFor(1);
+        CloseWindows();
+        MapCameraController::Current()->HardUpdateCameraPosition(BridgeOf(kTunnel).ShieldPosition());
+        RunFor(1);
+        EXPECT_EQ(BridgeOf(kTunnel).State(), BridgeState::Working);
+        EXPECT_EQ(pins(), 0) << "way " << &finish - ways;
+        // The next way digs a tunnel of its own.
+        RestartAfter();
+        BridgeOf(kTunnel).SetState(BridgeState::WaitingForBuild);
+    }
+}
+
 TEST_F(MapWindowsTest, AMineIsUpgradedOnce)
 {
     MineLogic& colliery = MineOf(kCollieryGroup);
