@@ -1,11 +1,13 @@
 #include "CityWindows.h"
 #include "base/Format.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityReputationManager.h"
 #include "game/city/quarters/ContractQuarters.h"
 #include "game/city/quarters/ScienceQuarters.h"
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
+#include "game/core/GameManager.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/MapItems.h"
@@ -28,6 +30,7 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/mines/MineLogic.h"
+#include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UISlider.h"
@@ -250,6 +253,29 @@ TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
     EXPECT_EQ(Silver(), CeilToInt(static_cast<float>(price.m_GameMoney) * share));
     EXPECT_FALSE(CityScreenManager::Instance()->SelectionModeActive());
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+// The demolish tool says what to tap while it is on, or that nothing here can go.
+TEST_F(CityWindowsTest, TheDemolishToolSaysWhatToTapWhileItIsOn)
+{
+    EXPECT_FALSE(Shows("DemolishHint"));
+    TapButton("Build");
+    EXPECT_EQ(TextOf("DemolishHint"), "Nothing in this town can be demolished now");
+    TapButton("Build");
+    EXPECT_FALSE(Shows("DemolishHint"));
+
+    BaseQuarterLogic& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    ASSERT_TRUE(FirstCity().StartBuildingQuarter(market.Id()));
+    market.FinishBuilding(true);
+    RunFor(1);
+    CollectDrops();
+    TapButton("Build");
+    EXPECT_EQ(TextOf("DemolishHint"), "Tap a building marked with dynamite to demolish it");
+    Tap(View(market));
+    Window("UIQuarterDestroyWindow");
+    TapTwice("Destroy");
+    CollectDrops();
+    EXPECT_FALSE(Shows("DemolishHint")) << "the demolition ends the tool";
 }
 
 TEST_F(CityWindowsTest, HousesSendPassengersToAnotherCityForTheStartPriceOnce)
@@ -519,4 +545,14 @@ TEST_F(CityWindowsTest, EscapeLeavesTheUpgradeAndTheBuildListWithoutPaying)
     EXPECT_EQ(Gold(), 100);
     EXPECT_TRUE(Hall().IsWorking());
     EXPECT_EQ(market.State(), QuarterState::WaitForBuilding);
+}
+
+// The demolish tool's words in a town leave the town's name and the buttons clear, at every size.
+TEST_P(LayoutTest, TheDemolishToolsHintInATown)
+{
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    RunFor(2);
+    TapButton("Build");
+    ASSERT_TRUE(Shows("DemolishHint"));
+    CheckLayout();
 }

@@ -2,10 +2,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/UIBaseControl.h"
+#include "game/gui/windows/WindowKit.h"
 #include "game/hud/HudAnchor.h"
 #include "game/hud/bottom/BottomCityNamePanel.h"
 #include "game/hud/bottom/BottomEnginesPanel.h"
@@ -27,11 +31,26 @@ void BottomHUDView::Describe(Fields<BottomHUDView>& fields)
     fields.Required("m_CityPanel", &BottomHUDView::m_CityPanel);
     fields.Required("m_EnginesPanel", &BottomHUDView::m_EnginesPanel);
     fields.Required("m_BottomAnchor", &BottomHUDView::m_BottomAnchor);
+    fields.Optional("m_DemolishHint", &BottomHUDView::m_DemolishHint);
+    fields.Optional("m_DemolishHintLabel", &BottomHUDView::m_DemolishHintLabel);
 }
 
 void BottomHUDView::WhenCreated()
 {
     GameManager::Instance()->Started.Add(this, &BottomHUDView::OnGameStarted);
+    CityScreenManager::Instance()->OnSelectionModeChanged.Add(this, &BottomHUDView::ShowDemolishHint);
+    ShowDemolishHint(false);
+}
+
+void BottomHUDView::ShowDemolishHint(bool demolishing)
+{
+    ShowPart(m_DemolishHint, demolishing);
+    const Ref<CityScreenLogic> city = CityScreenManager::Instance()->ShownCity();
+    if (!demolishing || !city)
+        return;
+    const auto& quarters = city->GetQuarters();
+    const bool any = std::ranges::any_of(quarters, [](const auto& quarter) { return quarter->Destroyable(); });
+    ShowTextKey(m_DemolishHintLabel, any ? "hud_demolish_hint" : "hud_demolish_nothing");
 }
 
 void BottomHUDView::OnGameStarted()

@@ -8,6 +8,7 @@ class BottomLeftPanel;
 class BottomRightPanel;
 class CityScreenLogic;
 class HudAnchor;
+class UILabel;
 
 /// The strip along the bottom of the screen. Its middle shows the engines, a city's name or an event's progress.
 class BottomHUDView final : public HudRoot
@@ -30,6 +31,8 @@ private:
     void SetShown(bool shown, bool immediate) override;
     void OnGameStarted();
     void OnEnableCityScreen(Ref<CityScreenLogic> city, bool enabled);
+    /// While a town's buildings are picked for demolition, says how, or that none can go.
+    void ShowDemolishHint(bool demolishing);
     void LoadVictoryPanel();
 
     Ref<BottomLeftPanel> m_LeftPanel;
@@ -37,4 +40,6 @@ private:
     Ref<BottomCityNamePanel> m_CityPanel;
     Ref<BottomEnginesPanel> m_EnginesPanel;
     Ref<HudAnchor> m_BottomAnchor;
+    Ref<SceneObject> m_DemolishHint;
+    Ref<UILabel> m_DemolishHintLabel;
 };
