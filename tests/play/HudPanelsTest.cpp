@@ -2,6 +2,7 @@
 // folds them before it asks to quit, and a window that opens folds the list.
 #include "engine/platform/Application.h"
 #include "engine/platform/Java.h"
+#include "game/content/device/RunOptions.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsStack.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
+#include "support/HudWidgets.h"
 #include "support/PlayTest.h"
 
 #include <cstdlib>
@@ -140,4 +142,64 @@ TEST_F(QuitQuestion, IsPutInTheGamesOwnWindowAndQuitsOnlyOnItsYes)
     TapButton("Ok");
     RunFor(1);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+namespace
+{
+struct ScaledScreen
+{
+    friend void PrintTo(const ScaledScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+    int width, height;
+    /// Whether the rows along the top and the bottom have the room to grow.
+    bool rowsGrow;
+};
+
+class BiggerInterface : public PlayTest, public testing::WithParamInterface<ScaledScreen>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        StartPlaying();
+    }
+
+    /// In pixels, the tallest drawn widget whose path holds the part.
+    static float HeightOf(std::string_view part)
+    {
+        float height = 0;
+        for (const HudWidget& widget : HudWidgets())
+            if (widget.path.find(part) != std::string::npos)
+                height = std::max(height, widget.area.Size().y);
+        return height;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BiggerInterface,
+                         testing::Values(ScaledScreen{1600, 900, true}, ScaledScreen{2048, 1536, false}));
+} // namespace
+
+// The switch in the settings makes the HUD bigger with the windows: all of it where the screen is wide enough, and the
+// columns at its sides also where the rows along the top and the bottom would meet.
+TEST_P(BiggerInterface, MakesTheHudBiggerToo)
+{
+    RunFor(2);
+    const float row = HeightOf("/LeftPanel/Shop"), column = HeightOf("/QuestPanel");
+    ASSERT_GT(row, 0);
+    ASSERT_GT(column, 0);
+
+    OpenWindow("UISettingsWindow");
+    TapButton("BiggerInterface");
+    Window("UIActionWindow");
+    TapButton("Ok");
+    WaitForLevel();
+    CloseWindows();
+    RunFor(2);
+    const float scale = RunOptions::Container().HUDScale.GetValue();
+    ASSERT_GT(scale, 1);
+    EXPECT_NEAR(HeightOf("/QuestPanel") / column, scale, 0.02f);
+    if (GetParam().rowsGrow)
+        EXPECT_NEAR(HeightOf("/LeftPanel/Shop") / row, scale, 0.02f);
+    else
+        EXPECT_GE(HeightOf("/LeftPanel/Shop"), row);
 }

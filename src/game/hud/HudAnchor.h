@@ -19,4 +19,7 @@ private:
 
     /// What the whole row needs at scale 1.
     float m_RowWidth = 1;
+    /// False for a column at a side of the screen, which meets no other group across it: it keeps the size that the
+    /// rows have in the normal interface, and grows by the whole HUD scale also where the rows cannot.
+    bool m_InRow = true;
 };
