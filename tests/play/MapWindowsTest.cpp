@@ -220,19 +220,6 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
     EXPECT_TRUE(OpenWindows().empty());
 }
 
-// Before the player has its level, a zone's balloon opens its window all the same: the window names the land, shows
-// what lies there and the level that it needs, and offers no price.
-TEST_F(MapWindowsTest, AZoneAboveThePlayersLevelNamesItselfAndItsLevel)
-{
-    TapOnMap(*ZoneOf(kAshcombeDowns).Baloon());
-    Window<UIOpenZoneWindow>();
-    EXPECT_EQ(TextOf("Caption"), "Ashcombe Downs");
-    EXPECT_TRUE(Shows("Mines"));
-    EXPECT_EQ(TextOf("Lock"), "You need to reach level 4.");
-    EXPECT_FALSE(Shows("Purchase"));
-    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIOpenZoneWindow"));
-}
-
 TEST_F(MapWindowsTest, AZoneThatCannotOpenTakesNothing)
 {
     // The pass also asks for a bigger Tarnwick, which only the plain window does not say.

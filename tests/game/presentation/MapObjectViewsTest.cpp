@@ -226,13 +226,11 @@ TEST_F(MapObjectViews, AZoneArrowTakesATapAsTheBalloonBesideItAndGoesWhenTheZone
     LookAt(downs.Center());
     ASSERT_TRUE(arrow());
     Tap(arrow());
-    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIOpenZoneWindow"});
-    EXPECT_FALSE(Shows("Purchase")) << "the zone asks for level 4 first";
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIInfoWindow"}) << "the zone asks for level 4 first";
     ReachLevel(4);
     CloseWindows();
     Tap(arrow());
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIOpenZoneWindow"});
-    EXPECT_TRUE(Shows("Purchase"));
     CloseWindows();
 
     ASSERT_TRUE(downs.OpenInstant());

@@ -141,11 +141,7 @@ void GlobalMapZone::OnBaloonClicked()
         return;
     const ItemLockParameterContainer& locks = Item()->m_LockParametersEx;
     Ptr<GameError> error;
-    // The plain window names the zone and shows what lies there along with the level it needs; a bare message
-    // would say the level alone.
-    if (!Item()->CheckUnlockUserLevel())
-        WindowsManager::Instance()->OpenWindow("UIOpenZoneWindow", this);
-    else if (!Item()->CheckUnlockClosedQuests(&error))
+    if (!Item()->CheckUnlockUserLevel(&error) || !Item()->CheckUnlockClosedQuests(&error))
         GameErrorHandler::Handle(error);
     else if (locks.ContainsUserRating() || locks.ContainsItems() || locks.ContainsTransport() ||
              locks.ContainsCityLevel())
