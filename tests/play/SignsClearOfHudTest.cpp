@@ -296,45 +296,7 @@ bool IsUnderAPiece(const Rect& area, const std::vector<Rect>& pieces)
 {
     return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
 }
-} // namespace
 
-// A town's view pans and zooms little or not at all, so a plate that hangs under a quarter at the front would stay
-// under the HUD: it rises up the quarter's front instead.
-TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
-{
-    ArrangeLateGame(*this);
-    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
-    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
-    int plates = 0;
-    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
-    {
-        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
-        RunFor(2);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width,
-                                   GetParam().height));
-        // The list of running contracts makes way for what lies under it.
-        const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
-        for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
-            if (const std::optional<Bounds> plate = quarter->NamePlateBounds();
-                plate && quarter->GetComponentInParents<CityScreen>() == CityScreenManager::Instance()->GetCityScreen())
-            {
-                const Rect area = OnScreen(camera, *plate);
-                if (!screen.Overlaps(area))
-                    continue;
-                ++plates;
-                EXPECT_FALSE(IsUnderAPiece(area, hud))
-                    << "the plate of " << quarter->Quarter()->Item()->Name() << " in " << city->GetSceneObject().Name()
-                    << " lies under the HUD at " << Corners(area);
-            }
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
-    EXPECT_GE(plates, 20);
-}
-
-namespace
-{
 /// The list of running contracts on the map, and the shown lines, as rectangles of the screen.
 struct RunningList
 {
@@ -357,6 +319,25 @@ struct RunningList
             least = std::min(least, widget->Alpha());
         return least;
     }
+    /// The shown lines, and the one that counts those folded away, each with the least alpha of its widgets.
+    [[nodiscard]] std::vector<std::pair<Rect, float>> Rows() const
+    {
+        const Ref<Camera> hud = HudCameraFor(panel.GetSceneObject());
+        std::vector<Ref<SceneObject>> rows;
+        for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
+            rows.emplace_back(&line->GetSceneObject());
+        if (const Ref<SceneObject> more = panel.GetSceneObject().FindChild("More"); more->IsActiveInHierarchy())
+            rows.push_back(more);
+        std::vector<std::pair<Rect, float>> found;
+        for (const Ref<SceneObject>& row : rows)
+        {
+            float least = 1;
+            for (const Ref<UIWidget>& widget : row->GetComponentsInChildren<UIWidget>())
+                least = std::min(least, widget->Alpha());
+            found.emplace_back(ScreenRectOf(*hud, *row), least);
+        }
+        return found;
+    }
     /// The most of any of its widgets.
     [[nodiscard]] float MostOfLine(std::size_t index) const
     {
@@ -368,6 +349,68 @@ struct RunningList
     }
 };
 
+/// The pieces of the HUD but for those of the running contracts' rows.
+std::vector<Rect> WithoutTheList(std::vector<Rect> pieces, const RunningList& list)
+{
+    const auto rows = list.Rows();
+    std::erase_if(pieces, [&](const Rect& piece) {
+        return std::ranges::any_of(rows, [&](const auto& row) {
+            const Rect& line = row.first;
+            return piece.x >= line.x - 1 && piece.y >= line.y - 1 && piece.XMax() <= line.XMax() + 1 &&
+                   piece.YMax() <= line.YMax() + 1;
+        });
+    });
+    return pieces;
+}
+} // namespace
+
+// A town's view pans and zooms little or not at all, so a plate that hangs under a quarter at the front would stay
+// under the HUD: it rises up the quarter's front instead.
+TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
+{
+    ArrangeLateGame(*this);
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    int plates = 0;
+    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+    {
+        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
+        RunFor(2);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width,
+                                   GetParam().height));
+        // A row of the running contracts makes way for a plate that it lies over much of, and may lie over a mere edge
+        // of one: both stay readable then.
+        const RunningList list;
+        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
+        for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
+            if (const std::optional<Bounds> plate = quarter->NamePlateBounds();
+                plate && quarter->GetComponentInParents<CityScreen>() == CityScreenManager::Instance()->GetCityScreen())
+            {
+                const Rect area = OnScreen(camera, *plate);
+                if (!screen.Overlaps(area))
+                    continue;
+                ++plates;
+                EXPECT_FALSE(IsUnderAPiece(area, hud))
+                    << "the plate of " << quarter->Quarter()->Item()->Name() << " in " << city->GetSceneObject().Name()
+                    << " lies under the HUD at " << Corners(area);
+                for (const auto& [row, alpha] : list.Rows())
+                {
+                    const Rect under = Intersection(row, area);
+                    EXPECT_TRUE(alpha < 1 || under.Area() < area.Area() / 4)
+                        << "the plate of " << quarter->Quarter()->Item()->Name() << " in "
+                        << city->GetSceneObject().Name() << " lies under a row of the running contracts at "
+                        << Corners(row);
+                }
+            }
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
+    EXPECT_GE(plates, 20);
+}
+
+namespace
+{
 /// A shield of the map, and a town's name, each as a rectangle of the screen.
 std::vector<std::pair<std::string, std::function<Rect()>>> MapSigns()
 {
@@ -398,9 +441,9 @@ void PutUnderTheFirstLine(PlayTest& game, const RunningList& list, const std::fu
 } // namespace
 
 // At the top of the map, zoomed out, the view cannot bring a sign out from under the list of running contracts, so the
-// line that would cover one makes way, and comes back once nothing has lain under it for a while. It fades words and
-// all, for words over a town's name leave neither readable; the lines that cover nothing stay in full, so that the
-// list does not read as switched off.
+// line that would cover much of one makes way, and comes back once nothing has lain under it for a while. It fades
+// words and all, for words over a town's name leave neither readable, but only so far that its own words still read;
+// the lines that cover nothing stay in full, so that the list does not read as switched off.
 TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
 {
     ArrangeLateGame(*this);
@@ -414,12 +457,14 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         ASSERT_TRUE(list.Lines().front().Overlaps(sign()))
             << "the sign at " << Corners(sign()) << " is not under the list";
         EXPECT_TRUE(list.panel.MakesWay()) << "the list covers " << kind;
-        EXPECT_LE(list.MostOfLine(0), 0.2f) << "the line over the sign, words and all, lets it stand in front";
+        EXPECT_LE(list.MostOfLine(0), 0.45f) << "the line over the sign, words and all, lets it show through";
+        EXPECT_GE(list.LineAlpha(0), 0.35f) << "the line's words no longer read";
         for (std::size_t index = 1; index < list.Lines().size(); ++index)
             if (!list.Lines()[index].Overlaps(sign()))
                 EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index << " covers nothing";
         if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("RunningContractsMakeWay-{}x{}", GetParam().width, GetParam().height));
+            Screenshot(fmt::format("RunningContractsMakeWay-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
+                                   GetParam().width, GetParam().height));
     }
     // With nothing under it, it is back.
     std::vector<Ref<SceneObject>> hidden;
@@ -433,6 +478,32 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
     EXPECT_FALSE(list.panel.MakesWay());
     for (std::size_t index = 0; index < list.Lines().size(); ++index)
         EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index;
+}
+
+// A line over a mere edge of a sign hides little of it, and would be hard to read if it faded, as while the player pans
+// a sign along the list's edge: it stays in full.
+TEST_P(LayoutTest, TheRunningContractsStayInFullOverTheEdgeOfASign)
+{
+    ArrangeLateGame(*this);
+    const RunningList list;
+    ASSERT_FALSE(list.Lines().empty());
+    for (const auto& [kind, sign] : MapSigns())
+    {
+        SCOPED_TRACE(kind);
+        // Beside the first line's left end, under it by a sixth of the sign's width.
+        const float beside = (list.Lines().front().width + sign().width) / 2 - sign().width / 6;
+        PutUnderTheFirstLine(*this, list, sign, {-beside, 0});
+        RunFor(1);
+        const Rect under = Intersection(list.Lines().front(), sign());
+        ASSERT_GT(under.Area(), 0) << "the sign at " << Corners(sign()) << " is not under the list";
+        ASSERT_LE(under.Area(), 0.2f * sign().Area()) << "the line covers much of it";
+        EXPECT_FALSE(list.panel.MakesWay());
+        for (std::size_t index = 0; index < list.Lines().size(); ++index)
+            EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index;
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("RunningContractsOverAnEdge-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
+                                   GetParam().width, GetParam().height));
+    }
 }
 
 // The list only shows: a tap on a shield that it makes way for reaches the shield.

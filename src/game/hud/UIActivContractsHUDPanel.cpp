@@ -34,10 +34,24 @@ namespace
 /// How often the list looks for what it covers, in frames. A line that makes way fades, words and all, and comes back
 /// only once nothing has lain under it for a while, so that a pan over the signs does not make it blink.
 constexpr int kLookEvery = 6;
-constexpr float kGivenWayAlpha = 0.15f;
+/// The share of a sign's shown part that a line must cover to make way for it: over less, the sign reads well enough,
+/// and the line had better stay.
+constexpr float kMuchOfASign = 0.25f;
+/// Faded so far, the sign shows through and the line's words still read, on the map and in a town.
+constexpr float kGivenWayAlpha = 0.4f;
 constexpr double kClearFor = 0.8;
-/// In alpha a second: from full to faded in under half a second.
-constexpr float kFadeSpeed = 2;
+/// Seconds from full to faded, and back, which takes longer: eased at both ends.
+constexpr float kFadeSeconds = 0.3f, kBackSeconds = 0.6f;
+
+/// The most that the line covers of any sign, as a share of the part of the sign that is on the screen.
+float MostCovered(const Rect& line, const std::vector<Rect>& signs, const Rect& screen)
+{
+    float most = 0;
+    for (const Rect& sign : signs)
+        if (const Rect shown = Intersection(sign, screen); shown.Area() > 0)
+            most = std::max(most, Intersection(shown, line).Area() / shown.Area());
+    return most;
+}
 
 Rect OnScreen(const Camera& camera, const Bounds& bounds)
 {
@@ -186,14 +200,14 @@ void UIActivContractsHUDPanel::Yield()
     m_Yields = std::ranges::any_of(rows, [](const auto& row) { return row.second->yields; });
     for (const auto& [row, way] : rows)
     {
-        const float alpha =
-            MoveTowards(way->alpha, way->yields ? kGivenWayAlpha : 1.0f, kFadeSpeed * Time::DeltaTime());
         // At rest in full, as every new line is.
-        if (alpha == 1 && way->alpha == 1)
+        if (!way->yields && way->depth == 0 && way->alpha == 1)
             continue;
-        way->alpha = alpha;
+        way->depth = way->yields ? std::min(1.0f, way->depth + Time::DeltaTime() / kFadeSeconds)
+                                 : std::max(0.0f, way->depth - Time::DeltaTime() / kBackSeconds);
+        way->alpha = glm::mix(1.0f, kGivenWayAlpha, glm::smoothstep(0.0f, 1.0f, way->depth));
         for (const Ref<UIWidget>& widget : row->GetComponentsInChildren<UIWidget>())
-            widget->SetAlpha(alpha);
+            widget->SetAlpha(way->alpha);
     }
 }
 
@@ -214,8 +228,7 @@ void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneOb
     for (std::size_t index = 0; index < rows.size(); ++index)
     {
         MakingWay& way = *rows[index].second;
-        if (std::ranges::any_of(signs,
-                                [&](const Rect& sign) { return sign.Overlaps(screen) && sign.Overlaps(areas[index]); }))
+        if (MostCovered(areas[index], signs, screen) >= kMuchOfASign)
             way.coveredAt = now;
         way.yields = now - way.coveredAt < kClearFor;
     }

@@ -15,9 +15,11 @@ class UIPanel;
 /// How a line of the list makes way for a sign under it.
 struct MakingWay
 {
-    /// When a sign last lay under it, in game seconds.
+    /// When it last lay over much of a sign, in game seconds.
     double coveredAt = -std::numeric_limits<double>::infinity();
     bool yields = false;
+    /// How far it has faded: 0 in full, 1 as far as it goes.
+    float depth = 0;
     /// Of the whole line, words and all: 1 in full, lower while it makes way.
     float alpha = 1;
 };
@@ -45,8 +47,9 @@ private:
 /// Lists the contracts that are under way: an offer that waits to be started has no line. The list keeps to the upper
 /// part of the screen, clear of the middle, where the guides bring what they show: the lines that would reach further
 /// down are folded into a last one that counts them. Where the view cannot bring a sign or a name out from under the
-/// list, as at the top of the map, each line that would cover one makes way: it fades whole, for its words over the
-/// sign's would leave neither readable, and the other lines stay in full, so the list does not read as switched off.
+/// list, as at the top of the map, a line that lies over much of one makes way: it fades whole, words and all, far
+/// enough for the sign to show through and not so far that the line cannot be read. A line over a mere edge of a sign
+/// stays as it is, and so do the others, so that the list does not read as switched off.
 class UIActivContractsHUDPanel final : public Component
 {
 public:
