@@ -14,6 +14,7 @@
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "support/GuideMark.h"
@@ -24,6 +25,7 @@
 #include "toolkit/widgets/controls/UIScrollBar.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -240,3 +242,43 @@ TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesNoWordsOfTheColumn)
     }
     EXPECT_GE(marked, 3);
 }
+
+// A done quest's row marks it with a check badge on its picture, which pulses; through the whole pulse the badge keeps
+// a margin from the row's words, which often take two lines beside it.
+TEST_P(LayoutTest, TheCheckOfADoneQuestsRowKeepsClearOfItsWords)
+{
+    constexpr float kMargin = 12;
+    const UIQuestPanel& column = ColumnWithThreeSideQuests(*this);
+    std::vector<Ref<UIQuestItem>> rows = column.PlotQuestList()->Items();
+    for (const Ref<UIQuestItem>& row : column.RegularQuestList()->Items())
+        rows.push_back(row);
+    ASSERT_EQ(rows.size(), 4);
+    SetMoney(Silver(), 100000);
+    for (const Ref<UIQuestItem>& row : rows)
+        for (const auto& task : row->GetQuest()->Tasks())
+            task->RapidComplete();
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("DoneQuestRows-{}x{}", GetParam().width, GetParam().height));
+    for (const Ref<UIQuestItem>& row : rows)
+    {
+        SCOPED_TRACE(row->GetQuest()->ItemId());
+        const SceneObject& badge = *row->GetSceneObject().FindDescendant("Done");
+        ASSERT_TRUE(badge.IsActiveInHierarchy()) << "the row shows no check";
+        const UILabel& words = *row->GetSceneObject().FindDescendant("Task")->GetComponent<UILabel>();
+        ASSERT_FALSE(words.Text().empty());
+        // In the row's own units, which the layout's are.
+        const float margin = kMargin * row->GetSceneObject().WorldScale().x;
+        float closest = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 40; ++frame, Frames(1))
+        {
+            const Rect check = AbsoluteWidgetBounds(badge).ToRect();
+            const Rect text = AbsoluteWidgetBounds(words.GetSceneObject()).ToRect();
+            const Vec2 apart = glm::max(text.Min() - check.Max(), check.Min() - text.Max());
+            closest = std::min(closest, std::max(apart.x, apart.y));
+        }
+        EXPECT_GE(closest, margin) << "the check comes within " << closest / row->GetSceneObject().WorldScale().x
+                                   << " of \"" << words.Text() << '"';
+    }
+}
+
