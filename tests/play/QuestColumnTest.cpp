@@ -2,6 +2,7 @@
 
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowContext.h"
@@ -18,6 +19,7 @@
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "support/GuideMark.h"
+#include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -282,3 +284,76 @@ TEST_P(LayoutTest, TheCheckOfADoneQuestsRowKeepsClearOfItsWords)
     }
 }
 
+namespace
+{
+/// Whether the HUD draws the guide's mark.
+bool IsDrawn(const GuidePointer& mark)
+{
+    const std::string path = mark.GetSceneObject().Path() + "/";
+    return std::ranges::any_of(HudWidgets(), [&](const HudWidget& widget) { return widget.path.starts_with(path); });
+}
+
+/// Whether the window covers the row's button where it takes taps, or any of the mark as it stands now.
+bool Covers(const UIBaseWindow& window, const UIQuestItem& row, const GuidePointer& mark)
+{
+    const Camera& hud = *HudCameraFor(row.GetSceneObject());
+    const auto onScreen = [](const Camera& camera, const Bounds& box) {
+        const Vec3 a = camera.WorldToScreen(box.min), b = camera.WorldToScreen(box.max);
+        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+    };
+    const Rect frame =
+        onScreen(*window.WindowCamera(), AbsoluteWidgetBounds(*window.GetSceneObject().FindChild("Frame")));
+    return frame.Overlaps(onScreen(hud, row.MainButton()->GetComponent<BoxCollider>()->WorldBounds())) ||
+           frame.Overlaps(onScreen(hud, AbsoluteWidgetBounds(mark.GetSceneObject())));
+}
+} // namespace
+
+// The HUD is drawn under the windows. A window that comes up over the guide's mark on a quest's row, as a new level's
+// does, is not pointed at from under it: the mark hides while the window covers any of it or its row's button, and
+// shows again once the window has gone. A mark that the window leaves clear stays. (A mark that stood before the window
+// opened goes as a rule, for the quests' assistant brings a guide of its own then.)
+TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesWhileAWindowCoversItsPlace)
+{
+    const UIQuestPanel& column = ColumnWithThreeSideQuests(*this);
+    std::vector<Ref<UIQuestItem>> rows = column.PlotQuestList()->Items();
+    for (const Ref<UIQuestItem>& row : column.RegularQuestList()->Items())
+        if (const SceneObject& button = row->MainButton()->GetSceneObject();
+            button.GetComponentInParents<UIPanel>()->Shows(button.Position()))
+            rows.push_back(row);
+    const PlayerLevelData level{.m_level = 13, .m_rewardGameMoney = 500, .m_rewardRealMoney = 3};
+    int covered = 0, clear = 0;
+    for (const Ref<UIQuestItem>& row : rows)
+    {
+        SCOPED_TRACE(row->GetQuest()->ItemId());
+        WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", level);
+        const UIBaseWindow& window = Window("UILevelUpWindow");
+        BaseGuide& guide = *row->MainButton()->GetComponent<BaseGuide>();
+        guide.ShowGuide(60);
+        RunFor(0.5f);
+        const Ref<GuidePointer> mark = guide.Shield();
+        ASSERT_TRUE(mark);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("QuestRowMarkUnderAWindow-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width,
+                                   GetParam().height));
+        // Through the mark's whole bob.
+        bool covers = false, shows = true;
+        for (int frame = 0; frame < 30; ++frame, Frames(1))
+        {
+            const bool now = Covers(window, *row, *mark);
+            EXPECT_FALSE(now && IsDrawn(*mark)) << "the mark peeps out from under the window";
+            covers |= now;
+            shows &= IsDrawn(*mark);
+        }
+        (covers ? covered : clear) += 1;
+        if (!covers)
+            EXPECT_TRUE(shows) << "the mark hides from a window that leaves it clear";
+        CloseWindows();
+        RunFor(0.5f);
+        EXPECT_TRUE(IsDrawn(*mark)) << "the mark stays hidden after the window";
+        guide.HideGuide();
+    }
+    // The window covers some of the marks at each size; at 1600x900 it leaves the plot's clear.
+    EXPECT_GE(covered, 2);
+    if (GetParam().width == 1600)
+        EXPECT_GE(clear, 1);
+}

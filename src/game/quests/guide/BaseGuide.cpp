@@ -2,13 +2,17 @@
 
 #include "base/Maths.h"
 #include "engine/Frame.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/ArrowBesideControl.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
@@ -18,6 +22,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/world/grid/GameGrid.h"
 #include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -122,6 +127,36 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
     return std::nullopt;
 }
 
+/// Whether a window that is drawn covers the control of the HUD where it takes taps, or any of the arrow at it through
+/// its bob: the arrow would peep out from under the window, or point at it.
+bool UnderAWindow(const SceneObject& control, const SceneObject& arrow)
+{
+    const Ref<Camera> hud = HudCameraFor(control);
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (!hud || !windows)
+        return false;
+    const auto onScreen = [](const Camera& camera, const Bounds& box) {
+        const Vec3 a = camera.WorldToScreen(box.min), b = camera.WorldToScreen(box.max);
+        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+    };
+    // Not the box round its widgets, which holds the arrow itself.
+    const Ref<BoxCollider> taps = control.GetComponent<BoxCollider>();
+    const Rect area = onScreen(*hud, taps ? taps->WorldBounds() : Bounds::Around(control.Position()));
+    const std::array<Vec2, 4> outline = ArrowOutline(Vec2(hud->WorldToScreen(arrow.Position())), arrow.Rotation(),
+                                                     kArrowSize * CameraViews().PixelsPerLocalUnit(arrow));
+    Rect drawn = Rect::FromCorners(outline[0], outline[0]);
+    for (const Vec2 corner : outline)
+        drawn = Rect::FromCorners(glm::min(drawn.Min(), corner), glm::max(drawn.Max(), corner));
+    return std::ranges::any_of(windows->Windows(), [&](const Ref<UIBaseWindow>& window) {
+        const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+        if (!camera || !camera->IsActiveAndEnabled())
+            return false;
+        // As it stands now: a window grows with the bigger interface after it has been measured.
+        const Ref<SceneObject> paper = window->GetSceneObject().FindChild("Frame");
+        const Rect frame = onScreen(*camera, paper ? AbsoluteWidgetBounds(*paper) : window->WindowBounds());
+        return frame.Overlaps(area) || frame.Overlaps(drawn);
+    });
+}
 } // namespace
 
 REGISTER_CLASS(GuidePointer);
@@ -151,6 +186,12 @@ void GuidePointer::AfterLateFrame()
 {
     if (m_Beside && m_Beside->Shield() == this && m_Watch.ShouldChooseAgain(m_Beside->GetGuidePosition()))
         m_Beside->PlaceBesideTheControlAgain();
+    if (!m_OnTheHud || m_OnTheHud->Shield() != this)
+        return;
+    const Ref<UIPanel> panel = GetComponent<UIPanel>();
+    const bool under = UnderAWindow(m_OnTheHud->GetSceneObject(), GetSceneObject());
+    if (panel && std::exchange(m_UnderAWindow, under) != under)
+        panel->SetAlpha(under ? 0 : 1);
 }
 
 void BaseGuide::Describe(Fields<BaseGuide>& fields)
@@ -205,6 +246,7 @@ void BaseGuide::ShowGuide(float time)
             Put(shield, *pose);
         m_GuideShield->m_Beside = beside ? this : nullptr;
         m_GuideShield->m_Watch.Chose(position);
+        m_GuideShield->m_OnTheHud = position.GetComponentInParents<HudRoot>() ? this : nullptr;
     }
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {

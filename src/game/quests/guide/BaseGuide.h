@@ -33,6 +33,11 @@ private:
     /// elsewhere.
     Ref<BaseGuide> m_Beside;
     ArrowWatch m_Watch;
+    /// The guide at whose control of the HUD it stands; null elsewhere. The HUD is drawn under the windows, and an
+    /// arrow that peeped out from under one would point at the window: it hides while a window covers it or its
+    /// control.
+    Ref<BaseGuide> m_OnTheHud;
+    bool m_UnderAWindow = false;
 };
 
 /// Lets a control or a view of the map show a shield. Every new guide hides all of them.
