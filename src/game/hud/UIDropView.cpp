@@ -7,6 +7,7 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/ToolsScene.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/LocMan.h"
@@ -18,8 +19,12 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UIDropPopup.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/quests/guide/ActionQueue.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "toolkit/tweens/Tween.h"
+#include "toolkit/widgets/CameraViews.h"
 
 namespace
 {
@@ -174,8 +179,31 @@ void UIDropView::Vanish()
 
 void UIDropView::PickUp()
 {
+    const bool onTheGuidesMark = m_State == DropViewState::WaitingForCollect && LiesOnAGuidesMark();
     Collect();
     SoundManager::Instance()->PlaySound("sfx_013");
+    // It took the tap that the guide's arrow asks for: the arrow marks its place again, for the tap that goes in.
+    if (onTheGuidesMark)
+        ActionQueue::RestartCurrentStep();
+}
+
+bool UIDropView::LiesOnAGuidesMark() const
+{
+    const Bounds bounds = GetComponent<BoxCollider>()->WorldBounds();
+    const Vec2 first(m_InterfaceCamera->WorldToScreen(bounds.min)),
+        second(m_InterfaceCamera->WorldToScreen(bounds.max));
+    const Rect area = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    const CameraViews views;
+    const auto isUnder = [&](const SceneObject& mark) {
+        const Ref<Camera> camera = views.NearestTo(mark);
+        return mark.IsActiveInHierarchy() && camera && area.Contains(Vec2(camera->WorldToScreen(mark.Position())));
+    };
+    if (const auto pointers = GUIManager::Instance()->m_Pointer)
+        for (const auto& pointer : pointers->Pointers())
+            if (pointer->m_PointerTransform && isUnder(*pointer->m_PointerTransform))
+                return true;
+    return std::ranges::any_of(Scenes::FindAll<GuidePointer>(),
+                               [&](const Ref<GuidePointer>& arrow) { return isUnder(arrow->GetSceneObject()); });
 }
 
 Vec2 UIDropView::PlaceOnArc() const

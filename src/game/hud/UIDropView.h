@@ -55,7 +55,10 @@ private:
     void FlyToCounter();
     void Arrive();
     void Vanish();
+    /// By the player's tap, or the mouse that comes onto it.
     void PickUp();
+    /// The tip of an arrow of the guide stands in its tap area, on the map or on the interface.
+    [[nodiscard]] bool LiesOnAGuidesMark() const;
     /// Where it is on its way to the ground, in the map's space.
     [[nodiscard]] Vec2 PlaceOnArc() const;
     void PlaceOverMap(Vec2 point);

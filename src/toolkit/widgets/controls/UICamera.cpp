@@ -2,6 +2,7 @@
 
 #include "base/Statics.h"
 #include "engine/input/Input.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/scene/Fields.h"
 #include "toolkit/widgets/UIPanel.h"
 
@@ -19,6 +20,27 @@ constexpr float kClickDistanceFactor = 2.5f;
 // A press this soon after a tap, and this near it, is the second of a double tap.
 constexpr float kDoubleTapSeconds = 0.4f;
 constexpr float kDoubleTapDistance = 48;
+// A press this soon after the mouse came onto something, and on the spot where that lay, was aimed at it.
+constexpr float kHoverPressSeconds = 0.6f;
+
+/// It is there, with its hit area on.
+bool TakesPointer(const SceneObject& object)
+{
+    const Ref<BoxCollider> area = object.GetComponent<BoxCollider>();
+    return object.IsActiveInHierarchy() && (!area || area->IsEnabled());
+}
+
+/// In pixels, as its camera shows it; empty for one without a hit area.
+Rect ScreenArea(const UICamera::Hit& hit)
+{
+    const Ref<BoxCollider> area = hit.object ? hit.object->GetComponent<BoxCollider>() : nullptr;
+    const Ref<Camera> camera = hit.camera ? hit.camera->GetComponent<Camera>() : nullptr;
+    if (!area || !camera)
+        return {};
+    const Bounds bounds = area->WorldBounds();
+    const Vec2 first(camera->WorldToScreen(bounds.min)), second(camera->WorldToScreen(bounds.max));
+    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+}
 
 /// The latest tap, which a quick second one on the same spot follows.
 struct LastTap
@@ -44,6 +66,20 @@ struct LastTap
         const bool receiverGone = hadReceiver && (!receiver || !receiver->IsActiveInHierarchy());
         const bool otherCamera = hadCamera ? !camera || camera != hit.camera : static_cast<bool>(hit.camera);
         return !anywhere && !receiverGone && !otherCamera;
+    }
+};
+
+/// What went away, or switched its hit area off, in answer to the mouse that came onto it, as a pickup does that
+/// collects itself: the press that follows soon on its spot was aimed at it, and not at what lay under it.
+struct LeftUnderTheMouse
+{
+    float time = -std::numeric_limits<float>::infinity();
+    Ref<SceneObject> receiver;
+    Rect area{};
+
+    [[nodiscard]] bool IsAimedAtBy(Vec2 press, const UICamera::Hit& hit) const
+    {
+        return hit.object != receiver && Time::RealTime() - time < kHoverPressSeconds && area.Contains(press);
     }
 };
 
@@ -138,16 +174,20 @@ private:
         const bool moved = mouse.position != Input::MousePosition();
         const bool isInUse = Input::MouseIsPresent() || mouse.isDown || Input::MouseWentDown();
         const UICamera::Hit hit = isInUse ? Locate(mouse, Input::MousePosition()) : UICamera::Hit{};
+        const bool aimedAtWhatLeft = Input::MouseWentDown() && m_LeftUnderTheMouse.IsAimedAtBy(mouse.position, hit);
         if (!Input::MouseHeld() || !mouse.pressed)
         {
             const bool changed = hovered != hit.object;
             HandOver(hovered, hit.object, "OnHover");
+            // Only where the player brought the mouse, not for what comes under a mouse at rest.
+            if (changed && moved && hit.object && !TakesPointer(*hit.object))
+                m_LeftUnderTheMouse = {.time = Time::RealTime(), .receiver = hit.object, .area = ScreenArea(hit)};
             if (changed || (isInUse && moved && !m_Tooltip))
                 AwaitTooltip(hit);
         }
 
         if (Input::MouseWentDown())
-            Press(mouse, hit);
+            Press(mouse, hit, aimedAtWhatLeft);
         else if (mouse.isDown)
             Drag(mouse);
         if (mouse.isDown && !Input::MouseHeld())
@@ -176,7 +216,7 @@ private:
                 Release(finger, nullptr, false);
     }
 
-    void Press(Pointer& pointer, const UICamera::Hit& hit)
+    void Press(Pointer& pointer, const UICamera::Hit& hit, bool aimedAtWhatLeft = false)
     {
         const auto holds = [](const auto& entry) { return static_cast<bool>(entry.second.pressed); };
         if (hit.camera && !hit.camera->AllowMultiTouch() && (mouse.pressed || std::ranges::any_of(m_Fingers, holds)))
@@ -185,9 +225,10 @@ private:
         pointer.isDown = true;
         pointer.isDragging = pointer.strayed = pointer.clickNeedsShortDrag = false;
         pointer.delta = pointer.totalDelta = Vec2(0);
-        // A window that the first tap closed or opened, or a button that went away with it, must not hand the
-        // second to whatever now lies there.
-        pointer.swallowed = m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.StillLeadsTo(hit);
+        // A window that the first tap closed or opened, a button that went away with it, or something that went away
+        // as the mouse came onto it, must not hand the press to whatever now lies there.
+        pointer.swallowed =
+            aimedAtWhatLeft || (m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.StillLeadsTo(hit));
         pointer.took = !pointer.swallowed && hit.object;
         if (pointer.swallowed)
         {
@@ -262,6 +303,7 @@ private:
 
     std::map<int, Pointer> m_Fingers;
     LastTap m_LastTap;
+    LeftUnderTheMouse m_LeftUnderTheMouse;
     Ref<SceneObject> m_Selected;
     Ref<SceneObject> m_RestingOn;
     Ref<SceneObject> m_Tooltip;

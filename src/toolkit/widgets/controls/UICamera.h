@@ -32,7 +32,9 @@ struct UIPointer
 ///
 /// The pressed object gets the drags and the release wherever the pointer goes. A quick second tap on the spot of
 /// the first belongs to what took the first: when that has gone meanwhile, or the second would reach another camera
-/// (a window has opened or closed), the second press reaches nothing.
+/// (a window has opened or closed), the second press reaches nothing. So does a press soon after the mouse came onto
+/// something that went away in answer, or switched its hit area off, on the spot where that lay: neither the interface
+/// nor the map under it gets it.
 class UICamera final : public Component
 {
 public:
