@@ -1108,3 +1108,38 @@ TEST_P(TownSigns, LieClearOfTheHudAndOfEachOther)
     buildOnEveryOtherFreePlot();
     EXPECT_GE(CheckTheFirstTown(*this, "Late-" + screen), 15);
 }
+
+namespace
+{
+std::vector<std::string> WhereTheSignsLie()
+{
+    std::vector<std::string> signs;
+    for (const auto& [sign, area] : NamesAndTimers())
+        signs.push_back(sign + " at " + Corners(area));
+    return signs;
+}
+} // namespace
+
+// Quarters started on the free plots while their town is on the screen have their names and timers, and those of the
+// quarters round them, where a fresh look at the whole town puts them.
+TEST_F(PlayTest, ATownLaysOutItsSignsAgainAsQuartersAreStartedInIt)
+{
+    SetScreenSize(1024, 576);
+    StartPlaying();
+    ReachLevel(10);
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    RunFor(2);
+    const std::size_t before = NamesAndTimers().size();
+    const Ptr<CityScreenLogic> town = CityScreenManager::Instance()->Cities().front();
+    for (const Ptr<BuildingZoneLogic>& plot : town->BuildingZones())
+        if (plot->State() == BuildingZoneState::WaitForBuild)
+            for (const Ref<BaseQuarterLogic>& quarter : town->GetQuarters())
+                if (quarter->ZoneBuildingId() == plot->ItemId() && town->StartBuildingQuarter(quarter->Id()))
+                    break;
+    RunFor(2);
+    const std::vector<std::string> laidOut = WhereTheSignsLie();
+    EXPECT_GE(laidOut.size(), before + 2) << "too few quarters were started";
+    CityScreenManager::Instance()->GetCityScreen()->Signs().ViewsChanged();
+    RunFor(1);
+    EXPECT_EQ(laidOut, WhereTheSignsLie());
+}

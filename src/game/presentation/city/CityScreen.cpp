@@ -120,6 +120,7 @@ void CityScreen::Setup(CityScreenLogic& city)
 void CityScreen::CloseScreen()
 {
     const GameManager& game = *GameManager::Instance();
+    m_signs.ViewsChanged();
     for (const auto& [itemId, view] : std::exchange(m_buildingZonesDict, {}))
         GiveBack(view, *game.GetBuildingZoneViewPool());
     for (const auto& [quarterId, view] : std::exchange(m_quartersDict, {}))
@@ -139,6 +140,7 @@ void CityScreen::CreateQuarter(BaseQuarterLogic& quarter)
         Log::Error("QuarterView Component not found");
         return;
     }
+    m_signs.ViewsChanged();
     view->GetSceneObject().SetParentKeepingLocal(m_quarters);
     view->Setup(quarter, *this);
     view->OnSelect.Add(this, &CityScreen::OnQuarterSelected);
@@ -147,6 +149,7 @@ void CityScreen::CreateQuarter(BaseQuarterLogic& quarter)
 
 void CityScreen::DestroyQuarter(BaseQuarterLogic& quarter)
 {
+    m_signs.ViewsChanged();
     if (const auto view = GetQuarterView(quarter.Id()))
         GiveBack(view, *GameManager::Instance()->GetQuarterViewPool());
     m_quartersDict.Remove(quarter.Id());
@@ -157,6 +160,7 @@ void CityScreen::CreateBuildingZone(BuildingZoneLogic& zone)
     const auto view = GameManager::Instance()->GetBuildingZoneViewPool()->Pull();
     if (!view)
         return;
+    m_signs.ViewsChanged();
     view->GetSceneObject().SetParentKeepingLocal(m_buildZones);
     view->Setup(zone);
     view->OnSelect.Add(this, &CityScreen::OnBuildingZoneSelected);

@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/common/ITestScriptEntity.h"
+#include "game/presentation/city/QuarterView.h"
 #include "toolkit/tweens/Tween.h"
 
 class BaseQuarterLogic;
@@ -10,7 +11,6 @@ class BuildingZoneLogic;
 class BuildingZoneView;
 class CityScreenLogic;
 class MotionBlurPanel;
-class QuarterView;
 class Sprite;
 class UITexturePlus;
 struct CityStaticObjectProfile;
@@ -41,6 +41,8 @@ public:
     }
     void CreateQuarter(BaseQuarterLogic& quarter);
     void DestroyQuarter(BaseQuarterLogic& quarter);
+    /// Where the names and timers of the town's quarters were last put.
+    [[nodiscard]] QuarterView::SignLayout& Signs() { return m_signs; }
 
     // Only the screens in and beside the view hold their ground and blur.
     void LoatTexture();
@@ -104,6 +106,7 @@ private:
     Ref<MotionBlurPanel> m_BlurPanel;
     OrderedMap<int, Ref<QuarterView>> m_quartersDict;
     OrderedMap<int, Ref<BuildingZoneView>> m_buildingZonesDict;
+    QuarterView::SignLayout m_signs;
     bool m_isCurrentScreen = false;
     Vec3 m_startDragPos{};
     Tween m_tween;

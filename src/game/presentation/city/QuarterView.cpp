@@ -28,7 +28,6 @@
 #include "toolkit/widgets/UILabel.h"
 
 #include <limits>
-#include <map>
 
 namespace
 {
@@ -217,20 +216,28 @@ void QuarterView::AfterLateFrame()
         LayOutSigns(*m_cityScreen, game->m_CityCamera->GetCamera());
 }
 
-void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
+void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
 {
     // Worked out once a frame for all the quarters of a town, and again only when the HUD or a sign has moved.
-    struct Sight
-    {
-        int frame = -1;
-        std::vector<Rect> hud, signs;
-        /// Where the names and timers were put.
-        std::vector<Vec3> places;
-    };
-    static std::map<const CityScreen*, Sight> sights;
-    Sight& last = sights[&town];
-    if (std::exchange(last.frame, Time::FrameCount()) == Time::FrameCount())
+    SignLayout& last = town.Signs();
+    if (std::exchange(last.m_frame, Time::FrameCount()) == Time::FrameCount())
         return;
+    // Looking through the whole town is dear, and what it finds changes only as a view joins or leaves the town or a
+    // neighbour's, or a neighbour comes or goes; the hidden views and pins are kept too, for when they show.
+    std::vector<std::pair<const CityScreen*, unsigned>> screens{{&town, last.m_changes}};
+    const SceneObject& held = town.GetSceneObject();
+    for (int child = 0; child < held.ChildCount(); ++child)
+        if (const Ref<CityScreen> neighbour = held.Child(child).GetComponent<CityScreen>())
+            screens.emplace_back(neighbour.Get(), neighbour->Signs().m_changes);
+    if (last.m_listedIn != screens)
+    {
+        last.m_listedIn = std::move(screens);
+        last.m_views = town.GetComponentsInChildren<QuarterView>(Inactive::Include);
+        last.m_pins = town.GetComponentsInChildren<MapShield>(Inactive::Include);
+    }
+    const auto shown = [](const auto& each) {
+        return each && each->GetSceneObject().IsActiveInHierarchy() && !each->GetSceneObject().IsDying();
+    };
 
     // Each quarter's name and timer where the template hangs them, and the pins of the town's quarters and plots.
     struct Sign
@@ -245,9 +252,9 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         const Vec3 shift = view.GetSceneObject().WorldTransform().Vector(place - part.LocalPosition());
         return OnScreen(camera, {now.min + shift, now.max + shift});
     };
-    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
+    for (const Ref<QuarterView>& view : last.m_views)
     {
-        if (!view->m_quarterData)
+        if (!shown(view) || !view->m_quarterData)
             continue;
         Sign& sign = signs.emplace_back(Sign{.view = view});
         const Affine& placement = view->GetSceneObject().WorldTransform();
@@ -262,8 +269,8 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         for (const std::optional<Rect>& part : {sign.name, sign.timer, sign.pin})
             key.push_back(part.value_or(Rect{}));
     }
-    for (const Ref<MapShield>& pin : town.GetComponentsInChildren<MapShield>())
-        if (pin->GetSceneObject().IsActiveInHierarchy())
+    for (const Ref<MapShield>& pin : last.m_pins)
+        if (shown(pin))
             pins.push_back(FaceOf(*pin, camera));
     key.insert(key.end(), pins.begin(), pins.end());
     // From the front of the town, where the HUD lies, to the back: the signs that have to rise choose first, and those
@@ -277,10 +284,10 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         return at;
     };
     const std::vector<Rect>& hud = HudPiecesOfThisFrame();
-    if (last.hud == hud && last.signs == key && last.places == places())
+    if (last.m_hud == hud && last.m_signs == key && last.m_places == places())
         return;
-    last.hud = hud;
-    last.signs = key;
+    last.m_hud = hud;
+    last.m_signs = std::move(key);
 
     // A name or a timer goes to the nearest place, up the quarter's front and on over its shield, or a little to a
     // side, where the HUD leaves it whole, it stays off its own quarter's pin and timer, and it lies on no other sign;
@@ -293,6 +300,11 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         for (const Rect& each : own)
             top = std::max(top, each.YMax() + below.height);
         const float highest = (top - below.YMax()) / unit + kRiseStep;
+        if (!(highest <= last.m_shiftsReach))
+        {
+            last.m_shifts = SignShifts(highest);
+            last.m_shiftsReach = highest;
+        }
         // Only what lies within its reach can be in its way.
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
@@ -308,10 +320,11 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         float leastCovered = std::numeric_limits<float>::infinity();
         for (const bool ofTheHud : {true, false})
         {
-            for (const Vec2 shift : SignShifts(highest))
+            // The moves of a lower reach are those of a higher one that it reaches, in the same order.
+            for (const Vec2 shift : last.m_shifts)
             {
                 const Rect area = Moved(below, shift * unit);
-                if ((ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
+                if (shift.y > highest || (ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
                     continue;
                 float covered = 0;
                 for (const Rect& other : placedNear)
@@ -354,7 +367,7 @@ void QuarterView::LayOutSigns(const CityScreen& town, const Camera& camera)
         }
         view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
     }
-    last.places = places();
+    last.m_places = places();
 }
 
 void QuarterView::OnStateChanged()

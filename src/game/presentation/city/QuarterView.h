@@ -10,6 +10,7 @@ class Camera;
 class CityScreen;
 class Contract;
 class IRapidObject;
+class MapShield;
 class Sprite;
 class TimeLabelDHMS;
 class UILabel;
@@ -21,6 +22,34 @@ class QuarterView : public LotView
 {
 public:
     static void Describe(Fields<QuarterView>& fields);
+
+    /// Where a town last put its quarters' names and timers, and what it put them clear of. The town's screen keeps it
+    /// and tells it when a view joins or leaves the town.
+    class SignLayout
+    {
+    public:
+        /// A view has joined or left the town.
+        void ViewsChanged() { ++m_changes; }
+
+    private:
+        friend class QuarterView;
+
+        unsigned m_changes = 0;
+        int m_frame = -1;
+        /// The screens that the town's views and pins were last looked for in: the town's and those of the neighbours
+        /// that it holds while the player swipes, each with its count of changes then.
+        std::vector<std::pair<const CityScreen*, unsigned>> m_listedIn;
+        /// The quarters and pins found there, the hidden ones too, in the order of the town's tree.
+        std::vector<Ref<QuarterView>> m_views;
+        std::vector<Ref<MapShield>> m_pins;
+        /// What the signs were laid out for: the HUD, and the signs and pins where they stood.
+        std::vector<Rect> m_hud, m_signs;
+        /// Where the names and timers were put.
+        std::vector<Vec3> m_places;
+        /// The moves that a sign may make, the nearest first, up to the highest that a sign has asked for.
+        std::vector<Vec2> m_shifts;
+        float m_shiftsReach = -1;
+    };
 
     /// The player wants the quarter's window.
     Event<Ref<QuarterView>> OnSelect;
@@ -59,7 +88,7 @@ private:
     [[nodiscard]] Ref<IRapidObject> RunningTimer() const;
     void CollectTax();
     /// Places the names and timers of the town's quarters where the HUD and the other signs leave them free.
-    static void LayOutSigns(const CityScreen& town, const Camera& camera);
+    static void LayOutSigns(CityScreen& town, const Camera& camera);
 
     Ref<SceneObject> m_CityName;
     Ref<UILabel> m_CityLabel;
