@@ -43,14 +43,7 @@ auto UIHighlightPointer::ShowPointer(Ref<SceneObject> anchor, Vec3 anchorOffset,
     // where it hides no words of the window, and at a point of a sign from the side where it hides no words at all.
     const Ref<MapShield> pin = anchor && anchorOffset == Vec3(0) ? MapShield::ShownAt(*anchor) : nullptr;
     if (pin)
-    {
-        const MapShield::ArrowSide side =
-            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale);
-        pointer->m_TipOn = &pin->GetSceneObject();
-        pointer->m_Tip = side.tip;
-        pointer->m_PointerTransform->SetLocalRotation(side.rotation);
-        pointer->m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
-    }
+        StandBesideThePin(*pointer, *pin, std::nullopt);
     else if (anchor && anchorOffset == Vec3(0))
         StandBesideTheControl(*pointer, {anchor->Position(), 0});
     m_Pointers.push_back(pointer);
@@ -72,6 +65,11 @@ void UIHighlightPointer::AfterLateFrame()
         if (pointer->m_Anchor && pointer->m_AnchorOffset != Vec3(0) && !pointer->m_TurnedByCaller &&
             pointer->m_Anchor->WorldScale().x != pointer->m_SignScale)
             StandBesideTheSign(*pointer);
+        // Beside a pin it chooses again once the view has brought the pin to rest elsewhere, where the HUD may lie
+        // over the side that it took.
+        if (const SceneObject& mark = *pointer->m_PointerTransform;
+            pointer->m_AtAPin && pointer->m_TipOn && pointer->m_Watch.ShouldChooseAgain(*pointer->m_TipOn))
+            StandBesideThePin(*pointer, *pointer->m_TipOn->GetComponent<MapShield>(), mark.LocalRotation());
         if (const SceneObject& mark = *pointer->m_PointerTransform;
             pointer->m_AtAControl && pointer->m_TipOn && mark.LocalRotation() == pointer->m_ChosenTurn &&
             pointer->m_Watch.ShouldChooseAgain(*pointer->m_TipOn))
@@ -107,6 +105,18 @@ void UIHighlightPointer::StandBesideTheSign(Pointer& pointer) const
     pointer.m_Tip = pose ? sign.WorldTransform().InversePoint(pose->tip) : Vec3(0);
     pointer.m_PointerTransform->SetLocalRotation(pose ? pose->turn : 0);
     pointer.m_PointerTransform->SetLocalScale(Vec3(pose ? pose->scale : 1, pose ? pose->scale : 1, 1));
+}
+
+void UIHighlightPointer::StandBesideThePin(Pointer& pointer, MapShield& pin, std::optional<float> keepTurn) const
+{
+    const MapShield::ArrowSide side =
+        pin.FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, {}, keepTurn);
+    pointer.m_TipOn = &pin.GetSceneObject();
+    pointer.m_Tip = side.tip;
+    pointer.m_PointerTransform->SetLocalRotation(side.rotation);
+    pointer.m_PointerTransform->SetLocalScale(Vec3(kBesidePinScale * side.scale, kBesidePinScale * side.scale, 1));
+    pointer.m_AtAPin = true;
+    pointer.m_Watch.Chose(pin.GetSceneObject());
 }
 
 void UIHighlightPointer::StandBesideTheControl(Pointer& pointer, ArrowPose first) const

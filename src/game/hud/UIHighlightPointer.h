@@ -3,7 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/hud/ArrowBesideControl.h"
 
+#include <optional>
+
 class Camera;
+class MapShield;
 
 /// The layer of guide pointers, `GUIManager::m_Pointer`. It keeps each mark over a target in any camera's space.
 /// Opening a window, or closing the last one, removes them all.
@@ -38,6 +41,8 @@ public:
         /// At a control of a window: it chooses its side again when the control has moved, unless its caller has
         /// turned it from the turn that it chose.
         bool m_AtAControl = false;
+        /// Beside a pin, whose side it chooses again once the pin has come to rest elsewhere on the screen.
+        bool m_AtAPin = false;
         float m_ChosenTurn = 0;
         ArrowWatch m_Watch;
         Ref<Camera> m_SourceCamera;
@@ -65,6 +70,8 @@ private:
     void WhenFirstRun() override;
     void AfterLateFrame() override;
     void Place(const Pointer& pointer) const;
+    /// On the freest side of the pin's face, or on the side of that turn while it is as free as any.
+    void StandBesideThePin(Pointer& pointer, MapShield& pin, std::optional<float> keepTurn) const;
     /// Beside the point of a sign that the offset gives.
     void StandBesideTheSign(Pointer& pointer) const;
     /// At the side of the control that is its anchor, there where it stands first while that hides nothing.

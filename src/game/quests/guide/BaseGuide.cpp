@@ -95,33 +95,40 @@ std::vector<Rect> NamePlates()
 }
 
 /// At a place that shows no pin, as a quarter of a town at work, the arrow points down at it while it meets no name
-/// there; else it stands clear above the names that it meets, or points from the right or the left, whole if it can.
+/// there and lies in sight, off the HUD and within the view; else it stands clear above the names that it meets, or
+/// points from the right or the left, whole if it can.
 std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
 {
     if (position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>())
         return std::nullopt;
-    const std::vector<Rect> plates = NamePlates();
+    const std::vector<Rect> plates = NamePlates(), hidden = MapShield::HiddenAround(position);
     const float units = glm::length(position.WorldTransform().yAxis);
-    const auto meets = [&](Vec2 tip, float turn, float scale) {
-        const std::array<Vec2, 4> outline = ArrowOutline(tip, turn, kArrowSize * units * scale);
+    const auto cover = [&](Vec2 tip, float turn, float scale) {
+        return ArrowOutline(tip, turn, kArrowSize * units * scale);
+    };
+    const auto meets = [&](const std::array<Vec2, 4>& outline, const std::vector<Rect>& areas) {
         std::vector<Rect> met;
-        std::ranges::copy_if(plates, std::back_inserter(met),
-                             [&](const Rect& plate) { return CoverOf(outline, plate) > 0; });
+        std::ranges::copy_if(areas, std::back_inserter(met),
+                             [&](const Rect& area) { return CoverOf(outline, area) > 0; });
         return met;
     };
+    const auto isClear = [&](Vec2 tip, float turn, float scale) {
+        const auto outline = cover(tip, turn, scale);
+        return meets(outline, plates).empty() && meets(outline, hidden).empty();
+    };
     const Vec2 spot = position.Position();
-    if (meets(spot, 0, 1).empty())
+    if (isClear(spot, 0, 1))
         return std::nullopt;
     constexpr float kGap = 12;
     const Vec2 beside(kGap * units, 0);
     for (const float scale : {1.0f, 0.75f, 0.5f})
     {
         float top = spot.y;
-        for (const Rect& plate : meets(spot, 0, scale))
+        for (const Rect& plate : meets(cover(spot, 0, scale), plates))
             top = std::max(top, plate.YMax() + kGap * units);
         for (const auto& [tip, turn] :
              {std::pair(Vec2(spot.x, top), 0.0f), std::pair(spot + beside, -90.0f), std::pair(spot - beside, 90.0f)})
-            if (meets(tip, turn, scale).empty())
+            if (isClear(tip, turn, scale))
                 return ArrowPose{{tip, position.Position().z}, turn, scale};
     }
     return std::nullopt;
@@ -184,8 +191,12 @@ void GuidePointer::EachFrame()
 
 void GuidePointer::AfterLateFrame()
 {
-    if (m_Beside && m_Beside->Shield() == this && m_Watch.ShouldChooseAgain(m_Beside->GetGuidePosition()))
-        m_Beside->PlaceBesideTheControlAgain();
+    if (!m_Guide || m_Guide->Shield() != this)
+        return;
+    // A pin that has come up or gone since, as while the view zooms, changes the place as much as a move.
+    const bool pinChanged = MapShield::ShownAt(m_Guide->GetGuidePosition()) != m_Guide->m_Pin;
+    if (m_Watch.ShouldChooseAgain(m_Guide->GetGuidePosition()) || pinChanged)
+        m_Guide->PlaceAgain();
     if (!m_OnTheHud || m_OnTheHud->Shield() != this)
         return;
     const Ref<UIPanel> panel = GetComponent<UIPanel>();
@@ -226,28 +237,10 @@ void BaseGuide::ShowGuide(float time)
     SceneObject& shield = m_GuideShield->GetSceneObject();
     SceneObject& position = GetGuidePosition();
     shield.SetLayerRecursively(position.Layer());
-    if (const Ref<MapShield> pin = MapShield::ShownAt(position))
-    {
-        const MapShield::ArrowSide side =
-            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, NamePlates());
-        shield.SetParentKeepingLocal(pin->GetSceneObject());
-        shield.SetLocalScale(Vec3(kBesidePinScale, kBesidePinScale, 1));
-        shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
-        shield.SetLocalRotation(side.rotation);
-    }
-    else
-    {
-        shield.SetParentKeepingLocal(position);
-        shield.SetLocalScale(Vec3(1));
-        shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
-        shield.SetLocalRotation(0);
-        const std::optional<ArrowPose> beside = BesideItsControl(GetSceneObject(), position, shield);
-        if (const auto pose = beside ? beside : ClearOfNames(position))
-            Put(shield, *pose);
-        m_GuideShield->m_Beside = beside ? this : nullptr;
-        m_GuideShield->m_Watch.Chose(position);
-        m_GuideShield->m_OnTheHud = position.GetComponentInParents<HudRoot>() ? this : nullptr;
-    }
+    Place(std::nullopt);
+    m_GuideShield->m_Guide = this;
+    m_GuideShield->m_Watch.Chose(position);
+    m_GuideShield->m_OnTheHud = !m_Pin && position.GetComponentInParents<HudRoot>() ? this : nullptr;
     if (const auto anchor = shield.GetComponent<UIWorldAnchor>())
     {
         anchor->WorldAnchor = position;
@@ -255,9 +248,37 @@ void BaseGuide::ShowGuide(float time)
     }
 }
 
-void BaseGuide::PlaceBesideTheControlAgain()
+void BaseGuide::Place(std::optional<float> keepTurn)
 {
     SceneObject& shield = m_GuideShield->GetSceneObject();
+    SceneObject& position = GetGuidePosition();
+    m_Pin = MapShield::ShownAt(position);
+    if (const Ref<MapShield> pin = m_Pin)
+    {
+        const MapShield::ArrowSide side = pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale,
+                                                                kArrowSize.y * kBesidePinScale, NamePlates(), keepTurn);
+        shield.SetParentKeepingLocal(pin->GetSceneObject());
+        shield.SetLocalScale(Vec3(kBesidePinScale * side.scale, kBesidePinScale * side.scale, 1));
+        shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
+        shield.SetLocalRotation(side.rotation);
+        m_BesideControl = false;
+        return;
+    }
+    shield.SetParentKeepingLocal(position);
+    shield.SetLocalScale(Vec3(1));
+    shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
+    shield.SetLocalRotation(0);
+    const std::optional<ArrowPose> beside = BesideItsControl(GetSceneObject(), position, shield);
+    if (const auto pose = beside ? beside : ClearOfNames(position))
+        Put(shield, *pose);
+    m_BesideControl = beside.has_value();
+}
+
+void BaseGuide::PlaceAgain()
+{
+    SceneObject& shield = m_GuideShield->GetSceneObject();
+    if (!m_BesideControl)
+        return Place(shield.LocalRotation());
     const ArrowPose now{shield.Position(), shield.Rotation(), shield.LocalScale().x};
     if (const auto pose = BesideItsControl(GetSceneObject(), GetGuidePosition(), shield, now))
         Put(shield, *pose);

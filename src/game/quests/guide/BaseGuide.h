@@ -3,7 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/hud/ArrowBesideControl.h"
 
+#include <optional>
+
 class BaseGuide;
+class MapShield;
 
 /// The shield that marks a place to tap. It goes by itself when its time is up.
 class GuidePointer final : public Component
@@ -29,9 +32,9 @@ private:
 
     bool m_destroyWhenComplete = true;
     float m_elapsedTime = 0;
-    /// The guide at whose control of a window it stands, which places it again when the control has moved; null
-    /// elsewhere.
-    Ref<BaseGuide> m_Beside;
+    /// The guide that shows it, which places it again once its place has come to rest elsewhere on the screen, as
+    /// after a carousel's slide, a list's scroll or the view's glide.
+    Ref<BaseGuide> m_Guide;
     ArrowWatch m_Watch;
     /// The guide at whose control of the HUD it stands; null elsewhere. The HUD is drawn under the windows, and an
     /// arrow that peeped out from under one would point at the window: it hides while a window covers it or its
@@ -63,12 +66,19 @@ private:
 
     void WhenFirstRun() override;
     [[nodiscard]] Ref<GuidePointer> CreateGuideShield() const;
-    /// Beside the control where it stands now while that hides nothing there, else where it hides the least.
-    void PlaceBesideTheControlAgain();
+    /// Beside its pin, or its control of a window, or at its place elsewhere. At a pin it keeps the turn that is
+    /// given while that side is as free as any.
+    void Place(std::optional<float> keepTurn);
+    /// Beside the control where it stands now while that hides nothing there, else where it hides the least; beside
+    /// a pin on the side where it stands while that stays free, as the HUD over the view may not leave it.
+    void PlaceAgain();
 
     /// Null for its own object.
     Ref<SceneObject> m_GuidePosition;
     bool m_useCustomZPosition = false;
     float m_zPosition = 0;
     Ref<GuidePointer> m_GuideShield;
+    /// Where it stands now: beside this pin, or else beside its control of a window or not.
+    Ref<MapShield> m_Pin;
+    bool m_BesideControl = false;
 };

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "engine/effects/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/device/RunOptions.h"
@@ -11,10 +12,12 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/tweens/Tween.h"
+#include "toolkit/widgets/CameraViews.h"
 
 REGISTER_CLASS(MapShield);
 
@@ -168,6 +171,27 @@ void MapShield::ShowGlow(bool show)
         animation->Stop();
 }
 
+std::vector<Rect> MapShield::HiddenAround(const SceneObject& object)
+{
+    const Ref<Camera> camera = CameraViews().NearestTo(object);
+    if (!camera)
+        return {};
+    const auto inWorld = [&](const Rect& area) {
+        const Vec2 a(camera->ScreenToWorld(area.Min())), b(camera->ScreenToWorld(area.Max()));
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    std::vector<Rect> hidden;
+    std::ranges::transform(HudPiecesOfThisFrame(), std::back_inserter(hidden), inWorld);
+    // Beyond each edge of the view, as far again as the view is wide and high.
+    const Rect view = inWorld(camera->PixelRect());
+    const float far = std::max(view.width, view.height);
+    hidden.push_back({view.x - far, view.y - far, far, view.height + 2 * far});
+    hidden.push_back({view.XMax(), view.y - far, far, view.height + 2 * far});
+    hidden.push_back({view.x, view.y - far, view.width, far});
+    hidden.push_back({view.x, view.YMax(), view.width, far});
+    return hidden;
+}
+
 Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
 {
     for (const Ref<MapShield>& pin : object.GetComponentsInChildren<MapShield>())
@@ -182,34 +206,55 @@ Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
     return nullptr;
 }
 
-MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear) const
+MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear,
+                                                 std::optional<float> keep) const
 {
     const auto inWorld = [](const Affine& placement, const Rect& area) {
         const Vec2 a = placement.Point({area.Min(), 0}), b = placement.Point({area.Max(), 0});
         return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
     };
     constexpr float kOnTheEdge = 2, half = FACE_HALF_WIDTH, middle = FACE_MIDDLE, top = FACE_TOP - kOnTheEdge;
-    const std::array<std::pair<ArrowSide, Rect>, 3> sides{{
-        {{{half, middle, 0}, -90}, {half, middle - halfWidth, length, 2 * halfWidth}},
-        {{{-half, middle, 0}, 90}, {-half - length, middle - halfWidth, length, 2 * halfWidth}},
-        {{{0, top, 0}, 0}, {-halfWidth, top, 2 * halfWidth, length}},
-    }};
+    // The tip, the turn, and where an arrow of that scale lies there.
+    const auto sideAt = [&](int index, float scale) -> std::pair<ArrowSide, Rect> {
+        const float along = length * scale, across = halfWidth * scale;
+        switch (index)
+        {
+        case 0: return {{{half, middle, 0}, -90, scale}, {half, middle - across, along, 2 * across}};
+        case 1: return {{{-half, middle, 0}, 90, scale}, {-half - along, middle - across, along, 2 * across}};
+        default: return {{{0, top, 0}, 0, scale}, {-across, top, 2 * across, along}};
+        }
+    };
+    std::array order{0, 1, 2};
+    if (keep)
+        std::ranges::stable_partition(order, [&](int index) { return sideAt(index, 1).first.rotation == *keep; });
     const SceneObject& own = GetSceneObject();
     std::vector<Rect> pins;
     for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
         if (const SceneObject& other = pin->GetSceneObject();
             pin != this && other.IsActiveInHierarchy() && other.Layer() == own.Layer())
             pins.push_back(inWorld(other.WorldTransform(), {-half, 0, 2 * half, FACE_TOP}));
+    // What the HUD draws over the view, or the view's edge, would hide the arrow altogether.
+    const std::vector<Rect> hud = HiddenAround(own);
     const auto freeOf = [&](const Rect& taken, const std::vector<Rect>& signs) {
         return std::ranges::none_of(signs, [&](const Rect& sign) { return sign.Overlaps(taken); });
     };
-    // Clear of everything if it can be, else at least of the other pins.
-    for (const bool ofAll : {true, false})
-        for (const auto& [side, area] : sides)
-            if (const Rect taken = inWorld(own.WorldTransform(), area);
-                freeOf(taken, pins) && (!ofAll || freeOf(taken, clear)))
-                return side;
-    return sides.front().first;
+    // Clear of everything if it can be, whole or shorter, else at least of the HUD and the other pins, of the HUD,
+    // of the other pins.
+    for (const auto& [ofHud, ofPins, ofAll] : {std::tuple(true, true, true),
+                                               {true, true, false},
+                                               {true, false, false},
+                                               {false, true, true},
+                                               {false, true, false}})
+        for (const float scale : {1.0f, 0.75f, 0.5f})
+            for (const int index : order)
+            {
+                const auto [side, area] = sideAt(index, scale);
+                const Rect taken = inWorld(own.WorldTransform(), area);
+                if ((!ofHud || freeOf(taken, hud)) && (!ofPins || freeOf(taken, pins)) &&
+                    (!ofAll || freeOf(taken, clear)))
+                    return side;
+            }
+    return sideAt(order.front(), 1).first;
 }
 
 void MapShield::PopUp()

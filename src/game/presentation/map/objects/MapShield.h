@@ -4,6 +4,7 @@
 #include "game/common/IHoverable.h"
 #include "game/presentation/map/objects/ShieldState.h"
 
+#include <optional>
 #include <vector>
 
 class Sprite;
@@ -17,22 +18,29 @@ public:
     /// Its face, in its own units from its origin, which is the point of the shield.
     static constexpr float FACE_MIDDLE = 68, FACE_HALF_WIDTH = 56, FACE_TOP = 132;
 
-    /// Where a guide's arrow points at it from: the arrow's tip, in the pin's units, and its turn in degrees from
-    /// pointing down.
+    /// Where a guide's arrow points at it from: the arrow's tip, in the pin's units, its turn in degrees from
+    /// pointing down, and how much shorter than asked it is.
     struct ArrowSide
     {
         Vec3 tip;
         float rotation;
+        float scale = 1;
     };
 
+    /// What hides a part of the world that the camera of the object shows: the pieces that the HUD draws over it and
+    /// what lies beyond the edges of its view, as rectangles of that world.
+    [[nodiscard]] static std::vector<Rect> HiddenAround(const SceneObject& object);
     /// The one shown at the object: the first under it, the object's own included, else one that stands where it
     /// stands, as a plot's over the quarter built on it; null when none is.
     [[nodiscard]] static Ref<MapShield> ShownAt(const SceneObject& object);
-    /// The first side of its face, the right, the left or the top, where an arrow of that length and half width, in
-    /// its units, covers no other pin that is shown and none of the rectangles of the world that should stay clear
-    /// too, else the first that covers no other pin; the right when none is free. Its tip rests on the face's edge,
-    /// where a tap on it reaches the pin.
-    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear = {}) const;
+    /// The first side of its face, the right, the left or the top, or first the one of the turn to `keep`, where an
+    /// arrow of that length and half width, in its units, or else a shorter one, lies in sight, within the view and
+    /// under no piece of the HUD, and covers no other pin that is shown and none of the rectangles of the world that
+    /// should stay clear too; else the first that lies in sight and covers no other pin, that lies in sight, that
+    /// covers no other pin; the first side when none is free. Its tip rests on the face's edge, where a tap on it
+    /// reaches the pin.
+    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear = {},
+                                             std::optional<float> keep = std::nullopt) const;
 
     /// Its background.
     enum class ShieldType
