@@ -1,4 +1,6 @@
-// A guide's arrows in a town leave the plot that they mark free to see and tap.
+// A quest's Show me that leads into a window ends on the control there that
+// does the task, and its arrows in a town leave the plot that they mark free to
+// see and tap.
 
 #include "base/Format.h"
 #include "engine/render/Camera.h"
@@ -7,7 +9,11 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/common/IDefaultButtonContainer.h"
 #include "game/core/GameManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
@@ -15,10 +21,28 @@
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanel.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/cards/UIContractPanelItem.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/windows/contracts/quarters/UIMapQuarterWindow.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/GuideMark.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
@@ -27,10 +51,158 @@ using namespace RunningContracts;
 
 namespace
 {
+constexpr int kAshcombeDowns = 15002;
+
 std::string Corners(const Rect& rect)
 {
     return Format("({0}, {1})-({2}, {3})", rect.x, rect.y, rect.XMax(), rect.YMax());
 }
+
+MineLogic& MineOfGroup(int group)
+{
+    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
+}
+
+/// With its line; it then works, or waits for its staff.
+MineLogic& BuildMine(int group)
+{
+    MineLogic& mine = MineOfGroup(group);
+    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
+    mine.StartBuilding();
+    mine.Tick(mine.RemainingTime() + 1);
+    mine.Routes().front()->ForceWorkingState();
+    return mine;
+}
+
+void OpenAshcombeDowns(PlayTest& game)
+{
+    game.ReachLevel(6);
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+}
+
+/// The part of that name of the top window.
+std::function<const SceneObject&()> Named(const char* name)
+{
+    return [name]() -> const SceneObject& { return PlayTest::Part(name); };
+}
+
+/// The button of the top window that does what it is for.
+const SceneObject& ItsButton()
+{
+    return dynamic_cast<const IDefaultButtonContainer&>(*WindowsManager::Instance()->ActiveWindow())
+        .DefaultButton()
+        ->GetSceneObject();
+}
+
+/// The Start of the card that the window's carousel shows.
+const SceneObject& StartOfTheShownCard()
+{
+    const auto& window = dynamic_cast<const UIMineWindow&>(*WindowsManager::Instance()->ActiveWindow());
+    return window.ContractContainer()->ActivePanel()->DefaultButton()->GetSceneObject();
+}
+
+/// The Start of the smithy's card of rope.
+const SceneObject& StartOfTheRope()
+{
+    const auto& window = dynamic_cast<const UIMapQuarterWindow&>(*WindowsManager::Instance()->ActiveWindow());
+    const int rope = FindBy(MapQuartersManager::Instance()->Quarters(), &MapQuarterLogic::ID, kSmithy)
+                         ->ItemData()
+                         ->m_contracts.front();
+    return window.ContractPanel()->FindPanel(rope)->DefaultButton()->GetSceneObject();
+}
+
+/// A quest whose guide the player follows, what the game must look like for it,
+/// and where the guide must end: in that window, on that button.
+struct GuideCase
+{
+    std::string name;
+    int questId;
+    std::function<void(PlayTest&)> arrange;
+    std::string window;
+    std::function<const SceneObject&()> button;
+};
+
+void PrintTo(const GuideCase& guide, std::ostream* out)
+{
+    *out << guide.name;
+}
+
+const std::vector<GuideCase>& GuideCases()
+{
+    constexpr int kHeavyGoing = 20110, kAProperTownHall = 20140, kDeeperDown = 21020, kMoneyForNewRope = 21050;
+    constexpr int kIronMine = 10;
+    static const std::vector<GuideCase> cases{
+        // The iron mine is built and waits for the foreman whom the player has.
+        {"IronMineStartsWork", kHeavyGoing,
+         [](PlayTest&) { PlayTest::Give(BuildMine(kIronMine).GetAcceptableAdministratorItemId(), 1); },
+         "UIMineAdminWindow", Named("Apply")},
+        {"IronMineHauls", kHeavyGoing,
+         [](PlayTest&) {
+             BuildMine(kIronMine).FinishWaitingForAdministrator();
+             PlayTest::Give(kCoal, 100);
+         },
+         "UIMineWindow", StartOfTheShownCard},
+        {"CollieryUpgrades", kDeeperDown, [](PlayTest& game) { game.ReachLevel(5); }, "UIMineWindow", Named("Upgrade")},
+        {"TownHallUpgrades", kAProperTownHall, [](PlayTest& game) { game.ReachLevel(6); }, "UICityAdminView",
+         Named("Upgrade")},
+        {"SmithyToBuild", kMoneyForNewRope, OpenAshcombeDowns, "UIMapQuarterBuildWindow", ItsButton},
+        {"SmithyMakesRope", kMoneyForNewRope,
+         [](PlayTest& game) {
+             OpenAshcombeDowns(game);
+             WorkingMapQuarter(kSmithy);
+         },
+         "UIMapQuarterWindow", StartOfTheRope},
+    };
+    return cases;
+}
+
+class GuideMarks : public PlayTest, public testing::WithParamInterface<std::tuple<GuideCase, ScreenCase>>
+{
+protected:
+    void SetUp() override
+    {
+        const ScreenCase& screen = std::get<1>(GetParam());
+        SetScreenSize(screen.width, screen.height);
+        StartPlaying();
+    }
+
+    static const GuideCase& Case() { return std::get<0>(GetParam()); }
+
+    void Picture(std::string_view step)
+    {
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(Format("GuideMarks-{0}-{1}-{2}x{3}", Case().name, step, std::get<1>(GetParam()).width,
+                              std::get<1>(GetParam()).height));
+    }
+
+    /// Asks the quest's first task for its guide, as its button in the quest
+    /// window does.
+    void AskForTheGuide()
+    {
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(Case().questId);
+        quest->Activate();
+        RunFor(3);
+        Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+        RunFor(1);
+    }
+
+    /// Taps what the guide marks until the window is on top.
+    std::vector<std::string> FollowTheGuideTo(const std::string& window)
+    {
+        std::vector<std::string> screens;
+        for (int step = 0; step < 6 && !IsOnTop(window); ++step)
+        {
+            const std::optional<Spot> mark = GuideMark();
+            if (!mark)
+                break;
+            Picture(Format("step{0}", step));
+            Tap(*mark);
+            RunFor(1);
+            screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+        }
+        return screens;
+    }
+};
 
 class PlotArrows : public PlayTest, public testing::WithParamInterface<ScreenCase>
 {
@@ -43,12 +215,44 @@ protected:
 };
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(, GuideMarks,
+                         testing::Combine(testing::ValuesIn(GuideCases()),
+                                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 576})),
+                         [](const auto& info) {
+                             const ScreenCase& screen = std::get<1>(info.param);
+                             return Format("{0}_{1}x{2}", std::get<0>(info.param).name, screen.width, screen.height);
+                         });
+
+TEST_P(GuideMarks, EndOnTheButtonThatDoesTheTask)
+{
+    Case().arrange(*this);
+    Frames(2);
+    CloseWindows();
+    AskForTheGuide();
+    const std::vector<std::string> screens = FollowTheGuideTo(Case().window);
+    ASSERT_TRUE(IsOnTop(Case().window)) << "the guide leads through " << testing::PrintToString(screens);
+    RunFor(1);
+    Picture("end");
+    const std::optional<Spot> mark = SeenGuideMark();
+    ASSERT_TRUE(mark) << "the guide marks nothing in " << Case().window;
+    const SceneObject& button = Case().button();
+    const Bounds box = AbsoluteWidgetBounds(button);
+    const Ref<Camera> camera = CameraViews().NearestTo(button);
+    const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
+    EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+        << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << button.Path();
+    if (Case().window == "UIMineAdminWindow")
+        ExpectError("refresshing. ");
+}
+
 INSTANTIATE_TEST_SUITE_P(, PlotArrows, testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 576}),
                          [](const auto& info) { return Format("{0}x{1}", info.param.width, info.param.height); });
 
-// A few levels in, with some of the free plots of the town taken, some of them still being built, and hauls under
-// way: at every zoom of the town, the arrow at each free plot lies clear of the names of the quarters, of the town's
-// name panel, of the running contracts and the rest of the HUD, and within the screen, and so does the plot's sign.
+// A few levels in, with some of the free plots of the town taken, some of them
+// still being built, and hauls under way: at every zoom of the town, the arrow
+// at each free plot lies clear of the names of the quarters, of the town's name
+// panel, of the running contracts and the rest of the HUD, and within the
+// screen, and so does the plot's sign.
 TEST_P(PlotArrows, LeaveTheFreePlotInSight)
 {
     ReachLevel(8);

@@ -251,6 +251,6 @@ void Guide::FindMapQuarters(const std::vector<Ref<MapQuarterLogic>>& mapQuarters
     guide.LeaveCity();
     guide.PointAtObjects(std::move(places));
     if (!contractItemIds.empty())
-        guide.PointAtContract({"UIMapQuarterWindow"}, {contractItemIds, {}, {}, highlightHighestLevelContract});
+        guide.PointAtContractOf(mapQuarters, {contractItemIds, {}, {}, highlightHighestLevelContract});
     guide.Start();
 }

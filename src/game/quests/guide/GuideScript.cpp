@@ -20,6 +20,7 @@
 #include "game/quests/guide/actions/ShieldActions.h"
 #include "game/quests/guide/actions/WindowActions.h"
 #include "game/world/bridges/Bridge.h"
+#include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
@@ -271,6 +272,23 @@ void GuideScript::PointAtContract(Windows windows, HighlightContractInWindowData
 void GuideScript::PointAtContractInMineWindow(int contractItemId)
 {
     Add<ActionHighlightContractInMineWindow>().m_ContractItemId = contractItemId;
+}
+
+void GuideScript::PointAtContractOf(const std::vector<Ref<MapQuarterLogic>>& quarters,
+                                    HighlightContractInWindowData contract)
+{
+    const auto idsIn = [&](MapQuarterState state) {
+        return Mapped(Filtered(quarters, [&](const auto& quarter) { return quarter->State() == state; }),
+                      &MapQuarterLogic::ID);
+    };
+    const Ids unbuilt = idsIn(MapQuarterState::WaitingForBuilding), building = idsIn(MapQuarterState::Building);
+    Together(GlobalEvent::ShowWindow, [&] {
+        if (!unbuilt.empty())
+            BuildIn("UIMapQuarterBuildWindow", unbuilt);
+        if (!building.empty())
+            HurryConstruction(building);
+        PointAtContract(MapQuarterList, std::move(contract));
+    });
 }
 
 void GuideScript::PointAtJourney(const HighlightContractInWindowData& contract)

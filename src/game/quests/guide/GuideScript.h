@@ -8,6 +8,7 @@ class BaseQuarterLogic;
 class CityScreenLogic;
 class Contract;
 class GlobalMapZone;
+class MapQuarterLogic;
 class MineLogic;
 class MultiActions;
 class QuestTask;
@@ -83,6 +84,9 @@ public:
     /// Selects the route first, or else one of the type.
     void PointAtContract(Windows windows, HighlightContractInWindowData contract, int routeId = 0, int routeType = -1);
     void PointAtContractInMineWindow(int contractItemId);
+    /// In the window that a tap on one of them opens: its card of the contract, or, while it is not built yet, the
+    /// button that builds it or finishes its building.
+    void PointAtContractOf(const std::vector<Ref<MapQuarterLogic>>& quarters, HighlightContractInWindowData contract);
     /// In the houses' window, and again in the one that opens on the map.
     void PointAtJourney(const HighlightContractInWindowData& contract);
     void PointAtQuarterToBuild(Ids quarterItemIds);

@@ -96,7 +96,12 @@ bool LeadToMapQuarter(TaskGuide& guide, const Ids& targets, QuestTask& task)
         guide.ShowAgain(task);
     }
     else
-        guide.PointAtContract(TaskGuide::MapQuarterList, {targets});
+    {
+        guide.PointAtContractOf({quarter}, {targets});
+        // Once it is built, or its building finished, the guide goes on to the contract.
+        if (quarter->State() != MapQuarterState::Working)
+            guide.ShowAgain(task);
+    }
     guide.Start();
     return true;
 }

@@ -59,8 +59,12 @@ bool LeadToMapQuarter(TaskGuide& guide, const Ids& wanted)
     }
     else
     {
-        guide.PointAtContract(TaskGuide::MapQuarterList, {wanted});
-        guide.Start();
+        guide.PointAtContractOf({quarter}, {wanted});
+        // Once it is built, or its building finished, the guide goes on to the contract.
+        if (quarter->State() == MapQuarterState::Working)
+            guide.Start();
+        else
+            guide.RepeatAndStart();
     }
     return true;
 }
