@@ -341,8 +341,9 @@ void UIOpenZoneWindowEx::ShowCityLevel()
     ShowPart(m_CityLevelUnmet, city && !met);
     if (!city)
         return ShowText(m_CityLevelLabel, "");
-    ShowTextKey(m_CityLevelLabel, met ? "open_zone_window_city_level_met" : "open_zone_window_city_level_label",
-                city->Item()->Name(), cityLevels.front().m_Value);
+    // One text for both, which reads true before and after: the mark and the colour tell whether the town has it.
+    ShowTextKey(m_CityLevelLabel, "open_zone_window_city_level_label", city->Item()->Name(),
+                cityLevels.front().m_Value);
     m_CityLevelLabel->SetColor(met ? m_MetColor : m_UnmetColor);
     // The mark stands just before the words, which are centred and as long as the town's name makes them.
     const float start = m_CityLevelLabel->GetSceneObject().LocalPosition().x - m_CityLevelLabel->PrintedSize().x / 2;

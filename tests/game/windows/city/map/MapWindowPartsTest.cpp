@@ -89,13 +89,13 @@ TEST_F(MapWindowPartsTest, AZoneOffersSilverBeforeGoldEachOnItsOwnFace)
     EXPECT_FALSE(Shows("NeedsTitle")) << "nothing else is asked";
 }
 
-// The town's level that a zone asks for reads as a want until the town has it, and as done from then on.
+// The town's level that a zone asks for is marked as wanted until the town has it, and as had from then on, under the
+// one text, which reads true in both.
 TEST_F(MapWindowPartsTest, AZoneTellsWhetherItsTownHasTheLevelItAsksFor)
 {
     AdministrationQuarterLogic& hall = *CityScreenManager::Instance()->GetCity(kTarnwick)->AdministartionQuarter();
-    for (const auto& [raises, text, met] :
-         {std::tuple{0, "Tarnwick must first reach level 2", false},
-          std::tuple{1, "Tarnwick has reached level 2", true}, std::tuple{1, "Tarnwick has reached level 2", true}})
+    // Reaching the level, and going past it.
+    for (const auto& [raises, met] : {std::pair{0, false}, std::pair{1, true}, std::pair{1, true}})
     {
         const int level = hall.Level() + raises;
         for (int raise = 0; raise < raises; ++raise)
@@ -108,7 +108,7 @@ TEST_F(MapWindowPartsTest, AZoneTellsWhetherItsTownHasTheLevelItAsksFor)
         ASSERT_EQ(hall.Level(), level);
         CloseWindows();
         OpenWindow("UIOpenZoneWindowEx", UIOpenZoneWindowExContext{&ZoneOf(kKestrelPass)});
-        EXPECT_EQ(TextOf("CityLevel"), text) << "at level " << level;
+        EXPECT_EQ(TextOf("CityLevel"), "Needs Tarnwick at level 2") << "at level " << level;
         EXPECT_EQ(Shows("CityLevelMet"), met) << "at level " << level;
         EXPECT_EQ(Shows("CityLevelUnmet"), !met) << "at level " << level;
         const UILabel& words = *Part("CityLevel").GetComponent<UILabel>();
