@@ -2,6 +2,7 @@
 
 #include "base/Curve.h"
 #include "base/Random.h"
+#include "base/Vectors.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,21 @@ TEST(MathsTest, LimitsMayBeReversedAndMovesNeverOvershoot)
     EXPECT_EQ(MoveTowards(Vec2(0, 0), Vec2(0, 8), 2), Vec2(0, 2));
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
     EXPECT_EQ(LerpAngle(350, 10, 0.5f), 360);
+}
+
+// Apart or only touching, two rectangles share nothing, and never a negative size that would count as covered area.
+TEST(MathsTest, RectanglesShareOnlyWhatBothCover)
+{
+    const Rect a{0, 0, 10, 20};
+    for (const auto& [b, common] : {std::pair{Rect{5, 15, 10, 10}, Rect{5, 15, 5, 5}},
+                                    {Rect{2, 3, 4, 5}, Rect{2, 3, 4, 5}},
+                                    {Rect{10, 0, 5, 5}, Rect{10, 0, 0, 5}},
+                                    {Rect{30, 40, 5, 5}, Rect{30, 40, 0, 0}}})
+    {
+        EXPECT_EQ(Intersection(a, b), common);
+        EXPECT_EQ(Intersection(b, a), common);
+    }
+    EXPECT_EQ(Intersection(a, {-5, -5, 10, 10}).Area(), 25);
 }
 
 TEST(MathsTest, CurvesFollowKeysAndTangents)
