@@ -67,8 +67,10 @@ void ScaleObject::ScaleUp(float factor)
         GetSceneObject().SetLocalScale(GetSceneObject().LocalScale() * factor);
 }
 
-void ScaleObject::WhenFirstRun()
+void ScaleObject::ApplyStartScale()
 {
+    if (std::exchange(m_HasStartScale, true))
+        return;
     SetScale(GetScaleFactor());
     if (std::ranges::count(kWindowsToScaleUp, GetSceneObject().Name()) > 0)
         ScaleUp(UIScaler::ScaleUpFactor());

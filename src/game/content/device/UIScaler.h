@@ -33,13 +33,17 @@ public:
     void SetScale(float scale);
     /// Only the first call counts.
     void ScaleUp(float factor);
+    /// What it does when it first runs, for one that must be measured sooner, such as a window as it opens. Only the
+    /// first call counts, so the first run then changes nothing.
+    void ApplyStartScale();
 
 private:
-    void WhenFirstRun() override;
+    void WhenFirstRun() override { ApplyStartScale(); }
 
     ScaleFactor::ScaleType m_ScaleType = ScaleFactor::ScaleType::None;
     float m_CustomScale = 1;
     bool m_IsScaledUp = false;
+    bool m_HasStartScale = false;
 };
 
 /// Measures the screen once in a level, and enlarges the interface a little on a large one.

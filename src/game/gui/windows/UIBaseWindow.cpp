@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "game/content/device/RunOptions.h"
+#include "game/content/device/UIScaler.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/display/UISpritePlus.h"
@@ -124,6 +125,9 @@ void UIBaseWindow::SetRenderTarget(Ptr<RenderTexture> target)
 
 void UIBaseWindow::Measure()
 {
+    // The frame as it is shown: a window grows with the bigger interface only when it first runs, after this.
+    for (const Ref<ScaleObject>& scale : GetComponentsInChildren<ScaleObject>())
+        scale->ApplyStartScale();
     m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(Bounds::Around(GetSceneObject().Position()));
     if (m_PutToCenter)
         m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) + Vec2(0, HideTopHud() ? 0 : HUD_HEIGHT));

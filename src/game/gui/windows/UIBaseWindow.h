@@ -56,7 +56,7 @@ public:
     [[nodiscard]] Ref<UIWindowCamera> GetWindowCamera() const { return m_WindowCamera; }
     /// Null unless the window is appearing.
     [[nodiscard]] const Ptr<RenderTexture>& RenderTargetTexture() const { return m_RenderTargetTexture; }
-    /// In the world, as measured when it opened.
+    /// In the world, as measured when it opened: the frame that it shows, grown with the interface.
     [[nodiscard]] const Bounds& WindowBounds() const { return m_WindowBounds; }
 
     [[nodiscard]] float FadeInTime() const { return m_FadeInTime; }
