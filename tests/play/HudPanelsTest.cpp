@@ -1,11 +1,16 @@
 // The panels that fold out of the HUD: the list of resources under the top bar and the settings drawer. The back key
 // folds them before it asks to quit, and a window that opens folds the list.
+#include "engine/picking/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Java.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/content/device/RunOptions.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsStack.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
@@ -15,9 +20,12 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "support/HudWidgets.h"
+#include "support/LayoutTest.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace
 {
@@ -146,60 +154,107 @@ TEST_F(QuitQuestion, IsPutInTheGamesOwnWindowAndQuitsOnlyOnItsYes)
 
 namespace
 {
-struct ScaledScreen
-{
-    friend void PrintTo(const ScaledScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
-
-    int width, height;
-    /// Whether the rows along the top and the bottom have the room to grow.
-    bool rowsGrow;
-};
-
-class BiggerInterface : public PlayTest, public testing::WithParamInterface<ScaledScreen>
+class BiggerInterface : public PlayTest, public testing::WithParamInterface<ScreenCase>
 {
 protected:
     void SetUp() override
     {
         SetScreenSize(GetParam().width, GetParam().height);
         StartPlaying();
+        GUIManager::Instance()->m_QuestBubblesLock = true;
     }
 
-    /// In pixels, the tallest drawn widget whose path holds the part.
-    static float HeightOf(std::string_view part)
+    /// Where a tap lands on the HUD, by path, in pixels: its buttons and tap areas that stand whole on the screen. So
+    /// the bar along the top, which only keeps taps off the map, and whatever waits off the screen are left out.
+    static std::map<std::string, Rect> Targets()
     {
-        float height = 0;
+        const GUIManager& gui = *GUIManager::Instance();
+        const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
+        std::map<std::string, Rect> targets;
+        for (const SceneObject* root : {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(),
+                                        &gui.LeftHud()->GetSceneObject()})
+            for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
+                if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
+                    camera && collider->IsEnabled())
+                {
+                    const Bounds bounds = collider->WorldBounds();
+                    const Vec2 a = Vec2(camera->WorldToScreen(bounds.min)), b = Vec2(camera->WorldToScreen(bounds.max));
+                    const Rect area = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+                    if (screen.Contains(area.Min()) && screen.Contains(area.Max()))
+                        targets.emplace(collider->GetSceneObject().Path(), area);
+                }
+        return targets;
+    }
+
+    /// Each group that the HUD lays out on its own, as the screen's rectangle round what it draws there.
+    static std::map<std::string, Rect> Groups()
+    {
+        const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
+        std::map<std::string, Rect> groups;
         for (const HudWidget& widget : HudWidgets())
-            if (widget.path.find(part) != std::string::npos)
-                height = std::max(height, widget.area.Size().y);
-        return height;
+        {
+            // The folded list of resources, which its clip hides under the bar, is left out.
+            if (!widget.area.Overlaps(screen) || widget.path.find("/DropDown/") != std::string::npos)
+                continue;
+            // The HUD's root, then the group: "TopHud/Player", "BottomHud/LeftCorner".
+            const std::size_t root = widget.path.find("Hud/"), end = widget.path.find('/', root + 4);
+            const std::string group = widget.path.substr(0, end);
+            const Rect area = Intersection(widget.area, screen);
+            const auto [place, isNew] = groups.emplace(group, area);
+            if (!isNew)
+                place->second = Rect::FromCorners(glm::min(place->second.Min(), area.Min()),
+                                                  glm::max(place->second.Max(), area.Max()));
+        }
+        // The top bar runs behind the groups of its row, and the quest column stands under the level's badge by its
+        // own rules, on every screen alike.
+        std::erase_if(groups, [](const auto& group) {
+            return group.first.ends_with("TopHud/Middle") || group.first.ends_with("LeftHud/LeftEdge");
+        });
+        return groups;
+    }
+
+    void TurnOnTheBiggerInterface()
+    {
+        OpenWindow("UISettingsWindow");
+        TapButton("BiggerInterface");
+        Window("UIActionWindow");
+        TapButton("Ok");
+        WaitForLevel();
+        GUIManager::Instance()->m_QuestBubblesLock = true;
+        CloseWindows();
+        RunFor(2);
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(, BiggerInterface,
-                         testing::Values(ScaledScreen{1600, 900, true}, ScaledScreen{2048, 1536, false}));
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 768}, ScreenCase{2048, 1536}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 } // namespace
 
-// The switch in the settings makes the HUD bigger with the windows: all of it where the screen is wide enough, and the
-// columns at its sides also where the rows along the top and the bottom would meet.
-TEST_P(BiggerInterface, MakesTheHudBiggerToo)
+// The switch in the settings makes the whole HUD bigger with the windows. Where the rows along the top and the bottom
+// would meet, they stand in two lines: no group of the HUD lies over another, and every button is larger and can be
+// tapped.
+TEST_P(BiggerInterface, MakesEveryButtonOfTheHudBiggerAndKeepsItsGroupsApart)
 {
     RunFor(2);
-    const float row = HeightOf("/LeftPanel/Shop"), column = HeightOf("/QuestPanel");
-    ASSERT_GT(row, 0);
-    ASSERT_GT(column, 0);
+    const std::map<std::string, Rect> before = Targets();
+    ASSERT_GT(before.size(), 10);
 
-    OpenWindow("UISettingsWindow");
-    TapButton("BiggerInterface");
-    Window("UIActionWindow");
-    TapButton("Ok");
-    WaitForLevel();
-    CloseWindows();
-    RunFor(2);
-    const float scale = RunOptions::Container().HUDScale.GetValue();
-    ASSERT_GT(scale, 1);
-    EXPECT_NEAR(HeightOf("/QuestPanel") / column, scale, 0.02f);
-    if (GetParam().rowsGrow)
-        EXPECT_NEAR(HeightOf("/LeftPanel/Shop") / row, scale, 0.02f);
-    else
-        EXPECT_GE(HeightOf("/LeftPanel/Shop"), row);
+    TurnOnTheBiggerInterface();
+    ASSERT_GT(RunOptions::Container().HUDScale.GetValue(), 1);
+    const std::map<std::string, Rect> after = Targets();
+    for (const auto& [path, area] : before)
+    {
+        SCOPED_TRACE(path);
+        const auto grown = after.find(path);
+        ASSERT_NE(grown, after.end()) << "it left the screen";
+        EXPECT_GT(grown->second.width, area.width * 1.05f);
+        EXPECT_GT(grown->second.height, area.height * 1.05f);
+        const Ref<SceneObject> hit = UICamera::Raycast(grown->second.Center()).object;
+        EXPECT_TRUE(hit && hit->Path().starts_with(path)) << "a tap reaches " << (hit ? hit->Path() : "nothing");
+    }
+    const std::map<std::string, Rect> groups = Groups();
+    for (auto one = groups.begin(); one != groups.end(); ++one)
+        for (auto other = std::next(one); other != groups.end(); ++other)
+            EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
 }

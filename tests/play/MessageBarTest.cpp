@@ -159,23 +159,34 @@ TEST_F(PlayTest, AContractsMessageLeadsToWhereItIsCollected)
 
 namespace
 {
-/// The screens of the players who saw the strip half hidden, with the bigger interface and without.
-class MessageStripOnALargeScreen : public PlayTest, public testing::WithParamInterface<bool>
+/// The screens of the players who saw the strip half hidden, with the bigger interface and without, and a 4:3 one on
+/// which the bigger interface puts the counters over the bottom corners.
+class MessageStripOnALargeScreen : public PlayTest, public testing::WithParamInterface<std::tuple<ScreenCase, bool>>
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(1920, 1080);
-        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam());
+        SetScreenSize(Size().width, Size().height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(IsBigger());
         StartPlaying();
     }
+    static ScreenCase Size() { return std::get<0>(GetParam()); }
+    static bool IsBigger() { return std::get<1>(GetParam()); }
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, MessageStripOnALargeScreen, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Bigger" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(, MessageStripOnALargeScreen,
+                         testing::Values(std::tuple(ScreenCase{1920, 1080}, false),
+                                         std::tuple(ScreenCase{1920, 1080}, true),
+                                         std::tuple(ScreenCase{1024, 768}, true)),
+                         [](const auto& info) {
+                             const ScreenCase& screen = std::get<0>(info.param);
+                             return fmt::format("{}x{}{}", screen.width, screen.height,
+                                                std::get<1>(info.param) ? "Bigger" : "Plain");
+                         });
 
-// The bigger interface makes the counters taller but not the strip, which still stops whole above them.
+// The bigger interface makes the counters taller but not the strip, which still stops whole above them, also where
+// the counters stand over the corners of the bottom HUD.
 TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
 {
     GUIManager::Instance()->m_QuestBubblesLock = true;
@@ -186,7 +197,7 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
     const Rect whole =
         OnScreen(*HudCameraFor(Strip().GetSceneObject()), AbsoluteWidgetBounds(Strip().GetSceneObject()));
     if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MessageStrip-1920x1080{}", GetParam() ? "-Bigger" : ""));
+        Screenshot(fmt::format("MessageStrip-{}x{}{}", Size().width, Size().height, IsBigger() ? "-Bigger" : ""));
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Vectors.h"
 #include "engine/scene/Component.h"
 
 /// Keeps a group of the HUD at its share of the screen's width and gives it the device's HUD scale, or less where the
-/// groups of its row would meet. Unlike UIAnchor it leaves y alone, so the group slides away with its parent.
+/// groups of its row would meet. With the bigger interface on a screen too narrow for a row to grow in one line, the
+/// row stands in two: its groups grow as the columns do, and those that would meet step aside by their shift. Unlike
+/// UIAnchor it leaves y alone but for that shift, so the group slides away with its parent.
 class HudAnchor final : public Component
 {
 public:
@@ -13,7 +16,7 @@ public:
     float relativeOffset = 0;
 
 private:
-    void WhenCreated() override { Place(); }
+    void WhenCreated() override;
     void EachFrame() override { Place(); }
     void Place();
 
@@ -22,4 +25,10 @@ private:
     /// False for a column at a side of the screen, which meets no other group across it: it keeps the size that the
     /// rows have in the normal interface, and grows by the whole HUD scale also where the rows cannot.
     bool m_InRow = true;
+    /// Where the group goes while the rows stand in two lines, in its own units: to the second line, or along the
+    /// first into the room that another group left; a column moves clear of the second line.
+    Vec2 m_WrapShift{0, 0};
+    /// Of the size that the rows then have, for a group that must fit between others in its line.
+    float m_WrapScale = 1;
+    float m_StartY = 0;
 };

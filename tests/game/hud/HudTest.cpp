@@ -6,6 +6,7 @@
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
@@ -105,19 +106,22 @@ protected:
 };
 } // namespace
 
-TEST_P(LayoutTest, HudOnTheMap)
+namespace
+{
+/// The HUD at its fullest on the map, with its lists and drawers out, for `check` to look at.
+void FillTheHud(PlayTest& test, const std::function<void(std::string_view view)>& check)
 {
     GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    TapButton("ResourceToggle");
-    TapButton("Build");
-    TapButton("ExperienceInfo");
-    CheckLayout("start");
-    TapButton("ResourceToggle");
-    TapButton("Build");
+    test.RunFor(3);
+    test.TapButton("ResourceToggle");
+    test.TapButton("Build");
+    test.TapButton("ExperienceInfo");
+    check("start");
+    test.TapButton("ResourceToggle");
+    test.TapButton("Build");
 
-    ReachLevel(12);
-    SetMoney(1234567, 2500);
+    test.ReachLevel(12);
+    PlayTest::SetMoney(1234567, 2500);
     // A story task that takes two lines under the quest's name.
     const Ref<Quest> sharperSaws = QuestManager::Instance()->GetQuest(20030);
     ASSERT_TRUE(sharperSaws);
@@ -126,11 +130,37 @@ TEST_P(LayoutTest, HudOnTheMap)
     const Ref<Quest> finished = StartQuests(false, 6).front();
     UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
     UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
-    RunFor(4);
+    test.RunFor(4);
     FinishTasks(*finished);
-    CloseWindows();
-    TapButton("Menu");
-    CheckLayout("busy");
+    test.CloseWindows();
+    test.TapButton("Menu");
+    check("busy");
+}
+
+/// With the bigger interface, on screens where the rows along the top and the bottom stand in two lines.
+class BiggerHudLayout : public LayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(true);
+        LayoutTest::SetUp();
+    }
+};
+} // namespace
+
+TEST_P(LayoutTest, HudOnTheMap)
+{
+    FillTheHud(*this, [this](std::string_view view) { CheckLayout(view); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, BiggerHudLayout, testing::Values(ScreenCase{1024, 768}, ScreenCase{2048, 1536}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(BiggerHudLayout, HudOnTheMap)
+{
+    ASSERT_GT(RunOptions::Container().HUDScale.GetValue(), 1);
+    FillTheHud(*this, [this](std::string_view view) { CheckLayout(view); });
 }
 
 TEST_P(LayoutTest, HudWithAMessage)

@@ -40,25 +40,46 @@ void UIMessageItem::ShowStrip(bool shown)
         collider->SetEnabled(shown);
 }
 
+std::optional<float> UIMessageItem::CountersTop() const
+{
+    const Ref<SceneObject> holder = GetSceneObject().Parent();
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
+    const Ref<BottomEnginesPanel> counters = bottom ? bottom->EnginesPanel() : nullptr;
+    const Ref<Camera> own = holder ? HudCameraFor(*holder) : nullptr;
+    const Ref<Camera> theirs = counters ? HudCameraFor(counters->GetSceneObject()) : nullptr;
+    if (!own || !theirs || !counters->GetSceneObject().IsActiveInHierarchy())
+        return std::nullopt;
+    const float top = theirs->WorldToScreen(AbsoluteWidgetBounds(counters->GetSceneObject()).max).y;
+    return holder->WorldTransform().InversePoint(own->ScreenToWorld(Vec2(0, top))).y;
+}
+
 void UIMessageItem::EachLateFrame()
 {
     const Ref<SceneObject> holder = GetSceneObject().Parent();
     const Ref<UIPanel> panel = holder ? holder->GetComponent<UIPanel>() : nullptr;
-    const Ref<GUIManager> gui = GUIManager::Instance();
-    const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
-    const Ref<BottomEnginesPanel> counters = bottom ? bottom->EnginesPanel() : nullptr;
     if (!panel || m_State == MessageState::Hidden)
         return;
-    const Ref<Camera> own = HudCameraFor(*holder);
-    const Ref<Camera> theirs = counters ? HudCameraFor(counters->GetSceneObject()) : nullptr;
-    if (!own || !theirs || !counters->GetSceneObject().IsActiveInHierarchy())
+    const std::optional<float> bottomEdge = CountersTop();
+    if (!bottomEdge)
         return panel->SetClipping(UIPanel::Clipping::None);
     // Everything above the counters' top, in the panel's own units.
     constexpr float kReach = 100000;
-    const float top = theirs->WorldToScreen(AbsoluteWidgetBounds(counters->GetSceneObject()).max).y;
-    const float bottomEdge = holder->WorldTransform().InversePoint(own->ScreenToWorld(Vec2(0, top))).y;
     panel->SetClipping(UIPanel::Clipping::HardClip);
-    panel->SetClipRange({0, bottomEdge + kReach / 2, kReach, kReach});
+    panel->SetClipRange({0, *bottomEdge + kReach / 2, kReach, kReach});
+}
+
+Vec3 UIMessageItem::ClearOfTheCounters(Vec3 position) const
+{
+    // About as far above them as the bigger interface leaves on a wide screen, where the strip needs no lift.
+    constexpr float kClearance = 24;
+    const Ref<SceneObject> holder = GetSceneObject().Parent();
+    const std::optional<float> countersTop = CountersTop();
+    if (!holder || !countersTop)
+        return position;
+    const float lowEdge = holder->WorldTransform().InversePoint(AbsoluteWidgetBounds(GetSceneObject()).min).y -
+                          GetSceneObject().LocalPosition().y + position.y;
+    return position + Vec3(0, std::max(0.0f, *countersTop + kClearance - lowEdge), 0);
 }
 
 bool UIMessageItem::IsUp() const
@@ -74,8 +95,9 @@ bool UIMessageItem::Show(const Ptr<PushMessage>& message)
     m_label->SetText(message->m_message);
     m_State = MessageState::ShowAnimationPlaying;
     ShowStrip(true);
-    SlideTo(GameManager::IsOnMainMap() ? VISIBLE_POSITION
-                                       : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue())
+    SlideTo(ClearOfTheCounters(GameManager::IsOnMainMap()
+                                   ? VISIBLE_POSITION
+                                   : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue()))
         .OnComplete(this, [this] { m_State = MessageState::Visible; });
     return true;
 }

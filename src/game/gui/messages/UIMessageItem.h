@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "toolkit/tweens/Tween.h"
 
+#include <optional>
+
 class PushMessage;
 class UIBaseButton;
 class UILabel;
@@ -42,6 +44,11 @@ private:
     /// Keeps what slides below the top of the fleet's counters from being drawn, so that the strip rises from behind
     /// them rather than over them.
     void EachLateFrame() override;
+    /// In the holder's units; none while they are not there.
+    [[nodiscard]] std::optional<float> CountersTop() const;
+    /// Higher than the place where the counters stand higher, as they do over the corners where the bottom HUD's row
+    /// stands in two lines.
+    [[nodiscard]] Vec3 ClearOfTheCounters(Vec3 position) const;
     [[nodiscard]] bool IsUp() const;
     /// Hidden, it is neither drawn nor tapped.
     void ShowStrip(bool shown);
