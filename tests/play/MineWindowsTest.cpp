@@ -6,6 +6,8 @@
 #include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/drops/DropManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"
@@ -15,6 +17,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/buttons/UISwitcher.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -461,6 +464,33 @@ TEST_P(LayoutTest, UIMineAdminWindow)
 
 WINDOW_LAYOUT(UIMineBuildWindow, &MineOf(kQuarry));
 WINDOW_LAYOUT(UIMineSellWindow, &WorkedOutQuarry(*this));
+
+// A cost that the player cannot meet reads as what they have over what it needs, the have in red, as other prices do,
+// and fits its cell: a silver cost as well as a load of coal.
+TEST_P(LayoutTest, UIMineWindowLackingCostReadsHaveOverNeed)
+{
+    MineLogic& mine = MineOf(kLumberCamp);
+    InventoryManager::Instance()->GetSlot(kCoal)->RemoveItems(Stock(kCoal));
+    Give(kCoal, 1);
+    SetMoney(0, Gold());
+    const Ref<UIContractPanelBig> card =
+        OpenWindow<UIMineWindow>("UIMineWindow", &mine, true).ContractContainer()->ActivePanel();
+    RunFor(2);
+    const Pay price = card->ContractPanelItemData().Contract->GetStartPrice();
+    ASSERT_FALSE(price.m_Items.empty());
+    const SceneObject& cost = *card->GetSceneObject().FindDescendant("Cost");
+    std::vector<std::string> amounts;
+    for (const Ref<UIResourceItem>& cell : cost.GetComponentsInChildren<UIResourceItem>())
+        if (cell->GetSceneObject().IsActiveInHierarchy())
+            amounts.push_back(cell->GetSceneObject().FindChild("Amount")->GetComponent<UILabel>()->Text());
+    const std::string lack = "D22B1C";
+    std::vector<std::string> expected;
+    if (price.m_GameMoney > 0)
+        expected.push_back(Format("[{0}]0[-]/{1}", lack, price.m_GameMoney));
+    expected.push_back(Format("[{0}]1[-]/{1}", lack, price.m_Items.front().m_Amount));
+    EXPECT_EQ(amounts, expected);
+    CheckLayout();
+}
 
 // Rewards of three and four figures stand clear of the chest that shows what else the haul may bring, as does the last
 // of four rewards, and are not cut off.
