@@ -27,6 +27,8 @@
 #include "game/quests/guide/Guide.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/windows/city/building/UIQarterListItem.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanel.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -111,6 +113,14 @@ const SceneObject& StartOfTheRope()
     return window.ContractPanel()->FindPanel(rope)->DefaultButton()->GetSceneObject();
 }
 
+/// The Build of the market in the list of what the plot that the guide marks takes.
+const SceneObject& BuildOfTheMarket()
+{
+    const auto& window = dynamic_cast<const UIBuildingWindow&>(*WindowsManager::Instance()->ActiveWindow());
+    const int market = FirstCity().GetQuarters({QuarterType::Trade}).front()->ItemId();
+    return window.FindRow(market)->BuildButton()->GetSceneObject();
+}
+
 /// A quest whose guide the player follows, what the game must look like for it,
 /// and where the guide must end: in that window, on that button.
 struct GuideCase
@@ -129,9 +139,12 @@ void PrintTo(const GuideCase& guide, std::ostream* out)
 
 const std::vector<GuideCase>& GuideCases()
 {
-    constexpr int kHeavyGoing = 20110, kAProperTownHall = 20140, kDeeperDown = 21020, kMoneyForNewRope = 21050;
+    constexpr int kMarketDay = 20070, kHeavyGoing = 20110, kAProperTownHall = 20140, kDeeperDown = 21020,
+                  kMoneyForNewRope = 21050;
     constexpr int kIronMine = 10;
     static const std::vector<GuideCase> cases{
+        // From the map into Tarnwick, to a free plot and on to the market in its list.
+        {"MarketInTarnwick", kMarketDay, [](PlayTest&) {}, "UIBuildingWindow", BuildOfTheMarket},
         // The iron mine is built and waits for the foreman whom the player has.
         {"IronMineStartsWork", kHeavyGoing,
          [](PlayTest&) { PlayTest::Give(BuildMine(kIronMine).GetAcceptableAdministratorItemId(), 1); },

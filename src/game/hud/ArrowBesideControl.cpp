@@ -7,12 +7,19 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "game/windows/contracts/UIContractResourceItem.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -53,7 +60,7 @@ struct Surroundings
     {
         const Vec3 middle = box.Center(), inside = box.Size() * 0.1f;
         std::vector<ArrowPose> poses{first};
-        for (const float scale : {1.0f, 0.75f, 0.5f})
+        for (const float scale : kArrowScales)
             poses.insert(poses.end(), {{{middle.x, box.max.y - inside.y, middle.z}, 0, scale},
                                        {{box.max.x - inside.x, middle.y, middle.z}, -90, scale},
                                        {{box.min.x + inside.x, middle.y, middle.z}, 90, scale},
@@ -169,8 +176,40 @@ std::optional<ArrowPose> ArrowBesidePoint(const SceneObject& sign, Vec3 point, V
     for (const Ref<UILabel>& label : Scenes::FindAll<UILabel>())
         if (ShowsWords(*label) && round.camera->Sees(label->GetSceneObject().Layer()))
             round.Add(label->GetSceneObject(), *face);
+    // The names and signs of the map under the interface, which its camera does not see.
+    std::ranges::copy(SignsAndNamesOnScreen(&sign), std::back_inserter(round.taken));
     round.box = {Vec3(round.box.min.x, point.y, point.z), Vec3(round.box.max.x, point.y, point.z)};
     return round.Choose(lengthAndHalfWidth, {point, 0}, nullptr);
+}
+
+std::vector<Rect> SignsAndNamesOnScreen(const SceneObject* except)
+{
+    const CameraViews views;
+    std::vector<Rect> found;
+    const auto add = [&](const SceneObject& object, const Bounds& box) {
+        const Ref<Camera> camera = views.NearestTo(object);
+        if (camera && camera->IsActiveAndEnabled() && object.IsActiveInHierarchy() &&
+            !(except && object.IsChildOf(*except)))
+            found.push_back(OnScreen(*camera, box));
+    };
+    for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
+    {
+        const Affine& face = pin->GetSceneObject().WorldTransform();
+        const Vec3 a = face.Point({-MapShield::FACE_HALF_WIDTH, 0, 0}),
+                   b = face.Point({MapShield::FACE_HALF_WIDTH, MapShield::FACE_TOP, 0});
+        add(pin->GetSceneObject(), {glm::min(a, b), glm::max(a, b)});
+    }
+    for (const Ref<UIRouteSelectingPanel>& sign : Scenes::FindAll<UIRouteSelectingPanel>())
+        if (const Ref<UISprite> face = sign->Face())
+            add(face->GetSceneObject(), AbsoluteWidgetBounds(face->GetSceneObject()));
+    const auto addNames = [&](const auto& named) {
+        for (const auto& view : named)
+            if (const std::optional<Bounds> plate = view->NamePlateBounds())
+                add(view->GetSceneObject(), *plate);
+    };
+    addNames(Scenes::FindAll<CityMapSprite>());
+    addNames(Scenes::FindAll<QuarterView>());
+    return found;
 }
 
 bool ArrowWatch::ShouldChooseAgain(const SceneObject& control)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class SceneObject;
 
@@ -11,12 +12,20 @@ class SceneObject;
 inline constexpr Vec2 kArrowSize{150 + 44, 64};
 /// Beside a pin of the map, whose units are about the arrow's, it is a little smaller than elsewhere.
 inline constexpr float kBesidePinScale = 0.7f;
+/// The sizes that it takes where it must make way, largest first: every side is tried whole before any is tried
+/// shorter.
+inline constexpr std::array kArrowScales{1.0f, 0.75f, 0.5f};
 
 /// The corners of an arrow of that length and half width whose tip is at `tip`, turned `turn` degrees from pointing
 /// down: beside the tip, then beside the other end.
 [[nodiscard]] std::array<Vec2, 4> ArrowOutline(Vec2 tip, float turn, Vec2 lengthAndHalfWidth);
 /// How much of the rectangle lies under the outline.
 [[nodiscard]] float CoverOf(const std::array<Vec2, 4>& outline, const Rect& rect);
+
+/// What the player reads or taps on the map or in a town, but the HUD: the faces of the signs that are shown, over a
+/// mine, a plot or a route, and the names of the towns and their quarters, as rectangles of the screen in pixels. Not
+/// what lies within `except`, the arrow's own sign.
+[[nodiscard]] std::vector<Rect> SignsAndNamesOnScreen(const SceneObject* except);
 
 /// Where a guide's arrow stands at a control of a window: its tip, in the world, its turn in degrees from pointing
 /// down, and its size.

@@ -110,7 +110,7 @@ void UIHighlightPointer::StandBesideTheSign(Pointer& pointer) const
 void UIHighlightPointer::StandBesideThePin(Pointer& pointer, MapShield& pin, std::optional<float> keepTurn) const
 {
     const MapShield::ArrowSide side =
-        pin.FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, {}, keepTurn);
+        pin.FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, keepTurn);
     pointer.m_TipOn = &pin.GetSceneObject();
     pointer.m_Tip = side.tip;
     pointer.m_PointerTransform->SetLocalRotation(side.rotation);

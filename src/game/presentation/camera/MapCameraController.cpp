@@ -309,6 +309,19 @@ bool MapCameraController::IsGliding() const
             std::abs(m_Zoom - m_FocusTargetZoom) > kAtRestZoom * m_FocusTargetZoom);
 }
 
+Vec2 MapCameraController::WhereAtRest(Vec2 point) const
+{
+    if (!IsGliding() || m_Zoom <= 0)
+        return point;
+    // Within the centres allowed at that zoom, the minimum first as in MoveTo.
+    const Vec2 half = Vec2(m_CameraComponent->Aspect(), 1) * m_FocusTargetZoom * BASE_CAMERA_ORTHO_SIZE;
+    const Vec2 goal = FocusGoal();
+    const Rect& map = m_HardRestrictionBounds;
+    const Vec2 rest{Clamp(goal.x, map.x + half.x, map.XMax() - half.x),
+                    Clamp(goal.y, map.y + half.y, map.YMax() - half.y)};
+    return rest + (point - m_Position) * (m_FocusTargetZoom / m_Zoom);
+}
+
 void MapCameraController::BringNamesOutFromUnderTheHud()
 {
     const Ref<GameManager> game = GameManager::Instance();

@@ -48,6 +48,9 @@ public:
     /// Whether a focus still carries the view towards its place. A point's focus holds the view there a while after
     /// it has come, and is then at rest already.
     [[nodiscard]] bool IsGliding() const;
+    /// The point of the world that will lie where this one lies on the screen now, once the focus has carried the view
+    /// to its place and zoom; the point itself while the view does not glide.
+    [[nodiscard]] Vec2 WhereAtRest(Vec2 point) const;
     /// The tint of a view under the pointer.
     [[nodiscard]] const Color& HoverColor() const { return m_HoverColor; }
 

@@ -5,7 +5,6 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -16,8 +15,6 @@
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UIWorldAnchor.h"
-#include "game/presentation/city/CityMapSprite.h"
-#include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/world/grid/GameGrid.h"
@@ -80,28 +77,15 @@ void Put(SceneObject& shield, const ArrowPose& pose)
     shield.SetLocalScale(Vec3(pose.scale, pose.scale, 1));
 }
 
-/// The names of the towns and their quarters that are shown, as rectangles of the world.
-std::vector<Rect> NamePlates()
-{
-    std::vector<Rect> plates;
-    const auto add = [&](const auto& views) {
-        for (const auto& view : views)
-            if (const auto plate = view->NamePlateBounds(); plate && view->GetSceneObject().IsActiveInHierarchy())
-                plates.push_back(Rect::FromCorners(Vec2(plate->min), Vec2(plate->max)));
-    };
-    add(Scenes::FindAll<QuarterView>());
-    add(Scenes::FindAll<CityMapSprite>());
-    return plates;
-}
-
-/// At a place that shows no pin, as a quarter of a town at work, the arrow points down at it while it meets no name
-/// there and lies in sight, off the HUD and within the view; else it stands clear above the names that it meets, or
-/// points from the right or the left, whole if it can.
+/// At a place that shows no pin, as a quarter of a town at work, the arrow points down at it while it meets no name or
+/// sign there and lies in sight, off the HUD and within the view; else it stands clear above the names that it meets,
+/// or points from the right, the left or below, whole if it can; else it takes the first of those that lies in sight.
 std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
 {
     if (position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>())
         return std::nullopt;
-    const std::vector<Rect> plates = NamePlates(), hidden = MapShield::HiddenAround(position);
+    const std::vector<Rect> plates = MapShield::SignsAndNamesAround(position, nullptr),
+                            hidden = MapShield::HiddenAround(position);
     const float units = glm::length(position.WorldTransform().yAxis);
     const auto cover = [&](Vec2 tip, float turn, float scale) {
         return ArrowOutline(tip, turn, kArrowSize * units * scale);
@@ -112,25 +96,26 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
                              [&](const Rect& area) { return CoverOf(outline, area) > 0; });
         return met;
     };
-    const auto isClear = [&](Vec2 tip, float turn, float scale) {
-        const auto outline = cover(tip, turn, scale);
-        return meets(outline, plates).empty() && meets(outline, hidden).empty();
-    };
     const Vec2 spot = position.Position();
-    if (isClear(spot, 0, 1))
+    const auto isClear = [&](Vec2 tip, float turn, float scale, bool ofNames) {
+        const auto outline = cover(tip, turn, scale);
+        return (!ofNames || meets(outline, plates).empty()) && meets(outline, hidden).empty();
+    };
+    if (isClear(spot, 0, 1, true))
         return std::nullopt;
     constexpr float kGap = 12;
-    const Vec2 beside(kGap * units, 0);
-    for (const float scale : {1.0f, 0.75f, 0.5f})
-    {
-        float top = spot.y;
-        for (const Rect& plate : meets(cover(spot, 0, scale), plates))
-            top = std::max(top, plate.YMax() + kGap * units);
-        for (const auto& [tip, turn] :
-             {std::pair(Vec2(spot.x, top), 0.0f), std::pair(spot + beside, -90.0f), std::pair(spot - beside, 90.0f)})
-            if (isClear(tip, turn, scale))
-                return ArrowPose{{tip, position.Position().z}, turn, scale};
-    }
+    const Vec2 beside(kGap * units, 0), below(0, kGap * units);
+    for (const bool ofNames : {true, false})
+        for (const float scale : kArrowScales)
+        {
+            float top = spot.y;
+            for (const Rect& plate : meets(cover(spot, 0, scale), plates))
+                top = std::max(top, plate.YMax() + kGap * units);
+            for (const auto& [tip, turn] : {std::pair(Vec2(spot.x, top), 0.0f), std::pair(spot + beside, -90.0f),
+                                            std::pair(spot - beside, 90.0f), std::pair(spot - below, 180.0f)})
+                if (isClear(tip, turn, scale, ofNames))
+                    return ArrowPose{{tip, position.Position().z}, turn, scale};
+        }
     return std::nullopt;
 }
 
@@ -255,8 +240,8 @@ void BaseGuide::Place(std::optional<float> keepTurn)
     m_Pin = MapShield::ShownAt(position);
     if (const Ref<MapShield> pin = m_Pin)
     {
-        const MapShield::ArrowSide side = pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale,
-                                                                kArrowSize.y * kBesidePinScale, NamePlates(), keepTurn);
+        const MapShield::ArrowSide side =
+            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, keepTurn);
         shield.SetParentKeepingLocal(pin->GetSceneObject());
         shield.SetLocalScale(Vec3(kBesidePinScale * side.scale, kBesidePinScale * side.scale, 1));
         shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));

@@ -12,7 +12,9 @@
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudFrame.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "toolkit/sprites/Sprite.h"
@@ -176,8 +178,14 @@ std::vector<Rect> MapShield::HiddenAround(const SceneObject& object)
     const Ref<Camera> camera = CameraViews().NearestTo(object);
     if (!camera)
         return {};
+    // The HUD and the view's edges stay on the screen while the view glides: what they will hide is what lies there
+    // once it has come to rest.
+    const Ref<MapCameraController> map = MapCameraController::Current();
+    const bool isMap = map && map->CameraComponent() == camera;
     const auto inWorld = [&](const Rect& area) {
-        const Vec2 a(camera->ScreenToWorld(area.Min())), b(camera->ScreenToWorld(area.Max()));
+        Vec2 a(camera->ScreenToWorld(area.Min())), b(camera->ScreenToWorld(area.Max()));
+        if (isMap)
+            std::tie(a, b) = std::pair(map->WhereAtRest(a), map->WhereAtRest(b));
         return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
     };
     std::vector<Rect> hidden;
@@ -190,6 +198,20 @@ std::vector<Rect> MapShield::HiddenAround(const SceneObject& object)
     hidden.push_back({view.x, view.y - far, view.width, far});
     hidden.push_back({view.x, view.YMax(), view.width, far});
     return hidden;
+}
+
+std::vector<Rect> MapShield::SignsAndNamesAround(const SceneObject& object, const SceneObject* except)
+{
+    const Ref<Camera> camera = CameraViews().NearestTo(object);
+    if (!camera)
+        return {};
+    std::vector<Rect> found;
+    for (const Rect& area : SignsAndNamesOnScreen(except))
+    {
+        const Vec2 a(camera->ScreenToWorld(area.Min())), b(camera->ScreenToWorld(area.Max()));
+        found.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+    }
+    return found;
 }
 
 Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
@@ -206,37 +228,27 @@ Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
     return nullptr;
 }
 
-MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear,
-                                                 std::optional<float> keep) const
+MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, std::optional<float> keep) const
 {
-    const auto inWorld = [](const Affine& placement, const Rect& area) {
-        const Vec2 a = placement.Point({area.Min(), 0}), b = placement.Point({area.Max(), 0});
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    };
-    constexpr float kOnTheEdge = 2, half = FACE_HALF_WIDTH, middle = FACE_MIDDLE, top = FACE_TOP - kOnTheEdge;
-    // The tip, the turn, and where an arrow of that scale lies there.
-    const auto sideAt = [&](int index, float scale) -> std::pair<ArrowSide, Rect> {
-        const float along = length * scale, across = halfWidth * scale;
-        switch (index)
-        {
-        case 0: return {{{half, middle, 0}, -90, scale}, {half, middle - across, along, 2 * across}};
-        case 1: return {{{-half, middle, 0}, 90, scale}, {-half - along, middle - across, along, 2 * across}};
-        default: return {{{0, top, 0}, 0, scale}, {-across, top, 2 * across, along}};
-        }
-    };
-    std::array order{0, 1, 2};
-    if (keep)
-        std::ranges::stable_partition(order, [&](int index) { return sideAt(index, 1).first.rotation == *keep; });
     const SceneObject& own = GetSceneObject();
+    const Affine& placement = own.WorldTransform();
+    constexpr float kOnTheEdge = 2, half = FACE_HALF_WIDTH, middle = FACE_MIDDLE, top = FACE_TOP - kOnTheEdge;
+    std::array<ArrowSide, 3> sides{{{{half, middle, 0}, -90}, {{-half, middle, 0}, 90}, {{0, top, 0}, 0}}};
+    if (keep)
+        std::ranges::stable_partition(sides, [&](const ArrowSide& side) { return side.rotation == *keep; });
     std::vector<Rect> pins;
     for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
         if (const SceneObject& other = pin->GetSceneObject();
             pin != this && other.IsActiveInHierarchy() && other.Layer() == own.Layer())
-            pins.push_back(inWorld(other.WorldTransform(), {-half, 0, 2 * half, FACE_TOP}));
+        {
+            const Vec2 a = other.WorldTransform().Point({-half, 0, 0}),
+                       b = other.WorldTransform().Point({half, FACE_TOP, 0});
+            pins.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+        }
     // What the HUD draws over the view, or the view's edge, would hide the arrow altogether.
-    const std::vector<Rect> hud = HiddenAround(own);
-    const auto freeOf = [&](const Rect& taken, const std::vector<Rect>& signs) {
-        return std::ranges::none_of(signs, [&](const Rect& sign) { return sign.Overlaps(taken); });
+    const std::vector<Rect> hud = HiddenAround(own), signs = SignsAndNamesAround(own, &own);
+    const auto freeOf = [&](const std::array<Vec2, 4>& taken, const std::vector<Rect>& areas) {
+        return std::ranges::none_of(areas, [&](const Rect& area) { return CoverOf(taken, area) > 0; });
     };
     // Clear of everything if it can be, whole or shorter, else at least of the HUD and the other pins, of the HUD,
     // of the other pins.
@@ -245,16 +257,17 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
                                                {true, false, false},
                                                {false, true, true},
                                                {false, true, false}})
-        for (const float scale : {1.0f, 0.75f, 0.5f})
-            for (const int index : order)
+        for (const float scale : kArrowScales)
+            for (const ArrowSide& side : sides)
             {
-                const auto [side, area] = sideAt(index, scale);
-                const Rect taken = inWorld(own.WorldTransform(), area);
+                std::array<Vec2, 4> taken = ArrowOutline(side.tip, side.rotation, Vec2(length, halfWidth) * scale);
+                for (Vec2& corner : taken)
+                    corner = Vec2(placement.Point({corner, 0}));
                 if ((!ofHud || freeOf(taken, hud)) && (!ofPins || freeOf(taken, pins)) &&
-                    (!ofAll || freeOf(taken, clear)))
-                    return side;
+                    (!ofAll || freeOf(taken, signs)))
+                    return {side.tip, side.rotation, scale};
             }
-    return sideAt(order.front(), 1).first;
+    return sides.front();
 }
 
 void MapShield::PopUp()

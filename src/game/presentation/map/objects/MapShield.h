@@ -28,18 +28,21 @@ public:
     };
 
     /// What hides a part of the world that the camera of the object shows: the pieces that the HUD draws over it and
-    /// what lies beyond the edges of its view, as rectangles of that world.
+    /// what lies beyond the edges of its view, as rectangles of that world, where they will lie once the view of the
+    /// map has come to rest.
     [[nodiscard]] static std::vector<Rect> HiddenAround(const SceneObject& object);
+    /// The signs and names that are shown but those within `except`, as rectangles of the world that the camera of the
+    /// object shows.
+    [[nodiscard]] static std::vector<Rect> SignsAndNamesAround(const SceneObject& object, const SceneObject* except);
     /// The one shown at the object: the first under it, the object's own included, else one that stands where it
     /// stands, as a plot's over the quarter built on it; null when none is.
     [[nodiscard]] static Ref<MapShield> ShownAt(const SceneObject& object);
     /// The first side of its face, the right, the left or the top, or first the one of the turn to `keep`, where an
     /// arrow of that length and half width, in its units, or else a shorter one, lies in sight, within the view and
-    /// under no piece of the HUD, and covers no other pin that is shown and none of the rectangles of the world that
-    /// should stay clear too; else the first that lies in sight and covers no other pin, that lies in sight, that
-    /// covers no other pin; the first side when none is free. Its tip rests on the face's edge, where a tap on it
-    /// reaches the pin.
-    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth, const std::vector<Rect>& clear = {},
+    /// under no piece of the HUD, and covers no other pin, sign or name that is shown; else the first that lies in
+    /// sight and covers no other pin, that lies in sight, that covers no other pin; the first side when none is free.
+    /// Its tip rests on the face's edge, where a tap on it reaches the pin.
+    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth,
                                              std::optional<float> keep = std::nullopt) const;
 
     /// Its background.

@@ -114,14 +114,16 @@ void ActionHighlightSettings::StopListening()
 void ActionHighlightObjects::OnStarted(GlobalEvent, const Any&)
 {
     RemoveAllPointers();
+    // The view is sent first: an arrow beside a sign takes its side where the HUD leaves it free once the view is
+    // there.
     std::vector<Vec3> places;
     for (const auto& object : m_HighlightObjercts)
         if (object)
-        {
-            PointAt(*object, GUIManager::GameCamera());
             places.push_back(object->Position());
-        }
     FocusOnNearest(places);
+    for (const auto& object : m_HighlightObjercts)
+        if (object)
+            PointAt(*object, GUIManager::GameCamera());
     StartAutoFinish();
 }
 
@@ -131,8 +133,8 @@ void ActionHighlightTransport::OnStarted(GlobalEvent, const Any&)
     {
         RemoveAllPointers();
         SceneObject& front = *view->Segments().front();
-        PointAt(front, GUIManager::GameCamera());
         FocusOnNearest({front.Position()});
+        PointAt(front, GUIManager::GameCamera());
     }
     StartAutoFinish();
 }
@@ -140,13 +142,16 @@ void ActionHighlightTransport::OnStarted(GlobalEvent, const Any&)
 void ActionHighlightRoadShield::OnStarted(GlobalEvent, const Any&)
 {
     RemoveAllPointers();
+    std::vector<Ref<UIRouteSelectingPanel>> panels;
     std::vector<Vec3> places;
     for (const auto& route : Routes)
         if (const auto panel = route && route->View() ? route->View()->SelectingPanel() : nullptr)
         {
-            PointAt(panel->GetSceneObject(), InterfaceCamera(), kAboveRoutePanel);
+            panels.push_back(panel);
             places.push_back(route->GetPoint(0.5f).m_Position);
         }
     FocusOnNearest(places);
+    for (const auto& panel : panels)
+        PointAt(panel->GetSceneObject(), InterfaceCamera(), kAboveRoutePanel);
     StartAutoFinish();
 }

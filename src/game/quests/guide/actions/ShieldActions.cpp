@@ -20,16 +20,21 @@ void ShieldAction::OnTerminated()
             guide->HideGuide();
 }
 
+// The view is sent first: an arrow beside a sign takes its side where the HUD leaves it free once the view is there.
+
 void ActionHighlightMines::OnStarted(GlobalEvent, const Any&)
 {
+    std::vector<Ref<MineMapSprite>> views;
     std::vector<Vec3> places;
     for (const auto& mine : m_Mines)
         if (const auto view = mine ? mine->GetComponent<MineMapSprite>() : nullptr)
         {
-            m_GuideObjects.push_back(view->ShowGuide(kStepTime));
+            views.push_back(view);
             places.push_back(view->GetSceneObject().Position());
         }
     FocusOnNearest(places);
+    for (const auto& view : views)
+        m_GuideObjects.push_back(view->ShowGuide(kStepTime));
     StartAutoFinish();
 }
 
@@ -37,8 +42,8 @@ void ActionHighlightCity::OnStarted(GlobalEvent, const Any&)
 {
     if (m_cityView)
     {
-        m_GuideObjects.push_back(m_cityView->ShowGuide(kStepTime));
         MapLook::FocusOn(m_cityView->GetSceneObject().Position());
+        m_GuideObjects.push_back(m_cityView->ShowGuide(kStepTime));
     }
     StartAutoFinish();
 }
