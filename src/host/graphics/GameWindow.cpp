@@ -106,7 +106,10 @@ GameWindow::GameWindow(const Settings& settings)
         Fail("Cannot start OpenGL ES 3");
     SDL_SetWindowMinimumSize(m_Window.get(), 160, 90);
     SDL_StopTextInput();
-    m_Device = std::make_unique<GlDevice>();
+    m_Device = std::make_unique<GlDevice>([window = m_Window.get(), context = m_Context.get()] {
+        // SDL returns at once where they are current already.
+        SDL_GL_MakeCurrent(window, context);
+    });
 }
 
 GameWindow::~GameWindow() = default;
@@ -210,6 +213,7 @@ void GameWindow::BeginFrame()
 
 void GameWindow::Present(bool waitForDisplay)
 {
+    SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
     if (std::exchange(m_WaitsForDisplay, waitForDisplay) != waitForDisplay)
         SDL_GL_SetSwapInterval(waitForDisplay ? 1 : 0);
     SDL_GL_SwapWindow(m_Window.get());

@@ -44,7 +44,8 @@ bool IsSoftwareRenderer()
 }
 } // namespace
 
-GlDevice::GlDevice()
+GlDevice::GlDevice(std::function<void()> makeCurrent)
+    : m_Context(std::make_shared<const GlContext>(GlContext{std::move(makeCurrent)}))
 {
     // Software GL keeps the textures in the process's heap, where each freed block would be reused by the next of any
     // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once,
@@ -91,6 +92,7 @@ void GlDevice::CreateSamplers()
 
 void GlDevice::ClearWindow()
 {
+    m_Context->makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -99,6 +101,7 @@ void GlDevice::ClearWindow()
 
 void GlDevice::Draw(const DrawList& list)
 {
+    m_Context->makeCurrent();
     Stream(GL_ARRAY_BUFFER, list.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     for (const DrawPass& pass : list.passes)
@@ -188,6 +191,7 @@ IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const
 
 Image GlDevice::ReadPixels(Texture& target)
 {
+    m_Context->makeCurrent();
     GlTexture::Bind(target, m_Context).BindAsTarget();
     Image image(target.Width(), target.Height());
     glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));

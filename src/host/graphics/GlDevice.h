@@ -5,12 +5,15 @@
 #include "host/graphics/GlTexture.h"
 
 #include <array>
+#include <functional>
 
-/// Draws lists with OpenGL ES 3. The context must be current for as long as the device lives.
+/// Draws lists with OpenGL ES 3 in a context of its own, which must live as long as the device. Another device's
+/// context may be current meanwhile: the device makes its own current before it draws or reads.
 class GlDevice final : public GraphicsDevice
 {
 public:
-    GlDevice();
+    /// With the context current. `makeCurrent` makes it current again on the calling thread.
+    explicit GlDevice(std::function<void()> makeCurrent);
 
     /// The part of the window, in its pixels, that shows the game's screen.
     void SetScreenArea(const IntRect& area) { m_ScreenArea = area; }
@@ -30,7 +33,7 @@ private:
     void BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified);
     [[nodiscard]] IntRect OnTarget(const DrawPass& pass, const IntRect& area) const;
 
-    GlTexture::ContextToken m_Context = std::make_shared<bool>();
+    GlTexture::ContextToken m_Context;
     GlPrograms m_Programs;
     IntRect m_ScreenArea;
     GLuint m_White = 0;

@@ -165,8 +165,11 @@ void GlTexture::Store(const GlPicture& picture)
 
 GlTexture::~GlTexture()
 {
-    if (m_Context.expired())
+    const ContextToken context = m_Context.lock();
+    if (!context)
         return;
+    // Another device's context may be current, where these names are that device's.
+    context->makeCurrent();
     glDeleteFramebuffers(static_cast<GLsizei>(m_Framebuffers.size()), m_Framebuffers.data());
     glDeleteTextures(1, &m_Name);
 }

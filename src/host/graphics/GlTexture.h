@@ -4,10 +4,18 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct GlPicture;
+
+/// The GL context of a device. A process may hold several, one current at a time on a thread, so whatever calls GL
+/// for a device or its textures makes the context current first.
+struct GlContext
+{
+    std::function<void()> makeCurrent;
+};
 
 /// A texture's copy in GL: premultiplied, so that filtering and smaller copies keep their edges clean, and with its
 /// bottom row first. One of a single channel is sampled as that value in all four, as its white would premultiply to.
@@ -16,7 +24,7 @@ class GlTexture final : public DeviceTexture
 {
 public:
     /// Lives as long as the GL context; a texture that outlives it has nothing left to free.
-    using ContextToken = std::shared_ptr<void>;
+    using ContextToken = std::shared_ptr<const GlContext>;
 
     /// One that is drawn small from the start has its smaller copies made on the CPU with it.
     GlTexture(Texture& texture, const ContextToken& context, bool minified);
@@ -55,7 +63,7 @@ private:
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
     GLuint FramebufferOf(int level);
 
-    std::weak_ptr<void> m_Context;
+    std::weak_ptr<const GlContext> m_Context;
     GLuint m_Name = 0;
     glm::ivec2 m_Size;
     /// By level.
