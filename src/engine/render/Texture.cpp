@@ -11,11 +11,102 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
+/// Threads that last the game, which decode pictures in turn. A thread of its own for each picture cost the main thread
+/// its start, and the release of its stack once it had ended, in the frames that tiles came into view.
+class Background
+{
+public:
+    explicit Background(unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U))
+    {
+        for (unsigned i = 0; i < threads; ++i)
+            m_Threads.emplace_back([this] { Serve(); });
+    }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    /// Work not begun is dropped; work begun is finished first.
+    ~Background()
+    {
+        std::deque<std::function<void()>> notBegun;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Stopping = true;
+            notBegun.swap(m_Queue);
+        }
+        m_Wake.notify_all();
+    }
+
+    /// In the order asked, so that work that waits for earlier work never waits for work not begun.
+    template <class Lane = Background, class Work>
+    static auto Run(Work work) -> std::future<std::invoke_result_t<Work&>>
+    {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
+        auto result = task->get_future();
+        Static<Lane>().Push([task] { (*task)(); });
+        return result;
+    }
+
+    /// Lets go of a result on one of the threads, where freeing a large picture takes nothing of a frame. One that is
+    /// not ready yet is freed there anyway.
+    template <class T>
+    static void Drop(std::future<T>& result)
+    {
+        if (result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Static<Background>().Push([dropped = std::make_shared<std::future<T>>(std::move(result))] {});
+        result = {};
+    }
+
+private:
+    void Push(std::function<void()> work)
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Queue.push_back(std::move(work));
+        }
+        m_Wake.notify_one();
+    }
+
+    void Serve()
+    {
+        for (std::unique_lock lock(m_Mutex);;)
+        {
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            if (m_Queue.empty())
+                return;
+            std::function<void()> work = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Queue;
+    bool m_Stopping = false;
+    /// Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> m_Threads;
+};
+
+/// The preparations' own thread, as they take turns (`PreparingTurn`): one that waits for its turn keeps no decode
+/// waiting.
+class PreparingLane final : public Background
+{
+public:
+    PreparingLane() : Background(1) {}
+};
+
 constexpr int kIdleFramesBeforeFreeing = 90;
 
 struct TargetPool
@@ -139,9 +230,11 @@ struct Texture::Preparation
 
 Texture::~Texture()
 {
-    // A preparation that has not begun is left undone, so the thread ends at once.
+    // A preparation that has not begun is left undone, so that its thread moves on at once.
     if (m_Preparation)
         m_Preparation->claimed = true;
+    Background::Drop(m_Ahead);
+    Background::Drop(m_AheadForSlot);
 }
 
 Texture::Texture(ImageSize coverageSize)
@@ -193,7 +286,7 @@ void Texture::DecodeAhead()
     std::function<Image()> decode = Decoder();
     if (!decode)
         return;
-    m_Ahead = std::async(std::launch::async, std::move(decode));
+    m_Ahead = Background::Run(std::move(decode));
     // The device needs it no more, but a copy of another size may.
     if (m_OnDevice.copy || m_PageSlot)
         Static<AheadOfUse>().decodedUntaken.Add(*this);
@@ -203,7 +296,7 @@ bool Texture::ForgetDecodedAhead()
 {
     if (!m_Ahead.valid() || m_Ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    m_Ahead = {};
+    Background::Drop(m_Ahead);
     return true;
 }
 
@@ -223,7 +316,7 @@ void Texture::PrepareAhead()
     m_Preparation->decode = std::move(decode);
     m_Preparation->prepare = prepare;
     m_Preparation->size = m_Size;
-    m_Preparing = std::async(std::launch::async, [preparation = m_Preparation] {
+    m_Preparing = Background::Run<PreparingLane>([preparation = m_Preparation] {
         while (!PreparingTurn().try_acquire_for(std::chrono::milliseconds(5)))
             if (preparation->claimed)
                 return;
@@ -292,7 +385,7 @@ void Texture::SetSharesPage(bool shares, int smallerCopies)
                    ? prepare(std::move(image), layout.frame, layout.levels)
                    : nullptr;
     };
-    m_AheadForSlot = std::async(std::launch::async, std::move(work));
+    m_AheadForSlot = Background::Run(std::move(work));
 }
 
 std::unique_ptr<DevicePicture> Texture::TakePreparedForSlot()
@@ -308,7 +401,7 @@ Ptr<Texture> Texture::HalfSize()
     const Ptr<Texture> half = Make<Texture>(m_Reread ? std::exchange(m_File, {}) : m_File, size);
     half->m_Reread = m_Reread;
     if (m_Ahead.valid())
-        half->m_Ahead = std::async(std::launch::async, [full = std::move(m_Ahead)]() mutable {
+        half->m_Ahead = Background::Run([full = std::move(m_Ahead)]() mutable {
             Image image = full.get();
             return image.IsEmpty() ? image : image.Halved();
         });

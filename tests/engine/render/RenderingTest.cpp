@@ -12,6 +12,7 @@
 #include "support/EngineTest.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace Colors;
@@ -464,6 +465,35 @@ TEST_F(RenderingTest, APictureMadeReadyForItsSlotAheadLooksAsOneFramedByTheDevic
     m_Camera->SetOrthographicSize(50);
     EXPECT_THAT(Pixel(50, 40), Looks(kBlack));
     ExpectError("is damaged");
+}
+
+TEST_F(RenderingTest, ManyPicturesDecodedHalvedAndMadeReadyAheadAtOnceAllArriveOnAFewThreads)
+{
+    const auto threads = [] {
+        return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                     std::filesystem::directory_iterator());
+    };
+    std::ignore = Capture();
+    const auto before = threads();
+    Image noise(256, 256);
+    for (int y = 0; y < noise.Height(); ++y)
+        for (int x = 0; x < noise.Width(); ++x)
+            noise.At(x, y) = Color32(x, y, static_cast<std::uint8_t>(Random::Range(0, 255)), 255);
+    const std::string file = noise.EncodePng();
+
+    // Each step waits for the one before, and there are more of them than threads to run them.
+    const FramesOut drawn(Graphics::Output::Device);
+    std::vector<Ptr<Texture>> halves;
+    for (int i = 0; i < 40; ++i)
+    {
+        const Ptr<Texture> whole = Texture::FromFile(file);
+        whole->DecodeAhead();
+        halves.push_back(whole->HalfSize());
+        halves.back()->SetSharesPage(true, 1);
+    }
+    EXPECT_LE(threads(), before + 8);
+    for (const Ptr<Texture>& half : halves)
+        EXPECT_TRUE(half->TakePreparedForSlot());
 }
 
 TEST_F(RenderingTest, ARendererHearsWhenItComesNearWhatTheCameraCouldShow)
