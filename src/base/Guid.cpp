@@ -1,5 +1,6 @@
 #include "base/Guid.h"
 
+#include <cstdint>
 #include <random>
 
 std::string Guid::New()
@@ -15,9 +16,17 @@ std::string Guid::New()
 
 std::string Guid::RandomHex(int digits)
 {
+    // Each draw is a read from the system, which a game asks for with each load in the background: one gives eight
+    // digits.
     std::random_device source("/dev/urandom");
     std::string text(digits, '0');
-    for (char& digit : text)
-        digit = "0123456789abcdef"[source() % 16];
+    std::uint32_t bits = 0;
+    for (int i = 0; i < digits; ++i)
+    {
+        if (i % 8 == 0)
+            bits = source();
+        text[i] = "0123456789abcdef"[bits & 15U];
+        bits >>= 4U;
+    }
     return text;
 }

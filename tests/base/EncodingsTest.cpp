@@ -34,6 +34,11 @@ TEST(EncodingsTest, GuidsHaveTheStandardFormAndDiffer)
     EXPECT_THAT(Guid::New(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(Guid::New(), Guid::New());
+
+    // Every digit comes up about as often as the others.
+    const std::string digits = Guid::RandomHex(16 * 1024);
+    for (const char digit : std::string_view("0123456789abcdef"))
+        EXPECT_NEAR(std::ranges::count(digits, digit), 1024, 200) << digit;
 }
 
 TEST(EncodingsTest, VersionsCompareByNumber)
