@@ -459,9 +459,20 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
         EXPECT_TRUE(list.panel.MakesWay()) << "the list covers " << kind;
         EXPECT_LE(list.MostOfLine(0), 0.45f) << "the line over the sign, words and all, lets it show through";
         EXPECT_GE(list.LineAlpha(0), 0.35f) << "the line's words no longer read";
+        // As drawn, the HUD holds the lines in full, which a sign must still keep clear of, and not the faded one.
+        const std::vector<Rect> drawn = HudPieces(FadedList::AsDrawn);
+        const Rect faded = list.Lines().front();
+        EXPECT_FALSE(IsUnderAPiece({faded.x + 4, faded.y + 4, faded.width - 8, faded.height - 8}, drawn))
+            << "the faded line counts as drawn in full";
+        int full = 0;
         for (std::size_t index = 1; index < list.Lines().size(); ++index)
             if (!list.Lines()[index].Overlaps(sign()))
+            {
+                ++full;
                 EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index << " covers nothing";
+                EXPECT_TRUE(IsUnderAPiece(list.Lines()[index], drawn)) << "line " << index << " counts as not drawn";
+            }
+        EXPECT_GE(full, 1) << "no line stays in full";
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("RunningContractsMakeWay-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
                                    GetParam().width, GetParam().height));
@@ -1056,13 +1067,20 @@ int CheckTheFirstTown(PlayTest& game, const std::string& when)
         game.RunFor(2);
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             game.Screenshot(fmt::format("TownSigns-{}-{:.2f}", when, zoom));
-        const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
+        // A line of the running contracts that lies over much of a sign makes way, and one in full may lie over a
+        // mere edge of one.
+        const RunningList list;
+        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
         const auto signs = NamesAndTimers();
         checked += static_cast<int>(signs.size());
         for (auto sign = signs.begin(); sign != signs.end(); ++sign)
         {
             EXPECT_FALSE(IsUnderAPiece(sign->second, hud))
                 << sign->first << " lies under the HUD at " << Corners(sign->second);
+            for (const auto& [row, alpha] : list.Rows())
+                EXPECT_TRUE(alpha < 1 || Intersection(row, sign->second).Area() < sign->second.Area() / 4)
+                    << sign->first << " at " << Corners(sign->second)
+                    << " lies under a row of the running contracts at " << Corners(row);
             for (auto other = std::next(sign); other != signs.end(); ++other)
                 EXPECT_FALSE(sign->second.Overlaps(other->second))
                     << sign->first << " at " << Corners(sign->second) << " and " << other->first << " at "

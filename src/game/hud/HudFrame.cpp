@@ -130,12 +130,12 @@ std::vector<Rect> HudPieces(FadedList list)
     const Ref<Component> parts[] = {gui->TopHud(), gui->BottomHudPanel(), gui->LeftHud(), gui->RightHud()};
     const Ref<UIActivContractsHUDPanel> running = gui->RightHud() ? gui->RightHud()->m_ActiveContractsPanel : nullptr;
     const Ref<UIPanel> yielding = running ? running->GetComponent<UIPanel>() : nullptr;
-    const bool leavesOutTheList = list == FadedList::AsDrawn && running && running->MakesWay();
+    const bool leavesOutFadedLines = list == FadedList::AsDrawn && running;
     for (const Ref<Component>& part : parts)
         if (part)
             for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
                 if (IsDrawn(*widget, yielding.Get()) &&
-                    !(leavesOutTheList && widget->GetSceneObject().IsChildOf(running->GetSceneObject())))
+                    !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
                     AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
     const Ref<UIQuestPanel> quests = QuestPanelOf(*gui);
     if (!quests)

@@ -11,7 +11,7 @@ class SceneObject;
 
 /// How the list of running contracts counts among the HUD's pieces. It makes way while it lies over a sign that the
 /// view cannot bring out from under it, and `Counts` all the same, so that the view and the signs keep clear of it;
-/// `AsDrawn` it counts only while it is drawn in full, not while it makes way.
+/// `AsDrawn` only its lines that are drawn in full count, not those that make way.
 enum class FadedList
 {
     Counts,

@@ -211,6 +211,18 @@ void UIActivContractsHUDPanel::Yield()
     }
 }
 
+bool UIActivContractsHUDPanel::MakesWayAt(const SceneObject& object) const
+{
+    for (Ref<const SceneObject> above = &object; above && above != &GetSceneObject(); above = above->Parent())
+    {
+        if (above == m_MoreLine)
+            return m_MoreWay.yields || m_MoreWay.alpha < 1;
+        if (const Ref<UIActiveCintractHUDItem> line = above->GetComponent<UIActiveCintractHUDItem>())
+            return line->Way().yields || line->Way().alpha < 1;
+    }
+    return false;
+}
+
 void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneObject>, MakingWay*>>& rows) const
 {
     const Ref<Camera> camera = HudCameraFor(GetSceneObject());

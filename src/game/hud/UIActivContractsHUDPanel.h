@@ -57,6 +57,8 @@ public:
 
     /// Whether a line makes way, or is fading to, for a sign under it.
     [[nodiscard]] bool MakesWay() const { return m_Yields; }
+    /// Whether the object lies on a line that makes way, or is fading to; the lines in full are drawn as they stand.
+    [[nodiscard]] bool MakesWayAt(const SceneObject& object) const;
 
 private:
     void WhenCreated() override;
