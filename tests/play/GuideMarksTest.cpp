@@ -11,6 +11,7 @@
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/common/IDefaultButtonContainer.h"
 #include "game/core/GameManager.h"
+#include "game/core/util/DelayedActionController.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -23,8 +24,10 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
@@ -346,4 +349,74 @@ TEST_P(PlotArrows, LeaveTheFreePlotInSight)
             }
         }
     EXPECT_GE(arrows, 9);
+}
+
+namespace
+{
+/// The quarry works, and the quest asks for its stone.
+class EarlyTap : public PlayTest, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override { StartPlaying(); }
+};
+
+class GuideWaitingToStart : public PlayTest
+{
+protected:
+    void SetUp() override { StartPlaying(); }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, EarlyTap, testing::Values(2, 4, 6),
+                         [](const auto& info) { return Format("{0}Frames", info.param); });
+
+// The player taps the quarry's sign within a few frames of Show me, before the
+// guide that waits for the quest window to go is under way: the guide goes on
+// in the quarry's window and marks the Start of the card that it brings up.
+TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
+{
+    constexpr int kSticksAndStones = 20060, kQuarry = 3;
+    BuildMine(kQuarry).FinishWaitingForAdministrator();
+    Frames(2);
+    CloseWindows();
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kSticksAndStones);
+    quest->Activate();
+    RunFor(3);
+    auto& window = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true);
+    RunFor(2);
+    Tap(window.TaskPanels().at(0)->GuideButton());
+    Frames(GetParam());
+    Tap(MineOfGroup(kQuarry));
+    RunFor(2);
+    ASSERT_TRUE(IsOnTop("UIMineWindow"));
+    const std::optional<Spot> mark = SeenGuideMark();
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(Format("EarlyTap-{0}", GetParam()));
+    ASSERT_TRUE(mark) << "the guide marks nothing in the quarry's window";
+    const SceneObject& start = StartOfTheShownCard();
+    const Bounds box = AbsoluteWidgetBounds(start);
+    const Ref<Camera> camera = CameraViews().NearestTo(start);
+    const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
+    EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+        << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
+}
+
+// A quest's guide may wait a few frames to start, as that of a resource does: a
+// window that the player opens meanwhile gets no other quest's guide over it.
+TEST_F(GuideWaitingToStart, TheAssistantLeavesAWindowAloneWhileAGuideWaitsToStart)
+{
+    QuestsAssistant& assistant = *QuestsAssistant::Instance();
+    CloseWindows();
+    RunFor(1);
+    ActionQueue::CancelActionQueue();
+    assistant.CheckAndShowGuide();
+    ASSERT_TRUE(ActionQueue::Live()) << "the first quest shows its guide";
+    ActionQueue::CancelActionQueue();
+
+    int started = 0;
+    DelayedActionController::Instance()->SetDelayedAction([&] { ++started; });
+    assistant.CheckAndShowGuide();
+    EXPECT_FALSE(ActionQueue::Live());
+    Frames(10);
+    EXPECT_EQ(started, 1);
 }

@@ -152,3 +152,33 @@ TEST_F(ActionQueues, AReplacedQueueIgnoresWhatItsWriterStillAsksOfIt)
     Frames(1);
     EXPECT_FALSE(late) << "A step handed to a dead queue goes with it";
 }
+
+// A guide that starts only once the player is already in the window that a later step is meant for goes on there; a
+// window that no step names, even one that a step for any window would take, still drops it at its first step.
+TEST_F(ActionQueues, AGuideThatStartsLateInTheWindowOfALaterStepGoesOnThere)
+{
+    const Any window(std::string("a window"));
+    const std::string name = ClassNameOf(window.Type());
+    struct Case
+    {
+        std::vector<std::string> named;
+        bool goesOn;
+    };
+    for (const auto& [named, goesOn] :
+         {Case{{"UIMineWindow", name}, true}, Case{{"UIMineWindow"}, false}, Case{{}, false}})
+    {
+        SCOPED_TRACE(testing::PrintToString(named));
+        Raise(GlobalEvent::ShowGlobalMap);
+        Raise(GlobalEvent::ShowWindow, window);
+        const Ref<ActionQueue> queue = ActionQueue::CreateActionQueue();
+        Step(*queue, GlobalEvent::ShowGlobalMap);
+        const Ref<ActionSendMessageToWindow> inWindow = BaseAction::CreateAction<ActionSendMessageToWindow>();
+        inWindow->m_WindowTypeNames = named;
+        queue->AddAction(*inWindow);
+        queue->StartQueue();
+        EXPECT_EQ(ActionQueue::Live() == queue, goesOn);
+        EXPECT_EQ(queue->CurrentAction() == inWindow, goesOn);
+        EXPECT_EQ(QuestsAssistant::Instance()->HaveActiveQueue(), goesOn);
+        ActionQueue::CancelActionQueue();
+    }
+}

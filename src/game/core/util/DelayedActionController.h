@@ -8,6 +8,8 @@ class DelayedActionController final : public ComponentSingleton<DelayedActionCon
 public:
     /// An empty action keeps the waiting one but starts the count again.
     void SetDelayedAction(Action action);
+    /// An action is set and has not run yet.
+    [[nodiscard]] bool IsWaiting() const { return static_cast<bool>(m_Action); }
 
 private:
     void EachLateFrame() override;

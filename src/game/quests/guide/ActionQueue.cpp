@@ -59,8 +59,10 @@ void ActionQueue::StartQueue()
     if (m_queue.empty())
         return CancelQueue();
     const auto events = GlobalEventManager::Instance();
+    const GlobalEvent event = events->LastGlobalEvent();
     // A copy, because starting may raise the next event.
-    StartOrCancel(0, events->LastGlobalEvent(), Any(events->LastEventContext()));
+    const Any context(events->LastEventContext());
+    StartOrCancel(FirstStepFor(event, context), event, context);
 }
 
 void ActionQueue::CancelQueue()
@@ -84,6 +86,20 @@ void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
     m_CurrentAction->Terminate();
     if (!m_queue[next]->CheckSkipEventCondition(event, context))
         StartOrCancel(next, event, context);
+}
+
+std::size_t ActionQueue::FirstStepFor(GlobalEvent event, const Any& context) const
+{
+    // A guide that is asked for on the way may start only once the player has already opened the window that one of
+    // its later steps is meant for, such as the mine's window when the mine's sign was tapped at once: it goes on
+    // there rather than give up at its first step, which waits for the map. A step for any window does not count, so
+    // that the window the guide was asked from is not taken for its goal.
+    if (event != GlobalEvent::ShowWindow || m_queue.front()->CheckEvent(event, context))
+        return 0;
+    for (std::size_t index = 1; index < m_queue.size(); ++index)
+        if (m_queue[index]->NamesWindow(context) && m_queue[index]->CheckEvent(event, context))
+            return index;
+    return 0;
 }
 
 void ActionQueue::StartOrCancel(std::size_t index, GlobalEvent event, const Any& context)

@@ -21,7 +21,8 @@ public:
     static void RestartCurrentStep();
 
     void AddAction(BaseAction& action);
-    /// The first step must accept the latest event. Nothing starts during a tutorial.
+    /// The first step must accept the latest event, unless a later step is meant for the window on top, where the
+    /// guide then goes on. Nothing starts during a tutorial.
     void StartQueue();
     void CancelQueue();
 
@@ -32,6 +33,7 @@ public:
 private:
     void WhenCreated() override;
     void ChangeState(GlobalEvent event, const Any& context);
+    [[nodiscard]] std::size_t FirstStepFor(GlobalEvent event, const Any& context) const;
     void StartOrCancel(std::size_t index, GlobalEvent event, const Any& context);
     void TearDown();
 

@@ -1,6 +1,7 @@
 #include "game/quests/guide/QuestsAssistant.h"
 
 #include "base/Ranges.h"
+#include "game/core/util/DelayedActionController.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
@@ -40,7 +41,9 @@ void QuestsAssistant::HandleSelectionModeActivated()
 
 void QuestsAssistant::CheckAndShowGuide()
 {
-    if (!m_HaveActiveQueue && !m_HaveTutorial)
+    // A guide that was asked for may wait a few frames to start, as that of a resource does: a window that the player
+    // opens meanwhile, such as the one that guide leads to, must not have the guides of all quests shown over it.
+    if (!m_HaveActiveQueue && !m_HaveTutorial && !DelayedActionController::Instance()->IsWaiting())
         ShowGuide();
 }
 

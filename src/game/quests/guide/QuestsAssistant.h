@@ -21,7 +21,7 @@ public:
 
     /// Each guide replaces the one before, so that of the last quest stays.
     void ShowGuide();
-    /// The same, unless a tutorial or a guide is under way.
+    /// The same, unless a tutorial or a guide is under way, or an action that may start one waits to run.
     void CheckAndShowGuide();
 
     void OnInstanceStart() override;

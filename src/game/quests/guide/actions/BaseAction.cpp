@@ -83,6 +83,11 @@ bool MultiActions::CheckEvent(GlobalEvent event, const Any& context) const
     return std::ranges::any_of(m_actions, [&](const auto& child) { return child->CheckEvent(event, context); });
 }
 
+bool MultiActions::NamesWindow(const Any& window) const
+{
+    return std::ranges::any_of(m_actions, [&](const auto& child) { return child->NamesWindow(window); });
+}
+
 void MultiActions::OnStarted(GlobalEvent event, const Any& context)
 {
     for (const auto& child : m_actions)

@@ -29,6 +29,8 @@ public:
 
     /// Whether it can start with this event.
     [[nodiscard]] virtual bool CheckEvent(GlobalEvent event, const Any& context) const { return false; }
+    /// Whether it is meant for this very window by its name, rather than for any window that comes.
+    [[nodiscard]] virtual bool NamesWindow(const Any& window) const { return false; }
     /// Whether the queue should let this event pass and wait for the next.
     [[nodiscard]] virtual bool CheckSkipEventCondition(GlobalEvent event, const Any& context) const { return false; }
     /// Inside a MultiActions also for an event that only a sibling has accepted.
@@ -91,6 +93,7 @@ public:
     void AddAction(BaseAction& child);
 
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override;
     bool CheckSkipEventCondition(GlobalEvent event, const Any&) const override { return AnnouncesAwaitedWindow(event); }
 
 private:

@@ -54,6 +54,10 @@ public:
 
 private:
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override
+    {
+        return !m_WindowTypeNames.empty() && CheckEvent(GlobalEvent::ShowWindow, window);
+    }
     void OnStarted(GlobalEvent event, const Any& context) override;
     void SendMessages();
 };
@@ -70,6 +74,7 @@ public:
 
 private:
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override { return CheckEvent(GlobalEvent::ShowWindow, window); }
     void OnStarted(GlobalEvent event, const Any& context) override;
 };
 
@@ -80,6 +85,7 @@ public:
 
 private:
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override { return CheckEvent(GlobalEvent::ShowWindow, window); }
     void OnStarted(GlobalEvent event, const Any& context) override;
 };
 
@@ -92,6 +98,7 @@ public:
 
 private:
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override { return CheckEvent(GlobalEvent::ShowWindow, window); }
     void OnStarted(GlobalEvent event, const Any& context) override;
 };
 
@@ -121,5 +128,6 @@ public:
 
 private:
     bool CheckEvent(GlobalEvent event, const Any& context) const override;
+    bool NamesWindow(const Any& window) const override { return CheckEvent(GlobalEvent::ShowWindow, window); }
     void OnStarted(GlobalEvent event, const Any& context) override;
 };
