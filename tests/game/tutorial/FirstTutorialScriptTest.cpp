@@ -42,6 +42,9 @@ TEST_F(FirstTutorialScript, MakesItsStepsOneByOneAndStaysEnded)
     EXPECT_EQ(std::ranges::count(kinds, "PhaseSendTutorialStatistic"), 41);
     EXPECT_FALSE(first.Next());
     EXPECT_FALSE(first.Next());
+    // The words that asked for the route are gone once its build window is up, before its button is pressed.
+    EXPECT_EQ(kinds[48], "PhaseHideMessage");
+    EXPECT_EQ(kinds[49], "PhaseClickWindowDefaultButton");
 
     // A second run is a run of its own, with phases of its own.
     const std::vector<std::string> rest = Walk(second);

@@ -106,9 +106,8 @@ PhaseSource FirstTutorialPhases(int statisticsTutorialId)
     co_yield Make<PhaseClickMapRouteSelect>(kNewMineGroup);
     co_yield stat(1400);
     co_yield Make<PhaseWaitForWindow<UIRouteBuildWindow>>();
-    // The words that led here stay over the route's window until its button is pressed.
-    co_yield pressDefault();
     co_yield hide();
+    co_yield pressDefault();
     co_yield stat(1500);
     co_yield say("tutor6-2");
     co_yield wait(0.5f);
