@@ -8,7 +8,6 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
-#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -42,6 +41,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/CrowdedTown.h"
 #include "support/GuideMark.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/CameraViews.h"
@@ -235,17 +235,7 @@ void AtTheStartOfAMinesHaul(PlayTest& game, const Check& check)
 /// Each free plot of a town that is crowded with quarters, some of them being built, at its nearest and farthest zoom.
 void AtThePlotsOfACrowdedTown(PlayTest& game, const Check& check)
 {
-    game.ReachLevel(8);
-    CityScreenLogic& town = FirstCity();
-    AdministrationQuarterLogic& hall = *town.AdministartionQuarter();
-    hall.ForcingStartUpgrading();
-    hall.FinishUpgrading(true);
-    int free = 0;
-    for (const Ptr<BuildingZoneLogic>& plot : town.BuildingZones())
-        if (plot->State() == BuildingZoneState::WaitForBuild && free++ % 3 == 0)
-            for (const Ref<BaseQuarterLogic>& quarter : town.GetQuarters())
-                if (quarter->ZoneBuildingId() == plot->ItemId() && town.StartBuildingQuarter(quarter->Id()))
-                    break;
+    CityScreenLogic& town = CrowdTheFirstTown(game);
     game.Frames(2);
     game.CloseWindows();
     GameManager::Instance()->ShowCityScreen(town.GetCityLogic()->GetComponent<CityMapSprite>());
