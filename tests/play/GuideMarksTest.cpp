@@ -8,7 +8,6 @@
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
-#include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/common/IDefaultButtonContainer.h"
 #include "game/core/GameManager.h"
 #include "game/core/util/DelayedActionController.h"
@@ -16,6 +15,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/quests/UIQuestItem.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -24,10 +24,12 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "game/quests/guide/Guide.h"
 #include "game/quests/guide/QuestsAssistant.h"
+#include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
@@ -45,7 +47,9 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/CrowdedTown.h"
 #include "support/GuideMark.h"
+#include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -271,21 +275,7 @@ INSTANTIATE_TEST_SUITE_P(, PlotArrows, testing::Values(ScreenCase{1600, 900}, Sc
 // screen, and so does the plot's sign.
 TEST_P(PlotArrows, LeaveTheFreePlotInSight)
 {
-    ReachLevel(8);
-    CityScreenLogic& town = FirstCity();
-    AdministrationQuarterLogic& hall = *town.AdministartionQuarter();
-    hall.ForcingStartUpgrading();
-    hall.FinishUpgrading(true);
-    int free = 0;
-    for (const Ptr<BuildingZoneLogic>& plot : town.BuildingZones())
-        if (plot->State() == BuildingZoneState::WaitForBuild && free++ % 3 == 0)
-            for (const Ref<BaseQuarterLogic>& quarter : town.GetQuarters())
-                if (quarter->ZoneBuildingId() == plot->ItemId() && town.StartBuildingQuarter(quarter->Id()))
-                {
-                    if (free % 2 == 1)
-                        quarter->FinishBuilding(true);
-                    break;
-                }
+    CityScreenLogic& town = CrowdTheFirstTown(*this, CrowdedBuilding::EveryOtherFinished);
     ASSERT_TRUE(StartHaul(kLumberCamp));
     ASSERT_TRUE(StartHaul(kColliery));
     Frames(2);
@@ -353,6 +343,8 @@ TEST_P(PlotArrows, LeaveTheFreePlotInSight)
 
 namespace
 {
+constexpr int kSticksAndStones = 20060, kQuarry = 3;
+
 /// The quarry works, and the quest asks for its stone.
 class EarlyTap : public PlayTest, public testing::WithParamInterface<int>
 {
@@ -375,7 +367,6 @@ INSTANTIATE_TEST_SUITE_P(, EarlyTap, testing::Values(2, 4, 6),
 // in the quarry's window and marks the Start of the card that it brings up.
 TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
 {
-    constexpr int kSticksAndStones = 20060, kQuarry = 3;
     BuildMine(kQuarry).FinishWaitingForAdministrator();
     Frames(2);
     CloseWindows();
@@ -419,4 +410,147 @@ TEST_F(GuideWaitingToStart, TheAssistantLeavesAWindowAloneWhileAGuideWaitsToStar
     EXPECT_FALSE(ActionQueue::Live());
     Frames(10);
     EXPECT_EQ(started, 1);
+}
+
+namespace
+{
+/// How the player comes to the stone quest's Show me, with the quarry at work.
+struct ShowMeCase
+{
+    std::string name;
+    /// The plot has come as far as the stone quest, whose row in the column opens its window; else the first quest
+    /// is still open beside it, and its window is opened as a row's would be.
+    bool plotAtTheStone;
+};
+
+void PrintTo(const ShowMeCase& showMe, std::ostream* out)
+{
+    *out << showMe.name;
+}
+
+class OneShowMe : public PlayTest, public testing::WithParamInterface<ShowMeCase>
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ActionQueue::Started().Add(&Game(), [this](const Ref<ActionQueue>& guide) {
+            m_Starts.push_back(guide);
+            std::string steps;
+            for (const auto& step : guide->Actions())
+                steps += (steps.empty() ? "" : ", ") + step->GetSceneObject().Name();
+            m_Steps.push_back("[" + steps + "]");
+        });
+    }
+
+    /// Done and collected, as the player would have them before the stone quest.
+    void FinishTheQuestsBeforeTheStone()
+    {
+        SetMoney(Silver(), 100000);
+        for (const int id : {408, 20020, 20030, 20040, 20050})
+        {
+            const Ref<Quest> quest = QuestManager::Instance()->GetQuest(id);
+            quest->Activate();
+            for (const auto& task : quest->Tasks())
+                task->RapidComplete();
+            quest->Complete();
+            quest->Close();
+            RunFor(1);
+            CloseWindows();
+        }
+    }
+
+    /// The quarry at work and the stone quest open; no guide is under way.
+    Ref<Quest> ArrangeTheStone()
+    {
+        BuildMine(kQuarry).FinishWaitingForAdministrator();
+        Frames(2);
+        CloseWindows();
+        if (GetParam().plotAtTheStone)
+            FinishTheQuestsBeforeTheStone();
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kSticksAndStones);
+        quest->Activate();
+        RunFor(3);
+        CloseWindows();
+        RunFor(6);
+        m_Starts.clear();
+        m_Steps.clear();
+        return quest;
+    }
+
+    /// That the guide's mark lies on the Start of the card that the quarry's window shows.
+    static void ExpectTheMarkOnTheStart()
+    {
+        ASSERT_TRUE(IsOnTop("UIMineWindow"));
+        const std::optional<Spot> mark = SeenGuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing in the quarry's window";
+        const SceneObject& start = StartOfTheShownCard();
+        const Bounds box = AbsoluteWidgetBounds(start);
+        const Ref<Camera> camera = CameraViews().NearestTo(start);
+        const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
+        EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+            << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
+    }
+
+    UIQuestWindow& OpenTheQuestWindow(const Ref<Quest>& quest)
+    {
+        if (!GetParam().plotAtTheStone)
+            return OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true);
+        const auto row =
+            FindFirst(QuestColumn(), [&](const Ref<UIQuestItem>& each) { return each->GetQuest() == quest; });
+        if (!row)
+            throw std::runtime_error("the column shows no row of the stone quest");
+        Tap(row->InfoButton());
+        RunFor(1);
+        return Window<UIQuestWindow>("UIQuestWindow");
+    }
+
+    std::vector<Ref<ActionQueue>> m_Starts;
+    std::vector<std::string> m_Steps;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, OneShowMe,
+                         testing::Values(ShowMeCase{"FromTheColumn", true}, ShowMeCase{"BesideTheFirstQuest", false}),
+                         [](const auto& info) { return info.param.name; });
+
+// Show me for "Bring in 20 stone" starts one guide, that of the stone, which
+// goes on in the quarry's window, where it marks the Start of its card; nothing
+// starts another guide on the way, as the quest window opens or the quarry's.
+TEST_P(OneShowMe, StartsTheGuideOfItsQuestOnly)
+{
+    const Ref<Quest> quest = ArrangeTheStone();
+    UIQuestWindow& window = OpenTheQuestWindow(quest);
+    Tap(window.TaskPanels().at(0)->GuideButton());
+    RunFor(1);
+    for (int step = 0; step < 4 && !IsOnTop("UIMineWindow"); ++step)
+    {
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing on the way to the quarry";
+        Tap(*mark);
+        RunFor(1);
+    }
+    ExpectTheMarkOnTheStart();
+    ASSERT_EQ(m_Starts.size(), 1u) << "guides started: " << testing::PrintToString(m_Steps);
+    EXPECT_EQ(ActionQueue::Live(), m_Starts.front()) << "the guide that marks the Start is not the one that started";
+}
+
+namespace
+{
+class QuestHelper : public OneShowMe
+{};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, QuestHelper, testing::Values(ShowMeCase{"PlotAtTheStone", true}),
+                         [](const auto& info) { return info.param.name; });
+
+// The player opens the quarry's window unasked, with no guide under way: the
+// quest helper shows the stone's guide there.
+TEST_P(QuestHelper, ShowsTheStonesGuideInTheQuarrysWindow)
+{
+    ArrangeTheStone();
+    Tap(MineOfGroup(kQuarry));
+    RunFor(2);
+    ExpectTheMarkOnTheStart();
+    EXPECT_FALSE(m_Starts.empty());
 }

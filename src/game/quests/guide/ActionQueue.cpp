@@ -10,6 +10,7 @@ namespace
 struct LiveQueue
 {
     Ref<ActionQueue> queue;
+    Event<Ref<ActionQueue>> started;
 };
 } // namespace
 
@@ -28,6 +29,11 @@ void ActionQueue::CancelActionQueue()
 Ref<ActionQueue> ActionQueue::Live()
 {
     return Static<LiveQueue>().queue;
+}
+
+Event<Ref<ActionQueue>>& ActionQueue::Started()
+{
+    return Static<LiveQueue>().started;
 }
 
 void ActionQueue::RestartCurrentStep()
@@ -56,6 +62,9 @@ void ActionQueue::StartQueue()
     if (IsDying() || TutorialManager::Instance()->ActiveTutorial())
         return;
     QuestsAssistant::Instance()->QueueStart();
+    Started()(this);
+    if (IsDying())
+        return;
     if (m_queue.empty())
         return CancelQueue();
     const auto events = GlobalEventManager::Instance();
