@@ -259,6 +259,9 @@ void AtThePlotsOfACrowdedTown(PlayTest& game, const Check& check)
                                              ->GetBuildingZoneView(plot->ItemId())
                                              ->GetComponent<BaseGuide>();
             ASSERT_TRUE(guide && guide->Shield()) << "the guide does not mark plot " << plot->ItemId();
+            // A side of each of these plots lies clear of the others and of the HUD, where the arrow keeps its size.
+            EXPECT_EQ(guide->Shield()->GetSceneObject().LocalScale().x, kBesidePinScale)
+                << "the arrow at plot " << plot->ItemId() << " at zoom " << zoom << " is shorter than it need be";
             check({&guide->Shield()->GetSceneObject(), &guide->GetGuidePosition(),
                    Format("plot {0} zoom {1}", plot->ItemId(), zoom)});
             ++arrows;

@@ -233,7 +233,10 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
     const SceneObject& own = GetSceneObject();
     const Affine& placement = own.WorldTransform();
     constexpr float kOnTheEdge = 2, half = FACE_HALF_WIDTH, middle = FACE_MIDDLE, top = FACE_TOP - kOnTheEdge;
-    std::array<ArrowSide, 3> sides{{{{half, middle, 0}, -90}, {{-half, middle, 0}, 90}, {{0, top, 0}, 0}}};
+    // From below it points up at the face's foot, where the names of quarters stand: only where it covers none.
+    constexpr float kFromBelow = 180;
+    std::array<ArrowSide, 4> sides{
+        {{{half, middle, 0}, -90}, {{-half, middle, 0}, 90}, {{0, top, 0}, 0}, {{0, kOnTheEdge, 0}, kFromBelow}}};
     if (keep)
         std::ranges::stable_partition(sides, [&](const ArrowSide& side) { return side.rotation == *keep; });
     std::vector<Rect> pins;
@@ -260,6 +263,8 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
         for (const float scale : kArrowScales)
             for (const ArrowSide& side : sides)
             {
+                if (side.rotation == kFromBelow && !ofAll)
+                    continue;
                 std::array<Vec2, 4> taken = ArrowOutline(side.tip, side.rotation, Vec2(length, halfWidth) * scale);
                 for (Vec2& corner : taken)
                     corner = Vec2(placement.Point({corner, 0}));
@@ -267,7 +272,7 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
                     (!ofAll || freeOf(taken, signs)))
                     return {side.tip, side.rotation, scale};
             }
-    return sides.front();
+    return *std::ranges::find_if(sides, [&](const ArrowSide& side) { return side.rotation != kFromBelow; });
 }
 
 void MapShield::PopUp()

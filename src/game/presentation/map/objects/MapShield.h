@@ -37,11 +37,12 @@ public:
     /// The one shown at the object: the first under it, the object's own included, else one that stands where it
     /// stands, as a plot's over the quarter built on it; null when none is.
     [[nodiscard]] static Ref<MapShield> ShownAt(const SceneObject& object);
-    /// The first side of its face, the right, the left or the top, or first the one of the turn to `keep`, where an
-    /// arrow of that length and half width, in its units, or else a shorter one, lies in sight, within the view and
-    /// under no piece of the HUD, and covers no other pin, sign or name that is shown; else the first that lies in
-    /// sight and covers no other pin, that lies in sight, that covers no other pin; the first side when none is free.
-    /// Its tip rests on the face's edge, where a tap on it reaches the pin.
+    /// The first side of its face, the right, the left, the top or below, or first the one of the turn to `keep`,
+    /// where an arrow of that length and half width, in its units, lies in sight, within the view and under no piece of
+    /// the HUD, and covers no other pin, sign or name that is shown; only where no side is clear, the first where a
+    /// shorter one is. Else the first of the right, the left or the top that lies in sight and covers no other pin,
+    /// that lies in sight, that covers no other pin; the first side when none is free. Its tip rests on the face's
+    /// edge, where a tap on it reaches the pin.
     [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth,
                                              std::optional<float> keep = std::nullopt) const;
 
