@@ -5,23 +5,34 @@
 #include "engine/platform/Java.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/content/device/RunOptions.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/messages/PushMessage.h"
+#include "game/gui/messages/UIMessageItem.h"
 #include "game/gui/windows/WindowsStack.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
 #include "game/hud/top/UIHudResource.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "play/RunningContracts.h"
 #include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
 #include <cstdlib>
@@ -154,6 +165,75 @@ TEST_F(QuitQuestion, IsPutInTheGamesOwnWindowAndQuitsOnlyOnItsYes)
 
 namespace
 {
+/// A part of the HUD, or the message strip, with the group that lays it out.
+struct HudPart
+{
+    std::string path, group;
+    Rect area;
+};
+
+/// "TopHud/Player" of "Interface/TopHudLayer/TopHud/Player/PlayerCorner/Glory".
+std::string GroupOf(const std::string& path)
+{
+    const std::size_t root = path.find("Hud/");
+    return root == std::string::npos ? path : path.substr(0, path.find('/', root + 4));
+}
+
+/// What the HUD draws on the screen, or where it takes taps, by group, with the message strip while it is up. The
+/// folded list of resources, which its clip hides under the bar, and the top bar, which runs behind the groups of its
+/// row, are left out.
+std::vector<HudPart> PartsOfTheHud(bool taps)
+{
+    const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
+    const auto onScreen = [](const Camera& camera, const Bounds& bounds) {
+        const Vec2 a = Vec2(camera.WorldToScreen(bounds.min)), b = Vec2(camera.WorldToScreen(bounds.max));
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    std::vector<HudPart> parts;
+    const auto add = [&](const std::string& path, const Rect& area) {
+        if (area.Overlaps(screen) && path.find("/DropDown/") == std::string::npos &&
+            !GroupOf(path).ends_with("TopHud/Middle"))
+            parts.push_back({path, GroupOf(path), Intersection(area, screen)});
+    };
+    const GUIManager& gui = *GUIManager::Instance();
+    if (taps)
+    {
+        for (const SceneObject* root : {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(),
+                                        &gui.LeftHud()->GetSceneObject()})
+            for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
+                if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
+                    camera && collider->IsEnabled() && collider->GetSceneObject().IsActiveInHierarchy())
+                    add(collider->GetSceneObject().Path(), onScreen(*camera, collider->WorldBounds()));
+    }
+    else
+        for (const HudWidget& widget : HudWidgets())
+            add(widget.path, widget.area);
+    if (const Ref<UIMessageItem> strip = Scenes::Find<UIMessageItem>();
+        strip && strip->State() == UIMessageItem::MessageState::Visible && !strip->IsHeldBack())
+        parts.push_back(
+            {"MessageStrip", "MessageStrip",
+             onScreen(*HudCameraFor(strip->GetSceneObject()), AbsoluteWidgetBounds(strip->GetSceneObject()))});
+    return parts;
+}
+
+/// Each group that the HUD lays out on its own, as the screen's rectangle round what it draws there.
+std::map<std::string, Rect> GroupsOfTheHud()
+{
+    std::map<std::string, Rect> groups;
+    for (const HudPart& part : PartsOfTheHud(false))
+        if (const auto [place, isNew] = groups.emplace(part.group, part.area); !isNew)
+            place->second = Rect::FromCorners(glm::min(place->second.Min(), part.area.Min()),
+                                              glm::max(place->second.Max(), part.area.Max()));
+    return groups;
+}
+
+/// How far apart two rectangles stand, in pixels along the axis on which they are apart; 0 or less where they meet.
+float Gap(const Rect& one, const Rect& other)
+{
+    return std::max({other.Min().x - one.Max().x, one.Min().x - other.Max().x, other.Min().y - one.Max().y,
+                     one.Min().y - other.Max().y});
+}
+
 class BiggerInterface : public PlayTest, public testing::WithParamInterface<ScreenCase>
 {
 protected:
@@ -186,33 +266,6 @@ protected:
         return targets;
     }
 
-    /// Each group that the HUD lays out on its own, as the screen's rectangle round what it draws there.
-    static std::map<std::string, Rect> Groups()
-    {
-        const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
-        std::map<std::string, Rect> groups;
-        for (const HudWidget& widget : HudWidgets())
-        {
-            // The folded list of resources, which its clip hides under the bar, is left out.
-            if (!widget.area.Overlaps(screen) || widget.path.find("/DropDown/") != std::string::npos)
-                continue;
-            // The HUD's root, then the group: "TopHud/Player", "BottomHud/LeftCorner".
-            const std::size_t root = widget.path.find("Hud/"), end = widget.path.find('/', root + 4);
-            const std::string group = widget.path.substr(0, end);
-            const Rect area = Intersection(widget.area, screen);
-            const auto [place, isNew] = groups.emplace(group, area);
-            if (!isNew)
-                place->second = Rect::FromCorners(glm::min(place->second.Min(), area.Min()),
-                                                  glm::max(place->second.Max(), area.Max()));
-        }
-        // The top bar runs behind the groups of its row, and the quest column stands under the level's badge by its
-        // own rules, on every screen alike.
-        std::erase_if(groups, [](const auto& group) {
-            return group.first.ends_with("TopHud/Middle") || group.first.ends_with("LeftHud/LeftEdge");
-        });
-        return groups;
-    }
-
     void TurnOnTheBiggerInterface()
     {
         OpenWindow("UISettingsWindow");
@@ -227,7 +280,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, BiggerInterface,
-                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 768}, ScreenCase{2048, 1536}),
+                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 768}, ScreenCase{2048, 1536},
+                                         ScreenCase{1280, 1024}, ScreenCase{1600, 1200}, ScreenCase{1920, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 } // namespace
 
@@ -253,8 +307,110 @@ TEST_P(BiggerInterface, MakesEveryButtonOfTheHudBiggerAndKeepsItsGroupsApart)
         const Ref<SceneObject> hit = UICamera::Raycast(grown->second.Center()).object;
         EXPECT_TRUE(hit && hit->Path().starts_with(path)) << "a tap reaches " << (hit ? hit->Path() : "nothing");
     }
-    const std::map<std::string, Rect> groups = Groups();
+    const std::map<std::string, Rect> groups = GroupsOfTheHud();
     for (auto one = groups.begin(); one != groups.end(); ++one)
         for (auto other = std::next(one); other != groups.end(); ++other)
             EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
+}
+
+namespace
+{
+struct HudScreen
+{
+    friend void PrintTo(const HudScreen& screen, std::ostream* out)
+    {
+        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
+    }
+
+    int width, height;
+    bool bigger;
+};
+
+class HudGroups : public PlayTest, public testing::WithParamInterface<HudScreen>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
+        StartPlaying();
+        GUIManager::Instance()->m_QuestBubblesLock = true;
+        RunFor(3);
+        CloseWindows();
+    }
+
+    /// What is drawn of two groups of the HUD, the quest column and the message strip among them, never overlaps, and
+    /// their tap areas stand a finger's margin apart: 12 units of the screen's 1536.
+    void CheckApart(std::string_view view)
+    {
+        RunFor(1.5f);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("HudGroups-{}x{}{}-{}", GetParam().width, GetParam().height,
+                                   GetParam().bigger ? "-Bigger" : "", view));
+        SCOPED_TRACE(view);
+        const float margin = 12 * static_cast<float>(Screen::Size().y) / 1536;
+        const std::vector<HudPart> drawn = PartsOfTheHud(false), tapped = PartsOfTheHud(true);
+        ASSERT_GT(tapped.size(), 10);
+        for (const auto& [parts, least] : {std::pair(&drawn, 0.0f), std::pair(&tapped, margin)})
+            for (auto one = parts->begin(); one != parts->end(); ++one)
+                for (auto other = std::next(one); other != parts->end(); ++other)
+                    if (one->group != other->group)
+                        EXPECT_GE(Gap(one->area, other->area), least) << one->path << " and " << other->path;
+    }
+
+    static void ShowAMessage()
+    {
+        MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
+    }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    , HudGroups,
+    testing::Values(HudScreen{1024, 768, false}, HudScreen{1024, 768, true}, HudScreen{1280, 1024, false},
+                    HudScreen{1280, 1024, true}, HudScreen{1600, 1200, false}, HudScreen{1600, 1200, true},
+                    HudScreen{1280, 720, true}, HudScreen{1920, 1080, false}, HudScreen{1920, 1080, true}),
+    [](const auto& info) {
+        return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.bigger ? "Bigger" : "");
+    });
+
+// With the settings drawer out or in, on the map and in a town that is ready to grow, and with a message up.
+TEST_P(HudGroups, StandApartWithTheDrawerOutOrIn)
+{
+    ASSERT_EQ(RunOptions::Container().HUDScale.GetValue() > 1, GetParam().bigger);
+    // As while a friend's request waits.
+    GUIManager::Instance()
+        ->BottomHudPanel()
+        ->RightPanel()
+        ->GetSceneObject()
+        .FindChild("FriendRequests")
+        ->SetActive(true);
+    CheckApart("map");
+    ShowAMessage();
+    CheckApart("map-message");
+    TapButton("Menu");
+    CheckApart("map-drawer");
+    // The strip makes way for the drawer and comes back once it has closed.
+    const UIMessageItem& strip = *Scenes::Find<UIMessageItem>();
+    EXPECT_TRUE(strip.IsHeldBack());
+    TapButton("Menu");
+    RunFor(1);
+    EXPECT_EQ(strip.State(), UIMessageItem::MessageState::Visible);
+    EXPECT_FALSE(strip.IsHeldBack());
+
+    ReachLevel(10);
+    CityScreenLogic& city = RunningContracts::FirstCity();
+    city.GetCityLogic()->MapZone()->OpenInstant();
+    CloseWindows();
+    RunFor(1);
+    Tap(city.GetCityLogic()->GetComponent<CityMapSprite>());
+    RunFor(1);
+    ASSERT_EQ(CityScreenManager::Instance()->ShownCity(), &city);
+    city.AddReputation(city.MaxReputationForCurrentLevel());
+    CloseWindows();
+    RunFor(1);
+    ASSERT_TRUE(Shows("CityPanel/Grow"));
+    CheckApart("town");
+    TapButton("Menu");
+    CheckApart("town-drawer");
 }

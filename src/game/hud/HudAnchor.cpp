@@ -1,8 +1,13 @@
 #include "game/hud/HudAnchor.h"
 
+#include "engine/Frame.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/content/device/RunOptions.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 
 #include <algorithm>
 
@@ -15,6 +20,7 @@ void HudAnchor::Describe(Fields<HudAnchor>& fields)
     fields.Optional("m_InRow", &HudAnchor::m_InRow);
     fields.Optional("m_WrapShift", &HudAnchor::m_WrapShift);
     fields.Optional("m_WrapScale", &HudAnchor::m_WrapScale);
+    fields.Optional("m_DrawerLift", &HudAnchor::m_DrawerLift);
 }
 
 void HudAnchor::WhenCreated()
@@ -32,8 +38,21 @@ void HudAnchor::Place()
     const float scale =
         m_InRow && !wrapped ? std::min(hudScale, fit) : std::min(1.0f, fit) * hudScale * (wrapped ? m_WrapScale : 1.0f);
     const Vec2 shift = wrapped ? m_WrapShift * scale : Vec2(0);
+    // Eases in a fifth of a second or so, and is whole at once when the group is first placed.
+    const float lift = wrapped && m_DrawerLift != 0 && IsDrawerOpen() ? m_DrawerLift : 0;
+    const float ease = m_Placed ? std::min(1.0f, 12 * Time::DeltaTime()) : 1.0f;
+    m_Lifted += (lift - m_Lifted) * ease;
+    m_Placed = true;
     GetSceneObject().SetLocalX(width * relativeOffset + shift.x);
-    if (m_WrapShift.y != 0)
-        GetSceneObject().SetLocalY(m_StartY + shift.y);
+    if (m_WrapShift.y != 0 || m_DrawerLift != 0)
+        GetSceneObject().SetLocalY(m_StartY + shift.y + m_Lifted * scale);
     GetSceneObject().SetLocalScaleXY(Vec2(scale));
+}
+
+bool HudAnchor::IsDrawerOpen()
+{
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
+    const Ref<BottomLeftPanel> left = bottom ? bottom->LeftPanel() : nullptr;
+    return left && left->m_SettingsPanel && left->m_SettingsPanel->IsOpened();
 }

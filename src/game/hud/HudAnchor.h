@@ -19,6 +19,7 @@ private:
     void WhenCreated() override;
     void EachFrame() override { Place(); }
     void Place();
+    [[nodiscard]] static bool IsDrawerOpen();
 
     /// What the whole row needs at scale 1.
     float m_RowWidth = 1;
@@ -30,5 +31,11 @@ private:
     Vec2 m_WrapShift{0, 0};
     /// Of the size that the rows then have, for a group that must fit between others in its line.
     float m_WrapScale = 1;
+    /// How far, in its own units, the group rises while the rows stand in two lines and the settings drawer is open
+    /// under it.
+    float m_DrawerLift = 0;
+    /// Of that lift, as it eases in and out.
+    float m_Lifted = 0;
+    bool m_Placed = false;
     float m_StartY = 0;
 };

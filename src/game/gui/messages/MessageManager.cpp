@@ -75,8 +75,18 @@ void MessageManager::ShowNextMessage()
         !m_MessageItem->Show(m_MessageQueue.front()))
         return;
     m_MessageQueue.pop_front();
+    HideLater();
+}
+
+void MessageManager::HideLater()
+{
     StopRoutine(m_AutoHide);
-    m_AutoHide = After(Seconds(AUTOHIDE_DELAY), [this] { HideMessage(); });
+    // A strip put by for the settings drawer waits for it to close.
+    m_AutoHide = After(Seconds(AUTOHIDE_DELAY), [this] {
+        if (m_MessageItem && m_MessageItem->IsHeldBack())
+            return HideLater();
+        HideMessage();
+    });
 }
 
 void MessageManager::HideMessage()

@@ -34,6 +34,8 @@ public:
 private:
     [[nodiscard]] bool AcceptsMessages() const;
     void DropMessages();
+    /// Hides the shown message after a while.
+    void HideLater();
     bool RemoveWaiting(int itemId);
 
     bool m_Pause = false;

@@ -12,6 +12,8 @@
 #include "game/hud/HudFrame.h"
 #include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -60,6 +62,7 @@ void UIMessageItem::EachLateFrame()
     const Ref<UIPanel> panel = holder ? holder->GetComponent<UIPanel>() : nullptr;
     if (!panel || m_State == MessageState::Hidden)
         return;
+    MakeWayForTheDrawer();
     const std::optional<float> bottomEdge = CountersTop();
     if (!bottomEdge)
         return panel->SetClipping(UIPanel::Clipping::None);
@@ -82,6 +85,37 @@ Vec3 UIMessageItem::ClearOfTheCounters(Vec3 position) const
     return position + Vec3(0, std::max(0.0f, *countersTop + kClearance - lowEdge), 0);
 }
 
+Vec3 UIMessageItem::RestingPosition() const
+{
+    return ClearOfTheCounters(GameManager::IsOnMainMap()
+                                  ? VISIBLE_POSITION
+                                  : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue());
+}
+
+void UIMessageItem::MakeWayForTheDrawer()
+{
+    // The drawer opens over the left of the bottom HUD, where the strip stands on a narrow screen; it makes way on
+    // every screen alike.
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
+    const Ref<BottomLeftPanel> left = bottom ? bottom->LeftPanel() : nullptr;
+    const bool drawerOpen = left && left->m_SettingsPanel && left->m_SettingsPanel->IsOpened();
+    if (drawerOpen == m_HeldBack || !IsUp())
+        return;
+    m_HeldBack = drawerOpen;
+    if (m_HeldBack)
+    {
+        m_AnimationTweener.Kill();
+        ShowStrip(false);
+        GetSceneObject().SetLocalPosition(HIDDEN_POSITION);
+        m_State = MessageState::Visible;
+        return;
+    }
+    ShowStrip(true);
+    m_State = MessageState::ShowAnimationPlaying;
+    SlideTo(RestingPosition()).OnComplete(this, [this] { m_State = MessageState::Visible; });
+}
+
 bool UIMessageItem::IsUp() const
 {
     return m_State == MessageState::ShowAnimationPlaying || m_State == MessageState::Visible;
@@ -94,11 +128,10 @@ bool UIMessageItem::Show(const Ptr<PushMessage>& message)
     DisplayingPushMessage = message;
     m_label->SetText(message->m_message);
     m_State = MessageState::ShowAnimationPlaying;
+    m_HeldBack = false;
     ShowStrip(true);
-    SlideTo(ClearOfTheCounters(GameManager::IsOnMainMap()
-                                   ? VISIBLE_POSITION
-                                   : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue()))
-        .OnComplete(this, [this] { m_State = MessageState::Visible; });
+    SlideTo(RestingPosition()).OnComplete(this, [this] { m_State = MessageState::Visible; });
+    MakeWayForTheDrawer();
     return true;
 }
 
@@ -107,6 +140,7 @@ void UIMessageItem::Hide()
     if (!IsUp())
         return;
     m_State = MessageState::HideAnimationPlaying;
+    m_HeldBack = false;
     SlideTo(HIDDEN_POSITION).OnComplete(this, [this] {
         m_State = MessageState::Hidden;
         ShowStrip(false);

@@ -32,6 +32,8 @@ public:
     Event<Ref<UIMessageItem>> HideAnimationComplete;
 
     [[nodiscard]] MessageState State() const { return m_State; }
+    /// Up, but put by below the screen while the settings drawer is open over the place where it stands.
+    [[nodiscard]] bool IsHeldBack() const { return m_HeldBack; }
     /// Takes the message only while it is fully hidden.
     bool Show(const Ptr<PushMessage>& message);
     void Hide();
@@ -49,6 +51,10 @@ private:
     /// Higher than the place where the counters stand higher, as they do over the corners where the bottom HUD's row
     /// stands in two lines.
     [[nodiscard]] Vec3 ClearOfTheCounters(Vec3 position) const;
+    /// Where it stops, clear of the counters.
+    [[nodiscard]] Vec3 RestingPosition() const;
+    /// Puts the strip by while the settings drawer is open and brings it back once it has closed.
+    void MakeWayForTheDrawer();
     [[nodiscard]] bool IsUp() const;
     /// Hidden, it is neither drawn nor tapped.
     void ShowStrip(bool shown);
@@ -59,4 +65,5 @@ private:
     Ref<UILabel> m_label;
     Tween m_AnimationTweener;
     MessageState m_State = MessageState::Hidden;
+    bool m_HeldBack = false;
 };

@@ -1,5 +1,8 @@
 #include "game/hud/top/UITopHud.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
 #include "engine/scene/Fields.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/GameManager.h"
@@ -11,8 +14,11 @@
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/top/UIHudResource.h"
 #include "game/social/LocalPlayerProfile.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
 REGISTER_CLASS(UIHudAmount);
@@ -152,6 +158,34 @@ void UITopHud::RefreshAll()
     RefreshExperience();
     RefreshMoney();
     RefreshGlory();
+}
+
+std::optional<float> UITopHud::ShownFoot() const
+{
+    const Ref<Camera> camera = HudCameraFor(GetSceneObject());
+    const Ref<SceneObject> layer = GetSceneObject().Parent();
+    if (!camera || !layer)
+        return std::nullopt;
+    // While it is hidden, its parts stand this far from their places.
+    const Vec3 away = layer->WorldTransform().Vector(GetSceneObject().LocalPosition());
+    const float height = static_cast<float>(Screen::Height());
+    std::optional<float> foot;
+    for (const Ref<UIWidget>& widget : GetComponentsInChildren<UIWidget>())
+    {
+        // The folded list of resources hides under the bar, and a window folds an open one.
+        const Ref<UIPanel> panel = widget->GetComponentInParents<UIPanel>();
+        if (!widget->IsActiveAndEnabled() || widget->Alpha() == 0 || (panel && panel->Clips()))
+            continue;
+        const Bounds bounds = AbsoluteWidgetBounds(widget->GetSceneObject());
+        const float low =
+            std::min(camera->WorldToScreen(bounds.min - away).y, camera->WorldToScreen(bounds.max - away).y);
+        const float high =
+            std::max(camera->WorldToScreen(bounds.min - away).y, camera->WorldToScreen(bounds.max - away).y);
+        // What waits above the screen, as the skip button of a tutorial, draws nothing there.
+        if (high > 0 && low < height && bounds.Size().x > 0 && bounds.Size().y > 0)
+            foot = std::min(foot.value_or(height), low);
+    }
+    return foot;
 }
 
 void UITopHud::SetShown(bool shown, bool immediate)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/hud/HudRoot.h"
 #include "toolkit/tweens/Tween.h"
 
@@ -36,6 +38,9 @@ public:
     [[nodiscard]] Ref<UIHudResource> ResourcesPanel() const { return m_ResourcesPanel; }
     /// Whether the list of resources was open.
     bool FoldResourceList();
+    /// The lowest edge of what it draws in its shown place, in screen pixels from the bottom: the bar, the badge of
+    /// the level and, where the top row stands in two lines, the resources under the bar. None without a camera.
+    [[nodiscard]] std::optional<float> ShownFoot() const;
 
     Ref<UIBaseButton> m_infoMoneyGame, m_infoMoneyReal, m_infoExp, m_infoGlory;
     Ref<UIBaseButton> m_addMoneyGame, m_addMoneyReal, m_PlayerProfileButton;
