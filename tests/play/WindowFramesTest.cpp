@@ -1,10 +1,15 @@
 #include "base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/content/device/RunOptions.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/quests/QuestManager.h"
 #include "play/RunningContracts.h"
+#include "play/TransportFleet.h"
+#include "support/HudWidgets.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -67,6 +72,7 @@ Rect ShownFrame(const UIBaseWindow& window)
 
 INSTANTIATE_TEST_SUITE_P(, WindowFrames,
                          testing::Values(FramedScreen{1024, 768, false}, FramedScreen{1024, 768, true},
+                                         FramedScreen{1280, 1024, true}, FramedScreen{1600, 1200, true},
                                          FramedScreen{1280, 720, true}, FramedScreen{1920, 1080, false},
                                          FramedScreen{1920, 1080, true}),
                          [](const auto& info) {
@@ -99,6 +105,49 @@ TEST_P(WindowFrames, AreTheFramesThatTheWindowsShow)
         const BottomHUDView& hud = *GUIManager::Instance()->BottomHudPanel();
         EXPECT_EQ(hud.GetSceneObject().LocalPosition() == BottomHUDView::VISIBLE_POSITION, !hud.WouldMeet(shown))
             << "the lower HUD makes way for the window exactly when the window would stand over it";
+        CloseWindows();
+        RunFor(1);
+    }
+}
+
+namespace
+{
+/// The lowest edge of what the top HUD draws on the screen, in pixels from the bottom; the screen's top while it is
+/// hidden.
+float TopHudFoot()
+{
+    float foot = static_cast<float>(Screen::Size().y);
+    const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
+    for (const HudWidget& widget : HudWidgets())
+        if (widget.path.find("TopHud/") != std::string::npos && widget.path.find("/DropDown/") == std::string::npos &&
+            widget.area.Overlaps(screen))
+            foot = std::min(foot, widget.area.Min().y);
+    return foot;
+}
+} // namespace
+
+// The tallest windows stand whole in the room that the HUD leaves them: below the top HUD while it is shown, the
+// resources' second line included where the top row stands in two, and on the screen.
+TEST_P(WindowFrames, OfTallWindowsStandBelowTheTopHud)
+{
+    PlayerLevelData level{.m_level = 5, .m_rewardGameMoney = 500, .m_rewardRealMoney = 3};
+    level.m_rewardItems.assign(7, {ResourceIds::kCoal, 25});
+    const std::pair<std::string, Any> windows[] = {
+        {"UIQuestWindow", Any(QuestManager::Instance()->GetQuest(20440))},
+        {"UITransportWindow", Any(HaulsOf(kWoodGroup))},
+        {"UILevelUpWindow", Any(level)},
+    };
+    for (const auto& [name, context] : windows)
+    {
+        SCOPED_TRACE(name);
+        const UIBaseWindow& window = OpenWindow(name, context);
+        RunFor(1);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(Format("WindowFrames-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
+                              GetParam().bigger ? "-Bigger" : "", name));
+        const Rect shown = ShownFrame(window);
+        EXPECT_LE(shown.Max().y, TopHudFoot() + 1) << "it reaches under the top HUD";
+        EXPECT_GE(shown.Min().y, -1) << "it leaves the screen";
         CloseWindows();
         RunFor(1);
     }

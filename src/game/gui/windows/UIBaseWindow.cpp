@@ -10,6 +10,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/display/UISpritePlus.h"
 #include "game/gui/windows/WindowChrome.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -129,8 +130,42 @@ void UIBaseWindow::Measure()
     for (const Ref<ScaleObject>& scale : GetComponentsInChildren<ScaleObject>())
         scale->ApplyStartScale();
     m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(Bounds::Around(GetSceneObject().Position()));
+    // A window that the camera centres, or that stands centred across the screen by its layout.
+    const Vec2 camera(m_Camera->GetSceneObject().Position());
     if (m_PutToCenter)
-        m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) + Vec2(0, HideTopHud() ? 0 : HUD_HEIGHT));
+        PutInTheFreeArea(HideTopHud() ? 0 : -HUD_HEIGHT);
+    else if (std::abs(m_WindowBounds.Center().x - camera.x) < 1)
+        PutInTheFreeArea(m_WindowBounds.Center().y - camera.y);
+}
+
+void UIBaseWindow::PutInTheFreeArea(float wanted)
+{
+    // From the screen's centre, in the window camera's units: the room under the top HUD while it shows, which is
+    // taller where the top row stands in two lines and its resources hang under the bar.
+    const float half = CameraOptions::DEFAULT_ORTHO_SIZE;
+    float top = half;
+    if (!HideTopHud())
+    {
+        top -= 2 * HUD_HEIGHT;
+        if (const Ref<UITopHud> hud = GUIManager::Instance()->TopHud())
+            if (const std::optional<float> foot = hud->ShownFoot())
+                top = std::min(top, (*foot / static_cast<float>(Screen::Height()) - 0.5f) * 2 * half);
+    }
+    // A centred window too tall for that room is drawn smaller, so that it stands there whole; one that its layout
+    // puts in place, as a dialog over the whole screen, keeps its size and its place.
+    const float room = top + half;
+    const float tall = m_WindowBounds.Size().y;
+    if (tall > room && !m_PutToCenter)
+        return;
+    if (tall > room && tall > 0)
+    {
+        GetSceneObject().SetLocalScale(GetSceneObject().LocalScale() * (room / tall));
+        m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(m_WindowBounds);
+    }
+    // Where it wants to stand, or lower where its top would reach under the HUD.
+    const float height = m_WindowBounds.Size().y;
+    const float centre = std::max(std::min(wanted, top - height / 2), height / 2 - half);
+    m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) - Vec2(0, centre));
 }
 
 void UIBaseWindow::FinishAppear()

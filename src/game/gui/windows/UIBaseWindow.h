@@ -93,6 +93,9 @@ private:
     void CreateCamera();
     void SetRenderTarget(Ptr<RenderTexture> target);
     void Measure();
+    /// Stands the window with its centre that far from the screen's centre, lower where it would reach under the top
+    /// HUD, and smaller where it would not fit whole in the room that the HUD leaves it.
+    void PutInTheFreeArea(float wanted);
     void FinishAppear();
 
     float m_FadeInTime = 0.5f;
