@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
@@ -106,12 +107,25 @@ bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
         cards, [&](const Ref<UIContractPanelBig>& card) { return card != atHand && holds(card, object); });
 }
 
-class FirstTutorial : public PlayTest, public testing::WithParamInterface<ScreenCase>
+struct TutorialScreen
+{
+    friend void PrintTo(const TutorialScreen& screen, std::ostream* out)
+    {
+        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
+    }
+
+    int width, height;
+    bool bigger = false;
+};
+
+class FirstTutorial : public PlayTest, public testing::WithParamInterface<TutorialScreen>
 {
 protected:
     void SetUp() override
     {
         SetScreenSize(GetParam().width, GetParam().height);
+        if (GetParam().bigger)
+            PlatformManager::SetIsBiggerInterfaceTurnedOn(true);
         KeepFirstTutorial();
         LaunchGame();
     }
@@ -436,6 +450,14 @@ private:
         }
         if (const auto card = MessageCard())
         {
+            // Its words read as well as the look asks, at 34 of the screen's 1536 units, or as large as that is on a
+            // screen of 900 lines where the screen has more.
+            const float least = 34 * std::min(1.0f, 900.0f / static_cast<float>(Screen::Height()));
+            for (const Ref<UILabel>& label : card->first->GetComponentsInChildren<UILabel>())
+                if (IsSeen(*label) && !label->Text().empty())
+                    EXPECT_GE(label->PrintedFontSize() * std::abs(label->GetSceneObject().Parent()->WorldScale().y),
+                              least - 0.01f)
+                        << "the message's \"" << label->Text() << "\" is too small";
             const Rect words = card->second;
             EXPECT_FALSE(words.Overlaps(target)) << "the message covers " << catcher.TrackingObject->Path();
             for (const Rect& arrow : arrows)
@@ -726,20 +748,47 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
 
-INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(ScreenCase{1600, 900}),
-                         [](const testing::TestParamInfo<ScreenCase>& size) {
+INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}),
+                         [](const testing::TestParamInfo<TutorialScreen>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
-                         testing::Values(ScreenCase{1280, 720}, ScreenCase{1600, 900}, ScreenCase{1920, 1080}),
-                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                         testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},
+                                         TutorialScreen{1920, 1080}),
+                         [](const testing::TestParamInfo<TutorialScreen>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
-                         testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 768},
-                                         ScreenCase{2048, 1536}, ScreenCase{1024, 576}, ScreenCase{1514, 852}),
-                         [](const testing::TestParamInfo<ScreenCase>& size) {
+                         testing::Values(TutorialScreen{1600, 900}, TutorialScreen{1280, 720},
+                                         TutorialScreen{1024, 768}, TutorialScreen{2048, 1536},
+                                         TutorialScreen{1024, 576}, TutorialScreen{1514, 852}),
+                         [](const testing::TestParamInfo<TutorialScreen>& size) {
                              return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+namespace
+{
+/// The speaker's panel on more screens of 4:3, 5:4 and 16:9, one with the bigger interface.
+using SpeakerPanel = FirstTutorial;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, SpeakerPanel,
+                         testing::Values(TutorialScreen{1280, 1024}, TutorialScreen{1600, 1200},
+                                         TutorialScreen{1920, 1080}, TutorialScreen{1920, 1080, true}),
+                         [](const testing::TestParamInfo<TutorialScreen>& size) {
+                             return fmt::format("{}x{}{}", size.param.width, size.param.height,
+                                                size.param.bigger ? "Bigger" : "");
+                         });
+
+// At every step its words read at the look's floor or larger, and it covers neither the control that the step points
+// at nor the words of its card. FirstTutorial walks the other screens, 1024x768 and 1280x720 among them.
+TEST_P(SpeakerPanel, ReadsWellAndHidesNothingOfTheStepThroughTheTutorial)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+}

@@ -45,8 +45,10 @@ constexpr float kLeastReadableLines = 900;
 /// The steps of a slide along an edge, in the screen's width.
 constexpr int kSlideSteps = 24;
 /// How much smaller than it reads best the panel may be in a gap among a window's buttons and words, rather than hide
-/// them.
-constexpr float kInAGap[] = {0.9f, 0.8f};
+/// them, as long as its words print no smaller than `kLeastTextSize`.
+constexpr float kInAGap[] = {0.95f, 0.9f, 0.8f};
+/// The look's floor for words, in the interface's units, on a screen of no more than `kLeastReadableLines` lines.
+constexpr float kLeastTextSize = 34;
 
 /// The words of five letters or more, in small letters: those by which a message names a label.
 std::set<std::string> LongWordsOf(std::string_view text)
@@ -78,6 +80,12 @@ bool IsClippedAway(const SceneObject& object)
     const Bounds box = AbsoluteWidgetBounds(object);
     return std::ranges::none_of(std::initializer_list<Vec3>{box.min, box.Center(), box.max},
                                 [&](Vec3 point) { return panel->Shows(point); });
+}
+
+/// How small the interface may be drawn on this screen and read as well as on one of `kLeastReadableLines`.
+float ReadableScale()
+{
+    return std::min(1.0f, kLeastReadableLines / static_cast<float>(Screen::Height()));
 }
 
 /// Kept clear of a cutout at the side of the screen, in the overlay's units.
@@ -244,7 +252,7 @@ Vec2 TutorialMessage::SizeAt(const Place& place) const
 std::vector<std::pair<float, bool>> TutorialMessage::Looks() const
 {
     // Smaller on a screen of many lines, as long as the words read as well as they do on one of few; upright last.
-    const float least = std::min(1.0f, kLeastReadableLines / static_cast<float>(Screen::Height()));
+    const float least = ReadableScale();
     std::vector<std::pair<float, bool>> looks;
     for (const bool upright : {false, true})
         if (!upright || m_Panel->CanStandUpright())
@@ -393,7 +401,9 @@ void TutorialMessage::AfterLateFrame()
             allowed.push_back(place);
         }
     }
-    // Then in a gap among them, the nearest to the asked place, a little smaller than it reads best if it must.
+    // Then in a gap among them, the nearest to the asked place, a little smaller than it reads best if it must, but
+    // never with words smaller than the look allows: the speaker's name keeps to that floor by itself, and the
+    // message's words must print there at that size.
     std::vector<Rect> clearOf = targets;
     clearOf.insert(clearOf.end(), parts.begin(), parts.end());
     clearOf.insert(clearOf.end(), hud.begin(), hud.end());
@@ -405,8 +415,11 @@ void TutorialMessage::AfterLateFrame()
     const float least = scales.back();
     for (const float smaller : kInAGap)
         scales.push_back(least * smaller);
+    const float readable = kLeastTextSize * ReadableScale();
     for (const float scale : scales)
     {
+        if (m_Panel->MessageTextSize(false) * scale < readable)
+            continue;
         std::vector<Place> gaps = InTheGaps(scale, clearOf);
         std::erase_if(gaps, [&](const Place& place) { return !isClearOfParts(place); });
         if (!gaps.empty())
@@ -433,6 +446,7 @@ void TutorialMessage::MoveTo(const Place& place)
     m_Panel->Offset = place.offset;
     m_Panel->SetUpright(place.upright);
     m_Panel->GetSceneObject().SetLocalScale(Vec3(place.scale));
+    m_Panel->KeepNameAtLeast(kLeastTextSize * ReadableScale() / place.scale);
     m_ScreenAnchor->side = place.side;
     m_ScreenAnchor->UpdatePosition();
 }

@@ -7,6 +7,8 @@
 #include "game/gui/items/CharacterUtility.h"
 #include "game/gui/windows/WindowKit.h"
 
+#include <limits>
+
 void TutorialMessagePanel::Describe(Fields<TutorialMessagePanel>& fields)
 {
     fields.Required("m_CharacterName", &TutorialMessagePanel::m_CharacterName);
@@ -45,6 +47,24 @@ void TutorialMessagePanel::SetUpright(bool upright)
     m_Upright = upright && CanStandUpright();
     ShowPart(m_Card, !m_Upright);
     ShowPart(m_UprightCard, m_Upright);
+}
+
+float TutorialMessagePanel::MessageTextSize(bool upright) const
+{
+    const Ref<UILabel>& label = upright && CanStandUpright() ? m_UprightMessageLabel : m_MessageLabel;
+    return label && !label->Text().empty() ? label->PrintedFontSize() : std::numeric_limits<float>::max();
+}
+
+void TutorialMessagePanel::KeepNameAtLeast(float fontSize)
+{
+    for (const Ref<UILabel>& label : {m_CharacterName, m_UprightCharacterName})
+        if (label)
+        {
+            if (m_NameFontSize == 0)
+                m_NameFontSize = label->FontSize();
+            const float size = std::max(m_NameFontSize, fontSize);
+            label->GetSceneObject().SetLocalScale({size, size, label->GetSceneObject().LocalScale().z});
+        }
 }
 
 void TutorialMessagePanel::PlayHighlightAnimation()

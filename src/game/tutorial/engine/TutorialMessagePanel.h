@@ -33,6 +33,12 @@ public:
     {
         return m_Upright ? m_UprightCharacterName : m_CharacterName;
     }
+    /// The size at which the message's words print while the panel is at scale 1, lying or upright; its own floor
+    /// keeps the speaker's name readable.
+    [[nodiscard]] float MessageTextSize(bool upright) const;
+    /// Keeps the speaker's name at that font size in the panel's own units or larger, as the panel is drawn smaller in
+    /// a gap: the plate has room for it, and the name is a word or two.
+    void KeepNameAtLeast(float fontSize);
 
 private:
     void EachFrame() override;
@@ -51,4 +57,6 @@ private:
     float m_HighlightAnimationDuration = 0.15f;
     Vec3 m_HighlightAnimationOffset{0, 50, 0};
     Vec2 m_Size{900, 500};
+    /// The name's font size as laid out, before `KeepNameAtLeast`.
+    float m_NameFontSize = 0;
 };
