@@ -55,15 +55,9 @@ using namespace RunningContracts;
 
 namespace
 {
-Rect OnScreen(const Camera& camera, const Bounds& box)
-{
-    const Vec2 a(camera.WorldToScreen(box.min)), b(camera.WorldToScreen(box.max));
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
 Rect OnScreen(const SceneObject& object)
 {
-    return OnScreen(*CameraViews().NearestTo(object), AbsoluteWidgetBounds(object));
+    return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object));
 }
 
 std::string Corners(const Rect& rect)
@@ -106,7 +100,7 @@ std::vector<std::pair<std::string, Rect>> ReadOnTheMap(const SceneObject& target
         const Ref<Camera> camera = views.NearestTo(object);
         if (camera && camera->IsActiveAndEnabled() && object.IsActiveInHierarchy() && !object.IsChildOf(target) &&
             !target.IsChildOf(object))
-            read.emplace_back(std::move(what), OnScreen(*camera, box));
+            read.emplace_back(std::move(what), camera->WorldToScreen(box));
     };
     for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
     {

@@ -110,8 +110,7 @@ TEST_F(Drops, TheyLandClearOfTheHudWhereATapPicksEachUp)
     {
         ASSERT_EQ(view->State(), DropViewState::WaitingForCollect);
         const Bounds area = view->GetComponent<BoxCollider>()->WorldBounds();
-        const Vec2 low(interface.WorldToScreen(area.min)), high(interface.WorldToScreen(area.max));
-        const Rect box = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+        const Rect box = interface.WorldToScreen(area);
         EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.XMax() <= screen.x && box.YMax() <= screen.y)
             << "off the screen at " << box.x << ", " << box.y;
         for (const Rect& piece : pieces)

@@ -24,12 +24,6 @@
 
 namespace
 {
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 std::string Corners(const Rect& rect)
 {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
@@ -60,7 +54,8 @@ protected:
         for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         {
             const SceneObject& object = shield->GetSceneObject();
-            const Rect sign = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
+            const Rect sign =
+                camera.CameraComponent()->WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
             if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
                 continue;
             ++signs;

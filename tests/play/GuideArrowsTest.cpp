@@ -46,8 +46,7 @@ protected:
     {
         const Ref<Camera> camera = CameraViews().NearestTo(object);
         const Bounds box = AbsoluteWidgetBounds(object);
-        const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        return camera->WorldToScreen(box);
     }
 
     /// The arrows shown: the window's shields and the pointers of the interface.

@@ -258,8 +258,7 @@ TEST_P(GuideMarks, EndOnTheButtonThatDoesTheTask)
     const SceneObject& button = Case().button();
     const Bounds box = AbsoluteWidgetBounds(button);
     const Ref<Camera> camera = CameraViews().NearestTo(button);
-    const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
-    EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+    EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
         << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << button.Path();
     if (Case().window == "UIMineAdminWindow")
         ExpectError("refresshing. ");
@@ -387,8 +386,7 @@ TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
     const SceneObject& start = StartOfTheShownCard();
     const Bounds box = AbsoluteWidgetBounds(start);
     const Ref<Camera> camera = CameraViews().NearestTo(start);
-    const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
-    EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+    EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
         << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
 }
 
@@ -487,8 +485,7 @@ protected:
         const SceneObject& start = StartOfTheShownCard();
         const Bounds box = AbsoluteWidgetBounds(start);
         const Ref<Camera> camera = CameraViews().NearestTo(start);
-        const Vec2 a(camera->WorldToScreen(box.min)), b(camera->WorldToScreen(box.max));
-        EXPECT_TRUE(Rect::FromCorners(glm::min(a, b), glm::max(a, b)).Contains(mark->point))
+        EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
             << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
     }
 

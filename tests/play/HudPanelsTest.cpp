@@ -185,10 +185,7 @@ std::string GroupOf(const std::string& path)
 std::vector<HudPart> PartsOfTheHud(bool taps)
 {
     const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
-    const auto onScreen = [](const Camera& camera, const Bounds& bounds) {
-        const Vec2 a = Vec2(camera.WorldToScreen(bounds.min)), b = Vec2(camera.WorldToScreen(bounds.max));
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    };
+    const auto onScreen = [](const Camera& camera, const Bounds& bounds) { return camera.WorldToScreen(bounds); };
     std::vector<HudPart> parts;
     const auto add = [&](const std::string& path, const Rect& area) {
         if (area.Overlaps(screen) && path.find("/DropDown/") == std::string::npos &&
@@ -258,8 +255,7 @@ protected:
                     camera && collider->IsEnabled())
                 {
                     const Bounds bounds = collider->WorldBounds();
-                    const Vec2 a = Vec2(camera->WorldToScreen(bounds.min)), b = Vec2(camera->WorldToScreen(bounds.max));
-                    const Rect area = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+                    const Rect area = camera->WorldToScreen(bounds);
                     if (screen.Contains(area.Min()) && screen.Contains(area.Max()))
                         targets.emplace(collider->GetSceneObject().Path(), area);
                 }

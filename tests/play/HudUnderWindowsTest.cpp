@@ -13,20 +13,15 @@ namespace
 {
 constexpr int kAshcombeDowns = 15002;
 
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    return Rect::FromCorners(Vec2(camera.WorldToScreen(bounds.min)), Vec2(camera.WorldToScreen(bounds.max)));
-}
-
 /// The widgets of the lower HUD that are shown on the screen and lie under the window.
 std::vector<std::string> CoveredParts(const UIBaseWindow& window)
 {
     const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
-    const Rect screen = OnScreen(interface, interface.ViewBounds());
-    const Rect frame = OnScreen(*window.WindowCamera(), window.WindowBounds());
+    const Rect screen = interface.WorldToScreen(interface.ViewBounds());
+    const Rect frame = window.WindowCamera()->WorldToScreen(window.WindowBounds());
     std::vector<std::string> covered;
     for (const auto& widget : GUIManager::Instance()->BottomHudPanel()->GetComponentsInChildren<UIWidget>())
-        if (const Rect area = OnScreen(interface, AbsoluteWidgetBounds(widget->GetSceneObject()));
+        if (const Rect area = interface.WorldToScreen(AbsoluteWidgetBounds(widget->GetSceneObject()));
             widget->IsActiveAndEnabled() && area.Overlaps(screen) && area.Overlaps(frame))
             covered.push_back(widget->GetSceneObject().Path());
     return covered;

@@ -25,12 +25,6 @@
 
 namespace
 {
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 std::string Corners(const Rect& rect)
 {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
@@ -51,7 +45,7 @@ void LaunchAfterTheFirstTutorial(PlayTest& game)
 
 Rect ScreenRectOf(const SceneObject& widgets, const Camera& camera)
 {
-    return OnScreen(camera, AbsoluteWidgetBounds(widgets));
+    return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
 }
 } // namespace
 
@@ -99,7 +93,8 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
         for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         {
             const SceneObject& object = shield->GetSceneObject();
-            const Rect sign = OnScreen(*camera.CameraComponent(), shield->GetComponent<BoxCollider>()->WorldBounds());
+            const Rect sign =
+                camera.CameraComponent()->WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
             if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
                 continue;
             ++shown;
@@ -154,7 +149,7 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
     std::vector<Rect> names;
     for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
         if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            names.push_back(OnScreen(*MapCameraController::Current()->CameraComponent(), *plate));
+            names.push_back(MapCameraController::Current()->CameraComponent()->WorldToScreen(*plate));
     for (std::size_t first = 0; first < words.size(); ++first)
     {
         const auto& [path, area] = words[first];
@@ -181,7 +176,7 @@ TEST_P(LayoutTest, AfterFollowingATrainTheCameraLeavesNoTownsNameUnderTheHud)
         return city->NamePlateBounds() && city->GetSceneObject().IsActiveInHierarchy();
     });
     ASSERT_NE(town, cities.end());
-    const auto plate = [&] { return OnScreen(view, *(*town)->NamePlateBounds()); };
+    const auto plate = [&] { return view.WorldToScreen(*(*town)->NamePlateBounds()); };
     const auto isUnderTheHud = [&] {
         return std::ranges::any_of(HudPieces(), [&](const Rect& piece) { return piece.Overlaps(plate()); });
     };

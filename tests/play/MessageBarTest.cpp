@@ -25,12 +25,6 @@
 
 namespace
 {
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 UIMessageItem& Strip()
 {
     return *Scenes::Find<UIMessageItem>();
@@ -41,13 +35,13 @@ std::optional<Rect> DrawnStrip()
 {
     const SceneObject& holder = *Strip().GetSceneObject().Parent();
     const Camera& camera = *HudCameraFor(holder);
-    Rect drawn = OnScreen(camera, AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    Rect drawn = camera.WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
     if (const UIPanel& panel = *holder.GetComponent<UIPanel>(); panel.Clips())
     {
         const Vec4 range = panel.ClipRange();
         const Affine& placement = holder.WorldTransform();
-        const Rect clip = OnScreen(camera, {placement.Point({range.x - range.z / 2, range.y - range.w / 2, 0}),
-                                            placement.Point({range.x + range.z / 2, range.y + range.w / 2, 0})});
+        const Rect clip = camera.WorldToScreen({placement.Point({range.x - range.z / 2, range.y - range.w / 2, 0}),
+                                                placement.Point({range.x + range.z / 2, range.y + range.w / 2, 0})});
         const Vec2 low = glm::max(drawn.Min(), clip.Min()), high = glm::min(drawn.Max(), clip.Max());
         if (low.x >= high.x || low.y >= high.y)
             return std::nullopt;
@@ -59,7 +53,7 @@ std::optional<Rect> DrawnStrip()
 Rect Counters()
 {
     const SceneObject& counters = GUIManager::Instance()->BottomHudPanel()->EnginesPanel()->GetSceneObject();
-    return OnScreen(*HudCameraFor(counters), AbsoluteWidgetBounds(counters));
+    return HudCameraFor(counters)->WorldToScreen(AbsoluteWidgetBounds(counters));
 }
 } // namespace
 
@@ -85,7 +79,7 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     checkTheSlide(UIMessageItem::MessageState::ShowAnimationPlaying);
     ASSERT_EQ(Strip().State(), UIMessageItem::MessageState::Visible);
     const Rect whole =
-        OnScreen(*HudCameraFor(Strip().GetSceneObject()), AbsoluteWidgetBounds(Strip().GetSceneObject()));
+        HudCameraFor(Strip().GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
@@ -195,7 +189,7 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
     MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
     WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
     const Rect whole =
-        OnScreen(*HudCameraFor(Strip().GetSceneObject()), AbsoluteWidgetBounds(Strip().GetSceneObject()));
+        HudCameraFor(Strip().GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(fmt::format("MessageStrip-{}x{}{}", Size().width, Size().height, IsBigger() ? "-Bigger" : ""));
     ASSERT_TRUE(DrawnStrip());

@@ -297,10 +297,7 @@ bool IsDrawn(const GuidePointer& mark)
 bool Covers(const UIBaseWindow& window, const UIQuestItem& row, const GuidePointer& mark)
 {
     const Camera& hud = *HudCameraFor(row.GetSceneObject());
-    const auto onScreen = [](const Camera& camera, const Bounds& box) {
-        const Vec3 a = camera.WorldToScreen(box.min), b = camera.WorldToScreen(box.max);
-        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-    };
+    const auto onScreen = [](const Camera& camera, const Bounds& box) { return camera.WorldToScreen(box); };
     const Rect frame =
         onScreen(*window.WindowCamera(), AbsoluteWidgetBounds(*window.GetSceneObject().FindChild("Frame")));
     return frame.Overlaps(onScreen(hud, row.MainButton()->GetComponent<BoxCollider>()->WorldBounds())) ||

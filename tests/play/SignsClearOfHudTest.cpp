@@ -92,12 +92,6 @@ std::string Corners(const Rect& rect)
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
 }
 
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 /// The signs that are shown, by their path and object, as rectangles of the screen.
 using Signs = std::map<std::string, Rect>;
 
@@ -111,7 +105,7 @@ Signs ShieldsUnder(const Camera& camera, std::string_view root)
     Signs found;
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         if (const SceneObject& object = shield->GetSceneObject(); object.Path().starts_with(root))
-            found[NameOf(object)] = OnScreen(camera, shield->GetComponent<BoxCollider>()->WorldBounds());
+            found[NameOf(object)] = camera.WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
     return found;
 }
 
@@ -121,7 +115,7 @@ Signs InterfaceSigns()
     Signs found;
     for (const Ref<T>& sign : Scenes::FindAll<T>())
         if (const Ref<Camera> camera = HudCameraFor(sign->GetSceneObject()))
-            found[NameOf(sign->GetSceneObject())] = OnScreen(*camera, AbsoluteWidgetBounds(sign->GetSceneObject()));
+            found[NameOf(sign->GetSceneObject())] = camera->WorldToScreen(AbsoluteWidgetBounds(sign->GetSceneObject()));
     return found;
 }
 
@@ -207,7 +201,7 @@ Signs PlotPins()
         if (const Ref<MapShield> pin = plot->Shield();
             pin && pin->GetSceneObject().IsActiveInHierarchy() && plot->GetComponentInParents<CityScreen>() == shown)
             found[fmt::format("of plot {}", plot->BuildingZone()->ItemId())] =
-                OnScreen(camera, pin->GetComponent<BoxCollider>()->WorldBounds());
+                camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds());
     return found;
 }
 
@@ -289,7 +283,7 @@ namespace
 {
 Rect ScreenRectOf(const Camera& camera, const SceneObject& widgets)
 {
-    return OnScreen(camera, AbsoluteWidgetBounds(widgets));
+    return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
 }
 
 bool IsUnderAPiece(const Rect& area, const std::vector<Rect>& pieces)
@@ -387,7 +381,7 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
             if (const std::optional<Bounds> plate = quarter->NamePlateBounds();
                 plate && quarter->GetComponentInParents<CityScreen>() == CityScreenManager::Instance()->GetCityScreen())
             {
-                const Rect area = OnScreen(camera, *plate);
+                const Rect area = camera.WorldToScreen(*plate);
                 if (!screen.Overlaps(area))
                     continue;
                 ++plates;
@@ -423,8 +417,9 @@ std::vector<std::pair<std::string, std::function<Rect()>>> MapSigns()
     }();
     const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
     return {
-        {"a shield", [&view, shield] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); }},
-        {"a town's name", [&view, town] { return OnScreen(view, *town->NamePlateBounds()); }},
+        {"a shield",
+         [&view, shield] { return view.WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds()); }},
+        {"a town's name", [&view, town] { return view.WorldToScreen(*town->NamePlateBounds()); }},
     };
 }
 
@@ -531,7 +526,7 @@ TEST_P(LayoutTest, ATapOnAShieldUnderTheRunningContractsReachesTheShield)
     }();
     ASSERT_TRUE(shield);
     const Camera& view = *MapCameraController::Current()->CameraComponent();
-    const auto sign = [&] { return OnScreen(view, shield->GetComponent<BoxCollider>()->WorldBounds()); };
+    const auto sign = [&] { return view.WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds()); };
     PutUnderTheFirstLine(*this, list, sign);
     RunFor(1);
     ASSERT_TRUE(list.Lines().front().Contains(sign().Center())) << "the shield is not under the list";
@@ -551,7 +546,7 @@ TEST_P(LayoutTest, ATapOnATownUnderTheRunningContractsEntersTheTown)
     ASSERT_FALSE(list.Lines().empty());
     const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
     const Camera& view = *MapCameraController::Current()->CameraComponent();
-    const auto picture = [&] { return OnScreen(view, town->GetComponent<BoxCollider>()->WorldBounds()); };
+    const auto picture = [&] { return view.WorldToScreen(town->GetComponent<BoxCollider>()->WorldBounds()); };
     PutUnderTheFirstLine(*this, list, picture);
     RunFor(1);
     ASSERT_TRUE(list.Lines().front().Contains(picture().Center())) << "the town is not under the list";
@@ -712,7 +707,7 @@ TEST_P(LayoutTest, AGuidesLookAtAPlaceLeavesNoTownsNameUnderTheHud)
         const std::vector<Rect> hud = HudPieces(FadedList::AsDrawn);
         for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
             if (const std::optional<Bounds> plate = city->NamePlateBounds();
-                plate && screen.Overlaps(OnScreen(view, *plate)) && IsUnderAPiece(OnScreen(view, *plate), hud))
+                plate && screen.Overlaps(view.WorldToScreen(*plate)) && IsUnderAPiece(view.WorldToScreen(*plate), hud))
             {
                 ++covered;
                 if (IsHeldByTheMapsEdge(camera))
@@ -720,7 +715,7 @@ TEST_P(LayoutTest, AGuidesLookAtAPlaceLeavesNoTownsNameUnderTheHud)
                 else
                     ADD_FAILURE() << "a look at " << what << " at zoom " << zoom << " leaves the name of "
                                   << city->GetSceneObject().Name() << " under the HUD at "
-                                  << Corners(OnScreen(view, *plate));
+                                  << Corners(view.WorldToScreen(*plate));
                 if (std::getenv("TARNWICK_SCREENSHOTS"))
                     Screenshot(fmt::format("GuidesLook-{}-{}x{}", looks, GetParam().width, GetParam().height));
             }
@@ -761,7 +756,8 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 {
     const Affine& placement = pin.GetSceneObject().WorldTransform();
     const float half = MapShield::FACE_HALF_WIDTH;
-    return OnScreen(camera, Bounds{placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+    return camera.WorldToScreen(
+        Bounds{placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
 }
 
 Rect Inset(const Rect& rect, float by)
@@ -833,7 +829,7 @@ TEST_P(LayoutTest, AGuidesArrowPointsAtAPinOnTheMapFromItsSide)
     const auto noWords = [](auto&) { return std::optional<Rect>(); };
     const auto cityName = [&](CityMapSprite& city) -> std::optional<Rect> {
         const std::optional<Bounds> plate = city.NamePlateBounds();
-        return plate ? std::optional(OnScreen(map, *plate)) : std::nullopt;
+        return plate ? std::optional(map.WorldToScreen(*plate)) : std::nullopt;
     };
     int pins = 0;
     for (const float zoom : {camera.MinZoom(), camera.MaxZoom()})
@@ -871,7 +867,7 @@ TEST_P(LayoutTest, AGuidesArrowPointsAtAPinInATownFromItsSide)
         };
         pins += CheckArrowsBesidePins<QuarterView>(*this, town, [&](QuarterView& quarter) -> std::optional<Rect> {
             const std::optional<Bounds> plate = shown(quarter) ? quarter.NamePlateBounds() : std::nullopt;
-            return plate ? std::optional(OnScreen(town, *plate)) : std::nullopt;
+            return plate ? std::optional(town.WorldToScreen(*plate)) : std::nullopt;
         });
         pins += CheckArrowsBesidePins<BuildingZoneView>(*this, town, [](auto&) { return std::optional<Rect>(); });
         if (std::getenv("TARNWICK_SCREENSHOTS") && city == Scenes::FindAll<CityMapSprite>().front())
@@ -935,7 +931,7 @@ TEST_P(LayoutTest, AButtonOfTheHudOverAShieldTakesTheTap)
         SCOPED_TRACE(button);
         const Vec2 spot = ScreenRectOf(*HudCameraFor(Part(button)), Part(button)).Center();
         const auto sign = [&](const MapShield& shield) {
-            return OnScreen(view, shield.GetComponent<BoxCollider>()->WorldBounds());
+            return view.WorldToScreen(shield.GetComponent<BoxCollider>()->WorldBounds());
         };
         Ref<MapShield> under;
         for (const Ref<MapShield>& shield : GUIManager::Instance()->MapShields())
@@ -1000,8 +996,8 @@ TEST_P(LayoutTest, ARisenNamePlateLeavesItsQuartersTimerReadable)
         if (!plate || !timer || !timer->IsActiveInHierarchy())
             continue;
         ++timers;
-        const Rect dial = OnScreen(camera, timer->GetComponentInChildren<Sprite>()->WorldBounds());
-        const Rect name = OnScreen(camera, *plate);
+        const Rect dial = camera.WorldToScreen(timer->GetComponentInChildren<Sprite>()->WorldBounds());
+        const Rect name = camera.WorldToScreen(*plate);
         passed += name.y > dial.YMax();
         EXPECT_FALSE(name.Overlaps(dial))
             << "the plate of " << view->Quarter()->Item()->Name() << " lies on its timer at " << Corners(dial);
@@ -1042,10 +1038,10 @@ std::vector<std::pair<std::string, Rect>> NamesAndTimers()
     {
         const std::string quarter = fmt::format("{} {}", view->Quarter()->Item()->Name(), view->Quarter()->Id());
         if (const std::optional<Bounds> plate = view->NamePlateBounds())
-            found.emplace_back("the name of " + quarter, OnScreen(camera, *plate));
+            found.emplace_back("the name of " + quarter, camera.WorldToScreen(*plate));
         if (const Ref<SceneObject> timer = view->GetSceneObject().FindChild("Timer"); timer->IsActiveInHierarchy())
             found.emplace_back("the timer of " + quarter,
-                               OnScreen(camera, timer->GetComponentInChildren<Sprite>()->WorldBounds()));
+                               camera.WorldToScreen(timer->GetComponentInChildren<Sprite>()->WorldBounds()));
     }
     std::erase_if(found, [&](const auto& sign) { return !screen.Overlaps(sign.second); });
     return found;

@@ -40,13 +40,6 @@ protected:
     }
 };
 
-/// The pixels that a world box covers for that camera.
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec2 first = Vec2(camera.WorldToScreen(bounds.min)), second = Vec2(camera.WorldToScreen(bounds.max));
-    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-}
-
 bool IsScrolled(const SceneObject& object)
 {
     for (Ref<const SceneObject> above = &object; above; above = above->Parent())
@@ -66,7 +59,7 @@ Rect ShownFrame(const UIBaseWindow& window)
             frame = frame.value_or(part);
             frame->Encapsulate(part);
         }
-    return frame ? OnScreen(*window.WindowCamera(), *frame) : Rect();
+    return frame ? window.WindowCamera()->WorldToScreen(*frame) : Rect();
 }
 } // namespace
 
@@ -97,7 +90,7 @@ TEST_P(WindowFrames, AreTheFramesThatTheWindowsShow)
         SCOPED_TRACE(name);
         const UIBaseWindow& window = OpenWindow(name, context);
         RunFor(1);
-        const Rect shown = ShownFrame(window), bounds = OnScreen(*window.WindowCamera(), window.WindowBounds());
+        const Rect shown = ShownFrame(window), bounds = window.WindowCamera()->WorldToScreen(window.WindowBounds());
         EXPECT_NEAR(bounds.Min().x, shown.Min().x, 1);
         EXPECT_NEAR(bounds.Min().y, shown.Min().y, 1);
         EXPECT_NEAR(bounds.Max().x, shown.Max().x, 1);

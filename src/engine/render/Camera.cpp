@@ -145,6 +145,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const
     return ViewportToScreen(WorldToViewport(point));
 }
 
+Rect Camera::WorldToScreen(const Bounds& box) const
+{
+    const Vec2 a(WorldToScreen(box.min)), b(WorldToScreen(box.max));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
 Vec3 Camera::ScreenToWorld(Vec3 point) const
 {
     return ViewportToWorld(ScreenToViewport(point));

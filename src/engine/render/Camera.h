@@ -87,6 +87,8 @@ public:
     [[nodiscard]] Bounds ViewBounds() const;
 
     [[nodiscard]] Vec3 WorldToScreen(Vec3 point) const;
+    /// The part of the screen, in pixels, that the box covers as this camera shows it.
+    [[nodiscard]] Rect WorldToScreen(const Bounds& box) const;
     [[nodiscard]] Vec3 WorldToViewport(Vec3 point) const;
     [[nodiscard]] Vec3 ScreenToWorld(Vec3 point) const;
     [[nodiscard]] Vec3 ScreenToWorld(Vec2 point) const { return ScreenToWorld(Vec3(point, 0)); }

@@ -24,13 +24,6 @@
 
 namespace
 {
-/// What a camera shows of a box of the world, in pixels.
-Rect OnScreen(const Camera& camera, const Bounds& box)
-{
-    const Vec2 a(camera.WorldToScreen(box.min)), b(camera.WorldToScreen(box.max));
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
 bool ShowsWords(const UILabel& label)
 {
     return label.IsEnabled() && !label.Text().empty() && label.Alpha() > 0;
@@ -49,7 +42,7 @@ struct Surroundings
     {
         if (const Ref<Camera> seenBy = views.NearestTo(object);
             seenBy && object.IsActiveInHierarchy() && !object.IsChildOf(target) && !target.IsChildOf(object))
-            taken.push_back(OnScreen(*seenBy, AbsoluteWidgetBounds(object)));
+            taken.push_back(seenBy->WorldToScreen(AbsoluteWidgetBounds(object)));
     }
 
     /// The pose, else the tip just inside the middle of an edge of the box, where a tap on it reaches the target, from
@@ -152,7 +145,7 @@ std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 len
         round.Add(tile->GetSceneObject(), control);
     const Rect view = round.camera->PixelRect();
     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-        if (const Rect area = OnScreen(*round.camera, AbsoluteWidgetBounds(button->GetSceneObject()));
+        if (const Rect area = round.camera->WorldToScreen(AbsoluteWidgetBounds(button->GetSceneObject()));
             area.width * area.height < view.width * view.height / 4)
             round.Add(button->GetSceneObject(), control);
     return round.Choose(lengthAndHalfWidth, first, control.GetComponentInParents<UIPanel>().Get());
@@ -190,7 +183,7 @@ std::vector<Rect> SignsAndNamesOnScreen(const SceneObject* except)
         const Ref<Camera> camera = views.NearestTo(object);
         if (camera && camera->IsActiveAndEnabled() && object.IsActiveInHierarchy() &&
             !(except && object.IsChildOf(*except)))
-            found.push_back(OnScreen(*camera, box));
+            found.push_back(camera->WorldToScreen(box));
     };
     for (const Ref<MapShield>& pin : Scenes::FindAll<MapShield>())
     {

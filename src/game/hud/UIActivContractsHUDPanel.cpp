@@ -53,19 +53,13 @@ float MostCovered(const Rect& line, const std::vector<Rect>& signs, const Rect& 
     return most;
 }
 
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 /// Those of the shields that are shown.
 void AddShields(std::vector<Rect>& signs, const Camera& camera, const std::vector<Ref<MapShield>>& shields)
 {
     for (const Ref<MapShield>& shield : shields)
         if (shield && shield->IsActiveAndEnabled())
             if (const Ref<BoxCollider> collider = shield->GetComponent<BoxCollider>())
-                signs.push_back(OnScreen(camera, collider->WorldBounds()));
+                signs.push_back(camera.WorldToScreen(collider->WorldBounds()));
 }
 
 /// The shields and the names that the map or the town shows, as rectangles of the screen.
@@ -84,7 +78,7 @@ std::vector<Rect> SignsOnScreen()
         AddShields(signs, camera, town->GetComponentsInChildren<MapShield>());
         for (const Ref<QuarterView>& quarter : town->GetComponentsInChildren<QuarterView>())
             if (const std::optional<Bounds> plate = quarter->NamePlateBounds())
-                signs.push_back(OnScreen(camera, *plate));
+                signs.push_back(camera.WorldToScreen(*plate));
         return signs;
     }
     const Ref<MapCameraController> map = MapCameraController::Current();
@@ -96,7 +90,7 @@ std::vector<Rect> SignsOnScreen()
         AddShields(signs, camera, gui->MapShields());
     for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
         if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            signs.push_back(OnScreen(camera, *plate));
+            signs.push_back(camera.WorldToScreen(*plate));
     return signs;
 }
 } // namespace
@@ -233,7 +227,7 @@ void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneOb
     std::vector<Rect> areas;
     areas.reserve(rows.size());
     for (const auto& row : rows)
-        areas.push_back(OnScreen(*camera, AbsoluteWidgetBounds(*row.first)));
+        areas.push_back(camera->WorldToScreen(AbsoluteWidgetBounds(*row.first)));
     // Slid away for a window, it covers nothing.
     const bool shown = std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(screen); });
     const std::vector<Rect> signs = shown ? SignsOnScreen() : std::vector<Rect>{};

@@ -190,9 +190,7 @@ void UIDropView::PickUp()
 bool UIDropView::LiesOnAGuidesMark() const
 {
     const Bounds bounds = GetComponent<BoxCollider>()->WorldBounds();
-    const Vec2 first(m_InterfaceCamera->WorldToScreen(bounds.min)),
-        second(m_InterfaceCamera->WorldToScreen(bounds.max));
-    const Rect area = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    const Rect area = m_InterfaceCamera->WorldToScreen(bounds);
     const CameraViews views;
     const auto isUnder = [&](const SceneObject& mark) {
         const Ref<Camera> camera = views.NearestTo(mark);

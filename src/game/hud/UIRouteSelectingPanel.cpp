@@ -149,8 +149,7 @@ bool UIRouteSelectingPanel::IsClearForCaption(const Rect& onScreen) const
 Rect UIRouteSelectingPanel::FaceOnScreen() const
 {
     const Bounds face = AbsoluteWidgetBounds(m_Sprite->GetSceneObject());
-    const Vec2 first(InterfaceCamera->WorldToScreen(face.min)), second(InterfaceCamera->WorldToScreen(face.max));
-    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    return InterfaceCamera->WorldToScreen(face);
 }
 
 std::vector<Ref<UIRouteSelectingPanel>> UIRouteSelectingPanel::OtherSigns() const

@@ -438,8 +438,7 @@ TEST_P(ClickPhasesOnScreens, TheQuestsCardTakesATapAllOverAndItsArrowStandsBesid
     const Camera& hud = *GUIManager::Instance()->m_InterfaceCamera;
     const auto onScreen = [](const SceneObject& part, const Camera& camera) {
         const Bounds box = AbsoluteWidgetBounds(part);
-        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        return camera.WorldToScreen(box);
     };
     const Rect plate = onScreen(*card->FindDescendant("Plate"), hud);
     const Rect arrow = onScreen(GUIManager::Instance()->TutorialArrow()->ActiveArrows().front()->GetSceneObject(),

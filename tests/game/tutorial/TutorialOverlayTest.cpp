@@ -155,8 +155,7 @@ TEST_F(Overlay, AnArrowRestsOnTheEdgeOfAControlAndHidesNoWordsOfItsCard)
 {
     const auto onScreen = [](const SceneObject& part, const Camera& camera) {
         const Bounds box = AbsoluteWidgetBounds(part);
-        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+        return camera.WorldToScreen(box);
     };
     const Ref<SceneObject> depot = &Part("Depot");
     Arrows().Show(depot, HudCamera(), {}, TutorialArrowStyle::Down);
@@ -483,7 +482,7 @@ TEST_P(TutorialLayout, TheSkipButtonHangsClearOfTheTopHudAndWaitsOutOfReach)
     StartTutorial({linger});
     const auto onScreen = [](const SceneObject& part, const Camera& camera) {
         const Bounds box = AbsoluteWidgetBounds(part);
-        return Rect::FromCorners(Vec2(camera.WorldToScreen(box.min)), Vec2(camera.WorldToScreen(box.max)));
+        return camera.WorldToScreen(box);
     };
     const SceneObject& tab = Catchers().SkipButton()->Button()->GetSceneObject();
     Catchers().SetSkipButtonVisibile(true);

@@ -39,8 +39,7 @@ bool CoversBottomHud(const UIBaseWindow& window)
     if (!hud || !camera)
         return false;
     const Bounds& frame = window.WindowBounds();
-    return hud->WouldMeet(
-        Rect::FromCorners(Vec2(camera->WorldToScreen(frame.min)), Vec2(camera->WorldToScreen(frame.max))));
+    return hud->WouldMeet(camera->WorldToScreen(frame));
 }
 } // namespace
 

@@ -152,8 +152,7 @@ void CityScreen::BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks)
             {
                 const Ref<BoxCollider> area = mark->GetComponentInChildren<BoxCollider>();
                 const Bounds bounds = area ? area->WorldBounds() : Bounds{mark->Position(), mark->Position()};
-                const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-                const Rect rect = Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+                const Rect rect = camera.WorldToScreen(bounds);
                 shown.push_back({rect.x - kMarkMargin, rect.y - kMarkMargin, rect.width + 2 * kMarkMargin,
                                  rect.height + 2 * kMarkMargin});
             }

@@ -31,12 +31,6 @@
 
 namespace
 {
-Rect OnScreen(const Camera& camera, const Bounds& bounds)
-{
-    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
-    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
 /// Between the name and either end of its plate.
 constexpr float LABEL_PADDING = 15;
 /// In front of every building.
@@ -83,7 +77,7 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 {
     const Affine& placement = pin.GetSceneObject().WorldTransform();
     const float half = MapShield::FACE_HALF_WIDTH;
-    return OnScreen(camera, {placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+    return camera.WorldToScreen({placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
 }
 
 const char* SitePicture(const BaseQuarterLogic& quarter)
@@ -250,7 +244,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     std::vector<Rect> pins, key;
     const auto at = [&](const QuarterView& view, const Bounds& now, const SceneObject& part, Vec3 place) {
         const Vec3 shift = view.GetSceneObject().WorldTransform().Vector(place - part.LocalPosition());
-        return OnScreen(camera, {now.min + shift, now.max + shift});
+        return camera.WorldToScreen({now.min + shift, now.max + shift});
     };
     for (const Ref<QuarterView>& view : last.m_views)
     {

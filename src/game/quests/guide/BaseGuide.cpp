@@ -127,13 +127,9 @@ bool UnderAWindow(const SceneObject& control, const SceneObject& arrow)
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     if (!hud || !windows)
         return false;
-    const auto onScreen = [](const Camera& camera, const Bounds& box) {
-        const Vec3 a = camera.WorldToScreen(box.min), b = camera.WorldToScreen(box.max);
-        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-    };
     // Not the box round its widgets, which holds the arrow itself.
     const Ref<BoxCollider> taps = control.GetComponent<BoxCollider>();
-    const Rect area = onScreen(*hud, taps ? taps->WorldBounds() : Bounds::Around(control.Position()));
+    const Rect area = hud->WorldToScreen(taps ? taps->WorldBounds() : Bounds::Around(control.Position()));
     const std::array<Vec2, 4> outline = ArrowOutline(Vec2(hud->WorldToScreen(arrow.Position())), arrow.Rotation(),
                                                      kArrowSize * CameraViews().PixelsPerLocalUnit(arrow));
     Rect drawn = Rect::FromCorners(outline[0], outline[0]);
@@ -145,7 +141,7 @@ bool UnderAWindow(const SceneObject& control, const SceneObject& arrow)
             return false;
         // As it stands now: a window grows with the bigger interface after it has been measured.
         const Ref<SceneObject> paper = window->GetSceneObject().FindChild("Frame");
-        const Rect frame = onScreen(*camera, paper ? AbsoluteWidgetBounds(*paper) : window->WindowBounds());
+        const Rect frame = camera->WorldToScreen(paper ? AbsoluteWidgetBounds(*paper) : window->WindowBounds());
         return frame.Overlaps(area) || frame.Overlaps(drawn);
     });
 }

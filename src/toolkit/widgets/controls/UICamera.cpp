@@ -38,8 +38,7 @@ Rect ScreenArea(const UICamera::Hit& hit)
     if (!area || !camera)
         return {};
     const Bounds bounds = area->WorldBounds();
-    const Vec2 first(camera->WorldToScreen(bounds.min)), second(camera->WorldToScreen(bounds.max));
-    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+    return camera->WorldToScreen(bounds);
 }
 
 /// The latest tap, which a quick second one on the same spot follows.

@@ -214,7 +214,7 @@ TEST_P(LayoutTest, UIQuarterUpgradeWindowCoversItsQuarterWindow)
     const auto onScreen = [](const UIBaseWindow& window) {
         const Bounds bounds = AbsoluteWidgetBounds(window.GetSceneObject());
         const Camera& camera = *window.WindowCamera();
-        return Rect::FromCorners(Vec2(camera.WorldToScreen(bounds.min)), Vec2(camera.WorldToScreen(bounds.max)));
+        return camera.WorldToScreen(bounds);
     };
     auto& science = dynamic_cast<ScienceQuarterLogic&>(AnyWorking(QuarterType::Science));
     const Ref<BaseQuarterLogic> hall = FirstCity().AdministartionQuarter();
