@@ -196,3 +196,36 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
 }
+
+// A message stands three seconds in view, then hides. One put by below the screen while the settings drawer is open
+// stands its three seconds in full once the drawer has closed, and the next message waits for it meanwhile.
+TEST_F(PlayTest, AMessageStandsThreeSecondsInViewAlsoWhereTheSettingsDrawerPutsItBy)
+{
+    using enum UIMessageItem::MessageState;
+    StartPlaying();
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
+    MessageManager& messages = *MessageManager::Instance();
+    messages.EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
+    RunFor(2.8f);
+    EXPECT_EQ(Strip().State(), Visible);
+    RunFor(0.4f);
+    EXPECT_EQ(Strip().State(), HideAnimationPlaying);
+    WaitUntil([] { return Strip().State() == Hidden; }, 2);
+
+    messages.EnqueueMessage(Make<PushMessage>(2, "Tarnwick has grown."));
+    messages.EnqueueMessage(Make<PushMessage>(3, "The line to Brackmoor is built."));
+    RunFor(1);
+    TapButton("Menu");
+    RunFor(6);
+    EXPECT_TRUE(Strip().IsHeldBack());
+    EXPECT_EQ(messages.MessageQueue().size(), 1u);
+    TapButton("Menu");
+    RunFor(2.8f);
+    EXPECT_EQ(Strip().State(), Visible);
+    EXPECT_FALSE(Strip().IsHeldBack());
+    EXPECT_EQ(Strip().DisplayingPushMessage->m_itemID, 2);
+    RunFor(0.4f);
+    EXPECT_EQ(Strip().State(), HideAnimationPlaying);
+}

@@ -1,5 +1,6 @@
 #include "game/gui/messages/MessageManager.h"
 
+#include "engine/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
@@ -75,18 +76,21 @@ void MessageManager::ShowNextMessage()
         !m_MessageItem->Show(m_MessageQueue.front()))
         return;
     m_MessageQueue.pop_front();
-    HideLater();
+    StopRoutine(m_AutoHide);
+    m_AutoHide = StartRoutine(HideAfterItShowed());
 }
 
-void MessageManager::HideLater()
+Routine MessageManager::HideAfterItShowed()
 {
-    StopRoutine(m_AutoHide);
-    // A strip put by for the settings drawer waits for it to close.
-    m_AutoHide = After(Seconds(AUTOHIDE_DELAY), [this] {
+    // A strip put by for the settings drawer is out of sight: its time starts again in full once it is back.
+    constexpr auto kDelay = static_cast<double>(AUTOHIDE_DELAY);
+    double until = Time::PreciseGameTime() + kDelay;
+    co_await WaitUntil([this, &until] {
         if (m_MessageItem && m_MessageItem->IsHeldBack())
-            return HideLater();
-        HideMessage();
+            until = Time::PreciseGameTime() + kDelay;
+        return Time::PreciseGameTime() >= until;
     });
+    HideMessage();
 }
 
 void MessageManager::HideMessage()

@@ -34,8 +34,8 @@ public:
 private:
     [[nodiscard]] bool AcceptsMessages() const;
     void DropMessages();
-    /// Hides the shown message after a while.
-    void HideLater();
+    /// Hides the shown message once it has stood in view for `AUTOHIDE_DELAY`.
+    Routine HideAfterItShowed();
     bool RemoveWaiting(int itemId);
 
     bool m_Pause = false;
