@@ -770,13 +770,15 @@ INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
 
 namespace
 {
-/// The speaker's panel on more screens of 4:3, 5:4 and 16:9, one with the bigger interface.
+/// The speaker's panel on more screens of 4:3, 5:4 and 16:9, with and without the bigger interface.
 using SpeakerPanel = FirstTutorial;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, SpeakerPanel,
                          testing::Values(TutorialScreen{1280, 1024}, TutorialScreen{1600, 1200},
-                                         TutorialScreen{1920, 1080}, TutorialScreen{1920, 1080, true}),
+                                         TutorialScreen{1920, 1080}, TutorialScreen{1920, 1080, true},
+                                         TutorialScreen{1024, 768, true}, TutorialScreen{1280, 1024, true},
+                                         TutorialScreen{1600, 1200, true}),
                          [](const testing::TestParamInfo<TutorialScreen>& size) {
                              return fmt::format("{}x{}{}", size.param.width, size.param.height,
                                                 size.param.bigger ? "Bigger" : "");

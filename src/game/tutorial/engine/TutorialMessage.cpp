@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -217,23 +219,26 @@ std::vector<TutorialMessage::Place> TutorialMessage::SlidesAlongTheEdges(float s
     return places;
 }
 
-std::vector<TutorialMessage::Place> TutorialMessage::InTheGaps(float scale, const std::vector<Rect>& clearOf) const
+std::vector<TutorialMessage::Place> TutorialMessage::InTheGaps(float scale, bool upright,
+                                                               const std::vector<Rect>& clearOf) const
 {
     const Vec2 screen(ScreenSize::Width(), ScreenSize::Height());
-    const Vec2 size = m_Panel->Size(false) * scale / screen;
+    const Vec2 size = m_Panel->Size(upright) * scale / screen;
     const float notch = NotchOffset() / screen.x;
     const Vec2 low(notch, 0), high(1 - notch - size.x, 1 - kTopBarHeight / screen.y - size.y);
     std::vector<float> xs{low.x, high.x}, ys{low.y, high.y};
+    // A little way off what it keeps clear of, so that it neither touches a button nor seems to belong to it.
+    constexpr float kMargin = 0.005f;
     for (const Rect& part : clearOf)
     {
-        xs.insert(xs.end(), {part.XMax(), part.x - size.x});
-        ys.insert(ys.end(), {part.YMax(), part.y - size.y});
+        xs.insert(xs.end(), {part.XMax() + kMargin, part.x - size.x - kMargin});
+        ys.insert(ys.end(), {part.YMax() + kMargin, part.y - size.y - kMargin});
     }
     std::vector<Place> places;
     for (const float x : xs)
         for (const float y : ys)
             if (x >= low.x && x <= high.x && y >= low.y && y <= high.y)
-                places.push_back({Pivot::BottomLeft, {x * screen.x, y * screen.y, 0}, scale, false});
+                places.push_back({Pivot::BottomLeft, {x * screen.x, y * screen.y, 0}, scale, upright});
     return places;
 }
 
@@ -343,12 +348,59 @@ void TutorialMessage::AfterLateFrame()
 {
     if (!m_Panel->GetSceneObject().IsActive() || m_CurrentAnchor == TutorialMessageAnchor::None)
         return;
-    const std::vector<Rect> targets = WhatToKeepClear();
-    const std::vector<Rect> windows = OpenWindows();
+    Scene scene;
+    scene.targets = WhatToKeepClear();
+    scene.windows = OpenWindows();
     // A window's buttons and words may reach out of its frame, as the glimpses of a carousel's neighbours do.
-    const std::vector<Rect> parts = windows.empty() ? std::vector<Rect>() : PartsOfWindows();
+    scene.parts = scene.windows.empty() ? std::vector<Rect>() : PartsOfWindows();
     // The HUD's, of which a step may speak, count as well, but less than a window's: under one they take no taps.
-    const std::vector<Rect> hud = HudInViewport();
+    scene.hud = HudInViewport();
+    // The search looks at every gap of the screen: it runs again only when the step, a window or the screen changes.
+    SearchKey key = KeyOf(scene);
+    if (m_Place && key == m_SearchedFor)
+        return;
+    m_SearchedFor = std::move(key);
+    MoveTo(Search(scene));
+}
+
+TutorialMessage::SearchKey TutorialMessage::KeyOf(const Scene& scene) const
+{
+    // Finer than the tolerance of a glance, coarser than the last half pixels of an easing slide.
+    constexpr float kGrain = 500;
+    SearchKey key{m_CurrentAnchor, m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "", {}};
+    key.layout = {Screen::Width(), Screen::Height()};
+    for (const std::vector<Rect>* rects : {&scene.windows, &scene.parts, &scene.hud})
+    {
+        key.layout.push_back(static_cast<int>(rects->size()));
+        for (const Rect& rect : *rects)
+            for (const float value : {rect.x, rect.y, rect.XMax(), rect.YMax()})
+                key.layout.push_back(static_cast<int>(std::lround(value * kGrain)));
+    }
+    // The arrows by where they stand rather than by their pictures, which bob all the time; the catchers move with
+    // their targets.
+    if (const auto gui = GUIManager::Instance())
+    {
+        if (const auto catchers = gui->TutorialButton())
+            for (const Ref<UITutorialButton>& catcher : catchers->ActiveButtons())
+                if (const auto box = TutorialOverlay::ViewportRect(catcher->TrackingObject, catcher->TrackingCamera))
+                    for (const float value : {box->x, box->y, box->XMax(), box->YMax()})
+                        key.layout.push_back(static_cast<int>(std::lround(value * kGrain)));
+        if (const auto arrows = gui->TutorialArrow())
+            for (const Ref<UITutorialArrow>& arrow : arrows->ActiveArrows())
+                if (arrow)
+                {
+                    const SceneObject& object = arrow->GetSceneObject();
+                    for (const float value : {object.LocalPosition().x, object.LocalPosition().y,
+                                              object.LocalRotation(), object.LocalScale().x * 100})
+                        key.layout.push_back(static_cast<int>(std::lround(value)));
+                }
+    }
+    return key;
+}
+
+TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
+{
+    const auto& [targets, windows, parts, hud] = scene;
     const auto covered = [&](const Place& place, const std::vector<Rect>& what) {
         const Rect panel = ViewportRectAt(place);
         float area = 0;
@@ -361,17 +413,33 @@ void TutorialMessage::AfterLateFrame()
                covered(place, hud) == 0;
     };
     const std::vector<Place> places = PlacesFor(m_CurrentAnchor);
+    const Vec2 asked = ViewportRectAt(places.front()).Center();
+    const auto nearest = [&](const std::vector<Place>& found) {
+        return *std::ranges::min_element(
+            found, {}, [&](const Place& place) { return glm::distance(ViewportRectAt(place).Center(), asked); });
+    };
     // The asked place whenever it hides nothing; otherwise the panel stays where it is while it hides nothing there.
     if (isClear(places.front()))
-        return MoveTo(places.front());
+        return places.front();
     if (m_Place && isClear(*m_Place))
-        return;
-    // Then any place clear of the windows too, at the full size first.
+        return *m_Place;
+    // Then any place clear of the windows too, at the full size first; at a corner or an edge, else in a gap that the
+    // windows and the HUD leave, as a strip beside a window under a badge of the HUD.
     const std::vector<std::pair<float, bool>> looks = Looks();
     for (const auto& [scale, upright] : looks)
         for (const Place& place : PlacesFor(m_CurrentAnchor, scale, upright))
             if (isClear(place))
-                return MoveTo(place);
+                return place;
+    std::vector<Rect> clearOfAll = targets;
+    for (const std::vector<Rect>* rects : {&windows, &parts, &hud})
+        clearOfAll.insert(clearOfAll.end(), rects->begin(), rects->end());
+    for (const auto& [scale, upright] : looks)
+    {
+        std::vector<Place> gaps = InTheGaps(scale, upright, clearOfAll);
+        std::erase_if(gaps, [&](const Place& place) { return !isClear(place); });
+        if (!gaps.empty())
+            return nearest(gaps);
+    }
     // Where no place is, the panel may lie on a window, but on none of its buttons and words, and never on what the
     // step points at; failing that, where it hides the least of the words that the message names, then of the rest.
     const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";
@@ -384,9 +452,9 @@ void TutorialMessage::AfterLateFrame()
         return covered(place, targets) == 0 && covered(place, parts) == 0 && covered(place, hud) == 0;
     };
     if (isClearOfParts(places.front()))
-        return MoveTo(places.front());
+        return places.front();
     if (m_Place && isClearOfParts(*m_Place))
-        return;
+        return *m_Place;
     // Between the corners too, where the window leaves a gap among its buttons and words, such as an empty end of a
     // list.
     std::vector<Place> allowed;
@@ -397,39 +465,45 @@ void TutorialMessage::AfterLateFrame()
         for (const Place& place : places)
         {
             if (isClearOfParts(place))
-                return MoveTo(place);
+                return place;
             allowed.push_back(place);
         }
     }
-    // Then in a gap among them, the nearest to the asked place, a little smaller than it reads best if it must, but
-    // never with words smaller than the look allows: the speaker's name keeps to that floor by itself, and the
-    // message's words must print there at that size.
+    // Then in a gap among them, the nearest to the asked place, lying or upright, a little smaller than it reads best
+    // if it must, but never with words smaller than the look allows: the speaker's name keeps to that floor by itself,
+    // and the message's words must print there at that size.
     std::vector<Rect> clearOf = targets;
     clearOf.insert(clearOf.end(), parts.begin(), parts.end());
     clearOf.insert(clearOf.end(), hud.begin(), hud.end());
-    const Vec2 asked = ViewportRectAt(places.front()).Center();
-    std::vector<float> scales;
-    for (const auto& [scale, upright] : looks)
-        if (!upright)
-            scales.push_back(scale);
-    const float least = scales.back();
-    for (const float smaller : kInAGap)
-        scales.push_back(least * smaller);
     const float readable = kLeastTextSize * ReadableScale();
-    for (const float scale : scales)
+    for (const bool upright : {false, true})
     {
-        if (m_Panel->MessageTextSize(false) * scale < readable)
+        if (upright && !m_Panel->CanStandUpright())
             continue;
-        std::vector<Place> gaps = InTheGaps(scale, clearOf);
-        std::erase_if(gaps, [&](const Place& place) { return !isClearOfParts(place); });
-        if (!gaps.empty())
-            return MoveTo(*std::ranges::min_element(
-                gaps, {}, [&](const Place& place) { return glm::distance(ViewportRectAt(place).Center(), asked); }));
+        std::vector<float> scales;
+        for (const auto& [scale, isUpright] : looks)
+            if (isUpright == upright)
+                scales.push_back(scale);
+        const float least = scales.back();
+        for (const float smaller : kInAGap)
+            scales.push_back(least * smaller);
+        // The least size at which the words still print at the floor.
+        scales.push_back(readable / m_Panel->MessageTextSize(upright));
+        std::ranges::sort(scales, std::greater());
+        for (const float scale : scales)
+        {
+            if (scale > least || m_Panel->MessageTextSize(upright) * scale < readable - 0.01f)
+                continue;
+            std::vector<Place> gaps = InTheGaps(scale, upright, clearOf);
+            std::erase_if(gaps, [&](const Place& place) { return !isClearOfParts(place); });
+            if (!gaps.empty())
+                return nearest(gaps);
+        }
     }
     const Place best = *std::ranges::min_element(allowed, {}, cost);
     if (m_Place && cost(*m_Place) <= cost(best))
-        return;
-    MoveTo(best);
+        return *m_Place;
+    return best;
 }
 
 void TutorialMessage::MoveTo(const Place& place)

@@ -5,6 +5,7 @@
 #include "toolkit/widgets/Pivot.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class TutorialMessagePanel;
@@ -22,10 +23,11 @@ enum class TutorialMessageAnchor
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
 /// place would hide what the step points at, an open window or the HUD's buttons, the panel keeps clear of it: at the
 /// other side, at another edge, over the bottom HUD or under the top bar, on a screen of many lines a little smaller if
-/// it must, and upright in a narrow strip beside the window. Where every place lies on a window, it takes one that
-/// hides none of the window's buttons and words, also in a gap among them away from the edges, as over the window's
-/// picture, and a little smaller still if it must; or else none of the words that the message names and the fewest of
-/// the others.
+/// it must, and upright in a narrow strip beside the window, also between the HUD's badges there. Where every place
+/// lies on a window, it takes one that hides none of the window's buttons and words, also in a gap among them away from
+/// the edges, as over the window's picture, lying or upright, and a little smaller still if its words read there; or
+/// else none of the words that the message names and the fewest of the others. It looks for its place only when the
+/// step, a window or the screen changes.
 class TutorialMessage final : public Component
 {
 public:
@@ -50,7 +52,23 @@ private:
         bool operator==(const Place&) const = default;
     };
 
+    /// What the panel is to keep clear of, in shares of the screen.
+    struct Scene
+    {
+        std::vector<Rect> targets, windows, parts, hud;
+    };
+    /// What a search depends on, so that it runs only when that changes.
+    struct SearchKey
+    {
+        TutorialMessageAnchor anchor = TutorialMessageAnchor::None;
+        std::string message;
+        std::vector<int> layout;
+        bool operator==(const SearchKey&) const = default;
+    };
+
     void AfterLateFrame() override;
+    [[nodiscard]] SearchKey KeyOf(const Scene& scene) const;
+    [[nodiscard]] Place Search(const Scene& scene) const;
     [[nodiscard]] Place PlaceOf(TutorialMessageAnchor anchor, float scale = 1, bool upright = false) const;
     /// The asked place first, then the others in the order in which they suit it.
     [[nodiscard]] std::vector<Place> PlacesFor(TutorialMessageAnchor anchor, float scale = 1,
@@ -63,9 +81,9 @@ private:
     /// Further along the bottom edge and under the top bar, from the left to the right, for where the corners and
     /// edges all lie on something.
     [[nodiscard]] std::vector<Place> SlidesAlongTheEdges(float scale, bool upright) const;
-    /// Lying at that size anywhere on the screen with its edges at the edges of the screen or of what it is to keep
-    /// clear of, for a gap among them.
-    [[nodiscard]] std::vector<Place> InTheGaps(float scale, const std::vector<Rect>& clearOf) const;
+    /// Lying or upright at that size anywhere on the screen with its edges at the edges of the screen or a little way
+    /// off what it is to keep clear of, for a gap among them.
+    [[nodiscard]] std::vector<Place> InTheGaps(float scale, bool upright, const std::vector<Rect>& clearOf) const;
     /// The sizes and shapes to try, from the most readable.
     [[nodiscard]] std::vector<std::pair<float, bool>> Looks() const;
     [[nodiscard]] Vec2 SizeAt(const Place& place) const;
@@ -85,4 +103,5 @@ private:
     Ref<UIAnchor> m_ScreenAnchor;
     TutorialMessageAnchor m_CurrentAnchor = TutorialMessageAnchor::None;
     std::optional<Place> m_Place;
+    SearchKey m_SearchedFor;
 };
