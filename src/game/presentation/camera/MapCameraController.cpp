@@ -2,7 +2,6 @@
 
 #include "base/Maths.h"
 #include "engine/input/Input.h"
-#include "engine/picking/BoxCollider.h"
 #include "engine/picking/Picking.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -15,7 +14,6 @@
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
-#include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/tutorial/engine/Tutorial.h"
@@ -23,8 +21,6 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
-#include <cmath>
-#include <limits>
 #include <map>
 
 REGISTER_CLASS(MapCameraController);
@@ -101,107 +97,44 @@ const std::vector<Vec2>& LookShifts(float screenHeight)
     return ShiftsInReach(reach, std::max(kStepAsideStep, reach * kStepAsideStep / kStepAsideReach));
 }
 
-/// A sign that a step aside keeps off the HUD where it can, and what it costs to leave it under a piece.
-struct Other
-{
-    Rect area;
-    double weight = 1;
-    /// What it costs more where a piece that does not make way for it, as the running contracts' lines do, covers it.
-    double solidWeight = 0;
-    /// Whether the screen's edge cutting it off costs as much as a piece over it.
-    bool edge = false;
-};
-
-/// What a town's name costs under the HUD: more than all the signs together, and as much again under a piece that
-/// does not make way for it.
-constexpr double kNameWeight = 2;
-
-/// The signs, each weighed by its rank among them, from the nearest to the place: the nearest outweighs all that lie
-/// farther, so that where not all can be cleared the farthest are let go first. Past the precision of the weights the
-/// farthest count alike.
-std::vector<Other> NearestFirst(std::vector<std::pair<float, Rect>> signs, bool edge = false)
-{
-    std::ranges::stable_sort(signs, {}, &std::pair<float, Rect>::first);
-    std::vector<Other> others;
-    for (const auto& [distance, area] : signs)
-        others.push_back({area, std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)), 0, edge});
-    return others;
-}
-
-/// The balloons of the closed zones that are up, as rectangles of the world.
-std::vector<Bounds> BalloonsShown()
-{
-    std::vector<Bounds> balloons;
-    for (const Ref<ZoneBaloon>& balloon : Scenes::FindAll<ZoneBaloon>())
-        if (const Ref<BoxCollider> box = balloon->GetComponent<BoxCollider>(); box && !balloon->IsHidden())
-            balloons.push_back(box->WorldBounds());
-    return balloons;
-}
-
-/// The rectangle of the screen between the two points.
-Rect Between(Vec2 a, Vec2 b)
-{
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-/// A step aside of the view: the shift of the pixels, and what the other signs that it leaves under the HUD cost.
+/// A step aside of the view: the shift of the pixels, and how many of the other signs it leaves under the HUD.
 struct StepAside
 {
     Vec2 shift{};
-    double covered = 0;
+    std::size_t covered = 0;
 };
 
-/// Of the shifts that put every shield on the screen and off every piece, the one that leaves the least weight of
+/// Of the shifts that put every shield on the screen and off every piece, the one that leaves the fewest of
 /// `others` under a piece, the shortest of equals; none when no shift clears the shields.
 std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
-                                       std::vector<Other> others, const std::vector<Vec2>& shifts,
-                                       const std::vector<Rect>& solid = {})
+                                       const std::vector<Rect>& others, const std::vector<Vec2>& shifts)
 {
     // A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
-    const auto isUnderOf = [&](const std::vector<Rect>& of, const Rect& sign, Vec2 shift) {
+    const auto isUnder = [&](const Rect& sign, Vec2 shift) {
         const Rect moved{sign.x + shift.x - kSlack, sign.y + shift.y - kSlack, sign.width + 2 * kSlack,
                          sign.height + 2 * kSlack};
-        return std::ranges::any_of(of, [&](const Rect& piece) { return piece.Overlaps(moved); });
+        return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
     };
-    const auto isUnder = [&](const Rect& sign, Vec2 shift) { return isUnderOf(pieces, sign, shift); };
     const auto isOnScreen = [&](const Rect& sign, Vec2 shift) {
         return sign.XMax() + shift.x > 0 && sign.YMax() + shift.y > 0 && sign.x + shift.x < screen.x &&
                sign.y + shift.y < screen.y;
     };
-    const auto isWhole = [&](const Rect& sign, Vec2 shift) {
-        return sign.x + shift.x >= 0 && sign.y + shift.y >= 0 && sign.XMax() + shift.x <= screen.x &&
-               sign.YMax() + shift.y <= screen.y;
-    };
-    const auto cost = [&](const Other& other, Vec2 shift) {
-        if (!isOnScreen(other.area, shift) ||
-            (!isUnder(other.area, shift) && (!other.edge || isWhole(other.area, shift))))
-            return 0.0;
-        return other.weight + (other.solidWeight > 0 && isUnderOf(solid, other.area, shift) ? other.solidWeight : 0);
-    };
     const auto clearsShields = [&](Vec2 shift) {
-        return std::ranges::all_of(
-            shields, [&](const Rect& shield) { return isWhole(shield, shift) && !isUnder(shield, shift); });
+        return std::ranges::all_of(shields, [&](const Rect& shield) {
+            return shield.x + shift.x >= 0 && shield.y + shift.y >= 0 && shield.XMax() + shift.x <= screen.x &&
+                   shield.YMax() + shift.y <= screen.y && !isUnder(shield, shift);
+        });
     };
-    // A sign that no shift brings near a piece, or to the edge, does not count.
-    Vec2 reach{};
-    for (const Vec2 shift : shifts)
-        reach = glm::max(reach, glm::abs(shift));
-    std::erase_if(others, [&](const Other& other) {
-        const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
-                        other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
-        return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
-               !(other.edge && !isWhole(near, {}));
-    });
-    std::ranges::stable_sort(others, std::greater{}, &Other::weight);
     std::optional<StepAside> best;
     for (const Vec2 shift : shifts)
     {
         if (!clearsShields(shift))
             continue;
         // Counted only as far as it could still beat the best; one off the screen is not seen.
-        double covered = 0;
-        for (const Other& other : others)
-            if ((covered += cost(other, shift)) >= (best ? best->covered : std::numeric_limits<double>::infinity()))
+        std::size_t covered = 0;
+        for (const Rect& sign : others)
+            if (isUnder(sign, shift) && isOnScreen(sign, shift) &&
+                ++covered >= (best ? best->covered : others.size() + 1))
                 break;
         if (!best || covered < best->covered)
             best = StepAside{shift, covered};
@@ -589,32 +522,14 @@ void MapCameraController::FitStartView(const Rect& area)
     const auto isNear = [&](const MapShield& each) {
         return reach.Overlaps(ShieldOnScreen(each, *m_CameraComponent, shield));
     };
-    // The shields and balloons round the area, the nearest to it first.
-    const auto others = [&] {
-        const Rect shown = Between(Vec2(m_CameraComponent->WorldToScreen(Vec3(area.Min(), 0))),
-                                   Vec2(m_CameraComponent->WorldToScreen(Vec3(area.Max(), 0))));
-        std::vector<std::pair<float, Rect>> signs;
-        const auto add = [&](const Rect& sign) {
-            const Vec2 centre = sign.Center();
-            signs.emplace_back(glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign);
-        };
-        for (const Rect& each : ShieldsShown(*m_CameraComponent, shield, isNear))
-            add(each);
-        for (const Bounds& balloon : BalloonsShown())
-            if (const Rect sign = Between(Vec2(m_CameraComponent->WorldToScreen(balloon.min)),
-                                          Vec2(m_CameraComponent->WorldToScreen(balloon.max)));
-                reach.Overlaps(sign))
-                add(sign);
-        return NearestFirst(std::move(signs));
-    };
-    // The view that leaves the least of them under the HUD, and of equals the one found first.
+    // The view that leaves the fewest shields under the HUD, and of equals the one found first.
     std::optional<std::pair<float, StepAside>> best;
     for (const float zoom : zooms)
     {
         lookFrom(zoom);
-        if (const std::optional<StepAside> step =
-                BestStepAside(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen, others(),
-                              ShiftsInReach(kStepAsideReach, kStepAsideStep));
+        if (const std::optional<StepAside> step = BestStepAside(
+                ShieldsOver(area, *m_CameraComponent, shield), pieces, screen,
+                ShieldsShown(*m_CameraComponent, shield, isNear), ShiftsInReach(kStepAsideReach, kStepAsideStep));
             step && (!best || step->covered < best->second.covered))
             best.emplace(zoom, *step);
         if (best && best->second.covered == 0)
@@ -653,45 +568,27 @@ Vec2 MapCameraController::ClearOfHud(Vec2 place) const
     const auto onScreen = [&](Vec2 point) { return middle + (point - centre) * pixelsPerUnit; };
     const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
     // The mark that shows the place, and the shields of what stands there, as they will be with the place in the
-    // middle, or as near it as the camera goes. The others round it, which a step aside keeps off the HUD and whole on
-    // the screen too where it can: the towns' names first, then the other shields and the zones' balloons, the
-    // nearest to the place first.
+    // middle, or as near it as the camera goes.
     std::vector<Rect> signs{signAt(onScreen(place))};
-    std::vector<std::pair<float, Rect>> round;
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         if (const Vec2 anchor(shield->GetSceneObject().Position());
             glm::distance(anchor, place) * pixelsPerUnit <= size.y)
             signs.push_back(signAt(onScreen(anchor)));
-        else
-            round.emplace_back(glm::distance(anchor, place), signAt(onScreen(anchor)));
-    for (const Bounds& balloon : BalloonsShown())
-        round.emplace_back(glm::distance(Vec2(balloon.Center()), place),
-                           Between(onScreen(Vec2(balloon.min)), onScreen(Vec2(balloon.max))));
-    // The names that the view shows with the place in the middle, and those that a step may bring in.
-    std::vector<Other> names, others;
+    // The names of the towns that the view will show, which a step aside keeps off the HUD too where it can.
+    std::vector<Rect> names;
     const Rect view{0, 0, screen.x, screen.y};
     if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
         for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
             if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            {
-                const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
-                others.push_back({name, kNameWeight, kNameWeight});
-                if (view.Overlaps(name))
-                    names.push_back({name});
-            }
-    std::ranges::move(NearestFirst(std::move(round), true), std::back_inserter(others));
+                if (const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
+                    view.Overlaps(name))
+                    names.push_back(name);
     std::vector<Vec2> shifts;
     std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
         const Vec2 goal = centre - shift / pixelsPerUnit;
         return glm::all(glm::lessThan(glm::abs(standing(goal) - goal), Vec2(0.5f)));
     });
-    const std::vector<Rect> pieces = HudPieces();
-    std::optional<StepAside> step =
-        BestStepAside(signs, pieces, screen, std::move(others), shifts, HudPieces(FadedList::AsDrawn));
-    // Where every step leaves a name under a piece that does not make way for it, the fewest of the names that the
-    // view shows at first, as the running contracts' lines make way for those that come in.
-    if (step && step->covered >= 2 * kNameWeight)
-        step = BestStepAside(signs, pieces, screen, std::move(names), shifts);
+    const std::optional<StepAside> step = BestStepAside(signs, HudPieces(), screen, names, shifts);
     return step ? centre - step->shift / pixelsPerUnit : centre;
 }
 
