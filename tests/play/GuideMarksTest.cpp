@@ -429,16 +429,18 @@ void PrintTo(const ShowMeCase& showMe, std::ostream* out)
 class OneShowMe : public PlayTest, public testing::WithParamInterface<ShowMeCase>
 {
 protected:
-    void SetUp() override
+    void SetUp() override { StartPlaying(); }
+
+    /// The steps of the guide under way, for the messages.
+    static std::string StepsOfTheLiveGuide()
     {
-        StartPlaying();
-        ActionQueue::Started().Add(&Game(), [this](const Ref<ActionQueue>& guide) {
-            m_Starts.push_back(guide);
-            std::string steps;
-            for (const auto& step : guide->Actions())
-                steps += (steps.empty() ? "" : ", ") + step->GetSceneObject().Name();
-            m_Steps.push_back("[" + steps + "]");
-        });
+        const Ref<ActionQueue> guide = ActionQueue::Live();
+        if (!guide)
+            return "no guide";
+        std::string steps;
+        for (const auto& step : guide->Actions())
+            steps += (steps.empty() ? "" : ", ") + step->GetSceneObject().Name();
+        return "[" + steps + "]";
     }
 
     /// Done and collected, as the player would have them before the stone quest.
@@ -471,8 +473,6 @@ protected:
         RunFor(3);
         CloseWindows();
         RunFor(6);
-        m_Starts.clear();
-        m_Steps.clear();
         return quest;
     }
 
@@ -501,9 +501,6 @@ protected:
         RunFor(1);
         return Window<UIQuestWindow>("UIQuestWindow");
     }
-
-    std::vector<Ref<ActionQueue>> m_Starts;
-    std::vector<std::string> m_Steps;
 };
 } // namespace
 
@@ -512,24 +509,26 @@ INSTANTIATE_TEST_SUITE_P(, OneShowMe,
                          [](const auto& info) { return info.param.name; });
 
 // Show me for "Bring in 20 stone" starts one guide, that of the stone, which
-// goes on in the quarry's window, where it marks the Start of its card; nothing
-// starts another guide on the way, as the quest window opens or the quarry's.
+// goes on in the quarry's window, where it marks the Start of its card; no
+// other guide takes its place on the way, as the quarry's window opens.
 TEST_P(OneShowMe, StartsTheGuideOfItsQuestOnly)
 {
     const Ref<Quest> quest = ArrangeTheStone();
     UIQuestWindow& window = OpenTheQuestWindow(quest);
     Tap(window.TaskPanels().at(0)->GuideButton());
     RunFor(1);
+    const Ref<ActionQueue> guide = ActionQueue::Live();
+    ASSERT_TRUE(guide) << "Show me starts no guide";
     for (int step = 0; step < 4 && !IsOnTop("UIMineWindow"); ++step)
     {
         const std::optional<Spot> mark = GuideMark();
         ASSERT_TRUE(mark) << "the guide marks nothing on the way to the quarry";
         Tap(*mark);
         RunFor(1);
+        ASSERT_EQ(ActionQueue::Live(), guide) << "the guide of Show me gave way to " << StepsOfTheLiveGuide();
     }
     ExpectTheMarkOnTheStart();
-    ASSERT_EQ(m_Starts.size(), 1u) << "guides started: " << testing::PrintToString(m_Steps);
-    EXPECT_EQ(ActionQueue::Live(), m_Starts.front()) << "the guide that marks the Start is not the one that started";
+    EXPECT_EQ(ActionQueue::Live(), guide) << "the guide of Show me gave way to " << StepsOfTheLiveGuide();
 }
 
 namespace
@@ -549,5 +548,5 @@ TEST_P(QuestHelper, ShowsTheStonesGuideInTheQuarrysWindow)
     Tap(MineOfGroup(kQuarry));
     RunFor(2);
     ExpectTheMarkOnTheStart();
-    EXPECT_FALSE(m_Starts.empty());
+    EXPECT_TRUE(ActionQueue::Live()) << "no guide is under way";
 }

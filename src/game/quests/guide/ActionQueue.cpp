@@ -10,7 +10,6 @@ namespace
 struct LiveQueue
 {
     Ref<ActionQueue> queue;
-    Event<Ref<ActionQueue>> started;
 };
 } // namespace
 
@@ -29,11 +28,6 @@ void ActionQueue::CancelActionQueue()
 Ref<ActionQueue> ActionQueue::Live()
 {
     return Static<LiveQueue>().queue;
-}
-
-Event<Ref<ActionQueue>>& ActionQueue::Started()
-{
-    return Static<LiveQueue>().started;
 }
 
 void ActionQueue::RestartCurrentStep()
@@ -62,9 +56,6 @@ void ActionQueue::StartQueue()
     if (IsDying() || TutorialManager::Instance()->ActiveTutorial())
         return;
     QuestsAssistant::Instance()->QueueStart();
-    Started()(this);
-    if (IsDying())
-        return;
     if (m_queue.empty())
         return CancelQueue();
     const auto events = GlobalEventManager::Instance();

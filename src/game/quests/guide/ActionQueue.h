@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Event.h"
 #include "engine/scene/Component.h"
 
 class BaseAction;
@@ -20,8 +19,6 @@ public:
     /// The player has taken what the marked place offered first, such as its reward: the step that marks it starts
     /// again with its full time, so that the guide goes on from there. A step whose time has run out stays as it is.
     static void RestartCurrentStep();
-    /// Raised as each guide starts, before its first step is looked for; not during a tutorial, where none starts.
-    [[nodiscard]] static Event<Ref<ActionQueue>>& Started();
 
     void AddAction(BaseAction& action);
     /// The first step must accept the latest event, unless a later step is meant for the window on top, where the

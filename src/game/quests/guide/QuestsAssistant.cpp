@@ -5,7 +5,6 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
-#include "game/quests/windows/UIQuestWindow.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/routes/RouteManager.h"
 
@@ -33,14 +32,6 @@ void QuestsAssistant::Subscribe()
     m_HaveTutorial = TutorialManager::Instance()->ActiveTutorial() != nullptr;
     RouteManager::Instance()->SelectionModeActivated.Add(this, &QuestsAssistant::HandleSelectionModeActivated);
     OnActualQuestsChanged(QuestManager::Instance()->ActualQuests());
-}
-
-void QuestsAssistant::HandleOnWindowOpen(Ref<UIBaseWindow> window)
-{
-    // The quest window is where the player asks for a guide, and no guide leads into it: one shown over it could only
-    // be dropped at once, and its Show me starts the guide that the player wants.
-    if (!dynamic_cast<const UIQuestWindow*>(window.Get()))
-        CheckAndShowGuide();
 }
 
 void QuestsAssistant::HandleSelectionModeActivated()

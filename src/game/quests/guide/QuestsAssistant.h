@@ -29,7 +29,7 @@ public:
 private:
     void Subscribe();
     void OnActualQuestsChanged(const std::vector<Ref<Quest>>& quests);
-    void HandleOnWindowOpen(Ref<UIBaseWindow> window);
+    void HandleOnWindowOpen(Ref<UIBaseWindow>) { CheckAndShowGuide(); }
     void HandleSelectionModeActivated();
     void HandleTutorialStarted(Ref<Tutorial>) { m_HaveTutorial = true; }
     void HandleTutorialCompleted(Ref<Tutorial>) { m_HaveTutorial = false; }
