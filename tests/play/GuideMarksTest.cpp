@@ -110,6 +110,19 @@ const SceneObject& StartOfTheShownCard()
     return window.ContractContainer()->ActivePanel()->DefaultButton()->GetSceneObject();
 }
 
+/// That the guide's mark lies on the Start of the card that the quarry's window shows.
+void ExpectTheMarkOnTheStart()
+{
+    ASSERT_TRUE(PlayTest::IsOnTop("UIMineWindow"));
+    const std::optional<Spot> mark = SeenGuideMark();
+    ASSERT_TRUE(mark) << "the guide marks nothing in the quarry's window";
+    const SceneObject& start = StartOfTheShownCard();
+    const Bounds box = AbsoluteWidgetBounds(start);
+    const Ref<Camera> camera = CameraViews().NearestTo(start);
+    EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
+        << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
+}
+
 /// The Start of the smithy's card of rope.
 const SceneObject& StartOfTheRope()
 {
@@ -378,16 +391,9 @@ TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
     Frames(GetParam());
     Tap(MineOfGroup(kQuarry));
     RunFor(2);
-    ASSERT_TRUE(IsOnTop("UIMineWindow"));
-    const std::optional<Spot> mark = SeenGuideMark();
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(Format("EarlyTap-{0}", GetParam()));
-    ASSERT_TRUE(mark) << "the guide marks nothing in the quarry's window";
-    const SceneObject& start = StartOfTheShownCard();
-    const Bounds box = AbsoluteWidgetBounds(start);
-    const Ref<Camera> camera = CameraViews().NearestTo(start);
-    EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
-        << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
+    ExpectTheMarkOnTheStart();
 }
 
 // A quest's guide may wait a few frames to start, as that of a resource does: a
@@ -474,19 +480,6 @@ protected:
         CloseWindows();
         RunFor(6);
         return quest;
-    }
-
-    /// That the guide's mark lies on the Start of the card that the quarry's window shows.
-    static void ExpectTheMarkOnTheStart()
-    {
-        ASSERT_TRUE(IsOnTop("UIMineWindow"));
-        const std::optional<Spot> mark = SeenGuideMark();
-        ASSERT_TRUE(mark) << "the guide marks nothing in the quarry's window";
-        const SceneObject& start = StartOfTheShownCard();
-        const Bounds box = AbsoluteWidgetBounds(start);
-        const Ref<Camera> camera = CameraViews().NearestTo(start);
-        EXPECT_TRUE(camera->WorldToScreen(box).Contains(mark->point))
-            << "the mark at " << mark->point.x << ", " << mark->point.y << " is off " << start.Path();
     }
 
     UIQuestWindow& OpenTheQuestWindow(const Ref<Quest>& quest)

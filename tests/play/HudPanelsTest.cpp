@@ -185,7 +185,6 @@ std::string GroupOf(const std::string& path)
 std::vector<HudPart> PartsOfTheHud(bool taps)
 {
     const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
-    const auto onScreen = [](const Camera& camera, const Bounds& bounds) { return camera.WorldToScreen(bounds); };
     std::vector<HudPart> parts;
     const auto add = [&](const std::string& path, const Rect& area) {
         if (area.Overlaps(screen) && path.find("/DropDown/") == std::string::npos &&
@@ -200,7 +199,7 @@ std::vector<HudPart> PartsOfTheHud(bool taps)
             for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
                 if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
                     camera && collider->IsEnabled() && collider->GetSceneObject().IsActiveInHierarchy())
-                    add(collider->GetSceneObject().Path(), onScreen(*camera, collider->WorldBounds()));
+                    add(collider->GetSceneObject().Path(), camera->WorldToScreen(collider->WorldBounds()));
     }
     else
         for (const HudWidget& widget : HudWidgets())
@@ -209,7 +208,7 @@ std::vector<HudPart> PartsOfTheHud(bool taps)
         strip && strip->State() == UIMessageItem::MessageState::Visible && !strip->IsHeldBack())
         parts.push_back(
             {"MessageStrip", "MessageStrip",
-             onScreen(*HudCameraFor(strip->GetSceneObject()), AbsoluteWidgetBounds(strip->GetSceneObject()))});
+             HudCameraFor(strip->GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(strip->GetSceneObject()))});
     return parts;
 }
 
@@ -311,25 +310,12 @@ TEST_P(BiggerInterface, MakesEveryButtonOfTheHudBiggerAndKeepsItsGroupsApart)
 
 namespace
 {
-struct HudScreen
-{
-    friend void PrintTo(const HudScreen& screen, std::ostream* out)
-    {
-        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
-    }
-
-    int width, height;
-    bool bigger;
-};
-
-class HudGroups : public PlayTest, public testing::WithParamInterface<HudScreen>
+class HudGroups : public BiggerScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(GetParam().width, GetParam().height);
-        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
-        StartPlaying();
+        BiggerScreenTest::SetUp();
         GUIManager::Instance()->m_QuestBubblesLock = true;
         RunFor(3);
         CloseWindows();
@@ -361,14 +347,13 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    , HudGroups,
-    testing::Values(HudScreen{1024, 768, false}, HudScreen{1024, 768, true}, HudScreen{1280, 1024, false},
-                    HudScreen{1280, 1024, true}, HudScreen{1600, 1200, false}, HudScreen{1600, 1200, true},
-                    HudScreen{1280, 720, true}, HudScreen{1920, 1080, false}, HudScreen{1920, 1080, true}),
-    [](const auto& info) {
-        return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.bigger ? "Bigger" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(, HudGroups,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 1024, false}, BiggerScreenCase{1280, 1024, true},
+                                         BiggerScreenCase{1600, 1200, false}, BiggerScreenCase{1600, 1200, true},
+                                         BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1920, 1080, false},
+                                         BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
 
 // With the settings drawer out or in, on the map and in a town that is ready to grow, and with a message up.
 TEST_P(HudGroups, StandApartWithTheDrawerOutOrIn)

@@ -1008,24 +1008,7 @@ TEST_P(LayoutTest, ARisenNamePlateLeavesItsQuartersTimerReadable)
 
 namespace
 {
-/// The screens of the players who found a town's names and timers under the HUD or under each other; the first two
-/// and 1280x720 zoom the town, and so does the bigger interface.
-struct TownScreen
-{
-    int width, height;
-    bool bigger;
-};
-
-class TownSigns : public PlayTest, public testing::WithParamInterface<TownScreen>
-{
-protected:
-    void SetUp() override
-    {
-        SetScreenSize(GetParam().width, GetParam().height);
-        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
-        StartPlaying();
-    }
-};
+using TownSigns = BiggerScreenTest;
 
 /// The names and timers of the quarters of the town on the screen that lie on the screen, as rectangles of it.
 std::vector<std::pair<std::string, Rect>> NamesAndTimers()
@@ -1089,14 +1072,13 @@ int CheckTheFirstTown(PlayTest& game, const std::string& when)
 }
 } // namespace
 
+// The screens of the players who found a town's names and timers under the HUD or under each other; the first two
+// and 1280x720 zoom the town, and so does the bigger interface.
 INSTANTIATE_TEST_SUITE_P(, TownSigns,
-                         testing::Values(TownScreen{1024, 576, false}, TownScreen{1024, 768, false},
-                                         TownScreen{1280, 720, false}, TownScreen{1600, 900, false},
-                                         TownScreen{1920, 1080, false}, TownScreen{1920, 1080, true}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}{}", info.param.width, info.param.height,
-                                                info.param.bigger ? "Bigger" : "");
-                         });
+                         testing::Values(BiggerScreenCase{1024, 576, false}, BiggerScreenCase{1024, 768, false},
+                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1600, 900, false},
+                                         BiggerScreenCase{1920, 1080, false}, BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
 
 // A name or timer that the HUD would cover rises up its quarter's front, or on over its shield, and keeps off the
 // names and timers of the other quarters, at every zoom that the town allows: in the town of a new game whose first

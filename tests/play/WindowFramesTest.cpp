@@ -10,6 +10,7 @@
 #include "play/RunningContracts.h"
 #include "play/TransportFleet.h"
 #include "support/HudWidgets.h"
+#include "support/LayoutTest.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -18,27 +19,7 @@
 
 namespace
 {
-struct FramedScreen
-{
-    friend void PrintTo(const FramedScreen& screen, std::ostream* out)
-    {
-        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
-    }
-
-    int width, height;
-    bool bigger;
-};
-
-class WindowFrames : public PlayTest, public testing::WithParamInterface<FramedScreen>
-{
-protected:
-    void SetUp() override
-    {
-        SetScreenSize(GetParam().width, GetParam().height);
-        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
-        StartPlaying();
-    }
-};
+using WindowFrames = BiggerScreenTest;
 
 bool IsScrolled(const SceneObject& object)
 {
@@ -64,14 +45,11 @@ Rect ShownFrame(const UIBaseWindow& window)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, WindowFrames,
-                         testing::Values(FramedScreen{1024, 768, false}, FramedScreen{1024, 768, true},
-                                         FramedScreen{1280, 1024, true}, FramedScreen{1600, 1200, true},
-                                         FramedScreen{1280, 720, true}, FramedScreen{1920, 1080, false},
-                                         FramedScreen{1920, 1080, true}),
-                         [](const auto& info) {
-                             return Format("{0}x{1}{2}", info.param.width, info.param.height,
-                                           info.param.bigger ? "Bigger" : "");
-                         });
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1600, 1200, true},
+                                         BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1920, 1080, false},
+                                         BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
 
 TEST_P(WindowFrames, AreTheFramesThatTheWindowsShow)
 {

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/device/RunOptions.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
@@ -28,6 +29,18 @@
 INSTANTIATE_TEST_SUITE_P(, LayoutTest,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+std::string BiggerScreenCase::Name(const testing::TestParamInfo<BiggerScreenCase>& info)
+{
+    return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.bigger ? "Bigger" : "");
+}
+
+void BiggerScreenTest::SetUp()
+{
+    SetScreenSize(GetParam().width, GetParam().height);
+    PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
+    StartPlaying();
+}
 
 namespace
 {

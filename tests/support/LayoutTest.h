@@ -10,6 +10,27 @@ struct ScreenCase
     int height;
 };
 
+/// A screen with the bigger interface on or off; a test's name for it is "1024x768" or "1024x768Bigger".
+struct BiggerScreenCase
+{
+    friend void PrintTo(const BiggerScreenCase& screen, std::ostream* out)
+    {
+        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
+    }
+    static std::string Name(const testing::TestParamInfo<BiggerScreenCase>& info);
+
+    int width;
+    int height;
+    bool bigger;
+};
+
+/// Plays on the screen of its case, with the bigger interface as the case has it.
+class BiggerScreenTest : public PlayTest, public testing::WithParamInterface<BiggerScreenCase>
+{
+protected:
+    void SetUp() override;
+};
+
 /// Looks at a screen of the shipped game as a fussy player would, at each of three screen sizes. Every window layout
 /// has a test here whose name begins with its own; any test file may add one:
 ///
