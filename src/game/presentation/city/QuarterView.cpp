@@ -80,6 +80,88 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
     return camera.WorldToScreen({placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
 }
 
+/// Puts a town's names and timers one after the other, each at the nearest place, up the quarter's front and on over
+/// its shield, or a little to a side, where the HUD leaves it whole, it stays off its own quarter's pin and timer, and
+/// it lies on no other sign; where every such place meets another sign, at the one that covers least of them, and
+/// where the HUD covers every place, at the one that covers least of the others.
+class SignPlacer
+{
+public:
+    /// `shifts` are the moves that a sign may make, the nearest first, worked out up to `reach`; they are worked out
+    /// again, further, for a sign that needs more.
+    SignPlacer(const std::vector<Rect>& hud, const std::vector<Rect>& pins, std::vector<Vec2>& shifts, float& reach)
+        : m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach)
+    {}
+
+    /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
+    Vec2 Place(const Rect& below, float unit, const std::vector<Rect>& own)
+    {
+        const Vec2 shift = NearestShift(below, unit, own);
+        m_placed.push_back(Moved(below, shift * unit));
+        return shift;
+    }
+
+private:
+    Vec2 NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
+    {
+        // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
+        float top = below.YMax() + kFrontRise * unit;
+        for (const Rect& each : own)
+            top = std::max(top, each.YMax() + below.height);
+        const float highest = (top - below.YMax()) / unit + kRiseStep;
+        if (!(highest <= m_shiftsReach))
+        {
+            m_shifts = SignShifts(highest);
+            m_shiftsReach = highest;
+        }
+        // Only what lies within its reach can be in its way.
+        const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
+                                             below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
+        const auto near = [&](const std::vector<Rect>& all) {
+            std::vector<Rect> within;
+            std::ranges::copy_if(all, std::back_inserter(within),
+                                 [&](const Rect& each) { return each.Overlaps(reach); });
+            return within;
+        };
+        const std::vector<Rect> hudNear = near(m_hud), ownNear = near(own), placedNear = near(m_placed),
+                                pinsNear = near(m_pins);
+        Vec2 best{};
+        float leastCovered = std::numeric_limits<float>::infinity();
+        for (const bool ofTheHud : {true, false})
+        {
+            // The moves of a lower reach are those of a higher one that it reaches, in the same order.
+            for (const Vec2 shift : m_shifts)
+            {
+                const Rect area = Moved(below, shift * unit);
+                if (shift.y > highest || (ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
+                    continue;
+                float covered = 0;
+                for (const Rect& other : placedNear)
+                    covered += Intersection(Grown(area, kSignMargin), other).Area();
+                // A pin is drawn over a sign, which it would hide.
+                for (const Rect& pin : pinsNear)
+                    covered += kUnderAPin * Intersection(area, pin).Area();
+                if (covered < leastCovered)
+                {
+                    best = shift;
+                    leastCovered = covered;
+                    if (covered == 0)
+                        return best;
+                }
+            }
+            if (leastCovered < std::numeric_limits<float>::infinity())
+                return best;
+        }
+        return best;
+    }
+
+    const std::vector<Rect>& m_hud;
+    const std::vector<Rect>& m_pins;
+    std::vector<Vec2>& m_shifts;
+    float& m_shiftsReach;
+    std::vector<Rect> m_placed;
+};
+
 const char* SitePicture(const BaseQuarterLogic& quarter)
 {
     switch (quarter.Type())
@@ -283,62 +365,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     last.m_hud = hud;
     last.m_signs = std::move(key);
 
-    // A name or a timer goes to the nearest place, up the quarter's front and on over its shield, or a little to a
-    // side, where the HUD leaves it whole, it stays off its own quarter's pin and timer, and it lies on no other sign;
-    // where every such place meets another sign, to the one that covers least of them, and where the HUD covers every
-    // place, to the one that covers least of the others.
-    std::vector<Rect> placed;
-    const auto place = [&](const Rect& below, float unit, const std::vector<Rect>& own) {
-        // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
-        float top = below.YMax() + kFrontRise * unit;
-        for (const Rect& each : own)
-            top = std::max(top, each.YMax() + below.height);
-        const float highest = (top - below.YMax()) / unit + kRiseStep;
-        if (!(highest <= last.m_shiftsReach))
-        {
-            last.m_shifts = SignShifts(highest);
-            last.m_shiftsReach = highest;
-        }
-        // Only what lies within its reach can be in its way.
-        const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
-                                             below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
-        const auto near = [&](const std::vector<Rect>& all) {
-            std::vector<Rect> within;
-            std::ranges::copy_if(all, std::back_inserter(within),
-                                 [&](const Rect& each) { return each.Overlaps(reach); });
-            return within;
-        };
-        const std::vector<Rect> hudNear = near(hud), ownNear = near(own), placedNear = near(placed),
-                                pinsNear = near(pins);
-        Vec2 best{};
-        float leastCovered = std::numeric_limits<float>::infinity();
-        for (const bool ofTheHud : {true, false})
-        {
-            // The moves of a lower reach are those of a higher one that it reaches, in the same order.
-            for (const Vec2 shift : last.m_shifts)
-            {
-                const Rect area = Moved(below, shift * unit);
-                if (shift.y > highest || (ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
-                    continue;
-                float covered = 0;
-                for (const Rect& other : placedNear)
-                    covered += Intersection(Grown(area, kSignMargin), other).Area();
-                // A pin is drawn over a sign, which it would hide.
-                for (const Rect& pin : pinsNear)
-                    covered += kUnderAPin * Intersection(area, pin).Area();
-                if (covered < leastCovered)
-                {
-                    best = shift;
-                    leastCovered = covered;
-                    if (covered == 0)
-                        return best;
-                }
-            }
-            if (leastCovered < std::numeric_limits<float>::infinity())
-                return best;
-        }
-        return best;
-    };
+    SignPlacer placer(hud, pins, last.m_shifts, last.m_shiftsReach);
     for (const Sign& sign : signs)
     {
         QuarterView& view = *sign.view;
@@ -348,17 +375,11 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         Vec2 timerShift{};
         if (sign.timer)
         {
-            timerShift = place(*sign.timer, sign.unit, own);
+            timerShift = placer.Place(*sign.timer, sign.unit, own);
             own.push_back(Moved(*sign.timer, timerShift * sign.unit));
-            placed.push_back(own.back());
         }
         view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
-        Vec2 nameShift{};
-        if (sign.name)
-        {
-            nameShift = place(*sign.name, sign.unit, own);
-            placed.push_back(Moved(*sign.name, nameShift * sign.unit));
-        }
+        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, own) : Vec2{};
         view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
     }
     last.m_places = places();
