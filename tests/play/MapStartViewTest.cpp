@@ -186,9 +186,10 @@ TEST_P(LayoutTest, AfterFollowingATrainTheCameraLeavesNoTownsNameUnderTheHud)
     const Ref<SceneObject> followed = SceneObject::Create("Followed");
     followed->SetPosition(Vec3(Vec2(view.ScreenToWorld(screen / 2.0f + plate().Center() - goal)), 0));
     camera.StartFocusing(followed, {}, camera.Zoom(), 2, false, false);
-    RunFor(2.2f);
+    // Just before the follow runs out.
+    RunFor(1.9f);
     ASSERT_TRUE(isUnderTheHud()) << "the view leaves the name clear at " << plate().x << ", " << plate().y;
-    RunFor(4);
+    RunFor(4.3f);
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(fmt::format("MapAfterFollowing-{}x{}", GetParam().width, GetParam().height));
     EXPECT_FALSE(isUnderTheHud()) << "the name stays under the HUD at " << plate().x << ", " << plate().y;

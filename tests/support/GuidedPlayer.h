@@ -63,12 +63,13 @@ protected:
     /// A picture of the screen, when they are asked for.
     void Picture(std::string_view what);
 
-    Tally m_Tally;
-
-private:
     /// Where a tutorial's click catcher stands once it has come to rest over its target; the middle of the screen for
     /// one that covers the whole screen.
     [[nodiscard]] std::optional<Spot> Catcher();
+
+    Tally m_Tally;
+
+private:
     /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned, so that the run
     /// goes on. Gold that runs out fails the test at once.
     void BuyWhatIsShort(const Quest& quest);

@@ -398,8 +398,11 @@ TEST_F(ClickPhases, MinesWithoutAViewOnTheMapAreLeftOutAndNoneAtAllFailsTheStep)
     ASSERT_EQ(Catchers().size(), 1u);
     RunFor(3);
     const Vec3 quarry = MineOf(kQuarry).GetComponent<MineMapSprite>()->ShieldPosition()->Position();
+    const Vec3 lumberCamp = MineOf(kLumberCamp).GetSceneObject().Position();
     const Vec3 camera = MapCameraController::Current()->GetSceneObject().Position();
-    EXPECT_LT(glm::distance(Vec2(camera), Vec2(quarry)), 2.0f) << "the camera looks at the quarry alone";
+    // Give or take the step aside that keeps the signs round it off the HUD.
+    EXPECT_LT(4 * glm::distance(Vec2(camera), Vec2(quarry)), glm::distance(Vec2(camera), Vec2(lumberCamp)))
+        << "the camera looks at the quarry alone";
     Tap(*Catchers().front());
     ExpectSucceeded(*quarryOnly);
 }

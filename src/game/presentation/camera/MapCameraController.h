@@ -70,12 +70,15 @@ public:
     /// Once the level has started, shows the area whole in the part of the screen that the HUD leaves free, with the
     /// shields of what stands at its edges; it zooms out as far as that needs and the zoom range allows. It then steps
     /// aside, and zooms a little where a step is not enough, until the area's shields lie whole on the screen and no
-    /// shield that the view shows lies under the HUD; where none of that can, until the area's shields lie off it.
+    /// shield or zone's balloon that the view shows lies under the HUD; where none of that can, until the area's
+    /// shields lie off it and, of the others, those nearest to the area.
     /// While the first tutorial runs it frames the map itself, and the view glides there as it ends.
     void ShowAtStart(const Rect& area);
 
-    /// Looks at a point for five seconds, or until the player touches the map. The point comes to the middle of the
-    /// screen, or near it where the HUD would cover its sign there.
+    /// Looks at a point for five seconds, or until the player touches the map, at the player's zoom. The point comes
+    /// to the middle of the screen, or near it where the HUD would cover its sign, its balloon or a guide's arrow
+    /// pinned by it there, or the towns' names or the few nearest other shields and zones' balloons round it; where
+    /// not all of them can be cleared, the farthest from the point are let go first.
     void StartFocusing(Vec2 position);
     /// Follows the target, or without one looks at the offset. It replaces a focus that is running.
     void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
@@ -105,7 +108,7 @@ private:
     void GlideToStartView();
     void FitStartView(const Rect& area);
     /// Where to look so that the signs over the place stand clear of the HUD, the place as near the middle as that
-    /// allows.
+    /// allows, and as much of what lies round it as can be.
     [[nodiscard]] Vec2 ClearOfHud(Vec2 place) const;
 
     void OnInputTouchDown();

@@ -1,0 +1,263 @@
+// Where the game moves the view itself, to what a guide shows or to what the first tutorial points at, the signs there
+// and round it lie whole in the part of the screen that the HUD leaves free, at the screen sizes that players have,
+// with the bigger interface too, and at the farthest zoom, where the signs crowd most.
+
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/content/device/RunOptions.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIWorldAnchor.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/presentation/map/objects/MineMapSprite.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/engine/UITutorialButton.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/GuidedPlayer.h"
+#include "support/HudWidgets.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace
+{
+Rect OnScreen(const Camera& camera, const Bounds& bounds)
+{
+    const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
+    return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+}
+
+std::string Corners(const Rect& rect)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+/// A sign on the map that is shown, by the name a player would give it, and where it lies on the screen.
+struct SignOnScreen
+{
+    std::string name;
+    Rect area;
+};
+
+/// The shields and the balloons of the closed zones that are shown.
+std::vector<SignOnScreen> SignsShown()
+{
+    const Camera& camera = *MapCameraController::Current()->CameraComponent();
+    std::vector<SignOnScreen> signs;
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+    {
+        const Ref<MineMapSprite> mine = shield->GetComponentInParents<MineMapSprite>();
+        signs.push_back(
+            {mine && mine->Mine() ? fmt::format("mine {}", mine->Mine()->Id()) : shield->GetSceneObject().Path(),
+             OnScreen(camera, shield->GetComponent<BoxCollider>()->WorldBounds())});
+    }
+    // A tap on a balloon's box opens its zone.
+    for (const Ref<ZoneBaloon>& balloon : Scenes::FindAll<ZoneBaloon>())
+        if (!balloon->IsHidden())
+            signs.push_back(
+                {fmt::format("the balloon of zone {}", balloon->GetComponentInParents<GlobalMapZone>()->ItemId()),
+                 OnScreen(camera, balloon->GetComponent<BoxCollider>()->WorldBounds())});
+    return signs;
+}
+
+/// The signs of those mines, and the balloon of that zone where it is up, as the player sees them.
+std::vector<SignOnScreen> Named(const std::vector<int>& mines, std::optional<int> zone)
+{
+    std::vector<std::string> names;
+    for (const int mine : mines)
+        names.push_back(fmt::format("mine {}", mine));
+    if (zone)
+        names.push_back(fmt::format("the balloon of zone {}", *zone));
+    std::vector<SignOnScreen> found;
+    std::ranges::copy_if(SignsShown(), std::back_inserter(found),
+                         [&](const SignOnScreen& sign) { return std::ranges::find(names, sign.name) != names.end(); });
+    return found;
+}
+
+/// Where the arrow that a guide has pinned to the map is drawn, as it is turned.
+std::optional<Rect> PinnedArrow()
+{
+    for (const Ref<GuidePointer>& pointer : Scenes::FindAll<GuidePointer>())
+        if (const SceneObject& arrow = pointer->GetSceneObject(); arrow.GetComponent<UIWorldAnchor>())
+        {
+            const Bounds own = RelativeWidgetBounds(arrow, arrow);
+            const Camera& camera = *CameraViews().NearestTo(arrow);
+            std::optional<Rect> drawn;
+            for (const Vec2 corner :
+                 {Vec2(own.min), Vec2(own.max), Vec2(own.min.x, own.max.y), Vec2(own.max.x, own.min.y)})
+            {
+                const Vec2 at(camera.WorldToScreen(arrow.WorldTransform().Point(Vec3(corner, 0))));
+                drawn = drawn ? Rect::FromCorners(glm::min(drawn->Min(), at), glm::max(drawn->Max(), at))
+                              : Rect::FromCorners(at, at);
+            }
+            return drawn;
+        }
+    return std::nullopt;
+}
+
+enum class Zoom
+{
+    OfANewGame,
+    Farthest,
+    OfTheTutorial
+};
+
+/// A view that the game moves to, on a screen, and the signs that must then lie in the free view.
+struct FreeViewCase
+{
+    const char* view;
+    int width, height;
+    bool bigger;
+    Zoom zoom;
+};
+
+void PrintTo(const FreeViewCase& shown, std::ostream* out)
+{
+    *out << shown.view << " " << shown.width << "x" << shown.height << (shown.bigger ? " bigger" : "");
+}
+
+constexpr int kTimber = 20040, kLumberCamp = 7011, kColliery = 7051, kQuarry = 7031, kIronMine = 7101,
+              kAshcombe = 15002;
+
+std::vector<FreeViewCase> Cases()
+{
+    std::vector<FreeViewCase> cases;
+    for (const auto& [width, height, bigger] :
+         {std::tuple{1024, 576, false}, {1280, 720, false}, {1600, 900, false}, {1280, 720, true}})
+    {
+        cases.push_back({"Timber", width, height, bigger, Zoom::OfANewGame});
+        cases.push_back({"Timber", width, height, bigger, Zoom::Farthest});
+        cases.push_back({"AshcombesBalloon", width, height, bigger, Zoom::OfANewGame});
+        cases.push_back({"AshcombesBalloon", width, height, bigger, Zoom::Farthest});
+        cases.push_back({"TutorialColliery", width, height, bigger, Zoom::OfTheTutorial});
+    }
+    return cases;
+}
+
+class SignsInTheFreeView : public GuidedPlayer, public testing::WithParamInterface<FreeViewCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
+    }
+    void TearDown() override { PlatformManager::SetIsBiggerInterfaceTurnedOn(false); }
+
+    /// Each of the signs that the screen shows lies whole on it and under no widget of the HUD; the first, what the
+    /// look is at, is shown.
+    void ExpectInTheFreeView(const std::vector<SignOnScreen>& signs, const std::string& first)
+    {
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("SignsInTheFreeView-{}-{}{}-{}x{}{}", GetParam().view,
+                                   GetParam().zoom == Zoom::Farthest ? "Farthest" : "",
+                                   GetParam().zoom == Zoom::OfANewGame ? "NewGame" : "", GetParam().width,
+                                   GetParam().height, GetParam().bigger ? "Bigger" : ""));
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        const std::vector<HudWidget> hud = HudWidgets();
+        bool firstShown = false;
+        for (const auto& [name, area] : signs)
+        {
+            if (!screen.Overlaps(area))
+                continue;
+            firstShown |= name == first;
+            EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max()))
+                << name << " at " << Corners(area) << " is cut off by the screen's edge";
+            for (const HudWidget& widget : hud)
+                EXPECT_FALSE(widget.area.Overlaps(area))
+                    << name << " at " << Corners(area) << " lies under " << widget.path;
+        }
+        EXPECT_TRUE(firstShown) << first << " is not shown";
+    }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, SignsInTheFreeView, testing::ValuesIn(Cases()), [](const auto& info) {
+    const FreeViewCase& shown = info.param;
+    return fmt::format("{}{}_{}x{}{}", shown.view,
+                       shown.zoom == Zoom::Farthest     ? "_Farthest"
+                       : shown.zoom == Zoom::OfANewGame ? "_NewGame"
+                                                        : "",
+                       shown.width, shown.height, shown.bigger ? "Bigger" : "");
+});
+
+// The guide of the quest that asks for the lumber camp's timber looks at the camp, and the view shows its neighbours,
+// the colliery and the iron mine, too; a zone's guide looks at its balloon; the first tutorial shows the colliery, and
+// the quarry beside it. Each of them that the view shows lies whole in the free view.
+TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
+{
+    if (GetParam().zoom == Zoom::OfTheTutorial)
+    {
+        KeepFirstTutorial();
+        LaunchGame();
+        Window("UIDialogWindow");
+        ReadTheDialog();
+        const auto atTheColliery = [] {
+            const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
+            const Ref<MineMapSprite> mine =
+                catchers.empty() || !catchers.front()->TrackingObject
+                    ? nullptr
+                    : catchers.front()->TrackingObject->GetComponentInParents<MineMapSprite>();
+            return mine && mine->Mine() && mine->Mine()->Id() == kColliery;
+        };
+        for (float waited = 0; !atTheColliery(); waited += 0.5f)
+        {
+            ASSERT_LT(waited, 300) << "the tutorial never shows the colliery";
+            if (const std::optional<Spot> catcher = Catcher(); catcher && !atTheColliery())
+                Tap(*catcher);
+            else
+                RunFor(0.5f);
+        }
+        RunFor(3);
+        ExpectInTheFreeView(Named({kColliery, kQuarry}, std::nullopt), fmt::format("mine {}", kColliery));
+        return;
+    }
+    StartPlaying();
+    MapCameraController& camera = *MapCameraController::Current();
+    if (GetParam().zoom == Zoom::Farthest)
+        camera.ZoomTo(camera.MaxZoom());
+    RunFor(2);
+    if (GetParam().view == std::string_view("AshcombesBalloon"))
+    {
+        // As the guide to a zone that the player cannot open yet shows its arrow under the balloon, and then looks
+        // at the balloon.
+        const Ref<GlobalMapZone> zone = GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombe);
+        const Ref<ZoneBaloon> balloon = zone->Baloon();
+        ASSERT_TRUE(balloon && !balloon->IsHidden());
+        zone->ShowGuide();
+        MapLook::FocusOn(balloon->GetSceneObject().Position());
+        RunFor(3);
+        std::vector<SignOnScreen> signs = Named({}, kAshcombe);
+        const std::optional<Rect> arrow = PinnedArrow();
+        ASSERT_TRUE(arrow) << "the zone's guide shows no arrow";
+        EXPECT_TRUE(Rect(0, 0, Screen::Size().x, Screen::Size().y).Overlaps(*arrow))
+            << "the guide's arrow at " << Corners(*arrow) << " is off the screen";
+        signs.push_back({"the guide's arrow", *arrow});
+        ExpectInTheFreeView(signs, fmt::format("the balloon of zone {}", kAshcombe));
+        return;
+    }
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kTimber);
+    quest->Activate();
+    RunFor(3);
+    Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+    RunFor(3);
+    ExpectInTheFreeView(Named({kLumberCamp, kColliery, kIronMine}, std::nullopt), fmt::format("mine {}", kLumberCamp));
+}
