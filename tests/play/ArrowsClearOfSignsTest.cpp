@@ -60,11 +60,6 @@ Rect OnScreen(const SceneObject& object)
     return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object));
 }
 
-std::string Corners(const Rect& rect)
-{
-    return Format("({0}, {1})-({2}, {3})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
 /// The quad that the arrow draws, on the screen, as it is turned.
 std::array<Vec2, 4> Drawn(const SceneObject& arrow)
 {

@@ -24,11 +24,6 @@
 
 namespace
 {
-std::string Corners(const Rect& rect)
-{
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
 class TheFirstView : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
 {
 protected:

@@ -62,11 +62,6 @@ namespace
 {
 constexpr int kAshcombeDowns = 15002;
 
-std::string Corners(const Rect& rect)
-{
-    return Format("({0}, {1})-({2}, {3})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
 MineLogic& MineOfGroup(int group)
 {
     return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);

@@ -25,11 +25,6 @@
 
 namespace
 {
-std::string Corners(const Rect& rect)
-{
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
 /// Every launch after the first tutorial, which frames the map itself until it is done.
 void LaunchAfterTheFirstTutorial(PlayTest& game)
 {

@@ -87,11 +87,6 @@ bool CanComeClear(const Rect& sign, Vec2 low, Vec2 high, const std::vector<Rect>
     return false;
 }
 
-std::string Corners(const Rect& rect)
-{
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
-}
-
 /// The signs that are shown, by their path and object, as rectangles of the screen.
 using Signs = std::map<std::string, Rect>;
 

@@ -30,6 +30,11 @@ INSTANTIATE_TEST_SUITE_P(, LayoutTest,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+std::string Corners(const Rect& rect)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
 std::string BiggerScreenCase::Name(const testing::TestParamInfo<BiggerScreenCase>& info)
 {
     return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.bigger ? "Bigger" : "");

@@ -10,6 +10,9 @@ struct ScreenCase
     int height;
 };
 
+/// A rectangle of the screen by its corners, in whole pixels, for a test's messages: "(10, 20)-(110, 60)".
+[[nodiscard]] std::string Corners(const Rect& rect);
+
 /// A screen with the bigger interface on or off; a test's name for it is "1024x768" or "1024x768Bigger".
 struct BiggerScreenCase
 {
