@@ -51,6 +51,7 @@
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -61,22 +62,6 @@ using namespace RunningContracts;
 namespace
 {
 constexpr int kAshcombeDowns = 15002;
-
-MineLogic& MineOfGroup(int group)
-{
-    return *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, group);
-}
-
-/// With its line; it then works, or waits for its staff.
-MineLogic& BuildMine(int group)
-{
-    MineLogic& mine = MineOfGroup(group);
-    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
-    mine.StartBuilding();
-    mine.Tick(mine.RemainingTime() + 1);
-    mine.Routes().front()->ForceWorkingState();
-    return mine;
-}
 
 void OpenAshcombeDowns(PlayTest& game)
 {
@@ -162,11 +147,11 @@ const std::vector<GuideCase>& GuideCases()
         {"MarketInTarnwick", kMarketDay, [](PlayTest&) {}, "UIBuildingWindow", BuildOfTheMarket},
         // The iron mine is built and waits for the foreman whom the player has.
         {"IronMineStartsWork", kHeavyGoing,
-         [](PlayTest&) { PlayTest::Give(BuildMine(kIronMine).GetAcceptableAdministratorItemId(), 1); },
+         [](PlayTest&) { PlayTest::Give(BuildMineWithItsLine(kIronMine).GetAcceptableAdministratorItemId(), 1); },
          "UIMineAdminWindow", Named("Apply")},
         {"IronMineHauls", kHeavyGoing,
          [](PlayTest&) {
-             BuildMine(kIronMine).FinishWaitingForAdministrator();
+             BuildMineWithItsLine(kIronMine).FinishWaitingForAdministrator();
              PlayTest::Give(kCoal, 100);
          },
          "UIMineWindow", StartOfTheShownCard},
@@ -374,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(, EarlyTap, testing::Values(2, 4, 6),
 // in the quarry's window and marks the Start of the card that it brings up.
 TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
 {
-    BuildMine(kQuarry).FinishWaitingForAdministrator();
+    BuildMineWithItsLine(kQuarry).FinishWaitingForAdministrator();
     Frames(2);
     CloseWindows();
     const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kSticksAndStones);
@@ -384,7 +369,7 @@ TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
     RunFor(2);
     Tap(window.TaskPanels().at(0)->GuideButton());
     Frames(GetParam());
-    Tap(MineOfGroup(kQuarry));
+    Tap(MineOf(kQuarry));
     RunFor(2);
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(Format("EarlyTap-{0}", GetParam()));
@@ -464,7 +449,7 @@ protected:
     /// The quarry at work and the stone quest open; no guide is under way.
     Ref<Quest> ArrangeTheStone()
     {
-        BuildMine(kQuarry).FinishWaitingForAdministrator();
+        BuildMineWithItsLine(kQuarry).FinishWaitingForAdministrator();
         Frames(2);
         CloseWindows();
         if (GetParam().plotAtTheStone)
@@ -533,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(, QuestHelper, testing::Values(ShowMeCase{"PlotAtTheSto
 TEST_P(QuestHelper, ShowsTheStonesGuideInTheQuarrysWindow)
 {
     ArrangeTheStone();
-    Tap(MineOfGroup(kQuarry));
+    Tap(MineOf(kQuarry));
     RunFor(2);
     ExpectTheMarkOnTheStart();
     EXPECT_TRUE(ActionQueue::Live()) << "no guide is under way";

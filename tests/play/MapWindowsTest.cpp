@@ -93,11 +93,6 @@ RouteLogic& RouteOf(int id)
     return *RouteManager::Instance()->GetRoute(id);
 }
 
-GlobalMapZone& ZoneOf(int areaItemId)
-{
-    return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
-}
-
 MapBuildingLogic& BuildingOf(int id)
 {
     return *MapBuildingsManager::Instance()->GetBuilding(id);
@@ -134,21 +129,10 @@ MapEvent& HeldUpTrain(PlayTest& game)
     return *event;
 }
 
-/// Built, with its line.
-MineLogic& WorkingQuarry()
-{
-    MineLogic& mine = MineOf(kQuarryGroup);
-    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
-    mine.StartBuilding();
-    mine.Tick(mine.RemainingTime() + 1);
-    mine.Routes().front()->ForceWorkingState();
-    return mine;
-}
-
 /// Built, with its line, and then emptied.
 MineLogic& WorkedOutQuarry(PlayTest& game)
 {
-    MineLogic& mine = WorkingQuarry();
+    MineLogic& mine = BuildMineWithItsLine(kQuarryGroup);
     mine.ConsumeResource(mine.ResourceCapacity());
     mine.StartDecaying();
     game.Frames(2);
@@ -159,7 +143,7 @@ MineLogic& WorkedOutQuarry(PlayTest& game)
 /// Built, and raised to the level that asks for an expert next.
 MineLogic& QuarryBeforeItsExpert(PlayTest& game)
 {
-    MineLogic& mine = WorkingQuarry();
+    MineLogic& mine = BuildMineWithItsLine(kQuarryGroup);
     while (mine.ItemData()->m_itemLevel < UIMineUpgradeWindow::SPECIAL_ITEM_LEVEL)
     {
         game.ReachLevel(mine.NextItemData()->PlayerLevel());

@@ -51,11 +51,7 @@ Ref<Contract> HaulOf(MineLogic& mine)
 /// Builds the mine and its line. It then works, or waits for its staff.
 MineLogic& Build(PlayTest& game, int group)
 {
-    MineLogic& mine = MineOf(group);
-    PlayTest::GiveWhatItCosts(mine.GetStartBuildingPrice());
-    mine.StartBuilding();
-    mine.Tick(mine.RemainingTime() + 1);
-    mine.Routes().front()->ForceWorkingState();
+    MineLogic& mine = BuildMineWithItsLine(group);
     game.Frames(2);
     game.CloseWindows();
     return mine;

@@ -205,11 +205,6 @@ void OpenAshcombe(PlayTest& game)
     game.CloseWindows();
 }
 
-GlobalMapZone& ZoneOf(int areaItemId)
-{
-    return *GlobalMapZoneManager::Instance()->GetGlobalMapZone(areaItemId);
-}
-
 /// Its town hall upgraded once for each level.
 void RaiseTarnwick(PlayTest& game, int cityLevel)
 {
