@@ -44,22 +44,13 @@ protected:
         const MapCameraController& camera = *MapCameraController::Current();
         EXPECT_EQ(camera.State(), CameraControllerState::Free);
         const std::vector<HudWidget> hud = HudWidgets();
-        const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
-        int signs = 0;
-        for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
-        {
-            const SceneObject& object = shield->GetSceneObject();
-            const Rect sign =
-                camera.CameraComponent()->WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
-            if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
-                continue;
-            ++signs;
+        const std::vector<ShownSign> signs = ShownMapSigns();
+        for (const ShownSign& sign : signs)
             for (const HudWidget& widget : hud)
-                EXPECT_FALSE(widget.area.Overlaps(sign))
-                    << object.Path() << " at " << Corners(sign) << " lies under " << widget.path;
-        }
+                EXPECT_FALSE(widget.area.Overlaps(sign.area))
+                    << sign.object->Path() << " at " << Corners(sign.area) << " lies under " << widget.path;
         // The town's first mines and the windmill.
-        EXPECT_GE(signs, 4);
+        EXPECT_GE(signs.size(), 4u);
     }
 };
 } // namespace

@@ -83,22 +83,15 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
         const Rect area = GameManager::Locationprofile()->m_CameraStartView;
         const bool farthest = camera.Zoom() >= camera.MaxZoom() - 1e-4f;
         const std::vector<HudWidget> hud = HudWidgets();
-        const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
-        int shown = 0;
-        for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+        const std::vector<ShownSign> shown = ShownMapSigns();
+        for (const ShownSign& sign : shown)
         {
-            const SceneObject& object = shield->GetSceneObject();
-            const Rect sign =
-                camera.CameraComponent()->WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
-            if (!object.IsActiveInHierarchy() || !screen.Overlaps(sign))
-                continue;
-            ++shown;
-            if (farthest && !area.Contains(Vec2(object.Position())))
+            if (farthest && !area.Contains(Vec2(sign.object->Position())))
                 continue;
             for (const HudWidget& widget : hud)
-                EXPECT_FALSE(widget.area.Overlaps(sign)) << object.Path() << " lies under " << widget.path;
+                EXPECT_FALSE(widget.area.Overlaps(sign.area)) << sign.object->Path() << " lies under " << widget.path;
         }
-        EXPECT_GE(shown, 1);
+        EXPECT_GE(shown.size(), 1u);
     }
 }
 

@@ -1,11 +1,16 @@
 #include "support/HudWidgets.h"
 
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/top/UITopHud.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/MapShield.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -34,4 +39,18 @@ std::vector<HudWidget> HudWidgets()
             found.push_back({object.Path(), Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)))});
         }
     return found;
+}
+
+std::vector<ShownSign> ShownMapSigns()
+{
+    const Camera& camera = *MapCameraController::Current()->CameraComponent();
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    std::vector<ShownSign> shown;
+    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
+    {
+        const Rect area = camera.WorldToScreen(shield->GetComponent<BoxCollider>()->WorldBounds());
+        if (shield->GetSceneObject().IsActiveInHierarchy() && screen.Overlaps(area))
+            shown.push_back({&shield->GetSceneObject(), area});
+    }
+    return shown;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SceneObject;
+
 /// A widget of the HUD that is drawn, and the rectangle of the screen that it takes, in pixels from the bottom left.
 struct HudWidget
 {
@@ -14,3 +16,14 @@ struct HudWidget
 
 /// The widgets of the top, bottom and left HUD that are drawn: enabled, not faded out, and with a size.
 [[nodiscard]] std::vector<HudWidget> HudWidgets();
+
+/// A sign of the map that is shown, and the rectangle of the screen that its tap area takes, as the map's camera has
+/// it.
+struct ShownSign
+{
+    const SceneObject* object;
+    Rect area;
+};
+
+/// The map's signs that are shown on the screen, whole or in part, for checking against the HUD.
+[[nodiscard]] std::vector<ShownSign> ShownMapSigns();
