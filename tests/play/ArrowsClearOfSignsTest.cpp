@@ -1,8 +1,9 @@
 // The guide's arrow beside a sign of the map or a town, or beside a card's Start, leaves the other signs, the names of
-// the towns and their quarters, the words of the cards round it and the HUD to be read.
+// the towns and their quarters, the words of the cards round it and the HUD to be read, and lies under no cloud.
 
 #include "base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
@@ -19,6 +20,7 @@
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityBorder.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
@@ -44,8 +46,10 @@
 #include "support/CrowdedTown.h"
 #include "support/GuideMark.h"
 #include "support/LayoutTest.h"
+#include "support/TestHost.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -133,6 +137,36 @@ std::vector<std::pair<std::string, Rect>> ReadInTheWindow(const SceneObject& con
         if (tile->GetSceneObject().IsActiveInHierarchy())
             read.emplace_back("a reward's tile", OnScreen(tile->GetSceneObject()));
     return read;
+}
+
+/// The share of the arrow that the player sees on the screen: its pixels that change as it is hidden, against those
+/// that change once the town's clouds, which may lie over it, are hidden as well.
+float ShareInSight(const SceneObject& arrow)
+{
+    const auto drawnPixels = [&] {
+        const Image shown = TestHost::Capture();
+        const std::vector<Ref<SceneObject>> parts = arrow.Children();
+        for (const Ref<SceneObject>& part : parts)
+            part->SetActive(false);
+        UIPanel::UpdateAll();
+        const Image hidden = TestHost::Capture();
+        for (const Ref<SceneObject>& part : parts)
+            part->SetActive(true);
+        UIPanel::UpdateAll();
+        int changed = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                changed += shown.At(x, y) != hidden.At(x, y);
+        return changed;
+    };
+    const int seen = drawnPixels();
+    const std::vector<Ref<CityBorder>> borders = Scenes::FindAll<CityBorder>();
+    for (const Ref<CityBorder>& border : borders)
+        border->GetSceneObject().SetActive(false);
+    const int whole = drawnPixels();
+    for (const Ref<CityBorder>& border : borders)
+        border->GetSceneObject().SetActive(true);
+    return whole == 0 ? 0 : static_cast<float>(seen) / static_cast<float>(whole);
 }
 
 using Check = std::function<void(const Arrow&)>;
@@ -340,6 +374,9 @@ TEST_P(ArrowsClearOfSigns, LeaveWhatIsRoundThemToBeRead)
         const bool inAWindow = arrow.target->GetComponentInParents<UIBaseWindow>() != nullptr;
         const Ref<MapShield> pin = MapShield::ShownAt(*arrow.target);
         const SceneObject& own = pin ? pin->GetSceneObject() : *arrow.target;
+        // Nothing drawn over it hides it, as a town's clouds might at the town's edge.
+        if (!inAWindow && arrow.drawn)
+            EXPECT_GT(ShareInSight(*arrow.drawn), 0.95f) << "the arrow lies partly under what is drawn over it";
         for (int step = 0; step < 6 && arrow.drawn; ++step)
         {
             const std::array<Vec2, 4> drawn = Drawn(*arrow.drawn);

@@ -6,6 +6,9 @@
 #include "engine/scene/Fields.h"
 #include "toolkit/sprites/SpriteCollection.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr int kMaxTilesPerSide = 1024;
@@ -92,6 +95,18 @@ Rect Sprite::UntrimmedBounds() const
 {
     const SpriteDefinition* sprite = CurrentSprite();
     return sprite ? Scaled(sprite->untrimmed) : Rect();
+}
+
+std::vector<Rect> Sprite::SolidBounds() const
+{
+    const SpriteDefinition* sprite = CurrentSprite();
+    if (!sprite)
+        return {};
+    if (sprite->solid.empty())
+        return {LocalBounds()};
+    std::vector<Rect> bands;
+    std::ranges::transform(sprite->solid, std::back_inserter(bands), [&](const Rect& band) { return Scaled(band); });
+    return bands;
 }
 
 void Sprite::Submit(RenderQueue& queue)

@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 class SpriteCollection;
 struct SpriteDefinition;
 
@@ -34,6 +36,9 @@ public:
     [[nodiscard]] Rect LocalBounds() const override;
     /// With the transparent margins that the picture had before it was packed.
     [[nodiscard]] Rect UntrimmedBounds() const;
+    /// What of the picture hides what lies beneath it, in bands: its bounds where its collection measured no such
+    /// bands.
+    [[nodiscard]] std::vector<Rect> SolidBounds() const;
 
 protected:
     void WhenCreated() override;

@@ -23,6 +23,7 @@ void SpriteDefinition::Describe(Fields<SpriteDefinition>& fields)
     fields.Required("rect", &SpriteDefinition::rect);
     fields.Required("bounds", &SpriteDefinition::bounds);
     fields.Optional("untrimmed", &SpriteDefinition::untrimmed);
+    fields.Optional("solid", &SpriteDefinition::solid);
 }
 
 void SpritePlatform::Describe(Fields<SpritePlatform>& fields)

@@ -24,6 +24,9 @@ struct SpriteDefinition
     /// What is left after its transparent margins were trimmed.
     Rect bounds;
     Rect untrimmed;
+    /// Bands of it round its pixels that are at least half opaque, which hide what lies beneath, where the collection
+    /// measured them; empty elsewhere.
+    std::vector<Rect> solid;
 };
 
 /// A collection's pages at one resolution.

@@ -97,6 +97,27 @@ glm::vec4 WorldRect(PixelRect rect, glm::vec2 anchor)
     return {rect.corner.x - anchor.x, anchor.y - rect.corner.y - rect.size.y, rect.size};
 }
 
+/// What of a picture hides what lies beneath it: for each of `bands` rows of equal height over what is visible, the
+/// rectangle round its pixels that are at least half opaque, in world units about the anchor. A band without any gives
+/// none.
+Json SolidBands(const Image& image, PixelRect visible, glm::vec2 anchor, int bands)
+{
+    constexpr int kHalfOpaque = 127;
+    Json solid = Json::array();
+    for (int band = 0; band < bands && visible.size.y > 0; ++band)
+    {
+        const int top = visible.corner.y + visible.size.y * band / bands,
+                  bottom = visible.corner.y + visible.size.y * (band + 1) / bands;
+        const PixelRect row{{visible.corner.x, top}, {visible.size.x, bottom - top}};
+        if (PixelRect opaque = image.Cropped(row).VisibleRect(kHalfOpaque); opaque.size.x > 0)
+        {
+            opaque.corner += row.corner;
+            solid.push_back(WorldRect(opaque, anchor));
+        }
+    }
+    return solid;
+}
+
 glm::ivec4 BorderOf(const Record& record)
 {
     return record.Value("border").is_array() ? record.Get<glm::ivec4>("border") : glm::ivec4(record.Get("border", 0));
@@ -130,11 +151,14 @@ std::vector<PackageFile> PackCollection(const std::string& path, const std::vect
         for (size_t i = 0; i < pictures.size(); ++i)
         {
             const Sprite& sprite = pictures[i]->Get();
-            platform["sprites"].push_back({{"name", pictures[i]->Name()},
-                                           {"page", pages.placements[i].page},
-                                           {"rect", pages.placements[i].rect},
-                                           {"bounds", WorldRect(trims[i], sprite.anchor)},
-                                           {"untrimmed", WorldRect({{}, sprite.image.Size()}, sprite.anchor)}});
+            Json entry = {{"name", pictures[i]->Name()},
+                          {"page", pages.placements[i].page},
+                          {"rect", pages.placements[i].rect},
+                          {"bounds", WorldRect(trims[i], sprite.anchor)},
+                          {"untrimmed", WorldRect({{}, sprite.image.Size()}, sprite.anchor)}};
+            if (const int bands = pictures[i]->GetRecord().Get("solid", 0); bands > 0)
+                entry["solid"] = SolidBands(sprite.image, trims[i], sprite.anchor, bands);
+            platform["sprites"].push_back(std::move(entry));
         }
         collection["platforms"].push_back(std::move(platform));
     }

@@ -46,7 +46,8 @@ void Picture::Link(const std::function<Picture*(const std::string& id)>& find)
         m_Record.Fail(fmt::format("the picture '{}' is made from itself", Id()));
 
     std::string inputs = kPicturesCodeDigest + Id();
-    for (const char* key : {"anchor", "blur", "crop", "fit", "margin", "resize", "flip", "tint", "border", "format"})
+    for (const char* key :
+         {"anchor", "blur", "crop", "fit", "margin", "resize", "flip", "tint", "border", "format", "solid"})
         inputs += m_Record.Value(key).dump();
     if (m_Sheet)
         inputs += m_Sheet->Key();

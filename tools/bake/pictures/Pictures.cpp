@@ -26,7 +26,7 @@ void Pictures::Add(const Record& record, const Sources& sources, PovIncludes& in
     record.Allow({"sprites", "atlas",   "texture",    "name",   "format", "border", "anchor", "size",
                   "model",   "include", "directions", "frames", "shadow", "caster", "blur",   "zoom",
                   "turn",    "svg",     "elevation",  "draw",   "with",   "defs",   "from",   "crop",
-                  "fit",     "margin",  "resize",     "flip",   "tint"});
+                  "fit",     "margin",  "resize",     "flip",   "tint",   "solid"});
     std::shared_ptr<const PovSheet> sheet;
     std::optional<Drawing> drawing;
     if (!record.Has("from"))

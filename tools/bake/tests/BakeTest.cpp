@@ -100,3 +100,23 @@ TEST_F(BakeTest, RepairsADamagedPackage)
     Run();
     EXPECT_NO_THROW(Entry("resources.pak", "sprites/s.asset"));
 }
+
+TEST_F(BakeTest, MeasuresWhatOfASpriteHidesWhatLiesBeneathInBands)
+{
+    // An opaque step, and a faint strip at its right that hides nothing.
+    Write("step.yaml", R"(
+pictures:
+  - {sprites: Sprites/T, name: step, size: [40, 40], anchor: [20, 40], solid: 2,
+     draw: '<rect width="10" height="20"/><rect y="20" width="30" height="20"/>
+            <rect x="30" width="10" height="40" fill-opacity="0.3"/>'})");
+    Run();
+    const Json platforms = Json::parse(Entry("resources.pak", "sprites/t.asset"))["platforms"];
+    for (const Json& platform : platforms)
+    {
+        EXPECT_EQ(platform["sprites"][0]["bounds"].dump(), "[-20,0,40,40]");
+        EXPECT_EQ(platform["sprites"][0]["solid"].dump(), "[[-20,20,10,20],[-20,0,30,20]]");
+    }
+    // Others measure nothing.
+    EXPECT_FALSE(
+        Json::parse(Entry("resources.pak", "sprites/s.asset"))["platforms"][0]["sprites"][0].contains("solid"));
+}

@@ -78,14 +78,15 @@ void Put(SceneObject& shield, const ArrowPose& pose)
 }
 
 /// At a place that shows no pin, as a quarter of a town at work, the arrow points down at it while it meets no name or
-/// sign there and lies in sight, off the HUD and within the view; else it stands clear above the names that it meets,
-/// or points from the right, the left or below, whole if it can; else it takes the first of those that lies in sight.
-std::optional<ArrowPose> ClearOfNames(const SceneObject& position)
+/// sign there and lies in sight, off the HUD, out of the town's clouds and within the view; else it stands clear above
+/// the names that it meets, or points from the right, the left or below, whole if it can; else it takes the first of
+/// those that lies in sight.
+std::optional<ArrowPose> ClearOfNames(const SceneObject& position, const SceneObject& arrow)
 {
     if (position.GetComponentInParents<UIBaseWindow>() || position.GetComponentInParents<HudRoot>())
         return std::nullopt;
     const std::vector<Rect> plates = MapShield::SignsAndNamesAround(position, nullptr),
-                            hidden = MapShield::HiddenAround(position);
+                            hidden = MapShield::HiddenAround(position, &arrow);
     const float units = glm::length(position.WorldTransform().yAxis);
     const auto cover = [&](Vec2 tip, float turn, float scale) {
         return ArrowOutline(tip, turn, kArrowSize * units * scale);
@@ -237,7 +238,7 @@ void BaseGuide::Place(std::optional<float> keepTurn)
     if (const Ref<MapShield> pin = m_Pin)
     {
         const MapShield::ArrowSide side =
-            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, keepTurn);
+            pin->FreeSideForArrow(kArrowSize.x * kBesidePinScale, kArrowSize.y * kBesidePinScale, keepTurn, &shield);
         shield.SetParentKeepingLocal(pin->GetSceneObject());
         shield.SetLocalScale(Vec3(kBesidePinScale * side.scale, kBesidePinScale * side.scale, 1));
         shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
@@ -250,7 +251,7 @@ void BaseGuide::Place(std::optional<float> keepTurn)
     shield.SetLocalPosition({0, 0, m_useCustomZPosition ? m_zPosition : DefaultDepth(position)});
     shield.SetLocalRotation(0);
     const std::optional<ArrowPose> beside = BesideItsControl(GetSceneObject(), position, shield);
-    if (const auto pose = beside ? beside : ClearOfNames(position))
+    if (const auto pose = beside ? beside : ClearOfNames(position, shield))
         Put(shield, *pose);
     m_BesideControl = beside.has_value();
 }

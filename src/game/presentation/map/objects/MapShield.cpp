@@ -15,11 +15,15 @@
 #include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityBorder.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/tweens/Tween.h"
 #include "toolkit/widgets/CameraViews.h"
+
+#include <algorithm>
+#include <iterator>
 
 REGISTER_CLASS(MapShield);
 
@@ -173,7 +177,7 @@ void MapShield::ShowGlow(bool show)
         animation->Stop();
 }
 
-std::vector<Rect> MapShield::HiddenAround(const SceneObject& object)
+std::vector<Rect> MapShield::HiddenAround(const SceneObject& object, const SceneObject* drawn)
 {
     const Ref<Camera> camera = CameraViews().NearestTo(object);
     if (!camera)
@@ -197,6 +201,8 @@ std::vector<Rect> MapShield::HiddenAround(const SceneObject& object)
     hidden.push_back({view.XMax(), view.y - far, far, view.height + 2 * far});
     hidden.push_back({view.x, view.y - far, view.width, far});
     hidden.push_back({view.x, view.YMax(), view.width, far});
+    if (drawn)
+        std::ranges::copy(CityBorder::CloudsOver(*drawn), std::back_inserter(hidden));
     return hidden;
 }
 
@@ -228,7 +234,8 @@ Ref<MapShield> MapShield::ShownAt(const SceneObject& object)
     return nullptr;
 }
 
-MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, std::optional<float> keep) const
+MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, std::optional<float> keep,
+                                                 const SceneObject* arrow) const
 {
     const SceneObject& own = GetSceneObject();
     const Affine& placement = own.WorldTransform();
@@ -248,8 +255,8 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
                        b = other.WorldTransform().Point({half, FACE_TOP, 0});
             pins.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
         }
-    // What the HUD draws over the view, or the view's edge, would hide the arrow altogether.
-    const std::vector<Rect> hud = HiddenAround(own), signs = SignsAndNamesAround(own, &own);
+    // What the HUD or the clouds draw over the view, or the view's edge, would hide the arrow altogether.
+    const std::vector<Rect> hud = HiddenAround(own, arrow), signs = SignsAndNamesAround(own, &own);
     const auto freeOf = [&](const std::array<Vec2, 4>& taken, const std::vector<Rect>& areas) {
         return std::ranges::none_of(areas, [&](const Rect& area) { return CoverOf(taken, area) > 0; });
     };

@@ -29,8 +29,8 @@ public:
 
     /// What hides a part of the world that the camera of the object shows: the pieces that the HUD draws over it and
     /// what lies beyond the edges of its view, as rectangles of that world, where they will lie once the view of the
-    /// map has come to rest.
-    [[nodiscard]] static std::vector<Rect> HiddenAround(const SceneObject& object);
+    /// map has come to rest; and, of what `drawn` draws there, the parts of a town's clouds that are drawn over it.
+    [[nodiscard]] static std::vector<Rect> HiddenAround(const SceneObject& object, const SceneObject* drawn = nullptr);
     /// The signs and names that are shown but those within `except`, as rectangles of the world that the camera of the
     /// object shows.
     [[nodiscard]] static std::vector<Rect> SignsAndNamesAround(const SceneObject& object, const SceneObject* except);
@@ -39,12 +39,12 @@ public:
     [[nodiscard]] static Ref<MapShield> ShownAt(const SceneObject& object);
     /// The first side of its face, the right, the left, the top or below, or first the one of the turn to `keep`,
     /// where an arrow of that length and half width, in its units, lies in sight, within the view and under no piece of
-    /// the HUD, and covers no other pin, sign or name that is shown; only where no side is clear, the first where a
-    /// shorter one is. Else the first of the right, the left or the top that lies in sight and covers no other pin,
-    /// that lies in sight, that covers no other pin; the first side when none is free. Its tip rests on the face's
-    /// edge, where a tap on it reaches the pin.
-    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth,
-                                             std::optional<float> keep = std::nullopt) const;
+    /// the HUD nor, for the `arrow` as drawn, under a town's clouds, and covers no other pin, sign or name that is
+    /// shown; only where no side is clear, the first where a shorter one is. Else the first of the right, the left or
+    /// the top that lies in sight and covers no other pin, that lies in sight, that covers no other pin; the first side
+    /// when none is free. Its tip rests on the face's edge, where a tap on it reaches the pin.
+    [[nodiscard]] ArrowSide FreeSideForArrow(float length, float halfWidth, std::optional<float> keep = std::nullopt,
+                                             const SceneObject* arrow = nullptr) const;
 
     /// Its background.
     enum class ShieldType
