@@ -12,6 +12,7 @@
 #include "toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <iterator>
 
 REGISTER_CLASS(UITutorialArrow);
 
@@ -60,6 +61,7 @@ void UITutorialArrow::Forget()
     Userdata = {};
     m_WordsOf = nullptr;
     m_Words.clear();
+    m_WordsAside.clear();
     m_Neighbours.clear();
 }
 
@@ -124,6 +126,12 @@ void UITutorialArrow::FindWordsBeside()
     for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
         if (!label->GetSceneObject().IsChildOf(*TrackingObject))
             m_Words.push_back(label);
+    // The words of the other cards of a carousel, as a locked card's, are read too, where a side clear of them is left.
+    m_WordsAside.clear();
+    if (const auto carousel = TrackingObject->GetComponentInParents<UIContractContainer>())
+        for (const Ref<UIContractPanelBig>& other : carousel->ContractPanels())
+            if (other && !TrackingObject->IsChildOf(other->GetSceneObject()))
+                std::ranges::copy(other->GetComponentsInChildren<UILabel>(), std::back_inserter(m_WordsAside));
     // Nor may it lie on another button of the window, lest it seem to point there.
     m_Neighbours.clear();
     if (const auto window = TrackingObject->GetComponentInParents<UIBaseWindow>())
@@ -180,10 +188,14 @@ UITutorialArrow::Pose UITutorialArrow::PoseFor(const Stance& stance, Vec2 centre
 UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
 {
     Obstacles found;
-    for (const Ref<UILabel>& label : m_Words)
-        if (label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-            if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera))
-                found.words.push_back(*words);
+    const auto addWords = [&](const std::vector<Ref<UILabel>>& labels, std::vector<Rect>& to) {
+        for (const Ref<UILabel>& label : labels)
+            if (label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera))
+                    to.push_back(*words);
+    };
+    addWords(m_Words, found.words);
+    addWords(m_WordsAside, found.wordsAside);
     // A backdrop that takes the taps round the window is no neighbour.
     constexpr float kLargestNeighbour = 0.25f;
     for (const Ref<SceneObject>& other : m_Neighbours)
@@ -195,12 +207,13 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
 }
 
 bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
-                              bool ofNeighbours)
+                              bool ofNeighbours, bool ofCardsAside)
 {
     const auto meets = [&](const Rect& other) { return other.Overlaps(pose.area); };
     return pose.area.x >= 0 && pose.area.y >= 0 && pose.area.XMax() <= 1 && pose.area.YMax() <= 1 &&
            !(box && meets(*box)) && std::ranges::none_of(obstacles.words, meets) &&
-           !(ofNeighbours && std::ranges::any_of(obstacles.neighbours, meets));
+           !(ofNeighbours && std::ranges::any_of(obstacles.neighbours, meets)) &&
+           !(ofCardsAside && std::ranges::any_of(obstacles.wordsAside, meets));
 }
 
 void UITutorialArrow::UpdatePlace()
@@ -213,19 +226,22 @@ void UITutorialArrow::UpdatePlace()
     const bool isControl = control && control->width > kLeastExtent && control->height > kLeastExtent;
     const std::optional<Rect> box = isControl ? ReachOf(*control) : control;
     // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
-    // another side, at a corner, or shorter; failing that where it hides at least no words of the control's card.
+    // another side, at a corner, or shorter; failing that where it hides no other button and no words of the control's
+    // card, and then where it hides at least no words of the control's card.
     const Obstacles obstacles = isControl ? FindObstacles() : Obstacles{};
-    if (isControl && !IsClear(PoseFor(m_Stance, centre, box), box, obstacles, true))
+    if (isControl && !IsClear(PoseFor(m_Stance, centre, box), box, obstacles, true, true))
     {
         const std::vector<Stance> stances = Stances();
-        const auto clearOf = [&](bool ofNeighbours) {
+        const auto clearOf = [&](bool ofNeighbours, bool ofCardsAside) {
             return std::ranges::find_if(stances, [&](const Stance& stance) {
-                return IsClear(PoseFor(stance, centre, box), box, obstacles, ofNeighbours);
+                return IsClear(PoseFor(stance, centre, box), box, obstacles, ofNeighbours, ofCardsAside);
             });
         };
-        auto clear = clearOf(true);
+        auto clear = clearOf(true, true);
         if (clear == stances.end())
-            clear = clearOf(false);
+            clear = clearOf(true, false);
+        if (clear == stances.end())
+            clear = clearOf(false, false);
         m_Stance = clear == stances.end() ? StanceOf(Style) : *clear;
     }
     const Stance stance = isControl ? m_Stance : StanceOf(Style);

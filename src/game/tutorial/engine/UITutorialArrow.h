@@ -40,8 +40,8 @@ public:
 
     void Forget();
     /// The side that it stands on: its style's, unless that hides words of the card that it points into or another
-    /// button of the window, but for those on the other cards of a carousel. From a corner it counts as standing above
-    /// or below.
+    /// button of the window, but for those on the other cards of a carousel, or, where another side is clear, the
+    /// words of those cards. From a corner it counts as standing above or below.
     [[nodiscard]] TutorialArrowStyle Side() const;
     /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge, or
     /// on a fingertip's breadth round the middle of a smaller one.
@@ -74,16 +74,17 @@ private:
     /// What it keeps clear of, in fractions of the screen.
     struct Obstacles
     {
-        std::vector<Rect> words, neighbours;
+        std::vector<Rect> words, neighbours, wordsAside;
     };
 
     [[nodiscard]] Obstacles FindObstacles() const;
-    /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window.
+    /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window
+    /// or the words of the other cards of its carousel.
     [[nodiscard]] static bool IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
-                                      bool ofNeighbours);
+                                      bool ofNeighbours, bool ofCardsAside);
 
     Ref<SceneObject> m_WordsOf;
-    std::vector<Ref<UILabel>> m_Words;
+    std::vector<Ref<UILabel>> m_Words, m_WordsAside;
     std::vector<Ref<SceneObject>> m_Neighbours;
     Stance m_Stance;
 };
