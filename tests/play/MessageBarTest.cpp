@@ -13,6 +13,8 @@
 #include "game/hud/HudFrame.h"
 #include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 #include "game/quests/guide/actions/BaseAction.h"
 #include "play/RunningContracts.h"
 #include "support/GuideMark.h"
@@ -20,6 +22,7 @@
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <cstdlib>
 
@@ -198,10 +201,12 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
 }
 
 // A message stands three seconds in view, then hides. One put by below the screen while the settings drawer is open
-// stands its three seconds in full once the drawer has closed, and the next message waits for it meanwhile.
+// over its place, as on a 5:4 screen, stands its three seconds in full once the drawer has closed, and the next message
+// waits for it meanwhile.
 TEST_F(PlayTest, AMessageStandsThreeSecondsInViewAlsoWhereTheSettingsDrawerPutsItBy)
 {
     using enum UIMessageItem::MessageState;
+    SetScreenSize(1280, 1024);
     StartPlaying();
     GUIManager::Instance()->m_QuestBubblesLock = true;
     RunFor(3);
@@ -228,4 +233,82 @@ TEST_F(PlayTest, AMessageStandsThreeSecondsInViewAlsoWhereTheSettingsDrawerPutsI
     EXPECT_EQ(Strip().DisplayingPushMessage->m_itemID, 2);
     RunFor(0.4f);
     EXPECT_EQ(Strip().State(), HideAnimationPlaying);
+}
+
+namespace
+{
+/// Screens on which the open settings drawer reaches over the strip's place, and screens on which it stops short.
+class MessageStripUnderTheDrawer : public BiggerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        BiggerScreenTest::SetUp();
+        GUIManager::Instance()->m_QuestBubblesLock = true;
+        RunFor(3);
+        CloseWindows();
+    }
+
+    /// Puts a message up and opens the drawer; where the strip stood, on the screen.
+    Rect OpenTheDrawerOverAMessage()
+    {
+        MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
+        WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
+        EXPECT_TRUE(DrawnStrip());
+        const Rect place = DrawnStrip().value_or(Rect{});
+        TapButton("Menu");
+        RunFor(0.8f);
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("MessageStripAndDrawer-{}x{}{}", GetParam().width, GetParam().height,
+                                   GetParam().bigger ? "-Bigger" : ""));
+        return place;
+    }
+
+    static Rect DrawnDrawer()
+    {
+        const SceneObject& drawer =
+            GUIManager::Instance()->BottomHudPanel()->LeftPanel()->m_SettingsPanel->GetSceneObject();
+        return HudCameraFor(drawer)->WorldToScreen(AbsoluteWidgetBounds(drawer));
+    }
+};
+using MessageStripBesideTheDrawer = MessageStripUnderTheDrawer;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, MessageStripUnderTheDrawer,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 1024, true}),
+                         BiggerScreenCase::Name);
+INSTANTIATE_TEST_SUITE_P(, MessageStripBesideTheDrawer,
+                         testing::Values(BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1600, 900, false},
+                                         BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
+
+// Where the open drawer lies over the strip's place, the strip makes way, and it comes back to the very place it left
+// once the drawer has closed, also where the counters rose over the open drawer and ease back down.
+TEST_P(MessageStripUnderTheDrawer, MakesWayAndComesBackToItsPlace)
+{
+    const Rect place = OpenTheDrawerOverAMessage();
+    ASSERT_TRUE(DrawnDrawer().Overlaps(place)) << "the screen is no such case";
+    EXPECT_TRUE(Strip().IsHeldBack());
+    TapButton("Menu");
+    RunFor(1);
+    EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Visible);
+    ASSERT_TRUE(DrawnStrip());
+    EXPECT_EQ(*DrawnStrip(), place);
+}
+
+// Where the open drawer stops short of the strip's place, the strip stays in view, where a tap reaches it, and hides
+// after its three seconds as ever.
+TEST_P(MessageStripBesideTheDrawer, StaysInView)
+{
+    const Rect place = OpenTheDrawerOverAMessage();
+    ASSERT_FALSE(DrawnDrawer().Overlaps(place)) << "the screen is no such case";
+    EXPECT_FALSE(Strip().IsHeldBack());
+    EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Visible);
+    ASSERT_TRUE(DrawnStrip());
+    EXPECT_EQ(*DrawnStrip(), place);
+    const Ref<SceneObject> hit = UICamera::Raycast(place.Center()).object;
+    EXPECT_TRUE(hit && hit->IsChildOf(Strip().GetSceneObject())) << "a tap reaches " << (hit ? hit->Path() : "nothing");
+    RunFor(2);
+    EXPECT_NE(Strip().State(), UIMessageItem::MessageState::Visible) << "it stood longer than its three seconds";
 }

@@ -15,6 +15,9 @@ public:
     /// From the parent's origin, in widths of the screen.
     float relativeOffset = 0;
 
+    /// How far the group stands raised over the open settings drawer now, in its parent's units.
+    [[nodiscard]] float Raised() const { return m_Lifted * GetSceneObject().LocalScale().y; }
+
 private:
     void WhenCreated() override;
     void EachFrame() override { Place(); }

@@ -9,6 +9,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/messages/PushMessage.h"
+#include "game/hud/HudAnchor.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -52,8 +53,13 @@ std::optional<float> UIMessageItem::CountersTop() const
     const Ref<Camera> theirs = counters ? HudCameraFor(counters->GetSceneObject()) : nullptr;
     if (!own || !theirs || !counters->GetSceneObject().IsActiveInHierarchy())
         return std::nullopt;
-    const float top = theirs->WorldToScreen(AbsoluteWidgetBounds(counters->GetSceneObject()).max).y;
-    return holder->WorldTransform().InversePoint(own->ScreenToWorld(Vec2(0, top))).y;
+    // Where they stand once the settings drawer has closed: the strip keeps to that place while they rise over the
+    // open drawer and ease back down.
+    Vec3 top = AbsoluteWidgetBounds(counters->GetSceneObject()).max;
+    if (const Ref<HudAnchor> group = counters->GetComponentInParents<HudAnchor>();
+        group && group->GetSceneObject().Parent())
+        top -= group->GetSceneObject().Parent()->WorldTransform().Vector(Vec3(0, group->Raised(), 0));
+    return holder->WorldTransform().InversePoint(own->ScreenToWorld(Vec2(0, theirs->WorldToScreen(top).y))).y;
 }
 
 void UIMessageItem::EachLateFrame()
@@ -92,17 +98,39 @@ Vec3 UIMessageItem::RestingPosition() const
                                   : VISIBLE_POSITION_LOCATIONS * RunOptions::Container().WindowScale.GetValue());
 }
 
-void UIMessageItem::MakeWayForTheDrawer()
+bool UIMessageItem::IsUnderTheOpenDrawer() const
 {
-    // The drawer opens over the left of the bottom HUD, where the strip stands on a narrow screen; it makes way on
-    // every screen alike.
     const Ref<GUIManager> gui = GUIManager::Instance();
     const Ref<BottomHUDView> bottom = gui ? gui->BottomHudPanel() : nullptr;
     const Ref<BottomLeftPanel> left = bottom ? bottom->LeftPanel() : nullptr;
-    const bool drawerOpen = left && left->m_SettingsPanel && left->m_SettingsPanel->IsOpened();
-    if (drawerOpen == m_HeldBack || !IsUp())
+    const Ref<SettingsPanel> drawer = left ? left->m_SettingsPanel : nullptr;
+    if (!drawer || !drawer->IsOpened())
+        return false;
+    const SceneObject& drawn = drawer->GetSceneObject();
+    const Ref<SceneObject> holder = GetSceneObject().Parent();
+    const Ref<Camera> own = holder ? HudCameraFor(*holder) : nullptr;
+    const Ref<Camera> theirs = HudCameraFor(drawn);
+    // Where the two cannot be laid side by side on the screen, it makes way all the same.
+    if (!own || !theirs || !drawn.Parent())
+        return true;
+    // Both as they stand once they have slid: the drawer out, the strip up.
+    const auto moved = [](Bounds bounds, Vec3 by) { return Bounds{bounds.min + by, bounds.max + by}; };
+    const Bounds drawerOut =
+        moved(AbsoluteWidgetBounds(drawn),
+              drawn.Parent()->WorldTransform().Vector(drawer->OpenPosition() - drawn.LocalPosition()));
+    const Bounds stripUp = moved(AbsoluteWidgetBounds(GetSceneObject()),
+                                 holder->WorldTransform().Vector(RestingPosition() - GetSceneObject().LocalPosition()));
+    return theirs->WorldToScreen(drawerOut).Overlaps(own->WorldToScreen(stripUp));
+}
+
+void UIMessageItem::MakeWayForTheDrawer()
+{
+    // The drawer opens over the left of the bottom HUD, where the strip stands on a narrow screen; on a wide one it
+    // stops short of the strip, which stays.
+    const bool covered = IsUnderTheOpenDrawer();
+    if (covered == m_HeldBack || !IsUp())
         return;
-    m_HeldBack = drawerOpen;
+    m_HeldBack = covered;
     if (m_HeldBack)
     {
         m_AnimationTweener.Kill();

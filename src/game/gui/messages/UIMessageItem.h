@@ -32,7 +32,7 @@ public:
     Event<Ref<UIMessageItem>> HideAnimationComplete;
 
     [[nodiscard]] MessageState State() const { return m_State; }
-    /// Up, but put by below the screen while the settings drawer is open over the place where it stands.
+    /// Up, but put by below the screen while the open settings drawer covers the place where it stands.
     [[nodiscard]] bool IsHeldBack() const { return m_HeldBack; }
     /// Takes the message only while it is fully hidden.
     bool Show(const Ptr<PushMessage>& message);
@@ -53,8 +53,10 @@ private:
     [[nodiscard]] Vec3 ClearOfTheCounters(Vec3 position) const;
     /// Where it stops, clear of the counters.
     [[nodiscard]] Vec3 RestingPosition() const;
-    /// Puts the strip by while the settings drawer is open and brings it back once it has closed.
+    /// Puts the strip by while the open settings drawer covers its place and brings it back once it no longer does.
     void MakeWayForTheDrawer();
+    /// Whether the settings drawer is open, or opening, over the place where the strip stops.
+    [[nodiscard]] bool IsUnderTheOpenDrawer() const;
     [[nodiscard]] bool IsUp() const;
     /// Hidden, it is neither drawn nor tapped.
     void ShowStrip(bool shown);

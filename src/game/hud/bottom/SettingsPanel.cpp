@@ -91,11 +91,15 @@ void SettingsPanel::TakeScreenshot()
         Application::RequestUserPermission(kStorage);
 }
 
+Vec3 SettingsPanel::OpenPosition() const
+{
+    return FacebookManager::AVAILABLE_ON_CURRENT_PLATFORM ? m_OpenPosition : m_OpenPositionForWinRT;
+}
+
 void SettingsPanel::ToggleOpen()
 {
-    const Vec3 openPosition = FacebookManager::AVAILABLE_ON_CURRENT_PLATFORM ? m_OpenPosition : m_OpenPositionForWinRT;
     m_IsOpened = !m_IsOpened;
-    TweenerExtentions::SavedDOLocalMove(this, m_IsOpened ? openPosition : m_ClosePosition, 0.5f);
+    TweenerExtentions::SavedDOLocalMove(this, m_IsOpened ? OpenPosition() : m_ClosePosition, 0.5f);
     ShowHandles();
     OpenedChanged(this, m_IsOpened);
     if (m_IsOpened)

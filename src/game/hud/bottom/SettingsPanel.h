@@ -22,6 +22,8 @@ public:
     Event<Ref<SettingsPanel>, bool> OpenedChanged;
 
     [[nodiscard]] bool IsOpened() const { return m_IsOpened; }
+    /// Where it stands once it has slid out.
+    [[nodiscard]] Vec3 OpenPosition() const;
     void ToggleOpen();
     void Open();
     void Close();
