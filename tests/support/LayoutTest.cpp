@@ -250,6 +250,28 @@ void CheckTiles(const SceneObject& root, const Rect& window)
     }
 }
 
+/// A button with words stands on the window's paper, or on the frame's edge with its middle over the edge or beyond,
+/// but not mostly on the paper with a piece sticking out over the edge. The frame's picture has its paper from 44 above
+/// its lower edge to 132 below its upper edge, in the window's own units.
+void CheckButtonsOnThePaper(const SceneObject& frame)
+{
+    constexpr float kBelow = 44, kAbove = 132;
+    const Rect drawn = AbsoluteWidgetBounds(frame).ToRect();
+    const float unit = std::abs(frame.Parent()->WorldScale().y);
+    const float low = drawn.Min().y + kBelow * unit, high = drawn.Max().y - kAbove * unit;
+    for (const Ref<BoxCollider>& collider : frame.Parent()->GetComponentsInChildren<BoxCollider>())
+    {
+        const SceneObject& object = collider->GetSceneObject();
+        const Piece piece(object, collider->WorldBounds());
+        if (!HasWords(object) || !collider->IsEnabled() || piece.IsInList() || piece.IsHidden())
+            continue;
+        const float middle = piece.area.Center().y;
+        const bool overLow = piece.area.Min().y < low && middle > low;
+        const bool overHigh = piece.area.Max().y > high && middle < high;
+        EXPECT_FALSE(overLow || overHigh) << object.Path() << " sticks out over the paper's edge";
+    }
+}
+
 void CheckAll(const SceneObject& root)
 {
     CheckTexts(root);
@@ -261,6 +283,7 @@ void CheckAll(const SceneObject& root)
         const Piece window(*frame, AbsoluteWidgetBounds(*frame));
         EXPECT_TRUE(window.IsInView()) << "The window leaves the screen";
         CheckTiles(root, window.area);
+        CheckButtonsOnThePaper(*frame);
     }
 }
 } // namespace
@@ -336,6 +359,13 @@ TEST_F(PlayTest, TheLayoutChecksFindEachKindOfFault)
              const Ref<UIResourceItem> tile = Tools::CreateResourceItem(&Part("Content"));
              tile->Init(ResourceIds::kCoal, 5);
              tile->GetSceneObject().SetLocalX(900);
+         }},
+        {"sticks out over the paper's edge",
+         [] {
+             SceneObject& restore = Part("Restore");
+             const Rect button = restore.GetComponent<BoxCollider>()->WorldBounds().ToRect();
+             const float low = AbsoluteWidgetBounds(Part("Frame")).ToRect().Min().y + 44 * Part("").WorldScale().y;
+             restore.SetXY({restore.Position().x, low + button.height / 4});
          }},
         {"placeholder",
          [] {
