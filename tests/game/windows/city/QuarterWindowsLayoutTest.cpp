@@ -84,6 +84,14 @@ TEST_P(LayoutTest, UIBuildingWindowOfACityThatHasAllItsMarkets)
             continue;
         ++limits;
         EXPECT_EQ(reason->PrintedFontSize(), reason->FontSize()) << reason->Text();
+        // The lines keep clear of the name above them and of the price under them, whose pictures rise over its strip.
+        const Rect lines = AbsoluteWidgetBounds(reason->GetSceneObject()).ToRect();
+        std::vector<Ref<SceneObject>> near = row->FindChild("Price")->Children();
+        near.push_back(row->FindChild("Name"));
+        for (const Ref<SceneObject>& part : near)
+            EXPECT_FALSE(lines.Overlaps(AbsoluteWidgetBounds(*part).ToRect()))
+                << reason->Text() << " " << Corners(lines) << " touches " << part->Path() << " "
+                << Corners(AbsoluteWidgetBounds(*part).ToRect());
     }
     EXPECT_GT(limits, 0);
 }
