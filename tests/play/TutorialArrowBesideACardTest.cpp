@@ -1,22 +1,32 @@
 // The tutorial's arrow at a card's Start in a carousel of contracts leaves the words of the cards beside it to be read,
-// as a locked card's, where it can, and stays on its button.
+// as a locked card's, where it can, and stays on its button; at a sign on the map, it leaves the towns' names.
 
 #include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/UITutorialArrow.h"
+#include "game/tutorial/phases/PhaseTargets.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
 #include "play/RunningContracts.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <cstdlib>
@@ -88,4 +98,50 @@ TEST_P(TutorialArrowBesideACard, LeavesTheWordsOfTheOtherCardsToBeRead)
                     << "the arrow covers \"" << label->Text() << '"';
             }
     EXPECT_GT(words, 0) << "no other card shows words";
+}
+
+// As the first tutorial asks for the new quarry's line, at the sign of the line just under Tarnwick's name, from a side
+// clear of the name.
+TEST_P(TutorialArrowBesideACard, AtTheSignOfANewLineLeavesTheTownsNameToBeRead)
+{
+    constexpr int kQuarry = 3;
+    MineLogic& quarry = *FindBy(MineManager::Instance()->Mines(), &MineLogic::GroupId, kQuarry);
+    GiveWhatItCosts(quarry.GetStartBuildingPrice());
+    quarry.StartBuilding();
+    quarry.Tick(quarry.RemainingTime() + 1);
+    const auto routes = quarry.Routes();
+    const auto line = FindFirst(routes, [](const Ref<RouteLogic>& route) {
+        return route && route->AreEndsAvailable() && route->State() != RouteState::Working;
+    });
+    ASSERT_TRUE(line && line->View());
+    RouteManager::Instance()->ActivateSelectionMode({line});
+    PhaseTargets::FocusMapCamera(line->GetPoint(0.5f, false).m_Position);
+    WaitUntil([] { return MapLook::IsViewAtRest(); }, 10);
+    RunFor(1);
+    const Ref<SceneObject> face = &line->View()->SelectingPanel()->Face()->GetSceneObject();
+    ASSERT_TRUE(face->IsActiveInHierarchy()) << "the line shows no sign";
+    TutorialArrowController& arrows = *GUIManager::Instance()->TutorialArrow();
+    arrows.Show(face, PhaseTargets::InterfaceCamera(), {}, TutorialArrowStyle::Down);
+    Frames(2);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(Format("TutorialArrowAtTheSignOfANewLine-{0}x{1}", GetParam().width, GetParam().height));
+    const Ref<UITutorialArrow> arrow = arrows.ActiveArrows().back();
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+    int names = 0;
+    // Through a whole bob.
+    for (int step = 0; step < 6; ++step)
+    {
+        const Rect drawn = OnScreen(arrow->GetSceneObject());
+        for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+            if (const auto plate = town->NamePlateBounds())
+                if (const Rect name = CameraViews().NearestTo(town->GetSceneObject())->WorldToScreen(*plate);
+                    name.Overlaps(screen))
+                {
+                    ++names;
+                    EXPECT_FALSE(drawn.Overlaps(name))
+                        << "the arrow at " << Corners(drawn) << " covers a town's name at " << Corners(name);
+                }
+        Frames(4);
+    }
+    EXPECT_GT(names, 0) << "no town's name is in sight";
 }

@@ -1,10 +1,14 @@
 #include "game/tutorial/engine/UITutorialArrow.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/hud/ArrowBesideControl.h"
+#include "game/hud/HudRoot.h"
+#include "game/hud/UIRouteSelectingPanel.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -196,6 +200,18 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
     };
     addWords(m_Words, found.words);
     addWords(m_WordsAside, found.wordsAside);
+    // On the map the names of the towns and their quarters and the other signs are read too, as the words of the cards
+    // aside, where a side clear of them is left; not the sign that it points at.
+    const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
+    if (target && !TrackingObject->GetComponentInParents<UIBaseWindow>() &&
+        !TrackingObject->GetComponentInParents<HudRoot>())
+    {
+        const Ref<UIRouteSelectingPanel> sign = TrackingObject->GetComponentInParents<UIRouteSelectingPanel>();
+        for (const Rect& area : SignsAndNamesOnScreen(sign ? &sign->GetSceneObject() : TrackingObject.Get()))
+            if (const Rect shares = Rect::FromCorners(area.Min() / Screen::Size(), area.Max() / Screen::Size());
+                !shares.Contains(*target))
+                found.wordsAside.push_back(shares);
+    }
     // A backdrop that takes the taps round the window is no neighbour.
     constexpr float kLargestNeighbour = 0.25f;
     for (const Ref<SceneObject>& other : m_Neighbours)

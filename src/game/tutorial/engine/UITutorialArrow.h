@@ -41,7 +41,8 @@ public:
     void Forget();
     /// The side that it stands on: its style's, unless that hides words of the card that it points into or another
     /// button of the window, but for those on the other cards of a carousel, or, where another side is clear, the
-    /// words of those cards. From a corner it counts as standing above or below.
+    /// words of those cards or, at a target on the map, the names and other signs there. From a corner it counts as
+    /// standing above or below.
     [[nodiscard]] TutorialArrowStyle Side() const;
     /// Beside its target, turned towards it: a point by `DISTANCE`, a control with its tip on the control's edge, or
     /// on a fingertip's breadth round the middle of a smaller one.
