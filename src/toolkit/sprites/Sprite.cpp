@@ -102,10 +102,10 @@ std::vector<Rect> Sprite::SolidBounds() const
     const SpriteDefinition* sprite = CurrentSprite();
     if (!sprite)
         return {};
-    if (sprite->solid.empty())
+    if (!sprite->solid)
         return {LocalBounds()};
     std::vector<Rect> bands;
-    std::ranges::transform(sprite->solid, std::back_inserter(bands), [&](const Rect& band) { return Scaled(band); });
+    std::ranges::transform(*sprite->solid, std::back_inserter(bands), [&](const Rect& band) { return Scaled(band); });
     return bands;
 }
 

@@ -36,8 +36,8 @@ public:
     [[nodiscard]] Rect LocalBounds() const override;
     /// With the transparent margins that the picture had before it was packed.
     [[nodiscard]] Rect UntrimmedBounds() const;
-    /// What of the picture hides what lies beneath it, in bands: its bounds where its collection measured no such
-    /// bands.
+    /// What of the picture hides what lies beneath it, in bands: its bounds where its collection did not measure them,
+    /// none where it found the picture too faint to hide anything.
     [[nodiscard]] std::vector<Rect> SolidBounds() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ struct SpriteDefinition
     Rect bounds;
     Rect untrimmed;
     /// Bands of it round its pixels that are at least half opaque, which hide what lies beneath, where the collection
-    /// measured them; empty elsewhere.
-    std::vector<Rect> solid;
+    /// measured them: none at all for a picture too faint to hide anything.
+    std::optional<std::vector<Rect>> solid;
 };
 
 /// A collection's pages at one resolution.

@@ -23,8 +23,8 @@ protected:
         AddAsset("Page1.png", Image(10, 10, kBlue).EncodePng());
         AddAsset("Set.asset", R"({"type": "SpriteCollection", "platforms": [
             {"name": "2x", "pages": ["Page2"], "sprites": [{"name": "a", "rect": [0, 0, 20, 20], "bounds": [0, 0, 20, 20]},
-                {"name": "b", "rect": [0, 0, 1, 1], "bounds": [0, 0, 1, 1]},
-                {"name": "c", "rect": [0, 0, 1, 1], "bounds": [0, 0, 1, 1]}]},
+                {"name": "b", "rect": [0, 0, 1, 1], "bounds": [0, 0, 1, 1], "solid": []},
+                {"name": "c", "rect": [0, 0, 1, 1], "bounds": [0, 0, 1, 1], "solid": [[0, 0, 1, 0.5]]}]},
             {"name": "1x", "pages": ["Page1"], "sprites": [{"name": "a", "rect": [0, 0, 10, 10], "bounds": [0, 0, 20, 20]}]}]})");
         AddAsset("Clips.asset", R"({"type": "SpriteAnimation", "clips": [
             {"name": "Turn", "collection": "Set", "fps": 30.01, "frames": ["a", "b", "c"]},
@@ -53,6 +53,19 @@ TEST_F(SpriteTest, MirrorsAboutItsAnchorAndKeepsItsPictureForAWrongName)
 
     Place(R"({"components": [{"type": "Sprite", "collection": "Set", "sprite": "z"}]})");
     ExpectError("no sprite \"z\"");
+}
+
+TEST_F(SpriteTest, HidesWhatItsCollectionMeasuredAsSolid)
+{
+    const auto sprite = Place(R"({"components": [{"type": "Sprite", "collection": "Set"}]})")->GetComponent<Sprite>();
+    sprite->SetScale({2, 2});
+    // Not measured: all of it; too faint: nothing; else the bands, scaled as the picture.
+    for (const auto& [name, solid] :
+         {std::pair<std::string, std::vector<Rect>>{"a", {{0, 0, 40, 40}}}, {"b", {}}, {"c", {{0, 0, 2, 1}}}})
+    {
+        ASSERT_TRUE(sprite->SetSprite(name));
+        EXPECT_EQ(sprite->SolidBounds(), solid) << name;
+    }
 }
 
 TEST_F(SpriteTest, KeepsItsSizeAtTheLowResolution)
