@@ -178,7 +178,15 @@ protected:
         {
             if (!screen.Overlaps(area))
                 continue;
-            firstShown |= name == first;
+            if (name == first)
+            {
+                firstShown = true;
+                // The look stays by what it shows: a step aside goes no farther than a third of the screen's height.
+                const Vec2 away = glm::abs(area.Center() - screen.Center());
+                const float reach = screen.height / 3;
+                EXPECT_TRUE(away.x <= reach + area.width / 2 && away.y <= reach + area.height / 2)
+                    << name << " at " << Corners(area) << " lies far from the middle of the screen";
+            }
             EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max()))
                 << name << " at " << Corners(area) << " is cut off by the screen's edge";
             for (const HudWidget& widget : hud)
