@@ -2,34 +2,23 @@
 
 #include "base/Maths.h"
 #include "engine/input/Input.h"
-#include "engine/picking/BoxCollider.h"
 #include "engine/picking/Picking.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Scenes.h"
 #include "game/common/IHoverable.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
-#include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudFrame.h"
-#include "game/hud/UIWorldAnchor.h"
+#include "game/presentation/camera/HudStepAside.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/TiltShift.h"
-#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
-#include "game/presentation/map/ZoneBaloon.h"
-#include "game/presentation/map/containers/MapContainers.h"
-#include "game/presentation/map/objects/MapShield.h"
-#include "game/quests/guide/BaseGuide.h"
 #include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
-#include "toolkit/widgets/CameraViews.h"
 
 #include <cmath>
-#include <limits>
-#include <map>
 
 REGISTER_CLASS(MapCameraController);
 
@@ -40,183 +29,6 @@ constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
 /// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
 constexpr float kAimSeconds = 0.5f;
-/// How far in pixels the start view may step aside to take its shields off the HUD, and in what steps.
-constexpr int kStepAsideReach = 192;
-constexpr int kStepAsideStep = 4;
-/// A look at a place may step aside this share of the screen's height, at least as far as the start view, to take a
-/// town's name out from under the HUD: on a larger screen the HUD is larger too. It tries as many steps as the start
-/// view.
-constexpr float kLookReach = 1.0f / 3;
-/// How many of the signs nearest to the place that a look shows a step aside keeps clear of the HUD, besides the towns'
-/// names.
-constexpr std::size_t kLookSigns = 4;
-/// How far round a sign no piece of the HUD may reach, in pixels.
-constexpr float kSlack = 2;
-
-/// The steps in which the start view tries other zooms, where no step aside at the fitted one clears the shields.
-constexpr float kStartZoomStep = 0.025f;
-
-/// Where the shield stands on the screen: it keeps its size there, and its foot is its anchor.
-Rect ShieldOnScreen(const MapShield& shield, const Camera& camera, Vec2 size)
-{
-    const Vec2 foot(camera.WorldToScreen(shield.GetSceneObject().Position()));
-    return {foot.x - size.x / 2, foot.y, size.x, size.y};
-}
-
-/// The shields that their states show over what the map shows, where they stand on the screen. Those that the level
-/// hides for the moment count too, since they come up as it starts.
-std::vector<Rect> ShieldsShown(const Camera& camera, Vec2 size, const std::function<bool(const MapShield&)>& wanted)
-{
-    std::vector<Rect> shields;
-    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>(Inactive::Include))
-        if (const Ref<SceneObject> anchor = shield->GetSceneObject().Parent();
-            anchor && anchor->IsActiveInHierarchy() && shield->StateShows() && wanted(*shield))
-            shields.push_back(ShieldOnScreen(*shield, camera, size));
-    return shields;
-}
-
-/// The shields over what stands in the area: a shield's anchor may stand a little beyond the object's tile, so up to
-/// half a shield.
-std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
-{
-    const Vec2 margin = size / camera.PixelsPerUnit() / 2.0f;
-    const Rect near{area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
-    return ShieldsShown(
-        camera, size, [&](const MapShield& shield) { return near.Contains(Vec2(shield.GetSceneObject().Position())); });
-}
-
-/// The shifts of the pixels within the reach on each axis, in the steps given, the shortest first. Kept for each reach
-/// and step, of which there are as many as screen sizes.
-const std::vector<Vec2>& ShiftsInReach(int reach, int step)
-{
-    static std::map<std::pair<int, int>, std::vector<Vec2>> made;
-    const auto [found, isNew] = made.try_emplace({reach, step});
-    if (isNew)
-    {
-        for (int x = -reach; x <= reach; x += step)
-            for (int y = -reach; y <= reach; y += step)
-                found->second.emplace_back(x, y);
-        std::ranges::stable_sort(found->second, {}, [](Vec2 shift) { return glm::length(shift); });
-    }
-    return found->second;
-}
-
-/// The shifts of a look's step aside on a screen of that height.
-const std::vector<Vec2>& LookShifts(float screenHeight)
-{
-    const int reach = std::max(kStepAsideReach, static_cast<int>(screenHeight * kLookReach));
-    return ShiftsInReach(reach, std::max(kStepAsideStep, reach * kStepAsideStep / kStepAsideReach));
-}
-
-/// A sign that a step aside keeps off the HUD where it can, and what it costs to leave it under a piece.
-struct Other
-{
-    Rect area;
-    double weight = 1;
-    /// What it costs more where a piece that does not make way for it, as the running contracts' lines do, covers it.
-    double solidWeight = 0;
-    /// Whether the screen's edge cutting it off costs as much as a piece over it.
-    bool edge = false;
-};
-
-/// What a town's name costs under the HUD: more than all the signs together, and as much again under a piece that
-/// does not make way for it.
-constexpr double kNameWeight = 2;
-
-/// The signs, each weighed by its rank among them, from the nearest to the place: the nearest outweighs all that lie
-/// farther, so that where not all can be cleared the farthest are let go first. Past the precision of the weights the
-/// farthest count alike.
-std::vector<Other> NearestFirst(std::vector<std::pair<float, Rect>> signs, bool edge = false)
-{
-    std::ranges::stable_sort(signs, {}, &std::pair<float, Rect>::first);
-    std::vector<Other> others;
-    for (const auto& [distance, area] : signs)
-        others.push_back({area, std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)), 0, edge});
-    return others;
-}
-
-/// The balloons of the closed zones that are up, as rectangles of the world.
-std::vector<Bounds> BalloonsShown()
-{
-    std::vector<Bounds> balloons;
-    for (const Ref<ZoneBaloon>& balloon : Scenes::FindAll<ZoneBaloon>())
-        if (const Ref<BoxCollider> box = balloon->GetComponent<BoxCollider>(); box && !balloon->IsHidden())
-            balloons.push_back(box->WorldBounds());
-    return balloons;
-}
-
-/// The rectangle of the screen between the two points.
-Rect Between(Vec2 a, Vec2 b)
-{
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-/// A step aside of the view: the shift of the pixels, and what the other signs that it leaves under the HUD cost.
-struct StepAside
-{
-    Vec2 shift{};
-    double covered = 0;
-};
-
-/// Of the shifts that put every shield on the screen and off every piece, the one that leaves the least weight of
-/// `others` under a piece, the shortest of equals; none when no shift clears the shields.
-std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
-                                       std::vector<Other> others, const std::vector<Vec2>& shifts,
-                                       const std::vector<Rect>& solid = {})
-{
-    // A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
-    const auto isUnderOf = [&](const std::vector<Rect>& of, const Rect& sign, Vec2 shift) {
-        const Rect moved{sign.x + shift.x - kSlack, sign.y + shift.y - kSlack, sign.width + 2 * kSlack,
-                         sign.height + 2 * kSlack};
-        return std::ranges::any_of(of, [&](const Rect& piece) { return piece.Overlaps(moved); });
-    };
-    const auto isUnder = [&](const Rect& sign, Vec2 shift) { return isUnderOf(pieces, sign, shift); };
-    const auto isOnScreen = [&](const Rect& sign, Vec2 shift) {
-        return sign.XMax() + shift.x > 0 && sign.YMax() + shift.y > 0 && sign.x + shift.x < screen.x &&
-               sign.y + shift.y < screen.y;
-    };
-    const auto isWhole = [&](const Rect& sign, Vec2 shift) {
-        return sign.x + shift.x >= 0 && sign.y + shift.y >= 0 && sign.XMax() + shift.x <= screen.x &&
-               sign.YMax() + shift.y <= screen.y;
-    };
-    const auto cost = [&](const Other& other, Vec2 shift) {
-        if (!isOnScreen(other.area, shift) ||
-            (!isUnder(other.area, shift) && (!other.edge || isWhole(other.area, shift))))
-            return 0.0;
-        return other.weight + (other.solidWeight > 0 && isUnderOf(solid, other.area, shift) ? other.solidWeight : 0);
-    };
-    const auto clearsShields = [&](Vec2 shift) {
-        return std::ranges::all_of(
-            shields, [&](const Rect& shield) { return isWhole(shield, shift) && !isUnder(shield, shift); });
-    };
-    // A sign that no shift brings near a piece, or to the edge, does not count.
-    Vec2 reach{};
-    for (const Vec2 shift : shifts)
-        reach = glm::max(reach, glm::abs(shift));
-    std::erase_if(others, [&](const Other& other) {
-        const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
-                        other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
-        return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
-               !(other.edge && !isWhole(near, {}));
-    });
-    std::ranges::stable_sort(others, std::greater{}, &Other::weight);
-    std::optional<StepAside> best;
-    for (const Vec2 shift : shifts)
-    {
-        if (!clearsShields(shift))
-            continue;
-        // Counted only as far as it could still beat the best; one off the screen is not seen.
-        double covered = 0;
-        for (const Other& other : others)
-            if ((covered += cost(other, shift)) >= (best ? best->covered : std::numeric_limits<double>::infinity()))
-                break;
-        if (!best || covered < best->covered)
-            best = StepAside{shift, covered};
-        if (best->covered == 0)
-            break;
-    }
-    return best;
-}
 } // namespace
 
 Vec2 GetPixelPerfectPosition(Vec2 position, float zoom)
@@ -398,26 +210,8 @@ Vec2 MapCameraController::WhereAtRest(Vec2 point) const
 
 void MapCameraController::BringNamesOutFromUnderTheHud()
 {
-    const Ref<GameManager> game = GameManager::Instance();
-    if (!game || !game->m_cityMapContainer)
-        return;
-    const std::vector<Rect> pieces = HudPieces();
-    std::vector<Rect> covered;
-    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-        if (const std::optional<Bounds> plate = city->NamePlateBounds())
-        {
-            const Vec2 first(m_CameraComponent->WorldToScreen(plate->min));
-            const Vec2 second(m_CameraComponent->WorldToScreen(plate->max));
-            const Rect name = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-            if (std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(name); }))
-                covered.push_back(name);
-        }
-    if (covered.empty())
-        return;
-    const Vec2 screen = m_CameraComponent->PixelRect().Size();
-    if (const std::optional<StepAside> step = BestStepAside(covered, pieces, screen, {}, LookShifts(screen.y));
-        step && step->shift != Vec2{})
-        StartFocusing(m_Position - step->shift / m_CameraComponent->PixelsPerUnit());
+    if (const std::optional<Vec2> shift = HudStepAside::NamesOutFromUnderTheHud(*m_CameraComponent))
+        StartFocusing(m_Position - *shift / m_CameraComponent->PixelsPerUnit());
 }
 
 void MapCameraController::FollowDrag()
@@ -581,55 +375,11 @@ void MapCameraController::FitStartView(const Rect& area)
         // The area's middle goes to the middle of the free part.
         MoveTo(area.Center() - (free.Center() - screen / 2.0f) / pixelsPerUnitAt(m_Zoom));
     };
-    // A free rectangle is narrower than the free part of the screen, which reaches round the HUD's pieces, and the
-    // view shows more of the map than the area. So the view may step aside to take the area's shields off the HUD and
-    // leave none of the others under it. Where no step does both, it zooms a little and looks again, the zoom nearest
-    // the fitted one first, though never so near that the area would not show whole.
-    const float closest = Clamp(fitting, m_MinZoom, m_MaxZoom);
-    std::vector<float> zooms{fitted};
-    for (float away = kStartZoomStep; fitted + away <= m_MaxZoom || fitted - away >= closest; away += kStartZoomStep)
-        for (const float zoom : {fitted + away, fitted - away})
-            if (zoom >= closest && zoom <= m_MaxZoom)
-                zooms.push_back(zoom);
-    const Rect reach{-kStepAsideReach - shield.x, -kStepAsideReach - shield.y,
-                     screen.x + 2 * (kStepAsideReach + shield.x), screen.y + 2 * (kStepAsideReach + shield.y)};
-    const auto isNear = [&](const MapShield& each) {
-        return reach.Overlaps(ShieldOnScreen(each, *m_CameraComponent, shield));
-    };
-    // The shields and balloons round the area, the nearest to it first.
-    const auto others = [&] {
-        const Rect shown = Between(Vec2(m_CameraComponent->WorldToScreen(Vec3(area.Min(), 0))),
-                                   Vec2(m_CameraComponent->WorldToScreen(Vec3(area.Max(), 0))));
-        std::vector<std::pair<float, Rect>> signs;
-        const auto add = [&](const Rect& sign) {
-            const Vec2 centre = sign.Center();
-            signs.emplace_back(glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign);
-        };
-        for (const Rect& each : ShieldsShown(*m_CameraComponent, shield, isNear))
-            add(each);
-        for (const Bounds& balloon : BalloonsShown())
-            if (const Rect sign = Between(Vec2(m_CameraComponent->WorldToScreen(balloon.min)),
-                                          Vec2(m_CameraComponent->WorldToScreen(balloon.max)));
-                reach.Overlaps(sign))
-                add(sign);
-        return NearestFirst(std::move(signs));
-    };
-    // The view that leaves the least of them under the HUD, and of equals the one found first.
-    std::optional<std::pair<float, StepAside>> best;
-    for (const float zoom : zooms)
-    {
-        lookFrom(zoom);
-        if (const std::optional<StepAside> step =
-                BestStepAside(ShieldsOver(area, *m_CameraComponent, shield), pieces, screen, others(),
-                              ShiftsInReach(kStepAsideReach, kStepAsideStep));
-            step && (!best || step->covered < best->second.covered))
-            best.emplace(zoom, *step);
-        if (best && best->second.covered == 0)
-            break;
-    }
-    lookFrom(best ? best->first : fitted);
+    const std::optional<HudStepAside::StartView> best = HudStepAside::ClearStartView(
+        *m_CameraComponent, area, fitted, Clamp(fitting, m_MinZoom, m_MaxZoom), m_MaxZoom, pieces, lookFrom);
+    lookFrom(best ? best->zoom : fitted);
     if (best)
-        MoveTo(m_Position - best->second.shift / pixelsPerUnitAt(m_Zoom));
+        MoveTo(m_Position - best->shift / pixelsPerUnitAt(m_Zoom));
 }
 
 void MapCameraController::ZoomTo(float zoom)
@@ -645,100 +395,7 @@ void MapCameraController::StartFocusing(Vec2 position)
 
 Vec2 MapCameraController::ClearOfHud(Vec2 place) const
 {
-    const Vec2 screen = m_CameraComponent->PixelRect().Size();
-    if (screen.y <= 0)
-        return place;
-    const float pixelsPerUnit = screen.y / (2 * BASE_CAMERA_ORTHO_SIZE * m_FreeTargetZoom);
-    // By the map's edge the camera stops short of the place, and can step aside only inwards.
-    const Vec2 half = Vec2(m_CameraComponent->Aspect(), 1) * m_FreeTargetZoom * BASE_CAMERA_ORTHO_SIZE;
-    const auto standing = [&](Vec2 goal) {
-        return Vec2{Clamp(goal.x, m_HardRestrictionBounds.x + half.x, m_HardRestrictionBounds.XMax() - half.x),
-                    Clamp(goal.y, m_HardRestrictionBounds.y + half.y, m_HardRestrictionBounds.YMax() - half.y)};
-    };
-    const Vec2 centre = standing(place);
-    const Vec2 size = MapLook::ShieldSizeOnScreen(screen.y), middle = screen / 2.0f;
-    const auto onScreen = [&](Vec2 point) { return middle + (point - centre) * pixelsPerUnit; };
-    const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
-    // The mark that shows the place and the shields of what stands there, as they will be with the place in the
-    // middle, or as near it as the camera goes; the balloon over it goes in `balloons`.
-    std::vector<Rect> signs{signAt(onScreen(place))};
-    // The others round it, which a step aside keeps off the HUD and whole on the screen too where it can: the towns'
-    // names first, then the other shields and zones' balloons, the nearest to the place first. Only the few nearest
-    // count, within a screen's height, lest the place be taken far from the middle for those farther off.
-    const float nearby = screen.y;
-    std::vector<std::pair<float, Rect>> round;
-    for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
-        if (const Vec2 anchor(shield->GetSceneObject().Position());
-            glm::distance(anchor, place) * pixelsPerUnit <= size.y)
-            signs.push_back(signAt(onScreen(anchor)));
-        else if (glm::distance(anchor, place) * pixelsPerUnit <= nearby)
-            round.emplace_back(glm::distance(anchor, place), signAt(onScreen(anchor)));
-    std::vector<Rect> balloons;
-    for (const Bounds& balloon : BalloonsShown())
-    {
-        const Rect sign = Between(onScreen(Vec2(balloon.min)), onScreen(Vec2(balloon.max)));
-        const float away = glm::distance(glm::clamp(place, Vec2(balloon.min), Vec2(balloon.max)), place);
-        if (away * pixelsPerUnit <= size.y)
-            balloons.push_back(sign);
-        else if (away * pixelsPerUnit <= nearby)
-            round.emplace_back(glm::distance(Vec2(balloon.Center()), place), sign);
-    }
-    // The arrows that a guide has pinned by the place, such as the one under a zone's balloon, which the player
-    // follows: with them under the HUD nothing on the screen would lead him on.
-    std::vector<Rect> arrows;
-    for (const Ref<GuidePointer>& pointer : Scenes::FindAll<GuidePointer>())
-        if (const Ref<UIWorldAnchor> pin = pointer->GetComponent<UIWorldAnchor>(); pin && !pin->WorldAnchor)
-            if (const Vec2 tip(pin->WorldOffset); glm::distance(tip, place) * pixelsPerUnit <= nearby)
-            {
-                const SceneObject& arrow = pointer->GetSceneObject();
-                const std::array<Vec2, 4> outline = ArrowOutline(onScreen(tip) + pin->ScreenOffset, arrow.Rotation(),
-                                                                 kArrowSize * CameraViews().PixelsPerLocalUnit(arrow));
-                Rect drawn = Between(outline[0], outline[2]);
-                for (const Vec2 corner : outline)
-                    drawn = Between(glm::min(drawn.Min(), corner), glm::max(drawn.Max(), corner));
-                arrows.push_back(drawn);
-            }
-    // The names that the view shows with the place in the middle, and those that a step may bring in.
-    std::vector<Other> names, others;
-    const Rect view{0, 0, screen.x, screen.y};
-    if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
-        for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-            if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            {
-                const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
-                others.push_back({name, kNameWeight, kNameWeight});
-                if (view.Overlaps(name))
-                    names.push_back({name});
-            }
-    std::vector<Other> nearest = NearestFirst(std::move(round), true);
-    nearest.resize(std::min(nearest.size(), kLookSigns));
-    std::ranges::move(nearest, std::back_inserter(others));
-    std::vector<Vec2> shifts;
-    std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
-        const Vec2 goal = centre - shift / pixelsPerUnit;
-        return glm::all(glm::lessThan(glm::abs(standing(goal) - goal), Vec2(0.5f)));
-    });
-    const std::vector<Rect> pieces = HudPieces();
-    // Whole and clear of the HUD: what the place shows, with the arrows and the balloon; where no step clears them
-    // all, as on a small screen, the arrows before the balloon.
-    const std::vector<Rect> faded = HudPieces(FadedList::AsDrawn);
-    std::vector<Rect> shown;
-    std::optional<StepAside> step;
-    for (const auto& [withArrows, withBalloons] : {std::pair(true, true), {true, false}, {false, false}})
-    {
-        const std::size_t tried = std::exchange(shown, signs).size();
-        if (withArrows)
-            std::ranges::copy(arrows, std::back_inserter(shown));
-        if (withBalloons)
-            std::ranges::copy(balloons, std::back_inserter(shown));
-        if (shown.size() != tried && (step = BestStepAside(shown, pieces, screen, others, shifts, faded)))
-            break;
-    }
-    // Where every step leaves a name under a piece that does not make way for it, the fewest of the names that the
-    // view shows at first, as the running contracts' lines make way for those that come in.
-    if (step && step->covered >= 2 * kNameWeight)
-        step = BestStepAside(shown, pieces, screen, std::move(names), shifts);
-    return step ? centre - step->shift / pixelsPerUnit : centre;
+    return HudStepAside::ClearOfHud(*m_CameraComponent, m_FreeTargetZoom, m_HardRestrictionBounds, place);
 }
 
 void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,
