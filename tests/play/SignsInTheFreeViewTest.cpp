@@ -1,16 +1,20 @@
 // Where the game moves the view itself, to what a guide shows or to what the first tutorial points at, the signs there
 // and round it lie whole in the part of the screen that the HUD leaves free, at the screen sizes that players have,
-// with the bigger interface too, and at the farthest zoom, where the signs crowd most.
+// with the bigger interface too, and at the farthest zoom, where the signs crowd most. So do the signs that the player
+// had in sight where the view that a new train's follow leaves steps aside from under the HUD.
 
+#include "TransportFleet.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/device/RunOptions.h"
+#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -25,6 +29,7 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/UITutorialButton.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/GuidedPlayer.h"
@@ -92,6 +97,25 @@ std::vector<SignOnScreen> Named(const std::vector<int>& mines, std::optional<int
     return found;
 }
 
+/// The towns' names over the map, each by its town's name.
+std::vector<SignOnScreen> TownNames()
+{
+    const Camera& camera = *MapCameraController::Current()->CameraComponent();
+    std::vector<SignOnScreen> names;
+    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+        if (const std::optional<Bounds> plate = town->NamePlateBounds())
+            names.push_back({town->GetSceneObject().Name(), OnScreen(camera, *plate)});
+    return names;
+}
+
+/// Every shield, balloon and town's name that is shown.
+std::vector<SignOnScreen> EverySign()
+{
+    std::vector<SignOnScreen> signs = SignsShown();
+    std::ranges::move(TownNames(), std::back_inserter(signs));
+    return signs;
+}
+
 /// Where the arrow that a guide has pinned to the map is drawn, as it is turned.
 std::optional<Rect> PinnedArrow()
 {
@@ -140,6 +164,12 @@ constexpr int kTimber = 20040, kLumberCamp = 7011, kColliery = 7051, kQuarry = 7
 std::vector<FreeViewCase> Cases()
 {
     std::vector<FreeViewCase> cases;
+    for (const auto& [width, height, bigger] :
+         {std::tuple{1024, 576, false}, {1280, 720, false}, {1600, 900, false}, {1280, 720, true}, {1600, 900, true}})
+        for (const Zoom zoom : {Zoom::OfANewGame, Zoom::Farthest})
+        {
+            cases.push_back({"HaulFromTheColliery", width, height, bigger, zoom});
+        }
     for (const auto& [width, height, bigger] :
          {std::tuple{1024, 576, false}, {1280, 720, false}, {1600, 900, false}, {1280, 720, true}})
     {
@@ -195,6 +225,47 @@ protected:
         }
         EXPECT_TRUE(firstShown) << first << " is not shown";
     }
+
+    /// Where the view has stepped aside by that shift of the pixels, each sign that it showed before stays in sight,
+    /// whole on the screen and under no widget of the HUD where it lay so before; so do, now, those whose names begin
+    /// as one of `cleared`.
+    void ExpectStillInSight(const std::vector<SignOnScreen>& signs, Vec2 stepped,
+                            const std::vector<std::string>& cleared)
+    {
+        if (std::getenv("TARNWICK_SCREENSHOTS"))
+            Screenshot(fmt::format("SignsInTheFreeView-{}-{}{}-{}x{}{}", GetParam().view,
+                                   GetParam().zoom == Zoom::Farthest ? "Farthest" : "",
+                                   GetParam().zoom == Zoom::OfANewGame ? "NewGame" : "", GetParam().width,
+                                   GetParam().height, GetParam().bigger ? "Bigger" : ""));
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        const std::vector<HudWidget> hud = HudWidgets();
+        // How a sign lies: empty where it lies whole in the free view.
+        const auto lying = [&](const Rect& area) -> std::string {
+            if (!screen.Overlaps(area))
+                return "off the screen";
+            if (!screen.Contains(area.Min()) || !screen.Contains(area.Max()))
+                return "cut off by the screen's edge";
+            for (const HudWidget& widget : hud)
+                if (widget.area.Overlaps(area))
+                    return "under " + widget.path;
+            return "";
+        };
+        for (const auto& [name, area] : signs)
+        {
+            const Rect before{area.x + stepped.x, area.y + stepped.y, area.width, area.height};
+            if (!screen.Overlaps(before))
+                continue;
+            const std::string was = lying(before), is = lying(area);
+            const bool named =
+                std::ranges::any_of(cleared, [&](const std::string& start) { return name.starts_with(start); });
+            if (was.empty() || named)
+                EXPECT_EQ(is, "") << name << " at " << Corners(area) << " lies " << is << ", where it lay "
+                                  << (was.empty() ? "clear" : was) << " at " << Corners(before);
+            else
+                EXPECT_TRUE(screen.Overlaps(area)) << name << " at " << Corners(area) << " lies " << is
+                                                   << ", where it was in sight at " << Corners(before);
+        }
+    }
 };
 } // namespace
 
@@ -243,6 +314,38 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
     if (GetParam().zoom == Zoom::Farthest)
         camera.ZoomTo(camera.MaxZoom());
     RunFor(2);
+    if (GetParam().view == std::string_view("HaulFromTheColliery"))
+    {
+        // The first haul from the colliery, started from its window, which the camera follows for five seconds.
+        const Ref<MineLogic> colliery = MineManager::Instance()->GetMine(kColliery);
+        UITransportWindowContext hauls{.m_UniqueId = colliery->Routes().front()->Id(),
+                                       .m_Route = colliery->Routes().front(),
+                                       .m_Mine = colliery,
+                                       .m_TransportStartReverse = true};
+        hauls.m_Contracts.push_back(
+            Make<Contract>(ContractData(hauls.m_Route, *colliery->GetAvailableContractsData().front(), 0, colliery)));
+        UITransportWindow& window = OpenWindow<UITransportWindow>("UITransportWindow", hauls, true);
+        TapButton("Auto");
+        TransportFleet::StockUpFor(*Make<Contract>(window.GetContractData()));
+        TapButton("Start");
+        RunFor(0.5f);
+        const std::vector<Ref<TransportView>> trains = Scenes::FindAll<TransportView>();
+        const auto followed = std::ranges::find_if(trains, [&](const Ref<TransportView>& train) {
+            return !train->Segments().empty() && camera.IsFollowing(*train->Segments().front());
+        });
+        ASSERT_NE(followed, trains.end()) << "the camera does not follow the new train";
+        const Ref<SceneObject> engine = (*followed)->Segments().front();
+        // The follow runs out after five seconds; the view comes to rest by the place where it left the train, at the
+        // player's zoom, and keeps in sight what the player would see with the train in the middle.
+        RunFor(4.6f);
+        const Vec3 left = engine->Position();
+        RunFor(3);
+        std::vector<SignOnScreen> signs = EverySign();
+        const Vec2 at(camera.CameraComponent()->WorldToScreen(left));
+        signs.push_back({"the train", {at.x - 1, at.y - 1, 2, 2}});
+        ExpectStillInSight(signs, Vec2(Screen::Size()) / 2.0f - at, {"the train", TownNames().front().name});
+        return;
+    }
     if (GetParam().view == std::string_view("AshcombesBalloon"))
     {
         // As the guide to a zone that the player cannot open yet shows its arrow under the balloon, and then looks

@@ -102,6 +102,8 @@ struct Other
     double solidWeight = 0;
     /// Whether the screen's edge cutting it off costs as much as a piece over it.
     bool edge = false;
+    /// Whether the player has it in sight, so that taking it off the screen costs as much as a piece over it too.
+    bool kept = false;
 };
 
 /// What a town's name costs under the HUD: more than all the signs together, and as much again under a piece that
@@ -111,13 +113,13 @@ constexpr double kNameWeight = 2;
 /// The signs, each weighed by its rank among them, from the nearest to the place: the nearest outweighs all that lie
 /// farther, so that where not all can be cleared the farthest are let go first. Past the precision of the weights the
 /// farthest count alike.
-std::vector<Other> NearestFirst(std::vector<std::pair<float, Rect>> signs, bool edge = false)
+std::vector<Other> NearestFirst(std::vector<std::pair<float, Rect>> signs, bool edge = false, bool kept = false)
 {
     std::ranges::stable_sort(signs, {}, &std::pair<float, Rect>::first);
     std::vector<Other> others;
     others.reserve(signs.size());
     for (const auto& [distance, area] : signs)
-        others.push_back({area, std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)), 0, edge});
+        others.push_back({area, std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)), 0, edge, kept});
     return others;
 }
 
@@ -166,8 +168,9 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
                sign.YMax() + shift.y <= screen.y;
     };
     const auto cost = [&](const Other& other, Vec2 shift) {
-        if (!isOnScreen(other.area, shift) ||
-            (!isUnder(other.area, shift) && (!other.edge || isWhole(other.area, shift))))
+        if (other.kept ? isWhole(other.area, shift) && !isUnder(other.area, shift)
+                       : !isOnScreen(other.area, shift) ||
+                             (!isUnder(other.area, shift) && (!other.edge || isWhole(other.area, shift))))
             return 0.0;
         return other.weight + (other.solidWeight > 0 && isUnderOf(solid, other.area, shift) ? other.solidWeight : 0);
     };
@@ -183,7 +186,7 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
         const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
                         other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
         return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
-               !(other.edge && !isWhole(near, {}));
+               !((other.edge || other.kept) && !isWhole(near, {}));
     });
     std::ranges::stable_sort(others, std::greater{}, &Other::weight);
     std::optional<StepAside> best;
@@ -208,8 +211,9 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
 }
 } // namespace
 
-Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place)
+Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place, Keep keep)
 {
+    const bool inSight = keep != Keep::Nearest, target = keep != Keep::InSight;
     const Vec2 screen = camera.PixelRect().Size();
     if (screen.y <= 0)
         return place;
@@ -224,35 +228,42 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
     const Vec2 size = MapLook::ShieldSizeOnScreen(screen.y), middle = screen / 2.0f;
     const auto onScreen = [&](Vec2 point) { return middle + (point - centre) * pixelsPerUnit; };
     const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
+    const Rect view{0, 0, screen.x, screen.y};
     // The mark that shows the place and the shields of what stands there, as they will be with the place in the
     // middle, or as near it as the camera goes; the balloon over it goes in `balloons`.
-    std::vector<Rect> signs{signAt(onScreen(place))};
+    std::vector<Rect> signs;
+    if (target)
+        signs.push_back(signAt(onScreen(place)));
     // The others round it, which a step aside keeps off the HUD and whole on the screen too where it can: the towns'
-    // names first, then the other shields and zones' balloons, the nearest to the place first. Only the few nearest
-    // count, within a screen's height, lest the place be taken far from the middle for those farther off.
+    // names first, then the other shields and zones' balloons, the nearest to the place first. For a look only the few
+    // nearest count, within a screen's height, lest the place be taken far from the middle for those farther off; for
+    // a view that the player has watched, all that it shows.
     const float nearby = screen.y;
+    const auto isRound = [&](float away, const Rect& sign) {
+        return inSight ? view.Overlaps(sign) : away * pixelsPerUnit <= nearby;
+    };
     std::vector<std::pair<float, Rect>> round;
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         if (const Vec2 anchor(shield->GetSceneObject().Position());
-            glm::distance(anchor, place) * pixelsPerUnit <= size.y)
+            target && glm::distance(anchor, place) * pixelsPerUnit <= size.y)
             signs.push_back(signAt(onScreen(anchor)));
-        else if (glm::distance(anchor, place) * pixelsPerUnit <= nearby)
-            round.emplace_back(glm::distance(anchor, place), signAt(onScreen(anchor)));
+        else if (const Rect sign = signAt(onScreen(anchor)); isRound(glm::distance(anchor, place), sign))
+            round.emplace_back(glm::distance(anchor, place), sign);
     std::vector<Rect> balloons;
     for (const Bounds& balloon : BalloonsShown())
     {
         const Rect sign = Between(onScreen(Vec2(balloon.min)), onScreen(Vec2(balloon.max)));
         const float away = glm::distance(glm::clamp(place, Vec2(balloon.min), Vec2(balloon.max)), place);
-        if (away * pixelsPerUnit <= size.y)
+        if (target && away * pixelsPerUnit <= size.y)
             balloons.push_back(sign);
-        else if (away * pixelsPerUnit <= nearby)
+        else if (isRound(away, sign))
             round.emplace_back(glm::distance(Vec2(balloon.Center()), place), sign);
     }
     // The arrows that a guide has pinned by the place, such as the one under a zone's balloon, which the player
     // follows: with them under the HUD nothing on the screen would lead him on.
     std::vector<Rect> arrows;
     for (const Ref<GuidePointer>& pointer : Scenes::FindAll<GuidePointer>())
-        if (const Ref<UIWorldAnchor> pin = pointer->GetComponent<UIWorldAnchor>(); pin && !pin->WorldAnchor)
+        if (const Ref<UIWorldAnchor> pin = pointer->GetComponent<UIWorldAnchor>(); target && pin && !pin->WorldAnchor)
             if (const Vec2 tip(pin->WorldOffset); glm::distance(tip, place) * pixelsPerUnit <= nearby)
             {
                 const SceneObject& arrow = pointer->GetSceneObject();
@@ -265,18 +276,19 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
             }
     // The names that the view shows with the place in the middle, and those that a step may bring in.
     std::vector<Other> names, others;
-    const Rect view{0, 0, screen.x, screen.y};
     if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
         for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
             if (const std::optional<Bounds> plate = city->NamePlateBounds())
             {
                 const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
-                others.push_back({name, kNameWeight, kNameWeight});
-                if (view.Overlaps(name))
-                    names.push_back({name});
+                const bool seen = view.Overlaps(name);
+                others.push_back({name, kNameWeight, kNameWeight, false, inSight && seen});
+                if (seen)
+                    names.push_back({name, 1, 0, false, inSight});
             }
-    std::vector<Other> nearest = NearestFirst(std::move(round), true);
-    nearest.resize(std::min(nearest.size(), kLookSigns));
+    std::vector<Other> nearest = NearestFirst(std::move(round), true, inSight);
+    if (!inSight)
+        nearest.resize(std::min(nearest.size(), kLookSigns));
     std::ranges::move(nearest, std::back_inserter(others));
     std::vector<Vec2> shifts;
     std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
@@ -289,14 +301,15 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
     const std::vector<Rect> faded = HudPieces(FadedList::AsDrawn);
     std::vector<Rect> shown;
     std::optional<StepAside> step;
+    std::optional<std::size_t> tried;
     for (const auto& [withArrows, withBalloons] : {std::pair(true, true), {true, false}, {false, false}})
     {
-        const std::size_t tried = std::exchange(shown, signs).size();
+        shown = signs;
         if (withArrows)
             std::ranges::copy(arrows, std::back_inserter(shown));
         if (withBalloons)
             std::ranges::copy(balloons, std::back_inserter(shown));
-        if (shown.size() == tried)
+        if (std::exchange(tried, shown.size()) == shown.size())
             continue;
         step = BestStepAside(shown, pieces, screen, others, shifts, faded);
         if (step)
@@ -307,31 +320,6 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
     if (step && step->covered >= 2 * kNameWeight)
         step = BestStepAside(shown, pieces, screen, std::move(names), shifts);
     return step ? centre - step->shift / pixelsPerUnit : centre;
-}
-
-std::optional<Vec2> NamesOutFromUnderTheHud(const Camera& camera)
-{
-    const Ref<GameManager> game = GameManager::Instance();
-    if (!game || !game->m_cityMapContainer)
-        return std::nullopt;
-    const std::vector<Rect> pieces = HudPieces();
-    std::vector<Rect> covered;
-    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-        if (const std::optional<Bounds> plate = city->NamePlateBounds())
-        {
-            const Vec2 first(camera.WorldToScreen(plate->min));
-            const Vec2 second(camera.WorldToScreen(plate->max));
-            const Rect name = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-            if (std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(name); }))
-                covered.push_back(name);
-        }
-    if (covered.empty())
-        return std::nullopt;
-    const Vec2 screen = camera.PixelRect().Size();
-    if (const std::optional<StepAside> step = BestStepAside(covered, pieces, screen, {}, LookShifts(screen.y));
-        step && step->shift != Vec2{})
-        return step->shift;
-    return std::nullopt;
 }
 
 std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, float fitted, float closest,

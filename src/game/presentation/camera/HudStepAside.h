@@ -12,14 +12,25 @@ class Camera;
 /// of the HUD: what a look shows, its balloon and a guide's arrow by it, the towns' names and the nearest other signs.
 namespace HudStepAside
 {
-/// Where the camera looks, at that zoom and inside the bounds that its centre keeps to, so that the signs over the
-/// place stand clear of the HUD, the place as near the middle as that allows, and as much of what lies round it as can
-/// be.
-[[nodiscard]] Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place);
+/// What a step aside keeps whole on the screen and clear of the HUD.
+enum class Keep
+{
+    /// For a look at the place: what the place shows, the balloon over it and a guide's arrow pinned by it, and where
+    /// it can the towns' names and the few other signs nearest to it.
+    Nearest,
+    /// For a view that the player has watched at the place: what the place shows, and where it can every name and sign
+    /// that the view shows with the place in the middle, none of which it takes off the screen or cuts at its edge.
+    InSightOfPlace,
+    /// The same, with nothing at the place to show.
+    InSight
+};
 
-/// The shift of the pixels, no longer than a look's step aside, that takes the towns' names that lie under the HUD in
-/// the camera's view out from under it; none where none lies under it, or no such shift is in reach.
-[[nodiscard]] std::optional<Vec2> NamesOutFromUnderTheHud(const Camera& camera);
+/// Where the camera looks, at that zoom and inside the bounds that its centre keeps to, so that the signs that `keep`
+/// names stand clear of the HUD, the place as near the middle as that allows, the steps aside no longer than a third of
+/// the screen's height or so; where not all of the others round the place can be cleared, the farthest from it are let
+/// go first.
+[[nodiscard]] Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place,
+                              Keep keep = Keep::Nearest);
 
 /// A start view that shows an area: at what zoom, and the shift of the pixels from the view that the area is fitted in.
 struct StartView

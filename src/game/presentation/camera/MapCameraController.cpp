@@ -172,12 +172,15 @@ void MapCameraController::FollowFocus()
     if (m_FocusRemainingTime > 0)
         return;
     const bool followed = m_FocusTrackingTarget != nullptr;
+    const Vec2 place = FocusGoal();
     FinishFocusing();
     if (followed && m_FocusCancelable)
         m_FollowedView = View{m_Position, m_Zoom};
-    // Where the camera has followed a train or an airship to, it may leave a town's name under the HUD.
+    // The follow keeps a train or an airship in the middle, and may leave a town's name or the signs round it under the
+    // HUD; once the zoom has come back to the player's, they may lie there. The player has watched them: a step aside
+    // that takes one off the screen hides it as much as the HUD would.
     if (followed)
-        BringNamesOutFromUnderTheHud();
+        StepAside(place, HudStepAside::Keep::InSightOfPlace);
 }
 
 Vec2 MapCameraController::FocusGoal() const
@@ -208,10 +211,12 @@ Vec2 MapCameraController::WhereAtRest(Vec2 point) const
     return rest + (point - m_Position) * (m_FocusTargetZoom / m_Zoom);
 }
 
-void MapCameraController::BringNamesOutFromUnderTheHud()
+void MapCameraController::StepAside(Vec2 place, HudStepAside::Keep keep)
 {
-    if (const std::optional<Vec2> shift = HudStepAside::NamesOutFromUnderTheHud(*m_CameraComponent))
-        StartFocusing(m_Position - *shift / m_CameraComponent->PixelsPerUnit());
+    const Vec2 goal =
+        HudStepAside::ClearOfHud(*m_CameraComponent, m_FreeTargetZoom, m_HardRestrictionBounds, place, keep);
+    if (glm::distance(goal, place) * m_CameraComponent->PixelsPerUnit() >= 1)
+        StartFocusing(nullptr, goal, m_FreeTargetZoom, kPointFocusSeconds, false, true);
 }
 
 void MapCameraController::FollowDrag()

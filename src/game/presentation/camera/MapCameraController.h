@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/presentation/camera/HudStepAside.h"
 
 #include <optional>
 
@@ -80,7 +81,9 @@ public:
     /// pinned by it there, or the towns' names or the few nearest other shields and zones' balloons round it; where
     /// not all of them can be cleared, the farthest from the point are let go first.
     void StartFocusing(Vec2 position);
-    /// Follows the target, or without one looks at the offset. It replaces a focus that is running.
+    /// Follows the target, or without one looks at the offset. It replaces a focus that is running. Where a follow
+    /// runs out, the view steps aside as a look at the target's place would, though no farther than keeps the names and
+    /// signs that it showed whole on the screen.
     void StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur, bool cancelable);
     [[nodiscard]] bool IsFollowing(const SceneObject& target) const
     {
@@ -125,8 +128,9 @@ private:
     void Glide();
     void FollowFocus();
     [[nodiscard]] Vec2 FocusGoal() const;
-    /// Glides as little as takes the towns' names that lie under the HUD out from under it, if that is in reach.
-    void BringNamesOutFromUnderTheHud();
+    /// Glides, at the player's zoom, as little as takes what `keep` names out from under the HUD in the view with the
+    /// place in the middle; stays where it is where that is less than a pixel.
+    void StepAside(Vec2 place, HudStepAside::Keep keep);
     void FollowDrag();
     void SpringZoom(float goal, float factor);
     void UpdateZoom();
