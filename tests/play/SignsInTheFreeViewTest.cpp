@@ -1,14 +1,19 @@
 // Where the game moves the view itself, to what a guide shows or to what the first tutorial points at, the signs there
 // and round it lie whole in the part of the screen that the HUD leaves free, at the screen sizes that players have,
 // with the bigger interface too, and at the farthest zoom, where the signs crowd most. So do the signs that the player
-// had in sight where the view that a new train's follow leaves steps aside from under the HUD.
+// had in sight where the view that a new train's follow leaves, or the map that he comes back to from a town, steps
+// aside from under the HUD.
 
 #include "TransportFleet.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/content/device/RunOptions.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -169,6 +174,7 @@ std::vector<FreeViewCase> Cases()
         for (const Zoom zoom : {Zoom::OfANewGame, Zoom::Farthest})
         {
             cases.push_back({"HaulFromTheColliery", width, height, bigger, zoom});
+            cases.push_back({"BackFromTarnwick", width, height, bigger, zoom});
         }
     for (const auto& [width, height, bigger] :
          {std::tuple{1024, 576, false}, {1280, 720, false}, {1600, 900, false}, {1280, 720, true}})
@@ -344,6 +350,22 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
         const Vec2 at(camera.CameraComponent()->WorldToScreen(left));
         signs.push_back({"the train", {at.x - 1, at.y - 1, 2, 2}});
         ExpectStillInSight(signs, Vec2(Screen::Size()) / 2.0f - at, {"the train", TownNames().front().name});
+        return;
+    }
+    if (GetParam().view == std::string_view("BackFromTarnwick"))
+    {
+        // The player looks into the first town, and comes back to the map as he left it. The quest sends him to the
+        // colliery, whose sign comes out from under the story row; the quarry's hammer under Events cannot come out
+        // with it in a short step, and stays where it was.
+        const Camera& view = *camera.CameraComponent();
+        const Vec2 left(view.GetSceneObject().Position());
+        CityScreenLogic& tarnwick = *CityScreenManager::Instance()->Cities().front();
+        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(tarnwick.GetCityLogic()->GetComponent<CityMapSprite>()));
+        RunFor(2);
+        GameManager::Instance()->HideCityScreen();
+        RunFor(3);
+        ExpectStillInSight(EverySign(), (Vec2(view.GetSceneObject().Position()) - left) * view.PixelsPerUnit(),
+                           {fmt::format("mine {}", kColliery)});
         return;
     }
     if (GetParam().view == std::string_view("AshcombesBalloon"))

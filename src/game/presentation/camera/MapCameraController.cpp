@@ -29,6 +29,8 @@ constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
 /// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
 constexpr float kAimSeconds = 0.5f;
+/// How long the HUD may take to slide into its place on the map, which it takes half a second for.
+constexpr float kHudRestSeconds = 1;
 } // namespace
 
 Vec2 GetPixelPerfectPosition(Vec2 position, float zoom)
@@ -92,6 +94,28 @@ void MapCameraController::WhenShown()
     input->OnDrag.Add(this, &MapCameraController::OnInputDrag);
     input->OnEndDrag.Add(this, &MapCameraController::OnInputEndDrag);
     input->OnZoom.Add(this, &MapCameraController::OnInputZoom);
+    // Back from a town, the view that the player left may show signs under the map's HUD, which the town's HUD did not
+    // cover.
+    if (GameManager::Instance()->IsInitialized())
+        StartRoutine(StepAsideOnceTheHudRests(), "StepAsideOnceTheHudRests");
+}
+
+Routine MapCameraController::StepAsideOnceTheHudRests()
+{
+    // The HUD slides back in with the map, from the frame after: the view steps aside from its pieces where they come
+    // to rest.
+    co_await NextFrame();
+    std::vector<Rect> pieces = HudPieces();
+    for (float waited = 0; waited < kHudRestSeconds; waited += Time::DeltaTime())
+    {
+        co_await NextFrame();
+        std::vector<Rect> now = HudPieces();
+        if (now == pieces)
+            break;
+        pieces = std::move(now);
+    }
+    if (m_State == CameraControllerState::Free)
+        StepAside(m_Position, HudStepAside::Keep::InSight);
 }
 
 void MapCameraController::WhenHidden()

@@ -131,6 +131,8 @@ private:
     /// Glides, at the player's zoom, as little as takes what `keep` names out from under the HUD in the view with the
     /// place in the middle; stays where it is where that is less than a pixel.
     void StepAside(Vec2 place, HudStepAside::Keep keep);
+    /// Steps aside, as the map comes back, for every sign in sight, once the HUD has come to rest in its place.
+    Routine StepAsideOnceTheHudRests();
     void FollowDrag();
     void SpringZoom(float goal, float factor);
     void UpdateZoom();
