@@ -310,17 +310,9 @@ TEST_P(BiggerInterface, MakesEveryButtonOfTheHudBiggerAndKeepsItsGroupsApart)
 
 namespace
 {
-class HudGroups : public BiggerScreenTest
+class HudGroups : public QuietBiggerScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        BiggerScreenTest::SetUp();
-        GUIManager::Instance()->m_QuestBubblesLock = true;
-        RunFor(3);
-        CloseWindows();
-    }
-
     /// What is drawn of two groups of the HUD, the quest column and the message strip among them, never overlaps, and
     /// their tap areas stand a finger's margin apart: 12 units of the screen's 1536.
     void CheckApart(std::string_view view)

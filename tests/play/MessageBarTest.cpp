@@ -238,17 +238,9 @@ TEST_F(PlayTest, AMessageStandsThreeSecondsInViewAlsoWhereTheSettingsDrawerPutsI
 namespace
 {
 /// Screens on which the open settings drawer reaches over the strip's place, and screens on which it stops short.
-class MessageStripUnderTheDrawer : public BiggerScreenTest
+class MessageStripUnderTheDrawer : public QuietBiggerScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        BiggerScreenTest::SetUp();
-        GUIManager::Instance()->m_QuestBubblesLock = true;
-        RunFor(3);
-        CloseWindows();
-    }
-
     /// Puts a message up and opens the drawer; where the strip stood, on the screen.
     Rect OpenTheDrawerOverAMessage()
     {

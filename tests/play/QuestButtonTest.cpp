@@ -24,15 +24,12 @@
 
 namespace
 {
-class QuestButton : public BiggerScreenTest
+class QuestButton : public QuietBiggerScreenTest
 {
 protected:
     void SetUp() override
     {
-        BiggerScreenTest::SetUp();
-        GUIManager::Instance()->m_QuestBubblesLock = true;
-        RunFor(3);
-        CloseWindows();
+        QuietBiggerScreenTest::SetUp();
         RunFor(1);
     }
 

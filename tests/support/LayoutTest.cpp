@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/device/RunOptions.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
@@ -45,6 +46,14 @@ void BiggerScreenTest::SetUp()
     SetScreenSize(GetParam().width, GetParam().height);
     PlatformManager::SetIsBiggerInterfaceTurnedOn(GetParam().bigger);
     StartPlaying();
+}
+
+void QuietBiggerScreenTest::SetUp()
+{
+    BiggerScreenTest::SetUp();
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
 }
 
 namespace

@@ -34,6 +34,13 @@ protected:
     void SetUp() override;
 };
 
+/// The same, with the quest bubbles held back and the opening windows closed, so only the HUD stands on the map.
+class QuietBiggerScreenTest : public BiggerScreenTest
+{
+protected:
+    void SetUp() override;
+};
+
 /// Looks at a screen of the shipped game as a fussy player would, at each of three screen sizes. Every window layout
 /// has a test here whose name begins with its own; any test file may add one:
 ///
