@@ -1,6 +1,5 @@
 // The panels that fold out of the HUD: the list of resources under the top bar and the settings drawer. The back key
 // folds them before it asks to quit, and a window that opens folds the list.
-#include "engine/picking/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Java.h"
 #include "engine/render/Camera.h"
@@ -191,19 +190,8 @@ std::vector<HudPart> PartsOfTheHud(bool taps)
             !GroupOf(path).ends_with("TopHud/Middle"))
             parts.push_back({path, GroupOf(path), Intersection(area, screen)});
     };
-    const GUIManager& gui = *GUIManager::Instance();
-    if (taps)
-    {
-        for (const SceneObject* root : {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(),
-                                        &gui.LeftHud()->GetSceneObject()})
-            for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
-                if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
-                    camera && collider->IsEnabled() && collider->GetSceneObject().IsActiveInHierarchy())
-                    add(collider->GetSceneObject().Path(), camera->WorldToScreen(collider->WorldBounds()));
-    }
-    else
-        for (const HudWidget& widget : HudWidgets())
-            add(widget.path, widget.area);
+    for (const HudWidget& part : taps ? HudTapAreas() : HudWidgets())
+        add(part.path, part.area);
     if (const Ref<UIMessageItem> strip = Scenes::Find<UIMessageItem>();
         strip && strip->State() == UIMessageItem::MessageState::Visible && !strip->IsHeldBack())
         parts.push_back(
@@ -244,20 +232,11 @@ protected:
     /// the bar along the top, which only keeps taps off the map, and whatever waits off the screen are left out.
     static std::map<std::string, Rect> Targets()
     {
-        const GUIManager& gui = *GUIManager::Instance();
         const Rect screen = Rect::FromCorners({0, 0}, Vec2(Screen::Size()));
         std::map<std::string, Rect> targets;
-        for (const SceneObject* root : {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(),
-                                        &gui.LeftHud()->GetSceneObject()})
-            for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
-                if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
-                    camera && collider->IsEnabled())
-                {
-                    const Bounds bounds = collider->WorldBounds();
-                    const Rect area = camera->WorldToScreen(bounds);
-                    if (screen.Contains(area.Min()) && screen.Contains(area.Max()))
-                        targets.emplace(collider->GetSceneObject().Path(), area);
-                }
+        for (const auto& [path, area] : HudTapAreas())
+            if (screen.Contains(area.Min()) && screen.Contains(area.Max()))
+                targets.emplace(path, area);
         return targets;
     }
 

@@ -4,16 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
-#include "game/gui/GUIManager.h"
 #include "game/hud/HudFrame.h"
-#include "game/hud/UILeftHud.h"
-#include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestButton.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
-#include "game/hud/top/UITopHud.h"
 #include "support/GuideMark.h"
+#include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -31,21 +28,6 @@ protected:
     {
         QuietBiggerScreenTest::SetUp();
         RunFor(1);
-    }
-
-    /// Where the HUD takes taps, by path, in pixels from the bottom left.
-    static std::vector<std::pair<std::string, Rect>> TapAreas()
-    {
-        const GUIManager& gui = *GUIManager::Instance();
-        std::vector<std::pair<std::string, Rect>> areas;
-        for (const SceneObject* root : {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(),
-                                        &gui.LeftHud()->GetSceneObject()})
-            for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
-                if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
-                    camera && collider->IsEnabled() && collider->GetSceneObject().IsActiveInHierarchy())
-                    areas.emplace_back(collider->GetSceneObject().Path(),
-                                       camera->WorldToScreen(collider->WorldBounds()));
-        return areas;
     }
 };
 } // namespace
@@ -80,7 +62,7 @@ TEST_P(QuestButton, TakesATapOfTheLooksSizeClearOfTheButtonsAroundIt)
     // Where the story row's plate meets it edge to edge, the two may overlap by a rounding's width.
     constexpr float kRounding = 0.01f;
     const Rect inner = Rect::FromCorners(area.Min() + kRounding, area.Max() - kRounding);
-    for (const auto& [path, other] : TapAreas())
+    for (const auto& [path, other] : HudTapAreas())
         if (path != button.Path())
             EXPECT_FALSE(other.Overlaps(inner)) << path << ' ' << Corners(other) << " on " << Corners(area);
 

@@ -14,13 +14,22 @@
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
+#include <array>
+
+namespace
+{
+/// The top, bottom and left HUD.
+std::array<const SceneObject*, 3> HudRoots()
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    return {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(), &gui.LeftHud()->GetSceneObject()};
+}
+} // namespace
+
 std::vector<HudWidget> HudWidgets()
 {
     std::vector<HudWidget> found;
-    const GUIManager& gui = *GUIManager::Instance();
-    for (const Ref<SceneObject>& root :
-         {Ref<SceneObject>(&gui.TopHud()->GetSceneObject()), Ref<SceneObject>(&gui.BottomHudPanel()->GetSceneObject()),
-          Ref<SceneObject>(&gui.LeftHud()->GetSceneObject())})
+    for (const SceneObject* root : HudRoots())
         for (const Ref<UIWidget>& widget : root->GetComponentsInChildren<UIWidget>())
         {
             const SceneObject& object = widget->GetSceneObject();
@@ -39,6 +48,17 @@ std::vector<HudWidget> HudWidgets()
             found.push_back({object.Path(), Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)))});
         }
     return found;
+}
+
+std::vector<HudWidget> HudTapAreas()
+{
+    std::vector<HudWidget> areas;
+    for (const SceneObject* root : HudRoots())
+        for (const Ref<BoxCollider>& collider : root->GetComponentsInChildren<BoxCollider>())
+            if (const Ref<Camera> camera = HudCameraFor(collider->GetSceneObject());
+                camera && collider->IsEnabled() && collider->GetSceneObject().IsActiveInHierarchy())
+                areas.push_back({collider->GetSceneObject().Path(), camera->WorldToScreen(collider->WorldBounds())});
+    return areas;
 }
 
 std::vector<ShownSign> ShownMapSigns()

@@ -7,7 +7,8 @@
 
 class SceneObject;
 
-/// A widget of the HUD that is drawn, and the rectangle of the screen that it takes, in pixels from the bottom left.
+/// A widget of the HUD that is drawn, or one of its tap areas, and the rectangle of the screen that it takes, in pixels
+/// from the bottom left.
 struct HudWidget
 {
     std::string path;
@@ -16,6 +17,8 @@ struct HudWidget
 
 /// The widgets of the top, bottom and left HUD that are drawn: enabled, not faded out, and with a size.
 [[nodiscard]] std::vector<HudWidget> HudWidgets();
+/// Where the top, bottom and left HUD take taps: their enabled tap areas on shown objects, on the screen or off it.
+[[nodiscard]] std::vector<HudWidget> HudTapAreas();
 
 /// A sign of the map that is shown, and the rectangle of the screen that its tap area takes, as the map's camera has
 /// it.
