@@ -20,6 +20,7 @@
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/shields/ShieldControllers.h"
@@ -233,6 +234,20 @@ TEST_F(Cards, GoldIsSpentOnlyAfterAYesAndOnlyThenReportedAsAPurchase)
     SetMoney(0, 0);
     buyAndAnswer("Ok");
     EXPECT_EQ(m_Built, 1);
+}
+
+TEST_F(Cards, ATooltipGoesWithTheWindowOfItsCard)
+{
+    AddShopCard(kBumblebee);
+    MoveMouse(Part("Buy"));
+    RunFor(1.5f);
+    const Ref<UITooltipView> tooltip = Scenes::Find<UITooltipView>();
+    ASSERT_TRUE(tooltip && tooltip->State() == UITooltipView::TooltipState::Showing) << "the pointer rests on the card";
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(OpenWindows().empty());
+    EXPECT_EQ(tooltip->State(), UITooltipView::TooltipState::Hiden);
+    EXPECT_FALSE(tooltip->IsActiveInHierarchy());
 }
 
 TEST_F(Cards, TheFreeCrateIsRevealedAndThenWaitsOutItsCooldown)

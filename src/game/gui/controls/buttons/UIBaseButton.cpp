@@ -68,6 +68,14 @@ void UIBaseButton::OnPress(bool isDown)
 
 void UIBaseButton::OnTooltip(bool show)
 {
-    if (!m_Locked)
-        OnTooltipShow(this, show);
+    if (m_Locked)
+        return;
+    m_ShowsTooltip = show;
+    OnTooltipShow(this, show);
+}
+
+void UIBaseButton::WhenHidden()
+{
+    if (m_ShowsTooltip)
+        OnTooltip(false);
 }

@@ -40,6 +40,8 @@ public:
 
 protected:
     void WhenCreated() override { RefreshLockContent(); }
+    /// The pointer's leave never reaches a hidden button, so a tooltip that it showed goes with it.
+    void WhenHidden() override;
 
 private:
     void RefreshLockContent();
@@ -50,4 +52,5 @@ private:
     Ref<SceneObject> m_UnlockedContent;
     std::optional<double> m_LastClickTime;
     bool m_Locked = false;
+    bool m_ShowsTooltip = false;
 };

@@ -21,7 +21,11 @@ public:
 private:
     void EachFrame() override;
     /// The release does not reach a hidden button.
-    void WhenHidden() override { m_Pressed = false; }
+    void WhenHidden() override
+    {
+        UIBaseButton::WhenHidden();
+        m_Pressed = false;
+    }
     void Repeat();
 
     float m_RepeatDelay = 0.5f;
