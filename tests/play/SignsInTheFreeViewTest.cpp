@@ -394,3 +394,52 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
     RunFor(3);
     ExpectInTheFreeView(Named({kLumberCamp, kColliery, kIronMine}, std::nullopt), fmt::format("mine {}", kLumberCamp));
 }
+
+namespace
+{
+class StepAsideInSight : public SignsInTheFreeView
+{};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, StepAsideInSight,
+                         testing::Values(FreeViewCase{"Everywhere", 1280, 720, false, Zoom::OfANewGame},
+                                         FreeViewCase{"Everywhere", 1024, 576, false, Zoom::Farthest},
+                                         FreeViewCase{"Everywhere", 1600, 900, true, Zoom::OfANewGame}),
+                         [](const auto& info) {
+                             const FreeViewCase& shown = info.param;
+                             return fmt::format("{}x{}{}{}", shown.width, shown.height, shown.bigger ? "Bigger" : "",
+                                                shown.zoom == Zoom::Farthest ? "_Farthest" : "");
+                         });
+
+// Wherever on the map the player has the view, when a town closes or a follow runs out, the step aside that takes
+// what lies under the HUD out from under it hides none of the other signs in sight: one that lay whole and clear stays
+// so, and one that showed in part stays on the screen.
+TEST_P(StepAsideInSight, HidesNoSignInSight)
+{
+    StartPlaying();
+    MapCameraController& camera = *MapCameraController::Current();
+    if (GetParam().zoom == Zoom::Farthest)
+        camera.ZoomTo(camera.MaxZoom());
+    RunFor(3);
+    camera.FinishFocusing();
+    const Camera& view = *camera.CameraComponent();
+    const Rect map = camera.HardRestrictionBounds();
+    constexpr float kStep = 400;
+    for (float x = map.x; x < map.XMax(); x += kStep)
+        for (float y = map.y; y < map.YMax(); y += kStep)
+            for (const HudStepAside::Keep keep : {HudStepAside::Keep::InSight, HudStepAside::Keep::InSightOfPlace})
+            {
+                camera.HardUpdateCameraPosition({x, y});
+                Frames();
+                const Vec2 at(view.GetSceneObject().Position());
+                const Vec2 goal = HudStepAside::ClearOfHud(view, camera.Zoom(), map, at, keep);
+                if (glm::distance(goal, at) * view.PixelsPerUnit() < 1)
+                    continue;
+                camera.HardUpdateCameraPosition(goal);
+                Frames();
+                SCOPED_TRACE(fmt::format("the view at ({:.0f}, {:.0f}), {}", at.x, at.y,
+                                         keep == HudStepAside::Keep::InSight ? "back from a town" : "after a follow"));
+                ExpectStillInSight(EverySign(), (Vec2(view.GetSceneObject().Position()) - at) * view.PixelsPerUnit(),
+                                   {});
+            }
+}

@@ -102,7 +102,8 @@ struct Other
     double solidWeight = 0;
     /// Whether the screen's edge cutting it off costs as much as a piece over it.
     bool edge = false;
-    /// Whether the player has it in sight, so that taking it off the screen costs as much as a piece over it too.
+    /// Whether the player has it in sight, so that taking it off the screen costs as much as a piece over it too, and
+    /// no step aside may hide it where it shows.
     bool kept = false;
 };
 
@@ -146,8 +147,9 @@ struct StepAside
     double covered = 0;
 };
 
-/// Of the shifts that put every shield on the screen and off every piece, the one that leaves the least weight of
-/// `others` under a piece, the shortest of equals; none when no shift clears the shields.
+/// Of the shifts that put every shield on the screen and off every piece, and hide none of the `others` that the player
+/// has in sight, the one that leaves the least weight of `others` under a piece, the shortest of equals; none when no
+/// shift clears the shields.
 std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
                                        std::vector<Other> others, const std::vector<Vec2>& shifts,
                                        const std::vector<Rect>& solid = {})
@@ -188,11 +190,22 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
         return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
                !((other.edge || other.kept) && !isWhole(near, {}));
     });
+    // What the player has in sight stays there: a sign that lies whole and clear of the HUD stays so, and one that
+    // shows in part stays on the screen. The step aside only brings the others out.
+    std::vector<Rect> clear, seen;
+    for (const Other& other : others)
+        if (other.kept && isOnScreen(other.area, {}))
+            (isWhole(other.area, {}) && !isUnder(other.area, {}) ? clear : seen).push_back(other.area);
+    const auto keepsInSight = [&](Vec2 shift) {
+        return std::ranges::all_of(clear,
+                                   [&](const Rect& sign) { return isWhole(sign, shift) && !isUnder(sign, shift); }) &&
+               std::ranges::all_of(seen, [&](const Rect& sign) { return isOnScreen(sign, shift); });
+    };
     std::ranges::stable_sort(others, std::greater{}, &Other::weight);
     std::optional<StepAside> best;
     for (const Vec2 shift : shifts)
     {
-        if (!clearsShields(shift))
+        if (!clearsShields(shift) || !keepsInSight(shift))
             continue;
         // Counted only as far as it could still beat the best; one off the screen is not seen.
         double covered = 0;
@@ -289,7 +302,7 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
     std::vector<Other> nearest = NearestFirst(std::move(round), true, inSight);
     if (!inSight)
         nearest.resize(std::min(nearest.size(), kLookSigns));
-    std::ranges::move(nearest, std::back_inserter(others));
+    std::ranges::copy(nearest, std::back_inserter(others));
     std::vector<Vec2> shifts;
     std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
         const Vec2 goal = centre - shift / pixelsPerUnit;
@@ -316,9 +329,18 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
             break;
     }
     // Where every step leaves a name under a piece that does not make way for it, the fewest of the names that the
-    // view shows at first, as the running contracts' lines make way for those that come in.
+    // view shows at first, as the running contracts' lines make way for those that come in. The other signs that the
+    // player has in sight stay in it all the same.
     if (step && step->covered >= 2 * kNameWeight)
+    {
+        if (inSight)
+            for (Other sign : nearest)
+            {
+                sign.weight = 0;
+                names.push_back(sign);
+            }
         step = BestStepAside(shown, pieces, screen, std::move(names), shifts);
+    }
     return step ? centre - step->shift / pixelsPerUnit : centre;
 }
 
