@@ -443,3 +443,28 @@ TEST_P(StepAsideInSight, HidesNoSignInSight)
                                    {});
             }
 }
+
+// Once the view has stepped aside on the way back from a town, the wheel zooms the map again at once.
+TEST_P(StepAsideInSight, LeavesTheWheelToThePlayerOnceItHasStepped)
+{
+    StartPlaying();
+    MapCameraController& camera = *MapCameraController::Current();
+    if (GetParam().zoom == Zoom::Farthest)
+        camera.ZoomTo(camera.MaxZoom());
+    RunFor(3);
+    const Camera& view = *camera.CameraComponent();
+    const Vec2 left(view.GetSceneObject().Position());
+    CityScreenLogic& tarnwick = *CityScreenManager::Instance()->Cities().front();
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(tarnwick.GetCityLogic()->GetComponent<CityMapSprite>()));
+    RunFor(2);
+    GameManager::Instance()->HideCityScreen();
+    RunFor(3);
+    const Vec2 stepped(view.GetSceneObject().Position());
+    ASSERT_GT(glm::distance(stepped, left) * view.PixelsPerUnit(), 4) << "the view did not step aside";
+    const float zoom = camera.Zoom();
+    // Out from the zoom of a new game, which is the nearest, and in from the farthest.
+    MoveMouse(Vec2(Screen::Size()) / 2.0f);
+    TurnWheel(GetParam().zoom == Zoom::Farthest ? 2 : -2);
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(camera.Zoom() - zoom), 0.05f) << "the wheel does not zoom the map";
+}

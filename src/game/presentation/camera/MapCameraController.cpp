@@ -31,6 +31,9 @@ constexpr float kPointFocusSeconds = 5;
 constexpr float kAimSeconds = 0.5f;
 /// How long the HUD may take to slide into its place on the map, which it takes half a second for.
 constexpr float kHudRestSeconds = 1;
+/// How long a step aside glides: by then it has come within a pixel of its place, and the view is the player's again,
+/// to zoom as well as to drag.
+constexpr float kStepAsideSeconds = 1.5f;
 } // namespace
 
 Vec2 GetPixelPerfectPosition(Vec2 position, float zoom)
@@ -240,7 +243,7 @@ void MapCameraController::StepAside(Vec2 place, HudStepAside::Keep keep)
     const Vec2 goal =
         HudStepAside::ClearOfHud(*m_CameraComponent, m_FreeTargetZoom, m_HardRestrictionBounds, place, keep);
     if (glm::distance(goal, place) * m_CameraComponent->PixelsPerUnit() >= 1)
-        StartFocusing(nullptr, goal, m_FreeTargetZoom, kPointFocusSeconds, false, true);
+        StartFocusing(nullptr, goal, m_FreeTargetZoom, kStepAsideSeconds, false, true);
 }
 
 void MapCameraController::FollowDrag()
