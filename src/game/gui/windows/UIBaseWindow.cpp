@@ -129,6 +129,7 @@ void UIBaseWindow::Measure()
     // The frame as it is shown: a window grows with the bigger interface only when it first runs, after this.
     for (const Ref<ScaleObject>& scale : GetComponentsInChildren<ScaleObject>())
         scale->ApplyStartScale();
+    Guarded(*this, [&] { OnSized(); });
     m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(Bounds::Around(GetSceneObject().Position()));
     // A window that the camera centres, or that stands centred across the screen by its layout.
     const Vec2 camera(m_Camera->GetSceneObject().Position());

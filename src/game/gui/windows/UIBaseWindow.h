@@ -86,6 +86,8 @@ protected:
     virtual void OnDefocused() {}
     /// Once it is fully there; never for a window that closes sooner.
     virtual void OnAppear() {}
+    /// Once it has taken the size that it shows, before its frame is measured: a window may move its parts here.
+    virtual void OnSized() {}
     virtual void PlaySoundOnOpen();
     virtual void PlayCloseSound();
 

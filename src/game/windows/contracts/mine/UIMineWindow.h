@@ -63,6 +63,8 @@ private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
     void OnFocused() override;
+    /// Lowers the panel over the mine and the close button below the top HUD where its resources hang under the bar.
+    void OnSized() override;
     void PlaySoundOnOpen() override;
 
     void SelectActiveTopPanel();
