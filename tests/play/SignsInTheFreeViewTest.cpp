@@ -198,15 +198,21 @@ protected:
     }
     void TearDown() override { PlatformManager::SetIsBiggerInterfaceTurnedOn(false); }
 
-    /// Each of the signs that the screen shows lies whole on it and under no widget of the HUD; the first, what the
-    /// look is at, is shown.
-    void ExpectInTheFreeView(const std::vector<SignOnScreen>& signs, const std::string& first)
+    /// Saves the view under the case's name when TARNWICK_SCREENSHOTS is set.
+    void ScreenshotIfAsked()
     {
         if (std::getenv("TARNWICK_SCREENSHOTS"))
             Screenshot(fmt::format("SignsInTheFreeView-{}-{}{}-{}x{}{}", GetParam().view,
                                    GetParam().zoom == Zoom::Farthest ? "Farthest" : "",
                                    GetParam().zoom == Zoom::OfANewGame ? "NewGame" : "", GetParam().width,
                                    GetParam().height, GetParam().bigger ? "Bigger" : ""));
+    }
+
+    /// Each of the signs that the screen shows lies whole on it and under no widget of the HUD; the first, what the
+    /// look is at, is shown.
+    void ExpectInTheFreeView(const std::vector<SignOnScreen>& signs, const std::string& first)
+    {
+        ScreenshotIfAsked();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         const std::vector<HudWidget> hud = HudWidgets();
         bool firstShown = false;
@@ -238,11 +244,7 @@ protected:
     void ExpectStillInSight(const std::vector<SignOnScreen>& signs, Vec2 stepped,
                             const std::vector<std::string>& cleared)
     {
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("SignsInTheFreeView-{}-{}{}-{}x{}{}", GetParam().view,
-                                   GetParam().zoom == Zoom::Farthest ? "Farthest" : "",
-                                   GetParam().zoom == Zoom::OfANewGame ? "NewGame" : "", GetParam().width,
-                                   GetParam().height, GetParam().bigger ? "Bigger" : ""));
+        ScreenshotIfAsked();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         const std::vector<HudWidget> hud = HudWidgets();
         // How a sign lies: empty where it lies whole in the free view.
