@@ -34,8 +34,11 @@
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
+#include "support/LayoutTest.h"
 #include "support/MapObjects.h"
 #include "toolkit/widgets/UIWidget.h"
+
+#include <cstdlib>
 
 // The list of running contracts at the right of the map.
 
@@ -225,21 +228,42 @@ std::vector<std::pair<Rect, std::string>> ShownParts(const SceneObject& root)
                                widget->GetSceneObject().Path());
     return parts;
 }
-} // namespace
 
-TEST_P(LayoutTest, HudWithRunningContracts)
+/// The parts of the other HUDs that a line of running contracts lies over, as "line covers part".
+std::vector<std::string> CoveredByTheLines()
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    const auto lines = ShownParts(gui.RightHud()->m_ActiveContractsPanel->GetSceneObject());
+    std::vector<std::string> covered;
+    for (const Ref<Component>& other :
+         std::initializer_list<Ref<Component>>{gui.TopHud(), gui.BottomHudPanel(), gui.LeftHud()})
+        for (const auto& [area, path] : ShownParts(other->GetSceneObject()))
+            for (const auto& [line, linePath] : lines)
+                if (area.Overlaps(line))
+                    covered.push_back(linePath + " covers " + path);
+    return covered;
+}
+
+/// A busy HUD: level 12, big sums, four contracts under way and five side shields.
+void FillTheHud(PlayTest& test)
 {
     using namespace RunningContracts;
     GUIManager::Instance()->m_QuestBubblesLock = true;
-    ReachLevel(12);
-    SetMoney(1234567, 2500);
+    test.ReachLevel(12);
+    PlayTest::SetMoney(1234567, 2500);
     StartHaul(kColliery);
-    StartHaul(RunningContracts::kLumberCamp);
+    StartHaul(kLumberCamp);
     StartOrder(WorkingQuarter(QuarterType::Trade));
     StartOrder(WorkingMapQuarter(kSmithy));
     for (const Ptr<NewOffer>& offer : {MakeOffer(), MakeOffer(), MakeOffer(), MakeOffer()})
         UIHUDShieldPanel::Current()->CreateShield(offer);
     UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
+}
+} // namespace
+
+TEST_P(LayoutTest, HudWithRunningContracts)
+{
+    FillTheHud(*this);
     RunFor(4);
     CloseWindows();
     CheckLayout();
@@ -247,16 +271,38 @@ TEST_P(LayoutTest, HudWithRunningContracts)
     RunFor(1);
 
     // The lines cover nothing of the rest of the HUD, the list of resources and the side shields included.
-    const UIRightHud& hud = *GUIManager::Instance()->RightHud();
-    const auto lines = ShownParts(hud.m_ActiveContractsPanel->GetSceneObject());
-    ASSERT_EQ(lines.size(), 4 * ContractManager::Instance()->Contracts().size())
+    ASSERT_EQ(ShownParts(GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetSceneObject()).size(),
+              4 * ContractManager::Instance()->Contracts().size())
         << "each line is a plate, a clock, a name and a time";
-    const GUIManager& gui = *GUIManager::Instance();
-    for (const Ref<Component>& other :
-         std::initializer_list<Ref<Component>>{gui.TopHud(), gui.BottomHudPanel(), gui.LeftHud()})
-        for (const auto& [area, path] : ShownParts(other->GetSceneObject()))
-            for (const auto& [line, linePath] : lines)
-                EXPECT_FALSE(area.Overlaps(line)) << linePath << " covers " << path;
+    EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
+}
+
+namespace
+{
+using RunningContractsOnBiggerScreens = QuietBiggerScreenTest;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, RunningContractsOnBiggerScreens,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 800, true},
+                                         BiggerScreenCase{1440, 960, true}, BiggerScreenCase{1600, 900, true},
+                                         BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
+
+// Where the interface grows, and where its rows stand in two lines, the list still covers nothing of the rest of the
+// HUD: the quest column at the left, the rows along the top and the side shields.
+TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHud)
+{
+    FillTheHud(*this);
+    RunFor(4);
+    CloseWindows();
+    RunFor(1);
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(fmt::format("RunningContracts-{}x{}{}", GetParam().width, GetParam().height,
+                               GetParam().bigger ? "-Bigger" : ""));
+    ASSERT_EQ(ShownParts(GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetSceneObject()).size(),
+              4 * ContractManager::Instance()->Contracts().size());
+    EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
 }
 
 // On a low screen as on a high one, six contracts under way leave the middle of the screen free, where the guides bring

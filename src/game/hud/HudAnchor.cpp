@@ -21,6 +21,9 @@ void HudAnchor::Describe(Fields<HudAnchor>& fields)
     fields.Optional("m_WrapShift", &HudAnchor::m_WrapShift);
     fields.Optional("m_WrapScale", &HudAnchor::m_WrapScale);
     fields.Optional("m_DrawerLift", &HudAnchor::m_DrawerLift);
+    fields.Optional("m_WrapClearOfLeft", &HudAnchor::m_WrapClearOfLeft);
+    fields.Optional("m_WrapLeftEnd", &HudAnchor::m_WrapLeftEnd);
+    fields.Optional("m_WrapCorner", &HudAnchor::m_WrapCorner);
 }
 
 void HudAnchor::WhenCreated()
@@ -35,16 +38,24 @@ void HudAnchor::Place()
     const float fit = width / m_RowWidth, hudScale = RunOptions::Container().HUDScale.GetValue();
     // The bigger interface, where the rows cannot grow in one line.
     const bool wrapped = hudScale > 1 && fit < hudScale;
-    const float scale =
+    float scale =
         m_InRow && !wrapped ? std::min(hudScale, fit) : std::min(1.0f, fit) * hudScale * (wrapped ? m_WrapScale : 1.0f);
-    const Vec2 shift = wrapped ? m_WrapShift * scale : Vec2(0);
+    Vec2 shift = wrapped ? m_WrapShift * scale : Vec2(0);
+    if (wrapped && m_WrapClearOfLeft > 0)
+    {
+        // The room from the column at the left to the corner, in the units of the group at its full size.
+        const float room = width / scale - m_WrapClearOfLeft + m_WrapCorner.x;
+        const float shrunk = scale * std::min(1.0f, room / (m_WrapCorner.x - m_WrapLeftEnd));
+        shift += m_WrapCorner * (scale - shrunk);
+        scale = shrunk;
+    }
     // Eases in a fifth of a second or so, and is whole at once when the group is first placed.
     const float lift = wrapped && m_DrawerLift != 0 && IsDrawerOpen() ? m_DrawerLift : 0;
     const float ease = m_Placed ? std::min(1.0f, 12 * Time::DeltaTime()) : 1.0f;
     m_Lifted += (lift - m_Lifted) * ease;
     m_Placed = true;
     GetSceneObject().SetLocalX(width * relativeOffset + shift.x);
-    if (m_WrapShift.y != 0 || m_DrawerLift != 0)
+    if (m_WrapShift.y != 0 || m_DrawerLift != 0 || m_WrapClearOfLeft != 0)
         GetSceneObject().SetLocalY(m_StartY + shift.y + m_Lifted * scale);
     GetSceneObject().SetLocalScaleXY(Vec2(scale));
 }

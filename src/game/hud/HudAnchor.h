@@ -34,6 +34,13 @@ private:
     Vec2 m_WrapShift{0, 0};
     /// Of the size that the rows then have, for a group that must fit between others in its line.
     float m_WrapScale = 1;
+    /// For a group whose origin stands at the screen's right edge, between the columns at the sides: while the rows
+    /// stand in two lines it shrinks as much as it must for its left end to keep this far, in a column's units, from
+    /// the screen's left edge, where the column at the left reaches; 0 for a group that keeps its size.
+    float m_WrapClearOfLeft = 0;
+    /// Its left end, and the corner that stays where it stood as it shrinks, in its own units.
+    float m_WrapLeftEnd = 0;
+    Vec2 m_WrapCorner{0, 0};
     /// How far, in its own units, the group rises while the rows stand in two lines and the settings drawer is open
     /// under it.
     float m_DrawerLift = 0;
