@@ -3,14 +3,18 @@
 // only what the guide or a tutorial marks on the screen. Each new plot quest says its piece in a bubble, which the
 // player reads and taps on, or now and then closes. Now and then he also taps a side quest's row to see what it wants.
 // Waits pass as a player's time away, and now and then the game is quit and started again. No money or goods are
-// given. TARNWICK_LONG_GAME_SERVER=1 plays it against the game's own server with its shipped tables, as a player
-// plays by default. TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900.
+// given. Each new level shows its window once, and it stays until the player closes it. TARNWICK_LONG_GAME_SERVER=1
+// plays it against the game's own server with its shipped tables, as a player plays by default.
+// TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
 #include "engine/Frame.h"
 #include "engine/assets/ValueAsset.h"
+#include "engine/input/Input.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/quests/UIQuestItem.h"
@@ -31,6 +35,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -49,6 +54,10 @@ constexpr int kQuestsBetweenRestarts = 3;
 constexpr float kPlayBudget = 4 * 3600;
 /// He looks at a side quest after each so many closed quests.
 constexpr int kQuestsBetweenSideLooks = 3;
+
+/// Holds the run's own subscriptions.
+class Watcher final : public Object
+{};
 
 class LongGame : public GuidedPlayer
 {
@@ -80,6 +89,16 @@ protected:
             m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
         }
         LaunchGame();
+        m_FirstLevel = Player().PlayerLevel();
+        WatchTheLevelWindows();
+    }
+
+    /// The game that starts again, before it serves a window.
+    void WhenRestarted() override
+    {
+        WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsInitialized(); });
+        WatchTheLevelWindows();
+        GuidedPlayer::WhenRestarted();
     }
 
     /// A mine's staff slots log each refresh at error level; that line is the game's own and no fault, so that a
@@ -88,6 +107,35 @@ protected:
     {
         if (Logged("refresshing. "))
             ExpectError("refresshing. ");
+    }
+
+    /// Notes each window that announces a new level, and that it goes only when the player closes it.
+    void WatchTheLevelWindows()
+    {
+        m_LevelWatcher = Make<Watcher>();
+        WindowsManager::Instance()->OnWindowCreate.Add(m_LevelWatcher.Get(), [this](const Ref<UIBaseWindow>& window) {
+            if (window->Name() != "UILevelUpWindow")
+                return;
+            const int level = window->GetContext().Get<PlayerLevelData>().m_level;
+            ++m_LevelWindows[level];
+            // Told of later: the handler runs in the middle of a frame.
+            window->OnClose.Add(m_LevelWatcher.Get(), [this, level] {
+                if (!Input::MouseWentUp() && !Input::KeyWentDown(Key::Escape))
+                    m_LevelWindowsGoneByThemselves.push_back(level);
+            });
+        });
+    }
+
+    /// Each level that has come has shown its window once, unless that window is still to come.
+    void CheckTheLevelWindows()
+    {
+        EXPECT_THAT(m_LevelWindowsGoneByThemselves, testing::IsEmpty())
+            << "the windows of these levels went before the player closed them; " << WhatIsShown();
+        if (WindowsManager::Instance()->IsWindowExistsOrEqueued("UILevelUpWindow"))
+            return;
+        for (int level = m_FirstLevel + 1; level <= Player().PlayerLevel(); ++level)
+            EXPECT_EQ(m_LevelWindows[level], 1)
+                << "level " << level << " is announced by " << m_LevelWindows[level] << " windows; " << WhatIsShown();
     }
 
     /// The game seconds played so far, over all restarts.
@@ -322,6 +370,11 @@ protected:
 
     std::optional<TestServer> m_Server;
     int m_FramesOfEarlierRuns = 0;
+    int m_FirstLevel = 0;
+    /// How many windows each new level has opened.
+    std::map<int, int> m_LevelWindows;
+    std::vector<int> m_LevelWindowsGoneByThemselves;
+    Ptr<Watcher> m_LevelWatcher;
     std::vector<int> m_SideLooks;
     int m_QuestsAtLastLook = 0;
     int m_GuideTaps = 0;
@@ -359,6 +412,8 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
                 FollowTheTutorial();
             if (!HasFatalFailure())
                 CloseAnnouncements();
+            if (!HasFatalFailure())
+                CheckTheLevelWindows();
             if (!HasFatalFailure() && m_QuestsClosed >= m_QuestsAtLastLook + kQuestsBetweenSideLooks)
             {
                 m_QuestsAtLastLook = m_QuestsClosed;
@@ -376,6 +431,8 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
         }
     }
     Picture("target");
+    CloseAnnouncements();
+    CheckTheLevelWindows();
     // The quest before a build brings its materials.
     EXPECT_EQ(m_Tally.goldForShortages, 0)
         << "the plot asks for more than it brings: " << fmt::to_string(fmt::join(m_Tally.shortages, "; "));

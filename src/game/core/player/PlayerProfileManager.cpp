@@ -64,6 +64,8 @@ void PlayerProfileManager::OnInstanceStart()
     if (const auto centre = CityScreenManager::Instance()->FindQuarter(kControlCenterQuarterId);
         centre && centre->IsWorking())
         SetControlCenter();
+    // The windows of the levels that came just before the last quit.
+    AnnounceLevels();
     // TODO(social): copy the social network's id and name, now and whenever they change.
 }
 
@@ -121,11 +123,26 @@ void PlayerProfileManager::GainLevel(const PlayerLevelData& level)
     ++m_PlayerLevel;
     Tools::Deposit({level.m_rewardGameMoney, level.m_rewardRealMoney, level.m_rewardItems},
                    GameTransactionContextType::levelUp, level.m_id, true);
-    // Whatever closes all windows before it opens, such as a guide that leads the way, must not take it away.
-    WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", level, true);
+    AnnounceLevels();
     GameManager::Instance()->Store();
     OnLevelChange();
     OnLevelUp(m_PlayerLevel);
+}
+
+void PlayerProfileManager::AnnounceLevels()
+{
+    for (; m_QueuedLevel < m_PlayerLevel; ++m_QueuedLevel)
+        // Whatever closes all windows before it opens, such as a guide that leads the way, must not take it away.
+        if (const PlayerLevelData* level = FindPlayerLevelDataForLevel(m_QueuedLevel + 1))
+            WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow", *level, true);
+}
+
+void PlayerProfileManager::SetLevelAnnounced(int level)
+{
+    if (level <= m_AnnouncedLevel)
+        return;
+    m_AnnouncedLevel = std::min(level, m_PlayerLevel);
+    GameManager::Instance()->Store();
 }
 
 void PlayerProfileManager::AddGlory(int glory)
@@ -171,6 +188,9 @@ void PlayerProfileManager::Persist(SaveTable table)
     int levelFromZero = m_PlayerLevel - 1;
     table.Field("player_level", levelFromZero);
     m_PlayerLevel = Clamp(levelFromZero, 0, DEFAULT_LEVEL_LIMIT - 1) + 1;
+    // A profile of before knew of no window still to come.
+    table.Field("announced_level", m_AnnouncedLevel, m_PlayerLevel);
+    m_AnnouncedLevel = Clamp(m_AnnouncedLevel, 1, m_PlayerLevel);
     table.Field("glory", m_Glory);
     table.Flag("control_center_builded", m_ControlCenterBuilded);
 }
@@ -185,6 +205,7 @@ void PlayerProfileManager::Store(Dictionary& data)
 bool PlayerProfileManager::Restore(const Dictionary& data)
 {
     Persist(SaveTable::Reading(GetData(data, "player_data")));
+    m_QueuedLevel = m_AnnouncedLevel;
     ExtractGloryFromInventory();
     return true;
 }

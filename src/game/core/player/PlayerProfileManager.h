@@ -42,6 +42,8 @@ public:
     void SpendMoney(int game, int real);
     void AddExperience(int experience);
     void AddGlory(int glory);
+    /// The player has seen the window of that level. Those of the levels after it come again at the next start.
+    void SetLevelAnnounced(int level);
     void SetControlCenter() { m_ControlCenterBuilded = true; }
 
     [[nodiscard]] const PlayerLevelData* CurrentPlayerLevelData() const
@@ -84,6 +86,8 @@ private:
     void Persist(SaveTable table);
     void AnnounceMoney(int game, int real, int purchasedReal);
     void GainLevel(const PlayerLevelData& level);
+    /// Asks for the window of each level that has not had one in this run and that the player has not seen.
+    void AnnounceLevels();
     void ExtractGloryFromInventory();
     void ValidateUserId();
     void RequestUserId(float delay);
@@ -94,6 +98,9 @@ private:
     int m_PurchasedMoneyReal = 0;
     int m_Experience = 0;
     int m_PlayerLevel = 1;
+    /// The last level whose window the player has seen, and the last that has asked for one in this run.
+    int m_AnnouncedLevel = 1;
+    int m_QueuedLevel = 1;
     int m_Glory = 0;
     bool m_ControlCenterBuilded = false;
 };

@@ -1,5 +1,6 @@
 #include "game/gui/rewards/UILevelUpWindow.h"
 
+#include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/FleetItems.h"
@@ -48,10 +49,16 @@ void UILevelUpWindow::OnOpened(const Any& context)
 {
     CloseOnTap(this, {m_crossButton, m_acceptButton});
     const PlayerLevelData& level = context.Get<PlayerLevelData>();
+    m_Level = level.m_level;
     ShowText(m_levelLabel, ToText(level.m_level));
     OnSharingChange(false);
     ShowRewards(level);
     ShowNewVehicle(level.m_level);
+}
+
+void UILevelUpWindow::OnClosed()
+{
+    PlayerProfileManager::Instance()->SetLevelAnnounced(m_Level);
 }
 
 void UILevelUpWindow::OnSharingChange(bool)

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void PlaySoundOnOpen() override;
     void ShowRewards(const PlayerLevelData& level);
     void ShowNewVehicle(int level);
@@ -32,4 +33,5 @@ private:
     Ref<UIItemView> m_availebleItem;
     Ref<UILabel> m_levelLabel, m_AcceptButtonLabel;
     Ref<SceneObject> m_availabilityGroup, m_lever;
+    int m_Level = 0;
 };
