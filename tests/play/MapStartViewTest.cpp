@@ -32,9 +32,7 @@ void LaunchAfterTheFirstTutorial(PlayTest& game)
     TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
     game.RestartAfter();
     ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    game.RunFor(3);
-    game.CloseWindows();
+    game.QuietenTheMap();
     game.RunFor(2);
 }
 

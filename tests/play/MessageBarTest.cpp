@@ -64,9 +64,7 @@ Rect Counters()
 // them, whole.
 TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearOfThem)
 {
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
     MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Contract completed: Timber for Tarnwick station"));
     const auto checkTheSlide = [&](UIMessageItem::MessageState during) {
         int frames = 0;
@@ -97,9 +95,7 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
 // "Short haul" is never split over the strip's two lines.
 TEST_P(LayoutTest, AMessageKeepsTheNameOfWhatFinishedWhole)
 {
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
     UILabel& label = *Part("MessagePanel/Label").GetComponent<UILabel>();
     const auto width = [&](const std::string& text) {
         label.SetText(text);
@@ -158,43 +154,25 @@ namespace
 {
 /// The screens of the players who saw the strip half hidden, with the bigger interface and without, and a 4:3 one on
 /// which the bigger interface puts the counters over the bottom corners.
-class MessageStripOnALargeScreen : public PlayTest, public testing::WithParamInterface<std::tuple<ScreenCase, bool>>
-{
-protected:
-    void SetUp() override
-    {
-        SetScreenSize(Size().width, Size().height);
-        PlatformManager::SetIsBiggerInterfaceTurnedOn(IsBigger());
-        StartPlaying();
-    }
-    static ScreenCase Size() { return std::get<0>(GetParam()); }
-    static bool IsBigger() { return std::get<1>(GetParam()); }
-};
+using MessageStripOnALargeScreen = QuietBiggerScreenTest;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, MessageStripOnALargeScreen,
-                         testing::Values(std::tuple(ScreenCase{1920, 1080}, false),
-                                         std::tuple(ScreenCase{1920, 1080}, true),
-                                         std::tuple(ScreenCase{1024, 768}, true)),
-                         [](const auto& info) {
-                             const ScreenCase& screen = std::get<0>(info.param);
-                             return fmt::format("{}x{}{}", screen.width, screen.height,
-                                                std::get<1>(info.param) ? "Bigger" : "Plain");
-                         });
+                         testing::Values(BiggerScreenCase{1920, 1080, false}, BiggerScreenCase{1920, 1080, true},
+                                         BiggerScreenCase{1024, 768, true}),
+                         BiggerScreenCase::Name);
 
 // The bigger interface makes the counters taller but not the strip, which still stops whole above them, also where
 // the counters stand over the corners of the bottom HUD.
 TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
 {
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
     MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
     WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
     const Rect whole =
         HudCameraFor(Strip().GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
     if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MessageStrip-{}x{}{}", Size().width, Size().height, IsBigger() ? "-Bigger" : ""));
+        Screenshot(fmt::format("MessageStrip-{}x{}{}", GetParam().width, GetParam().height,
+                               GetParam().bigger ? "-Bigger" : ""));
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
@@ -208,9 +186,7 @@ TEST_F(PlayTest, AMessageStandsThreeSecondsInViewAlsoWhereTheSettingsDrawerPutsI
     using enum UIMessageItem::MessageState;
     SetScreenSize(1280, 1024);
     StartPlaying();
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
     MessageManager& messages = *MessageManager::Instance();
     messages.EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
     RunFor(2.8f);

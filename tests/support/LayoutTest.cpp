@@ -9,7 +9,6 @@
 #include "engine/render/Texture.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/device/RunOptions.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
@@ -51,9 +50,7 @@ void BiggerScreenTest::SetUp()
 void QuietBiggerScreenTest::SetUp()
 {
     BiggerScreenTest::SetUp();
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
 }
 
 namespace

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/GlobalEventManager.h"
@@ -100,6 +101,13 @@ void PlayTest::WaitForLevel()
     });
     LeaveOutQuestBubbles();
     Frames();
+}
+
+void PlayTest::QuietenTheMap()
+{
+    GUIManager::Instance()->m_QuestBubblesLock = true;
+    RunFor(3);
+    CloseWindows();
 }
 
 void PlayTest::LeaveOutQuestBubbles()

@@ -28,6 +28,9 @@ public:
     void WaitForLevel();
     /// Lets the quest bubbles open, for this test and its restarts.
     void KeepQuestBubbles() { m_KeepsQuestBubbles = true; }
+    /// Holds the quest bubbles of the HUD back, lets the start run for three seconds and closes what it opened, so that
+    /// only the HUD stands on the map.
+    void QuietenTheMap();
     /// Lets the logo and the intro film play, as on a player's first start. Call it before the game starts.
     void KeepIntro() { m_KeepsIntro = true; }
 

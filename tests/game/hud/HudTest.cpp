@@ -99,9 +99,7 @@ protected:
     {
         PlayTest::SetUp();
         StartPlaying();
-        GUIManager::Instance()->m_QuestBubblesLock = true;
-        RunFor(3);
-        CloseWindows();
+        QuietenTheMap();
     }
 };
 } // namespace
@@ -165,9 +163,7 @@ TEST_P(BiggerHudLayout, HudOnTheMap)
 
 TEST_P(LayoutTest, HudWithAMessage)
 {
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
     MessageManager::Instance()->EnqueueMessage(
         Make<PushMessage>(1, LocMan::GetStrFormat("Message_Contract_Complete", "Timber for Tarnwick station")));
     RunFor(1);
@@ -183,9 +179,7 @@ TEST_P(LayoutTest, HudWithAMessage)
 // The guide's mark on a quest's row points at the row and leaves its words readable.
 TEST_P(LayoutTest, HudWithTheGuideOnAQuest)
 {
-    GUIManager::Instance()->m_QuestBubblesLock = true;
-    RunFor(3);
-    CloseWindows();
+    QuietenTheMap();
     const auto& rows = GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->Items();
     ASSERT_FALSE(rows.empty());
     rows.front()->ShowGuide();
