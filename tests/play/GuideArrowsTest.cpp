@@ -33,15 +33,9 @@
 
 namespace
 {
-class GuideArrows : public PlayTest, public testing::WithParamInterface<ScreenCase>
+class GuideArrows : public ScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        SetScreenSize(GetParam().width, GetParam().height);
-        StartPlaying();
-    }
-
     static Rect OnScreen(const SceneObject& object)
     {
         const Ref<Camera> camera = CameraViews().NearestTo(object);
@@ -120,7 +114,7 @@ using namespace RunningContracts;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}),
-                         [](const auto& info) { return Format("{0}x{1}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
 
 TEST_P(GuideArrows, OnTheStartOfAMarketsSale)
 {

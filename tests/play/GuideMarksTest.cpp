@@ -217,15 +217,7 @@ protected:
     }
 };
 
-class PlotArrows : public PlayTest, public testing::WithParamInterface<ScreenCase>
-{
-protected:
-    void SetUp() override
-    {
-        SetScreenSize(GetParam().width, GetParam().height);
-        StartPlaying();
-    }
-};
+using PlotArrows = ScreenTest;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, GuideMarks,
@@ -257,8 +249,7 @@ TEST_P(GuideMarks, EndOnTheButtonThatDoesTheTask)
         ExpectError("refresshing. ");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlotArrows, testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 576}),
-                         [](const auto& info) { return Format("{0}x{1}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(, PlotArrows, testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 576}), ScreenCase::Name);
 
 // A few levels in, with some of the free plots of the town taken, some of them
 // still being built, and hauls under way: at every zoom of the town, the arrow

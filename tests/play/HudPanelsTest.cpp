@@ -218,13 +218,12 @@ float Gap(const Rect& one, const Rect& other)
                      one.Min().y - other.Max().y});
 }
 
-class BiggerInterface : public PlayTest, public testing::WithParamInterface<ScreenCase>
+class BiggerInterface : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(GetParam().width, GetParam().height);
-        StartPlaying();
+        ScreenTest::SetUp();
         GUIManager::Instance()->m_QuestBubblesLock = true;
     }
 
@@ -256,7 +255,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, BiggerInterface,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 768}, ScreenCase{2048, 1536},
                                          ScreenCase{1280, 1024}, ScreenCase{1600, 1200}, ScreenCase{1920, 1080}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
 } // namespace
 
 // The switch in the settings makes the whole HUD bigger with the windows. Where the rows along the top and the bottom

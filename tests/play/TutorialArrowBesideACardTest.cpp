@@ -40,13 +40,12 @@ Rect OnScreen(const SceneObject& object)
     return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object));
 }
 
-class TutorialArrowBesideACard : public PlayTest, public testing::WithParamInterface<ScreenCase>
+class TutorialArrowBesideACard : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(GetParam().width, GetParam().height);
-        StartPlaying();
+        ScreenTest::SetUp();
         // The overlay shows its arrows while a tutorial runs: one of the test's own, which waits.
         if (DiscardShippedTutorial())
             ExpectError("success=False");
@@ -62,7 +61,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, TutorialArrowBesideACard,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{1024, 576}),
-                         [](const auto& info) { return Format("{0}x{1}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
 
 // As the first tutorial asks the player to start the colliery's first contract, from the right of its Start, where the
 // next card, still locked, says what it waits for.

@@ -28,11 +28,22 @@
 
 INSTANTIATE_TEST_SUITE_P(, LayoutTest,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
 
 std::string Corners(const Rect& rect)
 {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+std::string ScreenCase::Name(const testing::TestParamInfo<ScreenCase>& info)
+{
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+void ScreenTest::SetUp()
+{
+    SetScreenSize(GetParam().width, GetParam().height);
+    StartPlaying();
 }
 
 std::string BiggerScreenCase::Name(const testing::TestParamInfo<BiggerScreenCase>& info)
@@ -293,12 +304,6 @@ void CheckAll(const SceneObject& root)
     }
 }
 } // namespace
-
-void LayoutTest::SetUp()
-{
-    SetScreenSize(GetParam().width, GetParam().height);
-    StartPlaying();
-}
 
 void LayoutTest::CheckLayout(std::string_view view)
 {

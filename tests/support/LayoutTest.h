@@ -2,9 +2,11 @@
 
 #include "support/PlayTest.h"
 
+/// A screen by its size; a test's name for it is "1024x768".
 struct ScreenCase
 {
     friend void PrintTo(const ScreenCase& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+    static std::string Name(const testing::TestParamInfo<ScreenCase>& info);
 
     int width;
     int height;
@@ -25,6 +27,13 @@ struct BiggerScreenCase
     int width;
     int height;
     bool bigger;
+};
+
+/// Plays on the screen of its case.
+class ScreenTest : public PlayTest, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override;
 };
 
 /// Plays on the screen of its case, with the bigger interface as the case has it.
@@ -54,11 +63,9 @@ protected:
 ///     }
 ///
 /// With TARNWICK_SCREENSHOTS=1 each check leaves its picture in build/screenshots.
-class LayoutTest : public PlayTest, public testing::WithParamInterface<ScreenCase>
+class LayoutTest : public ScreenTest
 {
 protected:
-    void SetUp() override;
-
     /// Lets the top window (without one, the HUD) settle, and fails on a raw key, a placeholder or missing picture, a
     /// text that is tiny, cut off, out of its frame or over another, anything off the screen, and a button that a tap
     /// at its centre does not reach. What is scrolled out of sight is left alone. `view` tells apart the pictures of

@@ -153,7 +153,7 @@ TEST_P(LayoutTest, HudOnTheMap)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BiggerHudLayout, testing::Values(ScreenCase{1024, 768}, ScreenCase{2048, 1536}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
 
 TEST_P(BiggerHudLayout, HudOnTheMap)
 {

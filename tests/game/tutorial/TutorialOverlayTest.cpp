@@ -501,4 +501,4 @@ TEST_P(TutorialLayout, TheSkipButtonHangsClearOfTheTopHudAndWaitsOutOfReach)
 
 INSTANTIATE_TEST_SUITE_P(, TutorialLayout,
                          testing::Values(ScreenCase{1600, 900}, ScreenCase{1280, 720}, ScreenCase{2048, 1536}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+                         ScreenCase::Name);
