@@ -59,11 +59,6 @@ using namespace RunningContracts;
 
 namespace
 {
-Rect OnScreen(const SceneObject& object)
-{
-    return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object));
-}
-
 /// The quad that the arrow draws, on the screen, as it is turned.
 std::array<Vec2, 4> Drawn(const SceneObject& arrow)
 {

@@ -220,18 +220,6 @@ private:
         return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
     }
 
-    /// Where the camera shows the widgets at and below the object, in pixels.
-    static Rect OnScreen(const SceneObject& object, const Camera& camera)
-    {
-        const Bounds box = AbsoluteWidgetBounds(object);
-        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-    }
-    static Rect OnScreen(const Camera& camera, const Bounds& box)
-    {
-        const Vec2 first(camera.WorldToScreen(box.min)), second(camera.WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-    }
     static Rect Grown(const Rect& rect, float by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
     static bool Encloses(const Rect& outer, const Rect& inner)
     {
@@ -369,7 +357,7 @@ private:
     /// control counts as it does in play.
     static void CheckTheCatcherTakesTheTarget(const UITutorialButton& catcher, Vec2 target)
     {
-        const Rect caught = OnScreen(*catcher.GetComponentInParents<Camera>(), catcher.Collider()->WorldBounds());
+        const Rect caught = catcher.GetComponentInParents<Camera>()->WorldToScreen(catcher.Collider()->WorldBounds());
         EXPECT_TRUE(caught.Contains(target)) << "the catcher is not over " << catcher.TrackingObject->Path();
         const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
         const float tolerance = 0.005f * static_cast<float>(Screen::Height());
@@ -381,7 +369,7 @@ private:
                 if (segment && segment->GetComponent<TransportSegment>()->Alpha() > 0.5f)
                     for (const Ref<Sprite>& body : segment->GetComponent<TransportSegment>()->BodySprites())
                         EXPECT_TRUE(
-                            Encloses(caught, Grown(OnScreen(*catcher.TrackingCamera, body->WorldBounds()), finger)))
+                            Encloses(caught, Grown(catcher.TrackingCamera->WorldToScreen(body->WorldBounds()), finger)))
                             << "a tap on " << segment->Path() << " reaches nothing";
         if (control.width > 2 && control.height > 2 &&
             control.width * control.height < static_cast<float>(Screen::Width() * Screen::Height()) / 4)
@@ -486,7 +474,7 @@ private:
                 if (window && window->IsOpen() && window->WindowCamera() &&
                     window->WindowCamera()->IsActiveAndEnabled())
                 {
-                    const Rect frame = OnScreen(*window->WindowCamera(), window->WindowBounds());
+                    const Rect frame = window->WindowCamera()->WorldToScreen(window->WindowBounds());
                     const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first) ||
                                             LeavesRoomForTheMessage(frame, *card->first, true);
                     if (leavesRoom)

@@ -36,13 +36,6 @@ namespace
 class GuideArrows : public ScreenTest
 {
 protected:
-    static Rect OnScreen(const SceneObject& object)
-    {
-        const Ref<Camera> camera = CameraViews().NearestTo(object);
-        const Bounds box = AbsoluteWidgetBounds(object);
-        return camera->WorldToScreen(box);
-    }
-
     /// The arrows shown: the window's shields and the pointers of the interface.
     static std::vector<Ref<SceneObject>> Arrows(const UIBaseWindow& window)
     {

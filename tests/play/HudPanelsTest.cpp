@@ -194,9 +194,8 @@ std::vector<HudPart> PartsOfTheHud(bool taps)
         add(part.path, part.area);
     if (const Ref<UIMessageItem> strip = Scenes::Find<UIMessageItem>();
         strip && strip->State() == UIMessageItem::MessageState::Visible && !strip->IsHeldBack())
-        parts.push_back(
-            {"MessageStrip", "MessageStrip",
-             HudCameraFor(strip->GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(strip->GetSceneObject()))});
+        parts.push_back({"MessageStrip", "MessageStrip",
+                         OnScreen(strip->GetSceneObject(), *HudCameraFor(strip->GetSceneObject()))});
     return parts;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> CoveredParts(const UIBaseWindow& window)
     const Rect frame = window.WindowCamera()->WorldToScreen(window.WindowBounds());
     std::vector<std::string> covered;
     for (const auto& widget : GUIManager::Instance()->BottomHudPanel()->GetComponentsInChildren<UIWidget>())
-        if (const Rect area = interface.WorldToScreen(AbsoluteWidgetBounds(widget->GetSceneObject()));
+        if (const Rect area = OnScreen(widget->GetSceneObject(), interface);
             widget->IsActiveAndEnabled() && area.Overlaps(screen) && area.Overlaps(frame))
             covered.push_back(widget->GetSceneObject().Path());
     return covered;

@@ -35,11 +35,6 @@ void LaunchAfterTheFirstTutorial(PlayTest& game)
     game.QuietenTheMap();
     game.RunFor(2);
 }
-
-Rect ScreenRectOf(const SceneObject& widgets, const Camera& camera)
-{
-    return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
-}
 } // namespace
 
 /// Where a player comes back to the map: the profile as it stands then, before the launch that shows the first view.
@@ -108,8 +103,8 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
         if (sign->GetSceneObject().IsActiveInHierarchy())
         {
             words.emplace_back(sign->GetSceneObject().Path(),
-                               ScreenRectOf(*sign->GetSceneObject().FindChild("Caption"), interface));
-            faces.emplace_back(sign->GetSceneObject().Path(), ScreenRectOf(sign->Face()->GetSceneObject(), interface));
+                               OnScreen(*sign->GetSceneObject().FindChild("Caption"), interface));
+            faces.emplace_back(sign->GetSceneObject().Path(), OnScreen(sign->Face()->GetSceneObject(), interface));
         }
     ASSERT_GE(words.size(), 3u);
     // Nor do the signs stand on one another, or under the HUD.

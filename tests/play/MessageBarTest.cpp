@@ -38,7 +38,7 @@ std::optional<Rect> DrawnStrip()
 {
     const SceneObject& holder = *Strip().GetSceneObject().Parent();
     const Camera& camera = *HudCameraFor(holder);
-    Rect drawn = camera.WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    Rect drawn = OnScreen(Strip().GetSceneObject(), camera);
     if (const UIPanel& panel = *holder.GetComponent<UIPanel>(); panel.Clips())
     {
         const Vec4 range = panel.ClipRange();
@@ -53,10 +53,16 @@ std::optional<Rect> DrawnStrip()
     return drawn;
 }
 
+/// Where the strip stands on the screen, whole.
+Rect WholeStrip()
+{
+    return OnScreen(Strip().GetSceneObject(), *HudCameraFor(Strip().GetSceneObject()));
+}
+
 Rect Counters()
 {
     const SceneObject& counters = GUIManager::Instance()->BottomHudPanel()->EnginesPanel()->GetSceneObject();
-    return HudCameraFor(counters)->WorldToScreen(AbsoluteWidgetBounds(counters));
+    return OnScreen(counters, *HudCameraFor(counters));
 }
 } // namespace
 
@@ -79,8 +85,7 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     Frames(1);
     checkTheSlide(UIMessageItem::MessageState::ShowAnimationPlaying);
     ASSERT_EQ(Strip().State(), UIMessageItem::MessageState::Visible);
-    const Rect whole =
-        HudCameraFor(Strip().GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    const Rect whole = WholeStrip();
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
@@ -168,8 +173,7 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
 {
     MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
     WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
-    const Rect whole =
-        HudCameraFor(Strip().GetSceneObject())->WorldToScreen(AbsoluteWidgetBounds(Strip().GetSceneObject()));
+    const Rect whole = WholeStrip();
     if (std::getenv("TARNWICK_SCREENSHOTS"))
         Screenshot(fmt::format("MessageStrip-{}x{}{}", GetParam().width, GetParam().height,
                                GetParam().bigger ? "-Bigger" : ""));
@@ -236,7 +240,7 @@ protected:
     {
         const SceneObject& drawer =
             GUIManager::Instance()->BottomHudPanel()->LeftPanel()->m_SettingsPanel->GetSceneObject();
-        return HudCameraFor(drawer)->WorldToScreen(AbsoluteWidgetBounds(drawer));
+        return OnScreen(drawer, *HudCameraFor(drawer));
     }
 };
 using MessageStripBesideTheDrawer = MessageStripUnderTheDrawer;

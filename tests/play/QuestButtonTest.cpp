@@ -54,7 +54,7 @@ TEST_P(QuestButton, TakesATapOfTheLooksSizeClearOfTheButtonsAroundIt)
     EXPECT_GE(area.height, least);
     EXPECT_GE(area.width, least);
 
-    const Rect plate = camera.WorldToScreen(AbsoluteWidgetBounds(*button.FindChild("Face")));
+    const Rect plate = OnScreen(*button.FindChild("Face"), camera);
     constexpr float kPixel = 0.5f;
     EXPECT_TRUE(plate.x >= area.x - kPixel && plate.y >= area.y - kPixel && plate.XMax() <= area.XMax() + kPixel &&
                 plate.YMax() <= area.YMax() + kPixel)
@@ -86,9 +86,8 @@ TEST_P(QuestButton, LeavesTheRestOfTheStoryRowsTopToTheRow)
     const Camera& camera = *HudCameraFor(button);
     const Rect area = camera.WorldToScreen(button.GetComponent<BoxCollider>()->WorldBounds());
     const SceneObject& plateObject = *row.GetSceneObject().FindDescendant("Plate");
-    const Rect plate = camera.WorldToScreen(AbsoluteWidgetBounds(*plateObject.FindChild("Ground")));
-    const Rect picture =
-        camera.WorldToScreen(AbsoluteWidgetBounds(*row.MainButton()->GetSceneObject().FindChild("Face")));
+    const Rect plate = OnScreen(*plateObject.FindChild("Ground"), camera);
+    const Rect picture = OnScreen(*row.MainButton()->GetSceneObject().FindChild("Face"), camera);
     ASSERT_TRUE(area.Overlaps(plate)) << "the button no longer reaches over the plate";
 
     const auto takesTheTap = [&](Vec2 spot) {
@@ -117,7 +116,7 @@ TEST_P(QuestButton, LeavesTheRestOfTheStoryRowsTopToTheRow)
     }
 
     // On the caption's top, between the button and the row's info button.
-    const Rect info = camera.WorldToScreen(AbsoluteWidgetBounds(*row.InfoButton()->GetSceneObject().FindChild("Face")));
+    const Rect info = OnScreen(*row.InfoButton()->GetSceneObject().FindChild("Face"), camera);
     const Vec2 beside((area.XMax() + info.x) / 2, (area.y + plate.YMax()) / 2);
     ASSERT_LT(area.XMax(), info.x);
     Tap(beside);

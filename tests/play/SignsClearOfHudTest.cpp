@@ -110,7 +110,7 @@ Signs InterfaceSigns()
     Signs found;
     for (const Ref<T>& sign : Scenes::FindAll<T>())
         if (const Ref<Camera> camera = HudCameraFor(sign->GetSceneObject()))
-            found[NameOf(sign->GetSceneObject())] = camera->WorldToScreen(AbsoluteWidgetBounds(sign->GetSceneObject()));
+            found[NameOf(sign->GetSceneObject())] = OnScreen(sign->GetSceneObject(), *camera);
     return found;
 }
 
@@ -276,11 +276,6 @@ TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
 
 namespace
 {
-Rect ScreenRectOf(const Camera& camera, const SceneObject& widgets)
-{
-    return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
-}
-
 bool IsUnderAPiece(const Rect& area, const std::vector<Rect>& pieces)
 {
     return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
@@ -296,7 +291,7 @@ struct RunningList
         const Ref<Camera> hud = HudCameraFor(panel.GetSceneObject());
         std::vector<Rect> shown;
         for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
-            shown.push_back(ScreenRectOf(*hud, line->GetSceneObject()));
+            shown.push_back(OnScreen(line->GetSceneObject(), *hud));
         return shown;
     }
     /// What the shown line `index` is drawn with, the panel's alpha included: the least of its widgets.
@@ -323,7 +318,7 @@ struct RunningList
             float least = 1;
             for (const Ref<UIWidget>& widget : row->GetComponentsInChildren<UIWidget>())
                 least = std::min(least, widget->Alpha());
-            found.emplace_back(ScreenRectOf(*hud, *row), least);
+            found.emplace_back(OnScreen(*row, *hud), least);
         }
         return found;
     }
@@ -628,8 +623,8 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
                 for (int frame = 0; frame < 30; ++frame)
                 {
                     Frames(1);
-                    EXPECT_FALSE(ScreenRectOf(*HudCameraFor(arrow->GetSceneObject()), arrow->GetSceneObject())
-                                     .Overlaps(ScreenRectOf(view, words->GetSceneObject())))
+                    EXPECT_FALSE(OnScreen(arrow->GetSceneObject(), *HudCameraFor(arrow->GetSceneObject()))
+                                     .Overlaps(OnScreen(words->GetSceneObject(), view)))
                         << zone->GetSceneObject().Path() << " at zoom " << zoom;
                 }
             }
@@ -797,7 +792,7 @@ int CheckArrowsBesidePins(PlayTest& game, const Camera& camera, const std::funct
         for (int frame = 0; frame < 30; ++frame)
         {
             game.Frames(1);
-            const Rect drawn = ScreenRectOf(camera, arrow->GetSceneObject());
+            const Rect drawn = OnScreen(arrow->GetSceneObject(), camera);
             // Its tip rests on its pin's edge; the corners of a shield's point and of the arrow's picture are clear.
             constexpr float kEdge = 4;
             for (const Ref<MapShield>& other : Scenes::FindAll<MapShield>())
@@ -901,7 +896,7 @@ TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
         for (int frame = 0; frame < 30; ++frame)
         {
             Frames(1);
-            const Rect drawn = ScreenRectOf(*GUIManager::Instance()->m_TopLayerCamera, arrow), face = FaceOf(*pin, map);
+            const Rect drawn = OnScreen(arrow, *GUIManager::Instance()->m_TopLayerCamera), face = FaceOf(*pin, map);
             EXPECT_FALSE(drawn.Overlaps(Inset(face, 4)))
                 << quarter->GetSceneObject().Path() << ": the arrow hides the pin";
             EXPECT_LE(Gap(drawn, face), face.width / 2) << quarter->GetSceneObject().Path() << ": far off";
@@ -924,7 +919,7 @@ TEST_P(LayoutTest, AButtonOfTheHudOverAShieldTakesTheTap)
     for (const std::string button : {"Shop", "Craft", "Events", "Depot"})
     {
         SCOPED_TRACE(button);
-        const Vec2 spot = ScreenRectOf(*HudCameraFor(Part(button)), Part(button)).Center();
+        const Vec2 spot = OnScreen(Part(button), *HudCameraFor(Part(button))).Center();
         const auto sign = [&](const MapShield& shield) {
             return view.WorldToScreen(shield.GetComponent<BoxCollider>()->WorldBounds());
         };

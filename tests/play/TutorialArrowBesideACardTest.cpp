@@ -35,11 +35,6 @@ using namespace RunningContracts;
 
 namespace
 {
-Rect OnScreen(const SceneObject& object)
-{
-    return CameraViews().NearestTo(object)->WorldToScreen(AbsoluteWidgetBounds(object));
-}
-
 class TutorialArrowBesideACard : public ScreenTest
 {
 protected:

@@ -25,7 +25,7 @@ constexpr int kColliery = 5;
 Rect TapAreaOf(const UIBaseWindow& window, std::string_view name)
 {
     const SceneObject& part = PlayTest::Part(name);
-    return window.WindowCamera()->WorldToScreen(AbsoluteWidgetBounds(part));
+    return OnScreen(part, *window.WindowCamera());
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/quests/guide/BaseGuide.h"
 #include "toolkit/text/TextMesh.h"
+#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UISprite.h"
@@ -33,6 +34,16 @@ INSTANTIATE_TEST_SUITE_P(, LayoutTest,
 std::string Corners(const Rect& rect)
 {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
+}
+
+Rect OnScreen(const SceneObject& widgets)
+{
+    return OnScreen(widgets, *CameraViews().NearestTo(widgets));
+}
+
+Rect OnScreen(const SceneObject& widgets, const Camera& camera)
+{
+    return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
 }
 
 std::string ScreenCase::Name(const testing::TestParamInfo<ScreenCase>& info)

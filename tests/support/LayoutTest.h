@@ -2,6 +2,8 @@
 
 #include "support/PlayTest.h"
 
+class Camera;
+
 /// A screen by its size; a test's name for it is "1024x768".
 struct ScreenCase
 {
@@ -14,6 +16,11 @@ struct ScreenCase
 
 /// A rectangle of the screen by its corners, in whole pixels, for a test's messages: "(10, 20)-(110, 60)".
 [[nodiscard]] std::string Corners(const Rect& rect);
+/// The rectangle of the screen, in pixels, that the widgets at and below an object take as the camera nearest to it
+/// draws them.
+[[nodiscard]] Rect OnScreen(const SceneObject& widgets);
+/// The same, as that camera draws them.
+[[nodiscard]] Rect OnScreen(const SceneObject& widgets, const Camera& camera);
 
 /// A screen with the bigger interface on or off; a test's name for it is "1024x768" or "1024x768Bigger".
 struct BiggerScreenCase
