@@ -53,8 +53,6 @@
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
-#include <cstdlib>
-
 using namespace RunningContracts;
 
 namespace
@@ -362,9 +360,8 @@ TEST_P(ArrowsClearOfSigns, LeaveWhatIsRoundThemToBeRead)
     int shown = 0;
     arrowCase.show(*this, [&](const Arrow& arrow) {
         SCOPED_TRACE(arrow.what);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(
-                Format("ArrowsClearOfSigns-{0}-{1}-{2}x{3}", arrowCase.name, arrow.what, screen.width, screen.height));
+        ScreenshotIfAsked(
+            Format("ArrowsClearOfSigns-{0}-{1}-{2}x{3}", arrowCase.name, arrow.what, screen.width, screen.height));
         ++shown;
         const bool inAWindow = arrow.target->GetComponentInParents<UIBaseWindow>() != nullptr;
         const Ref<MapShield> pin = MapShield::ShownAt(*arrow.target);

@@ -27,8 +27,6 @@
 #include "support/GuideMark.h"
 #include "support/PlayTest.h"
 
-#include <cstdlib>
-
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -141,8 +139,8 @@ TEST_F(DropTaps, OneOnADropOnTheGuidesArrowLeavesTheGuideBe)
         ASSERT_TRUE(arrow) << "the guide marks nothing";
         const Ref<UIDropView> view = DropOn(*arrow);
         RunFor(3);
-        if (way == 0 && std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot("DropTaps-drop-on-the-guides-arrow");
+        if (way == 0)
+            ScreenshotIfAsked("DropTaps-drop-on-the-guides-arrow");
         TapIn(way, view);
         RunFor(2);
         EXPECT_THAT(OpenWindows(), IsEmpty()) << "the tap on the drop reached the mine";
@@ -181,8 +179,8 @@ TEST_F(DropTaps, OneOnADropOverARouteThatTheGuideMarksLeavesTheGuideBe)
 
         const Ref<UIDropView> view = DropOn(*route.View()->SelectingPanel());
         RunFor(1);
-        if (way == 0 && std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot("DropTaps-drop-on-a-route-the-guide-marks");
+        if (way == 0)
+            ScreenshotIfAsked("DropTaps-drop-on-a-route-the-guide-marks");
         TapIn(way, view);
         RunFor(1);
         EXPECT_EQ(Silver(), 20 * (way + 1));

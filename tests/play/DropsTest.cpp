@@ -14,8 +14,6 @@
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
 
-#include <cstdlib>
-
 namespace
 {
 class Drops : public PlayTest
@@ -116,8 +114,7 @@ TEST_F(Drops, TheyLandClearOfTheHudWhereATapPicksEachUp)
         for (const Rect& piece : pieces)
             EXPECT_FALSE(piece.Overlaps(box)) << "under the HUD at " << box.x << ", " << box.y;
     }
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("Drops-ClearOfTheHud");
+    ScreenshotIfAsked("Drops-ClearOfTheHud");
     for (const Ref<UIDropView>& view : views)
         TapWithFinger(view);
     RunFor(3);
@@ -186,8 +183,7 @@ TEST_F(Drops, OnTheMapTheyAreUnderAWindowAndOnTheirWayToTheCounterOverIt)
     const Ref<UIFlyItemView> given =
         UiUtility::ShowFlyAnimationForSilver(UiUtility::TopLayerPosition(Part("Close")), 5);
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("Drops-UnderAWindow");
+    ScreenshotIfAsked("Drops-UnderAWindow");
     EXPECT_LT(DrawnAtDepth(*view), window) << "a coin on the map lies on the window";
     EXPECT_GT(DrawnAtDepth(*given), window);
     view->Collect();

@@ -53,7 +53,6 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <numbers>
 #include <set>
 
@@ -584,8 +583,8 @@ private:
             << "a tap at the catcher reaches " << (hit ? hit->Path() : "nothing");
         CheckTheQuests(phase);
         ++m_Taps;
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
+        ScreenshotIfAsked(
+            fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
         Tap(spot);
     }
 };
@@ -712,8 +711,7 @@ TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
         EXPECT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
             << "a tap at " << spot.x << ", " << spot.y << " reaches " << (hit ? hit->Path() : "nothing");
     }
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("TheTrainUnderWay-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("TheTrainUnderWay-{}x{}", GetParam().width, GetParam().height));
     // The rim farthest from the train.
     const Vec2 train = TheHole().first;
     Tap(*std::ranges::max_element(spots, {}, [&](Vec2 spot) { return glm::distance(spot, train); }));

@@ -20,8 +20,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
 namespace
 {
 class TheFirstView : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
@@ -39,8 +37,7 @@ protected:
     {
         SCOPED_TRACE(view);
         RunFor(6);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("TheFirstView-{}-{}x{}", view, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("TheFirstView-{}-{}x{}", view, GetParam().width, GetParam().height));
         const MapCameraController& camera = *MapCameraController::Current();
         EXPECT_EQ(camera.State(), CameraControllerState::Free);
         const std::vector<HudWidget> hud = HudWidgets();
@@ -82,8 +79,7 @@ TEST_P(TheFirstView, ShowsEverySignClearOfTheHud)
     const std::vector<HudWidget> hud = HudWidgets();
     if (const auto widget = std::ranges::find_if(hud, under); widget != hud.end())
         ADD_FAILURE() << "the guide's mark lies under " << widget->path;
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("TheFirstView-FirstGuide-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("TheFirstView-FirstGuide-{}x{}", GetParam().width, GetParam().height));
 
     RestartAfter();
     CloseAnnouncements();

@@ -54,8 +54,7 @@ protected:
     void ExpectArrowClearOfWords(const SceneObject& control, std::string_view view)
     {
         RunFor(1);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(Format("GuideArrows-{0}-{1}x{2}", view, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(Format("GuideArrows-{0}-{1}x{2}", view, GetParam().width, GetParam().height));
         const UIBaseWindow& window = *WindowsManager::Instance()->ActiveWindow();
         const std::vector<Ref<SceneObject>> arrows = Arrows(window);
         ASSERT_EQ(arrows.size(), 1u) << "the guide shows " << arrows.size() << " arrows";
@@ -159,8 +158,7 @@ TEST_P(GuideArrows, AtTheSignOfALineToBuild)
     RunFor(1.5f);
     const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
     ASSERT_EQ(pointers.size(), 1u) << "the guide points at no sign";
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(Format("GuideArrows-sign-{0}x{1}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(Format("GuideArrows-sign-{0}x{1}", GetParam().width, GetParam().height));
     const SceneObject& arrow = *pointers.front()->m_PointerTransform;
     const Ref<Camera> camera = CameraViews().NearestTo(arrow);
     for (int step = 0; step < 10; ++step)
@@ -219,8 +217,8 @@ TEST_P(GuideArrows, AtAQuarterWithoutAPin)
                     << "the arrow at " << view->Quarter()->Item()->m_itemId << " #" << view->Quarter()->Id()
                     << " meets the name of " << (other == view ? "its own quarter" : "another");
         }
-        if (std::getenv("TARNWICK_SCREENSHOTS") && arrow.LocalPosition().y != 0)
-            Screenshot(
+        if (arrow.LocalPosition().y != 0)
+            ScreenshotIfAsked(
                 Format("GuideArrows-quarter-{0}-{1}x{2}", view->Quarter()->Id(), GetParam().width, GetParam().height));
         guide->HideGuide();
     }

@@ -55,8 +55,6 @@
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
 
-#include <cstdlib>
-
 using namespace RunningContracts;
 
 namespace
@@ -183,9 +181,8 @@ protected:
 
     void Picture(std::string_view step)
     {
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(Format("GuideMarks-{0}-{1}-{2}x{3}", Case().name, step, std::get<1>(GetParam()).width,
-                              std::get<1>(GetParam()).height));
+        ScreenshotIfAsked(Format("GuideMarks-{0}-{1}-{2}x{3}", Case().name, step, std::get<1>(GetParam()).width,
+                                 std::get<1>(GetParam()).height));
     }
 
     /// Asks the quest's first task for its guide, as its button in the quest
@@ -295,9 +292,8 @@ TEST_P(PlotArrows, LeaveTheFreePlotInSight)
             const Ref<MapShield> pin = MapShield::ShownAt(guide->GetGuidePosition());
             ASSERT_TRUE(pin) << "the plot shows no sign";
             ++arrows;
-            if (std::getenv("TARNWICK_SCREENSHOTS"))
-                Screenshot(
-                    Format("PlotArrows-{0}-{1}-{2}x{3}", plot->ItemId(), zoom, GetParam().width, GetParam().height));
+            ScreenshotIfAsked(
+                Format("PlotArrows-{0}-{1}-{2}x{3}", plot->ItemId(), zoom, GetParam().width, GetParam().height));
             const Affine& face = pin->GetSceneObject().WorldTransform();
             const Rect sign = onScreen(face.Point({-MapShield::FACE_HALF_WIDTH, 0, 0}),
                                        face.Point({MapShield::FACE_HALF_WIDTH, MapShield::FACE_TOP, 0}));
@@ -362,8 +358,7 @@ TEST_P(EarlyTap, OnTheSignLeavesTheMarkInItsWindow)
     Frames(GetParam());
     Tap(MineOf(kQuarry));
     RunFor(2);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(Format("EarlyTap-{0}", GetParam()));
+    ScreenshotIfAsked(Format("EarlyTap-{0}", GetParam()));
     ExpectTheMarkOnTheStart();
 }
 

@@ -44,8 +44,6 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
-#include <cstdlib>
-
 using testing::ElementsAre;
 
 namespace
@@ -123,8 +121,7 @@ TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersI
     auto& window = Window<UIMineWindow>();
     ASSERT_EQ(window.Mine(), mine);
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("GuidedTaps-busy-mine");
+    ScreenshotIfAsked("GuidedTaps-busy-mine");
 
     // Every card that could start tells that the line is busy and when the train is back, and the guide points at
     // no start.
@@ -165,8 +162,7 @@ TEST_F(GuidedTaps, AMineWhoseTrainIsOnItsWayBackSaysWhenItIsInAndOnlyThenOffersI
     EXPECT_THAT(vehicleText(*freed), testing::EndsWith(LocMan::GetStrFormat("mine_window_train_ready", "")));
     EXPECT_TRUE(startLooksActive(*freed));
     const std::optional<Spot> onStart = GuideMark();
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("GuidedTaps-line-free");
+    ScreenshotIfAsked("GuidedTaps-line-free");
     ASSERT_TRUE(onStart) << "the guide does not come back to the start once the line is free";
     Tap(*onStart);
     RunFor(1);
@@ -206,8 +202,7 @@ TEST_F(GuidedTaps, ATownsCoinUnderTheGuideIsCollectedAndTheGuideGoesOnIntoTheTow
     Tap(coin->GetSceneObject());
     EXPECT_FALSE(hall.CanTaxPull()) << "the tap does not take the coin";
     RunFor(4.5f);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("GuidedTaps-town-after-its-coin");
+    ScreenshotIfAsked("GuidedTaps-town-after-its-coin");
 
     const std::vector<std::string> screens = FollowTheGuide([&] { return works->ActiveContract() != nullptr; });
     EXPECT_TRUE(works->ActiveContract()) << "the guide stops after the coin: " << testing::PrintToString(screens);
@@ -242,8 +237,7 @@ TEST_F(GuidedTaps, TheGuidePointsAtASpeedUpOnlyIfThePlayerCanPayForIt)
         Tap(*onTrain);
         Window("UIRapidContractWindow");
         RunFor(1);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(canPay ? "GuidedTaps-speed-up-paid" : "GuidedTaps-speed-up-short");
+        ScreenshotIfAsked(canPay ? "GuidedTaps-speed-up-paid" : "GuidedTaps-speed-up-short");
         EXPECT_EQ(GuideMark().has_value(), canPay);
         EXPECT_THAT(OpenWindows(), ElementsAre("UIRapidContractWindow"));
         EXPECT_EQ(haul->State(), ContractState::Executing);
@@ -269,8 +263,7 @@ TEST_F(GuidedTaps, AMinesWaitingHaulUnderTheGuideIsCollectedAndTheGuideGoesOnToI
     Tap(waiting->GetSceneObject());
     EXPECT_EQ(haul->State(), ContractState::Closed) << "the tap does not take the haul in";
     RunFor(4.5f);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("GuidedTaps-mine-after-its-haul");
+    ScreenshotIfAsked("GuidedTaps-mine-after-its-haul");
 
     const auto started = [&] {
         const Ref<Contract> next = ContractManager::Instance()->GetContract(line->Id());
@@ -306,8 +299,7 @@ TEST_F(GuidedTaps, TheArrowOnACardsStartHidesNoneOfWhatTheCardSays)
     const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
     card->ShowStartButtonGuide();
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("GuidedTaps-arrow-on-start");
+    ScreenshotIfAsked("GuidedTaps-arrow-on-start");
     const auto onScreen = [&](const SceneObject& part) {
         const Bounds box = AbsoluteWidgetBounds(part);
         const Vec2 first(window.WindowCamera()->WorldToScreen(box.min));
@@ -484,8 +476,7 @@ TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
         const std::optional<Spot> mark = GuideMark();
         ASSERT_TRUE(mark) << "the guide marks nothing";
         ++marks;
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("GuidedTaps-small-town-{}", marks));
+        ScreenshotIfAsked(fmt::format("GuidedTaps-small-town-{}", marks));
         EXPECT_FALSE(IsUnderTheHud({mark->point.x - 1, mark->point.y - 1, 2, 2}));
         EXPECT_FALSE(UICamera::Raycast(mark->point).object)
             << "the HUD takes the tap at " << mark->point.x << ", " << mark->point.y;

@@ -34,7 +34,6 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace
@@ -101,8 +100,7 @@ TEST_F(HudPanelsTest, AWindowThatOpensFoldsTheResourceList)
     Tap(mine);
     Window();
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("HudPanels-MineWindowOverTheResourceList");
+    ScreenshotIfAsked("HudPanels-MineWindowOverTheResourceList");
     EXPECT_FALSE(ResourceList().Opened()) << "the list stands over " << OpenWindows().back();
     CloseWindows();
     RunFor(1);
@@ -295,9 +293,8 @@ protected:
     void CheckApart(std::string_view view)
     {
         RunFor(1.5f);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("HudGroups-{}x{}{}-{}", GetParam().width, GetParam().height,
-                                   GetParam().bigger ? "-Bigger" : "", view));
+        ScreenshotIfAsked(fmt::format("HudGroups-{}x{}{}-{}", GetParam().width, GetParam().height,
+                                      GetParam().bigger ? "-Bigger" : "", view));
         SCOPED_TRACE(view);
         const float margin = 12 * static_cast<float>(Screen::Size().y) / 1536;
         const std::vector<HudPart> drawn = PartsOfTheHud(false), tapped = PartsOfTheHud(true);

@@ -21,8 +21,6 @@
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
-#include <cstdlib>
-
 namespace
 {
 /// Every launch after the first tutorial, which frames the map itself until it is done.
@@ -69,8 +67,7 @@ TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
         SCOPED_TRACE(start.what);
         start.arrange(*this);
         LaunchAfterTheFirstTutorial(*this);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("MapStartView-{}-{}x{}", start.what, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("MapStartView-{}-{}x{}", start.what, GetParam().width, GetParam().height));
         const MapCameraController& camera = *MapCameraController::Current();
         ASSERT_EQ(camera.State(), CameraControllerState::Free);
         const Rect area = GameManager::Locationprofile()->m_CameraStartView;
@@ -95,8 +92,7 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
     LaunchAfterTheFirstTutorial(*this);
     TapButton("Build");
     RunFor(1.5f);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MapStartViewRouteSigns-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("MapStartViewRouteSigns-{}x{}", GetParam().width, GetParam().height));
     const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
     std::vector<std::pair<std::string, Rect>> words, faces;
     for (const Ref<UIRouteSelectingPanel>& sign : Scenes::FindAll<UIRouteSelectingPanel>())
@@ -171,8 +167,7 @@ TEST_P(LayoutTest, AfterFollowingATrainTheCameraLeavesNoTownsNameUnderTheHud)
     RunFor(1.9f);
     ASSERT_TRUE(isUnderTheHud()) << "the view leaves the name clear at " << plate().x << ", " << plate().y;
     RunFor(4.3f);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MapAfterFollowing-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("MapAfterFollowing-{}x{}", GetParam().width, GetParam().height));
     EXPECT_FALSE(isUnderTheHud()) << "the name stays under the HUD at " << plate().x << ", " << plate().y;
     followed->Destroy();
 }

@@ -24,8 +24,6 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
-#include <cstdlib>
-
 namespace
 {
 UIMessageItem& Strip()
@@ -89,8 +87,7 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MessageStrip-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("MessageStrip-{}x{}", GetParam().width, GetParam().height));
     MessageManager::Instance()->HideMessage();
     checkTheSlide(UIMessageItem::MessageState::HideAnimationPlaying);
     EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Hidden);
@@ -174,9 +171,8 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
     MessageManager::Instance()->EnqueueMessage(Make<PushMessage>(1, "Old Tarn colliery has been upgraded."));
     WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
     const Rect whole = WholeStrip();
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MessageStrip-{}x{}{}", GetParam().width, GetParam().height,
-                               GetParam().bigger ? "-Bigger" : ""));
+    ScreenshotIfAsked(
+        fmt::format("MessageStrip-{}x{}{}", GetParam().width, GetParam().height, GetParam().bigger ? "-Bigger" : ""));
     ASSERT_TRUE(DrawnStrip());
     EXPECT_EQ(*DrawnStrip(), whole) << "it stands whole";
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
@@ -230,9 +226,8 @@ protected:
         const Rect place = DrawnStrip().value_or(Rect{});
         TapButton("Menu");
         RunFor(0.8f);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("MessageStripAndDrawer-{}x{}{}", GetParam().width, GetParam().height,
-                                   GetParam().bigger ? "-Bigger" : ""));
+        ScreenshotIfAsked(fmt::format("MessageStripAndDrawer-{}x{}{}", GetParam().width, GetParam().height,
+                                      GetParam().bigger ? "-Bigger" : ""));
         return place;
     }
 

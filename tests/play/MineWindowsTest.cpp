@@ -516,8 +516,7 @@ TEST_P(LayoutTest, UIMineWindowLongRewardsLeaveTheChestFree)
             }
         ASSERT_GE(counts.size(), 4u);
         RunFor(0.5f);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("UIMineWindowLongRewards-{}-{}x{}", amount, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("UIMineWindowLongRewards-{}-{}x{}", amount, GetParam().width, GetParam().height));
         const Rect chestArea = AbsoluteWidgetBounds(chest).ToRect();
         for (const Ref<UILabel>& count : counts)
         {

@@ -16,7 +16,6 @@
 #include "toolkit/widgets/controls/UICamera.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ranges>
 
 namespace
@@ -44,9 +43,8 @@ INSTANTIATE_TEST_SUITE_P(, QuestButton,
 // area, so a tap anywhere on it opens the list.
 TEST_P(QuestButton, TakesATapOfTheLooksSizeClearOfTheButtonsAroundIt)
 {
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("QuestButton-{}x{}{}", GetParam().width, GetParam().height,
-                               GetParam().bigger ? "-Bigger" : ""));
+    ScreenshotIfAsked(
+        fmt::format("QuestButton-{}x{}{}", GetParam().width, GetParam().height, GetParam().bigger ? "-Bigger" : ""));
     const SceneObject& button = Scenes::Find<UIQuestButton>()->GetSceneObject();
     const Camera& camera = *HudCameraFor(button);
     const Rect area = camera.WorldToScreen(button.GetComponent<BoxCollider>()->WorldBounds());

@@ -26,7 +26,6 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UIScrollBar.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace
@@ -94,8 +93,7 @@ TEST_P(SideQuestRows, LeadToTheirTasksAfterARequestThatOpensNothing)
         Tap(row->MainButton());
         RunFor(1);
         EXPECT_TRUE(GuideMark()) << "the row's tap shows nothing";
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("SideQuestRows-{}", row->GetQuest()->ItemId()));
+        ScreenshotIfAsked(fmt::format("SideQuestRows-{}", row->GetQuest()->ItemId()));
         CloseWindows();
     }
 }
@@ -140,8 +138,7 @@ TEST_P(LayoutTest, SideQuestRowsShowWhole)
     ASSERT_EQ(column.PlotQuestList()->Items().size(), 1);
     const std::vector<Ref<UIQuestItem>> rows = column.RegularQuestList()->Items();
     ASSERT_EQ(rows.size(), 3);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("SideQuestRows-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("SideQuestRows-{}x{}", GetParam().width, GetParam().height));
 
     const SceneObject& list = column.RegularQuestList()->GetSceneObject();
     const UIPanel& panel = *list.GetComponent<UIPanel>();
@@ -225,9 +222,8 @@ TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesNoWordsOfTheColumn)
         const auto marks = row->GetComponentsInChildren<GuidePointer>();
         ASSERT_EQ(marks.size(), 1);
         const SceneObject& mark = marks.front()->GetSceneObject();
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(
-                fmt::format("QuestRowMark-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width, GetParam().height));
+        ScreenshotIfAsked(
+            fmt::format("QuestRowMark-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width, GetParam().height));
         // Through the mark's whole bob.
         for (int frame = 0; frame < 15; ++frame, Frames(1))
         {
@@ -260,8 +256,7 @@ TEST_P(LayoutTest, TheCheckOfADoneQuestsRowKeepsClearOfItsWords)
         for (const auto& task : row->GetQuest()->Tasks())
             task->RapidComplete();
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("DoneQuestRows-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("DoneQuestRows-{}x{}", GetParam().width, GetParam().height));
     for (const Ref<UIQuestItem>& row : rows)
     {
         SCOPED_TRACE(row->GetQuest()->ItemId());
@@ -329,9 +324,8 @@ TEST_P(LayoutTest, TheGuidesMarkOnAQuestRowHidesWhileAWindowCoversItsPlace)
         RunFor(0.5f);
         const Ref<GuidePointer> mark = guide.Shield();
         ASSERT_TRUE(mark);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("QuestRowMarkUnderAWindow-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width,
-                                   GetParam().height));
+        ScreenshotIfAsked(fmt::format("QuestRowMarkUnderAWindow-{}-{}x{}", row->GetQuest()->ItemId(), GetParam().width,
+                                      GetParam().height));
         // Through the mark's whole bob.
         bool covers = false, shows = true;
         for (int frame = 0; frame < 30; ++frame, Frames(1))

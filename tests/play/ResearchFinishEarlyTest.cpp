@@ -53,8 +53,7 @@ TEST_F(ResearchFinishEarly, TheWindowTellsTheResearchAndFinishesItForItsPriceOnc
     ASSERT_GT(price, 0);
     EXPECT_EQ(m_Proxy->ID(), kLongResearch);
     EXPECT_EQ(TextOf("PriceList"), std::to_string(price));
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("ResearchFinishEarly");
+    ScreenshotIfAsked("ResearchFinishEarly");
 
     const Spot button = Part("Finish");
     Tap(button);

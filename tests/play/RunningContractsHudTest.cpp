@@ -358,7 +358,7 @@ TEST_P(LayoutTest, RunningContractsLeaveTheMiddleFreeForWhatTheGuidesShow)
                 << path << " covers the pin of " << site->ItemData()->Name();
     }
     EXPECT_GE(seen, 2);
-    Screenshot(fmt::format("RunningContracts-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("RunningContracts-{}x{}", GetParam().width, GetParam().height));
 }
 
 // The list shows as many lines as the screen has room for and folds the rest under "+N more". A contract whose line is

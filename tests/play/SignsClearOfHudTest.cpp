@@ -240,8 +240,7 @@ TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
 {
     OpenEverything(*this);
     const Camera& map = *MapCameraController::Current()->CameraComponent();
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("MapSigns-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("MapSigns-{}x{}", GetParam().width, GetParam().height));
     ExpectAllCanComeClear(AcrossTheMap(*this, [&] { return ShieldsUnder(map, "Map/"); }), "shield", 20);
     ExpectAllCanComeClear(AcrossTheMap(*this, InterfaceSigns<UIMapObjectShield>), "bridge's shield", 1);
 
@@ -265,9 +264,8 @@ TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
     {
         ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
         RunFor(2);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("TownPlotPins-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width,
-                                   GetParam().height));
+        ScreenshotIfAsked(
+            fmt::format("TownPlotPins-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width, GetParam().height));
         ExpectAllCanComeClear(AcrossTheTown(*this), fmt::format("pin in {}", city->GetSceneObject().Name()), 3);
         GameManager::Instance()->HideCityScreen();
         RunFor(1);
@@ -360,9 +358,8 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
     {
         ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
         RunFor(2);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width,
-                                   GetParam().height));
+        ScreenshotIfAsked(
+            fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width, GetParam().height));
         // A row of the running contracts makes way for a plate that it lies over much of, and may lie over a mere edge
         // of one: both stay readable then.
         const RunningList list;
@@ -458,9 +455,8 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
                 EXPECT_TRUE(IsUnderAPiece(list.Lines()[index], drawn)) << "line " << index << " counts as not drawn";
             }
         EXPECT_GE(full, 1) << "no line stays in full";
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("RunningContractsMakeWay-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
-                                   GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("RunningContractsMakeWay-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
+                                      GetParam().width, GetParam().height));
     }
     // With nothing under it, it is back.
     std::vector<Ref<SceneObject>> hidden;
@@ -496,9 +492,8 @@ TEST_P(LayoutTest, TheRunningContractsStayInFullOverTheEdgeOfASign)
         EXPECT_FALSE(list.panel.MakesWay());
         for (std::size_t index = 0; index < list.Lines().size(); ++index)
             EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index;
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("RunningContractsOverAnEdge-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
-                                   GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("RunningContractsOverAnEdge-{}-{}x{}", kind.substr(kind.rfind(' ') + 1),
+                                      GetParam().width, GetParam().height));
     }
 }
 
@@ -628,8 +623,8 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
                         << zone->GetSceneObject().Path() << " at zoom " << zoom;
                 }
             }
-            if (std::getenv("TARNWICK_SCREENSHOTS") && zones == 0)
-                Screenshot(fmt::format("ZoneGuide-{}x{}", GetParam().width, GetParam().height));
+            if (zones == 0)
+                ScreenshotIfAsked(fmt::format("ZoneGuide-{}x{}", GetParam().width, GetParam().height));
             zone->HideGuide();
             ++zones;
         }
@@ -706,8 +701,7 @@ TEST_P(LayoutTest, AGuidesLookAtAPlaceLeavesNoTownsNameUnderTheHud)
                     ADD_FAILURE() << "a look at " << what << " at zoom " << zoom << " leaves the name of "
                                   << city->GetSceneObject().Name() << " under the HUD at "
                                   << Corners(view.WorldToScreen(*plate));
-                if (std::getenv("TARNWICK_SCREENSHOTS"))
-                    Screenshot(fmt::format("GuidesLook-{}-{}x{}", looks, GetParam().width, GetParam().height));
+                ScreenshotIfAsked(fmt::format("GuidesLook-{}-{}x{}", looks, GetParam().width, GetParam().height));
             }
     }
     std::cout << fmt::format("{} looks, {} names under the HUD, {} of them with the camera at the map's edge\n", looks,
@@ -901,8 +895,8 @@ TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
                 << quarter->GetSceneObject().Path() << ": the arrow hides the pin";
             EXPECT_LE(Gap(drawn, face), face.width / 2) << quarter->GetSceneObject().Path() << ": far off";
         }
-        if (std::getenv("TARNWICK_SCREENSHOTS") && pins == 1)
-            Screenshot(fmt::format("InterfaceArrowAtAPin-{}x{}", GetParam().width, GetParam().height));
+        if (pins == 1)
+            ScreenshotIfAsked(fmt::format("InterfaceArrowAtAPin-{}x{}", GetParam().width, GetParam().height));
         Guide::RemoveAllPointers();
         RunFor(1);
     }
@@ -942,8 +936,7 @@ TEST_P(LayoutTest, AButtonOfTheHudOverAShieldTakesTheTap)
         under->OnShieldClick.Add(under.Get(), [&](auto&&...) { ++shieldTaps; });
         UIBaseButton& pressed = *Part(button).GetComponent<UIBaseButton>();
         pressed.OnButtonClick.Add(under.Get(), [&](auto&&...) { ++buttonTaps; });
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("ShieldUnder{}-{}x{}", button, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(fmt::format("ShieldUnder{}-{}x{}", button, GetParam().width, GetParam().height));
         Tap(Spot(spot));
         RunFor(1);
         EXPECT_EQ(shieldTaps, 0) << "the shield took the tap";
@@ -975,8 +968,7 @@ TEST_P(LayoutTest, ARisenNamePlateLeavesItsQuartersTimerReadable)
             camera.WorldToScreen(view->GetSceneObject().Position()).y > ScreenSize().y / 4)
             view->Quarter()->FinishBuilding(true);
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("TimersAndPlates-{}x{}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(fmt::format("TimersAndPlates-{}x{}", GetParam().width, GetParam().height));
     int timers = 0, passed = 0;
     for (const Ref<QuarterView>& view :
          CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<QuarterView>())
@@ -1034,8 +1026,7 @@ int CheckTheFirstTown(PlayTest& game, const std::string& when)
         SCOPED_TRACE(fmt::format("{} at zoom {}", when, zoom));
         camera.ZoomTo(zoom);
         game.RunFor(2);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            game.Screenshot(fmt::format("TownSigns-{}-{:.2f}", when, zoom));
+        game.ScreenshotIfAsked(fmt::format("TownSigns-{}-{:.2f}", when, zoom));
         // A line of the running contracts that lies over much of a sign makes way, and one in full may lie over a
         // mere edge of one.
         const RunningList list;

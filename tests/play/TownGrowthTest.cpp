@@ -67,8 +67,7 @@ TEST_F(TownGrowth, ShowMeOnEachNewsLeadsToTheNewPlots)
     EXPECT_THAT(OpenWindows(), IsEmpty());
     const std::optional<Spot> mark = GuideMark();
     ASSERT_TRUE(mark) << "the guide marks no plot";
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("TownGrowth-new-plots");
+    ScreenshotIfAsked("TownGrowth-new-plots");
     Tap(*mark);
     EXPECT_EQ(OpenWindows().back(), "UIBuildingWindow");
 }
@@ -85,8 +84,7 @@ TEST_F(TownGrowth, AFullReputationShowsThatTheTownHallCanRiseAndLeadsToIt)
     city.AddReputation(1);
     RunFor(1);
     ASSERT_TRUE(Shows("CityPanel/Grow"));
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("TownGrowth-ready-to-grow");
+    ScreenshotIfAsked("TownGrowth-ready-to-grow");
 
     TapButton("CityPanel/Grow");
     RunFor(1);
@@ -138,8 +136,7 @@ TEST_F(TownGrowth, ATownsShortListOfSideQuestsSaysHowManyMoreItHoldsAndBringsThe
     ASSERT_EQ(inView().size(), 1U);
     ASSERT_TRUE(Shows("MoreQuests"));
     EXPECT_EQ(TextOf("MoreQuests"), LocMan::GetStrFormat("hud_contracts_more", 1));
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot("TownGrowth-more-quests");
+    ScreenshotIfAsked("TownGrowth-more-quests");
 
     const std::vector<int> first = inView();
     TapButton("MoreQuests");

@@ -29,8 +29,6 @@
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
-#include <cstdlib>
-
 using namespace RunningContracts;
 
 namespace
@@ -70,8 +68,7 @@ TEST_P(TutorialArrowBesideACard, LeavesTheWordsOfTheOtherCardsToBeRead)
     TutorialArrowController& arrows = *GUIManager::Instance()->TutorialArrow();
     arrows.Show(start, window.WindowCamera(), {}, TutorialArrowStyle::Left);
     Frames(2);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(Format("TutorialArrowBesideACard-{0}x{1}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(Format("TutorialArrowBesideACard-{0}x{1}", GetParam().width, GetParam().height));
     const Ref<UITutorialArrow> arrow = arrows.ActiveArrows().back();
     const Rect drawn = OnScreen(arrow->GetSceneObject());
     // Its tip rests on its button.
@@ -117,8 +114,7 @@ TEST_P(TutorialArrowBesideACard, AtTheSignOfANewLineLeavesTheTownsNameToBeRead)
     TutorialArrowController& arrows = *GUIManager::Instance()->TutorialArrow();
     arrows.Show(face, PhaseTargets::InterfaceCamera(), {}, TutorialArrowStyle::Down);
     Frames(2);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(Format("TutorialArrowAtTheSignOfANewLine-{0}x{1}", GetParam().width, GetParam().height));
+    ScreenshotIfAsked(Format("TutorialArrowAtTheSignOfANewLine-{0}x{1}", GetParam().width, GetParam().height));
     const Ref<UITutorialArrow> arrow = arrows.ActiveArrows().back();
     const Rect screen = Rect::FromCorners({}, Screen::Size());
     int names = 0;

@@ -113,9 +113,8 @@ TEST_P(WindowFrames, OfTallWindowsStandBelowTheTopHud)
         SCOPED_TRACE(name);
         const UIBaseWindow& window = OpenWindow(name, context);
         RunFor(1);
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(Format("WindowFrames-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
-                              GetParam().bigger ? "-Bigger" : "", name));
+        ScreenshotIfAsked(Format("WindowFrames-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
+                                 GetParam().bigger ? "-Bigger" : "", name));
         const Rect shown = ShownFrame(window);
         EXPECT_LE(shown.Max().y, TopHudFoot() + 1) << "it reaches under the top HUD";
         EXPECT_GE(shown.Min().y, -1) << "it leaves the screen";

@@ -10,8 +10,6 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
-#include <cstdlib>
-
 // A window's header stands in sight over the HUD and takes its own taps: no counter of the top bar, in its first line
 // or its second, lies over the header's buttons.
 
@@ -43,9 +41,8 @@ TEST_P(WindowHeaders, OfTheMineWindowStandClearOfTheTopHud)
     Tap(mine);
     const UIMineWindow& window = Window<UIMineWindow>();
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(Format("WindowHeaders-{0}x{1}{2}-Mine", GetParam().width, GetParam().height,
-                          GetParam().bigger ? "-Bigger" : ""));
+    ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-Mine", GetParam().width, GetParam().height,
+                             GetParam().bigger ? "-Bigger" : ""));
     for (const std::string_view button : {"Close", "TopPanel/Upgrade"})
     {
         SCOPED_TRACE(button);

@@ -17,6 +17,8 @@
 #include "host/graphics/GameWindow.h"
 #include "host/graphics/SdlImageCodec.h"
 
+#include <cstdlib>
+
 namespace
 {
 /// Starts GL when something is first drawn, and keeps it for the rest of the process.
@@ -241,4 +243,10 @@ void TestHost::Screenshot(std::string_view name)
     const Files::Path folder = Files::PackageFolder().parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
     Files::Write(folder / (std::string(name) + ".png"), Capture().EncodePng());
+}
+
+void TestHost::ScreenshotIfAsked(std::string_view name)
+{
+    if (std::getenv("TARNWICK_SCREENSHOTS"))
+        Screenshot(name);
 }

@@ -79,6 +79,8 @@ public:
     [[nodiscard]] static Image Capture();
     /// Saves build/screenshots/NAME.png.
     static void Screenshot(std::string_view name);
+    /// The same where TARNWICK_SCREENSHOTS is set, for a person to look at; elsewhere nothing.
+    static void ScreenshotIfAsked(std::string_view name);
 
     TestPlatform m_Platform;
 

@@ -98,8 +98,7 @@ protected:
             const auto target = GuideMark();
             if (!target)
                 break;
-            if (std::getenv("TARNWICK_SCREENSHOTS"))
-                Screenshot(Format("guide-{0}-{1}", name, step));
+            ScreenshotIfAsked(Format("guide-{0}-{1}", name, step));
             Tap(*target);
             screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
         }
