@@ -300,12 +300,7 @@ TEST_F(GuidedTaps, TheArrowOnACardsStartHidesNoneOfWhatTheCardSays)
     card->ShowStartButtonGuide();
     RunFor(1);
     ScreenshotIfAsked("GuidedTaps-arrow-on-start");
-    const auto onScreen = [&](const SceneObject& part) {
-        const Bounds box = AbsoluteWidgetBounds(part);
-        const Vec2 first(window.WindowCamera()->WorldToScreen(box.min));
-        const Vec2 second(window.WindowCamera()->WorldToScreen(box.max));
-        return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
-    };
+    const auto onScreen = [&](const SceneObject& part) { return OnScreen(part, *window.WindowCamera()); };
     const Ref<GuidePointer> arrow = card->GetComponentInChildren<GuidePointer>();
     ASSERT_TRUE(arrow) << "the guide marks nothing";
     for (const char* part : {"Cost", "Reward", "Timer", "Name"})

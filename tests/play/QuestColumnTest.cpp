@@ -292,11 +292,9 @@ bool IsDrawn(const GuidePointer& mark)
 bool Covers(const UIBaseWindow& window, const UIQuestItem& row, const GuidePointer& mark)
 {
     const Camera& hud = *HudCameraFor(row.GetSceneObject());
-    const auto onScreen = [](const Camera& camera, const Bounds& box) { return camera.WorldToScreen(box); };
-    const Rect frame =
-        onScreen(*window.WindowCamera(), AbsoluteWidgetBounds(*window.GetSceneObject().FindChild("Frame")));
-    return frame.Overlaps(onScreen(hud, row.MainButton()->GetComponent<BoxCollider>()->WorldBounds())) ||
-           frame.Overlaps(onScreen(hud, AbsoluteWidgetBounds(mark.GetSceneObject())));
+    const Rect frame = OnScreen(*window.GetSceneObject().FindChild("Frame"), *window.WindowCamera());
+    return frame.Overlaps(hud.WorldToScreen(row.MainButton()->GetComponent<BoxCollider>()->WorldBounds())) ||
+           frame.Overlaps(OnScreen(mark.GetSceneObject(), hud));
 }
 } // namespace
 

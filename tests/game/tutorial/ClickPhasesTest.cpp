@@ -439,15 +439,11 @@ TEST_P(ClickPhasesOnScreens, TheQuestsCardTakesATapAllOverAndItsArrowStandsBesid
     WaitUntil([] { return !Catchers().empty(); }, 5);
     Frames(2);
     const Camera& hud = *GUIManager::Instance()->m_InterfaceCamera;
-    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
-        const Bounds box = AbsoluteWidgetBounds(part);
-        return camera.WorldToScreen(box);
-    };
-    const Rect plate = onScreen(*card->FindDescendant("Plate"), hud);
-    const Rect arrow = onScreen(GUIManager::Instance()->TutorialArrow()->ActiveArrows().front()->GetSceneObject(),
+    const Rect plate = OnScreen(*card->FindDescendant("Plate"), hud);
+    const Rect arrow = OnScreen(GUIManager::Instance()->TutorialArrow()->ActiveArrows().front()->GetSceneObject(),
                                 *GUIManager::Instance()->m_TutorialCamera);
-    EXPECT_FALSE(arrow.Overlaps(onScreen(*card, hud)));
-    EXPECT_FALSE(arrow.Overlaps(onScreen(*quests.GetSceneObject().FindDescendant("QuestButton"), hud)))
+    EXPECT_FALSE(arrow.Overlaps(OnScreen(*card, hud)));
+    EXPECT_FALSE(arrow.Overlaps(OnScreen(*quests.GetSceneObject().FindDescendant("QuestButton"), hud)))
         << "the arrow lies on the list's heading";
     Tap(Vec2(plate.XMax() - 8, plate.Center().y));
     ExpectSucceeded(*onCard);

@@ -66,7 +66,7 @@ protected:
     static TutorialMessage& Message() { return *Gui().GetTutorialMessage(); }
     static TutorialFocus& Focus() { return *Gui().GetTutorialFocus(); }
     /// Where the overlay's camera shows the object, in shares of the screen.
-    static Vec2 OnScreen(const Component& part)
+    static Vec2 ShareOfScreen(const Component& part)
     {
         return Vec2(Gui().m_TutorialCamera->WorldToScreen(part.GetSceneObject().Position())) / Screen::Size();
     }
@@ -133,8 +133,8 @@ TEST_F(Overlay, AnArrowStandsBesideItsTargetAndPointsAtIt)
         Arrows().Show(shown.tracked ? target : nullptr, HudCamera(), {}, shown.style, shown.offset);
         Frames();
         const Ref<UITutorialArrow> arrow = Arrows().ActiveArrows().back();
-        EXPECT_NEAR(OnScreen(*arrow).x, shown.place.x, 1e-4f);
-        EXPECT_NEAR(OnScreen(*arrow).y, shown.place.y, 1e-4f);
+        EXPECT_NEAR(ShareOfScreen(*arrow).x, shown.place.x, 1e-4f);
+        EXPECT_NEAR(ShareOfScreen(*arrow).y, shown.place.y, 1e-4f);
         EXPECT_EQ(arrow->GetSceneObject().LocalRotation(), shown.rotation);
         Arrows().Hide();
     }
@@ -144,25 +144,21 @@ TEST_F(Overlay, AnArrowStandsBesideItsTargetAndPointsAtIt)
     Arrows().Show(target, HudCamera());
     target->SetPosition(HudCamera()->ScreenToWorld(Vec2(0.25f, 0.5f) * Screen::Size()));
     Frames();
-    EXPECT_NEAR(OnScreen(*Arrows().ActiveArrows().back()).x, 0.25f, 1e-4f);
+    EXPECT_NEAR(ShareOfScreen(*Arrows().ActiveArrows().back()).x, 0.25f, 1e-4f);
     target->Destroy();
     Frames(2);
-    EXPECT_NEAR(OnScreen(*Arrows().ActiveArrows().back()).y, 0.05f, 1e-4f) << "a lost target is the corner";
+    EXPECT_NEAR(ShareOfScreen(*Arrows().ActiveArrows().back()).y, 0.05f, 1e-4f) << "a lost target is the corner";
 }
 
 // A control has an extent, which a point has not: the tip rests on its edge, and the arrow leaves its card readable.
 TEST_F(Overlay, AnArrowRestsOnTheEdgeOfAControlAndHidesNoWordsOfItsCard)
 {
-    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
-        const Bounds box = AbsoluteWidgetBounds(part);
-        return camera.WorldToScreen(box);
-    };
     const Ref<SceneObject> depot = &Part("Depot");
     Arrows().Show(depot, HudCamera(), {}, TutorialArrowStyle::Down);
     Frames();
     const Ref<UITutorialArrow> above = Arrows().ActiveArrows().back();
-    EXPECT_NEAR(OnScreen(*above).y * Screen::Size().y, onScreen(*depot, *HudCamera()).YMax(), 1);
-    EXPECT_NEAR(OnScreen(*above).x * Screen::Size().x, onScreen(*depot, *HudCamera()).Center().x, 2);
+    EXPECT_NEAR(ShareOfScreen(*above).y * Screen::Size().y, OnScreen(*depot, *HudCamera()).YMax(), 1);
+    EXPECT_NEAR(ShareOfScreen(*above).x * Screen::Size().x, OnScreen(*depot, *HudCamera()).Center().x, 2);
     Arrows().Hide();
 
     // Beside the plot quest's picture stand its words: the arrow goes round them.
@@ -175,11 +171,11 @@ TEST_F(Overlay, AnArrowRestsOnTheEdgeOfAControlAndHidesNoWordsOfItsCard)
     Frames();
     const Ref<UITutorialArrow> arrow = Arrows().ActiveArrows().back();
     EXPECT_NE(arrow->Side(), TutorialArrowStyle::Left);
-    const Rect drawn = onScreen(arrow->GetSceneObject(), *Gui().m_TutorialCamera);
-    EXPECT_FALSE(drawn.Overlaps(onScreen(*picture, *HudCamera())));
+    const Rect drawn = OnScreen(arrow->GetSceneObject(), *Gui().m_TutorialCamera);
+    EXPECT_FALSE(drawn.Overlaps(OnScreen(*picture, *HudCamera())));
     for (const Ref<UILabel>& words : quest->GetComponentsInChildren<UILabel>())
         if (!words->Text().empty())
-            EXPECT_FALSE(drawn.Overlaps(onScreen(words->GetSceneObject(), *HudCamera()))) << words->Text();
+            EXPECT_FALSE(drawn.Overlaps(OnScreen(words->GetSceneObject(), *HudCamera()))) << words->Text();
     EXPECT_TRUE(Rect::FromCorners({0, 0}, Screen::Size()).Contains(drawn.Center())) << "it stays on the screen";
 }
 
@@ -224,12 +220,12 @@ TEST_F(Overlay, AMessageAtTheBottomRisesOverTheBottomHudsButtons)
     {
         Message().Show(CharacterIds::kAdviser, "Trains earn money.", anchor);
         RunFor(1);
-        const float bottom = OnScreen(*Message().Panel()).y;
+        const float bottom = ShareOfScreen(*Message().Panel()).y;
         EXPECT_GE(bottom, top(button) - 0.005f) << button;
         EXPECT_LT(bottom, top(button) + 0.1f) << button << ": it rises no higher than what stands at its foot";
         // The card's origin is its lower left corner.
         const float width = Message().Panel()->Size().x / ScreenSize::Width();
-        const float side = OnScreen(*Message().Panel()).x;
+        const float side = ShareOfScreen(*Message().Panel()).x;
         EXPECT_NEAR(anchor == TutorialMessageAnchor::BottomLeft ? side : 1 - side - width, 0, 0.01f) << button;
     }
 }
@@ -480,21 +476,17 @@ TEST_P(TutorialLayout, TheSkipButtonHangsClearOfTheTopHudAndWaitsOutOfReach)
 {
     const Ptr<LoggedPhase> linger = Phase("linger");
     StartTutorial({linger});
-    const auto onScreen = [](const SceneObject& part, const Camera& camera) {
-        const Bounds box = AbsoluteWidgetBounds(part);
-        return camera.WorldToScreen(box);
-    };
     const SceneObject& tab = Catchers().SkipButton()->Button()->GetSceneObject();
     Catchers().SetSkipButtonVisibile(true);
     RunFor(1);
-    const Rect shown = onScreen(tab, *Gui().m_TutorialCamera);
+    const Rect shown = OnScreen(tab, *Gui().m_TutorialCamera);
     EXPECT_LE(shown.YMax(), static_cast<float>(Screen::Height())) << "partly off the screen";
     for (const std::string_view counter : {"Silver", "Gold", "Glory", "Experience", "MainResource"})
-        EXPECT_FALSE(shown.Overlaps(onScreen(Part(counter), *HudCamera()))) << "the tab covers " << counter;
+        EXPECT_FALSE(shown.Overlaps(OnScreen(Part(counter), *HudCamera()))) << "the tab covers " << counter;
 
     Catchers().SetSkipButtonVisibile(false);
     RunFor(1);
-    Tap(onScreen(tab, *Gui().m_TutorialCamera).Center());
+    Tap(OnScreen(tab, *Gui().m_TutorialCamera).Center());
     EXPECT_EQ(linger->State(), TutorialPhaseState::Working) << "the hidden tab took a tap";
     linger->Complete(true);
 }
