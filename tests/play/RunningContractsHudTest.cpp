@@ -38,8 +38,6 @@
 #include "support/MapObjects.h"
 #include "toolkit/widgets/UIWidget.h"
 
-#include <cstdlib>
-
 // The list of running contracts at the right of the map.
 
 namespace
@@ -297,9 +295,8 @@ TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHud)
     RunFor(4);
     CloseWindows();
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("RunningContracts-{}x{}{}", GetParam().width, GetParam().height,
-                               GetParam().bigger ? "-Bigger" : ""));
+    ScreenshotIfAsked(fmt::format("RunningContracts-{}x{}{}", GetParam().width, GetParam().height,
+                                  GetParam().bigger ? "-Bigger" : ""));
     ASSERT_EQ(ShownParts(GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetSceneObject()).size(),
               4 * ContractManager::Instance()->Contracts().size());
     EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
