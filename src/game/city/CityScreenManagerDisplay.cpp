@@ -156,6 +156,8 @@ Ref<CityScreen> CityScreenManager::ShowCityScreen(int cityItemId)
         ShowCityBorder();
     m_Visible = true;
     screen->ClampCameraPosition();
+    // The town's HUD, unlike the map's, may cover a reward that waits.
+    screen->StepAsideOnceTheHudRests();
     DeactivateSelectionMode();
     return screen;
 }

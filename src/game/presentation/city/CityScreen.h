@@ -62,6 +62,10 @@ public:
     /// Shows more of the town and slides, the least that brings the marks out from under the HUD and no further than
     /// the player could zoom and drag to see them; it stays as it is where nothing frees them all.
     void BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks);
+    /// Once the HUD has come to rest over the town, slides, no further than a drag takes the town at its zoom, the
+    /// least that brings the signs of the rewards that wait out from under it while hiding the least of the other
+    /// signs; it stays where that would hide more of them than the rewards are worth.
+    void StepAsideOnceTheHudRests();
 
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
@@ -90,6 +94,12 @@ private:
     void OnZoomChange();
     void Settle();
     void SlideTo(float localX, float seconds, Action arrived);
+    void SlideTo(Vec2 local, float seconds, Action arrived);
+    [[nodiscard]] Routine StepAsideWhenTheHudRests();
+    void StepAsideForWaitingRewards();
+    /// How far a drag moves the screen from where it stands, in pixels, without showing what lies beyond the picture;
+    /// none along a side that the picture does not fill, where it stays in the middle.
+    [[nodiscard]] std::pair<Vec2, Vec2> DragReach() const;
     /// The ground, in the world.
     [[nodiscard]] Rect Picture() const;
     /// How far the screen must move for the nearer side of its picture to meet the view's; 0 while it covers the view.
@@ -108,6 +118,7 @@ private:
     OrderedMap<int, Ref<BuildingZoneView>> m_buildingZonesDict;
     QuarterView::SignLayout m_signs;
     bool m_isCurrentScreen = false;
+    Motion m_motion = Motion::Locked;
     Vec3 m_startDragPos{};
     Tween m_tween;
 };

@@ -1,3 +1,5 @@
+#include "base/Ranges.h"
+#include "engine/Frame.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/city/CityScreenManager.h"
@@ -5,8 +7,10 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/InputController.h"
+#include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
+#include "game/presentation/map/objects/MapShield.h"
 
 namespace
 {
@@ -32,6 +36,14 @@ std::vector<Vec2> ShiftsInReach(Vec2 reach)
             shifts.emplace_back(x * kMarkShiftStep, y * kMarkShiftStep);
     std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return glm::length(shift); });
     return shifts;
+}
+
+/// How long the HUD may take to come to rest over a town that opens, which it slides into in half a second.
+constexpr float kHudRestSeconds = 1;
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
 /// A swipe goes through once the trailing edge is within this share of the view's width from its centre.
@@ -68,6 +80,7 @@ void CityScreen::SetIsCurrentScreen(bool current)
 
 void CityScreen::SetMotion(Motion motion)
 {
+    m_motion = motion;
     m_cityInputBlocker->SetActive(motion != Motion::Ready);
     InputController& input = *InputController::Instance();
     input.OnBeginDrag.RemoveAll(this);
@@ -191,6 +204,117 @@ void CityScreen::BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks)
     GetSceneObject().SetLocalPosition(place);
 }
 
+std::pair<Vec2, Vec2> CityScreen::DragReach() const
+{
+    const Rect sight = CityCamera().CameraDisplayRect(), picture = Picture();
+    const Vec2 low = sight.Max() - picture.Max(), high = sight.Min() - picture.Min();
+    const Vec2 fills = glm::step(low, Vec2(0)) * glm::step(Vec2(0), high);
+    const float pixelsPerUnit = CityCamera().GetCamera().PixelsPerUnit();
+    return {low * fills * pixelsPerUnit, high * fills * pixelsPerUnit};
+}
+
+void CityScreen::StepAsideOnceTheHudRests()
+{
+    StopRoutine("StepAsideWhenTheHudRests");
+    StartRoutine(StepAsideWhenTheHudRests(), "StepAsideWhenTheHudRests");
+}
+
+Routine CityScreen::StepAsideWhenTheHudRests()
+{
+    // The town's HUD takes the place of the map's from the next frame on: the town steps aside from its pieces where
+    // they come to rest.
+    co_await NextFrame();
+    std::vector<Rect> pieces = HudPieces();
+    for (float waited = 0; waited < kHudRestSeconds; waited += Time::DeltaTime())
+    {
+        co_await NextFrame();
+        std::vector<Rect> now = HudPieces();
+        if (now == pieces)
+            break;
+        pieces = std::move(now);
+    }
+    StepAsideForWaitingRewards();
+}
+
+void CityScreen::StepAsideForWaitingRewards()
+{
+    if (!m_isCurrentScreen || m_motion != Motion::Ready)
+        return;
+    const Camera& camera = CityCamera().GetCamera();
+    // A reward that waits where the player taps it, with room round it as for a guide's marks; the other signs as
+    // they are drawn.
+    std::vector<Rect> waiting, others;
+    const auto add = [&](const LotView& view) {
+        const Ref<MapShield> pin = view.Shield();
+        const Ref<BoxCollider> area = pin ? pin->GetComponent<BoxCollider>() : nullptr;
+        if (!area || !pin->GetSceneObject().IsActiveInHierarchy())
+            return;
+        const Rect sign = camera.WorldToScreen(area->WorldBounds());
+        if (pin->State() == ShieldState::NeedClick || pin->State() == ShieldState::Full)
+            waiting.push_back(Grown(sign, kMarkMargin));
+        else
+            others.push_back(sign);
+    };
+    for (const auto& [id, view] : m_quartersDict)
+        add(*view);
+    for (const auto& [id, view] : m_buildingZonesDict)
+        add(*view);
+    if (waiting.empty())
+        return;
+
+    const auto [low, high] = DragReach();
+    const Vec2 screen(camera.PixelRect().Size());
+    // Of the pieces of the HUD, those that a sign may meet within the reach.
+    const std::vector<Rect> pieces = HudPieces();
+    const auto near = [&](const Rect& sign) {
+        const Rect reach = Rect::FromCorners(sign.Min() + low, sign.Max() + high);
+        return Filtered(pieces, [&](const Rect& piece) { return piece.Overlaps(reach); });
+    };
+    std::vector<std::vector<Rect>> nearWaiting, nearOthers;
+    std::ranges::transform(waiting, std::back_inserter(nearWaiting), near);
+    std::ranges::transform(others, std::back_inserter(nearOthers), near);
+    const auto isHidden = [&](Vec2 point, const std::vector<Rect>& around) {
+        return point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y ||
+               std::ranges::any_of(around, [&](const Rect& piece) { return piece.Contains(point); });
+    };
+    // Each reward that does not come whole out from under the HUD costs as much as two other signs hidden whole: what
+    // waits to be collected comes first, but not at any price.
+    constexpr float kRewardWeight = 2;
+    constexpr int kPointsAcross = 6;
+    const auto rewardsHidden = [&](Vec2 shift) {
+        int hidden = 0;
+        for (std::size_t index = 0; index < waiting.size(); ++index)
+        {
+            const Rect moved = Rect::FromCorners(waiting[index].Min() + shift, waiting[index].Max() + shift);
+            hidden += moved.x < 0 || moved.y < 0 || moved.XMax() > screen.x || moved.YMax() > screen.y ||
+                      std::ranges::any_of(nearWaiting[index], [&](const Rect& piece) { return piece.Overlaps(moved); });
+        }
+        return hidden;
+    };
+    // Of each other sign, the share of a grid of points over it.
+    const auto othersHidden = [&](Vec2 shift) {
+        int hidden = 0;
+        for (std::size_t index = 0; index < others.size(); ++index)
+            for (int i = 0; i < kPointsAcross; ++i)
+                for (int j = 0; j < kPointsAcross; ++j)
+                    hidden += isHidden(others[index].Min() + shift +
+                                           others[index].Size() * Vec2(i, j) / static_cast<float>(kPointsAcross - 1),
+                                       nearOthers[index]);
+        return static_cast<float>(hidden) / (kPointsAcross * kPointsAcross);
+    };
+    const auto cost = [&](Vec2 shift) { return kRewardWeight * rewardsHidden(shift) + othersHidden(shift); };
+    const int before = rewardsHidden({});
+    if (before == 0)
+        return;
+    auto chosen = std::pair(Vec2{}, cost({}));
+    for (const Vec2 shift : ShiftsInReach(glm::max(-low, high)))
+        if (glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high)))
+            if (const float spent = cost(shift); spent < chosen.second)
+                chosen = {shift, spent};
+    if (rewardsHidden(chosen.first) < before)
+        SlideTo(Vec2(GetSceneObject().LocalPosition()) + chosen.first / camera.PixelsPerUnit(), TWEEN_TIME, {});
+}
+
 void CityScreen::MoveToNextScreen(Action finishAction)
 {
     SlideTo(GetSceneObject().LocalPosition().x - CITY_SCREEN_WIDTH, kSecondsPerScreen, [finishAction] {
@@ -201,10 +325,15 @@ void CityScreen::MoveToNextScreen(Action finishAction)
 
 void CityScreen::SlideTo(float localX, float seconds, Action arrived)
 {
+    SlideTo({localX, GetSceneObject().LocalPosition().y}, seconds, std::move(arrived));
+}
+
+void CityScreen::SlideTo(Vec2 local, float seconds, Action arrived)
+{
     SetMotion(Motion::Locked);
     m_tween.Kill();
-    m_tween = Tweens::Between(this, GetSceneObject().LocalPosition().x, localX, std::max(seconds, kShortestSlide),
-                              [this](float x) { GetSceneObject().SetLocalX(x); });
+    m_tween = Tweens::Between(this, Vec2(GetSceneObject().LocalPosition()), local, std::max(seconds, kShortestSlide),
+                              [this](Vec2 place) { GetSceneObject().SetLocalXY(place); });
     m_tween.OnComplete(this, [this, arrived] {
         if (m_isCurrentScreen)
             SetMotion(Motion::Ready);

@@ -1,0 +1,104 @@
+// A town that opens with a reward waiting beside the quest column, whose side quests there show one row and how many
+// more there are.
+
+#include "RunningContracts.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/city/CityLogic.h"
+#include "game/core/GameManager.h"
+#include "game/hud/HudFrame.h"
+#include "game/presentation/city/CityCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/QuarterView.h"
+#include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/QuestManager.h"
+#include "support/LateGame.h"
+
+using namespace RunningContracts;
+
+namespace
+{
+using TownQuestColumn = QuietBiggerScreenTest;
+
+/// A late game whose column holds four side quests, and whose market at the left of Tarnwick has sold out.
+BaseQuarterLogic& ArrangeSoldOutMarket(PlayTest& game)
+{
+    ArrangeLateGame(game);
+    for (const int quest : {21010, 21020, 21030, 21040})
+        QuestManager::Instance()->GetQuest(quest)->SetParentQuests({});
+    QuestManager::Instance()->RefreshActualQuests();
+    game.RunFor(3);
+    game.CloseWindows();
+    // The late game has built it.
+    BaseQuarterLogic& market = *FindFirst(FirstCity().GetQuarters({QuarterType::Trade}), &BaseQuarterLogic::IsPlaced);
+    const Ptr<Contract> sale = StartOrder(market);
+    sale->FreeSpeedUp();
+    game.WaitUntil([&] { return sale->IsFinished(); });
+    return market;
+}
+
+void EnterTarnwick(PlayTest& game)
+{
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(FirstCity().GetCityLogic()->GetComponent<CityMapSprite>()));
+    game.RunFor(3);
+}
+
+Rect OnScreen(const MapShield& sign)
+{
+    return GameManager::Instance()->m_CityCamera->GetCamera().WorldToScreen(
+        sign.GetComponent<BoxCollider>()->WorldBounds());
+}
+
+std::string ScreenName(const BiggerScreenCase& screen)
+{
+    return fmt::format("{}x{}{}", screen.width, screen.height, screen.bigger ? "Bigger" : "");
+}
+} // namespace
+
+// The players' screens where the column lay over the market's silver; at 1024x768 the town does not move, and its
+// plots keep the sign clear of the column.
+INSTANTIATE_TEST_SUITE_P(, TownQuestColumn,
+                         testing::Values(BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1024, 768, false},
+                                         BiggerScreenCase{1600, 900, true}),
+                         BiggerScreenCase::Name);
+
+// The column of a town lay over the market's silver, which the player found only by dragging the town. Once the HUD is
+// in its place the town slides, no further than a drag would take it, until the silver lies clear of the HUD, and a
+// tap on it collects it.
+TEST_P(TownQuestColumn, LeavesAWaitingRewardInSightWhenTheTownOpens)
+{
+    BaseQuarterLogic& market = ArrangeSoldOutMarket(*this);
+    EnterTarnwick(*this);
+    ASSERT_TRUE(Shows("MoreQuests")) << "the column shows all of its side quests";
+    CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
+    const MapShield& silver = *town.GetQuarterView(market.Id())->Shield();
+    ASSERT_EQ(silver.State(), ShieldState::NeedClick);
+    ScreenshotIfAsked("TownQuestColumn-" + ScreenName(GetParam()));
+
+    const Rect sign = OnScreen(silver);
+    EXPECT_FALSE(IsUnderTheHud(sign)) << "the market's silver lies under the HUD at " << Corners(sign);
+    const Vec3 place = town.GetSceneObject().LocalPosition();
+    town.ClampCameraPosition();
+    EXPECT_EQ(town.GetSceneObject().LocalPosition(), place) << "the town shows what lies beyond its picture";
+
+    Tap(Spot(sign.Center()));
+    RunFor(1);
+    EXPECT_FALSE(market.ActiveContract() && market.ActiveContract()->IsFinished()) << "the tap collects nothing";
+}
+
+// With no reward under the HUD, the town stays where it opens.
+TEST_P(TownQuestColumn, StaysWhereItOpensWithNoRewardUnderTheHud)
+{
+    ArrangeLateGame(*this);
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(FirstCity().GetCityLogic()->GetComponent<CityMapSprite>()));
+    const CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
+    const Vec3 opened = town.GetSceneObject().LocalPosition();
+    RunFor(3);
+    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
+        if (const Ref<MapShield> sign = view->Shield();
+            sign->GetSceneObject().IsActiveInHierarchy() && view->GetComponentInParents<CityScreen>() == &town)
+            ASSERT_FALSE(sign->State() == ShieldState::NeedClick && IsUnderTheHud(OnScreen(*sign)))
+                << view->Quarter()->Item()->Name() << "'s reward lies under the HUD";
+    EXPECT_EQ(town.GetSceneObject().LocalPosition(), opened);
+}
