@@ -36,6 +36,7 @@
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 // The list of running contracts at the right of the map.
@@ -283,13 +284,15 @@ using RunningContractsOnBiggerScreens = QuietBiggerScreenTest;
 INSTANTIATE_TEST_SUITE_P(, RunningContractsOnBiggerScreens,
                          testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
                                          BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 800, true},
-                                         BiggerScreenCase{1440, 960, true}, BiggerScreenCase{1600, 900, true},
-                                         BiggerScreenCase{1920, 1080, true}),
+                                         BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1440, 960, true},
+                                         BiggerScreenCase{1600, 900, true}, BiggerScreenCase{1920, 1080, true}),
                          BiggerScreenCase::Name);
 
 // Where the interface grows, and where its rows stand in two lines, the list still covers nothing of the rest of the
-// HUD: the quest column at the left, the rows along the top and the side shields.
-TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHud)
+// HUD: the quest column at the left, the rows along the top and the side shields. Its words stay at least as large as
+// the game's smallest: where there is no room beside the column for every line at that size, the lines that do not fit
+// are counted in the last one.
+TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHudAndStayReadable)
 {
     FillTheHud(*this);
     RunFor(4);
@@ -297,9 +300,21 @@ TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHud)
     RunFor(1);
     ScreenshotIfAsked(fmt::format("RunningContracts-{}x{}{}", GetParam().width, GetParam().height,
                                   GetParam().bigger ? "-Bigger" : ""));
-    ASSERT_EQ(ShownParts(GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetSceneObject()).size(),
-              4 * ContractManager::Instance()->Contracts().size());
+    const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    const int running = static_cast<int>(ContractManager::Instance()->Contracts().size());
+    const int listed = static_cast<int>(panel.GetComponentsInChildren<UIActiveCintractHUDItem>().size());
+    EXPECT_GE(listed, 1);
+    if (listed < running)
+        EXPECT_EQ(TextOf("RunningContracts/More"), fmt::format("+{} more", running - listed));
+    else
+        EXPECT_FALSE(Shows("RunningContracts/More"));
     EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
+
+    // A line's name and time are set at 34 and 36, which the list's own size scales.
+    for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
+        for (const Ref<UILabel>& label : line->GetComponentsInChildren<UILabel>())
+            EXPECT_GE(label->PrintedFontSize() * std::abs(label->GetSceneObject().Parent()->WorldScale().y), 30)
+                << label->GetSceneObject().Path() << ": " << label->Text();
 }
 
 // On a low screen as on a high one, six contracts under way leave the middle of the screen free, where the guides bring

@@ -43,9 +43,11 @@ void HudAnchor::Place()
     Vec2 shift = wrapped ? m_WrapShift * scale : Vec2(0);
     if (wrapped && m_WrapClearOfLeft > 0)
     {
-        // The room from the column at the left to the corner, in the units of the group at its full size.
+        // The room from the column at the left to the corner, in the units of the group at its full size. It grows no
+        // smaller than it stands without the bigger interface, so that its words stay as readable.
         const float room = width / scale - m_WrapClearOfLeft + m_WrapCorner.x;
-        const float shrunk = scale * std::min(1.0f, room / (m_WrapCorner.x - m_WrapLeftEnd));
+        const float shrunk =
+            std::max(scale * std::min(1.0f, room / (m_WrapCorner.x - m_WrapLeftEnd)), std::min(1.0f, fit));
         shift += m_WrapCorner * (scale - shrunk);
         scale = shrunk;
     }

@@ -36,7 +36,8 @@ private:
     float m_WrapScale = 1;
     /// For a group whose origin stands at the screen's right edge, between the columns at the sides: while the rows
     /// stand in two lines it shrinks as much as it must for its left end to keep this far, in a column's units, from
-    /// the screen's left edge, where the column at the left reaches; 0 for a group that keeps its size.
+    /// the screen's left edge, where the column at the left reaches, though never below the size it has without the
+    /// bigger interface; 0 for a group that keeps its size.
     float m_WrapClearOfLeft = 0;
     /// Its left end, and the corner that stays where it stood as it shrinks, in its own units.
     float m_WrapLeftEnd = 0;

@@ -12,8 +12,10 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UILeftHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -21,6 +23,7 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/quests/guide/BaseGuide.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -240,7 +243,7 @@ void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneOb
     }
 }
 
-int UIActivContractsHUDPanel::Room() const
+int UIActivContractsHUDPanel::Room()
 {
     const Ref<Camera> camera = HudCameraFor(GetSceneObject());
     if (!camera || !m_listItems)
@@ -248,10 +251,39 @@ int UIActivContractsHUDPanel::Room() const
     const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
     const float cell = m_listItems->cellHeight;
     const auto pixelsUp = [&](float y) { return camera->WorldToScreen(grid.Point({0, y, 0})).y; };
-    const float lowest = static_cast<float>(Screen::Height()) * (1 - m_LowestReach);
+    float lowest = static_cast<float>(Screen::Height()) * (1 - m_LowestReach);
+    if (const std::optional<float> column = ColumnReach())
+        lowest = std::max(lowest, camera->WorldToScreen(Vec3(0, *column, 0)).y);
     const float height = pixelsUp(0) - pixelsUp(-cell);
     // The first line's middle stands at the grid's origin.
     return height > 0 ? std::max(0, static_cast<int>((pixelsUp(0) + height / 2 - lowest) / height)) : 0;
+}
+
+std::optional<float> UIActivContractsHUDPanel::ColumnReach()
+{
+    // All lines are alike: their span is kept from the first that is shown, for when every line is folded.
+    if (const auto lines = m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>();
+        !m_LineSpan && !lines.empty())
+    {
+        const Bounds line = RelativeWidgetBounds(m_listItems->GetSceneObject(), lines.front()->GetSceneObject());
+        m_LineSpan = Vec2(line.min.x, line.max.x);
+    }
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<SceneObject> column = gui && gui->LeftHud() ? gui->LeftHud()->ContainerLeft() : nullptr;
+    std::optional<float> reach;
+    if (!column || !m_LineSpan)
+        return reach;
+    const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
+    const float left = grid.Point({m_LineSpan->x, 0, 0}).x, right = grid.Point({m_LineSpan->y, 0, 0}).x;
+    const float top = grid.Point({0, m_listItems->cellHeight / 2, 0}).y;
+    // The rows and the buttons, not the bubbles and the guide's marks that come and go beside them.
+    for (const Ref<UIWidget>& widget : column->GetComponentsInChildren<UIWidget>())
+        if (widget->IsActiveAndEnabled() && widget->Alpha() > 0 && !widget->GetComponentInParents<DialogMessage>() &&
+            !widget->GetComponentInParents<GuidePointer>())
+            if (const Rect part = AbsoluteWidgetBounds(widget->GetSceneObject()).ToRect();
+                part.XMax() > left && part.x < right && part.YMax() < top)
+                reach = std::max(reach.value_or(part.YMax()), part.YMax());
+    return reach;
 }
 
 void UIActivContractsHUDPanel::FitLines()

@@ -4,6 +4,7 @@
 #include "game/hud/HudRoot.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,11 @@ private:
     [[nodiscard]] Ref<UIActiveCintractHUDItem> LineOf(Ref<Contract> contract) const;
     void AddLine(Ref<Contract> contract);
     void RemoveLine(Ref<Contract> contract);
-    /// How many lines the screen has room for, the folded one included.
-    [[nodiscard]] int Room() const;
+    /// How many lines the screen has room for, the folded one included: they reach neither the middle of the screen
+    /// nor down beside the quest column, where it stands under them.
+    [[nodiscard]] int Room();
+    /// How high, in the HUD's space, the quest column reaches under the lines, where it does.
+    [[nodiscard]] std::optional<float> ColumnReach();
     void FitLines();
     void Yield();
     /// Notes which of the shown lines lie over a sign or a name of the map or the town on the screen.
@@ -81,6 +85,8 @@ private:
     MakingWay m_MoreWay;
     /// How far down the screen the lines may reach, as a part of its height from the top.
     float m_LowestReach = 0.38f;
+    /// Where a line begins and ends, across the grid.
+    std::optional<Vec2> m_LineSpan;
     /// The list's own panel: a template without one never makes way.
     Ref<UIPanel> m_Panel;
     bool m_Yields = false;
