@@ -1,5 +1,6 @@
 // Each new level is announced once, in a window of its own, whatever stands on the screen when it comes.
 
+#include "base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -110,4 +111,27 @@ TEST_F(LevelUpWindow, ALevelThatComesWhileTheBubblesSpeakOrInATownIsAnnouncedOnc
     CloseTheWindowOf(GainLevels(1));
     EXPECT_THAT(OpenWindows(), ElementsAre());
     EXPECT_EQ(Game().GetMainCameraMode(), MainCameraMode::City);
+}
+
+// A profile stored before the game noted which windows the player has seen brings none of the levels it has reached,
+// and one that notes a level seen brings the windows of the levels after it.
+TEST_F(LevelUpWindow, AStoredProfileBringsTheWindowsOfTheLevelsNotSeenOnly)
+{
+    StartPlaying();
+    for (const auto& [stored, windows] :
+         {std::pair{R"("player_level": 6, "expirience": 5000)", std::map<int, int>{}},
+          std::pair{R"("player_level": 6, "announced_level": 5)", std::map<int, int>{{6, 1}, {7, 1}}}})
+    {
+        SCOPED_TRACE(stored);
+        Files::Write(m_Platform.folder / "gameData.json",
+                     fmt::format(R"({{"PlayerProfileManager": {{"player_data": {{{}}}}}}})", stored));
+        m_Windows.clear();
+        KillAndRestartAfter();
+        ASSERT_EQ(Player().PlayerLevel(), 7);
+        // Closes what the start brings, the windows of the levels one by one.
+        CloseWindows();
+        RunFor(1);
+        CloseWindows();
+        EXPECT_EQ(m_Windows, windows);
+    }
 }
