@@ -31,7 +31,7 @@ std::vector<std::pair<Rect, float>> Lines()
         float least = 1;
         for (const Ref<UIWidget>& widget : line->GetComponentsInChildren<UIWidget>())
             least = std::min(least, widget->Alpha());
-        lines.emplace_back(hud->WorldToScreen(AbsoluteWidgetBounds(line->GetSceneObject())), least);
+        lines.emplace_back(OnScreen(line->GetSceneObject(), *hud), least);
     }
     return lines;
 }
@@ -84,4 +84,5 @@ TEST_P(GoodsUnderTheRunningContracts, MakeWayForTheGoodsOfAFinishedHaul)
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoodsUnderTheRunningContracts,
-                         testing::Values(ScreenCase{1280, 720}, ScreenCase{1024, 768}, ScreenCase{1600, 900}));
+                         testing::Values(ScreenCase{1280, 720}, ScreenCase{1024, 768}, ScreenCase{1600, 900}),
+                         ScreenCase::Name);
