@@ -2,7 +2,7 @@
 // and round it lie whole in the part of the screen that the HUD leaves free, at the screen sizes that players have,
 // with the bigger interface too, and at the farthest zoom, where the signs crowd most. So do the signs that the player
 // had in sight where the view that a new train's follow leaves, or the map that he comes back to from a town, steps
-// aside from under the HUD.
+// aside from under the HUD, and those of a zone that the player has just opened.
 
 #include "TransportFleet.h"
 #include "engine/picking/BoxCollider.h"
@@ -33,6 +33,7 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/UITutorialButton.h"
+#include "game/windows/city/map/ZoneWindows.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -469,4 +470,53 @@ TEST_P(StepAsideInSight, LeavesTheWheelToThePlayerOnceItHasStepped)
     TurnWheel(GetParam().zoom == Zoom::Farthest ? 2 : -2);
     RunFor(0.5f);
     EXPECT_GT(std::abs(camera.Zoom() - zoom), 0.05f) << "the wheel does not zoom the map";
+}
+
+namespace
+{
+class NewZoneInSight : public SignsInTheFreeView
+{};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, NewZoneInSight,
+                         testing::Values(FreeViewCase{"AshcombeOpened", 1024, 768, false, Zoom::OfANewGame},
+                                         FreeViewCase{"AshcombeOpened", 1280, 720, false, Zoom::OfANewGame},
+                                         FreeViewCase{"AshcombeOpened", 1920, 1080, true, Zoom::OfANewGame}),
+                         [](const auto& info) {
+                             const FreeViewCase& shown = info.param;
+                             return fmt::format("{}x{}{}", shown.width, shown.height, shown.bigger ? "Bigger" : "");
+                         });
+
+// The player opens Ashcombe Downs where the zone's guide has looked at its balloon. As the clouds clear, the mines and
+// plots of the downs put up their signs, some of them under the HUD; once he has closed the zone's greeting, the view
+// steps aside to bring them out, hiding none of the signs that he had in sight.
+TEST_P(NewZoneInSight, StepsAsideOnceTheGreetingCloses)
+{
+    StartPlaying();
+    ReachLevel(4);
+    SetMoney(1500, 0);
+    RunFor(2);
+    const Ref<ZoneBaloon> balloon = GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombe)->Baloon();
+    ASSERT_TRUE(balloon && !balloon->IsHidden());
+    MapLook::FocusOn(balloon->GetSceneObject().Position());
+    RunFor(3);
+    Tap(balloon);
+    Window<UIOpenZoneWindow>();
+    TapButton("00 Silver/Buy");
+    Window<UINewZoneWindow>();
+    const Camera& view = *MapCameraController::Current()->CameraComponent();
+    const Vec2 greeted(view.GetSceneObject().Position());
+    TapButton("Close");
+    RunFor(3);
+    const std::vector<SignOnScreen> signs = EverySign();
+    const Vec2 stepped = (Vec2(view.GetSceneObject().Position()) - greeted) * view.PixelsPerUnit();
+    ExpectStillInSight(signs, stepped, {});
+    const std::vector<HudWidget> hud = HudWidgets();
+    const auto underTheHud = [&](Vec2 shift) {
+        return std::ranges::count_if(signs, [&](const SignOnScreen& sign) {
+            const Rect area{sign.area.x + shift.x, sign.area.y + shift.y, sign.area.width, sign.area.height};
+            return std::ranges::any_of(hud, [&](const HudWidget& widget) { return widget.area.Overlaps(area); });
+        });
+    };
+    EXPECT_LT(underTheHud({}), underTheHud(stepped)) << "no sign of the new zone came out from under the HUD";
 }

@@ -8,6 +8,7 @@
 #include "game/common/IHoverable.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/HudStepAside.h"
 #include "game/presentation/camera/InputController.h"
@@ -100,11 +101,17 @@ void MapCameraController::WhenShown()
     // Back from a town, the view that the player left may show signs under the map's HUD, which the town's HUD did not
     // cover.
     if (GameManager::Instance()->IsInitialized())
-        StartRoutine(StepAsideOnceTheHudRests(), "StepAsideOnceTheHudRests");
+        StartRoutine(StepAsideOnceTheHudRests(false), "StepAsideOnceTheHudRests");
 }
 
-Routine MapCameraController::StepAsideOnceTheHudRests()
+Routine MapCameraController::StepAsideOnceTheHudRests(bool afterTheWindows)
 {
+    // The HUD that windows put away comes back with the map once the last of them has gone.
+    if (afterTheWindows)
+        co_await WaitUntil([] {
+            const Ref<WindowsManager> windows = WindowsManager::Instance();
+            return !windows || !windows->IsAnyWindowExistsOrEqueued();
+        });
     // The HUD slides back in with the map, from the frame after: the view steps aside from its pieces where they come
     // to rest.
     co_await NextFrame();
@@ -119,6 +126,11 @@ Routine MapCameraController::StepAsideOnceTheHudRests()
     }
     if (m_State == CameraControllerState::Free)
         StepAside(m_Position, HudStepAside::Keep::InSight);
+}
+
+void MapCameraController::StepAsideForNewSigns()
+{
+    StartRoutine(StepAsideOnceTheHudRests(true), "StepAsideOnceTheHudRests");
 }
 
 void MapCameraController::WhenHidden()

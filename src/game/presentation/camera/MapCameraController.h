@@ -91,6 +91,10 @@ public:
     }
     void FinishFocusing();
     void FinishDragging();
+    /// Where new signs have come up on the map, as those of a zone that has just opened: once the HUD rests in its
+    /// place, the view steps aside as it does on coming back from a town, as little as takes them out from under the
+    /// HUD, hiding none of those that the player had in sight. On a map that is put away for a town, nothing.
+    void StepAsideForNewSigns();
 
     /// The point moved onto the screen's pixel grid, so that what stands there does not shimmer.
     [[nodiscard]] Vec3 GetClosestPixelPerfectPosition(Vec3 point) const;
@@ -131,8 +135,9 @@ private:
     /// Glides, at the player's zoom, as little as takes what `keep` names out from under the HUD in the view with the
     /// place in the middle; stays where it is where that is less than a pixel.
     void StepAside(Vec2 place, HudStepAside::Keep keep);
-    /// Steps aside, as the map comes back, for every sign in sight, once the HUD has come to rest in its place.
-    Routine StepAsideOnceTheHudRests();
+    /// Steps aside, as the map comes back, for every sign in sight, once the HUD has come to rest in its place; after
+    /// the windows, once the last of those that are open or waiting has gone too.
+    Routine StepAsideOnceTheHudRests(bool afterTheWindows);
     void FollowDrag();
     void SpringZoom(float goal, float factor);
     void UpdateZoom();

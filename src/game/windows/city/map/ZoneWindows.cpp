@@ -16,6 +16,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/GuideAnswers.h"
@@ -406,6 +407,13 @@ void UINewZoneWindow::OnOpened(const Any& context)
     Listen(this, FacebookManager::Instance()->PlayerSharingEnabledChangeEvent, [this](bool) { ShowActionLabel(); });
     CloseOnTap(this, {m_closeButton});
     OnTap(this, m_ActionButton, &UINewZoneWindow::OnAction);
+}
+
+void UINewZoneWindow::OnClosed()
+{
+    // The zone's mines, towns and plots put up their signs as its clouds clear, and some may come up under the HUD.
+    if (const Ref<MapCameraController> camera = MapCameraController::Current())
+        camera->StepAsideForNewSigns();
 }
 
 void UINewZoneWindow::ShowActionLabel()

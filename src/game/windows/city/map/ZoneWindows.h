@@ -122,6 +122,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
+    void OnClosed() override;
     void ShowActionLabel();
     void OnAction();
 
