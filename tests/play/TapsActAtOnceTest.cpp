@@ -126,7 +126,14 @@ TEST_F(TapsWhileThePlotSpeaks, EachBubbleTakesATapOfItsOwnAndThenTapsReachWhatTh
     for (const Aim& aim : m_Aims)
     {
         SCOPED_TRACE(aim.what);
-        // The story's row speaks up at each launch.
+        // At a launch the story's row speaks up, once for each quest: each round goes on to the plot's next quest.
+        if (&aim != &m_Aims.front())
+        {
+            for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
+                if (quest->ItemData()->m_Plot)
+                    quest->ForceClose();
+            ExpectError("ForceClose");
+        }
         RestartAfter(std::chrono::minutes(1));
         const Spot at = aim.spot();
         const UIQuestBubbleWindow& window = Window<UIQuestBubbleWindow>();

@@ -98,6 +98,12 @@ int Quest::CompareTo(Ref<const Quest> other) const
     return m_ItemData->CompareTo(other->m_ItemData);
 }
 
+void Quest::SetBubbleRead()
+{
+    if (!std::exchange(m_BubbleRead, true))
+        GameManager::Instance()->Store();
+}
+
 void Quest::Store(Dictionary& data)
 {
     if (IsClosed())
@@ -114,6 +120,8 @@ void Quest::Store(Dictionary& data)
     if (m_State == QuestState::Completed)
         data["completed"] = 1;
     data["discard"] = m_DiscardFlag ? 1 : 0;
+    if (m_BubbleRead)
+        data["bubble_read"] = 1;
 }
 
 bool Quest::Restore(const Dictionary& data)
@@ -127,6 +135,7 @@ bool Quest::Restore(const Dictionary& data)
     }
     m_DiscardFlag = GetInt(data, "discard") != 0;
     m_Timestamp = GetLong(data, "timestamp");
+    m_BubbleRead = GetInt(data, "bubble_read") != 0;
     m_Tasks = QuestTaskBuilder::Build(m_ItemData->m_TaskItemIds);
     for (const auto& task : m_Tasks)
     {

@@ -43,6 +43,10 @@ public:
     /// Whether it will be closed without a reward instead of being offered.
     [[nodiscard]] bool DiscardFlag() const { return m_DiscardFlag; }
     void SetDiscardFlag() { m_DiscardFlag = true; }
+    /// Whether the player has seen its bubble in the quest column; it then stays quiet also after a restart.
+    [[nodiscard]] bool BubbleRead() const { return m_BubbleRead; }
+    /// Stored within seconds.
+    void SetBubbleRead();
 
     // Each does nothing in a state from which it does not lead on.
     void Activate();
@@ -67,4 +71,5 @@ private:
     std::vector<Ref<Quest>> m_ParentQuests;
     std::int64_t m_Timestamp = 0;
     bool m_DiscardFlag = false;
+    bool m_BubbleRead = false;
 };

@@ -67,6 +67,15 @@ TEST_F(Quests, ProgressAndTheFirstTimestampAreSaved)
     EXPECT_EQ(Section(),
               fmt::format(R"({{"quests":{{"1":{{"tasks":{{"900":{{"value":2}}}},"timestamp":{},"discard":0}}}}}})",
                           timestamp));
+    // Whether the player has seen its bubble, which a profile of before knows nothing of.
+    QuestOf(1).SetBubbleRead();
+    RestartAfter();
+    EXPECT_TRUE(QuestOf(1).BubbleRead());
+    EXPECT_EQ(
+        Section(),
+        fmt::format(
+            R"({{"quests":{{"1":{{"tasks":{{"900":{{"value":2}}}},"timestamp":{},"discard":0,"bubble_read":1}}}}}})",
+            timestamp));
 
     Give(kCoal, 3);
     RestartAfter();

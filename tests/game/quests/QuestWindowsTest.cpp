@@ -187,12 +187,15 @@ TEST_F(QuestWindows, EachNewPlotQuestSpeaksUntilATapAndThenItsWindowGoes)
     ExpectError("ForceClose");
 }
 
-// The bubble speaks a quest's opening line; once the quest is done, its row shows the closing line alone.
-TEST_F(QuestWindows, AfterARestartAQuestUnderWaySpeaksAgainAndADoneOneDoesNot)
+// The bubble speaks a quest's opening line once. A quest under way speaks after a restart only while the player has
+// not seen its bubble, and once the quest is done its row shows the closing line alone.
+TEST_F(QuestWindows, AfterARestartOnlyAQuestUnderWayWhoseBubbleWasNotSeenSpeaks)
 {
     KeepQuestBubbles();
     StartPlaying();
+    // The bubbles are held back, as by a tutorial, while the plot goes on to the market.
     const Ref<Quest> market = QuestOf(kMarket);
+    GUIManager::Instance()->m_QuestBubblesLock = true;
     for (int step = 0; step < 20 && market->State() != QuestState::Active; ++step)
     {
         for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
@@ -202,6 +205,7 @@ TEST_F(QuestWindows, AfterARestartAQuestUnderWaySpeaksAgainAndADoneOneDoesNot)
     }
     ExpectError("ForceClose");
     ASSERT_EQ(market->State(), QuestState::Active);
+    GUIManager::Instance()->m_QuestBubblesLock = false;
     CloseWindows();
 
     const auto speaker = [this] {
@@ -213,6 +217,15 @@ TEST_F(QuestWindows, AfterARestartAQuestUnderWaySpeaksAgainAndADoneOneDoesNot)
     };
     RestartAfter();
     EXPECT_EQ(speaker(), QuestOf(kMarket)->ItemData()->Description());
+    Tap(Part("Anywhere"));
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+    // What was read is stored within seconds, as what is earned: a crash a little later keeps it.
+    RunFor(6);
+    KillAndRestartAfter();
+    EXPECT_EQ(speaker(), "");
+    EXPECT_THAT(OpenWindows(), ElementsAre());
+    EXPECT_TRUE(PlotRows().at(0)->WasBubbleShown());
 
     for (const auto& task : QuestOf(kMarket)->Tasks())
         task->RapidComplete();

@@ -103,6 +103,8 @@ void UIQuestItem::SetQuest(Ref<Quest> quest)
         m_Quest->TaskCompleted.RemoveAll(this);
     }
     m_Quest = quest;
+    if (m_Quest && m_Quest->BubbleRead())
+        m_WasBubbleShown = true;
     if (m_Quest)
     {
         for (auto* event : {&m_Quest->Activated, &m_Quest->Progressed, &m_Quest->Completed})
@@ -260,6 +262,9 @@ void UIQuestItem::HideBubble(bool force)
     if (!m_Message)
         return;
     m_WasBubbleShown = true;
+    // One that went unseen, taken away before it came up, has its say at the next start.
+    if (m_IsBubbleShowing && m_Quest)
+        m_Quest->SetBubbleRead();
     if (force)
         DropBubble();
     else
