@@ -11,10 +11,13 @@
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/dialogs/UIInfoWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/QuestManager.h"
@@ -426,6 +429,22 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
                                          LeftAlone{"BuildHousesInAnotherTown", 2, "town"},
                                          LeftAlone{"TakePicture", 0, "map"}),
                          [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
+
+// A new level's window that comes up while "Show me" closes the quest window stays until the player closes it: the
+// guide waits for it rather than closing it with the windows that stood under the quest window.
+TEST_F(GuideWalks, ANewLevelsWindowThatComesUpMeanwhileStaysUntilThePlayerClosesIt)
+{
+    StartPlaying();
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kFirstSteam);
+    quest->Activate();
+    RunFor(3);
+    const auto rows = OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels();
+    WindowsManager::Instance()->EnqueueWindow("UILevelUpWindow",
+                                              *PlayerProfileManager::Instance()->FindPlayerLevelDataForLevel(2), true);
+    Tap(rows.at(0)->GuideButton());
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UILevelUpWindow"));
+}
 
 // The town's screen comes up and the map's view glides to its mark within the time of the step that leads there: a
 // player who taps each mark late, a second before its time is out, is still led on after the change of screen, with

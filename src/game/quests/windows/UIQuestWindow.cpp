@@ -147,17 +147,20 @@ void ShowGuideOnceTheScreenIsClear(Ref<QuestTask> task, int waitsLeft)
 }
 
 /// From the window under this one where the guide can go on there, else from the map or the town, which the windows
-/// are closed for.
-void LeadFromHere(Ref<QuestTask> task)
+/// are closed for: those that stood under it, not one that came up since, such as a new level's, which the guide
+/// waits for instead.
+void LeadFromHere(Ref<QuestTask> task, const std::vector<Ref<UIBaseWindow>>& under)
 {
     if (!task)
         return;
     task->ShowGuide();
     const Ref<ActionQueue> guide = ActionQueue::Live();
-    if ((guide && guide->CurrentAction()) || TutorialManager::Instance()->ActiveTutorial() ||
-        !WindowsManager::Instance()->ActiveWindow())
+    WindowsManager& windows = *WindowsManager::Instance();
+    if ((guide && guide->CurrentAction()) || TutorialManager::Instance()->ActiveTutorial() || !windows.ActiveWindow())
         return;
-    WindowsManager::Instance()->CloseAllWindows();
+    if (std::ranges::all_of(windows.Windows(),
+                            [&](const Ref<UIBaseWindow>& window) { return Contains(under, window); }))
+        windows.CloseAllWindows();
     ShowGuideOnceTheScreenIsClear(task, kWaitsForAClearScreen);
 }
 } // namespace
@@ -165,5 +168,6 @@ void LeadFromHere(Ref<QuestTask> task)
 void UIQuestWindow::GuideTo(Ref<UIQuestTaskPanel> row)
 {
     Close();
-    DelayedActionController::Instance()->SetDelayedAction([task = row->Task()] { LeadFromHere(task); });
+    DelayedActionController::Instance()->SetDelayedAction(
+        [task = row->Task(), under = WindowsManager::Instance()->Windows()] { LeadFromHere(task, under); });
 }
