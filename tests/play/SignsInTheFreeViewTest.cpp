@@ -165,7 +165,7 @@ void PrintTo(const FreeViewCase& shown, std::ostream* out)
 }
 
 constexpr int kTimber = 20040, kLumberCamp = 7011, kColliery = 7051, kQuarry = 7031, kIronMine = 7101,
-              kAshcombe = 15002;
+              kAshcombe = 15002, kATownHall = 20140;
 
 std::vector<FreeViewCase> Cases()
 {
@@ -186,6 +186,10 @@ std::vector<FreeViewCase> Cases()
         cases.push_back({"AshcombesBalloon", width, height, bigger, Zoom::Farthest});
         cases.push_back({"TutorialColliery", width, height, bigger, Zoom::OfTheTutorial});
     }
+    // The look at Tarnwick, from the quest that asks for a bigger town hall, shows the colliery by the corner that the
+    // top bar and the quest column hold.
+    for (const auto& [width, height, bigger] : {std::tuple{1280, 720, false}, {1920, 1080, true}})
+        cases.push_back({"TownHall", width, height, bigger, Zoom::OfANewGame});
     return cases;
 }
 
@@ -390,11 +394,22 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
         ExpectInTheFreeView(signs, fmt::format("the balloon of zone {}", kAshcombe));
         return;
     }
-    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kTimber);
+    const bool townHall = GetParam().view == std::string_view("TownHall");
+    if (townHall)
+        ReachLevel(6);
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(townHall ? kATownHall : kTimber);
     quest->Activate();
     RunFor(3);
     Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
     RunFor(3);
+    if (townHall)
+    {
+        // Past the few signs nearest to the town, the others that the look shows lie clear of the HUD too.
+        const Ref<CityMapSprite> tarnwick =
+            CityScreenManager::Instance()->Cities().front()->GetCityLogic()->GetComponent<CityMapSprite>();
+        ExpectInTheFreeView(EverySign(), tarnwick->GetSceneObject().Name());
+        return;
+    }
     ExpectInTheFreeView(Named({kLumberCamp, kColliery, kIronMine}, std::nullopt), fmt::format("mine {}", kLumberCamp));
 }
 

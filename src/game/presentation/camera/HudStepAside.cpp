@@ -105,6 +105,9 @@ struct Other
     /// Whether the player has it in sight, so that taking it off the screen costs as much as a piece over it too, and
     /// no step aside may hide it where it shows.
     bool kept = false;
+    /// Whether a look shows it whole, so that taking it off the screen or cutting it at the edge costs as much as a
+    /// piece over it, though a step may do it where that keeps nearer signs clear.
+    bool whole = false;
 };
 
 /// What a town's name costs under the HUD: more than all the signs together, and as much again under a piece that
@@ -170,9 +173,9 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
                sign.YMax() + shift.y <= screen.y;
     };
     const auto cost = [&](const Other& other, Vec2 shift) {
-        if (other.kept ? isWhole(other.area, shift) && !isUnder(other.area, shift)
-                       : !isOnScreen(other.area, shift) ||
-                             (!isUnder(other.area, shift) && (!other.edge || isWhole(other.area, shift))))
+        if (other.kept || other.whole ? isWhole(other.area, shift) && !isUnder(other.area, shift)
+                                      : !isOnScreen(other.area, shift) || (!isUnder(other.area, shift) &&
+                                                                           (!other.edge || isWhole(other.area, shift))))
             return 0.0;
         return other.weight + (other.solidWeight > 0 && isUnderOf(solid, other.area, shift) ? other.solidWeight : 0);
     };
@@ -188,7 +191,7 @@ std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const s
         const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
                         other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
         return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
-               !((other.edge || other.kept) && !isWhole(near, {}));
+               !((other.edge || other.kept || other.whole) && !isWhole(near, {}));
     });
     // What the player has in sight stays there: a sign that lies whole and clear of the HUD stays so, and one that
     // shows in part stays on the screen. The step aside only brings the others out.
@@ -248,12 +251,15 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
     if (target)
         signs.push_back(signAt(onScreen(place)));
     // The others round it, which a step aside keeps off the HUD and whole on the screen too where it can: the towns'
-    // names first, then the other shields and zones' balloons, the nearest to the place first. For a look only the few
-    // nearest count, within a screen's height, lest the place be taken far from the middle for those farther off; for
-    // a view that the player has watched, all that it shows.
+    // names first, then the other shields and zones' balloons, the nearest to the place first. For a look the few
+    // nearest count in full, within a screen's height, lest the place be taken far from the middle for those farther
+    // off, and the others that it shows for less; for a view that the player has watched, all that it shows.
     const float nearby = screen.y;
+    // What a look's step may bring onto the screen.
+    const float reach = std::max(static_cast<float>(kStepAsideReach), screen.y * kLookReach);
+    const Rect reachable{-reach, -reach, screen.x + 2 * reach, screen.y + 2 * reach};
     const auto isRound = [&](float away, const Rect& sign) {
-        return inSight ? view.Overlaps(sign) : away * pixelsPerUnit <= nearby;
+        return inSight ? view.Overlaps(sign) : away * pixelsPerUnit <= nearby || reachable.Overlaps(sign);
     };
     std::vector<std::pair<float, Rect>> round;
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
@@ -301,8 +307,35 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
             }
     std::vector<Other> nearest = NearestFirst(std::move(round), true, inSight);
     if (!inSight)
-        nearest.resize(std::min(nearest.size(), kLookSigns));
+    {
+        // Past the few nearest, those that the look shows or a step may bring in count for less than any of them: a
+        // step keeps them clear of the HUD where that costs the nearer ones nothing, and hides none that the look
+        // shows whole, unless nothing else clears what the place shows. Of the nearest, one that it shows whole costs
+        // as much off the screen as under the HUD.
+        if (nearest.size() > kLookSigns)
+            nearest.erase(std::remove_if(nearest.begin() + kLookSigns, nearest.end(),
+                                         [&](const Other& sign) { return !reachable.Overlaps(sign.area); }),
+                          nearest.end());
+        for (std::size_t rank = 0; rank < nearest.size(); ++rank)
+        {
+            Other& sign = nearest[rank];
+            sign.whole = view.Contains(sign.area.Min()) && view.Contains(sign.area.Max());
+            if (rank >= kLookSigns)
+            {
+                sign.edge = false;
+                sign.kept = sign.whole;
+            }
+        }
+    }
     std::ranges::copy(nearest, std::back_inserter(others));
+    // For a look where no step keeps in sight all that it shows whole, the step that may hide some of them.
+    std::vector<Other> hiding;
+    if (!inSight)
+        for (Other sign : others)
+        {
+            sign.kept = false;
+            hiding.push_back(sign);
+        }
     std::vector<Vec2> shifts;
     std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
         const Vec2 goal = centre - shift / pixelsPerUnit;
@@ -325,6 +358,8 @@ Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place
         if (std::exchange(tried, shown.size()) == shown.size())
             continue;
         step = BestStepAside(shown, pieces, screen, others, shifts, faded);
+        if (!step && !hiding.empty())
+            step = BestStepAside(shown, pieces, screen, hiding, shifts, faded);
         if (step)
             break;
     }

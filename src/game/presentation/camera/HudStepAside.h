@@ -16,7 +16,8 @@ namespace HudStepAside
 enum class Keep
 {
     /// For a look at the place: what the place shows, the balloon over it and a guide's arrow pinned by it, and where
-    /// it can the towns' names and the few other signs nearest to it.
+    /// it can the towns' names and the few other signs nearest to it; after them, for less, the others that it shows
+    /// or that a step brings in, hiding none that it shows whole where a step can.
     Nearest,
     /// For a view that the player has watched at the place: what the place shows, and where it can every name and sign
     /// that the view shows with the place in the middle, none of which it takes off the screen or cuts at its edge.

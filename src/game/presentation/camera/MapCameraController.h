@@ -78,8 +78,9 @@ public:
 
     /// Looks at a point for five seconds, or until the player touches the map, at the player's zoom. The point comes
     /// to the middle of the screen, or near it where the HUD would cover its sign, its balloon or a guide's arrow
-    /// pinned by it there, or the towns' names or the few nearest other shields and zones' balloons round it; where
-    /// not all of them can be cleared, the farthest from the point are let go first.
+    /// pinned by it there, or the towns' names or the few nearest other shields and zones' balloons round it, and after
+    /// them the others that the view shows; where not all of them can be cleared, the farthest from the point are let
+    /// go first.
     void StartFocusing(Vec2 position);
     /// Follows the target, or without one looks at the offset. It replaces a focus that is running. Where a follow
     /// runs out, the view steps aside as a look at the target's place would, though no farther than keeps the names and
