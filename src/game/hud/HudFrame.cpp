@@ -25,6 +25,8 @@ namespace
 {
 /// The free area is looked for on a grid this many pixels wide.
 constexpr float kCell = 16;
+/// How long the HUD may take to come to rest, which it slides into its place in half a second for.
+constexpr float kHudRestSeconds = 1;
 
 /// A panel's fade reaches every panel below it; the yielding one's does not count.
 bool IsDrawn(const UIWidget& widget, const UIPanel* yielding)
@@ -157,6 +159,20 @@ const std::vector<Rect>& HudPiecesOfThisFrame()
     if (const PiecesKey key = CurrentPiecesKey(); std::exchange(last.key, key) != key)
         last.pieces = HudPieces();
     return last.pieces;
+}
+
+Routine WaitUntilTheHudRests()
+{
+    co_await NextFrame();
+    std::vector<Rect> pieces = HudPieces();
+    for (float waited = 0; waited < kHudRestSeconds; waited += Time::DeltaTime())
+    {
+        co_await NextFrame();
+        std::vector<Rect> now = HudPieces();
+        if (now == pieces)
+            break;
+        pieces = std::move(now);
+    }
 }
 
 bool IsUnderTheHud(const Rect& onScreen)

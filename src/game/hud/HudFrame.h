@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "base/Vectors.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <vector>
@@ -24,6 +25,9 @@ enum class FadedList
 /// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
 /// change counts once its panel has rebuilt, which is in the frame's drawing.
 [[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
+/// Waits from the next frame on until the HUD's pieces stand as they stood a frame before, which they do once they have
+/// slid into their place, or a second at most: for a view that steps aside from them where they come to rest.
+Routine WaitUntilTheHudRests();
 /// Whether a rectangle of the screen, in pixels from the bottom left, lies in part under the HUD in this frame.
 [[nodiscard]] bool IsUnderTheHud(const Rect& onScreen);
 

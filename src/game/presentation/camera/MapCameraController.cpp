@@ -30,8 +30,6 @@ constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
 /// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
 constexpr float kAimSeconds = 0.5f;
-/// How long the HUD may take to slide into its place on the map, which it takes half a second for.
-constexpr float kHudRestSeconds = 1;
 /// How long a step aside glides: by then it has come within a pixel of its place, and the view is the player's again,
 /// to zoom as well as to drag.
 constexpr float kStepAsideSeconds = 1.5f;
@@ -114,16 +112,7 @@ Routine MapCameraController::StepAsideOnceTheHudRests(bool afterTheWindows)
         });
     // The HUD slides back in with the map, from the frame after: the view steps aside from its pieces where they come
     // to rest.
-    co_await NextFrame();
-    std::vector<Rect> pieces = HudPieces();
-    for (float waited = 0; waited < kHudRestSeconds; waited += Time::DeltaTime())
-    {
-        co_await NextFrame();
-        std::vector<Rect> now = HudPieces();
-        if (now == pieces)
-            break;
-        pieces = std::move(now);
-    }
+    co_await WaitUntilTheHudRests();
     if (m_State == CameraControllerState::Free)
         StepAside(m_Position, HudStepAside::Keep::InSight);
 }

@@ -38,9 +38,6 @@ std::vector<Vec2> ShiftsInReach(Vec2 reach)
     return shifts;
 }
 
-/// How long the HUD may take to come to rest over a town that opens, which it slides into in half a second.
-constexpr float kHudRestSeconds = 1;
-
 Rect Grown(const Rect& rect, float by)
 {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
@@ -223,16 +220,7 @@ Routine CityScreen::StepAsideWhenTheHudRests()
 {
     // The town's HUD takes the place of the map's from the next frame on: the town steps aside from its pieces where
     // they come to rest.
-    co_await NextFrame();
-    std::vector<Rect> pieces = HudPieces();
-    for (float waited = 0; waited < kHudRestSeconds; waited += Time::DeltaTime())
-    {
-        co_await NextFrame();
-        std::vector<Rect> now = HudPieces();
-        if (now == pieces)
-            break;
-        pieces = std::move(now);
-    }
+    co_await WaitUntilTheHudRests();
     StepAsideForWaitingRewards();
 }
 
