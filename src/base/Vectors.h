@@ -90,6 +90,12 @@ struct Rect
     return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
 }
 
+/// The rectangle with `by` more on every side; a negative `by` takes as much off.
+[[nodiscard]] inline Rect Grown(const Rect& rect, float by)
+{
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
 /// An axis-aligned box.
 struct Bounds
 {

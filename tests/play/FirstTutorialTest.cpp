@@ -219,7 +219,6 @@ private:
         return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
     }
 
-    static Rect Grown(const Rect& rect, float by) { return Rect::FromCorners(rect.Min() - by, rect.Max() + by); }
     static bool Encloses(const Rect& outer, const Rect& inner)
     {
         return outer.x <= inner.x && outer.y <= inner.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();

@@ -38,11 +38,6 @@ std::vector<Vec2> ShiftsInReach(Vec2 reach)
     return shifts;
 }
 
-Rect Grown(const Rect& rect, float by)
-{
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
 /// A swipe goes through once the trailing edge is within this share of the view's width from its centre.
 constexpr float kSwipeMark = 1.0f / 6;
 

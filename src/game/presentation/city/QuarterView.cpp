@@ -49,11 +49,6 @@ Rect Moved(const Rect& rect, Vec2 by)
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
 
-Rect Grown(const Rect& rect, float by)
-{
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: up to `highest`, and a little
 /// to either side.
 std::vector<Vec2> SignShifts(float highest)
