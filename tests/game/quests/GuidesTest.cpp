@@ -431,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
                          [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
 
 // A new level's window that comes up while "Show me" closes the quest window stays until the player closes it: the
-// guide waits for it rather than closing it with the windows that stood under the quest window.
+// guide waits for it rather than closing it with the windows that stood under the quest window, and shows the way
+// once he has closed it, however long he took to read it.
 TEST_F(GuideWalks, ANewLevelsWindowThatComesUpMeanwhileStaysUntilThePlayerClosesIt)
 {
     StartPlaying();
@@ -443,7 +444,13 @@ TEST_F(GuideWalks, ANewLevelsWindowThatComesUpMeanwhileStaysUntilThePlayerCloses
                                               *PlayerProfileManager::Instance()->FindPlayerLevelDataForLevel(2), true);
     Tap(rows.at(0)->GuideButton());
     RunFor(1);
-    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UILevelUpWindow"));
+    ASSERT_THAT(OpenWindows(), testing::ElementsAre("UILevelUpWindow"));
+    // Longer than a guide's mark stays.
+    RunFor(10);
+    TapButton("Close");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre());
+    EXPECT_TRUE(GuideMark()) << "the guide did not show the way once the level's window was closed";
 }
 
 // The town's screen comes up and the map's view glides to its mark within the time of the step that leads there: a

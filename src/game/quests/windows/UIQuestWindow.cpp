@@ -134,6 +134,8 @@ namespace
 {
 /// Late frames that the windows get to close, after which the guide is left as it is.
 constexpr int kWaitsForAClearScreen = 20;
+/// Those that a window which came up meanwhile gets, which the player closes once he has read it: some minutes.
+constexpr int kWaitsForThePlayer = 6000;
 
 void ShowGuideOnceTheScreenIsClear(Ref<QuestTask> task, int waitsLeft)
 {
@@ -158,10 +160,11 @@ void LeadFromHere(Ref<QuestTask> task, const std::vector<Ref<UIBaseWindow>>& und
     WindowsManager& windows = *WindowsManager::Instance();
     if ((guide && guide->CurrentAction()) || TutorialManager::Instance()->ActiveTutorial() || !windows.ActiveWindow())
         return;
-    if (std::ranges::all_of(windows.Windows(),
-                            [&](const Ref<UIBaseWindow>& window) { return Contains(under, window); }))
+    const bool onlyThoseUnder = std::ranges::all_of(
+        windows.Windows(), [&](const Ref<UIBaseWindow>& window) { return Contains(under, window); });
+    if (onlyThoseUnder)
         windows.CloseAllWindows();
-    ShowGuideOnceTheScreenIsClear(task, kWaitsForAClearScreen);
+    ShowGuideOnceTheScreenIsClear(task, onlyThoseUnder ? kWaitsForAClearScreen : kWaitsForThePlayer);
 }
 } // namespace
 
