@@ -22,6 +22,7 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/shop/NewOffer.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -228,8 +229,9 @@ std::vector<std::pair<Rect, std::string>> ShownParts(const SceneObject& root)
     return parts;
 }
 
-/// The parts of the other HUDs that a line of running contracts lies over, as "line covers part".
-std::vector<std::string> CoveredByTheLines()
+/// The parts of the other HUDs that a line of running contracts lies over, as "line covers part", but for those with
+/// `passed` in their path.
+std::vector<std::string> CoveredByTheLines(std::string_view passed = {})
 {
     const GUIManager& gui = *GUIManager::Instance();
     const auto lines = ShownParts(gui.RightHud()->m_ActiveContractsPanel->GetSceneObject());
@@ -238,7 +240,7 @@ std::vector<std::string> CoveredByTheLines()
          std::initializer_list<Ref<Component>>{gui.TopHud(), gui.BottomHudPanel(), gui.LeftHud()})
         for (const auto& [area, path] : ShownParts(other->GetSceneObject()))
             for (const auto& [line, linePath] : lines)
-                if (area.Overlaps(line))
+                if (area.Overlaps(line) && (passed.empty() || path.find(passed) == std::string::npos))
                     covered.push_back(linePath + " covers " + path);
     return covered;
 }
@@ -392,4 +394,73 @@ TEST_F(RunningContractsHud, AContractFoldedUnderMoreLosesItsLineWhenItCloses)
     EXPECT_EQ(lines().size(), before - 1);
     EXPECT_FALSE(FindBy(lines(), &UIActiveCintractHUDItem::GetContract, Ref<Contract>(haul)));
     EXPECT_FALSE(Logged("Contract not found"));
+}
+
+namespace
+{
+using RunningContractsComingBack = QuietBiggerScreenTest;
+
+/// The names of the shown lines, and the count of those folded away.
+std::vector<std::string> ShownRows()
+{
+    const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    std::vector<std::string> rows = Mapped(panel.GetComponentsInChildren<UIActiveCintractHUDItem>(),
+                                           [](const auto& line) { return line->GetContract()->ItemData()->Name(); });
+    if (const Ref<SceneObject> more = panel.GetSceneObject().FindChild("More"); more->IsActiveInHierarchy())
+        rows.push_back(PlayTest::TextOf("RunningContracts/More"));
+    return rows;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, RunningContractsComingBack,
+                         testing::Values(BiggerScreenCase{1024, 768, true}, BiggerScreenCase{1280, 1024, true}),
+                         BiggerScreenCase::Name);
+
+// The list makes way for a window and for the routes on offer, and comes back as it left, in every frame: folded where
+// the quest column stands under it, and over none of the HUD. It slides in from the right edge past the list of
+// resources, which stands beside it, as any slide from there must.
+TEST_P(RunningContractsComingBack, FoldedFromTheFirstFrame)
+{
+    FillTheHud(*this);
+    RunFor(4);
+    CloseWindows();
+    RunFor(1);
+    const std::vector<std::string> atRest = ShownRows();
+    ASSERT_THAT(atRest, testing::Contains(testing::StartsWith("+"))) << "four lines fold where the column stands";
+
+    const struct
+    {
+        std::string_view way;
+        std::function<void()> away, back;
+    } ways[] = {
+        {"Window",
+         [&] {
+             MineLogic& mine = MineOf(kLumberCampGroup);
+             MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+             Frames(2);
+             Tap(mine);
+             Window();
+         },
+         [&] { PressEscape(); }},
+        {"Town", [&] { ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front())); },
+         [&] { PressEscape(); }},
+        {"Routes", [&] { TapButton("Build"); }, [&] { TapButton("Build"); }},
+    };
+    for (const auto& [way, away, back] : ways)
+    {
+        SCOPED_TRACE(way);
+        away();
+        RunFor(2);
+        back();
+        for (int frame = 0; frame < 20; ++frame)
+        {
+            Frames();
+            ScreenshotIfAsked(
+                fmt::format("RunningContractsBack-{}-{}x{}-{:02}", way, GetParam().width, GetParam().height, frame));
+            EXPECT_EQ(ShownRows(), atRest) << "frame " << frame;
+            EXPECT_THAT(CoveredByTheLines("/StockCorner/"), testing::IsEmpty()) << "frame " << frame;
+        }
+        EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
+        ASSERT_FALSE(CityScreenManager::Instance()->ShownCity());
+    }
 }

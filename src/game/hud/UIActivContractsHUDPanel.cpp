@@ -250,7 +250,8 @@ int UIActivContractsHUDPanel::Room()
         return std::numeric_limits<int>::max();
     const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
     const float cell = m_listItems->cellHeight;
-    const auto pixelsUp = [&](float y) { return camera->WorldToScreen(grid.Point({0, y, 0})).y; };
+    const Vec3 slid = SlidFromItsPlace();
+    const auto pixelsUp = [&](float y) { return camera->WorldToScreen(grid.Point({0, y, 0}) - slid).y; };
     float lowest = static_cast<float>(Screen::Height()) * (1 - m_LowestReach);
     if (const std::optional<float> column = ColumnReach())
         lowest = std::max(lowest, camera->WorldToScreen(Vec3(0, *column, 0)).y);
@@ -274,8 +275,10 @@ std::optional<float> UIActivContractsHUDPanel::ColumnReach()
     if (!column || !m_LineSpan)
         return reach;
     const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
-    const float left = grid.Point({m_LineSpan->x, 0, 0}).x, right = grid.Point({m_LineSpan->y, 0, 0}).x;
-    const float top = grid.Point({0, m_listItems->cellHeight / 2, 0}).y;
+    const Vec3 slid = SlidFromItsPlace();
+    const float left = grid.Point({m_LineSpan->x, 0, 0}).x - slid.x;
+    const float right = grid.Point({m_LineSpan->y, 0, 0}).x - slid.x;
+    const float top = grid.Point({0, m_listItems->cellHeight / 2, 0}).y - slid.y;
     // The rows and the buttons, not the bubbles and the guide's marks that come and go beside them.
     for (const Ref<UIWidget>& widget : column->GetComponentsInChildren<UIWidget>())
         if (widget->IsActiveAndEnabled() && widget->Alpha() > 0 && !widget->GetComponentInParents<DialogMessage>() &&
@@ -284,6 +287,12 @@ std::optional<float> UIActivContractsHUDPanel::ColumnReach()
                 part.XMax() > left && part.x < right && part.YMax() < top)
                 reach = std::max(reach.value_or(part.YMax()), part.YMax());
     return reach;
+}
+
+Vec3 UIActivContractsHUDPanel::SlidFromItsPlace() const
+{
+    const Ref<UIRightHud> hud = GetComponentInParents<UIRightHud>();
+    return hud ? hud->SlidFromItsPlace() : Vec3(0);
 }
 
 void UIActivContractsHUDPanel::FitLines()
@@ -320,6 +329,13 @@ void UIRightHud::Describe(Fields<UIRightHud>& fields)
     fields.Required("m_Container", &UIRightHud::m_Container);
     fields.Optional("m_ShowPosition", &UIRightHud::m_ShowPosition);
     fields.Optional("m_HidePosition", &UIRightHud::m_HidePosition);
+}
+
+Vec3 UIRightHud::SlidFromItsPlace() const
+{
+    const Vec3 off = m_Container->LocalPosition() - m_ShowPosition;
+    const Ref<SceneObject> parent = m_Container->Parent();
+    return parent ? parent->WorldTransform().Vector(off) : off;
 }
 
 void UIRightHud::WhenCreated()

@@ -70,8 +70,11 @@ private:
     /// How many lines the screen has room for, the folded one included: they reach neither the middle of the screen
     /// nor down beside the quest column, where it stands under them.
     [[nodiscard]] int Room();
-    /// How high, in the HUD's space, the quest column reaches under the lines, where it does.
+    /// How high, in the HUD's space, the quest column reaches under the lines, where it does. The lines count where
+    /// they stand once the HUD has slid into its place, so that they come back folded from the first frame.
     [[nodiscard]] std::optional<float> ColumnReach();
+    /// How far, in the HUD's space, the list stands from its place on the screen while its HUD slides.
+    [[nodiscard]] Vec3 SlidFromItsPlace() const;
     void FitLines();
     void Yield();
     /// Notes which of the shown lines lie over a sign or a name of the map or the town on the screen.
@@ -100,6 +103,9 @@ public:
     static void Describe(Fields<UIRightHud>& fields);
 
     Ref<UIActivContractsHUDPanel> m_ActiveContractsPanel;
+
+    /// How far, in the HUD's space, the list stands from its place on the screen: none once it has slid in.
+    [[nodiscard]] Vec3 SlidFromItsPlace() const;
 
 private:
     void WhenCreated() override;
