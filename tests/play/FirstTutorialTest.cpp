@@ -106,16 +106,7 @@ bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
         cards, [&](const Ref<UIContractPanelBig>& card) { return card != atHand && holds(card, object); });
 }
 
-struct TutorialScreen
-{
-    friend void PrintTo(const TutorialScreen& screen, std::ostream* out)
-    {
-        *out << screen.width << "x" << screen.height << (screen.bigger ? " bigger" : "");
-    }
-
-    int width, height;
-    bool bigger = false;
-};
+using TutorialScreen = BiggerScreenCase;
 
 class FirstTutorial : public PlayTest, public testing::WithParamInterface<TutorialScreen>
 {
@@ -733,25 +724,18 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
 
-INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}),
-                         [](const testing::TestParamInfo<TutorialScreen>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},
                                          TutorialScreen{1920, 1080}),
-                         [](const testing::TestParamInfo<TutorialScreen>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,
                          testing::Values(TutorialScreen{1600, 900}, TutorialScreen{1280, 720},
                                          TutorialScreen{1024, 768}, TutorialScreen{2048, 1536},
                                          TutorialScreen{1024, 576}, TutorialScreen{1514, 852}),
-                         [](const testing::TestParamInfo<TutorialScreen>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+                         BiggerScreenCase::Name);
 
 namespace
 {
@@ -764,10 +748,7 @@ INSTANTIATE_TEST_SUITE_P(, SpeakerPanel,
                                          TutorialScreen{1920, 1080}, TutorialScreen{1920, 1080, true},
                                          TutorialScreen{1024, 768, true}, TutorialScreen{1280, 1024, true},
                                          TutorialScreen{1600, 1200, true}),
-                         [](const testing::TestParamInfo<TutorialScreen>& size) {
-                             return fmt::format("{}x{}{}", size.param.width, size.param.height,
-                                                size.param.bigger ? "Bigger" : "");
-                         });
+                         BiggerScreenCase::Name);
 
 // At every step its words read at the look's floor or larger, and it covers neither the control that the step points
 // at nor the words of its card. FirstTutorial walks the other screens, 1024x768 and 1280x720 among them.

@@ -153,6 +153,17 @@ enum class Zoom
 /// A view that the game moves to, on a screen, and the signs that must then lie in the free view.
 struct FreeViewCase
 {
+    /// A test's name for it: "Timber_Farthest_1280x720Bigger", or "TutorialColliery_1024x576" at the tutorial's zoom.
+    static std::string Name(const testing::TestParamInfo<FreeViewCase>& info)
+    {
+        const FreeViewCase& shown = info.param;
+        return fmt::format("{}{}_{}x{}{}", shown.view,
+                           shown.zoom == Zoom::Farthest     ? "_Farthest"
+                           : shown.zoom == Zoom::OfANewGame ? "_NewGame"
+                                                            : "",
+                           shown.width, shown.height, shown.bigger ? "Bigger" : "");
+    }
+
     const char* view;
     int width, height;
     bool bigger;
@@ -282,14 +293,7 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, SignsInTheFreeView, testing::ValuesIn(Cases()), [](const auto& info) {
-    const FreeViewCase& shown = info.param;
-    return fmt::format("{}{}_{}x{}{}", shown.view,
-                       shown.zoom == Zoom::Farthest     ? "_Farthest"
-                       : shown.zoom == Zoom::OfANewGame ? "_NewGame"
-                                                        : "",
-                       shown.width, shown.height, shown.bigger ? "Bigger" : "");
-});
+INSTANTIATE_TEST_SUITE_P(, SignsInTheFreeView, testing::ValuesIn(Cases()), FreeViewCase::Name);
 
 // The guide of the quest that asks for the lumber camp's timber looks at the camp, and the view shows its neighbours,
 // the colliery and the iron mine, too; a zone's guide looks at its balloon; the first tutorial shows the colliery, and
@@ -423,11 +427,7 @@ INSTANTIATE_TEST_SUITE_P(, StepAsideInSight,
                          testing::Values(FreeViewCase{"Everywhere", 1280, 720, false, Zoom::OfANewGame},
                                          FreeViewCase{"Everywhere", 1024, 576, false, Zoom::Farthest},
                                          FreeViewCase{"Everywhere", 1600, 900, true, Zoom::OfANewGame}),
-                         [](const auto& info) {
-                             const FreeViewCase& shown = info.param;
-                             return fmt::format("{}x{}{}{}", shown.width, shown.height, shown.bigger ? "Bigger" : "",
-                                                shown.zoom == Zoom::Farthest ? "_Farthest" : "");
-                         });
+                         FreeViewCase::Name);
 
 // Wherever on the map the player has the view, when a town closes or a follow runs out, the step aside that takes
 // what lies under the HUD out from under it hides none of the other signs in sight: one that lay whole and clear stays
@@ -497,10 +497,7 @@ INSTANTIATE_TEST_SUITE_P(, NewZoneInSight,
                          testing::Values(FreeViewCase{"AshcombeOpened", 1024, 768, false, Zoom::OfANewGame},
                                          FreeViewCase{"AshcombeOpened", 1280, 720, false, Zoom::OfANewGame},
                                          FreeViewCase{"AshcombeOpened", 1920, 1080, true, Zoom::OfANewGame}),
-                         [](const auto& info) {
-                             const FreeViewCase& shown = info.param;
-                             return fmt::format("{}x{}{}", shown.width, shown.height, shown.bigger ? "Bigger" : "");
-                         });
+                         FreeViewCase::Name);
 
 // The player opens Ashcombe Downs where the zone's guide has looked at its balloon. As the clouds clear, the mines and
 // plots of the downs put up their signs, some of them under the HUD; once he has closed the zone's greeting, the view

@@ -49,11 +49,6 @@ Rect OnScreen(const MapShield& sign)
     return GameManager::Instance()->m_CityCamera->GetCamera().WorldToScreen(
         sign.GetComponent<BoxCollider>()->WorldBounds());
 }
-
-std::string ScreenName(const BiggerScreenCase& screen)
-{
-    return fmt::format("{}x{}{}", screen.width, screen.height, screen.bigger ? "Bigger" : "");
-}
 } // namespace
 
 // The players' screens where the column lay over the market's silver; at 1024x768 the town does not move, and its
@@ -74,7 +69,7 @@ TEST_P(TownQuestColumn, LeavesAWaitingRewardInSightWhenTheTownOpens)
     CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
     const MapShield& silver = *town.GetQuarterView(market.Id())->Shield();
     ASSERT_EQ(silver.State(), ShieldState::NeedClick);
-    ScreenshotIfAsked("TownQuestColumn-" + ScreenName(GetParam()));
+    ScreenshotIfAsked("TownQuestColumn-" + BiggerScreenCase::Name({GetParam(), 0}));
 
     const Rect sign = OnScreen(silver);
     EXPECT_FALSE(IsUnderTheHud(sign)) << "the market's silver lies under the HUD at " << Corners(sign);

@@ -33,7 +33,7 @@ struct BiggerScreenCase
 
     int width;
     int height;
-    bool bigger;
+    bool bigger = false;
 };
 
 /// Plays on the screen of its case.
