@@ -246,12 +246,10 @@ TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
 
     RouteManager::Instance()->ActivateSelectionMode(RouteManager::Instance()->Routes());
     RunFor(1);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-    {
+    ScreenshotIfAsked(fmt::format("MapSignsTopLeft-{}x{}", GetParam().width, GetParam().height), [&] {
         MapCameraController::Current()->HardUpdateCameraPosition({-1e6f, 0});
         Frames(3);
-        Screenshot(fmt::format("MapSignsTopLeft-{}x{}", GetParam().width, GetParam().height));
-    }
+    });
     ExpectAllCanComeClear(AcrossTheMap(*this, InterfaceSigns<UIRouteSelectingPanel>), "route's sign", 20);
 }
 
@@ -825,16 +823,14 @@ TEST_P(LayoutTest, AGuidesArrowPointsAtAPinOnTheMapFromItsSide)
         pins += CheckArrowsBesidePins<CityMapSprite>(*this, map, cityName, true);
     }
     EXPECT_GE(pins, 6);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-    {
+    ScreenshotIfAsked(fmt::format("GuideAtAPin-{}x{}", GetParam().width, GetParam().height), [&] {
         camera.ZoomTo(camera.MinZoom());
         const Ref<MineMapSprite> mine = Scenes::FindAll<MineMapSprite>().front();
         camera.HardUpdateCameraPosition(Vec2(mine->GetSceneObject().Position()));
         for (const Ref<MineMapSprite>& each : Scenes::FindAll<MineMapSprite>())
             each->ShowGuide(5);
         RunFor(1);
-        Screenshot(fmt::format("GuideAtAPin-{}x{}", GetParam().width, GetParam().height));
-    }
+    });
 }
 
 TEST_P(LayoutTest, AGuidesArrowPointsAtAPinInATownFromItsSide)
@@ -854,14 +850,13 @@ TEST_P(LayoutTest, AGuidesArrowPointsAtAPinInATownFromItsSide)
             return plate ? std::optional(town.WorldToScreen(*plate)) : std::nullopt;
         });
         pins += CheckArrowsBesidePins<BuildingZoneView>(*this, town, [](auto&) { return std::optional<Rect>(); });
-        if (std::getenv("TARNWICK_SCREENSHOTS") && city == Scenes::FindAll<CityMapSprite>().front())
-        {
-            for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
-                if (shown(*quarter))
-                    quarter->ShowGuide(5);
-            RunFor(1);
-            Screenshot(fmt::format("GuideAtATownsPins-{}x{}", GetParam().width, GetParam().height));
-        }
+        if (city == Scenes::FindAll<CityMapSprite>().front())
+            ScreenshotIfAsked(fmt::format("GuideAtATownsPins-{}x{}", GetParam().width, GetParam().height), [&] {
+                for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
+                    if (shown(*quarter))
+                        quarter->ShowGuide(5);
+                RunFor(1);
+            });
         GameManager::Instance()->HideCityScreen();
         RunFor(1);
     }

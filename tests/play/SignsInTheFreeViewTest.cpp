@@ -214,21 +214,14 @@ protected:
     }
     void TearDown() override { PlatformManager::SetIsBiggerInterfaceTurnedOn(false); }
 
-    /// Saves the view under the case's name when TARNWICK_SCREENSHOTS is set.
-    void ScreenshotIfAsked()
-    {
-        if (std::getenv("TARNWICK_SCREENSHOTS"))
-            Screenshot(fmt::format("SignsInTheFreeView-{}-{}{}-{}x{}{}", GetParam().view,
-                                   GetParam().zoom == Zoom::Farthest ? "Farthest" : "",
-                                   GetParam().zoom == Zoom::OfANewGame ? "NewGame" : "", GetParam().width,
-                                   GetParam().height, GetParam().bigger ? "Bigger" : ""));
-    }
+    /// Saves the view under the case's name where pictures are asked for.
+    void PictureIfAsked() { ScreenshotIfAsked("SignsInTheFreeView-" + FreeViewCase::Name({GetParam(), 0})); }
 
     /// Each of the signs that the screen shows lies whole on it and under no widget of the HUD; the first, what the
     /// look is at, is shown.
     void ExpectInTheFreeView(const std::vector<SignOnScreen>& signs, const std::string& first)
     {
-        ScreenshotIfAsked();
+        PictureIfAsked();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         const std::vector<HudWidget> hud = HudWidgets();
         bool firstShown = false;
@@ -260,7 +253,7 @@ protected:
     void ExpectStillInSight(const std::vector<SignOnScreen>& signs, Vec2 stepped,
                             const std::vector<std::string>& cleared)
     {
-        ScreenshotIfAsked();
+        PictureIfAsked();
         const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
         const std::vector<HudWidget> hud = HudWidgets();
         // How a sign lies: empty where it lies whole in the free view.

@@ -30,8 +30,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <cstdlib>
-
 namespace
 {
 /// The player closes every so many bubbles without reading on.
@@ -275,9 +273,8 @@ std::string GuidedPlayer::WhatIsShown()
 
 void GuidedPlayer::Picture(std::string_view what)
 {
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(fmt::format("{}-{:03}-{}", testing::UnitTest::GetInstance()->current_test_suite()->name(),
-                               ++m_Pictures, what));
+    ScreenshotIfAsked(
+        fmt::format("{}-{:03}-{}", testing::UnitTest::GetInstance()->current_test_suite()->name(), ++m_Pictures, what));
 }
 
 std::optional<Spot> GuidedPlayer::Catcher()

@@ -330,11 +330,8 @@ void LayoutTest::CheckLayoutOf(const SceneObject& root, std::string_view view)
 void LayoutTest::Check(const std::function<const SceneObject&()>& root, std::string_view view)
 {
     RunFor(kSettlingSeconds);
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-    {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        Screenshot(Text::Replace(test, "/", fmt::format("{}{}-", view.empty() ? "" : "-", view)));
-    }
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    ScreenshotIfAsked(Text::Replace(test, "/", fmt::format("{}{}-", view.empty() ? "" : "-", view)));
     SCOPED_TRACE(view);
     CheckAll(root());
     EXPECT_FALSE(Logged("The atlas has no sprite")) << "TARNWICK_TEST_LOG=1 tells which";

@@ -245,8 +245,11 @@ void TestHost::Screenshot(std::string_view name)
     Files::Write(folder / (std::string(name) + ".png"), Capture().EncodePng());
 }
 
-void TestHost::ScreenshotIfAsked(std::string_view name)
+void TestHost::ScreenshotIfAsked(std::string_view name, const std::function<void()>& stage)
 {
-    if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Screenshot(name);
+    if (!std::getenv("TARNWICK_SCREENSHOTS"))
+        return;
+    if (stage)
+        stage();
+    Screenshot(name);
 }

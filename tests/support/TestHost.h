@@ -6,6 +6,7 @@
 #include "support/TestPlatform.h"
 
 #include <chrono>
+#include <functional>
 
 /// Where a gesture aims: a point of the screen, or the middle of an object's collider (its own or its first
 /// descendant's; without one, its origin) as the foremost camera shows it. Throws for an object that none shows.
@@ -79,8 +80,9 @@ public:
     [[nodiscard]] static Image Capture();
     /// Saves build/screenshots/NAME.png.
     static void Screenshot(std::string_view name);
-    /// The same where TARNWICK_SCREENSHOTS is set, for a person to look at; elsewhere nothing.
-    static void ScreenshotIfAsked(std::string_view name);
+    /// The same where TARNWICK_SCREENSHOTS is set, for a person to look at; elsewhere nothing. `stage`, where there is
+    /// one, first brings into the view what the picture is to show, and runs only where the picture is taken.
+    static void ScreenshotIfAsked(std::string_view name, const std::function<void()>& stage = {});
 
     TestPlatform m_Platform;
 
