@@ -34,6 +34,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "play/RunningContracts.h"
+#include "support/HudWidgets.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
@@ -210,14 +211,6 @@ TEST_F(RunningContractsHud, TheInstituteOfATownBehindAClosedZoneStudiesNothingUn
 
 namespace
 {
-Ptr<NewOffer> MakeOffer()
-{
-    const Ptr<NewOffer> offer = Make<NewOffer>();
-    offer->m_TagText = "-40%";
-    offer->m_RemainTime = 7500;
-    return offer;
-}
-
 /// Where the shown widgets and controls under a part of the HUD lie, with their paths.
 std::vector<std::pair<Rect, std::string>> ShownParts(const SceneObject& root)
 {

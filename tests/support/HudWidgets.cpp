@@ -11,6 +11,7 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/shop/NewOffer.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -73,4 +74,12 @@ std::vector<ShownSign> ShownMapSigns()
             shown.push_back({&shield->GetSceneObject(), area});
     }
     return shown;
+}
+
+Ptr<NewOffer> MakeOffer()
+{
+    const Ptr<NewOffer> offer = Make<NewOffer>();
+    offer->m_TagText = "-40%";
+    offer->m_RemainTime = 7500;
+    return offer;
 }

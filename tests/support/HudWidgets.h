@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Object.h"
 #include "base/Vectors.h"
 
 #include <string>
 #include <vector>
 
+class NewOffer;
 class SceneObject;
 
 /// A widget of the HUD that is drawn, or one of its tap areas, and the rectangle of the screen that it takes, in pixels
@@ -30,3 +32,6 @@ struct ShownSign
 
 /// The map's signs that are shown on the screen, whole or in part, for checking against the HUD.
 [[nodiscard]] std::vector<ShownSign> ShownMapSigns();
+
+/// A time-limited offer of the shop, "-40%" for a little over two hours, for a shield of the HUD.
+[[nodiscard]] Ptr<NewOffer> MakeOffer();

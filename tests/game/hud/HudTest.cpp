@@ -48,6 +48,7 @@
 #include "game/shop/NewOffer.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
+#include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
@@ -82,14 +83,6 @@ void EnterFirstCity()
     for (const auto& city : Scenes::FindAll<CityMapSprite>())
         if (!CityScreenManager::Instance()->Visible())
             GameManager::Instance()->ShowCityScreen(city);
-}
-
-Ptr<NewOffer> MakeOffer()
-{
-    const Ptr<NewOffer> offer = Make<NewOffer>();
-    offer->m_TagText = "-40%";
-    offer->m_RemainTime = 7500;
-    return offer;
 }
 
 class HudTest : public PlayTest
