@@ -3,11 +3,13 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/LocationIds.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
@@ -238,20 +240,47 @@ std::vector<std::string> CoveredByTheLines(std::string_view passed = {})
     return covered;
 }
 
-/// A busy HUD: level 12, big sums, four contracts under way and five side shields.
-void FillTheHud(PlayTest& test)
+/// How busy the HUD is where the player looks: his level and sums, which set how the top bar wraps, the contracts under
+/// way and the side shields; and whether a window stands over it, for which the list slides away.
+struct BusyHud
+{
+    const char* name;
+    int level;
+    int silver, gold;
+    int contracts;
+    int shields;
+    bool inTown;
+    bool underAWindow;
+
+    friend void PrintTo(const BusyHud& busy, std::ostream* out) { *out << busy.name; }
+};
+
+/// The busy HUD of the layout tests, and an early player's with three contracts and no shields.
+constexpr BusyHud kBusyHuds[] = {
+    {"Late", 12, 1234567, 2500, 4, 5, false, false},
+    {"EarlyOnTheMap", 4, 867, 32, 3, 0, false, false},
+    {"EarlyInTown", 4, 867, 32, 3, 0, true, false},
+    {"EarlyUnderAWindow", 4, 867, 32, 3, 0, false, true},
+    {"EarlyInTownUnderAWindow", 4, 867, 32, 3, 0, true, true},
+};
+
+/// Level, sums, contracts and shields as the HUD has them; only the busiest by default.
+void FillTheHud(PlayTest& test, const BusyHud& busy = kBusyHuds[0])
 {
     using namespace RunningContracts;
     GUIManager::Instance()->m_QuestBubblesLock = true;
-    test.ReachLevel(12);
-    PlayTest::SetMoney(1234567, 2500);
-    StartHaul(kColliery);
-    StartHaul(kLumberCamp);
-    StartOrder(WorkingQuarter(QuarterType::Trade));
-    StartOrder(WorkingMapQuarter(kSmithy));
-    for (const Ptr<NewOffer>& offer : {MakeOffer(), MakeOffer(), MakeOffer(), MakeOffer()})
-        UIHUDShieldPanel::Current()->CreateShield(offer);
-    UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
+    test.ReachLevel(busy.level);
+    PlayTest::SetMoney(busy.silver, busy.gold);
+    const std::function<void()> starts[] = {[] { StartHaul(kColliery); }, [] { StartHaul(kLumberCamp); },
+                                            [] { StartOrder(WorkingQuarter(QuarterType::Trade)); },
+                                            [] { StartOrder(WorkingMapQuarter(kSmithy)); }};
+    for (int index = 0; index < busy.contracts; ++index)
+        starts[index]();
+    for (int index = 0; index < busy.shields; ++index)
+        if (index < 4)
+            UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
+        else
+            UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
 }
 } // namespace
 
@@ -273,37 +302,81 @@ TEST_P(LayoutTest, HudWithRunningContracts)
 
 namespace
 {
-using RunningContractsOnBiggerScreens = QuietBiggerScreenTest;
+class RunningContractsOnBiggerScreens : public PlayTest,
+                                        public testing::WithParamInterface<std::tuple<BiggerScreenCase, BusyHud>>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(Screen().width, Screen().height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(Screen().bigger);
+        StartPlaying();
+        QuietenTheMap();
+    }
+    static const BiggerScreenCase& Screen() { return std::get<0>(GetParam()); }
+    static const BusyHud& Busy() { return std::get<1>(GetParam()); }
+
+    void Arrange()
+    {
+        using namespace RunningContracts;
+        FillTheHud(*this, Busy());
+        RunFor(4);
+        CloseWindows();
+        if (Busy().inTown)
+        {
+            Tap(FirstCity().GetCityLogic()->GetComponent<CityMapSprite>());
+            RunFor(1);
+            ASSERT_EQ(CityScreenManager::Instance()->ShownCity(), &FirstCity());
+        }
+        if (Busy().underAWindow)
+            OpenWindow("UIContractQuarterWindow", WorkingQuarter(QuarterType::Trade));
+        RunFor(1);
+    }
+};
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, RunningContractsOnBiggerScreens,
-                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
-                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 800, true},
-                                         BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1440, 960, true},
-                                         BiggerScreenCase{1600, 900, true}, BiggerScreenCase{1920, 1080, true}),
-                         BiggerScreenCase::Name);
+INSTANTIATE_TEST_SUITE_P(
+    , RunningContractsOnBiggerScreens,
+    testing::Combine(testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                     BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 800, true},
+                                     BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1440, 960, true},
+                                     BiggerScreenCase{1600, 900, true}, BiggerScreenCase{1920, 1080, true}),
+                     testing::ValuesIn(kBusyHuds)),
+    [](const auto& info) {
+        return BiggerScreenCase::Name({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
+    });
 
 // Where the interface grows, and where its rows stand in two lines, the list still covers nothing of the rest of the
-// HUD: the quest column at the left, the rows along the top and the side shields. Its words stay at least as large as
-// the game's smallest: where there is no room beside the column for every line at that size, the lines that do not fit
-// are counted in the last one.
+// HUD: the quest column at the left, the rows along the top and the side shields, and every line stands whole on the
+// screen; under a window it slides wholly off the screen. Its words stay at least as large as the game's smallest:
+// where there is no room beside the column for every line at that size, the lines that do not fit are counted in the
+// last one.
 TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHudAndStayReadable)
 {
-    FillTheHud(*this);
-    RunFor(4);
-    CloseWindows();
-    RunFor(1);
-    ScreenshotIfAsked(fmt::format("RunningContracts-{}x{}{}", GetParam().width, GetParam().height,
-                                  GetParam().bigger ? "-Bigger" : ""));
+    Arrange();
+    ScreenshotIfAsked(fmt::format("RunningContracts-{}x{}{}-{}", Screen().width, Screen().height,
+                                  Screen().bigger ? "-Bigger" : "", Busy().name));
     const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
     const int running = static_cast<int>(ContractManager::Instance()->Contracts().size());
     const int listed = static_cast<int>(panel.GetComponentsInChildren<UIActiveCintractHUDItem>().size());
     EXPECT_GE(listed, 1);
-    if (listed < running)
+    // Under a window the folded lines are counted off the screen, where a player cannot read them.
+    if (listed < running && !Busy().underAWindow)
         EXPECT_EQ(TextOf("RunningContracts/More"), fmt::format("+{} more", running - listed));
-    else
+    else if (listed == running)
         EXPECT_FALSE(Shows("RunningContracts/More"));
     EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
+
+    const Rect screen{0, 0, static_cast<float>(Screen().width), static_cast<float>(Screen().height)};
+    for (const Ref<UIWidget>& widget : panel.GetComponentsInChildren<UIWidget>())
+        if (const Rect shown = OnScreen(widget->GetSceneObject()); widget->Alpha() > 0)
+        {
+            if (Busy().underAWindow)
+                EXPECT_FALSE(shown.Overlaps(screen)) << widget->GetSceneObject().Path() << " at " << Corners(shown);
+            else
+                EXPECT_TRUE(screen.Contains(shown.Min()) && screen.Contains(shown.Max()))
+                    << widget->GetSceneObject().Path() << " at " << Corners(shown);
+        }
 
     // A line's name and time are set at 34 and 36, which the list's own size scales.
     for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
