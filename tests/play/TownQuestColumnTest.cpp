@@ -14,6 +14,7 @@
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/QuestManager.h"
 #include "support/LateGame.h"
+#include "toolkit/sprites/Sprite.h"
 
 using namespace RunningContracts;
 
@@ -96,4 +97,53 @@ TEST_P(TownQuestColumn, StaysWhereItOpensWithNoRewardUnderTheHud)
             ASSERT_FALSE(sign->State() == ShieldState::NeedClick && IsUnderTheHud(OnScreen(*sign)))
                 << view->Quarter()->Item()->Name() << "'s reward lies under the HUD";
     EXPECT_EQ(town.GetSceneObject().LocalPosition(), opened);
+}
+
+namespace
+{
+using TownSignsAtTheEdges = QuietBiggerScreenTest;
+
+/// The names and timers of the town's quarters whose middles lie on the screen, each as a rectangle of the screen.
+std::vector<std::pair<std::string, Rect>> SignsInSight(const CityScreen& town)
+{
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    std::vector<std::pair<std::string, Rect>> found;
+    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
+    {
+        if (view->GetComponentInParents<CityScreen>() != &town)
+            continue;
+        const std::string quarter = view->Quarter()->Item()->Name();
+        if (const std::optional<Bounds> plate = view->NamePlateBounds())
+            found.emplace_back("the name of " + quarter, camera.WorldToScreen(*plate));
+        if (const Ref<SceneObject> timer = view->GetSceneObject().FindChild("Timer"); timer->IsActiveInHierarchy())
+            found.emplace_back("the timer of " + quarter,
+                               camera.WorldToScreen(timer->GetComponentInChildren<Sprite>()->WorldBounds()));
+    }
+    std::erase_if(found, [&](const auto& sign) { return !camera.PixelRect().Contains(sign.second.Center()); });
+    return found;
+}
+} // namespace
+
+// The town slides sideways as well as up and down at 1024x768 with the bigger interface, and not at the others.
+INSTANTIATE_TEST_SUITE_P(, TownSignsAtTheEdges,
+                         testing::Values(BiggerScreenCase{1024, 768, true}, BiggerScreenCase{1280, 720, false},
+                                         BiggerScreenCase{1600, 900, true}),
+                         BiggerScreenCase::Name);
+
+// Once the town had slid aside for the market's silver, the names of the bandstand park and the parts works ran off the
+// right edge of the screen. A name or timer whose middle lies on the screen comes in far enough to lie whole on it.
+TEST_P(TownSignsAtTheEdges, NamesAndTimersInSightLieWholeOnTheScreen)
+{
+    ArrangeSoldOutMarket(*this);
+    EnterTarnwick(*this);
+    ScreenshotIfAsked("TownSignsAtTheEdges-" + BiggerScreenCase::Name({GetParam(), 0}));
+    const CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
+    ASSERT_NE(town.GetSceneObject().LocalPosition(), Vec3{}) << "the town has not slid";
+    const Rect screen = GameManager::Instance()->m_CityCamera->GetCamera().PixelRect();
+    const auto signs = SignsInSight(town);
+    EXPECT_GE(signs.size(), 12u);
+    for (const auto& [sign, area] : signs)
+        EXPECT_TRUE(area.x >= screen.x && area.y >= screen.y && area.XMax() <= screen.XMax() &&
+                    area.YMax() <= screen.YMax())
+            << sign << " runs off the screen at " << Corners(area);
 }

@@ -76,27 +76,46 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 }
 
 /// Puts a town's names and timers one after the other, each at the nearest place, up the quarter's front and on over
-/// its shield, or a little to a side, where the HUD leaves it whole, it stays off its own quarter's pin and timer, and
-/// it lies on no other sign; where every such place meets another sign, at the one that covers least of them, and
-/// where the HUD covers every place, at the one that covers least of the others.
+/// its shield, or a little to a side, where the HUD leaves it whole within the sides of the screen, it stays off its
+/// own quarter's pin and timer, and it lies on no other sign; where every such place meets another sign, at the one
+/// that covers least of them, and where the HUD covers every place, at the one that covers least of the others. A sign
+/// that would run off a side of the screen first comes in far enough to lie whole on it where that takes no more than
+/// half its width, so that it still hangs over its quarter.
 class SignPlacer
 {
 public:
     /// `shifts` are the moves that a sign may make, the nearest first, worked out up to `reach`; they are worked out
     /// again, further, for a sign that needs more.
-    SignPlacer(const std::vector<Rect>& hud, const std::vector<Rect>& pins, std::vector<Vec2>& shifts, float& reach)
-        : m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach)
+    SignPlacer(const Rect& screen, const std::vector<Rect>& hud, const std::vector<Rect>& pins,
+               std::vector<Vec2>& shifts, float& reach)
+        : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach)
     {}
 
     /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
     Vec2 Place(const Rect& below, float unit, const std::vector<Rect>& own)
     {
-        const Vec2 shift = NearestShift(below, unit, own);
+        const Vec2 inward(IntoTheScreen(below), 0);
+        const Vec2 shift = inward / unit + NearestShift(Moved(below, inward), unit, own);
         m_placed.push_back(Moved(below, shift * unit));
         return shift;
     }
 
 private:
+    /// How far, in pixels, a sign moves across to come whole onto the screen, a little clear of its side; none for
+    /// one whose middle lies beyond the side, which goes with its quarter.
+    [[nodiscard]] float IntoTheScreen(const Rect& sign) const
+    {
+        const float in = std::max(0.0f, m_screen.x + kSignMargin - sign.x),
+                    out = std::max(0.0f, sign.XMax() + kSignMargin - m_screen.XMax());
+        const float across = in > 0 ? in : -out;
+        return std::abs(across) <= sign.width / 2 ? across : 0;
+    }
+
+    [[nodiscard]] bool IsWithinTheSides(const Rect& area) const
+    {
+        return area.x >= m_screen.x && area.XMax() <= m_screen.XMax();
+    }
+
     Vec2 NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
     {
         // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
@@ -122,13 +141,16 @@ private:
                                 pinsNear = near(m_pins);
         Vec2 best{};
         float leastCovered = std::numeric_limits<float>::infinity();
-        for (const bool ofTheHud : {true, false})
+        // Within the sides of the screen and clear of the HUD; else clear of the HUD, as the sign of a quarter beyond a
+        // side may be only there; else anywhere.
+        for (const int pass : {0, 1, 2})
         {
             // The moves of a lower reach are those of a higher one that it reaches, in the same order.
             for (const Vec2 shift : m_shifts)
             {
                 const Rect area = Moved(below, shift * unit);
-                if (shift.y > highest || (ofTheHud && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
+                if (shift.y > highest || (pass == 0 && !IsWithinTheSides(area)) ||
+                    (pass < 2 && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
                     continue;
                 float covered = 0;
                 for (const Rect& other : placedNear)
@@ -150,6 +172,7 @@ private:
         return best;
     }
 
+    const Rect m_screen;
     const std::vector<Rect>& m_hud;
     const std::vector<Rect>& m_pins;
     std::vector<Vec2>& m_shifts;
@@ -360,7 +383,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     last.m_hud = hud;
     last.m_signs = std::move(key);
 
-    SignPlacer placer(hud, pins, last.m_shifts, last.m_shiftsReach);
+    SignPlacer placer(camera.PixelRect(), hud, pins, last.m_shifts, last.m_shiftsReach);
     for (const Sign& sign : signs)
     {
         QuarterView& view = *sign.view;
