@@ -191,11 +191,12 @@ protected:
     TestServer m_Server{m_Platform};
     int m_Taps = 0;
 
-private:
     static const std::vector<Ref<UITutorialButton>>& Catchers()
     {
         return GUIManager::Instance()->TutorialButton()->ActiveButtons();
     }
+
+private:
     static bool IsShown(const Ref<UITutorialButton>& catcher) { return catcher && Contains(Catchers(), catcher); }
     static bool IsMovingTrain(const UITutorialButton& catcher)
     {
@@ -710,6 +711,90 @@ TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
     EXPECT_NO_THROW(Window("UIRapidContractWindow"));
 }
 
+/// A player who presses Escape halfway through, on a desktop whose system cannot show its own dialog (a bare display
+/// server, or a desktop without the helper that draws the box): the game asks in its own window.
+class EscapeHalfway : public FirstTutorial
+{
+protected:
+    void SetUp() override
+    {
+        m_Platform.dialogFails = true;
+        FirstTutorial::SetUp();
+        ReadTheOpening();
+        AwaitTheTutorial();
+        // On to a step that points at a contract in its window.
+        FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickMapTransport");
+        FollowTheTutorial(m_Taps + 1);
+        WaitUntil([] { return !Catchers().empty(); }, kLongestSettling);
+    }
+
+    /// The question, once the player has pressed Escape three times: it comes once and takes his taps.
+    void Ask()
+    {
+        for (int press = 0; press < 3; ++press)
+            PressEscape();
+        RunFor(1);
+        Window("UIConfirmationWindow");
+        EXPECT_THAT(TextOf(), testing::HasSubstr("Leave Tarnwick for now?"));
+        EXPECT_EQ(std::ranges::count(OpenWindows(), "UIConfirmationWindow"), 1);
+    }
+};
+
+TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)
+{
+    const std::string phase = PhaseName();
+    const std::vector<std::string> windows = OpenWindows();
+    const Ref<TutorialFocus> focus = GUIManager::Instance()->GetTutorialFocus();
+    const std::vector<Ref<UITutorialButton>> catchers = Catchers();
+    const std::vector<Ref<SceneObject>> targets = Mapped(catchers, &UITutorialButton::TrackingObject);
+    ASSERT_TRUE(focus && focus->IsShown());
+
+    Ask();
+    ScreenshotIfAsked(fmt::format("EscapeHalfway-{}x{}-question", GetParam().width, GetParam().height));
+    // The windows lock is off for the question, yet the tutorial's window beneath it takes no tap.
+    const Ref<SceneObject> beside = UICamera::Raycast({GetParam().width * 0.1f, GetParam().height * 0.1f}).object;
+    EXPECT_TRUE(beside && beside->IsChildOf(Window("UIConfirmationWindow").GetSceneObject()))
+        << (beside ? beside->Path() : "nothing");
+    TapButton("Cancel");
+    RunFor(1);
+
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_EQ(PhaseName(), phase);
+    EXPECT_EQ(OpenWindows(), windows);
+    EXPECT_TRUE(focus->IsShown());
+    EXPECT_EQ(Catchers(), catchers);
+    EXPECT_EQ(Mapped(Catchers(), &UITutorialButton::TrackingObject), targets);
+    EXPECT_TRUE(WindowsManager::Instance()->OpenFilter().Enabled);
+    EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Check("UIConfirmationWindow"));
+    const int taps = m_Taps;
+    FollowTheTutorial(taps + 1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Taps, taps + 1);
+    Frames(3);
+    EXPECT_NE(PhaseName(), phase);
+
+    // Asked again later, the question still comes.
+    Ask();
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+}
+
+// On a desktop that can show its dialog, the question is put in the game's window all the same.
+TEST_P(EscapeHalfway, QuitInTheGamesWindowQuits)
+{
+    m_Platform.dialogFails = false;
+    m_Platform.questionsInTheGame = true;
+    Ask();
+    EXPECT_THAT(m_Platform.questions, testing::IsEmpty());
+    TapButton("Ok");
+    Frames(2);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
 /// A player who tapped the quest button before the tutorial came, so that it folded the story's rows.
 class WithTheQuestRowsFolded : public FirstTutorial
 {};
@@ -725,6 +810,11 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
+
+INSTANTIATE_TEST_SUITE_P(, EscapeHalfway, testing::Values(TutorialScreen{1024, 768}),
+                         [](const testing::TestParamInfo<TutorialScreen>& size) {
+                             return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},

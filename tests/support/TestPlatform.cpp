@@ -97,8 +97,10 @@ TestPlatform::TestPlatform()
     : facts{.dataFolder = folder.Path(), .packageFolder = Files::PackageFolder(), .memoryMegabytes = 4096}
 {}
 
-bool TestPlatform::Ask(const std::string& question, const std::string& yes, const std::string& no)
+std::optional<bool> TestPlatform::Ask(const std::string& question, const std::string& yes, const std::string& no)
 {
+    if (dialogFails)
+        return std::nullopt;
     questions.push_back(question);
     // As on the desktop, what the player did meanwhile was meant for the dialog.
     Input::DropWaitingPresses();

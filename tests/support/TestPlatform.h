@@ -84,7 +84,8 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
-    [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
+    [[nodiscard]] std::optional<bool> Ask(const std::string& question, const std::string& yes,
+                                          const std::string& no) override;
     [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return questionsInTheGame; }
 
     void AdvanceClock(double seconds);
@@ -103,6 +104,8 @@ public:
     /// Those put in the system's dialog.
     std::vector<std::string> questions;
     bool answersYes = false;
+    /// As where the system has no dialog to show, such as under a bare display server.
+    bool dialogFails = false;
     /// As on the desktop; off, so that a test may answer in the system's dialog.
     bool questionsInTheGame = false;
 };

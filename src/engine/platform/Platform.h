@@ -3,6 +3,7 @@
 #include "base/Dates.h"
 #include "engine/platform/Application.h"
 
+#include <optional>
 #include <string_view>
 
 class AudioDevice;
@@ -30,8 +31,10 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
-    /// Puts a question to the player in a dialog of the system, and waits for the answer.
-    [[nodiscard]] virtual bool Ask(const std::string& question, const std::string& yes, const std::string& no) = 0;
+    /// Puts a question to the player in a dialog of the system, and waits for the answer; none when the system has no
+    /// dialog to put it in.
+    [[nodiscard]] virtual std::optional<bool> Ask(const std::string& question, const std::string& yes,
+                                                  const std::string& no) = 0;
     /// Whether the system's questions are better put in the game's own look where the game can (`SystemQuestions`).
     [[nodiscard]] virtual bool PrefersQuestionsInTheGame() const { return false; }
 

@@ -48,23 +48,58 @@ namespace
 constexpr float kDialogDelayAtStart = 3;
 constexpr float kDialogDelay = 1;
 
-/// A question of the system, such as whether to quit, in a window like the game's other questions. A tutorial lets no
-/// window open and keeps the taps, and windows are served only once the game has started: the system's own dialog
-/// answers then. The system asks only before the game closes, so its yes is the red button.
+constexpr const char* kQuestionWindow = "UIConfirmationWindow";
+
+/// A running tutorial lets only its own windows open, lays a sheet over the windows that swallows their taps, and
+/// draws its overlay with its catchers over everything. While the system's question stands, the tutorial lets it open
+/// and take the taps, and puts its overlay away; the returned action gives the tutorial all of it back as it was,
+/// phase, hole, arrows and catchers alike. Without a tutorial it does nothing.
+std::function<void()> MakeRoomInTheTutorial(Ref<WindowsManager> windows)
+{
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    const Ref<Tutorial> tutorial = tutorials ? tutorials->ActiveTutorial() : nullptr;
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (!tutorial || !gui)
+        return [] {};
+    const bool admitted = !windows->OpenFilter().Check(kQuestionWindow);
+    if (admitted)
+        windows->OpenFilter().AddFilter(kQuestionWindow);
+    const bool overlayShown = gui->m_TutorialCamera && gui->m_TutorialCamera->IsEnabled();
+    if (overlayShown)
+        gui->m_TutorialCamera->SetEnabled(false);
+    gui->WindowsInputLock.Deactivate();
+    // The managers of this level only: a question that goes with its level owes a new one nothing.
+    return [tutorials, tutorial, gui, windows, admitted, overlayShown] {
+        if (!gui)
+            return;
+        gui->WindowsInputLock.Activate();
+        // A tutorial that ended meanwhile has lifted its locks and put its overlay away itself.
+        if (!tutorial || !tutorials || tutorials->ActiveTutorial() != tutorial)
+            return;
+        if (admitted && windows)
+            windows->OpenFilter().RemoveFilter(kQuestionWindow);
+        if (overlayShown && gui->m_TutorialCamera)
+            gui->m_TutorialCamera->SetEnabled(true);
+    };
+}
+
+/// A question of the system, such as whether to quit, in a window like the game's other questions, over whatever is
+/// open. Windows are served only once the game has started: the system's own dialog answers before. The system asks
+/// only before the game closes, so its yes is the red button.
 bool PutSystemQuestion(const std::string& question, const std::string& yes, const std::string& no,
                        SystemQuestions::Answer answer)
 {
     const Ref<WindowsManager> windows = WindowsManager::Instance();
-    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
-    if (!windows || !windows->IsProcessingWindows() || (tutorials && tutorials->ActiveTutorial()) ||
-        !WindowsStack::HasLayout("UIConfirmationWindow"))
+    if (!windows || !windows->IsProcessingWindows() || !WindowsStack::HasLayout(kQuestionWindow))
         return false;
     UIActionWindowContext context{LocMan::GetStr("system_question_title"), yes, no, question};
     context.m_ActionDestroys = true;
-    context.m_DialogCallback = [answer = std::move(answer)](DialogResult result) {
+    context.m_DialogCallback = [answer = std::move(answer),
+                                giveBack = MakeRoomInTheTutorial(windows)](DialogResult result) {
+        giveBack();
         answer(result == DialogResult::Ok);
     };
-    windows->OpenWindow("UIConfirmationWindow", std::move(context));
+    windows->OpenWindow(kQuestionWindow, std::move(context));
     return true;
 }
 

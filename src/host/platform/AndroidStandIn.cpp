@@ -50,10 +50,17 @@ void ShowAlert(const JavaCall& call)
     const auto answer = [receiver = call.Text(3), method = call.Text(4)](bool confirmed) {
         Java::PostMessage(receiver, method, confirmed ? "1" : "0");
     };
-    if (Platform::Current().PrefersQuestionsInTheGame() &&
-        SystemQuestions::Present(call.Text(0), call.Text(1), call.Text(2), answer))
+    const auto inTheGame = [&] { return SystemQuestions::Present(call.Text(0), call.Text(1), call.Text(2), answer); };
+    const bool gameFirst = Platform::Current().PrefersQuestionsInTheGame();
+    if (gameFirst && inTheGame())
         return;
-    answer(Platform::Current().Ask(call.Text(0), call.Text(1), call.Text(2)));
+    if (const std::optional<bool> said = Platform::Current().Ask(call.Text(0), call.Text(1), call.Text(2)))
+        return answer(*said);
+    // Where the system has no dialog, the game's window is the only way to the player.
+    if (!gameFirst && inTheGame())
+        return;
+    Log::Warning("Nothing could put the question to the player: " + call.Text(0));
+    answer(false);
 }
 } // namespace
 

@@ -100,7 +100,7 @@ void DesktopPlatform::KeepScreenAwake(bool awake)
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-bool DesktopPlatform::Ask(const std::string& question, const std::string& yes, const std::string& no)
+std::optional<bool> DesktopPlatform::Ask(const std::string& question, const std::string& yes, const std::string& no)
 {
     constexpr int kYes = 1;
     const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
@@ -112,8 +112,15 @@ bool DesktopPlatform::Ask(const std::string& question, const std::string& yes, c
                                  std::size(buttons),
                                  buttons};
     int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+    {
+        // Without a message system of the desktop, or without the helper that it needs, no box will ever come up.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            Log::Warning("The system cannot show its dialog: {}", SDL_GetError());
+        return std::nullopt;
+    }
     // Each press of the back key meanwhile would otherwise put the question again once it is answered.
     DropPressesMadeDuringDialog();
-    return shown && chosen == kYes;
+    return chosen == kYes;
 }

@@ -35,7 +35,8 @@ public:
     void OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     void KeepScreenAwake(bool awake) override;
-    [[nodiscard]] bool Ask(const std::string& question, const std::string& yes, const std::string& no) override;
+    [[nodiscard]] std::optional<bool> Ask(const std::string& question, const std::string& yes,
+                                          const std::string& no) override;
     /// The system's dialog is a plain box unlike the rest of the game.
     [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return true; }
 
