@@ -196,6 +196,17 @@ protected:
         return GUIManager::Instance()->TutorialButton()->ActiveButtons();
     }
 
+    /// The message card while one is shown, and where it covers the screen.
+    static std::optional<std::pair<Ref<TutorialMessagePanel>, Rect>> MessageCard()
+    {
+        const Ref<TutorialMessage> message = GUIManager::Instance()->GetTutorialMessage();
+        const Ref<TutorialMessagePanel> card = message ? message->Panel() : nullptr;
+        if (!card || !card->GetSceneObject().IsActiveInHierarchy())
+            return std::nullopt;
+        // The overlay's own camera.
+        return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
+    }
+
 private:
     static bool IsShown(const Ref<UITutorialButton>& catcher) { return catcher && Contains(Catchers(), catcher); }
     static bool IsMovingTrain(const UITutorialButton& catcher)
@@ -218,17 +229,6 @@ private:
     static float Gap(const Rect& rect, Vec2 point)
     {
         return glm::length(glm::max(glm::max(rect.Min() - point, point - rect.Max()), Vec2(0)));
-    }
-
-    /// The message card while one is shown, and where it covers the screen.
-    static std::optional<std::pair<Ref<TutorialMessagePanel>, Rect>> MessageCard()
-    {
-        const Ref<TutorialMessage> message = GUIManager::Instance()->GetTutorialMessage();
-        const Ref<TutorialMessagePanel> card = message ? message->Panel() : nullptr;
-        if (!card || !card->GetSceneObject().IsActiveInHierarchy())
-            return std::nullopt;
-        // The overlay's own camera.
-        return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
     }
 
     /// Whether the player sees the label: shown, and not clipped away by its panel, as the cards of a carousel that lie
@@ -722,10 +722,34 @@ protected:
         FirstTutorial::SetUp();
         ReadTheOpening();
         AwaitTheTutorial();
-        // On to a step that points at a contract in its window.
+    }
+
+    /// On to a step that points at a contract in its window.
+    void OnToAContract()
+    {
         FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickMapTransport");
         FollowTheTutorial(m_Taps + 1);
         WaitUntil([] { return !Catchers().empty(); }, kLongestSettling);
+    }
+
+    /// The message card once it has come to rest.
+    std::pair<Ref<TutorialMessagePanel>, Rect> RestingMessage()
+    {
+        WaitUntil([] { return MessageCard().has_value(); }, kLongestSettling);
+        RunFor(1);
+        const auto card = MessageCard();
+        EXPECT_TRUE(card);
+        return card.value_or(std::pair(nullptr, Rect{}));
+    }
+
+    /// The message is back in its place and shape, not in the strip that it took beside the question.
+    static void ExpectTheMessageAt(const std::pair<Ref<TutorialMessagePanel>, Rect>& was)
+    {
+        const auto card = MessageCard();
+        ASSERT_TRUE(card && was.first);
+        EXPECT_EQ(card->first->IsUpright(), was.first->IsUpright());
+        EXPECT_NEAR(glm::distance(card->second.Center(), was.second.Center()), 0, 1);
+        EXPECT_NEAR(card->second.width, was.second.width, 1);
     }
 
     /// The question, once the player has pressed Escape three times: it comes once and takes his taps.
@@ -740,14 +764,26 @@ protected:
     }
 };
 
+TEST_P(EscapeHalfway, StayAtTheFirstWordsGivesTheMessageBackItsPlace)
+{
+    const auto card = RestingMessage();
+    Ask();
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    ExpectTheMessageAt(card);
+}
+
 TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)
 {
+    OnToAContract();
     const std::string phase = PhaseName();
     const std::vector<std::string> windows = OpenWindows();
     const Ref<TutorialFocus> focus = GUIManager::Instance()->GetTutorialFocus();
     const std::vector<Ref<UITutorialButton>> catchers = Catchers();
     const std::vector<Ref<SceneObject>> targets = Mapped(catchers, &UITutorialButton::TrackingObject);
     ASSERT_TRUE(focus && focus->IsShown());
+    const auto card = RestingMessage();
 
     Ask();
     ScreenshotIfAsked(fmt::format("EscapeHalfway-{}x{}-question", GetParam().width, GetParam().height));
@@ -766,6 +802,7 @@ TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)
     EXPECT_EQ(Mapped(Catchers(), &UITutorialButton::TrackingObject), targets);
     EXPECT_TRUE(WindowsManager::Instance()->OpenFilter().Enabled);
     EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Check("UIConfirmationWindow"));
+    ExpectTheMessageAt(card);
     const int taps = m_Taps;
     FollowTheTutorial(taps + 1);
     ASSERT_FALSE(HasFatalFailure());
@@ -786,6 +823,7 @@ TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)
 // On a desktop that can show its dialog, the question is put in the game's window all the same.
 TEST_P(EscapeHalfway, QuitInTheGamesWindowQuits)
 {
+    OnToAContract();
     m_Platform.dialogFails = false;
     m_Platform.questionsInTheGame = true;
     Ask();

@@ -348,6 +348,10 @@ void TutorialMessage::AfterLateFrame()
 {
     if (!m_Panel->GetSceneObject().IsActive() || m_CurrentAnchor == TutorialMessageAnchor::None)
         return;
+    // While the overlay is put away, as under the question whether to quit, nothing shows the panel: it keeps its
+    // place for when the overlay comes back over the same screen.
+    if (const Ref<Camera> overlay = GetComponentInParents<Camera>(); overlay && !overlay->IsEnabled())
+        return;
     Scene scene;
     scene.targets = WhatToKeepClear();
     scene.windows = OpenWindows();
