@@ -338,9 +338,10 @@ protected:
 INSTANTIATE_TEST_SUITE_P(
     , RunningContractsOnBiggerScreens,
     testing::Combine(testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
-                                     BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 800, true},
-                                     BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1440, 960, true},
-                                     BiggerScreenCase{1600, 900, true}, BiggerScreenCase{1920, 1080, true}),
+                                     BiggerScreenCase{1280, 1024, false}, BiggerScreenCase{1280, 1024, true},
+                                     BiggerScreenCase{1280, 800, true}, BiggerScreenCase{1280, 720, true},
+                                     BiggerScreenCase{1440, 960, true}, BiggerScreenCase{1600, 900, true},
+                                     BiggerScreenCase{1920, 1080, true}),
                      testing::ValuesIn(kBusyHuds)),
     [](const auto& info) {
         return BiggerScreenCase::Name({std::get<0>(info.param), info.index}) + std::get<1>(info.param).name;
@@ -378,11 +379,14 @@ TEST_P(RunningContractsOnBiggerScreens, CoverNothingOfTheRestOfTheHudAndStayRead
                     << widget->GetSceneObject().Path() << " at " << Corners(shown);
         }
 
-    // A line's name and time are set at 34 and 36, which the list's own size scales.
-    for (const Ref<UIActiveCintractHUDItem>& line : panel.GetComponentsInChildren<UIActiveCintractHUDItem>())
-        for (const Ref<UILabel>& label : line->GetComponentsInChildren<UILabel>())
-            EXPECT_GE(label->PrintedFontSize() * std::abs(label->GetSceneObject().Parent()->WorldScale().y), 30)
-                << label->GetSceneObject().Path() << ": " << label->Text();
+    // The names, the times and the count of the folded lines print at 34 of the screen's 1536 units of height or more,
+    // the game's smallest text, however the list's own size scales them.
+    for (const Ref<UILabel>& label : panel.GetComponentsInChildren<UILabel>())
+        if (!label->Text().empty())
+        {
+            const float printed = label->PrintedFontSize() * std::abs(label->GetSceneObject().Parent()->WorldScale().y);
+            EXPECT_GE(printed, 34) << label->GetSceneObject().Path() << ": " << label->Text() << " at " << printed;
+        }
 }
 
 // On a low screen as on a high one, six contracts under way leave the middle of the screen free, where the guides bring

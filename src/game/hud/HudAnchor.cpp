@@ -24,6 +24,7 @@ void HudAnchor::Describe(Fields<HudAnchor>& fields)
     fields.Optional("m_WrapClearOfLeft", &HudAnchor::m_WrapClearOfLeft);
     fields.Optional("m_WrapLeftEnd", &HudAnchor::m_WrapLeftEnd);
     fields.Optional("m_WrapCorner", &HudAnchor::m_WrapCorner);
+    fields.Optional("m_LeastScale", &HudAnchor::m_LeastScale);
 }
 
 void HudAnchor::WhenCreated()
@@ -51,13 +52,18 @@ void HudAnchor::Place()
         shift += m_WrapCorner * (scale - shrunk);
         scale = shrunk;
     }
+    if (scale < m_LeastScale)
+    {
+        shift += m_WrapCorner * (scale - m_LeastScale);
+        scale = m_LeastScale;
+    }
     // Eases in a fifth of a second or so, and is whole at once when the group is first placed.
     const float lift = wrapped && m_DrawerLift != 0 && IsDrawerOpen() ? m_DrawerLift : 0;
     const float ease = m_Placed ? std::min(1.0f, 12 * Time::DeltaTime()) : 1.0f;
     m_Lifted += (lift - m_Lifted) * ease;
     m_Placed = true;
     GetSceneObject().SetLocalX(width * relativeOffset + shift.x);
-    if (m_WrapShift.y != 0 || m_DrawerLift != 0 || m_WrapClearOfLeft != 0)
+    if (m_WrapShift.y != 0 || m_DrawerLift != 0 || m_WrapClearOfLeft != 0 || m_LeastScale != 0)
         GetSceneObject().SetLocalY(m_StartY + shift.y + m_Lifted * scale);
     GetSceneObject().SetLocalScaleXY(Vec2(scale));
 }

@@ -42,6 +42,9 @@ private:
     /// Its left end, and the corner that stays where it stood as it shrinks, in its own units.
     float m_WrapLeftEnd = 0;
     Vec2 m_WrapCorner{0, 0};
+    /// For a group whose words are set at the game's smallest size: it grows no smaller than this, about that corner,
+    /// also where its row shrinks for a narrow screen; 0 for a group that shrinks with its row.
+    float m_LeastScale = 0;
     /// How far, in its own units, the group rises while the rows stand in two lines and the settings drawer is open
     /// under it.
     float m_DrawerLift = 0;
