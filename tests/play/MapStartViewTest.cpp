@@ -18,6 +18,7 @@
 #include "support/HudWidgets.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -139,6 +140,70 @@ TEST_P(LayoutTest, MapStartViewRouteSignsStepAside)
                 << path << " at " << Corners(faces[first].second) << " stands on a town's name at " << Corners(name);
         }
     }
+}
+
+namespace
+{
+using RouteSignWords = BiggerScreenTest;
+
+/// How far apart two rectangles of the screen lie, along the axis on which they are farthest apart; less than 0 where
+/// they overlap.
+float Apart(const Rect& one, const Rect& other)
+{
+    return std::max({other.x - one.XMax(), one.x - other.XMax(), other.y - one.YMax(), one.y - other.YMax()});
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, RouteSignWords,
+                         testing::Values(BiggerScreenCase{1194, 672}, BiggerScreenCase{1024, 576},
+                                         BiggerScreenCase{1024, 768}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 720}, BiggerScreenCase{1600, 900},
+                                         BiggerScreenCase{1600, 900, true}),
+                         BiggerScreenCase::Name);
+
+// The words on the signs of the routes round the town, "Build" and "Upgrade", stand apart from their own pin, which
+// they touched, and farther from the other signs' faces and words, which they came within 10 pixels of with the bigger
+// interface on a 4:3 screen. The gaps are in units of the sign, whose face is 148 high.
+TEST_P(RouteSignWords, StandApartFromTheFacesAndFromEachOther)
+{
+    LaunchAfterTheFirstTutorial(*this);
+    TapButton("Build");
+    RunFor(1.5f);
+    ScreenshotIfAsked(
+        fmt::format("RouteSignWords-{}x{}{}", GetParam().width, GetParam().height, GetParam().bigger ? "Bigger" : ""));
+    constexpr float kFromItsPin = 6, kFromTheOthers = 16;
+    const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
+    struct Sign
+    {
+        std::string words;
+        Rect face, caption;
+    };
+    std::vector<Sign> signs;
+    float unit = 0;
+    for (const Ref<UIRouteSelectingPanel>& sign : Scenes::FindAll<UIRouteSelectingPanel>())
+        if (const SceneObject& object = sign->GetSceneObject(); object.IsActiveInHierarchy())
+        {
+            const SceneObject& caption = *object.FindChild("Caption");
+            const auto labels = caption.GetComponentsInChildren<UILabel>();
+            ASSERT_EQ(labels.size(), 1u) << "a sign shows either what a tap does or the time";
+            signs.push_back({labels.front()->Text(), OnScreen(sign->Face()->GetSceneObject(), interface),
+                             OnScreen(caption, interface)});
+            unit = signs.back().face.height / sign->Face()->Size().y;
+        }
+    ASSERT_GE(signs.size(), 3u);
+    for (const Sign& sign : signs)
+        for (const Sign& other : signs)
+        {
+            const bool own = &other == &sign;
+            const std::string whose = own ? "its own face" : "the face of \"" + other.words + "\"";
+            EXPECT_GE(Apart(sign.caption, other.face) / unit, own ? kFromItsPin : kFromTheOthers)
+                << '"' << sign.words << "\" at " << Corners(sign.caption) << " crowds " << whose << " at "
+                << Corners(other.face);
+            if (!own)
+                EXPECT_GE(Apart(sign.caption, other.caption) / unit, kFromTheOthers)
+                    << '"' << sign.words << "\" at " << Corners(sign.caption) << " crowds \"" << other.words << "\" at "
+                    << Corners(other.caption);
+        }
 }
 
 // Where the camera has followed something, as it does a train or an airship that sets off, to a view that leaves a

@@ -37,6 +37,9 @@ constexpr float kStands[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f, 0.85f, 0.
 
 /// Between the face and a caption level with it, in units of the sign.
 constexpr float kCaptionGap = 8;
+/// How far words keep, where they can, from the faces and words of the other signs and from the towns' names, in units
+/// of the sign: about as far as a caption stands from its own face.
+constexpr float kCaptionClearance = 16;
 
 Rect Shifted(const Rect& rect, Vec2 shift)
 {
@@ -117,33 +120,42 @@ void UIRouteSelectingPanel::KeepClearOfOtherSigns()
     if (!m_Route || !GameCamera || !InterfaceCamera)
         return;
     // Along its route, the middle first, where its face meets no sign in front of it and no town's name, and stands
-    // clear of the HUD, with room for its words above or below; failing that, where at least its face is clear.
+    // clear of the HUD, with room for its words above or below, apart from the other signs' words and faces as its
+    // face is from their words; failing that, with its words touching them; failing that, where at least its face is
+    // clear.
     const Rect face = FaceOnScreen();
     const Vec2 here(GameCamera->WorldToScreen(WorldOffset));
-    const auto isClear = [&](Vec2 shift) {
+    const auto fits = [&](Vec2 shift, std::optional<float> apart) {
         const Rect there = Shifted(face, shift);
-        return !IsUnderTheHud(there) && !MeetsASignInFront(there) && !IsUnderACityName(there);
-    };
-    const auto hasRoomForWords = [&](Vec2 shift) {
-        return !m_Caption || std::ranges::any_of(CaptionPlaces(), [&](Vec3 place) {
-            return IsClearForCaption(Shifted(CaptionOnScreen(place), shift));
+        if (IsUnderTheHud(there) || IsUnderACityName(there) || MeetsASignInFront(there, 0, apart.value_or(0)))
+            return false;
+        return !apart || !m_Caption || std::ranges::any_of(CaptionPlaces(), [&](Vec3 place) {
+            return IsClearForCaption(Shifted(CaptionOnScreen(place), shift), *apart);
         });
     };
     const auto shiftTo = [&](float stand) {
         return Vec2(GameCamera->WorldToScreen(m_Route->GetPoint(stand).m_Position)) - here;
     };
-    for (const bool withWords : {true, false})
+    for (const std::optional<float> apart :
+         {std::optional(CaptionClearance()), std::optional(0.0f), std::optional<float>()})
         for (const float stand : kStands)
-            if (const Vec2 shift = shiftTo(stand); isClear(shift) && (!withWords || hasRoomForWords(shift)))
+            if (fits(shiftTo(stand), apart))
             {
                 WorldOffset = m_Route->GetPoint(stand).m_Position;
                 return;
             }
 }
 
-bool UIRouteSelectingPanel::IsClearForCaption(const Rect& onScreen) const
+bool UIRouteSelectingPanel::IsClearForCaption(const Rect& onScreen, float apart) const
 {
-    return !IsUnderACityName(onScreen) && !MeetsASignInFront(onScreen) && !IsUnderTheHud(onScreen);
+    return !IsUnderACityName(Grown(onScreen, apart)) && !MeetsASignInFront(onScreen, apart, apart) &&
+           !IsUnderTheHud(onScreen);
+}
+
+float UIRouteSelectingPanel::CaptionClearance() const
+{
+    const float height = m_Sprite->Size().y;
+    return height > 0 ? kCaptionClearance * FaceOnScreen().height / height : 0;
 }
 
 Rect UIRouteSelectingPanel::FaceOnScreen() const
@@ -162,20 +174,22 @@ std::vector<Ref<UIRouteSelectingPanel>> UIRouteSelectingPanel::OtherSigns() cons
     return signs;
 }
 
-bool UIRouteSelectingPanel::MeetsASignInFront(const Rect& onScreen) const
+bool UIRouteSelectingPanel::MeetsASignInFront(const Rect& onScreen, float fromFaces, float fromWords) const
 {
     // The sign of the route drawn nearer keeps its place, face and words; so each settles by those in front of it.
     return std::ranges::any_of(OtherSigns(), [&](const Ref<UIRouteSelectingPanel>& other) {
         return other->m_RouteDisplayLayer > m_RouteDisplayLayer &&
-               (other->FaceOnScreen().Overlaps(onScreen) ||
-                (other->m_Caption && other->CaptionOnScreen(other->m_Caption->LocalPosition()).Overlaps(onScreen)));
+               (Grown(other->FaceOnScreen(), fromFaces).Overlaps(onScreen) ||
+                (other->m_Caption &&
+                 Grown(other->CaptionOnScreen(other->m_Caption->LocalPosition()), fromWords).Overlaps(onScreen)));
     });
 }
 
-bool UIRouteSelectingPanel::MeetsTheFaceOfASignBehind(const Rect& onScreen) const
+bool UIRouteSelectingPanel::MeetsTheFaceOfASignBehind(const Rect& onScreen, float apart) const
 {
     return std::ranges::any_of(OtherSigns(), [&](const Ref<UIRouteSelectingPanel>& other) {
-        return other->m_RouteDisplayLayer < m_RouteDisplayLayer && other->FaceOnScreen().Overlaps(onScreen);
+        return other->m_RouteDisplayLayer < m_RouteDisplayLayer &&
+               Grown(other->FaceOnScreen(), apart).Overlaps(onScreen);
     });
 }
 
@@ -184,17 +198,17 @@ void UIRouteSelectingPanel::KeepCaptionClearOfNames()
     if (!m_Caption || !InterfaceCamera)
         return;
     const Vec3 wasAt = m_Caption->LocalPosition();
-    // Where it also leaves the faces of the signs behind free, since they make way for it.
+    // Where it also leaves the faces of the signs behind free, since they make way for it, and first where it keeps
+    // apart from all that it must not meet.
     const std::vector<Vec3> places = CaptionPlaces();
-    const auto isClear = [&](bool ofAll) {
-        return [&, ofAll](Vec3 there) {
-            const Rect onScreen = CaptionOnScreen(there);
-            return IsClearForCaption(onScreen) && (!ofAll || !MeetsTheFaceOfASignBehind(onScreen));
-        };
-    };
-    auto clear = std::ranges::find_if(places, isClear(true));
-    if (clear == places.end())
-        clear = std::ranges::find_if(places, isClear(false));
+    const float clearance = CaptionClearance();
+    auto clear = places.end();
+    for (const auto& [ofAll, apart] : {std::pair(true, clearance), {true, 0.0f}, {false, clearance}, {false, 0.0f}})
+        if (clear == places.end())
+            clear = std::ranges::find_if(places, [&](Vec3 there) {
+                const Rect onScreen = CaptionOnScreen(there);
+                return IsClearForCaption(onScreen, apart) && (!ofAll || !MeetsTheFaceOfASignBehind(onScreen, apart));
+            });
     const Vec3 place = clear == places.end() ? m_CaptionAbove : *clear;
     m_Caption->SetLocalPosition(place);
     if (place == wasAt)

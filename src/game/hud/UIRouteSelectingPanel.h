@@ -48,10 +48,13 @@ private:
     [[nodiscard]] Rect FaceOnScreen() const;
     /// The signs of the other routes that are shown.
     [[nodiscard]] std::vector<Ref<UIRouteSelectingPanel>> OtherSigns() const;
-    [[nodiscard]] bool MeetsASignInFront(const Rect& onScreen) const;
-    [[nodiscard]] bool MeetsTheFaceOfASignBehind(const Rect& onScreen) const;
-    /// Off the towns' names, the faces and words of the signs in front, and the HUD.
-    [[nodiscard]] bool IsClearForCaption(const Rect& onScreen) const;
+    /// Whether it meets the face of a sign in front, or its words, or comes nearer to them than those pixels.
+    [[nodiscard]] bool MeetsASignInFront(const Rect& onScreen, float fromFaces = 0, float fromWords = 0) const;
+    [[nodiscard]] bool MeetsTheFaceOfASignBehind(const Rect& onScreen, float apart = 0) const;
+    /// Off the HUD, and off the towns' names and the faces and words of the signs in front, or as many pixels away.
+    [[nodiscard]] bool IsClearForCaption(const Rect& onScreen, float apart = 0) const;
+    /// How far, in pixels, its words keep from the other signs and the towns' names where they can.
+    [[nodiscard]] float CaptionClearance() const;
     /// Hangs the caption below the point while a city's name, the caption or the face of a sign in front, or the HUD
     /// would meet it above the pin, and fits the tap area.
     void KeepCaptionClearOfNames();
