@@ -14,6 +14,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/units/TransportWagon.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/buttons/UISwitcher.h"
@@ -34,6 +35,7 @@
 #include "support/MapObjects.h"
 #include "toolkit/widgets/UILabel.h"
 
+#include <cmath>
 #include <regex>
 
 namespace
@@ -140,6 +142,43 @@ TEST_F(MineWindowsTest, AHaulIsPaidOnceRunsAndIsCollected)
     DropManager::Instance()->CollectRegisteredDrop();
     EXPECT_EQ(Stock(load.m_ItemId), wood + load.m_Amount);
     EXPECT_FALSE(HaulOf(mine));
+}
+
+// A card pays what the train that it would send carries. With no engine free it says so, and pays what the haul does
+// without one.
+TEST_F(MineWindowsTest, ACardPaysWhatItsTrainCarriesAndWithoutATrainWhatTheHaulAlonePays)
+{
+    const auto coalOf = [](const UIContractPanelBig& card) {
+        const Pay reward = card.ContractPanelItemData().Contract->GetFixedReward();
+        return FindBy(reward.m_Items, &ItemPrice::m_ItemId, kCoal)->m_Amount;
+    };
+    const auto shown = [](const UIContractPanelBig& card, std::string_view part) {
+        return Mapped(card.GetSceneObject().FindChild(part)->GetComponentsInChildren<UILabel>(), &UILabel::Text);
+    };
+    Ref<UIContractPanelBig> card = Card(OpenMine(kColliery));
+    const int alone =
+        FindBy(card->ContractPanelItemData().Contract->ItemData()->m_rewardItems, &ItemPrice::m_ItemId, kCoal)
+            ->m_Amount;
+    const TransportProfile train = card->TransportProfileCurrent().value();
+    float capacity = train.m_engine->CapacityFactor();
+    for (const Ref<TransportWagon>& wagon : train.m_wagons)
+        capacity += wagon->CapacityFactor();
+    ASSERT_GT(capacity, 1);
+    EXPECT_EQ(coalOf(*card), static_cast<int>(std::lrint(static_cast<float>(alone) * capacity)));
+    EXPECT_THAT(shown(*card, "Reward"), testing::Contains(ToText(coalOf(*card))));
+    CloseWindows();
+
+    const auto engines = TransportManager::Instance()->Engines();
+    for (const Ptr<TransportEngine>& engine : engines)
+        engine->SetTransport(&MineOf(kColliery));
+    card = Card(OpenMine(kColliery));
+    EXPECT_FALSE(card->TransportProfileCurrent());
+    EXPECT_THAT(shown(*card, "Transport/VehicleName"), testing::ElementsAre(LocMan::GetStr("mine_window_no_train")));
+    EXPECT_EQ(coalOf(*card), alone);
+    EXPECT_THAT(shown(*card, "Reward"), testing::Contains(ToText(alone)));
+    CloseWindows();
+    for (const Ptr<TransportEngine>& engine : engines)
+        engine->SetTransport(nullptr);
 }
 
 TEST_F(MineWindowsTest, TheStoragePaysFirstAndTheReservesFall)
