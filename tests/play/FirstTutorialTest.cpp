@@ -849,10 +849,7 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
 
 INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
 
-INSTANTIATE_TEST_SUITE_P(, EscapeHalfway, testing::Values(TutorialScreen{1024, 768}),
-                         [](const testing::TestParamInfo<TutorialScreen>& size) {
-                             return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, EscapeHalfway, testing::Values(TutorialScreen{1024, 768}), BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},
