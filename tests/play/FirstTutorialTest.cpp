@@ -31,6 +31,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
@@ -831,6 +832,36 @@ TEST_P(EscapeHalfway, QuitInTheGamesWindowQuits)
     TapButton("Ok");
     Frames(2);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// The tutorial ends while the question stands, as on a step that gives up, and the next may begin at once: Stay gives
+// the locks and the overlay to whichever tutorial runs then, and leaves none of them on once none runs.
+TEST_P(EscapeHalfway, StayAfterTheTutorialEndedGivesTheLocksToWhicheverRunsThen)
+{
+    OnToAContract();
+    const GUIManager& gui = *GUIManager::Instance();
+    std::string log;
+    const ScopedScript next(NEW_RESIDENT_QUARTER_TUTORIAL_ID,
+                            [&](int) { return PhasesOf({Make<LoggedPhase>("wait", log)}); });
+    // First the first tutorial gives way to the next, then that one ends with none after it.
+    for (const bool nextBegins : {true, false})
+    {
+        SCOPED_TRACE(nextBegins ? "the next tutorial has begun" : "no tutorial runs");
+        Ask();
+        TutorialManager::Instance()->DiscardActiveTutorial();
+        ExpectError("success=False");
+        if (nextBegins)
+            TutorialManager::Instance()->StartTutorial(NEW_RESIDENT_QUARTER_TUTORIAL_ID);
+        RunFor(1);
+        TapButton("Cancel");
+        RunFor(1);
+
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_EQ(Running() != nullptr, nextBegins);
+        EXPECT_EQ(gui.WindowsInputLock.Counter(), nextBegins ? 1 : 0);
+        EXPECT_EQ(gui.m_TutorialCamera->IsEnabled(), nextBegins);
+        EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Enabled);
+    }
 }
 
 /// A player who tapped the quest button before the tutorial came, so that it folded the story's rows.
