@@ -91,6 +91,19 @@ TEST_F(PlatformTest, TheAndroidSideAnswersInALaterFrame)
     EXPECT_THAT(mailbox->letters, ElementsAre("1"));
 }
 
+// Where neither the system nor the game can put the question, as while no window can open yet, the asker hears a no
+// rather than waiting for ever.
+TEST_F(PlatformTest, TheAndroidSideAnswersNoWhereNothingCanAsk)
+{
+    const auto mailbox = Place(R"({"name": "Box", "components": [{"type": "Mailbox"}]})")->GetComponent<Mailbox>();
+    m_Platform.answersYes = true;
+    m_Platform.dialogFails = true;
+    JavaObject::Class(Java::kTools).CallStatic("showAlert", "Quit?", "Yes", "No", "Box", "Receive");
+    Frames(2);
+    EXPECT_THAT(mailbox->letters, ElementsAre("0"));
+    EXPECT_THAT(m_Platform.questions, testing::IsEmpty());
+}
+
 TEST_F(PlatformTest, AnAudioSourceKeepsTimeAndFallsSilentWithItsObject)
 {
     AddAsset("Sounds/bell.wav", RecordingAudio::Silence(2));
