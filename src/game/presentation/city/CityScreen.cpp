@@ -79,6 +79,7 @@ void CityScreen::Describe(Fields<CityScreen>& fields)
     fields.Required("m_quarters", &CityScreen::m_quarters);
     fields.Required("m_buildZones", &CityScreen::m_buildZones);
     fields.Required("CityBacground", &CityScreen::CityBacground);
+    fields.Optional("m_groundBeyond", &CityScreen::m_groundBeyond);
     fields.Optional("m_backgroundSprite", &CityScreen::m_backgroundSprite);
     fields.Required("m_BackgroundTexturePath", &CityScreen::m_BackgroundTexturePath);
     fields.Required("m_cityInputBlocker", &CityScreen::m_cityInputBlocker);
@@ -176,7 +177,10 @@ void CityScreen::CreateStaticObject(const CityStaticObjectProfile& profile)
 void CityScreen::LoatTexture()
 {
     const int pixels = Quality::Current() == Quality::QualityType::SD ? 1024 : 2048;
-    CityBacground->SetTextureName(Format("{0}{1:D6}_{2}", m_BackgroundTexturePath, CityItemId(), pixels));
+    const std::string ground = Format("{0}{1:D6}_{2}", m_BackgroundTexturePath, CityItemId(), pixels);
+    CityBacground->SetTextureName(ground);
+    for (const Ref<UITexturePlus>& beyond : m_groundBeyond)
+        beyond->SetTextureName(ground);
     if (m_backgroundSprite)
         m_backgroundSprite->SetSprite(Format("{0:D6}", CityItemId()));
 }
@@ -184,6 +188,8 @@ void CityScreen::LoatTexture()
 void CityScreen::ReleaseTexture()
 {
     CityBacground->ReleaseTexture();
+    for (const Ref<UITexturePlus>& beyond : m_groundBeyond)
+        beyond->ReleaseTexture();
 }
 
 void CityScreen::EnableBlur(bool enabled)

@@ -107,6 +107,9 @@ private:
 
     Ref<SceneObject> m_objects, m_quarters, m_buildZones;
     Ref<UITexturePlus> CityBacground;
+    /// The same ground again to either side, which meets it at its edges: what a display wider than the picture shows
+    /// beyond it. They count for nothing that measures the screen.
+    std::vector<Ref<UITexturePlus>> m_groundBeyond;
     Ref<Sprite> m_backgroundSprite;
     std::string m_BackgroundTexturePath;
     /// A collider in front of everything, which takes the taps while it is active.
