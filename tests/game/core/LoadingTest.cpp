@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/bundles/AssetBundlesContentProvider.h"
@@ -8,6 +9,8 @@
 #include "game/core/loading/Preloader.h"
 #include "support/EngineTest.h"
 #include "toolkit/text/TextMesh.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -45,6 +48,40 @@ TEST_F(Loading, TheIntroPlaysOnceAndAMapSwitchLoadsTheLevelAgain)
     WaitForGame();
     EXPECT_FALSE(firstRoot);
     EXPECT_EQ(DynamicContentProvider::Instance(), provider);
+}
+
+namespace
+{
+/// The share of the pixels of the picture just drawn that are nearly white.
+float WhiteShare()
+{
+    const Image picture = TestHost::Capture();
+    int white = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+        {
+            const Color32 pixel = picture.At(x, y);
+            white += std::min({pixel.r, pixel.g, pixel.b}) > 200;
+        }
+    return static_cast<float>(white) / static_cast<float>(picture.Width() * picture.Height());
+}
+} // namespace
+
+// The first frame at launch and after a restart was white from edge to edge, before the logo's film came on black: the
+// loading screen's background stood there without its picture. The frames before the loading screen are dark.
+TEST_F(Loading, TheFramesBeforeTheLoadingScreenAreDark)
+{
+    StartGame();
+    for (int frame = 1; frame <= 3; ++frame)
+    {
+        Frames(1);
+        EXPECT_EQ(WhiteShare(), 0) << "at launch, frame " << frame;
+    }
+    WaitForGame();
+    RestartAfter();
+    Frames(1);
+    EXPECT_EQ(WhiteShare(), 0) << "after a restart";
+    WaitForGame();
 }
 
 TEST_F(Loading, MissingBundlesShowAnErrorAndATapTriesAgain)

@@ -71,6 +71,8 @@ std::string Preloader::BundlesVersion() const
 void Preloader::WhenCreated()
 {
     m_Panel->SetActive(false);
+    // Until its picture comes it would fill the first frames with white, before the logo's film.
+    m_Background->SetEnabled(false);
 }
 
 void Preloader::WhenFirstRun()
@@ -123,6 +125,7 @@ void Preloader::ShowPanel()
     m_Background->SetTexture(
         Assets::LoadBuiltIn(std::string("Textures/Preloader/") + (IsRussian() ? "load-window_ru" : "load-window_en"))
             .As<Texture>());
+    m_Background->SetEnabled(true);
     UpdateProgress(0);
 }
 
