@@ -4,10 +4,8 @@
 #include "RunningContracts.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/core/GameManager.h"
-#include "game/gui/controls/display/UITexturePlus.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -148,55 +146,4 @@ TEST_P(TownSignsAtTheEdges, NamesAndTimersInSightLieWholeOnTheScreen)
         EXPECT_TRUE(area.x >= screen.x && area.y >= screen.y && area.XMax() <= screen.XMax() &&
                     area.YMax() <= screen.YMax())
             << sign << " runs off the screen at " << Corners(area);
-}
-
-namespace
-{
-/// Checks that the name of every quarter of the shown town whose picture shows on the screen lies whole on it, and
-/// tells how many there are.
-int CheckTheNamesOfTheQuartersInSight(const std::string& where)
-{
-    const CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
-    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
-    const Rect screen = camera.PixelRect();
-    int names = 0;
-    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
-    {
-        const std::optional<Bounds> plate = view->NamePlateBounds();
-        const Ref<UITexturePlus> picture = view->GetComponentInChildren<UITexturePlus>();
-        if (!plate || view->GetComponentInParents<CityScreen>() != &town ||
-            !screen.Overlaps(camera.WorldToScreen(picture->WorldBounds())))
-            continue;
-        ++names;
-        const Rect area = camera.WorldToScreen(*plate);
-        EXPECT_TRUE(area.x >= screen.x && area.XMax() <= screen.XMax())
-            << "in " << where << " the name of " << view->Quarter()->Item()->Name() << " runs off the screen at "
-            << Corners(area);
-    }
-    return names;
-}
-} // namespace
-
-// In a new player's Tarnwick at 1024x768 with the bigger interface the warehouse stands at the right edge, and its name
-// ran off the screen but for its first letters. The name of a quarter that shows at a side lies whole on the screen, in
-// that town and in every town of a later game.
-TEST_P(TownSignsAtTheEdges, NamesOfTheQuartersAtTheSidesLieWholeOnTheScreen)
-{
-    EnterTarnwick(*this);
-    ScreenshotIfAsked("TownSignsAtTheSides-" + BiggerScreenCase::Name({GetParam(), 0}));
-    EXPECT_GE(CheckTheNamesOfTheQuartersInSight("a new Tarnwick"), 4);
-
-    GameManager::Instance()->HideCityScreen();
-    ArrangeLateGame(*this);
-    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
-    {
-        const CityLogic& town = *sprite->GetComponent<CityLogic>();
-        if (!GameManager::Instance()->ShowCityScreen(sprite))
-            continue;
-        RunFor(2);
-        ScreenshotIfAsked("TownSignsAtTheSides-" + town.Name() + "-" + BiggerScreenCase::Name({GetParam(), 0}));
-        EXPECT_GE(CheckTheNamesOfTheQuartersInSight(town.Name()), 2);
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
 }

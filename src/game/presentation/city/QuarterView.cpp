@@ -80,7 +80,7 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 /// own quarter's pin and timer, and it lies on no other sign; where every such place meets another sign, at the one
 /// that covers least of them, and where the HUD covers every place, at the one that covers least of the others. A sign
 /// that would run off a side of the screen first comes in far enough to lie whole on it where that takes no more than
-/// half its width, or where it then still lies over what the screen shows of its quarter, so that it still marks it.
+/// half its width, so that it still hangs over its quarter.
 class SignPlacer
 {
 public:
@@ -91,34 +91,24 @@ public:
         : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach)
     {}
 
-    /// The move, in units of the quarter, of the sign that hangs at `below` under the quarter's picture `quarter`,
-    /// which the later signs then keep off.
-    Vec2 Place(const Rect& below, float unit, const std::vector<Rect>& own, const Rect& quarter)
+    /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
+    Vec2 Place(const Rect& below, float unit, const std::vector<Rect>& own)
     {
-        const Vec2 inward(IntoTheScreen(below, quarter), 0);
-        auto [shift, clearOfTheHud] = NearestShift(Moved(below, inward), unit, own);
-        shift += inward / unit;
-        // Brought in under the HUD, it rather stays with its quarter where that leaves it clear.
-        if (const auto [staying, clearThere] =
-                clearOfTheHud || inward.x == 0 ? Placing{} : NearestShift(below, unit, own);
-            clearThere)
-            shift = staying;
+        const Vec2 inward(IntoTheScreen(below), 0);
+        const Vec2 shift = inward / unit + NearestShift(Moved(below, inward), unit, own);
         m_placed.push_back(Moved(below, shift * unit));
         return shift;
     }
 
 private:
     /// How far, in pixels, a sign moves across to come whole onto the screen, a little clear of its side; none for
-    /// one whose middle lies beyond the side and that would then leave what the screen shows of its quarter, which
-    /// goes with its quarter.
-    [[nodiscard]] float IntoTheScreen(const Rect& sign, const Rect& quarter) const
+    /// one whose middle lies beyond the side, which goes with its quarter.
+    [[nodiscard]] float IntoTheScreen(const Rect& sign) const
     {
         const float in = std::max(0.0f, m_screen.x + kSignMargin - sign.x),
                     out = std::max(0.0f, sign.XMax() + kSignMargin - m_screen.XMax());
         const float across = in > 0 ? in : -out;
-        const float shownFrom = std::max(quarter.x, m_screen.x), shownTo = std::min(quarter.XMax(), m_screen.XMax());
-        const bool overItsQuarter = sign.x + across < shownTo && sign.XMax() + across > shownFrom;
-        return std::abs(across) <= sign.width / 2 || overItsQuarter ? across : 0;
+        return std::abs(across) <= sign.width / 2 ? across : 0;
     }
 
     [[nodiscard]] bool IsWithinTheSides(const Rect& area) const
@@ -126,14 +116,7 @@ private:
         return area.x >= m_screen.x && area.XMax() <= m_screen.XMax();
     }
 
-    /// A move, and whether it leaves the sign clear of the HUD.
-    struct Placing
-    {
-        Vec2 shift{};
-        bool clearOfTheHud = false;
-    };
-
-    Placing NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
+    Vec2 NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
     {
         // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
         float top = below.YMax() + kFrontRise * unit;
@@ -180,13 +163,13 @@ private:
                     best = shift;
                     leastCovered = covered;
                     if (covered == 0)
-                        return {best, pass < 2};
+                        return best;
                 }
             }
             if (leastCovered < std::numeric_limits<float>::infinity())
-                return {best, pass < 2};
+                return best;
         }
-        return {best, false};
+        return best;
     }
 
     const Rect m_screen;
@@ -355,7 +338,6 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     {
         Ref<QuarterView> view;
         std::optional<Rect> name, timer, pin;
-        Rect quarter;   // What the quarter's picture covers.
         float unit = 0; // Pixels of the screen to one unit up the quarter.
     };
     std::vector<Sign> signs;
@@ -371,7 +353,6 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         Sign& sign = signs.emplace_back(Sign{.view = view});
         const Affine& placement = view->GetSceneObject().WorldTransform();
         sign.unit = camera.WorldToScreen(placement.Point({0, 1, 0})).y - camera.WorldToScreen(placement.Point({})).y;
-        sign.quarter = camera.WorldToScreen(view->m_Picture->WorldBounds());
         if (const std::optional<Bounds> plate = view->NamePlateBounds())
             sign.name = at(*view, *plate, *view->m_CityName, view->m_NameBelow);
         const SceneObject& timer = view->m_TimeLabel->GetSceneObject();
@@ -412,11 +393,11 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         Vec2 timerShift{};
         if (sign.timer)
         {
-            timerShift = placer.Place(*sign.timer, sign.unit, own, sign.quarter);
+            timerShift = placer.Place(*sign.timer, sign.unit, own);
             own.push_back(Moved(*sign.timer, timerShift * sign.unit));
         }
         view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
-        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, own, sign.quarter) : Vec2{};
+        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, own) : Vec2{};
         view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
     }
     last.m_places = places();
