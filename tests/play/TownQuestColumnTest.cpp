@@ -4,8 +4,10 @@
 #include "RunningContracts.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/core/GameManager.h"
+#include "game/gui/controls/display/UITexturePlus.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -146,4 +148,80 @@ TEST_P(TownSignsAtTheEdges, NamesAndTimersInSightLieWholeOnTheScreen)
         EXPECT_TRUE(area.x >= screen.x && area.y >= screen.y && area.XMax() <= screen.XMax() &&
                     area.YMax() <= screen.YMax())
             << sign << " runs off the screen at " << Corners(area);
+}
+
+namespace
+{
+/// The names of the shown town's quarters whose pictures show on the screen, whole on it and running off a side.
+struct NamesInSight
+{
+    int whole = 0;
+    std::vector<std::string> cut;
+};
+
+/// Checks that no name of the shown town lies on another and that no neighbouring town's name lies on the screen.
+NamesInSight CheckTheNamesOfTheQuartersInSight(const std::string& where)
+{
+    const CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    const Rect screen = camera.PixelRect();
+    NamesInSight found;
+    std::vector<std::pair<std::string, Rect>> placed;
+    for (const Ref<QuarterView>& view : town.GetComponentsInChildren<QuarterView>())
+    {
+        const std::optional<Bounds> plate = view->NamePlateBounds();
+        if (!plate)
+            continue;
+        const std::string name = view->Quarter()->Item()->Name();
+        const Rect area = camera.WorldToScreen(*plate);
+        if (view->GetComponentInParents<CityScreen>() != &town)
+        {
+            EXPECT_FALSE(area.Overlaps(screen))
+                << "in " << where << " a neighbour's " << name << " shows at " << Corners(area);
+            continue;
+        }
+        if (!screen.Overlaps(camera.WorldToScreen(view->GetComponentInChildren<UITexturePlus>()->WorldBounds())))
+            continue;
+        if (area.x >= screen.x && area.XMax() <= screen.XMax())
+            ++found.whole;
+        else
+            found.cut.push_back(name + " at " + Corners(area));
+        // The plates' pointed ends may meet.
+        const Rect body{area.x + 8, area.y, area.width - 16, area.height};
+        for (const auto& [other, at] : placed)
+            EXPECT_FALSE(body.Overlaps(at)) << "in " << where << " " << name << " lies on " << other;
+        placed.emplace_back(name, body);
+    }
+    return found;
+}
+} // namespace
+
+// In a new player's Tarnwick at 1024x768 with the bigger interface the warehouse stands at the right edge, and its name
+// ran off the screen but for its first letters, as did two or three names in most towns of a later game. The name of a
+// quarter that shows at a side comes in whole onto the screen wherever that leaves it clear of the others, which in a
+// later game leaves at most one name of a town at a side, and the names of the neighbouring towns stay with their
+// quarters off the screen.
+TEST_P(TownSignsAtTheEdges, NamesOfTheQuartersAtTheSidesLieWholeOnTheScreen)
+{
+    EnterTarnwick(*this);
+    ScreenshotIfAsked("TownSignsAtTheSides-" + BiggerScreenCase::Name({GetParam(), 0}));
+    const NamesInSight first = CheckTheNamesOfTheQuartersInSight("a new Tarnwick");
+    EXPECT_GE(first.whole, 4);
+    EXPECT_THAT(first.cut, testing::IsEmpty()) << "in a new Tarnwick";
+
+    GameManager::Instance()->HideCityScreen();
+    ArrangeLateGame(*this);
+    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
+    {
+        const CityLogic& town = *sprite->GetComponent<CityLogic>();
+        if (!GameManager::Instance()->ShowCityScreen(sprite))
+            continue;
+        RunFor(2);
+        ScreenshotIfAsked("TownSignsAtTheSides-" + town.Name() + "-" + BiggerScreenCase::Name({GetParam(), 0}));
+        const NamesInSight names = CheckTheNamesOfTheQuartersInSight(town.Name());
+        EXPECT_GE(names.whole, 2) << "in " << town.Name();
+        EXPECT_LE(names.cut.size(), 1u) << "in " << town.Name() << ": " << testing::PrintToString(names.cut);
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
 }

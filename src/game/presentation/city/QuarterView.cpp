@@ -80,7 +80,9 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 /// own quarter's pin and timer, and it lies on no other sign; where every such place meets another sign, at the one
 /// that covers least of them, and where the HUD covers every place, at the one that covers least of the others. A sign
 /// that would run off a side of the screen first comes in far enough to lie whole on it where that takes no more than
-/// half its width, so that it still hangs over its quarter.
+/// half its width, so that it still hangs over its quarter. Once all are placed, a name of the shown town that still
+/// runs off a side comes in further, where it then still lies over what the screen shows of its quarter and finds a
+/// place whole on the screen, clear of the HUD and of every other sign.
 class SignPlacer
 {
 public:
@@ -94,21 +96,59 @@ public:
     /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
     Vec2 Place(const Rect& below, float unit, const std::vector<Rect>& own)
     {
-        const Vec2 inward(IntoTheScreen(below), 0);
-        const Vec2 shift = inward / unit + NearestShift(Moved(below, inward), unit, own);
-        m_placed.push_back(Moved(below, shift * unit));
-        return shift;
+        const float across = IntoTheScreen(below);
+        const Placing placing = PlacedFrom(below, std::abs(across) <= below.width / 2 ? across : 0, unit, own);
+        m_placed.push_back(Moved(below, placing.shift * unit));
+        return placing.shift;
+    }
+
+    /// How many signs have been placed, which is the number of the next one.
+    [[nodiscard]] std::size_t Placed() const { return m_placed.size(); }
+
+    /// The further move of the sign placed `which`th from `below` where it runs off a side and comes in whole over
+    /// `shown`, what the screen shows of its quarter.
+    std::optional<Vec2> BroughtIn(std::size_t which, const Rect& below, float unit, const std::vector<Rect>& own,
+                                  const Rect& shown)
+    {
+        const float across = IntoTheScreen(below);
+        if (IsWithinTheSides(m_placed[which]) || below.x + across >= shown.XMax() || below.XMax() + across <= shown.x)
+            return std::nullopt;
+        const Rect was = std::exchange(m_placed[which], Rect{});
+        const Placing placing = PlacedFrom(below, across, unit, own);
+        if (placing.pass > 0 || placing.covered > 0)
+        {
+            m_placed[which] = was;
+            return std::nullopt;
+        }
+        m_placed[which] = Moved(below, placing.shift * unit);
+        return placing.shift;
     }
 
 private:
-    /// How far, in pixels, a sign moves across to come whole onto the screen, a little clear of its side; none for
-    /// one whose middle lies beyond the side, which goes with its quarter.
+    /// A move, the search that found it (0 within the sides of the screen and clear of the HUD, 1 clear of the HUD,
+    /// 2 anywhere), and how much it covers of the other signs.
+    struct Placing
+    {
+        Vec2 shift{};
+        int pass = 2;
+        float covered = 0;
+    };
+
+    /// How far, in pixels, a sign moves across to come whole onto the screen, a little clear of its side.
     [[nodiscard]] float IntoTheScreen(const Rect& sign) const
     {
         const float in = std::max(0.0f, m_screen.x + kSignMargin - sign.x),
                     out = std::max(0.0f, sign.XMax() + kSignMargin - m_screen.XMax());
-        const float across = in > 0 ? in : -out;
-        return std::abs(across) <= sign.width / 2 ? across : 0;
+        return in > 0 ? in : -out;
+    }
+
+    /// The nearest place of the sign that hangs at `below` once it has moved `across` pixels.
+    Placing PlacedFrom(const Rect& below, float across, float unit, const std::vector<Rect>& own)
+    {
+        const Vec2 inward(across, 0);
+        Placing placing = NearestShift(Moved(below, inward), unit, own);
+        placing.shift += inward / unit;
+        return placing;
     }
 
     [[nodiscard]] bool IsWithinTheSides(const Rect& area) const
@@ -116,7 +156,7 @@ private:
         return area.x >= m_screen.x && area.XMax() <= m_screen.XMax();
     }
 
-    Vec2 NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
+    Placing NearestShift(const Rect& below, float unit, const std::vector<Rect>& own)
     {
         // Up the front, or to just over its own pin and timer, so that it still marks its quarter.
         float top = below.YMax() + kFrontRise * unit;
@@ -163,13 +203,13 @@ private:
                     best = shift;
                     leastCovered = covered;
                     if (covered == 0)
-                        return best;
+                        return {best, pass, 0};
                 }
             }
             if (leastCovered < std::numeric_limits<float>::infinity())
-                return best;
+                return {best, pass, leastCovered};
         }
-        return best;
+        return {best, 2, 0};
     }
 
     const Rect m_screen;
@@ -338,7 +378,10 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     {
         Ref<QuarterView> view;
         std::optional<Rect> name, timer, pin;
-        float unit = 0; // Pixels of the screen to one unit up the quarter.
+        std::optional<Rect> shown; // What the screen shows of the picture of a quarter of this town.
+        float unit = 0;            // Pixels of the screen to one unit up the quarter.
+        std::vector<Rect> own;     // Its pin and placed timer, which its name keeps off.
+        std::size_t nameAt = 0;    // Its name's number among the placed signs.
     };
     std::vector<Sign> signs;
     std::vector<Rect> pins, key;
@@ -353,6 +396,9 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         Sign& sign = signs.emplace_back(Sign{.view = view});
         const Affine& placement = view->GetSceneObject().WorldTransform();
         sign.unit = camera.WorldToScreen(placement.Point({0, 1, 0})).y - camera.WorldToScreen(placement.Point({})).y;
+        if (const Rect picture = camera.WorldToScreen(view->m_Picture->WorldBounds());
+            view->m_cityScreen == &town && picture.Overlaps(camera.PixelRect()))
+            sign.shown = Intersection(picture, camera.PixelRect());
         if (const std::optional<Bounds> plate = view->NamePlateBounds())
             sign.name = at(*view, *plate, *view->m_CityName, view->m_NameBelow);
         const SceneObject& timer = view->m_TimeLabel->GetSceneObject();
@@ -384,22 +430,27 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     last.m_signs = std::move(key);
 
     SignPlacer placer(camera.PixelRect(), hud, pins, last.m_shifts, last.m_shiftsReach);
-    for (const Sign& sign : signs)
+    for (Sign& sign : signs)
     {
         QuarterView& view = *sign.view;
-        std::vector<Rect> own;
         if (sign.pin)
-            own.push_back(*sign.pin);
+            sign.own.push_back(*sign.pin);
         Vec2 timerShift{};
         if (sign.timer)
         {
-            timerShift = placer.Place(*sign.timer, sign.unit, own);
-            own.push_back(Moved(*sign.timer, timerShift * sign.unit));
+            timerShift = placer.Place(*sign.timer, sign.unit, sign.own);
+            sign.own.push_back(Moved(*sign.timer, timerShift * sign.unit));
         }
         view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
-        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, own) : Vec2{};
+        sign.nameAt = placer.Placed();
+        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, sign.own) : Vec2{};
         view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
     }
+    for (const Sign& sign : signs)
+        if (sign.name && sign.shown)
+            if (const std::optional<Vec2> shift =
+                    placer.BroughtIn(sign.nameAt, *sign.name, sign.unit, sign.own, *sign.shown))
+                sign.view->m_CityName->SetLocalPosition(sign.view->m_NameBelow + Vec3(*shift, 0));
     last.m_places = places();
 }
 
