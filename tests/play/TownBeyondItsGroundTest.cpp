@@ -1,33 +1,14 @@
 // What a display wider than a town's picture shows at its sides.
 
 #include "RunningContracts.h"
-#include "engine/render/Image.h"
 #include "game/city/CityLogic.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "support/LayoutTest.h"
 
-#include <algorithm>
-
 using namespace RunningContracts;
 
-namespace
-{
 using TownBeyondItsGround = ScreenTest;
-
-/// The share of the nearly white pixels of a strip of the picture, between the HUD's top and bottom rows.
-float WhiteShare(const Image& picture, int fromX, int toX)
-{
-    int white = 0, all = 0;
-    for (int y = picture.Height() / 5; y < picture.Height() * 4 / 5; ++y)
-        for (int x = fromX; x < toX; ++x, ++all)
-        {
-            const Color32 pixel = picture.At(x, y);
-            white += std::min({pixel.r, pixel.g, pixel.b}) > 220;
-        }
-    return static_cast<float>(white) / static_cast<float>(all);
-}
-} // namespace
 
 INSTANTIATE_TEST_SUITE_P(, TownBeyondItsGround, testing::Values(ScreenCase{1920, 1080}), ScreenCase::Name);
 
@@ -40,7 +21,9 @@ TEST_P(TownBeyondItsGround, TheSidesShowTheTownsGround)
     RunFor(3);
     ScreenshotIfAsked("TownBeyondItsGround-" + ScreenCase::Name({GetParam(), 0}));
     const Image picture = Capture();
-    const int sixth = picture.Width() / 6;
-    EXPECT_LT(WhiteShare(picture, 0, sixth), 0.25f) << "at the left";
-    EXPECT_LT(WhiteShare(picture, picture.Width() - sixth, picture.Width()), 0.25f) << "at the right";
+    // A strip at each side, between the HUD's top and bottom rows.
+    const int sixth = picture.Width() / 6, top = picture.Height() / 5, bottom = picture.Height() * 4 / 5;
+    EXPECT_LT(NearlyWhiteShare(picture, 0, sixth, top, bottom), 0.25f) << "at the left";
+    EXPECT_LT(NearlyWhiteShare(picture, picture.Width() - sixth, picture.Width(), top, bottom), 0.25f)
+        << "at the right";
 }

@@ -17,6 +17,7 @@
 #include "host/graphics/GameWindow.h"
 #include "host/graphics/SdlImageCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -236,6 +237,18 @@ void TestHost::Pinch(Spot center, float fromPixels, float toPixels, int frames)
 Image TestHost::Capture()
 {
     return Rendering::CaptureScreen();
+}
+
+float NearlyWhiteShare(const Image& picture, int fromX, int toX, int fromY, int toY)
+{
+    int white = 0;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x)
+        {
+            const Color32 pixel = picture.At(x, y);
+            white += std::min({pixel.r, pixel.g, pixel.b}) > 220;
+        }
+    return static_cast<float>(white) / static_cast<float>((toX - fromX) * (toY - fromY));
 }
 
 void TestHost::Screenshot(std::string_view name)

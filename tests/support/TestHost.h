@@ -101,3 +101,6 @@ private:
     bool m_UsesPackage = false;
     bool m_GameStarted = false;
 };
+
+/// The share of the pixels of `picture` in columns [`fromX`, `toX`) and rows [`fromY`, `toY`) that are nearly white.
+[[nodiscard]] float NearlyWhiteShare(const Image& picture, int fromX, int toX, int fromY, int toY);

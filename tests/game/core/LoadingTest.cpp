@@ -56,14 +56,7 @@ namespace
 float WhiteShare()
 {
     const Image picture = TestHost::Capture();
-    int white = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-        {
-            const Color32 pixel = picture.At(x, y);
-            white += std::min({pixel.r, pixel.g, pixel.b}) > 200;
-        }
-    return static_cast<float>(white) / static_cast<float>(picture.Width() * picture.Height());
+    return NearlyWhiteShare(picture, 0, picture.Width(), 0, picture.Height());
 }
 } // namespace
 
