@@ -1,9 +1,16 @@
 #include "base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/city/CityLogic.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/windows/city/passengers/UIResidentialWindowEx.h"
+#include "game/windows/contracts/mine/UICityShield.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "play/RunningContracts.h"
 #include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
@@ -11,7 +18,7 @@
 #include "toolkit/widgets/controls/UICamera.h"
 
 // A window's header stands in sight over the HUD and takes its own taps: no counter of the top bar, in its first line
-// or its second, lies over the header's buttons.
+// or its second, lies over the header's title or buttons.
 
 namespace
 {
@@ -25,12 +32,32 @@ Rect TapAreaOf(const UIBaseWindow& window, std::string_view name)
     const SceneObject& part = PlayTest::Part(name);
     return OnScreen(part, *window.WindowCamera());
 }
+
+/// The part of the top window stands whole on the screen with no counter of the top bar over it, and a tap on a button
+/// reaches the button.
+void CheckClearOfTheTopHud(const UIBaseWindow& window, std::string_view name)
+{
+    SCOPED_TRACE(name);
+    const Rect area = TapAreaOf(window, name);
+    for (const HudWidget& widget : HudWidgets())
+        if (widget.path.find("TopHud/") != std::string::npos && widget.path.find("/DropDown/") == std::string::npos &&
+            widget.path.find("TopHud/Middle") == std::string::npos)
+            EXPECT_FALSE(widget.area.Overlaps(area)) << widget.path << " lies over it, at " << Corners(widget.area);
+    EXPECT_TRUE(area.Min().x >= 0 && area.Min().y >= 0 && area.Max().x <= static_cast<float>(Screen::Width()) &&
+                area.Max().y <= static_cast<float>(Screen::Height()))
+        << "it stands at " << Corners(area);
+    if (!PlayTest::Part(name).GetComponent<UIBaseButton>())
+        return;
+    const Ref<SceneObject> hit = UICamera::Raycast(area.Center()).object;
+    EXPECT_TRUE(hit && hit->Path().find(std::string(name.substr(name.rfind('/') + 1))) != std::string::npos)
+        << "a tap reaches " << (hit ? hit->Path() : "nothing");
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, WindowHeaders,
                          testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
-                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1600, 900, true},
-                                         BiggerScreenCase{1920, 1080, true}),
+                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1280, 720, true},
+                                         BiggerScreenCase{1600, 900, true}, BiggerScreenCase{1920, 1080, true}),
                          BiggerScreenCase::Name);
 
 TEST_P(WindowHeaders, OfTheMineWindowStandClearOfTheTopHud)
@@ -44,19 +71,54 @@ TEST_P(WindowHeaders, OfTheMineWindowStandClearOfTheTopHud)
     ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-Mine", GetParam().width, GetParam().height,
                              GetParam().bigger ? "-Bigger" : ""));
     for (const std::string_view button : {"Close", "TopPanel/Upgrade"})
-    {
-        SCOPED_TRACE(button);
-        const Rect area = TapAreaOf(window, button);
-        for (const HudWidget& widget : HudWidgets())
-            if (widget.path.find("TopHud/") != std::string::npos &&
-                widget.path.find("/DropDown/") == std::string::npos &&
-                widget.path.find("TopHud/Middle") == std::string::npos)
-                EXPECT_FALSE(widget.area.Overlaps(area)) << widget.path << " lies over it, at " << Corners(widget.area);
-        const Ref<SceneObject> hit = UICamera::Raycast(area.Center()).object;
-        EXPECT_TRUE(hit && hit->Path().find(std::string(button.substr(button.rfind('/') + 1))) != std::string::npos)
-            << "a tap reaches " << (hit ? hit->Path() : "nothing");
-    }
+        CheckClearOfTheTopHud(window, button);
     TapButton("Close");
     RunFor(1);
     EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+}
+
+// The finish-early window, which the bigger interface makes too tall for the room under the bar's second line, and the
+// houses' window, whose panel stands at the top of the screen over the map; its signposts keep clear of that panel.
+TEST_P(WindowHeaders, OfWindowsUnderTheTopHudStandClearOfIt)
+{
+    using namespace RunningContracts;
+    struct Case
+    {
+        std::string name;
+        std::function<Any()> context;
+        std::vector<std::string_view> parts;
+    };
+    const Case windows[] = {
+        {"UIRapidContractWindow", [] { return Any(StartHaul(RunningContracts::kColliery)); }, {"Caption", "Close"}},
+        {"UIResidentialWindowEx",
+         [this] {
+             for (const auto& city : CityScreenManager::Instance()->Cities())
+                 city->GetCityLogic()->MapZone()->OpenInstant();
+             CloseWindows();
+             Any houses = WorkingQuarter(QuarterType::Residential);
+             return houses;
+         },
+         {"TopPanel/Caption", "TopPanel/Upgrade", "Close"}},
+    };
+    for (const Case& each : windows)
+    {
+        SCOPED_TRACE(each.name);
+        const UIBaseWindow& window = OpenWindow(each.name, each.context(), true);
+        RunFor(1);
+        ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
+                                 GetParam().bigger ? "-Bigger" : "", each.name));
+        for (const std::string_view part : each.parts)
+            CheckClearOfTheTopHud(window, part);
+        if (const auto* houses = dynamic_cast<const UIResidentialWindowEx*>(&window))
+        {
+            EXPECT_THAT(houses->CityShields(), testing::Not(testing::IsEmpty()));
+            const Rect panel = TapAreaOf(window, "TopPanel");
+            for (const Ref<UICityShield>& shield : houses->CityShields())
+                if (shield->GetSceneObject().IsActiveInHierarchy())
+                    EXPECT_FALSE(OnScreen(shield->GetSceneObject(), *window.WindowCamera()).Overlaps(panel))
+                        << "a signpost lies over the panel";
+        }
+        CloseWindows();
+        RunFor(1);
+    }
 }

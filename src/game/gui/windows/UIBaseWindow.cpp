@@ -127,19 +127,21 @@ void UIBaseWindow::SetRenderTarget(Ptr<RenderTexture> target)
 void UIBaseWindow::Measure()
 {
     // The frame as it is shown: a window grows with the bigger interface only when it first runs, after this.
+    const float laid = GetSceneObject().LocalScale().y;
     for (const Ref<ScaleObject>& scale : GetComponentsInChildren<ScaleObject>())
         scale->ApplyStartScale();
     Guarded(*this, [&] { OnSized(); });
     m_WindowBounds = BoundsOfFixedParts(GetSceneObject()).value_or(Bounds::Around(GetSceneObject().Position()));
     // A window that the camera centres, or that stands centred across the screen by its layout.
     const Vec2 camera(m_Camera->GetSceneObject().Position());
+    const float grown = laid > 0 ? GetSceneObject().LocalScale().y / laid : 1;
     if (m_PutToCenter)
-        PutInTheFreeArea(HideTopHud() ? 0 : -HUD_HEIGHT);
+        PutInTheFreeArea(HideTopHud() ? 0 : -HUD_HEIGHT, grown);
     else if (std::abs(m_WindowBounds.Center().x - camera.x) < 1)
-        PutInTheFreeArea(m_WindowBounds.Center().y - camera.y);
+        PutInTheFreeArea(m_WindowBounds.Center().y - camera.y, grown);
 }
 
-void UIBaseWindow::PutInTheFreeArea(float wanted)
+void UIBaseWindow::PutInTheFreeArea(float wanted, float grown)
 {
     // From the screen's centre, in the window camera's units: the room under the top HUD while it shows, which is
     // taller where the top row stands in two lines and its resources hang under the bar.
@@ -153,10 +155,11 @@ void UIBaseWindow::PutInTheFreeArea(float wanted)
                 top = std::min(top, (*foot / static_cast<float>(Screen::Height()) - 0.5f) * 2 * half);
     }
     // A centred window too tall for that room is drawn smaller, so that it stands there whole; one that its layout
-    // puts in place, as a dialog over the whole screen, keeps its size and its place.
+    // puts in place, as a dialog over the whole screen, keeps its size and its place, but grows with the interface
+    // only as far as the room holds it.
     const float room = top + half;
     const float tall = m_WindowBounds.Size().y;
-    if (tall > room && !m_PutToCenter)
+    if (tall > room && !m_PutToCenter && tall > room * std::max(grown, 1.f))
         return;
     if (tall > room && tall > 0)
     {
@@ -167,6 +170,21 @@ void UIBaseWindow::PutInTheFreeArea(float wanted)
     const float height = m_WindowBounds.Size().y;
     const float centre = std::max(std::min(wanted, top - height / 2), height / 2 - half);
     m_Camera->GetSceneObject().SetXY(Vec2(m_WindowBounds.Center()) - Vec2(0, centre));
+}
+
+float UIBaseWindow::DepthUnderTheTopHud(std::initializer_list<const SceneObject*> parts) const
+{
+    const Ref<UITopHud> hud = GUIManager::Instance()->TopHud();
+    const std::optional<float> foot = hud && !HideTopHud() ? hud->ShownFoot() : std::nullopt;
+    if (!foot)
+        return 0;
+    float top = 0;
+    for (const SceneObject* part : parts)
+        top = std::max(top, m_Camera->WorldToScreen(AbsoluteWidgetBounds(*part)).Max().y);
+    // A finger's margin under the HUD, in pixels.
+    const float height = static_cast<float>(Screen::Height());
+    const float pixels = top - *foot + 12 * height / 1536;
+    return std::max(pixels, 0.f) * 2 * CameraOptions::DEFAULT_ORTHO_SIZE / height;
 }
 
 void UIBaseWindow::FinishAppear()

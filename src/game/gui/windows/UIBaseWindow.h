@@ -3,6 +3,8 @@
 #include "game/common/IWidgetLocator.h"
 #include "game/gui/controls/UIBaseControl.h"
 
+#include <initializer_list>
+
 class Camera;
 class RenderTexture;
 class UIAnchor;
@@ -88,6 +90,9 @@ protected:
     virtual void OnAppear() {}
     /// Once it has taken the size that it shows, before its frame is measured: a window may move its parts here.
     virtual void OnSized() {}
+    /// How far, in the world, the parts stand up under the top HUD while it shows, with a finger's margin; 0 where they
+    /// stand clear of it. For a window that its layout spreads over the screen, to lower its head in OnSized().
+    [[nodiscard]] float DepthUnderTheTopHud(std::initializer_list<const SceneObject*> parts) const;
     virtual void PlaySoundOnOpen();
     virtual void PlayCloseSound();
 
@@ -96,8 +101,9 @@ private:
     void SetRenderTarget(Ptr<RenderTexture> target);
     void Measure();
     /// Stands the window with its centre that far from the screen's centre, lower where it would reach under the top
-    /// HUD, and smaller where it would not fit whole in the room that the HUD leaves it.
-    void PutInTheFreeArea(float wanted);
+    /// HUD, and smaller where it would not fit whole in the room that the HUD leaves it. `grown` is how much larger the
+    /// interface's scale has made it.
+    void PutInTheFreeArea(float wanted, float grown);
     void FinishAppear();
 
     float m_FadeInTime = 0.5f;

@@ -107,6 +107,19 @@ void UIResidentialWindowEx::OnFocused()
         Close();
 }
 
+void UIResidentialWindowEx::OnSized()
+{
+    SceneObject& panel = *m_upgradeButton->GetSceneObject().Parent();
+    SceneObject& close = m_closeButton->GetSceneObject();
+    const float drop = DepthUnderTheTopHud({&panel, &close});
+    for (SceneObject* part : {&panel, &close})
+        part->SetXY(Vec2(part->Position()) - Vec2(0, drop));
+    // The signposts on the map keep clear of the panel.
+    m_ShieldTemplate->LowerTopLimit(drop);
+    for (const Ref<UICityShield>& shield : m_CityShields)
+        shield->LowerTopLimit(drop);
+}
+
 void UIResidentialWindowEx::OnClosed()
 {
     if (!m_Quarter)

@@ -56,6 +56,9 @@ private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
     void OnFocused() override;
+    /// Lowers the panel over the houses, the close button and the signposts' reach below the top HUD where its
+    /// resources hang under the bar.
+    void OnSized() override;
     void PlaySoundOnOpen() override;
 
     [[nodiscard]] CityLogic& Home() const;

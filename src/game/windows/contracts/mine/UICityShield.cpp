@@ -148,6 +148,12 @@ void UICityShield::EachFrame()
         m_BuildRoadShield->SetText(Tools::GetHHMMSStime(m_Route->RemainingTime()));
 }
 
+void UICityShield::LowerTopLimit(float drop)
+{
+    if (m_Limits)
+        m_Limits->w = std::max(m_Limits->w - drop, m_Limits->y);
+}
+
 void UICityShield::AfterLateFrame()
 {
     if (!GameCamera || !WindowCamera)

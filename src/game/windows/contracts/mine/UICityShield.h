@@ -68,6 +68,8 @@ public:
     [[nodiscard]] Ref<RouteLogic> Route() const { return m_Route; }
     /// On the map.
     [[nodiscard]] Vec3 Position() const { return m_Position; }
+    /// Keeps that much lower at most, under a panel of the window that has come down by as much.
+    void LowerTopLimit(float drop);
 
     /// The route's two nodes.
     Any Departure, Destination;

@@ -2,10 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/city/CityLogic.h"
-#include "game/content/device/RunOptions.h"
 #include "game/content/profiles/RouteProfile.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/MapItems.h"
@@ -17,7 +14,6 @@
 #include "game/gui/controls/buttons/UIToggleButton.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/presentation/sound/SoundManager.h"
@@ -30,7 +26,6 @@
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
-#include "toolkit/widgets/UIWidget.h"
 
 REGISTER_CLASS(UIMineWindow);
 
@@ -125,22 +120,16 @@ void UIMineWindow::OnFocused()
 
 void UIMineWindow::OnSized()
 {
-    const Ref<UITopHud> hud = GUIManager::Instance()->TopHud();
-    const std::optional<float> foot = hud && !HideTopHud() ? hud->ShownFoot() : std::nullopt;
-    if (!foot)
+    const float drop = DepthUnderTheTopHud({&m_ActiveTopPanel->GetSceneObject(), &m_closeButton->GetSceneObject()});
+    if (drop <= 0)
         return;
-    const Camera& camera = *WindowCamera();
-    float top = 0;
-    for (const Ref<SceneObject> part : {&m_ActiveTopPanel->GetSceneObject(), &m_closeButton->GetSceneObject()})
-        top = std::max(top, camera.WorldToScreen(AbsoluteWidgetBounds(*part)).Max().y);
-    // A finger's margin under the HUD, in pixels.
-    const float pixels = top - *foot + 12 * static_cast<float>(Screen::Height()) / 1536;
-    if (pixels <= 0)
-        return;
-    const float drop = pixels * 2 * CameraOptions::DEFAULT_ORTHO_SIZE / static_cast<float>(Screen::Height());
     for (const Ref<SceneObject> part :
          {&m_NormalTopPanel->GetSceneObject(), &m_StorageTopPanel->GetSceneObject(), &m_closeButton->GetSceneObject()})
         part->SetXY(Vec2(part->Position()) - Vec2(0, drop));
+    // The signposts on the map keep clear of the panel.
+    m_ShieldTemplate->LowerTopLimit(drop);
+    for (const CityConnectionInfo& connection : m_CityInfoList)
+        connection.m_CityShield->LowerTopLimit(drop);
 }
 
 void UIMineWindow::OnClosed()

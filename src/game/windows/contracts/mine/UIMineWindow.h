@@ -63,7 +63,8 @@ private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
     void OnFocused() override;
-    /// Lowers the panel over the mine and the close button below the top HUD where its resources hang under the bar.
+    /// Lowers the panel over the mine, the close button and the signposts' reach below the top HUD where its resources
+    /// hang under the bar.
     void OnSized() override;
     void PlaySoundOnOpen() override;
 
