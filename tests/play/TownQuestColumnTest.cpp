@@ -159,7 +159,8 @@ struct NamesInSight
     std::vector<std::string> cut;
 };
 
-/// Checks that no name of the shown town lies on another and that no neighbouring town's name lies on the screen.
+/// Checks that no name of the shown town lies on another or, whole at a side of the screen, under the HUD, and that no
+/// neighbouring town's name lies on the screen.
 NamesInSight CheckTheNamesOfTheQuartersInSight(const std::string& where)
 {
     const CityScreen& town = *CityScreenManager::Instance()->GetCityScreen();
@@ -182,12 +183,18 @@ NamesInSight CheckTheNamesOfTheQuartersInSight(const std::string& where)
         }
         if (!screen.Overlaps(camera.WorldToScreen(view->GetComponentInChildren<UITexturePlus>()->WorldBounds())))
             continue;
+        // The plates' pointed ends and rims may touch.
+        const Rect body{area.x + 8, area.y + 4, area.width - 16, area.height - 8};
+        const float side = screen.width / 10;
         if (area.x >= screen.x && area.XMax() <= screen.XMax())
+        {
             ++found.whole;
+            // Where a name is brought in from a side.
+            if (area.x < screen.x + side || area.XMax() > screen.XMax() - side)
+                EXPECT_FALSE(IsUnderTheHud(body)) << "in " << where << " " << name << " lies under the HUD";
+        }
         else
             found.cut.push_back(name + " at " + Corners(area));
-        // The plates' pointed ends may meet.
-        const Rect body{area.x + 8, area.y, area.width - 16, area.height};
         for (const auto& [other, at] : placed)
             EXPECT_FALSE(body.Overlaps(at)) << "in " << where << " " << name << " lies on " << other;
         placed.emplace_back(name, body);
@@ -211,11 +218,13 @@ TEST_P(TownSignsAtTheEdges, NamesOfTheQuartersAtTheSidesLieWholeOnTheScreen)
 
     GameManager::Instance()->HideCityScreen();
     ArrangeLateGame(*this);
+    int towns = 0;
     for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
     {
         const CityLogic& town = *sprite->GetComponent<CityLogic>();
         if (!GameManager::Instance()->ShowCityScreen(sprite))
             continue;
+        ++towns;
         RunFor(2);
         ScreenshotIfAsked("TownSignsAtTheSides-" + town.Name() + "-" + BiggerScreenCase::Name({GetParam(), 0}));
         const NamesInSight names = CheckTheNamesOfTheQuartersInSight(town.Name());
@@ -224,4 +233,5 @@ TEST_P(TownSignsAtTheEdges, NamesOfTheQuartersAtTheSidesLieWholeOnTheScreen)
         GameManager::Instance()->HideCityScreen();
         RunFor(1);
     }
+    EXPECT_EQ(towns, 5) << "every town of the late game opens";
 }
