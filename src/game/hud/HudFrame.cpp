@@ -12,6 +12,7 @@
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/hud/top/UITopHud.h"
+#include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -63,14 +64,55 @@ std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
     return area;
 }
 
-void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const Affine& placement)
+/// The widgets that a tween above them keeps swelling or swaying to and fro in place, each with where it stands at
+/// either end of the tween: a pulsing mark counts as all that it sweeps, so that its piece holds still.
+using Sweeps = std::vector<std::pair<Ref<UIWidget>, std::vector<Affine>>>;
+
+/// Where the object stands in the world at another place or size in its parent.
+Affine PlacedAt(const SceneObject& object, Vec3 position, Vec3 scale)
+{
+    const float angle = object.LocalRotation() * kDegreesToRadians;
+    const Vec2 right(std::cos(angle), std::sin(angle));
+    return object.Parent()->WorldTransform() *
+           Affine{right * scale.x, Vec2(-right.y, right.x) * scale.y, object.LocalScale().z, position};
+}
+
+template <class T>
+void AddSweeps(Sweeps& sweeps, const Component& part)
+{
+    for (const Ref<T>& tween : part.GetComponentsInChildren<T>())
+    {
+        const SceneObject& object = tween->GetSceneObject();
+        if (!tween->IsEnabled() || tween->GetStyle() == UITweener::Style::Once || !object.Parent())
+            continue;
+        std::vector<Affine> ends;
+        for (const Vec3& end : {tween->from, tween->to})
+            ends.push_back(std::is_same_v<T, TweenScale> ? PlacedAt(object, object.LocalPosition(), end)
+                                                         : PlacedAt(object, end, object.LocalScale()));
+        for (const Ref<UIWidget>& widget : object.GetComponentsInChildren<UIWidget>())
+        {
+            std::vector<Affine> placements;
+            for (const Affine& end : ends)
+                placements.push_back(end * widget->GetSceneObject().TransformTo(object));
+            sweeps.emplace_back(widget, std::move(placements));
+        }
+    }
+}
+
+void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const std::vector<Affine>& placements)
 {
     // What it drew, where it has drawn yet: the HUD's pictures have clear margins, and its texts room to spare.
     const Rect own = widget.DrawnArea().value_or(RectAround(widget.GetPivot(), widget.RelativeSize()));
     const Ref<Camera> camera = HudCameraFor(widget.GetSceneObject());
     if (!camera || own.Size() == Vec2(0))
         return;
-    const std::optional<Rect> world = Unclipped(widget.GetSceneObject(), Around(placement, own));
+    Rect swept = Around(placements.front(), own);
+    for (const Affine& placement : placements)
+    {
+        const Rect at = Around(placement, own);
+        swept = Rect::FromCorners(glm::min(swept.Min(), at.Min()), glm::max(swept.Max(), at.Max()));
+    }
+    const std::optional<Rect> world = Unclipped(widget.GetSceneObject(), swept);
     if (!world)
         return;
     const Vec2 a = camera->WorldToScreen({world->Min(), 0}), b = camera->WorldToScreen({world->Max(), 0});
@@ -134,11 +176,22 @@ std::vector<Rect> HudPieces(FadedList list)
     const Ref<UIPanel> yielding = running ? running->GetComponent<UIPanel>() : nullptr;
     const bool leavesOutFadedLines = list == FadedList::AsDrawn && running;
     for (const Ref<Component>& part : parts)
-        if (part)
-            for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
-                if (IsDrawn(*widget, yielding.Get()) &&
-                    !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
-                    AddPiece(pieces, *widget, widget->GetSceneObject().WorldTransform());
+    {
+        if (!part)
+            continue;
+        Sweeps sweeps;
+        AddSweeps<TweenScale>(sweeps, *part);
+        AddSweeps<TweenPosition>(sweeps, *part);
+        for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
+            if (IsDrawn(*widget, yielding.Get()) &&
+                !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
+            {
+                const auto swept = std::ranges::find(sweeps, widget, &Sweeps::value_type::first);
+                AddPiece(pieces, *widget,
+                         swept != sweeps.end() ? swept->second
+                                               : std::vector{widget->GetSceneObject().WorldTransform()});
+            }
+    }
     const Ref<UIQuestPanel> quests = QuestPanelOf(*gui);
     if (!quests)
         return pieces;
@@ -146,7 +199,7 @@ std::vector<Rect> HudPieces(FadedList list)
     const auto& rows = quests->PlotQuestList()->Items();
     if (rows.empty() || std::ranges::any_of(rows, IsArriving))
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
-            AddPiece(pieces, *widget, placement);
+            AddPiece(pieces, *widget, {placement});
     return pieces;
 }
 

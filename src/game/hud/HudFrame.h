@@ -19,8 +19,8 @@ enum class FadedList
     AsDrawn
 };
 /// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
-/// drew last. The story row of the quest column counts even before it has slid in, since it comes a little after the
-/// map appears.
+/// drew last; one that a tween keeps swelling or swaying in place, round all that it sweeps. The story row of the quest
+/// column counts even before it has slid in, since it comes a little after the map appears.
 [[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
 /// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
 /// change counts once its panel has rebuilt, which is in the frame's drawing.

@@ -26,6 +26,7 @@ public:
     void SetDuration(float seconds) { m_Duration = seconds; }
     /// Counts from a reset, or from playing a tween that is at rest.
     void SetDelay(float seconds) { m_Delay = seconds; }
+    [[nodiscard]] Style GetStyle() const { return m_Style; }
     void SetStyle(Style style) { m_Style = style; }
 
     /// Goes on from where it is.
