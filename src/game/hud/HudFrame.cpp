@@ -85,16 +85,15 @@ void AddSweeps(Sweeps& sweeps, const Component& part)
         const SceneObject& object = tween->GetSceneObject();
         if (!tween->IsEnabled() || tween->GetStyle() == UITweener::Style::Once || !object.Parent())
             continue;
-        std::vector<Affine> ends;
-        for (const Vec3& end : {tween->from, tween->to})
-            ends.push_back(std::is_same_v<T, TweenScale> ? PlacedAt(object, object.LocalPosition(), end)
-                                                         : PlacedAt(object, end, object.LocalScale()));
+        const auto at = [&](Vec3 end) {
+            return std::is_same_v<T, TweenScale> ? PlacedAt(object, object.LocalPosition(), end)
+                                                 : PlacedAt(object, end, object.LocalScale());
+        };
+        const Affine from = at(tween->from), to = at(tween->to);
         for (const Ref<UIWidget>& widget : object.GetComponentsInChildren<UIWidget>())
         {
-            std::vector<Affine> placements;
-            for (const Affine& end : ends)
-                placements.push_back(end * widget->GetSceneObject().TransformTo(object));
-            sweeps.emplace_back(widget, std::move(placements));
+            const Affine within = widget->GetSceneObject().TransformTo(object);
+            sweeps.emplace_back(widget, std::vector{from * within, to * within});
         }
     }
 }
