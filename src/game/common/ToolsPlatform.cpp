@@ -1,7 +1,9 @@
 #include "game/common/ToolsPlatform.h"
 
 #include "game/content/AndroidBridges.h"
-#include "game/gui/UiUtility.h"
+#include "game/content/LocMan.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/windows/WindowsManager.h"
 
 std::optional<std::string> Tools::GetDevicePushToken()
 {
@@ -28,7 +30,8 @@ bool Tools::CheckInternetConnection()
 {
     if (Application::Reachability() != NetworkReachability::NotReachable)
         return true;
-    UiUtility::ShowServiceMessageLocalized("check_internet_connection");
+    WindowsManager::Instance()->OpenWindow(
+        "UIInfoServiceWindow", UIInfoWindowContext{.m_Message = LocMan::GetStr("check_internet_connection")});
     return false;
 }
 

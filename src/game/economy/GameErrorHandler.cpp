@@ -9,7 +9,6 @@
 #include "game/economy/GameFeatureUtility.h"
 #include "game/economy/ItemHelper.h"
 #include "game/economy/Shortage.h"
-#include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/guide/Guide.h"
@@ -19,6 +18,11 @@ using enum GameErrorHandleResult;
 
 namespace
 {
+void Tell(std::string message)
+{
+    WindowsManager::Instance()->OpenWindow("UIInfoWindow", UIInfoWindowContext{.m_Message = std::move(message)});
+}
+
 /// The window closes all windows on a click; the guide starts once they have gone.
 UIInfoWindowExButtonData GuideButton(std::string_view textKey, Action guide)
 {
@@ -79,7 +83,7 @@ void AnswerMissingResearch(int researchItemId)
 {
     Ptr<GameError> locked;
     if (!GameFeatureUtility::CheckRequirements(GameFeature::Research, &locked))
-        return UiUtility::ShowMessage(locked->GetMessage());
+        return Tell(locked->GetMessage());
 
     const auto showResearch = [researchItemId] {
         WindowsManager::Instance()->CloseAllWindows();
@@ -103,7 +107,7 @@ void GameErrorHandler::Handle(const Ptr<GameError>& error, Callback callback)
     if (const auto research = error.As<RequireResearchError>())
         AnswerMissingResearch(research->m_ResearchItemId);
     else
-        UiUtility::ShowMessage(error ? error->GetMessage() : LocMan::GetStr("default_error_message"));
+        Tell(error ? error->GetMessage() : LocMan::GetStr("default_error_message"));
     Invoke(callback, NotRecovered);
 }
 

@@ -13,7 +13,8 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportExploitController.h"
-#include "game/gui/UiUtility.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/mines/MineLogic.h"
@@ -21,6 +22,11 @@
 
 namespace
 {
+void Tell(std::string message)
+{
+    WindowsManager::Instance()->OpenWindow("UIInfoWindow", UIInfoWindowContext{.m_Message = std::move(message)});
+}
+
 /// Why the city's administration holds the quarter's upgrade back, if it does.
 std::optional<std::string> AdministrationObjection(const BaseQuarterLogic& quarter)
 {
@@ -56,7 +62,7 @@ bool Tools::CheckQuarterUpgradePossible(BaseQuarterLogic& quarter, Action contin
     if (const auto objection = AdministrationObjection(quarter);
         objection && quarter.Type() != QuarterType::Administartion)
     {
-        UiUtility::ShowMessage(*objection);
+        Tell(*objection);
         return false;
     }
     const QuarterItem* next = quarter.ItemNextUpgrade();
@@ -86,7 +92,7 @@ bool Tools::ChangeTransportEngineExploit(TransportEngine& engine)
         return service.FinishExploiting(engine);
     if (service.GetFreeSlotsCount(engine.Type()) >= engine.SlotSize())
         return service.StartExploiting(engine);
-    UiUtility::ShowMessageLocalized("reserve_window_no_active_slots");
+    Tell(LocMan::GetStr("reserve_window_no_active_slots"));
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/economy/drops/DropManager.h"
-#include "game/gui/UiUtility.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
 
@@ -67,8 +67,9 @@ bool AdministrationQuarterLogic::IsCanUpgrade()
     if (CheckReputationWithoutWindow())
         return BaseQuarterLogic::IsCanUpgrade();
     const CityScreenLogic& city = *GetCityScreenLogic();
-    UiUtility::ShowMessage(
-        Format("Reputation is not enough! {0}/{1}", city.Reputation(), city.MaxReputationForCurrentLevel()));
+    WindowsManager::Instance()->OpenWindow(
+        "UIInfoWindow", UIInfoWindowContext{.m_Message = Format("Reputation is not enough! {0}/{1}", city.Reputation(),
+                                                                city.MaxReputationForCurrentLevel())});
     return false;
 }
 

@@ -7,10 +7,9 @@
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/Tools.h"
-#include "game/gui/UiUtility.h"
 #include "game/gui/rewards/UIDailyRewardWindowContext.h"
+#include "game/gui/rewards/UIPurchaseCompleteWindowExContext.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/gui/windows/WindowsStack.h"
 #include "game/locations/ReputationEventManager.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ constexpr const char* kDailyRewardWindow = "UIDailyRewardWindow";
 void OfferDailyBonus(const Ptr<ServerPendingRewardDailyBonus>& bonus)
 {
     WindowsManager& windows = *WindowsManager::Instance();
-    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow) && WindowsStack::HasLayout(kDailyRewardWindow))
+    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow) && WindowsManager::HasLayout(kDailyRewardWindow))
         windows.EnqueueWindow(kDailyRewardWindow, UIDailyRewardWindowContext{bonus});
 }
 } // namespace
@@ -119,7 +118,9 @@ void ServerPendingRewardManager::Give(const ServerPendingReward& reward, GameTra
     // Accepted first: a deposit that throws half-way, or starts a tutorial and with it the lock, must not be repeated.
     AcceptServerPendingReward(reward);
     Tools::Deposit(reward.GetPay(), context, 0, true);
-    UiUtility::ShowPurchaseSuccessWindow(reward.GetPay());
+    if (!reward.GetPay().IsEmpty())
+        WindowsManager::Instance()->OpenWindow("UIPurchaseCompleteWindowEx",
+                                               UIPurchaseCompleteWindowExContext{reward.GetPay()}, true, true);
 }
 
 void ServerPendingRewardManager::Store(Dictionary& data)

@@ -120,6 +120,11 @@ bool WindowsManager::IsWindowExistsOrEqueued(std::string_view windowName) const
            FindBy(m_BottomWindowsQueue, &PendingWindowProfile::m_Name, windowName) || IsOnStack(windowName);
 }
 
+bool WindowsManager::HasLayout(const std::string& windowName)
+{
+    return WindowsStack::HasLayout(windowName);
+}
+
 bool WindowsManager::IsAnyWindowExistsOrEqueued() const
 {
     return !m_TopWindowQueue.empty() || !m_BottomWindowsQueue.empty() || !Windows().empty();

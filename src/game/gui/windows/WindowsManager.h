@@ -78,6 +78,8 @@ public:
     [[nodiscard]] const std::vector<Ref<UIBaseWindow>>& Windows() const;
     [[nodiscard]] std::vector<std::string> GetAllWindowsNames() const;
     [[nodiscard]] bool IsWindowExistsOrEqueued(std::string_view windowName) const;
+    /// Whether the game has a window of that name at all; one of a later subject may have none yet.
+    [[nodiscard]] static bool HasLayout(const std::string& windowName);
     [[nodiscard]] bool IsAnyWindowExistsOrEqueued() const;
     /// The waiting requests of OpenWindow() and of EnqueueWindow().
     [[nodiscard]] const Queue& TopWindowQueue() const { return m_TopWindowQueue; }
