@@ -7,7 +7,6 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
-#include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/services/AndroidNativeNotch.h"
 
 REGISTER_CLASS(NotchHandler);
@@ -170,8 +169,12 @@ void NotchFixer::Apply()
     if (shift != m_AppliedShift)
         object.SetXY(Vec2(object.Position()) + Vec2(shift - std::exchange(m_AppliedShift, shift), 0));
     object.SetLocalScale(object.LocalScale() * (scale / std::exchange(m_AppliedScale, scale)));
-    if (const auto engines = GetComponent<BottomEnginesPanel>(); engines && fixType == FixType::OffsetUpForEnginesPanel)
-        engines->UpdateShowPos({0, notch.isOnIOS ? std::max(notch.GetHomeBarOffsetForIOS(), 75.0f) : 0, 0});
+    if (fixType != FixType::OffsetUpForEnginesPanel)
+        return;
+    // The engines' panel beside it takes its lift by message, and also while it is hidden.
+    const Vec3 lift{0, notch.isOnIOS ? std::max(notch.GetHomeBarOffsetForIOS(), 75.0f) : 0, 0};
+    for (const auto& component : object.GetComponents<Component>())
+        DeliverMessage(*component, "UpdateShowPos", lift);
 }
 
 float NotchFixer::Shift(const NotchConfiguration& notch) const

@@ -47,6 +47,7 @@ void BottomEnginesPanel::Describe(Fields<BottomEnginesPanel>& fields)
     fields.Required("m_ZeppelinsButton", &BottomEnginesPanel::m_ZeppelinsButton);
     fields.Optional("m_ShowPosition", &BottomEnginesPanel::m_ShowPosition);
     fields.Optional("m_HidePosition", &BottomEnginesPanel::m_HidePosition);
+    fields.Message("UpdateShowPos", &BottomEnginesPanel::UpdateShowPos);
 }
 
 void BottomEnginesPanel::WhenCreated()
