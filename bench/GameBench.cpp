@@ -433,6 +433,7 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
          }},
         {"UILabInfoWindow"},
         {"UIAirRepairWindow"},
+        {"UIDepoWindow"},
         {"UIMapEventInfoWindow"},
         {"UIActionWindow", [] { return Any(UIActionWindowContext{"A newer version", "Update", "", "Get it now."}); }},
         {"UIConfirmationWindow", [] { return Any(UIActionWindowContext{"Pull it down?", "Yes", "No", "For good."}); }},

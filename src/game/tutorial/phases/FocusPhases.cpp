@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/city/CityLogic.h"
 #include "game/core/GameManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/map/containers/MapContainers.h"
@@ -12,6 +13,8 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/PhaseTargets.h"
+#include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/mines/MineLogic.h"
@@ -151,11 +154,48 @@ void PhaseFocusResearchWindowItem::OnStarted()
     Complete(true);
 }
 
+namespace
+{
+constexpr float kDepotPatience = 5, kReadyStep = 0.1f, kScrollSettle = 0.5f, kCardStep = 0.5f;
+
+/// Waits for the depot to be ready, scrolls it to the engine and waits for the engine's card. A phase that has ended
+/// meanwhile, as when the tutorial is skipped, takes nothing more from it; a depot that has closed fails the phase.
+Routine ScrollDepoToEngine(Ref<PhaseScrollDepoWindowToEngine> phase, Ref<UIDepoWindow> depot, int engineId)
+{
+    for (float waited = 0; depot && !depot->ReadyFlag() && waited < kDepotPatience; waited += kReadyStep)
+    {
+        co_await Seconds(kReadyStep);
+        if (!phase || !phase->IsWorking())
+            co_return;
+    }
+    if (!depot || !depot->ReadyFlag())
+        co_return phase->Complete(false);
+
+    depot->MoveToItemWithId(engineId, true);
+    co_await Seconds(kScrollSettle);
+    for (float waited = 0; waited < kDepotPatience; waited += kCardStep)
+    {
+        if (!phase || !phase->IsWorking())
+            co_return;
+        if (!depot)
+            co_return phase->Complete(false);
+        if (depot->GetViewByEngineId(engineId))
+            co_return phase->Complete(true);
+        co_await Seconds(kCardStep);
+    }
+    if (phase && phase->IsWorking())
+        phase->Complete(depot && depot->GetViewByEngineId(engineId));
+}
+} // namespace
+
 void PhaseScrollDepoWindowToEngine::OnStarted()
 {
-    // TODO(depot): wait for the depot to be ready, scroll it to the engine and wait for the engine's card.
-    Log::Warning("PhaseScrollDepoWindowToEngine: no depot window");
-    Complete(false);
+    const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+    if (!Engine)
+        Engine = PhaseHelperDepoWindow::FindEngine(EngineItemId, ModificationLevel);
+    if (!depot || !Engine)
+        return Complete(false);
+    Run(ScrollDepoToEngine(this, depot, Engine->Id()));
 }
 
 void PhaseZoomOutCityView::OnStarted()

@@ -13,6 +13,8 @@
 #include "game/fleet/units/TransportWagon.h"
 #include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/PhaseLookups.h"
+#include "game/tutorial/phases/PhaseTargets.h"
+#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 
@@ -105,7 +107,9 @@ void PhaseCheckStartDepoTutorial::OnStarted()
             return engine->Type() == TransportType::Train && !engine->Broken() && !engine->Occupied() &&
                    engine->Exploitable();
         });
-    // TODO(depot): when the depot is on top on another section, turn it to the trains.
+    if (const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+        usable && depot && depot->InventorySection() != DepoSection::Train)
+        depot->SetNewInventorySection(DepoSection::Train);
     Complete(usable);
 }
 

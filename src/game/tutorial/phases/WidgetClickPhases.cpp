@@ -1,5 +1,6 @@
 #include "game/tutorial/phases/WidgetClickPhases.h"
 
+#include "base/Ranges.h"
 #include "engine/scene/SceneObject.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ShopSections.h"
@@ -9,6 +10,7 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportModificationController.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/controls/buttons/UIPanelButton.h"
 #include "game/gui/controls/buttons/UIToggleButton.h"
 #include "game/gui/controls/lists/UIListView.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
@@ -31,6 +33,7 @@
 #include "game/windows/contracts/quarters/UIMapQuarterWindow.h"
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/air/UIAirTransportWindow.h"
+#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 
 #include <algorithm>
@@ -122,22 +125,40 @@ Ref<Camera> PhaseClickCraftWindowCraftButton::FindCamera()
     return nullptr;
 }
 
-// TODO(depot): choose the engine, scroll the depot to it and take its main button, once the depot is built.
 Ref<SceneObject> PhaseClickDepoitem::FindTarget()
 {
     m_HiglightEngine = nullptr;
-    return nullptr;
+    const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+    if (!depot)
+        return nullptr;
+    auto engines = Filtered(TransportManager::Instance()->Engines(), [this](const Ptr<TransportEngine>& engine) {
+        return engine->Type() == TransportType::Train && !engine->Broken() && !engine->Occupied() &&
+               engine->Exploitable() == m_Exploitable;
+    });
+    if (engines.empty())
+        return nullptr;
+    std::ranges::stable_sort(engines, {},
+                             [](const Ptr<TransportEngine>& engine) { return engine->Item()->m_sortIndex; });
+    m_HiglightEngine = engines.front();
+    depot->MoveToItemWithId(m_HiglightEngine->Id(), true);
+    const Ref<UIItemPanelView> view = depot->GetViewByEngineId(m_HiglightEngine->Id());
+    return view ? ObjectOf(view->m_MainButton) : nullptr;
 }
 
 Ref<Camera> PhaseClickDepoitem::FindCamera()
 {
-    return nullptr;
+    const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+    if (!depot)
+        return nullptr;
+    return m_HiglightEngine ? depot->GetCameraByEngineId(m_HiglightEngine->Id()) : depot->WindowCamera();
 }
 
-// TODO(depot): after passing the tap on, ask the depot to move the engine between service and reserve.
 void PhaseClickDepoitem::ClickAction()
 {
     PhaseClick::ClickAction();
+    // The depot makes one move at a time, so a tap that moved the engine already leaves this one unheard.
+    if (const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>(); depot && m_HiglightEngine)
+        depot->ClickOnSlotForExchangeById(m_HiglightEngine->Id());
 }
 
 void PhaseClickDepoWindowEngineInfo::InitAction()
@@ -146,10 +167,18 @@ void PhaseClickDepoWindowEngineInfo::InitAction()
         Engine = PhaseHelperDepoWindow::FindEngine(EngineItemId, ModificationLevel);
 }
 
-// TODO(depot): the info button of the engine's card in the depot, once the depot is built.
 Ref<SceneObject> PhaseClickDepoWindowEngineInfo::FindTarget()
 {
-    return nullptr;
+    const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+    const Ref<UIItemPanelView> view = depot && Engine ? depot->GetViewByEngineId(Engine->Id()) : nullptr;
+    return view ? ObjectOf(view->m_InfoButton) : nullptr;
+}
+
+Ref<Camera> PhaseClickDepoWindowEngineInfo::FindCamera()
+{
+    // The depot's rows have cameras of their own.
+    const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+    return depot && Engine ? depot->GetCameraByEngineId(Engine->Id()) : PhaseTargets::WindowCamera();
 }
 
 void PhaseClickDepoWindowEngineInfo::ClickAction()

@@ -121,7 +121,7 @@ private:
     void ClickAction() override;
     [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
-    [[nodiscard]] Ref<Camera> FindCamera() override { return PhaseTargets::WindowCamera(); }
+    [[nodiscard]] Ref<Camera> FindCamera() override;
 };
 
 /// Points at the first administrator's info button; the tap is not passed on.
