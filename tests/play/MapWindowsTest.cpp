@@ -52,6 +52,7 @@
 #include "game/world/events/MapEvent.h"
 #include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineRecovery.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -435,7 +436,7 @@ TEST_F(MapWindowsTest, AWorkedOutMineIsRestoredByTheEngineerWhomItSpends)
         recover->OnClick();
     EXPECT_EQ(Stock(kChiefEngineer), 1);
     EXPECT_EQ(quarry.State(), MineState::Working);
-    EXPECT_EQ(quarry.ConsumedResource(), quarry.ResourceCapacity() - UIMineRecoverWindow::RestoreAmount(chief, quarry));
+    EXPECT_EQ(quarry.ConsumedResource(), quarry.ResourceCapacity() - MineRecovery::RestoreAmount(chief, quarry));
 }
 
 TEST_F(MapWindowsTest, ABoughtEngineerIsPaidOnceAndUsedAtOnce)

@@ -4,6 +4,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/GameError.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
@@ -12,6 +13,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/Spend.h"
 #include "game/economy/drops/Drop.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
@@ -231,10 +233,10 @@ TEST_F(Dialogs, ACityIsShownOnceAndItsCallbackRunsAtOnce)
 TEST_F(Dialogs, APaidActionAsksForGoldUntilThePlayerTellsItNotTo)
 {
     SetMoney(0, 10);
-    const PaidAction purchase{.price = {.m_RealMoney = 4},
-                              .confirmGold = true,
-                              .withdrawFor = {{GameTransactionContextType::bridge}},
-                              .act = [&](int) { m_Calls.emplace_back("bought"); }};
+    const PaidAction purchase{.price = {.m_RealMoney = 4}, .confirmGold = true, .act = [&] {
+                                  Tools::Spend({.m_RealMoney = 4}, GameTransactionContextType::bridge, 0);
+                                  m_Calls.emplace_back("bought");
+                              }};
     UIBaseWindow& shop = OpenWindow("UIRestoreProfileWindow");
     purchase.Run(shop);
     Window("UIPurchaseConfirmWindow");
@@ -248,9 +250,39 @@ TEST_F(Dialogs, APaidActionAsksForGoldUntilThePlayerTellsItNotTo)
     EXPECT_THAT(OpenWindows(), IsEmpty());
 }
 
+// The operation's check refuses for its own reasons, which its window answers, and for a lack, which the action shows.
+TEST_F(Dialogs, APaidActionShowsALackItselfAndHandsItsOperationsOtherRefusalsOn)
+{
+    bool allowed = false;
+    std::vector<GameErrorCode> refused;
+    const Pay price{.m_RealMoney = 4};
+    const PaidAction purchase{.price = price,
+                              .check =
+                                  [&](OptionalOut<GameError> error) {
+                                      return (allowed || Fail(error, GameErrorCode::InvalidState)) &&
+                                             Tools::CheckPayWithdraw(price, error);
+                                  },
+                              .refuse = [&](const Ptr<GameError>& error) { refused.push_back(error->Code()); },
+                              .act = Noting("bought")};
+    UIBaseWindow& shop = OpenWindow("UIRestoreProfileWindow");
+    SetMoney(0, 10);
+    purchase.Run(shop);
+    EXPECT_THAT(refused, ElementsAre(GameErrorCode::InvalidState));
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIRestoreProfileWindow"));
+
+    allowed = true;
+    SetMoney(0, 3);
+    purchase.Run(shop);
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), HasSubstr("You need 1 more gold."));
+    EXPECT_THAT(refused, ElementsAre(GameErrorCode::InvalidState));
+    EXPECT_THAT(m_Calls, IsEmpty());
+    EXPECT_TRUE(shop.IsOpen());
+}
+
 TEST_F(Dialogs, APaidActionDoesNothingOnceItsMoneyOrItsWindowHasGone)
 {
-    const PaidAction purchase{.price = {.m_RealMoney = 4}, .confirmGold = true, .act = [](int) { FAIL(); }};
+    const PaidAction purchase{.price = {.m_RealMoney = 4}, .confirmGold = true, .act = [] { FAIL(); }};
     for (const bool subjectGoes : {true, false})
     {
         SetMoney(0, 10);

@@ -1,21 +1,38 @@
 #include "game/gui/windows/PaidAction.h"
 
+#include "game/common/GameError.h"
 #include "game/economy/GameErrorHandler.h"
-#include "game/economy/Spend.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/windows/WindowKit.h"
+
+namespace
+{
+/// False when the player is to be asked first, or told why not.
+bool Admits(const PaidAction& action, UIBaseWindow& window, const Action& again)
+{
+    Ptr<GameError> error;
+    if (action.check && !action.check(&error) && !(error && error->Code() == GameErrorCode::InsufficientFunds))
+    {
+        if (action.refuse)
+            action.refuse(error);
+        else
+            HandleRefusal(window, error, again);
+        return false;
+    }
+    return Tools::CheckWithdraw(action.price, action.shopPurpose, again, action.lackFallback, action.shopSearchObject);
+}
+} // namespace
 
 void PaidAction::Run(UIBaseWindow& window) const
 {
     const Action again = retry ? WhileOpen(&window, retry) : Action();
-    if (!Tools::CheckWithdraw(price, shopPurpose, again, lackFallback))
+    if (!Admits(*this, window, again))
         return;
     const Action complete = WhileOpen(&window, [action = *this, again, window = &window] {
         // Once more, since anything may have happened while the player was asked.
-        if (!Tools::CheckWithdraw(action.price, action.shopPurpose, again, action.lackFallback))
+        if (!Admits(action, *window, again))
             return;
-        const auto& purpose = action.withdrawFor;
-        Invoke(action.act, purpose ? Tools::Spend(action.price, purpose->type, purpose->itemId) : 0);
+        Invoke(action.act);
         if (!action.keepOpen)
             window->Close();
     });

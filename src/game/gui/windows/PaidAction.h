@@ -2,36 +2,33 @@
 
 #include "game/economy/Tools.h"
 
-#include <optional>
-
 class UIBaseWindow;
 
-/// What a window's button buys: check the price, confirm, withdraw, act, close. Its callbacks run only while the window
-/// is open, so they may capture `this`.
+/// What a window's button buys. The operation of the rules prices it, checks it and, in `act`, pays and applies it;
+/// this asks the player for what he lacks, confirms gold, runs `act` and closes the window. Its callbacks run only
+/// while the window is open, so they may capture `this`.
 struct PaidAction
 {
-    /// For the books.
-    struct Purpose
-    {
-        GameTransactionContextType type;
-        int itemId = 0;
-    };
-
     void Run(UIBaseWindow& window) const;
 
+    /// The player's share of the operation's price.
     Pay price;
     /// Named when money is lacking.
     Tools::ShopPurpose shopPurpose{};
+    /// Where the mini shop looks for what it offers.
+    Any shopSearchObject;
     /// Repeats the tap once the player has bought what he lacked.
     Action retry;
     /// Answers a lack of items that no mini shop offers.
     Tools::LackFallback lackFallback;
     /// Asks before gold is spent, unless the player has switched that off.
     bool confirmGold = false;
-    /// With it the price is withdrawn here; without it `act` calls logic that pays by itself.
-    std::optional<Purpose> withdrawFor;
-    /// Reports and acts. It is told how much of the withdrawn gold was bought gold.
-    std::function<void(int boughtGold)> act;
+    /// The operation's check. A lack of `price` is shown as above; any other refusal goes to `refuse`.
+    std::function<bool(OptionalOut<GameError>)> check;
+    /// Answers a refusal of `check`; without it the error handler does, and `retry` follows if he puts it right.
+    std::function<void(const Ptr<GameError>&)> refuse;
+    /// Runs the operation, which checks once more and pays, and shows what follows.
+    Action act;
     bool keepOpen = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/Pay.h"
+#include "game/fleet/transport/TransportRent.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
 
@@ -21,7 +21,7 @@ private:
     Routine UpdateButtonRoutine();
     void OnActionButtonClicked();
     /// Once it has been paid for.
-    void CompleteAction();
+    void CompleteAction(const TransportProfile& profile);
 
     Ref<UIBaseImage> m_CharacterImage, m_Icon;
     Ref<UILabel> m_CharacterLabel, m_WindowCaption, m_WindowText, m_ButtonLabel, m_CostLabel;
@@ -31,5 +31,5 @@ private:
     Ref<UISprite> m_ButoonIcon;
 
     UIRentWindowContext m_Offer;
-    Pay m_price;
+    TransportRent m_Rent;
 };

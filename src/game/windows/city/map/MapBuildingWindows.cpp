@@ -118,9 +118,8 @@ void UIMapBuildingBuildWindow::PlaySoundOnOpen()
 
 void UIMapBuildingBuildWindow::Build()
 {
-    PaidAction{.price = Logic->ItemData()->GetPrice(),
-               .retry = [this] { Build(); },
-               .act = [this](int) { Logic->StartBuilding(); }}
+    PaidAction{
+        .price = Logic->ItemData()->GetPrice(), .retry = [this] { Build(); }, .act = [this] { Logic->StartBuilding(); }}
         .Run(*this);
 }
 
@@ -169,7 +168,7 @@ void UIMapBuildingUpgradeWindow::Upgrade()
     // Otherwise the building would refuse, and the window close as though it had started.
     if (Ptr<GameError> error; !next->CheckUnlock(&error))
         return HandleRefusal(*this, error, again);
-    PaidAction{.price = next->GetPrice(), .retry = again, .act = [this](int) { m_MapBuilding->StartUpgrading(); }}.Run(
+    PaidAction{.price = next->GetPrice(), .retry = again, .act = [this] { m_MapBuilding->StartUpgrading(); }}.Run(
         *this);
 }
 
@@ -232,7 +231,7 @@ void UIMapBuildingExchangeWindow::Start()
     if (!preview)
         return;
     PaidAction{
-        .price = preview->GetStartPrice(), .retry = [this] { Start(); }, .act = [this](int) { Logic->StartContract(); }}
+        .price = preview->GetStartPrice(), .retry = [this] { Start(); }, .act = [this] { Logic->StartContract(); }}
         .Run(*this);
 }
 

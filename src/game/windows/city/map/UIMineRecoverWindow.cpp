@@ -1,6 +1,5 @@
 #include "game/windows/city/map/UIMineRecoverWindow.h"
 
-#include "base/Maths.h"
 #include "base/Ranges.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
@@ -12,9 +11,9 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/social/GiftManager.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineRecovery.h"
 
 REGISTER_CLASS(UIMineRecoverWindow);
 
@@ -32,11 +31,6 @@ void UIMineRecoverWindow::Describe(Fields<UIMineRecoverWindow>& fields)
     fields.Required("m_ResizableFrame", &UIMineRecoverWindow::m_ResizableFrame);
     fields.Required("m_MinSize", &UIMineRecoverWindow::m_MinSize);
     fields.Required("m_MaxSize", &UIMineRecoverWindow::m_MaxSize);
-}
-
-int UIMineRecoverWindow::RestoreAmount(const AdministratorItem& engineer, const MineLogic& mine)
-{
-    return CeilToInt(engineer.m_ResorePercent * static_cast<float>(mine.ResourceCapacity()));
 }
 
 void UIMineRecoverWindow::OnOpened(const Any& context)
@@ -83,12 +77,8 @@ void UIMineRecoverWindow::Recover()
 {
     if (m_EngineerSlots.empty() || !IsOpen())
         return;
-    const AdministratorItem& engineer = *Engineer();
-    const Pay one{0, 0, {{engineer.m_itemId, 1}}};
-    if (!Tools::Withdraw(one, GameTransactionContextType::mine, m_Mine->ItemData()->m_itemId))
-        return;
-    m_Mine->Recover(RestoreAmount(engineer, *m_Mine));
-    Close();
+    if (MineRecovery::WithHeld(*m_Mine, *Engineer()))
+        Close();
 }
 
 void UIMineRecoverWindow::Buy()
@@ -96,16 +86,10 @@ void UIMineRecoverWindow::Buy()
     if (m_EngineerItems.empty())
         return;
     const AdministratorItem& engineer = *m_EngineerItems.front();
-    const Pay price = engineer.GetPrice();
-    PaidAction{.price = price,
-               .withdrawFor = PaidAction::Purpose{GameTransactionContextType::mine, m_Mine->ItemData()->m_itemId},
-               .act =
-                   [this, &engineer, price](int boughtGold) {
-                       StatisticsManager::Instance()->ReportShopPurchase(
-                           std::to_string(engineer.m_itemId), engineer.StatisticsName(), "shop", 1, price, boughtGold);
-                       // Used at once: it never enters the inventory.
-                       m_Mine->Recover(RestoreAmount(engineer, *m_Mine));
-                   }}
+    PaidAction{
+        .price = engineer.GetPrice(),
+        .check = [&engineer](OptionalOut<GameError> error) { return MineRecovery::CheckBuying(engineer, error); },
+        .act = [this, &engineer] { MineRecovery::Buying(*m_Mine, engineer); }}
         .Run(*this);
 }
 

@@ -20,8 +20,6 @@ public:
 
     [[nodiscard]] Ref<UIBaseButton> DefaultButton() const override { return m_RecoverButton; }
     bool CallEvent(ComponentId id, UIEventId event, int itemId) override;
-    /// What an engineer gives back of a mine's stock, rounded up.
-    [[nodiscard]] static int RestoreAmount(const AdministratorItem& engineer, const MineLogic& mine);
 
 private:
     void OnOpened(const Any& context) override;

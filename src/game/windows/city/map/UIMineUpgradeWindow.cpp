@@ -111,7 +111,7 @@ void UIMineUpgradeWindow::Upgrade()
     PaidAction{.price = next->GetPrice(),
                .retry = again,
                .lackFallback = [this](const std::vector<ItemPrice>&) { ShowSpecialItemHelp(); },
-               .act = [this](int) { m_mine->StartUpgrading(); }}
+               .act = [this] { m_mine->StartUpgrading(); }}
         .Run(*this);
 }
 

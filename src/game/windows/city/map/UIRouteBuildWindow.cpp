@@ -63,7 +63,7 @@ void UIRouteBuildWindow::Build()
     PaidAction{.price = m_Route->GetStartBuildingPrice(),
                .retry = [this] { Build(); },
                .act =
-                   [this](int) {
+                   [this] {
                        m_Route->StartBuilding();
                        RouteManager::Instance()->DeactivateSelectionMode();
                    }}

@@ -20,7 +20,6 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/GuideAnswers.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/windows/city/map/UIOpenZoneWindowExContext.h"
 #include "game/windows/city/map/ZoneRows.h"
@@ -28,6 +27,7 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/ZoneOpening.h"
 #include "toolkit/widgets/UILabel.h"
 
 REGISTER_CLASS(UIZoneWindow);
@@ -77,23 +77,18 @@ std::vector<Ref<UIZonePurchaseItem>> AddPrices(Window* window, const AreaItem& a
     return rows;
 }
 
-/// The one currency of the row that the player tapped. The zone's other price is an alternative.
-Pay PriceOf(const UIZonePurchaseItem& row, const AreaItem& area)
+/// The one currency of the row that the player tapped.
+void Buy(UIBaseWindow& window, Ref<GlobalMapZone> zone, const UIZonePurchaseItem& row)
 {
-    return row.ItemId() == UIResourceItem::GOLD ? Pay{0, area.m_priceReal} : Pay{area.m_priceGame, 0};
-}
-
-void Buy(UIBaseWindow& window, GlobalMapZone& zone, const Pay& price)
-{
-    const int areaId = zone.Item()->m_itemId;
-    PaidAction{.price = price,
-               .withdrawFor = PaidAction::Purpose{GameTransactionContextType::zone, areaId},
-               .act =
-                   [&zone, price, areaId](int boughtGold) {
-                       StatisticsManager::Instance()->ReportMapZoneOpen(areaId, price, boughtGold);
-                       zone.Open();
-                       SoundManager::Instance()->PlaySound("sfx_021");
-                   }}
+    const Pay price = ZoneOpening::PriceIn(*zone->Item(), row.ItemId() == UIResourceItem::GOLD);
+    PaidAction{
+        .price = price,
+        .check = [zone, price](OptionalOut<GameError> error) { return ZoneOpening::CheckBuy(*zone, price, error); },
+        .act =
+            [zone, price] {
+                if (ZoneOpening::Buy(*zone, price))
+                    SoundManager::Instance()->PlaySound("sfx_021");
+            }}
         .Run(window);
 }
 } // namespace
@@ -240,7 +235,7 @@ void UIOpenZoneWindow::OnPurchase(Ref<UIZonePurchaseItem> row)
     // Otherwise a zone that is locked or not offered would take the money and stay shut.
     if (!m_Zone->CanOpen(true))
         return;
-    Buy(*this, *m_Zone, PriceOf(*row, *m_Zone->Item()));
+    Buy(*this, m_Zone, *row);
 }
 
 void UIOpenZoneWindow::ShowOpenZoneGuide(const std::vector<int>& ids)
@@ -357,7 +352,7 @@ void UIOpenZoneWindowEx::OnPurchase(Ref<UIZonePurchaseItem> row)
 {
     if (!m_Zone || !m_Zone->CanOpen(true))
         return;
-    Buy(*this, *m_Zone, PriceOf(*row, *m_Zone->Item()));
+    Buy(*this, m_Zone, *row);
 }
 
 void UIOpenZoneWindowEx::ShowOpenZoneGuide(const std::vector<int>& ids)

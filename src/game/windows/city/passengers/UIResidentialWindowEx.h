@@ -10,6 +10,7 @@ class UIBaseButton;
 class BaseQuarterLogic;
 class CityLogic;
 class CityScreenLogic;
+class GameError;
 class ResidentialQuarterLogic;
 class UIBaseImage;
 class UICityShield;
@@ -17,6 +18,8 @@ class UIContractContainer;
 class UIContractPanelBig;
 class RouteLogic;
 class UILabel;
+class TransportView;
+struct ContractStart;
 
 /// Where the player sends passengers from houses to those of another city: over the map, a signpost on each route
 /// between cities, and the contracts for the chosen one. The context is the quarter.
@@ -95,9 +98,11 @@ private:
     void ExecuteContract(const Ptr<Contract>& contract, const std::optional<TransportProfile>& transport);
     void ExecuteRentContract(const Ptr<Contract>& contract, const TransportProfile& transport);
     [[nodiscard]] bool StartsAtTail() const;
-    /// Whether the route is free and the engine and wagons can set out; tells the player if not.
-    [[nodiscard]] bool CanDepart(const TransportProfile& transport) const;
-    void Depart(const Ptr<Contract>& contract, const TransportProfile& transport, bool reverse);
+    /// On the selected route, taking up the destination's free houses too.
+    void Start(const ContractStart& start, Action retry);
+    void RefuseStart(const GameError& error);
+    /// What the player sees of a start: the camera follows the new transport, and it whistles.
+    void Depart(const Ptr<Contract>& contract, std::optional<Ref<TransportView>> view);
 
     Ref<UIBaseButton> m_closeButton, m_upgradeButton;
     Ref<UILabel> m_windowLabel;

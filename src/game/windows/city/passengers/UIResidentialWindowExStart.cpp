@@ -5,23 +5,20 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/quarters/ContractQuarters.h"
+#include "game/common/GameError.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Spend.h"
-#include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/fleet/transport/TransportManager.h"
-#include "game/fleet/units/TransportEngine.h"
-#include "game/fleet/units/TransportWagon.h"
+#include "game/fleet/contracts/ContractStart.h"
 #include "game/fleet/views/TransportView.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/Guide.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/windows/city/passengers/UIResidentialWindowEx.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -34,11 +31,6 @@ namespace
 {
 constexpr float kFollowZoom = 0.5f;
 constexpr float kFollowSeconds = 5;
-
-bool IsReady(Ref<TransportUnit> unit)
-{
-    return unit && !unit->Occupied() && !unit->Broken();
-}
 
 /// Runs a few frames on, once the windows that are closing have gone.
 void Later(Action action)
@@ -128,16 +120,8 @@ void UIResidentialWindowEx::ExecuteContract(const Ptr<Contract>& contract,
 {
     if (!transport)
         return ChooseTransport(contract);
-    // A transport that cannot set out would leave the contract paid for and running without it.
-    if (!CanDepart(*transport))
-        return;
-    const Pay price = contract->GetStartPrice();
-    const Action retry = WhileOpen(this, [this, contract, transport] { ExecuteContract(contract, transport); });
-    if (!Tools::CheckWithdraw(price, retry))
-        return;
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, contract->ID());
-    StatisticsManager::Instance()->ReportContractStart(contract->ID(), price, boughtGold);
-    Depart(contract, *transport, StartsAtTail());
+    Start({.contract = contract, .transport = *transport, .route = SelectedRoute(), .reverse = StartsAtTail()},
+          [this, contract, transport] { ExecuteContract(contract, transport); });
 }
 
 void UIResidentialWindowEx::ChooseTransport(const Ptr<Contract>& contract)
@@ -180,10 +164,7 @@ void UIResidentialWindowEx::ExecuteRentContract(const Ptr<Contract>& contract, c
 {
     if (!transport.m_engine)
         return Log::Warning("!!! Cannot start contract. TransportProfile is null !!!");
-    if (!CanDepart(transport))
-        return;
-    Depart(contract, transport, true);
-    StatisticsManager::Instance()->ReportContractStart(contract->ID(), Pay::Empty(), 0);
+    Start({.contract = contract, .transport = transport, .route = SelectedRoute(), .reverse = true, .hired = true}, {});
 }
 
 bool UIResidentialWindowEx::StartsAtTail() const
@@ -191,37 +172,36 @@ bool UIResidentialWindowEx::StartsAtTail() const
     return SelectedRoute()->TailNode() == &Home();
 }
 
-bool UIResidentialWindowEx::CanDepart(const TransportProfile& transport) const
+void UIResidentialWindowEx::Start(const ContractStart& start, Action retry)
 {
-    const Ref<RouteLogic> route = SelectedRoute();
-    const bool routeFree = route && route->State() == RouteState::Working && !route->Occupied() &&
-                           !ContractManager::Instance()->GetContract(route->Id()) &&
-                           !TransportManager::Instance()->GetTransport(route->Id());
-    if (routeFree && IsReady(transport.m_engine) && std::ranges::all_of(transport.m_wagons, IsReady))
-        return true;
-    m_contractContainer->Refresh();
-    UiUtility::ShowMessageLocalized(routeFree ? "mine_transport_not_ready" : "mine_is_busy_with_contract");
-    return false;
+    PaidAction{
+        .price = start.Shares().inventoryPay,
+        .retry = std::move(retry),
+        .check = [start](OptionalOut<GameError> error) { return ContractStarts::CheckForPassengers(start, error); },
+        .refuse = [this](const Ptr<GameError>& error) { RefuseStart(*error); },
+        .act =
+            [this, start] {
+                const int level = start.contract->ItemData()->m_itemLevel;
+                Depart(start.contract, ContractStarts::ForPassengers(start, GetOppositeFreeQuarter(level)));
+            }}
+        .Run(*this);
 }
 
-void UIResidentialWindowEx::Depart(const Ptr<Contract>& contract, const TransportProfile& transport, bool reverse)
+// A transport that cannot set out would leave the contract paid for and running without it.
+void UIResidentialWindowEx::RefuseStart(const GameError& error)
 {
-    const Ref<RouteLogic> route = SelectedRoute();
-    const Ref<TransportView> view = TransportManager::Instance()->CreateTransport(
-        route->Id(), transport.m_engine, transport.m_wagons, route, contract, reverse);
-    if (view && !view->Segments().empty())
-        MapCameraController::Current()->StartFocusing(view->Segments().front(), {}, kFollowZoom, kFollowSeconds, true,
-                                                      true);
-    contract->ApplyTransport(&transport);
-    if (contract->Id() == -1)
-        contract->SetId(route->Id());
-    if (const Ref<BaseQuarterLogic> free = GetOppositeFreeQuarter(contract->ItemData()->m_itemLevel))
-        contract->GetContractData().m_SecondCityQuarterId = free->Id();
-    ContractManager::Instance()->RegisterContract(contract);
-    contract->Execute();
+    m_contractContainer->Refresh();
+    UiUtility::ShowMessageLocalized(error.Code() == GameErrorCode::InvalidState ? "mine_is_busy_with_contract"
+                                                                                : "mine_transport_not_ready");
+}
+
+void UIResidentialWindowEx::Depart(const Ptr<Contract>& contract, std::optional<Ref<TransportView>> view)
+{
+    if (view && *view && !(*view)->Segments().empty())
+        MapCameraController::Current()->StartFocusing((*view)->Segments().front(), {}, kFollowZoom, kFollowSeconds,
+                                                      true, true);
     Listen(this, contract->OnComplete, &UIResidentialWindowEx::CollectContract);
     m_HasDeparted = true;
     const bool isTrain = contract->ItemData()->m_transportType == TransportType::Train;
     SoundManager::Instance()->PlaySound(isTrain ? "sfx_008" : "sfx_007");
-    Close();
 }

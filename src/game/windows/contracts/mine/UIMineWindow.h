@@ -10,8 +10,11 @@
 
 #include <optional>
 
+class GameError;
 class IRouteNode;
 class MineLogic;
+class TransportView;
+struct ContractStart;
 class UIContractContainer;
 class UIContractPanelBig;
 class UIMineWindowTopPanel;
@@ -102,10 +105,13 @@ private:
     void OnTrainOptsButtonClicked();
     /// Tells the player when there is no route that is free.
     [[nodiscard]] bool CheckRoadIsFree() const;
-    [[nodiscard]] bool CheckCanDepart(const TransportProfile& transport) const;
     void ExecuteContract(Ptr<Contract> contract, std::optional<TransportProfile> transport);
     void ExecuteRentContract(Ptr<Contract> contract, const TransportProfile& transport);
-    void Depart(const Ptr<Contract>& contract, const TransportProfile& transport, float followSeconds);
+    /// On this mine's line to the destination.
+    void Start(ContractStart start, Action retry);
+    void RefuseStart(const GameError& error);
+    /// What the player sees of a start: the camera follows the new transport, and it whistles.
+    void Depart(const Contract& contract, std::optional<Ref<TransportView>> view, float followSeconds);
     void ShowRentWindow(Ptr<Contract> contract);
     void ShowTransportWindow(Ptr<Contract> activeContract);
 

@@ -131,7 +131,7 @@ void UIRepairWindowEX::Repair()
     if (m_WindowState == RepairWindowState::RepairOne)
         return RepairWindowBase::Repair();
     // Each unit pays for itself.
-    const auto repairAll = [this](int) {
+    const auto repairAll = [this] {
         for (const Ptr<TransportUnit>& unit : WaitingUnitsOf(m_RepairableItem->Item()))
         {
             if (const Ptr<TransportEngine> engine = unit.As<TransportEngine>(); engine && engine->Exploitable())

@@ -15,6 +15,7 @@ class IRepairableItem;
 class InventoryItemProxy;
 class Texture;
 class TransportUnit;
+class TransportView;
 class UIContractPanelInfoItem;
 class UIInventoryItem;
 class UIListView;
@@ -131,9 +132,9 @@ private:
     void DropWagon(const TransportUnit& wagon);
     void DropWagonSelection();
     [[nodiscard]] std::vector<Ref<TransportWagon>> ChosenWagons() const;
-    [[nodiscard]] bool CanStart() const;
     void StartContract();
-    void Depart(Ptr<Contract> contract);
+    /// What the player sees of a start: the sound, every window closing, and the camera following the new transport.
+    void Depart(Ref<TransportView> view);
 
     Ref<UITransportSlotPanel> m_TrainSlotPanel, m_WaterSlotPanel;
     Ref<UIContractPanelInfoItem> m_ContractPanel;

@@ -3,8 +3,7 @@
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
-#include "game/fleet/contracts/ContractExecuteUtility.h"
-#include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/contracts/ContractStart.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
@@ -18,11 +17,9 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/sound/SoundManager.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/shop/UIShopItem.h"
 #include "game/windows/fleet/transport/UITransportSlotPanel.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
-#include "game/world/MapObjectStorage.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 
@@ -41,14 +38,6 @@ std::vector<Ptr<Unit>> BestFirst(const std::vector<Ptr<Unit>>& units, Rank rank)
     std::ranges::stable_sort(working, std::greater(),
                              [=](const Ptr<Unit>& unit) { return std::invoke(rank, unit->Item()); });
     return working;
-}
-
-/// How much of a mine's resource a contract takes away. A silver mine's is the silver itself.
-int AmountHauledBy(const Contract& contract)
-{
-    const Pay reward = contract.GetFixedReward();
-    const int amount = reward.m_Items.empty() ? 0 : reward.m_Items.front().m_Amount;
-    return amount >= 1 ? amount : reward.m_GameMoney;
 }
 } // namespace
 
@@ -226,48 +215,30 @@ std::vector<Ref<TransportWagon>> UITransportWindow::ChosenWagons() const
     return {m_SelectedWagons.begin(), std::find(m_SelectedWagons.begin(), m_SelectedWagons.end(), nullptr)};
 }
 
-bool UITransportWindow::CanStart() const
-{
-    const auto wagons = ChosenWagons();
-    const int id = m_Context.m_UniqueId;
-    return m_SelectedEngine && IsReady(m_SelectedEngine) && std::ranges::all_of(wagons, IsReady) &&
-           (m_SelectedEngine->Type() != TransportType::Train || !wagons.empty()) && !m_Context.m_Route->Occupied() &&
-           !ContractManager::Instance()->GetContract(id) && !TransportManager::Instance()->GetTransport(id);
-}
-
 void UITransportWindow::StartContract()
 {
-    if (!CanStart())
+    if (!m_SelectedEngine)
         return;
-    const auto contract = Make<Contract>(GetContractData());
-    const Ref<MineLogic> mine = m_Context.m_Route->TailNode().As<MineLogic>();
-    const auto shares = mine ? ContractExecuteUtility::SeparateExecutePay(contract->GetStartPrice(), mine->Storage())
-                             : ContractExecuteUtility::SeparatedPay{{}, contract->GetStartPrice()};
-    const auto start = [=, this](int boughtGold) {
-        if (mine)
-            mine->Storage().Withdraw(shares.storagePay);
-        StatisticsManager::Instance()->ReportContractStart(contract->ID(), shares.inventoryPay, boughtGold);
-        Depart(contract);
-    };
-    PaidAction{.price = shares.inventoryPay,
-               .shopPurpose = {"shop_purpose_create_contract", contract->ItemData()->m_itemNameKey},
+    const ContractStart start{.contract = Make<Contract>(GetContractData()),
+                              .transport = {m_SelectedEngine, ChosenWagons()},
+                              .route = m_Context.m_Route,
+                              .supplier = m_Context.m_Route->TailNode().As<MineLogic>(),
+                              .mine = m_Context.m_Mine,
+                              .reverse = m_Context.m_TransportStartReverse};
+    // The checks that come before the price refuse without a word.
+    PaidAction{.price = start.Shares().inventoryPay,
+               .shopPurpose = start.Purpose(),
                .retry = [this] { StartContract(); },
-               .withdrawFor = {{GameTransactionContextType::contract, contract->ID()}},
-               .act = start}
+               .check = [start](OptionalOut<GameError> error) { return ContractStarts::CheckChosen(start, error); },
+               .refuse = [](const Ptr<GameError>&) {},
+               .act = [this, start] { Depart(ContractStarts::Chosen(start).value_or(nullptr)); },
+               .keepOpen = true}
         .Run(*this);
 }
 
-void UITransportWindow::Depart(Ptr<Contract> contract)
+void UITransportWindow::Depart(Ref<TransportView> view)
 {
-    ContractManager::Instance()->RegisterContract(contract);
-    contract->Execute();
-    const Ref<TransportView> view =
-        TransportManager::Instance()->CreateTransport(m_Context.m_UniqueId, m_SelectedEngine, ChosenWagons(),
-                                                      m_Context.m_Route, contract, m_Context.m_TransportStartReverse);
-    if (m_Context.m_Mine)
-        m_Context.m_Mine->ConsumeResource(AmountHauledBy(*contract));
     SoundManager::Instance()->PlaySound(IsTrain() ? "sfx_008" : "sfx_007");
-
     Close();
     WindowsManager::Instance()->CloseAllWindows();
     GameManager::Instance()->HideCityScreen();
