@@ -16,6 +16,22 @@ class Builder final : public nlohmann::json::json_sax_t
 public:
     [[nodiscard]] Value TakeResult() { return std::move(m_Root); }
 
+    /// After a parse that failed, the members of the top-level object that were whole. The one being read when the
+    /// text went wrong is left out unless it was a string, a literal or a container, which end in a delimiter: a
+    /// number there may have been cut short.
+    [[nodiscard]] Dictionary TakeWholeMembers()
+    {
+        if (m_Open.empty())
+            return m_Root.IfDictionary() ? std::move(m_Root.AsDictionary()) : Dictionary();
+        Level& top = m_Open.front();
+        Dictionary* members = top.container.IfDictionary();
+        if (!members)
+            return {};
+        if (members->size() > 0 && (!top.isPlaceFilled || top.isPlaceNumber))
+            members->Remove(std::string((members->begin() + top.place)->first));
+        return std::move(*members);
+    }
+
     bool null() override { return Add({}); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(std::int64_t value) override { return Add(value); }
@@ -40,6 +56,7 @@ public:
         if (added)
             dictionary.Append(std::move(key), {});
         level.place = entry->second;
+        level.isPlaceFilled = false;
         return true;
     }
 
@@ -50,6 +67,9 @@ private:
         /// A Dictionary's own lookup is linear, which would make a huge object take quadratic time.
         std::unordered_map<std::string, std::size_t> places;
         std::size_t place = 0;
+        /// Whether the member at `place` has had its value, and whether that was a number.
+        bool isPlaceFilled = false;
+        bool isPlaceNumber = false;
     };
 
     bool Add(Value value)
@@ -59,7 +79,12 @@ private:
         else if (List* list = m_Open.back().container.IfList())
             list->push_back(std::move(value));
         else
-            (m_Open.back().container.AsDictionary().begin() + m_Open.back().place)->second = std::move(value);
+        {
+            Level& level = m_Open.back();
+            level.isPlaceFilled = true;
+            level.isPlaceNumber = value.IsNumber();
+            (level.container.AsDictionary().begin() + level.place)->second = std::move(value);
+        }
         return true;
     }
 
@@ -153,6 +178,18 @@ Value Json::Parse(std::string_view text)
         return {};
     Builder builder;
     return nlohmann::json::sax_parse(text, &builder) ? builder.TakeResult() : Value();
+}
+
+Dictionary Json::ParseLeadingMembers(std::string_view text)
+{
+    Builder builder;
+    // What follows a NUL, such as the zeros that a crash can leave at the end of a file, is no JSON anyway.
+    if (nlohmann::json::sax_parse(text.substr(0, text.find('\0')), &builder))
+    {
+        Value parsed = builder.TakeResult();
+        return parsed.IfDictionary() ? std::move(parsed.AsDictionary()) : Dictionary();
+    }
+    return builder.TakeWholeMembers();
 }
 
 std::string Json::Write(const Value& value)

@@ -25,3 +25,22 @@ TEST(JsonTest, WhatIsWrittenAlwaysParses)
 {
     EXPECT_EQ(Json::Write(List{"\xFF", NAN}), "[\"\uFFFD\",null]");
 }
+
+TEST(JsonTest, TheLeadingMembersOfADamagedObjectAreReadBackAndNothingMore)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"id":"u7","key":"k","n":1})", R"({"id":"u7","key":"k","n":1})"},
+        {R"({"id":"u7","key":"k)", R"({"id":"u7"})"},
+        {R"({"id":"u7","key":"k")", R"({"id":"u7","key":"k"})"},
+        {R"({"id":"u7","n":12)", R"({"id":"u7"})"},
+        {R"({"id":"u7","n":12,"on":true)", R"({"id":"u7","n":12,"on":true})"},
+        {R"({"id":"u7","list":[1,2],"more":{"a":1)", R"({"id":"u7","list":[1,2]})"},
+        {std::string(R"({"id":"u7","n":1,)") + std::string(20, '\0'), R"({"id":"u7"})"},
+        {R"({"id":"u7"} trailing)", R"({"id":"u7"})"},
+        {R"({"id":"u7",@#!"key":"k"})", R"({"id":"u7"})"},
+        {R"([{"id":"u7"})", "{}"},
+        {"", "{}"},
+    };
+    for (const auto& [text, members] : cases)
+        EXPECT_EQ(Json::Write(Json::ParseLeadingMembers(text)), members) << text;
+}

@@ -36,11 +36,57 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesAndSurviveOnlyOnceSaved)
     EXPECT_EQ(fs::status(m_Platform.folder / "preferences.json").permissions(), fs::perms(0600));
 }
 
-TEST_F(PlatformTest, DamagedPreferencesStartEmpty)
+TEST_F(PlatformTest, DamagedPreferencesAreKeptAsideAndWhatStillReadsIsTakenBack)
+{
+    // Cut off while the intro's count was written, as by a full disk.
+    const std::string damaged =
+        R"({"user_id":"u-17","auth_key":"k-3f9a","PlayerSharingEnabled":1,"FirstTimeSeeIntro":1)";
+    const fs::path path = m_Platform.folder / "preferences.json";
+    Files::Write(path, damaged);
+
+    EXPECT_EQ(Preferences::GetString("user_id"), "u-17");
+    EXPECT_EQ(Preferences::GetString("auth_key"), "k-3f9a");
+    EXPECT_EQ(Preferences::GetInt("PlayerSharingEnabled"), 1);
+    EXPECT_FALSE(Preferences::HasKey("FirstTimeSeeIntro"));
+    EXPECT_EQ(Files::Read(m_Platform.folder / "preferences.json.bad"), damaged);
+    EXPECT_EQ(fs::status(m_Platform.folder / "preferences.json.bad").permissions(), fs::perms(0600));
+    EXPECT_EQ(TimesLogged("are damaged and kept as preferences.json.bad; read back: user_id, auth_key, "
+                          "PlayerSharingEnabled"),
+              1);
+    EXPECT_FALSE(Logged("k-3f9a"));
+
+    // The file is mended at the next save, even with nothing changed.
+    Preferences::Save();
+    ResetStatics();
+    EXPECT_EQ(Preferences::GetString("auth_key"), "k-3f9a");
+    EXPECT_EQ(TimesLogged("are damaged"), 1);
+}
+
+TEST_F(PlatformTest, PreferencesOfWhichNothingReadsStartEmpty)
 {
     Files::Write(m_Platform.folder / "preferences.json", "[1, 2");
     EXPECT_EQ(Preferences::GetInt("any", 5), 5);
-    EXPECT_TRUE(Logged("cannot be read"));
+    EXPECT_TRUE(Logged("read back: nothing"));
+    EXPECT_EQ(Files::Read(m_Platform.folder / "preferences.json.bad"), "[1, 2");
+}
+
+TEST_F(PlatformTest, AValueOfTheWrongKindReadsAsTheFallbackAndIsLoggedOnce)
+{
+    Files::Write(m_Platform.folder / "preferences.json",
+                 R"({"FirstTimeSeeIntro":1.2e29,"STAT_NEXT_BATCH_ID":4294967297,"auth_key":7031,"volume":"loud"})");
+    for (int read = 0; read < 2; ++read)
+    {
+        EXPECT_EQ(Preferences::GetInt("FirstTimeSeeIntro"), 0);
+        EXPECT_EQ(Preferences::GetInt("STAT_NEXT_BATCH_ID", 1), 1);
+        EXPECT_EQ(Preferences::GetString("auth_key"), "");
+        EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+    }
+    EXPECT_EQ(TimesLogged("The preference \"FirstTimeSeeIntro\" does not hold a whole number; it reads as 0"), 1);
+    EXPECT_EQ(TimesLogged("The preference \"STAT_NEXT_BATCH_ID\" does not hold a whole number; it reads as 1"), 1);
+    EXPECT_EQ(TimesLogged("The preference \"auth_key\" does not hold a text"), 1);
+    EXPECT_EQ(TimesLogged("\"volume\" does not hold a number"), 1);
+    EXPECT_FALSE(Logged("7031"));
+    EXPECT_FALSE(Logged("are damaged"));
 }
 
 TEST_F(PlatformTest, FileUrlsReachOnlyTheGamesFolders)

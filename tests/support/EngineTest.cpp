@@ -38,7 +38,7 @@ void EngineTest::ExpectError(std::string_view text)
     EXPECT_GT(std::erase_if(m_Errors, Containing(text)), 0u) << "No error was logged that contains: " << text;
 }
 
-bool EngineTest::Logged(std::string_view text) const
+int EngineTest::TimesLogged(std::string_view text) const
 {
-    return std::ranges::any_of(m_Lines, Containing(text));
+    return static_cast<int>(std::ranges::count_if(m_Lines, Containing(text)));
 }

@@ -21,7 +21,9 @@ protected:
     /// Claims the errors logged so far that contain the text, and fails when there is none.
     void ExpectError(std::string_view text);
     /// Whether any line so far contains the text.
-    [[nodiscard]] bool Logged(std::string_view text) const;
+    [[nodiscard]] bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// How many lines so far contain it.
+    [[nodiscard]] int TimesLogged(std::string_view text) const;
 
 private:
     class Listener;

@@ -4,7 +4,9 @@
 #include <string_view>
 
 /// Small typed settings, kept in "preferences.json" in the data folder. Only the owner may read the file, since it
-/// holds the auth key. A value of another type than the one asked for reads as missing.
+/// holds the auth key. A value of another type than the one asked for, or an integer too large for an int, reads as
+/// the fallback and is logged once. A damaged file is kept as "preferences.json.bad", and the values that still read
+/// at its start are taken back.
 namespace Preferences
 {
 [[nodiscard]] int GetInt(std::string_view key, int fallback = 0);
