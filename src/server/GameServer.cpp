@@ -3,6 +3,7 @@
 #include "base/Convert.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "server/Commands.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace
 {
 constexpr std::string_view kStateFile = "state.json";
+/// A state that grows past this is refused, and a file larger than this is not read.
+constexpr std::uintmax_t kLargestStateBytes = 16 << 20;
 constexpr std::string_view kErrorReportFile = "last-errors.json";
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
@@ -98,11 +101,9 @@ const List& CommandCall::Table(std::string_view name) const
 }
 
 GameServer::GameServer(std::filesystem::path folder, Value tables)
-    : m_Folder(std::move(folder)), m_Tables(tables.IfDictionary() ? std::move(tables) : Dictionary())
-{
-    if (Files::Exists(m_Folder / kStateFile))
-        m_State = ServerState::FromValue(Json::Parse(Files::Read(m_Folder / kStateFile)));
-}
+    : m_Folder(std::move(folder)), m_Tables(tables.IfDictionary() ? std::move(tables) : Dictionary()),
+      m_State(ReadState())
+{}
 
 HttpAnswer GameServer::Answer(const HttpRequest& request, std::int64_t now)
 {
@@ -132,7 +133,10 @@ void GameServer::Change(const std::function<void(ServerState&)>& change)
     change(changed);
     if (changed == m_State)
         return;
-    Write(kStateFile, Json::Write(changed.ToValue()));
+    const std::string text = Json::Write(changed.ToValue());
+    if (text.size() > kLargestStateBytes)
+        throw std::runtime_error("The server's state would grow too large");
+    Write(kStateFile, text);
     m_State = std::move(changed);
 }
 
@@ -164,6 +168,24 @@ HttpAnswer GameServer::KeepErrorReport(const HttpRequest& request)
     if (!m_State.FindAccount(request.Query("user_id")))
         return {kHttpForbidden};
     Write(kErrorReportFile, request.body);
+    return {};
+}
+
+ServerState GameServer::ReadState() const
+{
+    const std::filesystem::path path = m_Folder / kStateFile;
+    if (!Files::Exists(path))
+        return {};
+    const bool fits = std::filesystem::file_size(path) <= kLargestStateBytes;
+    if (std::optional<ServerState> stored; fits && (stored = ServerState::FromValue(Json::Parse(Files::Read(path)))))
+        return *std::move(stored);
+
+    // Kept out of the way of the next change, which would write over it; each player is taken back at his next
+    // signed request.
+    const std::filesystem::path aside = std::filesystem::path(path).concat(".bad");
+    Files::Replace(path, aside);
+    Log::Warning("The server's state in {0} is {1}; it is kept as {2}, and the server starts afresh", path.string(),
+                 fits ? "damaged" : "too large", aside.filename().string());
     return {};
 }
 

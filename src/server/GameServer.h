@@ -16,12 +16,13 @@ public:
     /// `now` is in Unix seconds.
     [[nodiscard]] HttpAnswer Answer(const HttpRequest& request, std::int64_t now);
 
-    /// Changes the state and stores it. If either throws, the state stays as it was.
+    /// Changes the state and stores it. If either throws, or the state would grow past 16 MB, it stays as it was.
     void Change(const std::function<void(ServerState&)>& change);
 
 private:
     [[nodiscard]] Dictionary RunCommand(const HttpRequest& request, std::int64_t now);
     [[nodiscard]] HttpAnswer KeepErrorReport(const HttpRequest& request);
+    [[nodiscard]] ServerState ReadState() const;
     void Write(std::string_view fileName, std::string_view bytes) const;
 
     const std::filesystem::path m_Folder;

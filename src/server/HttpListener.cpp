@@ -6,7 +6,8 @@ namespace
 {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kThreads = 4;
-constexpr std::size_t kMaxRequestBytes = 16 << 20;
+/// A larger body is refused before it is read.
+constexpr std::size_t kMaxRequestBytes = 4 << 20;
 /// How long a connection may wait for its request. The game's client connects in one frame and sends in a later one,
 /// and a frame that loads a scene can take more than a second.
 constexpr int kRequestPatienceSeconds = 5;

@@ -25,24 +25,31 @@ void ForEachField(auto& account, auto visit)
     visit("last_feedback", account.lastFeedback);
 }
 
+/// Whether the value is missing or of the field's kind. Only the latter changes the field.
 template <class T>
-void Read(T& field, const Value& value)
+bool Read(T& field, const Value& value)
 {
     const T* found = std::get<const T*>(std::tuple(value.IfInteger(), value.IfText(), value.IfList()));
     if (found)
         field = *found;
+    return found || value.IsNull();
 }
 } // namespace
 
-ServerState ServerState::FromValue(const Value& value)
+std::optional<ServerState> ServerState::FromValue(const Value& value)
 {
     ServerState state;
-    Read(state.revision, value["revision"]);
-    Read(state.lastRewardId, value["last_reward_id"]);
     List accounts;
-    Read(accounts, value["accounts"]);
+    bool isWhole = value.IfDictionary() && Read(state.revision, value["revision"]) &&
+                   Read(state.lastRewardId, value["last_reward_id"]) && Read(accounts, value["accounts"]);
     for (const Value& stored : accounts)
-        ForEachField(state.accounts.emplace_back(), [&](const char* key, auto& field) { Read(field, stored[key]); });
+    {
+        isWhole = isWhole && stored.IfDictionary();
+        ForEachField(state.accounts.emplace_back(),
+                     [&](const char* key, auto& field) { isWhole = Read(field, stored[key]) && isWhole; });
+    }
+    if (!isWhole)
+        return std::nullopt;
     std::erase_if(state.accounts,
                   [](const Account& account) { return account.userId.empty() || account.authKey.empty(); });
     return state;

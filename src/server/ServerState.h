@@ -3,6 +3,7 @@
 #include "base/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ struct Account
 /// All that the server keeps between runs.
 struct ServerState
 {
-    /// Whatever is missing or of the wrong kind keeps its default.
-    [[nodiscard]] static ServerState FromValue(const Value& value);
+    /// Whatever is missing keeps its default. None when anything is of the wrong kind, such as a number too large
+    /// for 64 bits, since the rest cannot be trusted either.
+    [[nodiscard]] static std::optional<ServerState> FromValue(const Value& value);
     [[nodiscard]] Value ToValue() const;
 
     [[nodiscard]] Account* FindAccount(std::string_view userId);

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <condition_variable>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -58,6 +59,58 @@ private:
     int m_Port = 0;
     std::thread m_Thread;
 };
+
+/// Sends the head of its answer at once, and then a byte of the body whenever it is told to, as a server that keeps a
+/// connection alive with a trickle.
+class TricklingServer
+{
+public:
+    static constexpr std::size_t kLength = 10'000;
+
+    TricklingServer()
+    {
+        m_Server.Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kLength, "text/plain",
+                                          [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              std::unique_lock lock(m_Mutex);
+                                              m_Turn.wait(lock, [this] { return m_Bytes > 0 || m_Stopping; });
+                                              --m_Bytes;
+                                              return !m_Stopping && sink.write(".", 1);
+                                          });
+        });
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+    }
+    TricklingServer(const TricklingServer&) = delete;
+    ~TricklingServer()
+    {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Turn.notify_all();
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    [[nodiscard]] std::string Url() const { return fmt::format("http://127.0.0.1:{}/", m_Port); }
+
+    void Trickle()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        ++m_Bytes;
+        m_Turn.notify_all();
+    }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    std::condition_variable m_Turn;
+    int m_Bytes = 0;
+    bool m_Stopping = false;
+};
 } // namespace
 
 class CurlClientTest : public EngineTest
@@ -84,8 +137,12 @@ TEST_F(CurlClientTest, FailuresAreOrdinaryErrors)
 {
     m_Platform.web.curl.limits.responseBytes = 1000;
     m_Server.AnswerNext("/huge", HttpAnswer{.body = std::string(1001, 'x')});
+    m_Server.AnswerNext("/large", HttpAnswer{.body = std::string(11, 'x')});
     const std::pair<WebRequest, const char*> cases[] = {
-        {Get("/missing"), "404"}, {Get("/huge"), "too large"}, {WebRequest::Get("http://127.0.0.1:1/"), "connect"}};
+        {Get("/missing"), "404"},
+        {Get("/huge"), "too large"},
+        {WebRequest::Post(m_Server.Url() + "/large", "", {.responseBytes = 10}), "too large"},
+        {WebRequest::Get("http://127.0.0.1:1/"), "connect"}};
     Frames();
     for (const auto& [request, error] : cases)
     {
@@ -94,17 +151,44 @@ TEST_F(CurlClientTest, FailuresAreOrdinaryErrors)
     }
 }
 
-TEST_F(CurlClientTest, ASilentServerIsGivenUp)
+TEST_F(CurlClientTest, ASilentServerIsGivenUpOnTheGamesClock)
 {
-    m_Platform.web.curl.limits.stall = 50ms;
+    m_Platform.web.curl.limits.stall = 1s;
     m_Server.Hold("/slow");
     const WebRequest request = Get("/slow");
-    for (int frame = 0; frame < 1000 && !request.IsDone(); ++frame)
-    {
-        Frames();
-        m_Platform.web.curl.Wait(5ms);
-    }
+    RunFor(0.9f);
+    EXPECT_FALSE(request.IsDone());
+    RunFor(0.2f);
     EXPECT_THAT(request.Error(), HasSubstr("does not answer"));
+}
+
+TEST_F(CurlClientTest, ATricklingAnswerEndsAtItsDeadline)
+{
+    TricklingServer server;
+    CurlClient curl;
+    const auto transfer = std::make_shared<WebTransfer>(WebTransfer{server.Url(), std::nullopt, {.seconds = 30}});
+    curl.Start(transfer);
+    // A byte every half second, each received before the client's clock moves on.
+    const auto trickle = [&] {
+        const float before = transfer->progress;
+        server.Trickle();
+        for (int poll = 0; poll < 1000 && transfer->progress == before && !transfer->done; ++poll)
+        {
+            curl.Poll(0);
+            curl.Wait(5ms);
+        }
+        for (int frame = 0; frame < 15; ++frame)
+            curl.Poll(kFrameTime);
+    };
+
+    for (int count = 0; count < 29 * 2; ++count)
+        trickle();
+    EXPECT_FALSE(transfer->done) << transfer->error;
+    EXPECT_EQ(transfer->progress, 58.0f / TricklingServer::kLength);
+    for (int count = 0; count < 2 * 2 && !transfer->done; ++count)
+        trickle();
+    EXPECT_THAT(transfer->error, HasSubstr("longer than 30 s"));
+    EXPECT_EQ(transfer->response, "");
 }
 
 TEST_F(CurlClientTest, DroppingARequestCancelsIt)
@@ -149,7 +233,7 @@ TEST_F(CurlClientTest, RefusesACertificateThatNoAuthoritySigned)
     curl.Start(transfer);
     for (int poll = 0; poll < 1000 && !transfer->done; ++poll)
     {
-        curl.Poll();
+        curl.Poll(0);
         curl.Wait(5ms);
     }
     EXPECT_THAT(transfer->error, HasSubstr("certificate"));

@@ -78,6 +78,33 @@ TEST_F(GameServerTest, TakesThePlayerBackAfterLosingItsFile)
     EXPECT_EQ(Send(m_User, "metric.add")["status"], kStatusSuccess);
 }
 
+TEST_F(GameServerTest, AStateFileThatIsDamagedOrTooLargeIsKeptAside)
+{
+    const std::filesystem::path path = m_Folder / "server/state.json";
+    const std::string truncated = Files::Read(path).substr(0, 40);
+    std::string outOfRange = Files::Read(path);
+    outOfRange.insert(outOfRange.find(R"("silver":)") + 9, "99999999999999999999");
+    const std::string large = R"({"accounts": [], "padding": ")" + std::string(16 << 20, ' ') + R"("})";
+    for (const std::string& stored : {truncated, outOfRange, large})
+    {
+        Files::Write(path, stored);
+        Restart();
+        EXPECT_TRUE(Files::Read(m_Folder / "server/state.json.bad") == stored);
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_EQ(Send(m_User, "metric.add")["status"], kStatusSuccess) << "the player is taken back";
+        EXPECT_TRUE(Json::Parse(Files::Read(path)).IfDictionary());
+    }
+}
+
+TEST_F(GameServerTest, AStateThatWouldOutgrowItsFileIsRefused)
+{
+    const std::string state = R"({"state": {"exp": 12}, "data": ")";
+    EXPECT_EQ(Send(m_User, "user.save", state + std::string(8 << 20, 'A') + R"("})")["status"], kStatusSuccess);
+    EXPECT_TRUE(Send(m_User, "user.save", state + std::string(17 << 20, 'B') + R"("})").IsNull());
+    const Value stored = Json::Parse(Files::Read(m_Folder / "server/state.json"));
+    EXPECT_TRUE(stored["accounts"].AsList().at(0)["profile"] == std::string(8 << 20, 'A'));
+}
+
 TEST_F(GameServerTest, WhatCannotBeStoredIsNotGranted)
 {
     std::filesystem::create_directory(m_Folder / "server/state.json_tmp");

@@ -1,5 +1,7 @@
 #include "server/HttpListener.h"
 
+#include <httplib.h>
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -48,4 +50,21 @@ TEST(HttpListenerTest, AnswersARequestThatComesWellAfterItsConnection)
     const std::string answer = AskLate(listener, 1500ms);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
     EXPECT_TRUE(answer.ends_with("\r\n\r\nping")) << answer;
+}
+
+TEST(HttpListenerTest, TakesNoBodyAboveFourMegabytes)
+{
+    std::atomic<int> served = 0;
+    const HttpListener listener([&](const HttpRequest&) {
+        ++served;
+        return HttpAnswer{};
+    });
+    httplib::Client client(listener.Url());
+    for (const auto& [size, status] : {std::pair{std::size_t{4 << 20}, 200}, {(4 << 20) + 1, 413}})
+    {
+        const httplib::Result result = client.Post("/logic", std::string(size, ' '), "application/octet-stream");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, status) << size;
+    }
+    EXPECT_EQ(served, 1);
 }

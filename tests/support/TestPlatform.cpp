@@ -78,14 +78,15 @@ void LoopbackClient::Start(std::shared_ptr<WebTransfer> transfer)
     transfer->done = true;
 }
 
-void LoopbackClient::Poll()
+void LoopbackClient::Poll(double seconds)
 {
     // A request that its sender dropped is still awaited until curl lets go of it, which is at once.
     const auto isAwaited = [this](const std::weak_ptr<WebTransfer>& started) {
         const std::shared_ptr<WebTransfer> transfer = started.lock();
         return transfer && !transfer->done && !isHeld(transfer->url);
     };
-    for (curl.Poll(); std::ranges::any_of(m_Started, isAwaited); curl.Poll())
+    // The frame's time passes once, however long the frame waits.
+    for (curl.Poll(seconds); std::ranges::any_of(m_Started, isAwaited); curl.Poll(0))
         curl.Wait(std::chrono::milliseconds(5));
     std::erase_if(m_Started, [](const std::weak_ptr<WebTransfer>& started) {
         const std::shared_ptr<WebTransfer> transfer = started.lock();

@@ -54,7 +54,7 @@ class LoopbackClient final : public WebClient
 {
 public:
     void Start(std::shared_ptr<WebTransfer> transfer) override;
-    void Poll() override;
+    void Poll(double seconds) override;
 
     CurlClient curl;
     /// Whether a server holds back the request to this address on purpose; Poll() does not wait for those.

@@ -34,7 +34,7 @@ void ReadFile(WebTransfer& transfer)
 void PollWebRequests()
 {
     if (Platform::Exists())
-        Platform::Current().Web().Poll();
+        Platform::Current().Web().Poll(static_cast<double>(Time::RealDeltaTime()));
 }
 REGISTER_FRAME_STEP(FramePhase::Services, PollWebRequests);
 } // namespace
@@ -52,9 +52,9 @@ WebRequest WebRequest::Get(std::string url)
     return WebRequest({std::move(url)});
 }
 
-WebRequest WebRequest::Post(std::string url, std::string body)
+WebRequest WebRequest::Post(std::string url, std::string body, WebLimits limits)
 {
-    return WebRequest({std::move(url), std::move(body)});
+    return WebRequest({std::move(url), std::move(body), limits});
 }
 
 std::string WebRequest::FileUrl(const std::filesystem::path& path)

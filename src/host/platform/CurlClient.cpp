@@ -9,8 +9,8 @@ namespace
 {
 constexpr long kMaxRedirects = 5;
 constexpr long kFirstHttpError = 400;
-/// Time in which the game did not poll, such as a pause, is not the server's fault.
-constexpr steady_clock::duration kLongestCountedPoll = milliseconds(250);
+/// Time in which the game did not poll, such as a long frame, is not the server's fault.
+constexpr duration<double> kLongestCountedPoll = milliseconds(250);
 } // namespace
 
 /// One transfer while curl works on it.
@@ -20,6 +20,10 @@ public:
     Exchange(CURLM* multi, std::shared_ptr<WebTransfer> transfer, Limits limits)
         : m_Multi(multi), m_Transfer(std::move(transfer)), m_Limits(limits)
     {
+        const WebLimits& own = m_Transfer->limits;
+        m_Limits.responseBytes = std::min(m_Limits.responseBytes, own.responseBytes.value_or(m_Limits.responseBytes));
+        if (own.seconds)
+            m_Deadline = duration<double>(*own.seconds);
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, m_Transfer->url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -63,7 +67,7 @@ public:
         }
     }
 
-    void Watch(steady_clock::duration elapsed)
+    void Watch(duration<double> elapsed)
     {
         const auto received = std::ssize(m_Received);
         if (const auto total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); total > 0)
@@ -71,8 +75,14 @@ public:
 
         const curl_off_t moved = received + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
         m_Silence = std::exchange(m_Moved, moved) == moved ? m_Silence + elapsed : seconds(0);
-        if (!m_Transfer->done && m_Silence > m_Limits.stall)
+        m_Age += elapsed;
+        if (m_Transfer->done)
+            return;
+        // A server that trickles its answer is never silent for long; only the deadline ends it.
+        if (m_Silence > m_Limits.stall)
             Fail("The server does not answer");
+        else if (m_Age > m_Deadline)
+            Fail(fmt::format("The answer takes longer than {} s", m_Deadline.count()));
     }
 
 private:
@@ -115,9 +125,12 @@ private:
     curl_slist* m_Headers = nullptr;
     std::shared_ptr<WebTransfer> m_Transfer;
     Limits m_Limits;
+    duration<double> m_Deadline = duration<double>::max();
     std::string m_Received;
     curl_off_t m_Moved = 0;
-    steady_clock::duration m_Silence{};
+    duration<double> m_Silence{};
+    /// Counted as the silence is, from the start.
+    duration<double> m_Age{};
 };
 
 CurlClient::CurlClient() : m_Multi(nullptr, [](CURLM* multi) { curl_multi_cleanup(multi); })
@@ -130,12 +143,10 @@ CurlClient::~CurlClient() = default;
 
 void CurlClient::Start(std::shared_ptr<WebTransfer> transfer)
 {
-    if (m_Exchanges.empty())
-        m_LastPoll = steady_clock::now();
     m_Exchanges.emplace_back(m_Multi.get(), std::move(transfer), limits);
 }
 
-void CurlClient::Poll()
+void CurlClient::Poll(double seconds)
 {
     if (m_Exchanges.empty())
         return;
@@ -148,8 +159,7 @@ void CurlClient::Poll()
         exchange->Finish(message->data.result);
     }
 
-    const auto now = steady_clock::now();
-    const auto elapsed = std::min(now - std::exchange(m_LastPoll, now), kLongestCountedPoll);
+    const auto elapsed = std::min(duration<double>(seconds), kLongestCountedPoll);
     for (Exchange& exchange : m_Exchanges)
         exchange.Watch(elapsed);
     m_Exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });

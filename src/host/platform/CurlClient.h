@@ -11,8 +11,9 @@ class CurlClient final : public WebClient
 public:
     struct Limits
     {
-        /// How long a transfer may go without a byte sent or received.
+        /// How long a transfer may go without a byte sent or received, in the seconds given to Poll().
         std::chrono::milliseconds stall = std::chrono::seconds(20);
+        /// A transfer may ask for less.
         std::size_t responseBytes = 64 << 20;
     };
 
@@ -20,7 +21,7 @@ public:
     ~CurlClient() override;
 
     void Start(std::shared_ptr<WebTransfer> transfer) override;
-    void Poll() override;
+    void Poll(double seconds) override;
 
     /// Sleeps until a transfer can move on, but no longer than `limit`.
     void Wait(std::chrono::milliseconds limit);
@@ -34,5 +35,4 @@ private:
 
     std::unique_ptr<void, void (*)(void*)> m_Multi;
     std::list<Exchange> m_Exchanges;
-    std::chrono::steady_clock::time_point m_LastPoll;
 };

@@ -13,6 +13,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "support/OnlineGameTest.h"
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 class ServerProtocolTest : public OnlineGameTest
@@ -46,6 +47,23 @@ TEST_F(ServerProtocolTest, AFirstStartAsksForAnIdentityUntilItHasOneAndKeepsIt)
     WaitForCommands();
     EXPECT_EQ(m_Server.Count("user.get_id"), 2);
     EXPECT_EQ(m_Server.Requests("game.resume").at(0).Query("user_id"), userId);
+}
+
+TEST_F(ServerProtocolTest, ADamagedPreferencesFileKeepsTheIdentity)
+{
+    StartOnline();
+    const std::string userId = PlayerProfileManager::UserId();
+    RestartAfter();
+    WaitForCommands();
+    const fs::path path = m_Platform.folder / "preferences.json";
+    const std::string text = Files::Read(path);
+    Files::Write(path, text.substr(0, text.size() - 1) + R"(,"ShowMes)");
+
+    KillAndRestartAfter();
+    WaitForCommands();
+    EXPECT_EQ(m_Server.Count("user.get_id"), 1);
+    EXPECT_EQ(m_Server.Requests("game.resume").back().Query("user_id"), userId);
+    EXPECT_TRUE(Logged("are damaged and kept as preferences.json.bad"));
 }
 
 TEST_F(ServerProtocolTest, ASignedRequestCarriesTheStateAndEscapedCredentials)
@@ -105,6 +123,42 @@ TEST_F(ServerProtocolTest, TheQueueWaitsForItsHeadAndSurvivesAThrowingHandler)
     ExpectError("careless handler");
     EXPECT_TRUE(first->MetricsDelivered() && second->Succeded());
     EXPECT_EQ(m_Server.Count("user.save_sync_ts"), 1);
+}
+
+TEST_F(ServerProtocolTest, AnAnswerThatNeverEndsFailsAtItsDeadlineAndTheQueueGoesOn)
+{
+    StartOnline();
+    // As a server that trickles a byte now and then: it is never silent for long, so only the deadline ends the wait.
+    m_Platform.web.curl.limits.stall = std::chrono::hours(1);
+    m_Server.Hold("user.get_id");
+    const auto stalled = Make<GetUserIdCommand>();
+    const auto behind = Make<SyncProfileCommand>();
+    ServerCommandTransport::Instance()->EnqueueCommand(stalled);
+    ServerCommandTransport::Instance()->EnqueueCommand(behind);
+    RunFor(29);
+    EXPECT_EQ(behind->State(), ServerCommandState::WaitingForSend);
+
+    RunFor(2);
+    ExpectError("Command user.get_id request failed with error: The answer takes longer than 30 s. URL: ");
+    EXPECT_EQ(stalled->State(), ServerCommandState::Completed);
+    EXPECT_EQ(stalled->AuthKey(), "");
+    EXPECT_TRUE(behind->Succeded());
+}
+
+TEST_F(ServerProtocolTest, AnAnswerAboveFourMegabytesFails)
+{
+    StartOnline();
+    const auto answerOf = [](std::size_t size) {
+        constexpr std::string_view kHead = R"({"status":100,"metric.add":{"status":100,"padding":")";
+        constexpr std::string_view kTail = R"("}})";
+        return HttpAnswer{.body = std::string(kHead) + std::string(size - kHead.size() - kTail.size(), ' ') +
+                                  std::string(kTail)};
+    };
+    m_Server.AnswerNext("metric.add", answerOf(4 << 20));
+    EXPECT_TRUE(MetricsDelivered());
+    m_Server.AnswerNext("metric.add", answerOf((4 << 20) + 1));
+    EXPECT_FALSE(MetricsDelivered());
+    ExpectError("Command metric.add request failed with error: The answer is too large");
 }
 
 TEST_F(ServerProtocolTest, AnUnloadedLevelDropsItsCommands)

@@ -17,6 +17,9 @@
 namespace
 {
 constexpr double kMaxClockDifferenceSeconds = 30;
+/// A command that waits longer, or whose answer is larger, fails as one that the server refused: the queue behind it
+/// must go on.
+constexpr WebLimits kAnswerLimits{.seconds = 30, .responseBytes = 4 << 20};
 
 bool LogsExtraInfo()
 {
@@ -104,7 +107,7 @@ Routine ServerCommand::Request(std::string address)
     if (LogsExtraInfo())
         Log::Info("Command {0} request\nUrl:{1}\nData:{2}\n", m_CommandName, m_LoggedAddress, body);
 
-    const WebRequest request = WebRequest::Post(std::move(address), std::move(body));
+    const WebRequest request = WebRequest::Post(std::move(address), std::move(body), kAnswerLimits);
     do
         co_await NextFrame();
     while (!request.IsDone());
