@@ -6,15 +6,31 @@
 #include "base/Maths.h"
 #include "base/Text.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace
 {
+thread_local RefusedValues* innermostRefusedValues = nullptr;
+
+/// A number, or a text of one, that the wanted type cannot hold is damage, not a value of another shape.
+bool IsNumeric(const Value& value)
+{
+    const std::string* text = value.IfText();
+    return value.IsNumber() || (text && Text::ParseDouble(*text));
+}
+
 template <class T>
 T OrThrow(std::optional<T> converted, const Value& value, std::string_view wanted)
 {
     if (!converted)
-        throw std::runtime_error(Format("A value of kind {0} does not convert to {1}", value.GetKind(), wanted));
+    {
+        const std::string reason = Format("A value of kind {0} does not convert to {1}", value.GetKind(), wanted);
+        if (IsNumeric(value))
+            RefusedValues::Note(reason);
+        throw std::runtime_error(reason);
+    }
     return *converted;
 }
 
@@ -75,7 +91,9 @@ std::int64_t Convert::ToLong(const Value& value)
 
 float Convert::ToFloat(const Value& value)
 {
-    return static_cast<float>(ToDouble(value));
+    const double real = ToDouble(value);
+    const bool fits = !std::isfinite(real) || std::abs(real) <= static_cast<double>(std::numeric_limits<float>::max());
+    return static_cast<float>(OrThrow(fits ? std::optional(real) : std::nullopt, value, "a float"));
 }
 
 double Convert::ToDouble(const Value& value)
@@ -102,6 +120,25 @@ std::string Convert::ToString(const Value& value)
     case Value::Kind::Text: return value.AsText();
     default: return Json::Write(value);
     }
+}
+
+RefusedValues::RefusedValues() : m_Outer(std::exchange(innermostRefusedValues, this)) {}
+
+RefusedValues::~RefusedValues()
+{
+    innermostRefusedValues = m_Outer;
+}
+
+void RefusedValues::ThrowIfAny(std::string_view record)
+{
+    if (const auto reason = Take())
+        throw std::runtime_error(Format("{0} holds a value that cannot be read: {1}", record, *reason));
+}
+
+void RefusedValues::Note(std::string_view reason)
+{
+    if (innermostRefusedValues && !innermostRefusedValues->m_First)
+        innermostRefusedValues->m_First = reason;
 }
 
 const Value& Required(const Dictionary& data, std::string_view key)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // There are four ways to read a number from a Value, and callers rely on how they differ:
 //
@@ -16,7 +17,8 @@
 //   Extensions::TryGetInt         100      nothing  2        nothing   nothing
 
 /// The general conversion: texts are parsed, booleans count as 0 and 1, null as 0, and reals round halves to even.
-/// Throws for a list, a dictionary, a text that is no such number, or a number that does not fit.
+/// Throws for a list, a dictionary, a text that is no such number, or a number that does not fit (for a float, a
+/// finite number beyond its range).
 namespace Convert
 {
 [[nodiscard]] int ToInt(const Value& value);
@@ -29,6 +31,30 @@ namespace Convert
 /// Never throws: null gives the empty text, and a list or dictionary its JSON.
 [[nodiscard]] std::string ToString(const Value& value);
 } // namespace Convert
+
+/// While one lives, this thread's conversions note the first number that does not fit the type they want, also where a
+/// reader falls back to a default or catches the failure, so that whoever reads a record can treat it as damaged. A
+/// value of another kind, such as a word where a number belongs, is not noted: it reads as the default as before. Only
+/// the innermost one notes.
+class RefusedValues
+{
+public:
+    RefusedValues();
+    RefusedValues(const RefusedValues&) = delete;
+    RefusedValues& operator=(const RefusedValues&) = delete;
+    ~RefusedValues();
+
+    /// Why the first value since the last call was refused; nothing when every value was read.
+    [[nodiscard]] std::optional<std::string> Take() { return std::exchange(m_First, std::nullopt); }
+    /// Throws, naming the record that was read, when a value was refused since the last call.
+    void ThrowIfAny(std::string_view record);
+    /// For a reader that refuses a value by a rule of its own.
+    static void Note(std::string_view reason);
+
+private:
+    RefusedValues* m_Outer;
+    std::optional<std::string> m_First;
+};
 
 /// The value under a key that must be there, although it may be null. Throws when it is missing.
 [[nodiscard]] const Value& Required(const Dictionary& data, std::string_view key);

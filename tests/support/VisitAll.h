@@ -4,7 +4,9 @@
 #include "base/Maths.h"
 #include "base/Value.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <span>
 #include <string>
@@ -64,4 +66,10 @@ inline std::vector<Value> Absurdities(bool isTime)
     if (isTime)
         absurdities.emplace_back(1e300);
     return absurdities;
+}
+
+/// A number that the field's type cannot hold, which refuses the whole profile in place of reading as the default.
+inline bool DoesNotFit(const Value& absurd)
+{
+    return absurd.IsNumber() && std::abs(absurd.AsNumber()) > static_cast<double>(std::numeric_limits<float>::max());
 }

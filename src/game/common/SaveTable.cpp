@@ -1,5 +1,7 @@
 #include "game/common/SaveTable.h"
 
+#include "base/Log.h"
+#include "base/Maths.h"
 #include "base/Text.h"
 
 void SaveTable::Flag(std::string_view key, bool& field, bool fallback)
@@ -34,7 +36,7 @@ void SaveTable::ReadableIds(std::string_view key, std::vector<int>& field)
         return Ids(key, field);
     field.clear();
     for (const Value& element : GetList(*m_Reading, key))
-        if (const auto id = Text::ParseInt(Convert::ToString(element)))
+        if (const auto id = ReadableId(element))
             field.push_back(*id);
 }
 
@@ -66,6 +68,20 @@ void SaveTable::Read(std::string_view key, bool& field, bool fallback) const
 void SaveTable::Read(std::string_view key, std::string& field, const std::string& fallback) const
 {
     field = GetString(*m_Reading, key, fallback);
+}
+
+std::optional<int> ReadableId(const Value& element)
+{
+    const std::string text = Convert::ToString(element);
+    if (const auto id = Text::ParseInt(text))
+        return id;
+    if (const auto number = Text::ParseDouble(text); number && std::abs(*number) > kMaxInt)
+    {
+        const std::string reason = "An id of " + text + " is out of range";
+        Log::Error(reason);
+        RefusedValues::Note(reason);
+    }
+    return std::nullopt;
 }
 
 bool TableStorable::Restore(const Dictionary& data)

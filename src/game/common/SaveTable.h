@@ -2,6 +2,7 @@
 
 #include "game/common/IStorable.h"
 
+#include <optional>
 #include <type_traits>
 
 /// Lets one list of keys both write and read a save record:
@@ -61,6 +62,10 @@ private:
     Dictionary* m_Writing;
     const Dictionary* m_Reading;
 };
+
+/// An element of a stored list of ids, which may hold texts. One that is no whole number gives nothing; one that is a
+/// number too large for an id is also logged and refused as damage (see RefusedValues).
+[[nodiscard]] std::optional<int> ReadableId(const Value& element);
 
 /// An IStorable whose whole record is one table.
 class TableStorable : public IStorable

@@ -1,5 +1,6 @@
 #include "game/core/ExceptionLog.h"
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Maths.h"
 #include "base/Statics.h"
@@ -39,12 +40,24 @@ void WriteList(const char* fileName, const List& list)
                                     std::string(Text::kByteOrderMark) + Json::Write(list));
 }
 
-/// Empty when there is no such file. Throws when it holds no list.
-List ReadList(const char* fileName)
+/// Empty when there is no such file. Throws when it holds no list or is too large.
+List ReadList(const std::filesystem::path& path)
+{
+    return ServicesContainer::File().Exists(path) ? Json::Parse(IOUtils::ReadAllText(path)).AsList() : List();
+}
+
+/// Reads one of the two files, and keeps a copy of it aside when it cannot be read, since the next save replaces it.
+template <class Read>
+void ReadFile(const ExceptionLog& log, const char* fileName, Read read)
 {
     const std::filesystem::path path = Application::DataFolder() / fileName;
-    IFile& files = ServicesContainer::File();
-    return files.Exists(path) ? Json::Parse(files.ReadAllText(path)).AsList() : List();
+    const bool whole = Guarded(log, [&] {
+        RefusedValues refused;
+        read(ReadList(path));
+        refused.ThrowIfAny(fileName);
+    });
+    if (!whole)
+        IOUtils::KeepUnreadableCopy(path);
 }
 
 void Append(List& list, const List& more)
@@ -180,11 +193,13 @@ void ExceptionLog::LoadFromFile()
 {
     m_Messages.clear();
     m_TagsData.clear();
-    Guarded(*this, [this] {
-        List entries = ReadList(LOG_FILENAME);
-        for (const Value& record : ReadList(TAGS_FILENAME))
+    // Each file stands alone: damaged counts of the tags are no reason to lose the errors that wait.
+    ReadFile(*this, LOG_FILENAME, [this](List entries) { m_Messages = std::move(entries); });
+    ReadFile(*this, TAGS_FILENAME, [this](const List& records) {
+        std::vector<TagData> tags;
+        for (const Value& record : records)
             if (const auto tag = record.IfDictionary() ? TagData::Restore(record.AsDictionary()) : std::nullopt)
-                m_TagsData.push_back(*tag);
-        m_Messages = std::move(entries);
+                tags.push_back(*tag);
+        m_TagsData = std::move(tags);
     });
 }

@@ -1,5 +1,6 @@
 #include "TownTest.h"
 
+#include "base/Files.h"
 #include "base/Maths.h"
 #include "game/city/CityReputationManager.h"
 #include "game/city/quarters/ContractQuarters.h"
@@ -305,6 +306,12 @@ TEST_F(CityTest, AnyOneKeyMayBeMissingOrAbsurd)
             });
             WriteProfile(Json::Write(profile));
             KillAndRestartAfter(1h);
+            if (DoesNotFit(absurd))
+            {
+                ExpectError("does not convert");
+                ExpectError("Loading from backup");
+                EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bad"), Json::Write(profile));
+            }
             ASSERT_TRUE(GameManager::RestoreSuccessFlag());
             RunFor(1.5f);
             for (int index = 0; index < 7; ++index)

@@ -6,6 +6,8 @@
 #include "game/core/save/JSONStorage.h"
 #include "game/core/save/ServicesContainer.h"
 #include "game/core/save/StorageController.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/messages/PushMessage.h"
 #include "support/GameTest.h"
 
 namespace
@@ -113,6 +115,100 @@ TEST_F(Profile, ADamagedProfileIsSetAsideForTheBackup)
         EXPECT_EQ(Player().MoneyGame(), 77);
         EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bad"), damaged);
     }
+}
+
+TEST_F(Profile, ANumberThatASectionCannotReadKeepsTheBackupForTheNextStart)
+{
+    const std::string good = R"({"PlayerProfileManager": {"player_data": {"money_game": 77, "player_level": 4,
+        "expirience": 450}}})";
+    WriteProfile(good);
+    StartLevel();
+    Game().StoreImmediate();
+    const std::string backup = Files::Read(m_Platform.folder / "gameData.json.bak");
+    for (const char* key : {"player_level", "money_game", "expirience"})
+    {
+        SCOPED_TRACE(key);
+        const std::string damaged =
+            fmt::format(R"({{"PlayerProfileManager": {{"player_data": {{"{}": 99999999999999999999}}}}}})", key);
+        WriteProfile(damaged);
+        KillAndRestartAfter();
+
+        ExpectError("The section PlayerProfileManager holds a value that cannot be read");
+        ExpectError("does not convert");
+        ExpectError("Loading from backup");
+        EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bad"), damaged);
+        EXPECT_EQ(Player().MoneyGame(), 77);
+        EXPECT_EQ(Player().PlayerLevel(), 5);
+        EXPECT_EQ(Player().Experience(), 450);
+
+        KillAndRestartAfter();
+        EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bak"), backup) << "the next start keeps it as well";
+    }
+}
+
+TEST_F(Profile, AFileAboveTheLimitIsDamaged)
+{
+    WriteProfile(WithSilver(77));
+    StartLevel();
+    const std::string large =
+        fmt::format(R"({{"PlayerProfileManager": {{}}, "padding": "{}"}})", std::string(IOUtils::MAX_FILE_SIZE, 'x'));
+    WriteProfile(large);
+    Files::Write(m_Platform.folder / "statistics.json", large);
+    KillAndRestartAfter();
+
+    ExpectError("more than the 16777216 that the game reads");
+    ExpectError("Loading from backup");
+    EXPECT_EQ(Player().MoneyGame(), 77);
+    for (const char* kept : {"gameData.json.bad", "statistics.json.bad"})
+        EXPECT_EQ(Files::Read(m_Platform.folder / kept).size(), large.size()) << kept;
+    Game().StoreImmediate();
+    EXPECT_LT(Files::Read(m_Platform.folder / "statistics.json").size(), 1000u);
+}
+
+TEST_F(Profile, AFullDiskLeavesNoTemporaryFileAndIsToldOnceUntilAWriteSucceeds)
+{
+    /// Takes half of what is written, then has no more room.
+    struct FullDisk final : File
+    {
+        void WriteAllBytes(const Path& path, std::string_view bytes) override
+        {
+            File::WriteAllBytes(path, bytes.substr(0, bytes.size() / 2));
+            throw std::system_error(ENOSPC, std::generic_category(), path.string());
+        }
+    };
+    const auto temporaryFiles = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Platform.folder.Path()))
+            if (entry.path().filename().string().find("_tmp") != std::string::npos)
+                found.push_back(entry.path().filename().string());
+        return found;
+    };
+    const auto toldErrors = [] {
+        return std::ranges::count_if(MessageManager::Instance()->MessageQueue(),
+                                     [](const auto& message) { return message->m_IsError; });
+    };
+    StartLevel();
+    Game().StoreImmediate();
+    ServicesContainer::SetFile(std::make_unique<FullDisk>());
+    for (const char* name : {"gameData.json", "current_stat", "errors.log"})
+        EXPECT_THROW(IOUtils::WriteAllTextViaTmpFile(m_Platform.folder / name, "{}"), std::system_error);
+    EXPECT_THAT(temporaryFiles(), testing::IsEmpty());
+    EXPECT_EQ(toldErrors(), 1);
+
+    MessageManager::Instance()->DiscardMessage(MessageManager::Instance()->MessageQueue().front()->m_itemID);
+    Player().AddMoney(1, 0);
+    EXPECT_THROW(Game().StoreImmediate(), std::system_error);
+    EXPECT_EQ(toldErrors(), 0) << "a retried store says nothing new";
+    ExpectError("No space left on device");
+
+    ServicesContainer::SetFile(std::make_unique<File>());
+    for (const char* name : {"gameData.json", "current_stat", "errors.log"})
+        IOUtils::WriteAllTextViaTmpFile(m_Platform.folder / name, "{}");
+    ServicesContainer::SetFile(std::make_unique<FullDisk>());
+    EXPECT_THROW(Game().StoreImmediate(), std::system_error);
+    EXPECT_EQ(toldErrors(), 1) << "a new failure after all went well is told again";
+    ExpectError("No space left on device");
+    ServicesContainer::SetFile(std::make_unique<File>());
 }
 
 TEST_F(Profile, ADamagedFirstProfileWithoutABackupStartsAfresh)

@@ -1,5 +1,6 @@
 #include "FleetTest.h"
 
+#include "base/Files.h"
 #include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/fleet/workshop/TransportModificationController.h"
@@ -179,6 +180,12 @@ TEST_F(FleetSaveTest, AnyOneKeyMayBeMissingOrAbsurd)
             for (const auto& contract : std::vector(Contracts().Contracts()))
                 Collect(contract, ContractRewardCollectionExcessMode::DiscardExcess);
             Frames(3);
+            if (DoesNotFit(absurd))
+            {
+                ExpectError("does not convert");
+                ExpectError("Loading from backup");
+                EXPECT_EQ(Files::Read(m_Platform.folder / "gameData.json.bad"), Json::Write(profile));
+            }
             ASSERT_TRUE(GameManager::RestoreSuccessFlag());
             (void)Stored();
         }

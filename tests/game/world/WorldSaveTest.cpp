@@ -1,5 +1,6 @@
 #include "SmallMapTest.h"
 
+#include "base/Files.h"
 #include "support/VisitAll.h"
 
 namespace
@@ -147,6 +148,12 @@ TEST_F(WorldSaveTest, AbsurdNumbersAnywhereLeaveAWorldThatRuns)
                         *field = absurd;
                 });
             });
+            if (DoesNotFit(absurd))
+            {
+                ExpectError("does not convert");
+                ExpectError("Loading from backup");
+                EXPECT_TRUE(Files::Exists(m_Platform.folder / "gameData.json.bad"));
+            }
             ASSERT_TRUE(GameManager::RestoreSuccessFlag());
             RunFor(1.1f);
             for (IRapidObject* timed :

@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "base/Ranges.h"
-#include "base/Text.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
+#include "game/common/SaveTable.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/time/LogicTimeManager.h"
@@ -355,7 +355,7 @@ void BaseQuarterLogic::RestoreLinkedRoutes(const List& routeIds)
 {
     for (const Value& stored : routeIds)
     {
-        const std::optional<int> id = Text::ParseInt(Convert::ToString(stored));
+        const std::optional<int> id = ReadableId(stored);
         if (const auto route = id ? RouteManager::Instance()->GetRoute(*id) : nullptr)
         {
             m_LinkedRoutes.push_back(route);

@@ -1,13 +1,20 @@
 #include "game/core/save/JSONStorage.h"
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Statics.h"
 #include "base/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Java.h"
+#include "game/content/LocMan.h"
 #include "game/core/save/ServicesContainer.h"
+#include "game/gui/messages/MessageManager.h"
+#include "game/gui/messages/PushMessage.h"
 
 #include <cstdlib>
+#include <set>
+#include <system_error>
 
 namespace
 {
@@ -20,6 +27,22 @@ std::string Pass(std::string_view data, std::string_view key)
     for (std::size_t index = 0; index < units.size(); ++index)
         units[index] ^= static_cast<char16_t>(key[index % key.size()] & 0x7F);
     return Text::FromUtf16(units);
+}
+
+/// The files whose last write failed. The player hears of it when the first of them fails.
+using FailingFiles = std::set<std::filesystem::path>;
+
+void TellThatStoringFails(const std::filesystem::path& filePath, const std::exception& failure)
+{
+    FailingFiles& failing = Static<FailingFiles>();
+    const bool alreadyTold = !failing.empty();
+    failing.insert(filePath);
+    if (alreadyTold)
+        return;
+    const auto* systemFailure = dynamic_cast<const std::system_error*>(&failure);
+    const std::string reason = systemFailure ? systemFailure->code().message() : failure.what();
+    if (const Ref<MessageManager> messages = MessageManager::Instance())
+        messages->EnqueueMessage(PushMessage::Error(LocMan::GetStrFormat("storing_failed", reason)));
 }
 
 std::optional<Dictionary> ParseDocument(std::string_view json)
@@ -45,7 +68,7 @@ void JSONStorage::Store(const std::filesystem::path& filename, const Dictionary&
 std::optional<Dictionary> JSONStorage::Restore(const std::filesystem::path& filename)
 {
     IFile& files = ServicesContainer::File();
-    return files.Exists(filename) ? Parse(files.ReadAllText(filename)) : Dictionary();
+    return files.Exists(filename) ? Parse(IOUtils::ReadAllText(filename)) : Dictionary();
 }
 
 std::optional<Dictionary> JSONStorage::Parse(std::string_view text)
@@ -68,17 +91,40 @@ void IOUtils::WriteAllTextViaTmpFile(const std::filesystem::path& filePath, std:
 {
     auto temporary = filePath;
     temporary.replace_filename(filePath.stem().string() + "_tmp" + filePath.extension().string());
+    IFile& files = ServicesContainer::File();
     try
     {
-        ServicesContainer::File().WriteAllText(temporary, text);
-        ServicesContainer::File().Replace(temporary, filePath);
+        files.WriteAllText(temporary, text);
+        files.Replace(temporary, filePath);
     }
     catch (const std::exception& failure)
     {
         Log::Error("Error during saving file at path {0} (data string length: {1}, free disk space: {2}): {3}",
                    filePath.string(), Text::Length(text), GetFreeDiskSpace(), failure.what());
+        // Half a temporary file on a full disk only takes the room that the next try needs.
+        Guarded("WriteAllTextViaTmpFile", [&] { files.Delete(temporary); });
+        TellThatStoringFails(filePath, failure);
         throw;
     }
+    Static<FailingFiles>().erase(filePath);
+}
+
+std::string IOUtils::ReadAllText(const std::filesystem::path& filePath)
+{
+    IFile& files = ServicesContainer::File();
+    if (const std::uintmax_t size = files.Size(filePath); size > MAX_FILE_SIZE)
+        throw std::runtime_error(Format("{0} holds {1} bytes, more than the {2} that the game reads",
+                                        filePath.filename().string(), size, MAX_FILE_SIZE));
+    return files.ReadAllText(filePath);
+}
+
+void IOUtils::KeepUnreadableCopy(const std::filesystem::path& filePath)
+{
+    Guarded("KeepUnreadableCopy", [&] {
+        IFile& files = ServicesContainer::File();
+        if (files.Exists(filePath))
+            files.Copy(filePath, std::filesystem::path(filePath) += ".bad", true);
+    });
 }
 
 std::int64_t IOUtils::GetFreeDiskSpace()

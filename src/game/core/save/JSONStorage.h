@@ -28,8 +28,16 @@ namespace XorCrypt
 
 namespace IOUtils
 {
-/// A kill or a failure at any step leaves the old file or the new. A failure is logged and passed on.
+/// The most that the game reads of a file of the data folder. A profile of a long game is a small part of it.
+inline constexpr std::uintmax_t MAX_FILE_SIZE = 16 * 1024 * 1024;
+
+/// A kill or a failure at any step leaves the old file or the new, and no temporary file. A failure is logged, told
+/// to the player once until that file is written again, and passed on.
 void WriteAllTextViaTmpFile(const std::filesystem::path& filePath, std::string_view text);
+/// Without a leading byte-order mark. Throws for a file larger than MAX_FILE_SIZE, as for one that cannot be read.
+[[nodiscard]] std::string ReadAllText(const std::filesystem::path& filePath);
+/// Copies a file that could not be read to its name plus ".bad" for a report, before anything writes over it.
+void KeepUnreadableCopy(const std::filesystem::path& filePath);
 /// The free bytes in the data folder.
 [[nodiscard]] std::int64_t GetFreeDiskSpace();
 } // namespace IOUtils

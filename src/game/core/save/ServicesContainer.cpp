@@ -86,6 +86,11 @@ std::string File::ReadAllBytes(const Path& path)
     return Files::Read(path);
 }
 
+std::uintmax_t File::Size(const Path& path)
+{
+    return std::filesystem::file_size(path);
+}
+
 IFile& ServicesContainer::File()
 {
     return *Static<Services>().file;

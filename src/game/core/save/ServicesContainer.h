@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ public:
     /// Returns once the bytes are on the disk.
     virtual void WriteAllBytes(const Path& path, std::string_view bytes) = 0;
     [[nodiscard]] virtual std::string ReadAllBytes(const Path& path) = 0;
+    [[nodiscard]] virtual std::uintmax_t Size(const Path& path) = 0;
 
     enum class Encoding
     {
@@ -64,6 +66,7 @@ public:
     void Copy(const Path& sourceFileName, const Path& destFileName, bool overwrite) override;
     void WriteAllBytes(const Path& path, std::string_view bytes) override;
     std::string ReadAllBytes(const Path& path) override;
+    std::uintmax_t Size(const Path& path) override;
 };
 
 /// The three replaceable services of the process.

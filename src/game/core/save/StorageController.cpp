@@ -23,7 +23,16 @@ std::filesystem::path InDataFolder(const char* name)
 
 void RestoreSideDocument(IStorable& owner, const std::filesystem::path& file)
 {
-    Guarded(file.filename().string(), [&] { owner.Restore(JSONStorage::Restore(file).value()); });
+    const bool read = Guarded(file.filename().string(), [&] {
+        const auto document = JSONStorage::Restore(file);
+        if (!document)
+            throw std::runtime_error(file.filename().string() + " cannot be read");
+        RefusedValues refused;
+        owner.Restore(*document);
+        refused.ThrowIfAny(file.filename().string());
+    });
+    if (!read)
+        IOUtils::KeepUnreadableCopy(file);
 }
 } // namespace
 
@@ -117,8 +126,14 @@ void StorageController::Restore()
     m_ProfileData = std::move(*document);
 
     const Dictionary& ofLocation = LocationKey() ? GetData(Locations(), *LocationKey()) : m_ProfileData;
+    // A value that a section cannot read would otherwise become its default for good, and the next backup would hold
+    // the defaults too.
+    RefusedValues refused;
     for (const StorableObject& section : m_StorableObjects)
+    {
         section.m_Object->Restore(GetData(section.m_Shared ? m_ProfileData : ofLocation, section.m_Key));
+        refused.ThrowIfAny("The section " + section.m_Key);
+    }
 
     RestoreSideDocument(*ManagerLists::StatisticsDocument(), m_StatisticsFilename);
     RestoreSideDocument(*ManagerLists::ContestDocument(), m_ReputationEventFilename);
@@ -198,6 +213,7 @@ bool StorageController::SetDamagedProfileAside(bool fromBackup)
         files.Replace(m_ProfileFilename, kept);
         // A backup that failed in its turn is no backup; one with other bytes has not been tried and stays.
         if (fromBackup && files.Exists(m_ProfileBackupFilename) &&
+            files.Size(m_ProfileBackupFilename) == files.Size(kept) &&
             files.ReadAllBytes(m_ProfileBackupFilename) == files.ReadAllBytes(kept))
             files.Delete(m_ProfileBackupFilename);
     });

@@ -1,6 +1,6 @@
 #include "game/core/time/LogicTimeManager.h"
 
-#include "base/Text.h"
+#include "base/Format.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
@@ -32,20 +32,31 @@ std::int64_t StampOf(const Value& date)
     return Dates::ToUnixSeconds(Dates::ParseIso(text).value());
 }
 
+/// Throws for what is no number, as in a save of another shape. A number that does not fit is also noted as damage.
+template <class T>
+T NumberIn(const Value& value)
+{
+    if (!value.IsNumber())
+        throw std::runtime_error(Format("A value of kind {0} stands where a number belongs", value.GetKind()));
+    if constexpr (std::is_same_v<T, int>)
+        return Convert::ToInt(value);
+    else
+        return Convert::ToLong(value);
+}
+
 LogicTimeManagerSave ReadFormat0(const Dictionary& data)
 {
     LogicTimeManagerSave save{StampOf(Required(data, "saved_time"))};
     for (const auto& [id, date] : Required(data, "location_timestamps").AsDictionary())
-        save.m_LocationTimestamps[Text::ParseInt(id).value()] = StampOf(date);
+        save.m_LocationTimestamps[Convert::ToInt(Value(id))] = StampOf(date);
     return save;
 }
 
 LogicTimeManagerSave ReadFormat1(const Dictionary& data)
 {
-    LogicTimeManagerSave save{Required(data, KEY_SHARED_TS).AsInteger()};
+    LogicTimeManagerSave save{NumberIn<std::int64_t>(Required(data, KEY_SHARED_TS))};
     for (const Value& entry : Required(data, KEY_LOCATIONS_TS).AsList())
-        save.m_LocationTimestamps[static_cast<int>(entry[KEY_LOC_ITEM_ID].AsInteger())] =
-            entry[KEY_TIMESTAMP].AsInteger();
+        save.m_LocationTimestamps[NumberIn<int>(entry[KEY_LOC_ITEM_ID])] = NumberIn<std::int64_t>(entry[KEY_TIMESTAMP]);
     return save;
 }
 

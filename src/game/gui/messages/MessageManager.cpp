@@ -41,14 +41,15 @@ void MessageManager::OnInstanceStart()
         this, [this](MainCameraMode mode) { mode == MainCameraMode::Map ? ShowNextMessage() : HideMessage(); });
 }
 
-bool MessageManager::AcceptsMessages() const
+bool MessageManager::AcceptsMessage(const PushMessage& message) const
 {
-    return m_Enabled && GameSettingsManager::Instance()->ShowMessages();
+    // A fault of the game is told whatever the setting, and waits out a tutorial rather than being dropped.
+    return message.m_IsError || (m_Enabled && GameSettingsManager::Instance()->ShowMessages());
 }
 
 void MessageManager::EnqueueMessage(Ptr<PushMessage> message)
 {
-    if (!AcceptsMessages())
+    if (!AcceptsMessage(*message))
         return;
     RemoveWaiting(message->m_itemID);
     m_MessageQueue.push_back(std::move(message));
@@ -72,8 +73,8 @@ void MessageManager::ShowNextMessage()
 {
     const bool mapIsBare = GameManager::Instance()->GetMainCameraMode() == MainCameraMode::Map &&
                            !WindowsManager::Instance()->ActiveWindow();
-    if (m_MessageQueue.empty() || !m_MessageItem || m_Pause || !AcceptsMessages() || !mapIsBare ||
-        !m_MessageItem->Show(m_MessageQueue.front()))
+    if (m_MessageQueue.empty() || !m_MessageItem || m_Pause || !m_Enabled || !AcceptsMessage(*m_MessageQueue.front()) ||
+        !mapIsBare || !m_MessageItem->Show(m_MessageQueue.front()))
         return;
     m_MessageQueue.pop_front();
     StopRoutine(m_AutoHide);
@@ -101,7 +102,7 @@ void MessageManager::HideMessage()
 
 void MessageManager::DropMessages()
 {
-    m_MessageQueue.clear();
+    std::erase_if(m_MessageQueue, [](const auto& waiting) { return !waiting->m_IsError; });
     HideMessage();
 }
 

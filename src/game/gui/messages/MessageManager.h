@@ -22,7 +22,7 @@ public:
 
     /// Holds them back until EnableMessages().
     void PauseMessages();
-    /// Drops them, also new ones, until EnableMessages().
+    /// Drops them, also new ones, until EnableMessages(); errors wait.
     void DisableMessages();
     void EnableMessages();
     void HideMessage();
@@ -32,7 +32,7 @@ public:
     void OnInstanceStart() override;
 
 private:
-    [[nodiscard]] bool AcceptsMessages() const;
+    [[nodiscard]] bool AcceptsMessage(const PushMessage& message) const;
     void DropMessages();
     /// Hides the shown message once it has stood in view for `AUTOHIDE_DELAY`.
     Routine HideAfterItShowed();

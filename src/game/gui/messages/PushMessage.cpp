@@ -23,6 +23,8 @@
 namespace
 {
 constexpr Vec3 kAboveTransport{0, 150, 0};
+/// No object of the game has it.
+constexpr int kErrorMessageId = -1;
 
 /// A guide starts a few frames on, so that the tap does not end it again.
 void AfterTheTap(Action action)
@@ -70,6 +72,13 @@ std::string TextOf(const TransportUnit& unit, PushMessageTransportType type)
                                 unit.Name());
 }
 } // namespace
+
+Ptr<PushMessage> PushMessage::Error(std::string message)
+{
+    auto error = Make<PushMessage>(kErrorMessageId, std::move(message));
+    error->m_IsError = true;
+    return error;
+}
 
 PushMessageBridge::PushMessageBridge(Bridge& bridge)
     : PushMessage(bridge.Id(), LocMan::GetStr(bridge.IsTunnel() ? "Message_Tunnel" : "Message_Bridge")),

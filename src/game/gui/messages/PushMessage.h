@@ -19,11 +19,16 @@ class PushMessage : public Object
 public:
     PushMessage(int itemId, std::string message) : m_itemID(itemId), m_message(std::move(message)) {}
 
+    /// About a fault of the game itself, such as a disk that takes nothing more. It leads nowhere.
+    [[nodiscard]] static Ptr<PushMessage> Error(std::string message);
+
     virtual void OnMessageClick() {}
 
     /// The id of its object. The bar keeps one message for each.
     int m_itemID;
     std::string m_message;
+    /// Shown in the error style of the bar, also to a player who has switched the messages off.
+    bool m_IsError = false;
 };
 
 class PushMessageBridge final : public PushMessage

@@ -23,6 +23,7 @@ void UIMessageItem::Describe(Fields<UIMessageItem>& fields)
 {
     fields.Required("m_button", &UIMessageItem::m_button);
     fields.Required("m_label", &UIMessageItem::m_label);
+    fields.Optional("m_ErrorFace", &UIMessageItem::m_ErrorFace);
 }
 REGISTER_CLASS(UIMessageItem);
 
@@ -155,6 +156,8 @@ bool UIMessageItem::Show(const Ptr<PushMessage>& message)
         return false;
     DisplayingPushMessage = message;
     m_label->SetText(message->m_message);
+    if (m_ErrorFace)
+        m_ErrorFace->SetActive(message->m_IsError);
     m_State = MessageState::ShowAnimationPlaying;
     m_HeldBack = false;
     ShowStrip(true);

@@ -65,6 +65,8 @@ private:
 
     Ref<UIBaseButton> m_button;
     Ref<UILabel> m_label;
+    /// Over the strip's own face while it tells of an error.
+    Ref<SceneObject> m_ErrorFace;
     Tween m_AnimationTweener;
     MessageState m_State = MessageState::Hidden;
     bool m_HeldBack = false;

@@ -82,9 +82,13 @@ void StatisticsBatcher::AddReport(std::shared_ptr<StatisticsReport> report)
 
 void StatisticsBatcher::StartBatching()
 {
-    if (!CurrentBatch())
-        Static<Batches>().CurrentBatch =
-            StatisticsBatchUtility::LoadFromFile(OpenBatchFile()).value_or(StatisticsBatch());
+    if (CurrentBatch())
+        return;
+    auto batch = StatisticsBatchUtility::LoadFromFile(OpenBatchFile());
+    // The next stop writes over a file that could not be read.
+    if (!batch && ServicesContainer::File().Exists(OpenBatchFile()))
+        IOUtils::KeepUnreadableCopy(OpenBatchFile());
+    Static<Batches>().CurrentBatch = std::move(batch).value_or(StatisticsBatch());
 }
 
 void StatisticsBatcher::StopBatching()
@@ -206,9 +210,12 @@ std::optional<StatisticsBatch> StatisticsBatchUtility::LoadFromFile(const std::f
 {
     std::optional<StatisticsBatch> batch;
     Guarded(kOrigin, [&] {
-        if (ServicesContainer::File().Exists(path))
-            batch = {path,
-                     StatisticsBatchJsonSerializer::Deserialize(ServicesContainer::File().ReadAllText(path)).Reports};
+        if (!ServicesContainer::File().Exists(path))
+            return;
+        RefusedValues refused;
+        StatisticsReports reports = StatisticsBatchJsonSerializer::Deserialize(IOUtils::ReadAllText(path)).Reports;
+        refused.ThrowIfAny(path.filename().string());
+        batch = {path, std::move(reports)};
     });
     return batch;
 }

@@ -51,6 +51,6 @@ namespace StatisticsBatchJsonSerializer
 namespace StatisticsBatchUtility
 {
 void SaveToFile(const StatisticsBatch& batch, const std::filesystem::path& path);
-/// Nothing when the file is missing or unreadable.
+/// Nothing when the file is missing, too large, unreadable or holds a value that a report cannot read.
 [[nodiscard]] std::optional<StatisticsBatch> LoadFromFile(const std::filesystem::path& path);
 } // namespace StatisticsBatchUtility
