@@ -52,7 +52,10 @@ void UITexturePlus::SetTextureScale(Vec2 size)
 void UITexturePlus::SetTextureColor(const Color& color)
 {
     m_TextureColor = color;
-    if (GetMaterial())
+    // Through a widget, the widget draws it in its own colour.
+    if (const Ref<UITexture> widget = GetComponent<UITexture>())
+        widget->SetColor(color);
+    else if (GetMaterial())
         GetMaterial()->SetColor(color);
 }
 
