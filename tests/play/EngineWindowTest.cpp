@@ -10,6 +10,7 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/windows/fleet/cards/UIEngineWindowRating.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindowBadges.h"
 #include "game/windows/fleet/engine/UIEngineWindowEngineInfo.h"
@@ -18,6 +19,7 @@
 #include "game/windows/fleet/engine/UIEngineWindowModificationSection.h"
 #include "game/windows/fleet/engine/UIEngineWindowRepairSection.h"
 #include "support/LayoutTest.h"
+#include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UITexture.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
@@ -152,6 +154,19 @@ TEST_F(EngineWindowTest, TheTabsFollowTheSubjectAndAFocusThatItLacksFallsBackToT
     }
 }
 
+TEST_F(EngineWindowTest, ASubjectOfAnotherKindOpensNothingOrAnEmptyWindow)
+{
+    WindowsManager::Instance()->OpenWindow("UIEngineWindow",
+                                           Make<UIEngineWindowContext>(Any(FindItem<BaseItem>(kIronBolt))), true);
+    Frames(3);
+    EXPECT_FALSE(IsOnTop("UIEngineWindow"));
+    UIEngineWindow& window = OpenWindow<UIEngineWindow>("UIEngineWindow", 7, true);
+    Frames(2);
+    EXPECT_EQ(window.CurrentSection(), EngineWindowSection::None);
+    EXPECT_FALSE(Shows("Tab1"));
+    EXPECT_FALSE(Shows("Lock"));
+}
+
 TEST_F(EngineWindowTest, AWagonHasNoBadgesAndTheWindowAnswersOnlyItsOwnTags)
 {
     UIEngineWindow& window = OpenOn(Fleet().Wagons().front());
@@ -162,6 +177,36 @@ TEST_F(EngineWindowTest, AWagonHasNoBadgesAndTheWindowAnswersOnlyItsOwnTags)
     EXPECT_TRUE(window.LocateWidget(UIEngineWindow::WIDGET_CLOSE));
     EXPECT_TRUE(window.LocateWidget(UIEngineWindow::WIDGET_STATS));
     EXPECT_FALSE(window.CallEvent(ComponentId::ButtonClose, UIEventId::OnClick, 0));
+}
+
+TEST_F(EngineWindowTest, TheTutorialFindsTheWidgetsOfTheSectionShown)
+{
+    const Ref<TransportEngine> puffin = PuffinReadyForItsFirstModification();
+    UIEngineWindow& window = OpenOn(puffin, EngineWindowSection::Modifications);
+    Frames(2);
+    const auto located = [&](std::string_view tag) {
+        const Ref<SceneObject> widget = window.LocateWidget(tag);
+        return widget ? widget->Name() : std::string("none");
+    };
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_FIRST_NOT_INSTALLED_UPGRADE), "Select");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_INSTALL_BUTTON), "none");
+    TapButton("Row/000000/Select");
+    Frames(2);
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_INSTALL_PRICE), "InstallPrice");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_INSTALL_BUTTON), "Install");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_RESEARCH_BUTTON), "none");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_DISMANTLE_REWARD), "none");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_AUTOHEAL), "AutohealButton");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_MAX_UPGRADE_REWARD), "MedalButton");
+
+    Tap(window.LocateWidget(UIEngineWindow::WIDGET_DISMANTLE_SECTION));
+    Frames(2);
+    EXPECT_EQ(window.CurrentSection(), EngineWindowSection::Dismantle);
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_DISMANTLE_REWARD), "DismantleCaption");
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_INSTALL_BUTTON), "none");
+    window.FocusSection(EngineWindowSection::Repair);
+    Frames(2);
+    EXPECT_EQ(located(UIEngineWindow::WIDGET_REPAIR_SECTION_CONTENT), "Repair");
 }
 
 TEST_F(EngineWindowTest, InstallingTheFirstModificationPaysOnceAndFliesItsPriceIntoThePicture)
@@ -184,7 +229,13 @@ TEST_F(EngineWindowTest, InstallingTheFirstModificationPaysOnceAndFliesItsPriceI
     EXPECT_EQ(Stock(kIronBolt), 0);
     EXPECT_EQ(Stock(kIronValve), 0);
     EXPECT_EQ(m_Platform.audio.TimesPlayed("sfx_012"), played + 1);
-    // The three icons of the price fly, and the row and panel start again from nothing selected.
+    // The mark of the new level swells, the three icons of the price fly, and the row and panel start again from
+    // nothing selected.
+    const auto swells = [&](int level) {
+        return window.EngineInfo()->Rating()->GetRatingItemForValue(level)->GetComponent<UITweener>()->IsEnabled();
+    };
+    EXPECT_TRUE(swells(1));
+    EXPECT_FALSE(swells(2));
     const SceneObject& target = window.EngineInfo()->InstallAnimation()->GetSceneObject();
     EXPECT_EQ(target.GetComponentsInChildren<UIEngineWindowInstallAnimationResource>().size(), 3u);
     EXPECT_FALSE(window.ModificationSectionContent()->Selector()->SelectedItem());

@@ -95,6 +95,11 @@ Ref<UIHighlightPointer> Pointers()
     return gui ? gui->m_Pointer : nullptr;
 }
 
+TransportModificationController& Modifications()
+{
+    return TransportManager::Instance()->ModificationController();
+}
+
 void RemoveAllPointers()
 {
     if (const Ref<UIHighlightPointer> pointers = Pointers())
@@ -434,13 +439,25 @@ void UIEngineWindowModificationContent::RefreshPanel()
 
 void UIEngineWindowModificationContent::Install()
 {
-    if (Data().kind != EngineWindowSubject::Kind::Engine)
+    const Ref<UIBaseWindow> window = GetSceneObject().GetComponentInParents<UIBaseWindow>();
+    if (Data().kind != EngineWindowSubject::Kind::Engine || !window)
         return;
-    Ptr<GameError> error;
-    if (TransportManager::Instance()->ModificationController().UpgradeEngine(Data().EngineInFleet(), &error))
-        SoundManager::Instance()->PlaySound("sfx_012");
-    else if (const Ref<UIBaseWindow> window = GetSceneObject().GetComponentInParents<UIBaseWindow>())
-        HandleRefusal(*window, error, Bind(this, &UIEngineWindowModificationContent::Install));
+    // Null once the engine has left the fleet, which the rules refuse.
+    const Ref<TransportEngine> engine = Data().EngineInFleet();
+    const EngineModificationItem* next =
+        engine ? engine->Modification().GetModificationItemForLevel(engine->Modification().Level() + 1) : nullptr;
+    PaidAction{
+        .price = engine ? engine->Modification().GetUpgradePay() : Pay(),
+        .shopPurpose = {"shop_purpose_install_modification", next ? next->m_itemNameKey : ""},
+        .retry = [this] { Install(); },
+        .check = [engine](OptionalOut<GameError> error) { return Modifications().CheckUpgradeEngine(engine, error); },
+        .act =
+            [engine] {
+                if (Modifications().UpgradeEngine(engine))
+                    SoundManager::Instance()->PlaySound("sfx_012");
+            },
+        .keepOpen = true}
+        .Run(*window);
 }
 
 void UIEngineWindowModificationContent::RedirectToResearch()

@@ -302,18 +302,36 @@ void UIEngineWindowRepairContent::Repair()
 
 void UIEngineWindowRepairContent::Heal(const Pay& pay)
 {
-    TransportHealController& healer = TransportManager::Instance()->HealController();
+    const Ref<UIBaseWindow> window = GetSceneObject().GetComponentInParents<UIBaseWindow>();
     const EngineWindowSubject& subject = Data();
-    Ptr<GameError> error;
-    const bool healed = subject.kind == EngineWindowSubject::Kind::Engine
-                            ? healer.HealEngine(subject.EngineInFleet(), pay, &error)
-                            : healer.HealWagon(subject.WagonInFleet(), pay, &error);
-    if (healed)
-    {
-        m_ItemsSelector->Clear();
-        m_Durability->SetHealPoints(0);
-        m_RepairAnimation->PlayAnimation();
-    }
-    else if (const Ref<UIBaseWindow> window = GetSceneObject().GetComponentInParents<UIBaseWindow>())
-        HandleRefusal(*window, error, Bind(this, [this, pay] { Heal(pay); }));
+    if (!window || subject.kind == EngineWindowSubject::Kind::None)
+        return;
+    // Null once the unit has left the fleet, which the rules refuse.
+    const Ref<TransportEngine> engine = subject.EngineInFleet();
+    const Ref<TransportWagon> wagon = subject.WagonInFleet();
+    const bool isEngine = subject.kind == EngineWindowSubject::Kind::Engine;
+    PaidAction{.price = pay,
+               .shopPurpose = {"shop_purpose_repair", subject.Item()->m_itemNameKey},
+               .retry = [this, pay] { Heal(pay); },
+               .check =
+                   [engine, wagon, isEngine, pay](OptionalOut<GameError> error) {
+                       const TransportHealController& healer = TransportManager::Instance()->HealController();
+                       return isEngine ? healer.CheckHealEngine(engine, pay, error)
+                                       : healer.CheckHealWagon(wagon, pay, error);
+                   },
+               .act =
+                   [this, engine, wagon, isEngine, pay] {
+                       TransportHealController& healer = TransportManager::Instance()->HealController();
+                       if (isEngine ? healer.HealEngine(engine, pay) : healer.HealWagon(wagon, pay))
+                           OnHealed();
+                   },
+               .keepOpen = true}
+        .Run(*window);
+}
+
+void UIEngineWindowRepairContent::OnHealed()
+{
+    m_ItemsSelector->Clear();
+    m_Durability->SetHealPoints(0);
+    m_RepairAnimation->PlayAnimation();
 }

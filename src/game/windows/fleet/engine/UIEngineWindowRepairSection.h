@@ -145,6 +145,7 @@ private:
     void Redraw();
     void Repair();
     void Heal(const Pay& pay);
+    void OnHealed();
     void MarkForRedraw() { m_PendingRefreshFlag = true; }
 
     Ref<UILabel> m_CaptionLabel;
