@@ -83,7 +83,7 @@ TEST_F(PlatformTest, AValueOfTheWrongKindReadsAsTheFallbackAndIsLoggedOnce)
     }
     EXPECT_EQ(TimesLogged("The preference \"FirstTimeSeeIntro\" does not hold a whole number; it reads as 0"), 1);
     EXPECT_EQ(TimesLogged("The preference \"STAT_NEXT_BATCH_ID\" does not hold a whole number; it reads as 1"), 1);
-    EXPECT_EQ(TimesLogged("The preference \"auth_key\" does not hold a text"), 1);
+    EXPECT_EQ(TimesLogged("The preference \"auth_key\" does not hold a text; it reads as \"\""), 1);
     EXPECT_EQ(TimesLogged("\"volume\" does not hold a number"), 1);
     EXPECT_FALSE(Logged("7031"));
     EXPECT_FALSE(Logged("are damaged"));

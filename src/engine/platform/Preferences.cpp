@@ -74,7 +74,8 @@ T Read(std::string_view key, T fallback, std::string_view kind, auto read)
     if (std::optional<T> found = read(*value))
         return *std::move(found);
     if (store.misread.emplace(key).second)
-        Log::Warning("The preference \"{0}\" does not hold {1}; it reads as {2}", key, kind, fallback);
+        Log::Warning("The preference \"{0}\" does not hold {1}; it reads as {2}", key, kind,
+                     Json::Write(Value(fallback)));
     return fallback;
 }
 } // namespace
