@@ -1,5 +1,5 @@
 #include "RunningContracts.h"
-#include "game/fleet/contracts/ContractExecuteUtility.h"
+#include "game/fleet/contracts/ContractStart.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/UIHighlightPointer.h"
@@ -119,10 +119,10 @@ TEST_F(QuarterContractsTest, AStoragePaysFirstButOnlyWhenThePlayerHasTheRest)
     const int wood = Stock(kWood), needed = order->GetStartPrice().m_Items.at(0).m_Amount;
     smithy.Storage().Deposit(kWood, 10);
     SetMoney(0, 0);
-    EXPECT_FALSE(ContractExecuteUtility::PayForStart(*order, &smithy.Storage(), {}));
+    EXPECT_FALSE(ContractStarts::InQuarter({.contract = order, .storage = &smithy.Storage()}));
     EXPECT_EQ(smithy.Storage().GetItemsAmount(kWood), 10);
     SetMoney(1000, 0);
-    EXPECT_TRUE(ContractExecuteUtility::PayForStart(*order, &smithy.Storage(), {}));
+    EXPECT_TRUE(ContractStarts::InQuarter({.contract = order, .storage = &smithy.Storage()}));
     EXPECT_EQ(smithy.Storage().GetItemsAmount(kWood), 0);
     EXPECT_EQ(Stock(kWood), wood - (needed - 10));
 }

@@ -28,7 +28,7 @@ protected:
         return {.contract = Make<Contract>(ContractData(route, Job(job), kTown, &mine)),
                 .transport = transport,
                 .route = &route,
-                .supplier = &mine,
+                .storage = &mine.Storage(),
                 .mine = &mine};
     }
 
@@ -182,4 +182,35 @@ TEST_F(ContractStartTest, PassengersTakeUpTheHousesAtTheOtherEndAndNeedAWorkingR
                   return ContractStarts::CheckForPassengers(onLine(kUnbuilt), error);
               }),
               GameErrorCode::InvalidState);
+}
+
+TEST_F(ContractStartTest, ARestartSendsTheUnitsOfItsBindingAgainOnceTheyAreBackAndTheMineHoldsOut)
+{
+    StartLevel();
+    TransportEngine& engine = NewEngine();
+    const Ptr<Contract> first = Send(kRailway, kHaul, TransportProfile{&engine, {NewWagon()}});
+    const ContractData binding = first->GetContractData();
+    const auto ready = [&](OptionalOut<GameError> error) { return ContractStarts::CheckAgainReady(binding, error); };
+    EXPECT_EQ(Refusal(ready), EngineIsOccupied);
+    RunWhole(first);
+    EXPECT_EQ(Refusal(ready), Undefined);
+
+    const int consumed = Mine(kMine).ConsumedResource(), silver = Player().MoneyGame();
+    const ContractStart again = ContractStarts::AgainOf(binding);
+    EXPECT_EQ(again.transport.m_engine, &engine);
+    const auto view = ContractStarts::Again(again);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(*view) << "the transport is on the route";
+    EXPECT_EQ(Contracts().GetContract(kRailway), again.contract);
+    EXPECT_EQ(Player().MoneyGame(), silver - again.contract->GetStartPrice().m_GameMoney);
+    EXPECT_GT(Mine(kMine).ConsumedResource(), consumed);
+    EXPECT_EQ(Refusal([&](OptionalOut<GameError> error) { return ContractStarts::CheckAgain(again, error); }),
+              InvalidState)
+        << "it runs already";
+
+    RunWhole(again.contract);
+    Mine(kMine).ConsumeResource(Mine(kMine).RemainingResource());
+    Ptr<GameError> error;
+    EXPECT_FALSE(ready(&error));
+    EXPECT_EQ(error->Context().As<MineLogic>(), &Mine(kMine)) << "the window tells a worked-out mine by it";
 }

@@ -25,20 +25,6 @@ auto ContractExecuteUtility::SeparateExecutePay(const Pay& executePay, const Map
     return parts;
 }
 
-bool ContractExecuteUtility::PayForStart(const Contract& contract, MapObjectStorage* storage, Action continueAction)
-{
-    const Pay price = contract.GetStartPrice();
-    const auto [storagePay, inventoryPay] = storage ? SeparateExecutePay(price, *storage) : SeparatedPay{{}, price};
-    if (!Tools::CheckWithdraw(inventoryPay, {"shop_purpose_create_contract", contract.ItemData()->m_itemNameKey},
-                              std::move(continueAction)))
-        return false;
-    if (storage)
-        storage->Withdraw(storagePay);
-    const int boughtGold = Tools::Spend(inventoryPay, GameTransactionContextType::contract, contract.ID());
-    StatisticsManager::Instance()->ReportContractStart(contract.ID(), inventoryPay, boughtGold);
-    return true;
-}
-
 bool ContractExecuteUtility::CheckExecuteAirContract(Ref<AirContract> contract, Ref<TransportEngine> engine,
                                                      OptionalOut<GameError> error)
 {

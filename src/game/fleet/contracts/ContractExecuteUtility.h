@@ -30,9 +30,6 @@ struct SeparatedPay
 
 /// The storage gives the items that it holds; the player pays the rest.
 [[nodiscard]] SeparatedPay SeparateExecutePay(const Pay& executePay, const MapObjectStorage& storage);
-/// Takes the start price and reports the start; a storage, if given, pays first. False, with nothing taken, when the
-/// player lacks his part: he is shown what, and `continueAction` runs if he then buys it.
-bool PayForStart(const Contract& contract, MapObjectStorage* storage, Action continueAction);
 
 bool CheckExecuteAirContract(Ref<AirContract> contract, Ref<TransportEngine> engine,
                              OptionalOut<GameError> error = nullptr);

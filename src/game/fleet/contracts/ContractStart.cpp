@@ -11,7 +11,9 @@
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/MapObjectStorage.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
 
 using Started = std::optional<Ref<TransportView>>;
 
@@ -43,13 +45,19 @@ bool CheckPlayerShare(const ContractStart& start, OptionalOut<GameError> error)
     return Tools::CheckPayWithdraw(start.Shares().inventoryPay, error);
 }
 
+bool CheckNotRunning(const ContractStart& start, OptionalOut<GameError> error)
+{
+    return !ContractManager::Instance()->GetContract(start.contract->Id()) ||
+           Fail(error, GameErrorCode::InvalidState, start.contract);
+}
+
 // The steps that the starts share
 
-/// The supplier's share first, then the player's; answers how much of the gold was bought gold.
+/// The storage's share first, then the player's; answers how much of the gold was bought gold.
 int TakePrice(const ContractStart& start, const ContractExecuteUtility::SeparatedPay& shares)
 {
-    if (start.supplier)
-        start.supplier->Storage().Withdraw(shares.storagePay);
+    if (start.storage)
+        start.storage->Withdraw(shares.storagePay);
     return Tools::Spend(shares.inventoryPay, GameTransactionContextType::contract, start.contract->ID());
 }
 
@@ -69,6 +77,13 @@ void RegisterAndExecute(const ContractStart& start)
     ContractManager::Instance()->RegisterContract(start.contract);
     start.contract->Execute();
 }
+
+/// What the mine window's start and a restart take out of the mine. A silver mine's resource is the silver itself.
+int HauledBy(const Contract& contract)
+{
+    const Pay reward = contract.GetFixedReward();
+    return reward.m_Items.empty() ? reward.m_GameMoney : reward.m_Items.front().m_Amount;
+}
 } // namespace
 
 bool ContractStarts::CheckRouteFree(const Ref<RouteLogic>& route, OptionalOut<GameError> error)
@@ -83,8 +98,8 @@ auto ContractStart::Shares() const -> ContractExecuteUtility::SeparatedPay
     if (hired)
         return {};
     const Pay price = contract->GetStartPrice();
-    return supplier ? ContractExecuteUtility::SeparateExecutePay(price, supplier->Storage())
-                    : ContractExecuteUtility::SeparatedPay{{}, price};
+    return storage ? ContractExecuteUtility::SeparateExecutePay(price, *storage)
+                   : ContractExecuteUtility::SeparatedPay{{}, price};
 }
 
 Tools::ShopPurpose ContractStart::Purpose() const
@@ -119,9 +134,7 @@ Started ContractStarts::FromMine(const ContractStart& start, OptionalOut<GameErr
     RegisterAndExecute(start);
     if (start.hired)
         ReportStart(start, Pay::Empty(), 0);
-    // A silver mine's resource is the silver itself.
-    const Pay reward = start.contract->GetFixedReward();
-    start.mine->ConsumeResource(reward.m_Items.empty() ? reward.m_GameMoney : reward.m_Items.front().m_Amount);
+    start.mine->ConsumeResource(HauledBy(*start.contract));
     return view;
 }
 
@@ -181,5 +194,101 @@ Started ContractStarts::Chosen(const ContractStart& start, OptionalOut<GameError
         const int amount = reward.m_Items.empty() ? 0 : reward.m_Items.front().m_Amount;
         start.mine->ConsumeResource(amount >= 1 ? amount : reward.m_GameMoney);
     }
+    return view;
+}
+
+// A quarter: pay, register, execute.
+
+bool ContractStarts::CheckInQuarter(const ContractStart& start, OptionalOut<GameError> error)
+{
+    return CheckNotRunning(start, error) && CheckPlayerShare(start, error);
+}
+
+bool ContractStarts::InQuarter(const ContractStart& start, OptionalOut<GameError> error)
+{
+    if (!CheckInQuarter(start, error))
+        return false;
+    const auto shares = start.Shares();
+    ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
+    RegisterAndExecute(start);
+    return true;
+}
+
+// A restart: pay, create the transport, take the load out of the mine, register, execute.
+
+namespace
+{
+/// Without the units that have left the fleet.
+TransportProfile TransportOf(const ContractData& binding)
+{
+    TransportProfile profile{TransportManager::Instance()->GetEngine(binding.m_EngineId)};
+    for (const int wagonId : binding.m_WagonsIds)
+        if (const Ref<TransportWagon> wagon = TransportManager::Instance()->GetWagon(wagonId))
+            profile.m_wagons.push_back(wagon);
+    return profile;
+}
+
+Ref<RouteLogic> RouteOf(const ContractData& binding)
+{
+    return binding.m_RouteId > 0 ? RouteManager::Instance()->GetRoute(binding.m_RouteId) : nullptr;
+}
+
+Ref<MineLogic> MineOf(const ContractData& binding)
+{
+    return binding.m_MineId > 0 ? MineManager::Instance()->GetMine(binding.m_MineId) : nullptr;
+}
+
+bool CheckUnitsAgain(const ContractData& binding, OptionalOut<GameError> error)
+{
+    if (binding.m_EngineId < 1)
+        return true;
+    const TransportProfile transport = TransportOf(binding);
+    if (!transport.IsValid())
+        return Fail(error, GameErrorCode::InvalidObject);
+    if (!transport.m_engine->Exploitable())
+        return Fail(error, GameErrorCode::EngineIsNotExploitable, transport.m_engine);
+    if (!CheckTransportReady(transport, error))
+        return false;
+    const Ref<RouteLogic> route = RouteOf(binding);
+    return !(route && route->Occupied()) || Fail(error, GameErrorCode::InvalidState, route);
+}
+} // namespace
+
+ContractStart ContractStarts::AgainOf(const ContractData& binding)
+{
+    const Ref<MineLogic> mine = MineOf(binding);
+    return {.contract = Make<Contract>(binding),
+            .transport = TransportOf(binding),
+            .route = RouteOf(binding),
+            .storage = mine ? &mine->Storage() : nullptr,
+            .mine = mine};
+}
+
+bool ContractStarts::CheckAgainReady(const ContractData& binding, OptionalOut<GameError> error)
+{
+    if (!CheckUnitsAgain(binding, error))
+        return false;
+    const Ref<MineLogic> mine = MineOf(binding);
+    return !mine || mine->RemainingResource() > 0 || mine->ResourceCapacity() <= 0 ||
+           Fail(error, GameErrorCode::InvalidState, mine);
+}
+
+bool ContractStarts::CheckAgain(const ContractStart& start, OptionalOut<GameError> error)
+{
+    return CheckNotRunning(start, error) && CheckAgainReady(start.contract->GetContractData(), error) &&
+           CheckPlayerShare(start, error);
+}
+
+Started ContractStarts::Again(const ContractStart& start, OptionalOut<GameError> error)
+{
+    if (!CheckAgain(start, error))
+        return std::nullopt;
+    const auto shares = start.Shares();
+    ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
+    const Ref<TransportView> view =
+        start.route && start.transport.m_engine ? CreateTransport(start, start.route->Id()) : nullptr;
+    if (start.mine)
+        start.mine->ConsumeResource(HauledBy(*start.contract));
+    RegisterAndExecute(start);
     return view;
 }

@@ -16,6 +16,7 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
+#include "game/world/MapObjectStorage.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 
@@ -79,7 +80,7 @@ void UIMineWindow::ExecuteRentContract(Ptr<Contract> contract, const TransportPr
 void UIMineWindow::Start(ContractStart start, Action retry)
 {
     start.route = FindRoadToCity();
-    start.supplier = m_Mine;
+    start.storage = &m_Mine->Storage();
     start.mine = m_Mine;
     start.reverse = start.route && start.route->HeadNode() != m_Mine;
     const float followSeconds = start.hired ? kFollowRentedSeconds : kFollowSeconds;

@@ -11,6 +11,7 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/fleet/contracts/ContractStart.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/gui/controls/display/UITexturePlus.h"
@@ -167,9 +168,7 @@ void UIContractItem::Refresh()
     else
     {
         seconds = ShownContract()->Duration();
-        const bool isPossible =
-            ContractRestart::CheckTransport(m_ContractData) && ContractRestart::CheckMine(m_ContractData);
-        ShowButton(FaceFor(isPossible), "contracts_window_restart");
+        ShowButton(FaceFor(ContractStarts::CheckAgainReady(m_ContractData)), "contracts_window_restart");
     }
     ShowText(m_Timer, Tools::GetTimeFormat2(std::max(seconds, 0.f)));
 }

@@ -3,11 +3,12 @@
 #include "base/Ranges.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/ToolsRules.h"
-#include "game/fleet/contracts/ContractExecuteUtility.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/contracts/ContractStart.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/UIBaseImage.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/quests/guide/GuideAnswers.h"
@@ -91,14 +92,15 @@ void UIBaseQuarterContractsWindow::ScrollToPage(int page)
 
 void UIBaseQuarterContractsWindow::StartContract(Ptr<Contract> contract)
 {
-    const Action retry = WhileOpen(this, [this, contract] { StartContract(contract); });
-    if (ContractManager::Instance()->GetContract(contract->Id()))
-        return Close();
-    if (!ContractExecuteUtility::PayForStart(*contract, PayingStorage().Get(), retry))
-        return;
-    ContractManager::Instance()->RegisterContract(contract);
-    contract->Execute();
-    Close();
+    const ContractStart start{.contract = contract, .storage = PayingStorage()};
+    // A contract that runs already needs no window.
+    PaidAction{.price = start.Shares().inventoryPay,
+               .shopPurpose = start.Purpose(),
+               .retry = [this, contract] { StartContract(contract); },
+               .check = [start](OptionalOut<GameError> error) { return ContractStarts::CheckInQuarter(start, error); },
+               .refuse = [this](const Ptr<GameError>&) { Close(); },
+               .act = [start] { ContractStarts::InQuarter(start); }}
+        .Run(*this);
 }
 
 void UIBaseQuarterContractsWindow::OnUpgradeButtonClick()

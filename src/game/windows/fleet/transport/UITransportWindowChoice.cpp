@@ -20,6 +20,7 @@
 #include "game/shop/UIShopItem.h"
 #include "game/windows/fleet/transport/UITransportSlotPanel.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
+#include "game/world/MapObjectStorage.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 
@@ -219,10 +220,11 @@ void UITransportWindow::StartContract()
 {
     if (!m_SelectedEngine)
         return;
+    const Ref<MineLogic> supplier = m_Context.m_Route->TailNode().As<MineLogic>();
     const ContractStart start{.contract = Make<Contract>(GetContractData()),
                               .transport = {m_SelectedEngine, ChosenWagons()},
                               .route = m_Context.m_Route,
-                              .supplier = m_Context.m_Route->TailNode().As<MineLogic>(),
+                              .storage = supplier ? &supplier->Storage() : nullptr,
                               .mine = m_Context.m_Mine,
                               .reverse = m_Context.m_TransportStartReverse};
     // The checks that come before the price refuse without a word.
