@@ -161,7 +161,7 @@ TEST_F(DropTaps, OneOnADropOverARouteThatTheGuideMarksLeavesTheGuideBe)
 
     const auto& routes = RouteManager::Instance()->Routes();
     const auto found = std::ranges::find_if(routes, [](const Ref<RouteLogic>& route) {
-        return route->State() == RouteState::WaitingForBuilding && route->AreEndsAvailable() && route->View();
+        return route->State() == RouteState::WaitingForBuilding && route->AreEndsAvailable() && RouteView::Of(*route);
     });
     ASSERT_NE(found, routes.end());
     RouteLogic& route = **found;
@@ -177,7 +177,7 @@ TEST_F(DropTaps, OneOnADropOverARouteThatTheGuideMarksLeavesTheGuideBe)
         const Ref<ActionQueue> guide = ActionQueue::Live();
         ASSERT_TRUE(guide);
 
-        const Ref<UIDropView> view = DropOn(*route.View()->SelectingPanel());
+        const Ref<UIDropView> view = DropOn(*RouteView::Of(route)->SelectingPanel());
         RunFor(1);
         if (way == 0)
             ScreenshotIfAsked("DropTaps-drop-on-a-route-the-guide-marks");

@@ -9,12 +9,12 @@
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/UIDropView.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -88,8 +88,8 @@ TEST_F(FirstCycle, AHaulIsStartedRunsIsHurriedAndItsDropsBringALevel)
     const Ref<Contract> haul = Haul();
     ASSERT_TRUE(haul);
     const Ref<TransportLogic> train = TransportManager::Instance()->GetTransport(haul->Id());
-    ASSERT_TRUE(train && train->View());
-    const SceneObject& engine = *train->View()->Segments().at(0);
+    ASSERT_TRUE(train && TransportView::Of(*train));
+    const SceneObject& engine = *TransportView::Of(*train)->Segments().at(0);
     const Vec3 departure = engine.Position();
     RunFor(3);
     EXPECT_NE(engine.Position(), departure) << "the train runs";

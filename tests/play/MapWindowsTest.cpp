@@ -24,6 +24,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/objects/BridgeView.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
@@ -231,7 +232,7 @@ TEST_F(MapWindowsTest, ABridgeAndTheRailwayOverItAreBuiltOnce)
         TapButton("Build");
         MapCameraController::Current()->HardUpdateCameraPosition(railway.GetPoint(0.5f).m_Position);
         Frames(2);
-        Tap(RouteManager::Instance()->FindRouteView(kToTheRidge)->SelectingPanel());
+        Tap(RouteView::Of(kToTheRidge)->SelectingPanel());
         UIRouteBuildWindow& window = Window<UIRouteBuildWindow>();
         EXPECT_EQ(TextOf("Caption"), "Kestrel Ridge to Tarnwick");
         return &window;
@@ -278,7 +279,7 @@ TEST_F(MapWindowsTest, ABridgesShieldStaysOnTheMap)
 {
     ZoneOf(kKestrelPass).OpenInstant();
     Bridge& tunnel = BridgeOf(kTunnel);
-    MapCameraController::Current()->HardUpdateCameraPosition(tunnel.ShieldPosition());
+    MapCameraController::Current()->HardUpdateCameraPosition(BridgeView::Of(tunnel)->ShieldPosition());
     RunFor(1);
     const auto shield = [] {
         for (const Ref<UIMapObjectShield>& each : Scenes::FindAll<UIMapObjectShield>())
@@ -337,7 +338,7 @@ TEST_F(MapWindowsTest, AFinishedTunnelLeavesNoPin)
         finish(*dig());
         RunFor(1);
         CloseWindows();
-        MapCameraController::Current()->HardUpdateCameraPosition(BridgeOf(kTunnel).ShieldPosition());
+        MapCameraController::Current()->HardUpdateCameraPosition(BridgeView::Of(BridgeOf(kTunnel))->ShieldPosition());
         RunFor(1);
         EXPECT_EQ(BridgeOf(kTunnel).State(), BridgeState::Working);
         EXPECT_EQ(pins(), 0) << "way " << &finish - ways;

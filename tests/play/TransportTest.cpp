@@ -12,7 +12,6 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -21,6 +20,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/shop/UITinyShopWindow.h"
 #include "game/shop/UITinyShopWindowItem.h"
@@ -212,7 +212,7 @@ TEST_F(TransportTest, AShipNeedsNoWagons)
     EXPECT_EQ(ship.Engine()->ID(), kDabchick);
     EXPECT_EQ(MineOf(kSeaCoalGroup).ConsumedResource(), ship.GetContract()->GetFixedReward().m_Items.at(0).m_Amount);
 
-    const SceneObject& hull = *ship.View()->Segments().at(0);
+    const SceneObject& hull = *TransportView::Of(ship)->Segments().at(0);
     const Vec3 departure = hull.Position();
     RunFor(2);
     EXPECT_NE(hull.Position(), departure) << "the ship sails";

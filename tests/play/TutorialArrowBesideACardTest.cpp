@@ -104,12 +104,12 @@ TEST_P(TutorialArrowBesideACard, AtTheSignOfANewLineLeavesTheTownsNameToBeRead)
     const auto line = FindFirst(routes, [](const Ref<RouteLogic>& route) {
         return route && route->AreEndsAvailable() && route->State() != RouteState::Working;
     });
-    ASSERT_TRUE(line && line->View());
+    ASSERT_TRUE(line && RouteView::Of(*line));
     RouteManager::Instance()->ActivateSelectionMode({line});
     PhaseTargets::FocusMapCamera(line->GetPoint(0.5f, false).m_Position);
     WaitUntil([] { return MapLook::IsViewAtRest(); }, 10);
     RunFor(1);
-    const Ref<SceneObject> face = &line->View()->SelectingPanel()->Face()->GetSceneObject();
+    const Ref<SceneObject> face = &RouteView::Of(*line)->SelectingPanel()->Face()->GetSceneObject();
     ASSERT_TRUE(face->IsActiveInHierarchy()) << "the line shows no sign";
     TutorialArrowController& arrows = *GUIManager::Instance()->TutorialArrow();
     arrows.Show(face, PhaseTargets::InterfaceCamera(), {}, TutorialArrowStyle::Down);

@@ -168,7 +168,7 @@ void WorldTest::PlaceBridge(int id, int itemId, int tileId, std::string_view fie
     Dictionary profile = ProfileOf(id, tileId, fields);
     profile["m_ItemId"] = itemId;
     AddProfile(BridgeProfileData::kPath, "BridgeProfileData", "m_BridgeProfiles", profile);
-    AddTemplate(Format("Prefabs/Bridges/Bridge-{0:D6}", itemId), {"Bridge"});
+    AddTemplate(Format("Prefabs/Bridges/Bridge-{0:D6}", itemId), {"Bridge", "BridgeView"});
 }
 
 void WorldTest::PlaceBuilding(int id, int itemId, int tileId, std::string_view fields)

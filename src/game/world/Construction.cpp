@@ -3,7 +3,7 @@
 #include "game/content/LocMan.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/BaseItem.h"
-#include "game/gui/UiUtility.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 
 std::string RapidBuildObject::TitleLabel() const
@@ -44,10 +44,16 @@ void Construction::CountDown(float& remainingTime, float seconds)
     remainingTime = std::max(0.0f, remainingTime - seconds);
 }
 
+void Construction::Refuse(std::string_view messageKey)
+{
+    WindowsManager::Instance()->OpenWindow("UIInfoServiceWindow",
+                                           UIInfoWindowContext{.m_Message = LocMan::GetStr(messageKey)});
+}
+
 bool Construction::Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction)
 {
     if (!isRightState)
-        UiUtility::ShowServiceMessageLocalized("invalid_state");
+        Refuse("invalid_state");
     return isRightState && Tools::CheckWithdraw(price, purpose, std::move(continueAction));
 }
 

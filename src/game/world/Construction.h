@@ -25,6 +25,8 @@ inline constexpr std::string_view kStartSound = "sfx_025";
 [[nodiscard]] Pay RapidPriceOf(const BaseItem* level, float remainingTime);
 /// Stops at 0.
 void CountDown(float& remainingTime, float seconds);
+/// Tells the player in the small window of the game's own notices why something cannot be done.
+void Refuse(std::string_view messageKey);
 /// Tools::CheckWithdraw(), unless the object is in the wrong state, which the player is told.
 bool Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction);
 // What the price of a level buys, as the screen for missing money names it.

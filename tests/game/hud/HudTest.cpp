@@ -311,7 +311,7 @@ TEST_F(HudTest, AnOfferedRouteSaysWhatATapDoesAndCountsDownItsWorks)
                offered->Level() < offered->GetMaxLevel() && offered->GetTransportType() == TransportType::Train;
     });
     ASSERT_TRUE(route);
-    const UIRouteSelectingPanel& panel = *RouteManager::Instance()->FindRouteView(route->ID())->SelectingPanel();
+    const UIRouteSelectingPanel& panel = *RouteView::Of(*route)->SelectingPanel();
     const auto sign = [&] {
         std::string says;
         for (const auto& label : panel.GetComponentsInChildren<UILabel>())

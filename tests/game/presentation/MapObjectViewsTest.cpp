@@ -29,6 +29,7 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
@@ -126,9 +127,9 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     EXPECT_EQ(view.Shield()->State(), ShieldState::NeedRoad);
     Tap(view.Shield());
     RunFor(1);
-    EXPECT_TRUE(route.View()->SelectingPanel());
+    EXPECT_TRUE(RouteView::Of(route)->SelectingPanel());
     EXPECT_FALSE(view.Shield()->IsActiveInHierarchy()) << "shields make way for the offered routes";
-    EXPECT_EQ(WindowAskedBy(*route.View()->SelectingPanel()), "UIRouteBuildWindow");
+    EXPECT_EQ(WindowAskedBy(*RouteView::Of(route)->SelectingPanel()), "UIRouteBuildWindow");
     EXPECT_TRUE(view.Shield()->IsActiveInHierarchy());
 
     route.ForceWorkingState();
@@ -144,6 +145,25 @@ TEST_F(MapObjectViews, AMineShowsWhatItNeedsAtEachStepAndATapLeadsThere)
     EXPECT_TRUE(view.Shield()->IsActiveInHierarchy());
     mine.ConsumeResource(mine.ResourceCapacity());
     expect("decaying", ShieldState::Blocked, "UIMineSellWindow");
+}
+
+// A mine's view is made with the map but bound only once the mine's record has been read, so that it starts from what
+// was stored.
+TEST_F(MapObjectViews, AMineViewBoundAfterItsMineWasRestoredShowsTheStoredStateAtOnce)
+{
+    MineLogic& mine = UnbuiltMine();
+    const int id = mine.Id();
+    Give(mine.GetStartBuildingPrice().m_Items);
+    mine.StartBuilding();
+    RestartAfter();
+
+    const MineLogic& restored = *MineManager::Instance()->GetMine(id);
+    ASSERT_EQ(restored.State(), MineState::Building);
+    const MineMapSprite& view = *restored.GetComponent<MineMapSprite>();
+    EXPECT_EQ(view.Mine(), &restored);
+    EXPECT_THAT(view.Picture()->Name(), testing::EndsWith("building"));
+    EXPECT_EQ(view.Shield()->State(), ShieldState::Building);
+    EXPECT_TRUE(ShowsTime(view));
 }
 
 TEST_F(MapObjectViews, AWorkingMineTimesItsRunningContractAboveItsStorageWhileClocksAreShown)
@@ -308,7 +328,7 @@ TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
     MineLogic& mine = UnbuiltMine();
     mine.PrebuildMine(0);
     auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
-    RouteView& view = *railway.View();
+    RouteView& view = *RouteView::Of(railway);
     const int count = CountOf(railway.Segments());
     ASSERT_GE(count, 3);
     ASSERT_EQ(railway.GetAdjacentRouteOverlapSegmentsCount(), 0);
@@ -366,13 +386,13 @@ TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
     PauseFor(48h);
     CloseWindows();
     LookAt(building);
-    EXPECT_EQ(building.View()->GetShield()->State(), ShieldState::NeedClick);
+    EXPECT_EQ(MapBuildingView::Of(building)->GetShield()->State(), ShieldState::NeedClick);
     const int before = Silver();
     Tap(building);
     DropManager::Instance()->CollectRegisteredDrop();
     Frames();
     EXPECT_GT(Silver(), before);
-    EXPECT_EQ(building.View()->GetShield()->State(), ShieldState::Hiden);
+    EXPECT_EQ(MapBuildingView::Of(building)->GetShield()->State(), ShieldState::Hiden);
 }
 
 TEST_F(MapObjectViews, AMapQuarterAtWorkOpensTheWindowThatFitsHowManyContractsItOffers)
@@ -473,7 +493,7 @@ TEST_F(MapObjectViews, ADirectionAskedForOutOfViewShowsOnComingIntoView)
 TEST_F(MapObjectViews, AnOfferedShippingLaneIsMarkedByBuoysThatBobOutOfStep)
 {
     RouteLogic& lane = *RouteManager::Instance()->GetRoute(7904);
-    auto& view = dynamic_cast<RouteWater&>(*lane.View());
+    auto& view = dynamic_cast<RouteWater&>(*RouteView::Of(lane));
     view.SetDisplayMode(RouteDisplayMode::MapSelecting);
     const auto& buoys = view.Beacons();
     ASSERT_EQ(CountOf(buoys), CeilToInt(lane.Length() / WaterRouteLogic::SEGMENT_LENGTH) - 1);
@@ -494,7 +514,7 @@ TEST_F(MapObjectViews, AnOfferedShippingLaneIsMarkedByBuoysThatBobOutOfStep)
 
 TEST_F(MapObjectViews, ThePanelsOfOfferedRoutesLieAtTheDepthsOfTheirViews)
 {
-    const auto& views = RouteManager::Instance()->RouteViews();
+    const auto& views = GameManager::Instance()->m_routeContainer->m_routes();
     ASSERT_GE(views.size(), 3U);
     for (int place = 0; place < CountOf(views); ++place)
         EXPECT_FLOAT_EQ(views[place]->m_RouteDisplayLayer, 0.3f * static_cast<float>(place));
@@ -508,8 +528,8 @@ TEST_F(MapObjectViews, ThePanelsOfOfferedRoutesLieAtTheDepthsOfTheirViews)
     RunFor(1);
     std::map<float, float> depthByLayer;
     for (const auto& route : offered)
-        if (const auto panel = route->View()->SelectingPanel())
-            depthByLayer[route->View()->m_RouteDisplayLayer] = panel->GetSceneObject().Position().z;
+        if (const auto& view = *RouteView::Of(*route); view.SelectingPanel())
+            depthByLayer[view.m_RouteDisplayLayer] = view.SelectingPanel()->GetSceneObject().Position().z;
     ASSERT_GE(depthByLayer.size(), 2U);
     const auto& [firstLayer, firstDepth] = *depthByLayer.begin();
     for (const auto& [layer, depth] : depthByLayer)

@@ -13,8 +13,6 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
-#include "game/fleet/views/TransportSegment.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/lists/UIListView.h"
@@ -32,6 +30,8 @@
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
+#include "game/presentation/fleet/TransportSegment.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -258,7 +258,8 @@ TEST_P(ClickPhasesOnScreens, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEar
     const auto& trains = TransportManager::Instance()->Transport();
     ASSERT_EQ(trains.size(), 1u) << "the train has not left";
 
-    TapCatcherOver(*trains.front()->View()->DrawnMiddle(), *MapCameraController::Current()->CameraComponent());
+    TapCatcherOver(*TransportView::Of(*trains.front())->DrawnMiddle(),
+                   *MapCameraController::Current()->CameraComponent());
     ExpectSucceeded(*onTrain);
     Window("UIRapidContractWindow");
     const Ref<Contract> haul = ContractManager::Instance()->GetContract(MineOf(kLumberCamp).Routes().front()->Id());
@@ -274,8 +275,8 @@ TEST_F(ClickPhases, ATrainIsCaughtWhereItIsDrawnAlsoWhileItsEngineFadesAtTheEndO
     const Ptr<Contract> haul = RunningContracts::StartHaul(MineOf(kLumberCamp).Id());
     ASSERT_TRUE(haul);
     const Ref<TransportLogic> train = TransportManager::Instance()->GetTransport(haul->GetContractData().m_RouteId);
-    ASSERT_TRUE(train && train->View());
-    const TransportView& view = *train->View();
+    ASSERT_TRUE(train && TransportView::Of(*train));
+    const TransportView& view = *TransportView::Of(*train);
     const auto alphaOf = [](const Ref<SceneObject>& segment) {
         return segment->GetComponent<TransportSegment>()->Alpha();
     };

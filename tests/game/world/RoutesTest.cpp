@@ -1,6 +1,6 @@
 #include "SmallMapTest.h"
 
-#include "game/presentation/map/FrameInputTrigger.h"
+#include "game/common/FrameInputTrigger.h"
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/world/routes/RouteManager.h"
@@ -46,7 +46,7 @@ TEST_F(RoutesTest, ANewLineTakesOverTheLevelAndSharedTrackOfTheDecayedOne)
 
     const int id = ActiveMine(1).Id() + 1000;
     TrainRouteLogic& line = Railway(id);
-    line.View()->SetDisplayMode(RouteDisplayMode::MapSelected);
+    RouteView::Of(line)->SetDisplayMode(RouteDisplayMode::MapSelected);
     EXPECT_EQ(TrackOf(old), "rrrrrrrr");
     EXPECT_EQ(TrackOf(id), "LLLLCCCC");
     EXPECT_EQ(line.GetStartBuildingPrice().m_GameMoney, 3 * 20);

@@ -15,7 +15,7 @@
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 
-using Started = std::optional<Ref<TransportView>>;
+using Started = std::optional<Ref<TransportLogic>>;
 
 namespace
 {
@@ -66,7 +66,7 @@ void ReportStart(const ContractStart& start, const Pay& paid, int boughtGold)
     StatisticsManager::Instance()->ReportContractStart(start.contract->ID(), paid, boughtGold);
 }
 
-Ref<TransportView> CreateTransport(const ContractStart& start, int id)
+Ref<TransportLogic> CreateTransport(const ContractStart& start, int id)
 {
     return TransportManager::Instance()->CreateTransport(id, start.transport.m_engine, start.transport.m_wagons,
                                                          start.route, start.contract, start.reverse);
@@ -128,14 +128,14 @@ Started ContractStarts::FromMine(const ContractStart& start, OptionalOut<GameErr
         return std::nullopt;
     if (!start.hired)
         ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
-    const Ref<TransportView> view = CreateTransport(start, start.route->Id());
+    const Ref<TransportLogic> transport = CreateTransport(start, start.route->Id());
     start.contract->ApplyTransport(&start.transport);
     start.contract->SetId(start.route->Id());
     RegisterAndExecute(start);
     if (start.hired)
         ReportStart(start, Pay::Empty(), 0);
     start.mine->ConsumeResource(HauledBy(*start.contract));
-    return view;
+    return transport;
 }
 
 // The houses' window: pay the whole price, create the transport, take up the houses at both ends, register, execute.
@@ -156,7 +156,7 @@ Started ContractStarts::ForPassengers(const ContractStart& start, Ref<BaseQuarte
     const auto shares = start.Shares();
     if (!start.hired)
         ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
-    const Ref<TransportView> view = CreateTransport(start, start.route->Id());
+    const Ref<TransportLogic> transport = CreateTransport(start, start.route->Id());
     start.contract->ApplyTransport(&start.transport);
     if (start.contract->Id() == -1)
         start.contract->SetId(start.route->Id());
@@ -165,7 +165,7 @@ Started ContractStarts::ForPassengers(const ContractStart& start, Ref<BaseQuarte
     RegisterAndExecute(start);
     if (start.hired)
         ReportStart(start, Pay::Empty(), 0);
-    return view;
+    return transport;
 }
 
 // The transport window: pay, register, execute, and only then create the transport and empty the mine.
@@ -186,7 +186,7 @@ Started ContractStarts::Chosen(const ContractStart& start, OptionalOut<GameError
     const auto shares = start.Shares();
     ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
     RegisterAndExecute(start);
-    const Ref<TransportView> view = CreateTransport(start, start.contract->Id());
+    const Ref<TransportLogic> transport = CreateTransport(start, start.contract->Id());
     if (start.mine)
     {
         // A silver mine's resource is the silver itself, and so is a load that names no amount.
@@ -194,7 +194,7 @@ Started ContractStarts::Chosen(const ContractStart& start, OptionalOut<GameError
         const int amount = reward.m_Items.empty() ? 0 : reward.m_Items.front().m_Amount;
         start.mine->ConsumeResource(amount >= 1 ? amount : reward.m_GameMoney);
     }
-    return view;
+    return transport;
 }
 
 // A quarter: pay, register, execute.
@@ -285,10 +285,10 @@ Started ContractStarts::Again(const ContractStart& start, OptionalOut<GameError>
         return std::nullopt;
     const auto shares = start.Shares();
     ReportStart(start, shares.inventoryPay, TakePrice(start, shares));
-    const Ref<TransportView> view =
+    const Ref<TransportLogic> transport =
         start.route && start.transport.m_engine ? CreateTransport(start, start.route->Id()) : nullptr;
     if (start.mine)
         start.mine->ConsumeResource(HauledBy(*start.contract));
     RegisterAndExecute(start);
-    return view;
+    return transport;
 }

@@ -12,7 +12,7 @@ struct ContractData;
 class MapObjectStorage;
 class MineLogic;
 class RouteLogic;
-class TransportView;
+class TransportLogic;
 
 /// A contract to be set off, on a route with the player's own transport or a hired one as the mine window, the houses'
 /// window, the transport window and a restart start it, or without one as a quarter's window does. The window that
@@ -41,7 +41,7 @@ struct ContractStart
 /// reason: a busy route InvalidState, a missing engine or a train without wagons InvalidObject, a unit at work
 /// EngineIsOccupied or WagonIsOccupied, a broken one EngineIsBroken, and last the player's share an
 /// InsufficientFundsError. A start checks again and, refused, takes nothing and answers nothing; otherwise it answers
-/// the view of the new transport, null if the route refused it.
+/// the new transport, null if the route refused it.
 namespace ContractStarts
 {
 /// Neither a transport on it nor a contract or a transport under its id.
@@ -51,16 +51,16 @@ bool CheckRouteFree(const Ref<RouteLogic>& route, OptionalOut<GameError> error =
 /// shares are those of the start's transport, applied to the contract here and again by the start.
 [[nodiscard]] ContractExecuteUtility::SeparatedPay MineShares(const ContractStart& start);
 bool CheckFromMine(const ContractStart& start, OptionalOut<GameError> error = nullptr);
-std::optional<Ref<TransportView>> FromMine(const ContractStart& start, OptionalOut<GameError> error = nullptr);
+std::optional<Ref<TransportLogic>> FromMine(const ContractStart& start, OptionalOut<GameError> error = nullptr);
 
 /// The houses' window's start, which also takes up `destinationHouses` at the other end.
 bool CheckForPassengers(const ContractStart& start, OptionalOut<GameError> error = nullptr);
-std::optional<Ref<TransportView>> ForPassengers(const ContractStart& start, Ref<BaseQuarterLogic> destinationHouses,
-                                                OptionalOut<GameError> error = nullptr);
+std::optional<Ref<TransportLogic>> ForPassengers(const ContractStart& start, Ref<BaseQuarterLogic> destinationHouses,
+                                                 OptionalOut<GameError> error = nullptr);
 
 /// The transport window's start, with the engine and wagons chosen there.
 bool CheckChosen(const ContractStart& start, OptionalOut<GameError> error = nullptr);
-std::optional<Ref<TransportView>> Chosen(const ContractStart& start, OptionalOut<GameError> error = nullptr);
+std::optional<Ref<TransportLogic>> Chosen(const ContractStart& start, OptionalOut<GameError> error = nullptr);
 
 /// A quarter's start of a contract that needs no transport. A contract that runs already is refused InvalidState.
 bool CheckInQuarter(const ContractStart& start, OptionalOut<GameError> error = nullptr);
@@ -75,5 +75,5 @@ bool CheckAgainReady(const ContractData& binding, OptionalOut<GameError> error =
 /// Also a contract that runs already is refused InvalidState.
 bool CheckAgain(const ContractStart& start, OptionalOut<GameError> error = nullptr);
 /// The transport is created only where the route and the engine are there.
-std::optional<Ref<TransportView>> Again(const ContractStart& start, OptionalOut<GameError> error = nullptr);
+std::optional<Ref<TransportLogic>> Again(const ContractStart& start, OptionalOut<GameError> error = nullptr);
 } // namespace ContractStarts

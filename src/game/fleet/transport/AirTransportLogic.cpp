@@ -8,7 +8,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/fleet/views/ZeppelinController.h"
+#include "game/presentation/fleet/ZeppelinController.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 

@@ -11,7 +11,6 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 
@@ -107,16 +106,12 @@ void TransportLogic::Brake()
     OnBrake(this);
 }
 
-void TransportLogic::Hover(bool hovered)
-{
-    if (m_View)
-        m_View->Hover(hovered);
-}
-
 bool TransportLogic::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int)
 {
-    return componentIdentifier == ComponentId::Own && m_View && !m_View->Segments().empty() &&
-           TestHook::Send(m_View->Segments().front(), eventIdentifier);
+    if (componentIdentifier != ComponentId::Own || !OnOwnTestEvent.HasSubscribers())
+        return false;
+    OnOwnTestEvent(eventIdentifier);
+    return true;
 }
 
 void TransportLogic::Store(Dictionary& data)

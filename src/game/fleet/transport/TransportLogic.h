@@ -7,7 +7,6 @@
 class Contract;
 class RouteLogic;
 class TransportEngine;
-class TransportView;
 class TransportWagon;
 
 enum class TransportState
@@ -26,6 +25,8 @@ public:
     /// It has let go of its units, and its view is to go.
     Event<Ref<TransportLogic>> OnBrake;
     Event<TransportState> OnStateChange;
+    /// What the test hook sends to the transport itself; its view hands it on to the engine's model.
+    Event<UIEventId> OnOwnTestEvent;
 
     /// Occupies the route and the units.
     void Initialize(int id, Ref<TransportEngine> engine, const std::vector<Ref<TransportWagon>>& wagons,
@@ -40,8 +41,6 @@ public:
     [[nodiscard]] const std::vector<Ptr<TransportWagon>>& Wagons() const { return m_Wagons; }
     [[nodiscard]] Ref<RouteLogic> Route() const { return m_Route; }
     [[nodiscard]] Ref<Contract> GetContract() const { return m_Contract; }
-    [[nodiscard]] Ref<TransportView> View() const { return m_View; }
-    void SetView(Ref<TransportView> view) { m_View = view; }
 
     /// On the way from the route's end to its start.
     [[nodiscard]] bool Reverse() const { return m_Reverse; }
@@ -62,7 +61,6 @@ public:
     /// Frees the route, and wears and frees the units.
     void Brake();
     void DestroyTransport() { OnBrake(this); }
-    void Hover(bool hovered);
 
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
     void Store(Dictionary& data) override;
@@ -81,7 +79,6 @@ private:
     std::vector<Ptr<TransportWagon>> m_Wagons;
     Ptr<Contract> m_Contract;
     Ref<RouteLogic> m_Route;
-    Ref<TransportView> m_View;
 
     bool m_Reverse = false;
     float m_Advance = 0;

@@ -6,6 +6,7 @@
 #include "base/Ranges.h"
 #include "engine/Frame.h"
 #include "game/common/GameError.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -13,12 +14,12 @@
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportCraftController.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/fleet/workshop/TransportModificationController.h"
-#include "game/gui/UiUtility.h"
+#include "game/gui/dialogs/UIInfoWindowContext.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/world/routes/RouteLogic.h"
 
 namespace
@@ -162,7 +163,8 @@ bool TransportManager::CheckExchangeEngine(Ref<TransportEngine> engine, const Tr
 {
     const bool possible = engine && !engine->Broken() && !engine->Occupied() && target;
     if (!possible && verbose)
-        UiUtility::ShowMessageLocalized("engine_exchange_error");
+        WindowsManager::Instance()->OpenWindow(
+            "UIInfoWindow", UIInfoWindowContext{.m_Message = LocMan::GetStr("engine_exchange_error")});
     return possible;
 }
 
@@ -194,9 +196,9 @@ Ref<TransportLogic> TransportManager::GetTransport(int id) const
     return FindBy(m_Transport, &TransportLogic::Id, id);
 }
 
-Ref<TransportView> TransportManager::CreateTransport(int id, Ref<TransportEngine> engine,
-                                                     const std::vector<Ref<TransportWagon>>& wagons,
-                                                     Ref<RouteLogic> route, Ref<Contract> contract, bool reverse)
+Ref<TransportLogic> TransportManager::CreateTransport(int id, Ref<TransportEngine> engine,
+                                                      const std::vector<Ref<TransportWagon>>& wagons,
+                                                      Ref<RouteLogic> route, Ref<Contract> contract, bool reverse)
 {
     if (!CheckReady(*engine) || !std::ranges::all_of(wagons, [](const auto& wagon) { return CheckReady(*wagon); }))
         return nullptr;
@@ -210,7 +212,7 @@ Ref<TransportView> TransportManager::CreateTransport(int id, Ref<TransportEngine
     transport->Initialize(id, engine, wagons, route, contract, reverse, TransportState::Working,
                           GameManager::LocationItemId());
     RegisterTransport(transport);
-    return TransportView::Create(*transport, Format("_transport_{0:D6}", id));
+    return transport;
 }
 
 bool TransportManager::RegisterTransport(Ptr<TransportLogic> transport)

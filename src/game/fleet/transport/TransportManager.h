@@ -22,7 +22,6 @@ class TransportHealController;
 class TransportItem;
 class TransportLogic;
 class TransportModificationController;
-class TransportView;
 class WagonItem;
 class ZeppelinController;
 enum class RepairState;
@@ -45,6 +44,7 @@ public:
 
     Event<Ref<TransportEngine>> OnEngineRegister, OnEngineUnregister, EngineBraked, OnEngineRepairStarted;
     Event<Ref<TransportWagon>> OnWagonRegister, OnWagonUnregister;
+    /// The view of a new transport is made on the first, and so is there for those that follow.
     Event<Ref<TransportLogic>> OnTransportRegister, OnTransportUnRegister;
     /// Of an engine or a wagon.
     Event<Ref<IRepairableItem>> RepairFinished;
@@ -113,9 +113,9 @@ public:
     [[nodiscard]] std::vector<TransportProfile> GetTransportProfiles(const ContractItem& contractItem,
                                                                      GetTransportProfileError* error = nullptr) const;
     /// Null, with a warning, when the route or a unit is not free.
-    Ref<TransportView> CreateTransport(int id, Ref<TransportEngine> engine,
-                                       const std::vector<Ref<TransportWagon>>& wagons, Ref<RouteLogic> route,
-                                       Ref<Contract> contract, bool reverse);
+    Ref<TransportLogic> CreateTransport(int id, Ref<TransportEngine> engine,
+                                        const std::vector<Ref<TransportWagon>>& wagons, Ref<RouteLogic> route,
+                                        Ref<Contract> contract, bool reverse);
     bool RegisterTransport(Ptr<TransportLogic> transport);
     /// Only one that has finished.
     bool UnregisterTransport(Ptr<TransportLogic> transport);

@@ -15,7 +15,6 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -131,8 +130,8 @@ void TransportManager::RestoreTransports(const Dictionary& data)
             continue;
         if (TransportDummy::LocationOf(record) != map)
             RestoreDummy<TransportDummy>(record, m_TransportDummies);
-        else if (const auto transport = Restored<TransportLogic>(record); transport && RegisterTransport(transport))
-            TransportView::Create(*transport, Format("Transport{0:D6}", transport->Id()));
+        else if (const auto transport = Restored<TransportLogic>(record))
+            RegisterTransport(transport);
     }
     for (const Dictionary& record : GetRecords(data, "air_transport"))
     {

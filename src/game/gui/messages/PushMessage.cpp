@@ -10,8 +10,8 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/quests/guide/Guide.h"
 #include "game/windows/fleet/UIDepoWindowContext.h"
 #include "game/world/bridges/Bridge.h"
@@ -118,7 +118,8 @@ PushMessageMapEvent::PushMessageMapEvent(MapEvent& mapEvent)
 
 void PushMessageMapEvent::OnMessageClick()
 {
-    const Ref<TransportView> view = my_event && my_event->Transport() ? my_event->Transport()->View() : nullptr;
+    const Ref<TransportView> view =
+        my_event && my_event->Transport() ? TransportView::Of(*my_event->Transport()) : nullptr;
     if (view && !view->Segments().empty())
         PointAt(view->Segments().front()->Position() + kAboveTransport);
 }

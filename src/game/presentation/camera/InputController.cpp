@@ -5,9 +5,9 @@
 #include "engine/picking/Picking.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "game/common/FrameInputTrigger.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
-#include "game/presentation/map/FrameInputTrigger.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
 REGISTER_CLASS(InputController);

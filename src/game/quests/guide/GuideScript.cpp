@@ -14,6 +14,7 @@
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
+#include "game/presentation/map/objects/BridgeView.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/GuideTargets.h"
 #include "game/quests/guide/actions/PointerActions.h"
@@ -166,10 +167,10 @@ void GuideScript::LeadToBuildingRoute(RouteLogic& route, Ids routeIds)
         const Ref<Bridge> bridge = unbuilt.front();
         if (bridge->State() == BridgeState::Building)
             return;
-        if (NoWindow())
+        if (const auto view = BridgeView::Of(*bridge); NoWindow() && view)
         {
             LeaveCity();
-            PointAtPlaces({bridge->ShieldPosition()});
+            PointAtPlaces({view->ShieldPosition()});
         }
         BuildIn("UIBridgeBuildWindow", {bridge->Id()});
         return;

@@ -91,8 +91,8 @@ void BuildMapBuildingByItemTask::OnShowGuide()
         return;
     TaskGuide guide(*this);
     guide.LeaveCity();
-    if (TaskGuide::NoWindow() && m_MapBuilding->View())
-        guide.PointAtObjects({m_MapBuilding->View()->ShieldPosition()});
+    if (const auto view = MapBuildingView::Of(*m_MapBuilding); TaskGuide::NoWindow() && view)
+        guide.PointAtObjects({view->ShieldPosition()});
     const auto levels = Mapped(m_MapBuilding->UpgradesItemData(), &BaseItem::m_itemId);
     switch (m_MapBuilding->State())
     {

@@ -66,9 +66,9 @@ bool LeadToBuildings(TaskGuide& guide, const Ids& targets)
 {
     std::vector<Ref<SceneObject>> shields;
     for (const auto& building : MapBuildingsManager::Instance()->Buildings())
-        if (const auto* item = building->GetContractItem();
-            item && Contains(targets, item->m_itemId) && building->View())
-            shields.push_back(building->View()->ShieldPosition());
+        if (const auto* item = building->GetContractItem(); item && Contains(targets, item->m_itemId))
+            if (const auto view = MapBuildingView::Of(*building))
+                shields.push_back(view->ShieldPosition());
     if (shields.empty())
         return false;
     guide.LeaveCity();

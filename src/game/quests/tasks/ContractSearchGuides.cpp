@@ -33,7 +33,7 @@ bool LeadToMapBuildings(TaskGuide& guide, const Ids& wanted)
     std::vector<Ref<SceneObject>> places;
     for (const auto& building : MapBuildingsManager::Instance()->Buildings())
         if (const auto contract = building->GetContractItem(); contract && Contains(wanted, contract->m_itemId))
-            places.push_back(building->View()->ShieldPosition());
+            places.push_back(MapBuildingView::Of(*building)->ShieldPosition());
     if (places.empty())
         return false;
     guide.PointAtObjects(std::move(places));

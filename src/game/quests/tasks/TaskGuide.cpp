@@ -14,7 +14,6 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
-#include "game/world/routes/RouteManager.h"
 
 TaskGuide::Workplaces TaskGuide::FindWorkplaces(const Ids& contractItemIds, const WorkplaceTest& suits)
 {
@@ -77,7 +76,7 @@ void TaskGuide::VisitMineOrTransport(MineLogic& mine, Ref<Contract> running)
 bool TaskGuide::BuildRoute(RouteLogic& route, Ids routeIds)
 {
     LeaveCity();
-    const auto view = RouteManager::Instance()->FindRouteView(route.Id());
+    const auto view = RouteView::Of(route);
     if (view && view->ServiceTransport())
     {
         if (NoWindow())

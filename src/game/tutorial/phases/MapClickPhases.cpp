@@ -13,14 +13,14 @@
 #include "game/economy/ItemManager.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
-#include "game/fleet/views/TransportSegment.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
+#include "game/presentation/fleet/TransportSegment.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
@@ -62,7 +62,7 @@ bool IsRouteOf(const MineLogic& mine, const Ref<RouteLogic>& route)
 /// A transport's view that has its segments, or null.
 Ref<TransportView> ViewOf(const Ref<TransportLogic>& transport)
 {
-    const auto view = transport ? transport->View() : nullptr;
+    const auto view = transport ? TransportView::Of(*transport) : nullptr;
     return view && !view->Segments().empty() ? view : nullptr;
 }
 
@@ -240,7 +240,8 @@ Ref<RouteLogic> PhaseClickMapRouteSelect::FindRoute() const
 Ref<SceneObject> PhaseClickMapRouteSelect::FindPanel() const
 {
     const auto route = FindRoute();
-    return route && route->View() ? ObjectOf(route->View()->SelectingPanel()) : nullptr;
+    const auto view = route ? RouteView::Of(*route) : nullptr;
+    return view ? ObjectOf(view->SelectingPanel()) : nullptr;
 }
 
 Ref<SceneObject> PhaseClickMapRouteSelect::FindTarget()

@@ -1,23 +1,32 @@
 #include "game/world/bridges/Bridge.h"
 
 #include "base/Log.h"
+#include "engine/scene/Fields.h"
 #include "game/content/profiles/MapObjectProfiles.h"
-#include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 
+REGISTER_CLASS(Bridge);
+
 namespace
 {
 constexpr auto kContext = GameTransactionContextType::bridge;
+}
+
+void Bridge::Describe(Fields<Bridge>& fields)
+{
+    fields.Optional("m_additionalTiles", &Bridge::m_additionalTiles);
+    fields.Message("OnClick", &Bridge::OnClick);
 }
 
 void Bridge::Initialize(const BridgeProfile& profile)
@@ -27,11 +36,6 @@ void Bridge::Initialize(const BridgeProfile& profile)
     if (!m_ItemData)
         throw std::runtime_error(fmt::format("Item {} is no BridgeItem", profile.m_ItemId));
     TakeTiles();
-    CreateShield();
-    UpdateState();
-    // The shield stands on the interface over the map, so it goes while a town is shown.
-    if (const auto game = GameManager::Instance())
-        game->OnMainCameraModeChange.Add(this, [this](MainCameraMode) { UpdateState(); });
     BridgeManager::Instance()->RegisterBridge(this);
     if (profile.m_Prebuilded)
         SetState(BridgeState::Working);
@@ -74,10 +78,26 @@ bool Bridge::IsInClosedZone() const
 
 void Bridge::SetState(BridgeState state)
 {
-    if (std::exchange(m_State, state) == state)
-        return;
-    UpdateState();
-    OnStateChange(this, state);
+    if (std::exchange(m_State, state) != state)
+        OnStateChange(this, state);
+}
+
+void Bridge::OnClick()
+{
+    if (!IsInClosedZone())
+        OpenWindow();
+}
+
+void Bridge::OpenWindow()
+{
+    if (m_State != BridgeState::Working)
+        WindowsManager::Instance()->OpenWindow(
+            m_State == BridgeState::Building ? "UIRapidWindow" : "UIBridgeBuildWindow", this, true);
+}
+
+bool Bridge::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
+{
+    return TestHook::Send(componentIdentifier, eventIdentifier, {{ComponentId::Own, this}});
 }
 
 bool Bridge::CheckStartBuilding(Action continueAction)
@@ -157,7 +177,7 @@ bool Bridge::Restore(const Dictionary& data)
 
     m_MapZone = GlobalMapZoneManager::Instance()->FindZoneListing(&AreaItem::m_bridgeItemIds, ItemId());
     if (m_MapZone)
-        m_MapZone->OpenedStateChange.Add(this, &Bridge::UpdateState);
-    UpdateState();
+        m_MapZone->OpenedStateChange.Add(this, [this] { OnAvailabilityChange(); });
+    OnAvailabilityChange();
     return true;
 }

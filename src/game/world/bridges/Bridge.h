@@ -1,18 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/common/IHoverable.h"
 #include "game/common/IStorable.h"
 #include "game/common/ITestScriptEntity.h"
 #include "game/world/Construction.h"
-#include "game/world/GuideHighlight.h"
 #include "game/world/grid/GameTile.h"
 
 class BridgeItem;
 class GlobalMapZone;
-class Sprite;
-class TimeLabelDHMS;
-class UIMapObjectShield;
 struct BridgeProfile;
 
 enum class BridgeState
@@ -22,17 +17,16 @@ enum class BridgeState
     Working = 2
 };
 
-/// A bridge or tunnel, built once, with its look (BridgeLook.cpp). No railway across its tiles can be built before it.
-class Bridge final : public Component,
-                     public RapidBuildObject,
-                     public IStorable,
-                     public IHoverable,
-                     public ITestScriptEntity
+/// A bridge or tunnel, built once. No railway across its tiles can be built before it. BridgeManager ticks and saves
+/// it; its BridgeView shows it.
+class Bridge final : public Component, public RapidBuildObject, public IStorable, public ITestScriptEntity
 {
 public:
     static void Describe(Fields<Bridge>& fields);
 
     Event<Ref<Bridge>, BridgeState> OnStateChange;
+    /// Once its zone is known, and when that zone opens.
+    Event<> OnAvailabilityChange;
 
     /// Throws when the profile names no bridge item.
     void Initialize(const BridgeProfile& profile);
@@ -46,11 +40,8 @@ public:
     [[nodiscard]] Ref<GlobalMapZone> MapZone() const { return m_MapZone; }
     [[nodiscard]] float RemainingTime() const { return m_RemainingTime; }
     [[nodiscard]] BridgeState State() const { return m_State; }
-    /// Where its shield stands on the map.
-    [[nodiscard]] Vec3 ShieldPosition() const
-    {
-        return (m_ShieldPosition ? *m_ShieldPosition : GetSceneObject()).Position();
-    }
+    /// It is not shown then, and takes no taps.
+    [[nodiscard]] bool IsInClosedZone() const;
     void SetState(BridgeState state);
 
     bool CheckStartBuilding(Action continueAction = {});
@@ -68,29 +59,15 @@ public:
     bool Rapid() override;
     int ID() const override { return Id(); }
 
+    /// A tap on the map, which its closed zone keeps from it.
     void OnClick();
-    void OnHover(bool hover) override;
-    void CreateShield();
-    void ShowGuideBuildBridge();
-    void HideGuideBuildBridge() { HideGuide(); }
-    void HideGuide() { m_Guide.Hide(); }
+    /// The window that fits its state, as a tap on its shield opens it.
+    void OpenWindow();
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
 private:
-    void EachFrame() override;
-
     void TakeTiles();
-    [[nodiscard]] bool IsInClosedZone() const;
-    void OpenWindow();
-    void UpdateState();
-    void ShowBuildFrame(bool show);
-    void Paint(const Color& color);
 
-    Ref<Sprite> m_bottomSprite, m_topSprite;
-    Ref<SceneObject> m_ShieldPosition;
-    /// The crew that stands on it while it is built: its template, its place and its direction frame.
-    Ref<SceneObject> m_TieLayerPrefab, m_TieLayerPosition;
-    int m_Frame = 0;
     std::vector<NeighborTile> m_additionalTiles;
 
     const BridgeProfile* m_BridgeProfile = nullptr;
@@ -99,10 +76,4 @@ private:
     Ref<GlobalMapZone> m_MapZone;
     BridgeState m_State = BridgeState::WaitingForBuild;
     float m_RemainingTime = 0;
-
-    Ref<SceneObject> m_tieLayer;
-    Ref<TimeLabelDHMS> m_timer;
-    Ref<UIMapObjectShield> m_Shield;
-    Color m_Color;
-    GuideHighlight m_Guide;
 };

@@ -8,8 +8,6 @@
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/presentation/map/objects/MapBuildingView.h"
-#include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -36,9 +34,6 @@ void MapBuildingLogic::Initialize(const MapBuildingProfile& profile)
     m_GlobalMapZone = GlobalMapZoneManager::Instance()->FindZoneListing(&AreaItem::m_mapBuildingIds, ID());
     if (m_GlobalMapZone)
         m_GlobalMapZone->OpenedStateChange.Add(this, [this] { OnAvailabilityChange(this); });
-    m_View = GetComponent<MapBuildingView>();
-    if (m_View)
-        m_View->BindLogic(*this);
     // Without its contract, which would take the place of the saved one.
     if (IsPrebuilt())
         SetState(MapBuildingState::Working);
@@ -243,8 +238,7 @@ void MapBuildingLogic::FinishRestoring()
 {
     if (IsPrebuilt() && m_State == MapBuildingState::Working)
         StartContractIfFree();
-    if (m_View)
-        m_View->Refresh();
+    OnRestored();
 }
 
 void MapBuildingLogic::Tick(float seconds)
@@ -294,6 +288,8 @@ bool MapBuildingLogic::Rapid()
 
 bool MapBuildingLogic::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)
 {
-    return m_View &&
-           TestHook::Send(componentIdentifier, eventIdentifier, {{ComponentId::BuildingShield, m_View->GetShield()}});
+    if (componentIdentifier != ComponentId::BuildingShield || !OnShieldTestEvent.HasSubscribers())
+        return false;
+    OnShieldTestEvent(eventIdentifier);
+    return true;
 }

@@ -10,7 +10,6 @@ class ContractItem;
 class GameTile;
 class GlobalMapZone;
 class MapBuildingItem;
-class MapBuildingView;
 struct MapBuildingProfile;
 
 enum class MapBuildingState
@@ -33,6 +32,10 @@ class MapBuildingLogic final : public MapObjectLogic,
 public:
     Event<Ref<MapBuildingLogic>, MapBuildingState> OnStateChange;
     Event<Ref<MapBuildingLogic>> OnBuildingComplete, OnAvailabilityChange;
+    /// Once the map buildings' records have been read.
+    Event<> OnRestored;
+    /// What the test hook sends to its shield; its view hands it on.
+    Event<UIEventId> OnShieldTestEvent;
 
     /// Throws when the profile names no map building item.
     void Initialize(const MapBuildingProfile& profile);
@@ -43,7 +46,6 @@ public:
     [[nodiscard]] bool IsAvailable() const;
     [[nodiscard]] Ref<GlobalMapZone> MapZone() const { return m_GlobalMapZone; }
     [[nodiscard]] Ref<GameTile> GetGameTile() const { return m_GameTile; }
-    [[nodiscard]] Ref<MapBuildingView> View() const { return m_View; }
 
     [[nodiscard]] int UpgradeLevel() const { return m_Levels.Level(); }
     [[nodiscard]] const std::vector<const MapBuildingItem*>& UpgradesItemData() const { return m_Levels.Items(); }
@@ -111,7 +113,6 @@ private:
     UpgradeChain<MapBuildingItem> m_Levels;
     Ref<GlobalMapZone> m_GlobalMapZone;
     Ref<GameTile> m_GameTile;
-    Ref<MapBuildingView> m_View;
     MapBuildingState m_State = MapBuildingState::WaitingForBuilding;
     float m_RemainingTime = 0;
 };

@@ -12,10 +12,8 @@
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/gui/UiUtility.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
-#include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/Construction.h"
@@ -128,7 +126,7 @@ bool MineLogic::CheckStartBuilding(Action continueAction)
     const bool isWaiting = m_State == MineState::WaitingForBuilding;
     if (isWaiting && !AreOtherMinesLocked())
     {
-        UiUtility::ShowServiceMessageLocalized("require_sell_mine");
+        Construction::Refuse("require_sell_mine");
         return false;
     }
     return Construction::Check(isWaiting, GetStartBuildingPrice(), Construction::BuildPurpose(ItemData()),
@@ -454,8 +452,7 @@ bool MineLogic::Restore(const Dictionary& data)
     m_Initialized = true;
 
     FollowZone();
-    if (const auto view = GetComponent<MineMapSprite>())
-        view->BindLogic(*this);
+    OnRestored(this);
     FollowRoutes();
     return true;
 }

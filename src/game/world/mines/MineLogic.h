@@ -40,6 +40,8 @@ public:
     Event<Ref<MineLogic>, MineState> OnStateChange;
     /// Unlike OnUpdateTime, only while the timer matters.
     Event<Ref<MineLogic>, float> OnUpdateTimer;
+    /// Once its record has been read and its zone is known; its view binds itself then.
+    Event<Ref<MineLogic>> OnRestored;
 
     void Initialize(const MineProfile& profile);
 

@@ -5,10 +5,8 @@
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
-#include "game/gui/UiUtility.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
-#include "game/presentation/map/routes/RouteView.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/world/Construction.h"
 #include "game/world/routes/RouteManager.h"
@@ -29,9 +27,6 @@ void RouteLogic::Initialize(const RouteProfile& profile)
     MapObjectLogic::Initialize(profile);
     m_Path = RoutePath(profile.m_ControlPoints);
     RouteManager::Instance()->RegisterRoute(this);
-    m_View = GetComponent<RouteView>();
-    if (m_View)
-        m_View->BindLogic(*this);
 }
 
 float RouteLogic::Progress() const
@@ -102,9 +97,9 @@ bool RouteLogic::CheckRapidFinishBuilding(Action continueAction)
 bool RouteLogic::CheckStartUpgrading(Action continueAction)
 {
     if (m_State != RouteState::Working || m_Occupied)
-        UiUtility::ShowServiceMessageLocalized("invalid_route_state");
+        Construction::Refuse("invalid_route_state");
     else if (m_Level >= GetMaxLevel())
-        UiUtility::ShowServiceMessageLocalized("route_max_level_reached");
+        Construction::Refuse("route_max_level_reached");
     else
         return Tools::CheckWithdraw(GetStartUpgradingPrice(), std::move(continueAction));
     return false;

@@ -8,7 +8,6 @@
 #include "game/world/routes/RoutePath.h"
 
 class Bridge;
-class RouteView;
 
 enum class RouteState
 {
@@ -31,7 +30,6 @@ public:
     virtual void Initialize(const RouteProfile& profile);
 
     [[nodiscard]] const RouteProfile& GetRouteProfile() const { return static_cast<const RouteProfile&>(Profile()); }
-    [[nodiscard]] Ref<RouteView> View() const { return m_View; }
     /// True once it has been restored and knows its ends.
     [[nodiscard]] bool Initialized() const { return m_Initialized; }
     [[nodiscard]] RouteState State() const { return m_State; }
@@ -131,7 +129,6 @@ private:
     void Enter(RouteState state);
     [[nodiscard]] std::string LabelOfTimer(std::string_view whileBuilding, std::string_view whileUpgrading) const;
 
-    Ref<RouteView> m_View;
     Ref<IRouteNode> m_HeadNode, m_TailNode;
     Ptr<RouteFakeNode> m_HeadNodeFake = Make<RouteFakeNode>(), m_TailNodeFake = Make<RouteFakeNode>();
     Ref<Object> m_HeadLink, m_TailLink;

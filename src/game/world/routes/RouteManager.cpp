@@ -2,11 +2,9 @@
 
 #include "base/Ranges.h"
 #include "engine/Frame.h"
+#include "game/common/FrameInputTrigger.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/presentation/map/FrameInputTrigger.h"
-#include "game/presentation/map/MapLook.h"
-#include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/GlobalEventManager.h"
 #include "game/windows/city/map/UIUpgradeRouteWindowContext.h"
 #include "game/world/mines/MineLogic.h"
@@ -16,8 +14,6 @@ namespace
 {
 /// The tap that starts the selection must not end it.
 constexpr float kSelectionGraceSeconds = 0.5f;
-/// Between the depths of two route views.
-constexpr float kRouteDisplayLayerStep = 0.3f;
 
 void OpenAlone(std::string windowName, Any context)
 {
@@ -37,14 +33,6 @@ void RouteManager::RegisterRoute(Ref<RouteLogic> route)
         m_Routes.push_back(route);
 }
 
-void RouteManager::RegisterRouteView(Ref<RouteView> view)
-{
-    if (!view || FindRouteView(view->GetRouteLogic()->Id()))
-        return;
-    view->m_RouteDisplayLayer = kRouteDisplayLayerStep * static_cast<float>(m_RouteViews.size());
-    m_RouteViews.push_back(view);
-}
-
 Ref<RouteLogic> RouteManager::GetRoute(int id) const
 {
     return FindBy(m_Routes, &RouteLogic::Id, id);
@@ -53,11 +41,6 @@ Ref<RouteLogic> RouteManager::GetRoute(int id) const
 Ref<IRouteNode> RouteManager::GetRouteNode(int id) const
 {
     return FindBy(m_Nodes, &IRouteNode::Id, id);
-}
-
-Ref<RouteView> RouteManager::FindRouteView(int routeId) const
-{
-    return FindFirst(m_RouteViews, [&](const auto& view) { return view->GetRouteLogic()->Id() == routeId; });
 }
 
 std::vector<Ref<RouteLogic>> RouteManager::FindAdjacentRoutes(const RouteLogic& route) const
@@ -76,11 +59,7 @@ void RouteManager::ActivateSelectionMode(const std::vector<Ref<RouteLogic>>& rou
 {
     if (m_SelectionModeActive || routes.empty())
         return;
-    ResetDisplayModes();
-    for (const auto& route : routes)
-        if (const auto view = FindRouteView(route->Id()))
-            view->SetDisplayMode(RouteDisplayMode::MapSelecting);
-
+    m_SelectionRoutes = routes;
     m_SelectionModeActive = true;
     m_SelectionModeActivationTime = Time::RealTime();
     SelectionModeActivated();
@@ -91,15 +70,9 @@ void RouteManager::DeactivateSelectionMode()
 {
     if (!std::exchange(m_SelectionModeActive, false))
         return;
-    ResetDisplayModes();
+    m_SelectionRoutes.clear();
     SelectionModeDeactivated();
     GlobalEventManager::Instance()->RiseEvent(GlobalEvent::ShowGlobalMap);
-}
-
-void RouteManager::ResetDisplayModes()
-{
-    for (const auto& view : m_RouteViews)
-        view->SetDisplayMode(RouteDisplayMode::Normal);
 }
 
 float RouteManager::SelectionModeActiveElapsed() const
@@ -137,7 +110,7 @@ void RouteManager::RequestStartBuilding(RouteLogic& route)
                                                       .m_ButtonText = check.m_FixActionMessage});
         return;
     }
-    MapLook::FocusOn(route.GetPoint(0.5f).m_Position);
+    OnStartBuildingRequested(route);
     OpenAlone("UIRouteBuildWindow", route);
 }
 

@@ -6,27 +6,26 @@
 
 class IRouteNode;
 class RouteLogic;
-class RouteView;
 
-/// Knows the map's routes, their ends and their views, and ticks and saves the routes. It also runs the selection
-/// mode, in which some routes are offered on the map and a tap on one opens the window that fits its state.
+/// Knows the map's routes and their ends, and ticks and saves the routes. It also runs the selection mode, in which
+/// some routes are offered on the map and a tap on one opens the window that fits its state.
 class RouteManager final : public Manager<RouteManager>, public IStorable, public ITickable
 {
 public:
+    /// The route views follow both: the offered ones show their panels.
     Event<> SelectionModeActivated, SelectionModeDeactivated;
+    /// Just before the build window of that route opens; its view brings it into sight.
+    Event<Ref<RouteLogic>> OnStartBuildingRequested;
 
     // The first of an id stays.
     void RegisterNode(Ref<IRouteNode> node);
     /// A route without control points is ignored.
     void RegisterRoute(Ref<RouteLogic> route);
-    void RegisterRouteView(Ref<RouteView> view);
 
     [[nodiscard]] const std::vector<Ref<RouteLogic>>& Routes() const { return m_Routes; }
     [[nodiscard]] const std::vector<Ref<IRouteNode>>& RouteNodes() const { return m_Nodes; }
-    [[nodiscard]] const std::vector<Ref<RouteView>>& RouteViews() const { return m_RouteViews; }
     [[nodiscard]] Ref<RouteLogic> GetRoute(int id) const;
     [[nodiscard]] Ref<IRouteNode> GetRouteNode(int id) const;
-    [[nodiscard]] Ref<RouteView> FindRouteView(int routeId) const;
     /// The other routes from the same head to a mine of the same group.
     [[nodiscard]] std::vector<Ref<RouteLogic>> FindAdjacentRoutes(const RouteLogic& route) const;
 
@@ -36,6 +35,8 @@ public:
     /// The player has picked this one.
     void ProcessRouteSelection(RouteLogic& route);
     [[nodiscard]] bool SelectionModeActive() const { return m_SelectionModeActive; }
+    /// Those offered while the mode is on.
+    [[nodiscard]] const std::vector<Ref<RouteLogic>>& SelectionRoutes() const { return m_SelectionRoutes; }
     /// Real seconds.
     [[nodiscard]] float SelectionModeActiveElapsed() const;
     /// Whether a tap anywhere ends the mode; off during a tutorial.
@@ -55,11 +56,10 @@ public:
 
 private:
     void EachLateFrame() override;
-    void ResetDisplayModes();
 
     std::vector<Ref<IRouteNode>> m_Nodes;
     std::vector<Ref<RouteLogic>> m_Routes;
-    std::vector<Ref<RouteView>> m_RouteViews;
+    std::vector<Ref<RouteLogic>> m_SelectionRoutes;
     bool m_DeactivateSelectionModeOnClickEnabled = true;
     bool m_SelectionModeActive = false;
     float m_SelectionModeActivationTime = 0;

@@ -7,6 +7,7 @@
 #include "game/economy/items/CityItems.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/objects/BridgeView.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
 #include "game/presentation/map/routes/RouteView.h"
@@ -118,10 +119,13 @@ Ref<RouteLogic> RouteContainer::CreateRoute(const RouteProfile& profile)
         return nullptr;
     object->SetLocalPosition(Vec3(0));
     const auto route = object->GetComponent<RouteLogic>();
-    if (route)
-        route->Initialize(profile);
-    else
+    if (!route)
+    {
         Log::Error("Cannot get component RouteLogic");
+        return nullptr;
+    }
+    route->Initialize(profile);
+    BindView(*route);
     return route;
 }
 
@@ -143,8 +147,19 @@ Ref<RouteLogic> RouteContainer::AddRoute(const RouteProfile& profile)
         return nullptr;
     };
     const Ref<RouteLogic> route = add();
+    if (route)
+        BindView(*route);
     RefreshRouteList();
     return route;
+}
+
+void RouteContainer::BindView(RouteLogic& route)
+{
+    const auto view = route.GetComponent<RouteView>();
+    if (!view)
+        return;
+    view->m_RouteDisplayLayer = kRouteDisplayLayerStep * static_cast<float>(m_BoundViews++);
+    view->BindLogic(route);
 }
 
 const std::vector<Ref<RouteView>>& RouteContainer::m_routes() const
@@ -196,6 +211,8 @@ void BridgeContainer::CreateBridge(const BridgeProfile* profile)
         return object->Destroy();
     }
     InitializeOrDestroy(*bridge, *profile);
+    if (const auto view = object->GetComponent<BridgeView>())
+        view->BindLogic(*bridge);
     m_Bridges.push_back(bridge);
 }
 
@@ -232,8 +249,10 @@ void MapBuildingContainer::CreateBuilding(const MapBuildingProfile& profile)
         return Log::Error("Cannot get component MapBuildingLogic (item " + item + ")");
     }
     object->SetName("Building_" + item);
-    // It places itself on its tile and binds its view.
+    // It places itself on its tile.
     InitializeOrDestroy(*building, profile);
+    if (const auto view = object->GetComponent<MapBuildingView>())
+        view->BindLogic(*building);
     m_Buildings.push_back(building);
 }
 
@@ -246,7 +265,7 @@ void MapBuildingContainer::DestroyAllBuildings()
 void MapBuildingContainer::RefreshAllBuildings()
 {
     for (const auto& building : m_Buildings)
-        if (const auto view = building ? building->View() : nullptr)
+        if (const auto view = building ? MapBuildingView::Of(*building) : nullptr)
             view->Refresh();
 }
 

@@ -68,7 +68,13 @@ private:
         std::vector<Ref<RouteView>> views;
         int childCount = 0;
     };
+    /// Between the depths of two route views.
+    static constexpr float kRouteDisplayLayerStep = 0.3f;
+
+    void BindView(RouteLogic& route);
+
     mutable std::optional<Cache> _routes;
+    int m_BoundViews = 0;
     /// Where the map's editor numbers its next route.
     int m_newRouteIndex = 0;
 };

@@ -62,8 +62,11 @@ Ref<MineMapSprite> MineGroup::AddMine(const MineProfile* profile)
     view->m_mineItemId = profile->m_BaseItemId;
     view->SetBuildPresetName(profile->m_PresetName);
     object->SetName(fmt::format("Mine ({0})", profile->m_Id));
-    // The mine binds its view once its record has been read.
-    InitializeOrDestroy(*object->GetOrAddComponent<MineLogic>(), *profile);
+    const auto mine = object->GetOrAddComponent<MineLogic>();
+    InitializeOrDestroy(*mine, *profile);
+    // What it shows depends on the mine's record.
+    mine->OnRestored.Add(view.Get(),
+                         [view = view.Get()](const Ref<MineLogic>& restored) { view->BindLogic(*restored); });
     return view;
 }
 

@@ -29,12 +29,20 @@ void MapBuildingView::Describe(Fields<MapBuildingView>& fields)
     fields.Optional("m_Particles", &MapBuildingView::m_Particles);
 }
 
+Ref<MapBuildingView> MapBuildingView::Of(const MapBuildingLogic& logic)
+{
+    const auto view = logic.GetComponent<MapBuildingView>();
+    return view && view->m_Logic == &logic ? view : nullptr;
+}
+
 void MapBuildingView::BindLogic(MapBuildingLogic& logic)
 {
     m_Logic = logic;
     logic.OnUpdateTime.Add(this, &MapBuildingView::ShowTime);
     logic.OnStateChange.Add(this, &MapBuildingView::Refresh);
     logic.OnAvailabilityChange.Add(this, &MapBuildingView::Refresh);
+    logic.OnRestored.Add(this, &MapBuildingView::Refresh);
+    logic.OnShieldTestEvent.Add(this, [this](UIEventId event) { TestHook::Send(GetShield(), event); });
 
     ContractManager& contracts = *ContractManager::Instance();
     for (auto* event : {&contracts.OnContractRegister, &contracts.OnContractExecutionCompleted,

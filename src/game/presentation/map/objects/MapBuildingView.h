@@ -8,11 +8,15 @@ class MapBuildingLogic;
 class ParticleSystem;
 class SpriteAnimator;
 
-/// Shows the map building on whose object it sits, and turns a tap into its window or its reward.
+/// Shows the map building on whose object it sits, and turns a tap into its window or its reward. The map building
+/// container binds it.
 class MapBuildingView final : public MapSiteView, public IHoverable
 {
 public:
     static void Describe(Fields<MapBuildingView>& fields);
+
+    /// Null for a building without a view.
+    [[nodiscard]] static Ref<MapBuildingView> Of(const MapBuildingLogic& logic);
 
     void BindLogic(MapBuildingLogic& logic);
     /// Shows or hides it now, and redraws it late in the frame.

@@ -1,11 +1,15 @@
 #include "game/presentation/map/routes/RouteView.h"
 
+#include "base/Format.h"
 #include "base/Maths.h"
 #include "base/Random.h"
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
+#include "game/fleet/transport/TransportLogic.h"
+#include "game/fleet/transport/TransportManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/ServiceVehicles.h"
@@ -26,12 +30,34 @@ constexpr float kBeaconLayer = GameGrid::BackgroundLayer - 0.5f;
 constexpr float kBeaconAlpha = 0.65f;
 } // namespace
 
+Ref<RouteView> RouteView::Of(const RouteLogic& route)
+{
+    const auto view = route.GetComponent<RouteView>();
+    return view && view->m_RouteLogic == &route ? view : nullptr;
+}
+
+Ref<RouteView> RouteView::Of(int routeId)
+{
+    const auto route = RouteManager::Instance()->GetRoute(routeId);
+    return route ? Of(*route) : nullptr;
+}
+
 void RouteView::BindLogic(RouteLogic& route)
 {
     m_RouteLogic = route;
-    RouteManager::Instance()->RegisterRouteView(this);
     SetEnabled(false);
     GameManager::Instance()->Started.Add(this, &RouteView::OnGameStarted);
+    RouteManager& routes = *RouteManager::Instance();
+    routes.SelectionModeActivated.Add(this, &RouteView::OnSelectionModeChanged);
+    routes.SelectionModeDeactivated.Add(this, &RouteView::OnSelectionModeChanged);
+    routes.OnStartBuildingRequested.Add(this, &RouteView::OnStartBuildingRequested);
+    TransportManager::Instance()->OnTransportRegister.Add(this, &RouteView::OnTransportRegister);
+}
+
+void RouteView::OnTransportRegister(const Ref<TransportLogic>& transport)
+{
+    if (transport->Route() == m_RouteLogic)
+        m_TransportView = TransportView::Create(*transport, Format("_transport_{0:D6}", transport->Id()));
 }
 
 void RouteView::OnGameStarted()
@@ -47,6 +73,19 @@ void RouteView::OnRouteStateChanged()
     Refresh();
     if (m_RouteLogic->IsUnderConstruction())
         SendServiceTransport();
+}
+
+void RouteView::OnSelectionModeChanged()
+{
+    const bool isOffered = Contains(RouteManager::Instance()->SelectionRoutes(), m_RouteLogic);
+    SetDisplayMode(isOffered ? RouteDisplayMode::MapSelecting : RouteDisplayMode::Normal);
+}
+
+void RouteView::OnStartBuildingRequested(const Ref<RouteLogic>& route)
+{
+    // Its build window opens over the middle of the route.
+    if (route == m_RouteLogic)
+        MapLook::FocusOn(route->GetPoint(0.5f).m_Position);
 }
 
 void RouteView::EachFrame()

@@ -4,6 +4,8 @@
 
 class RouteLogic;
 class TrainRouteLogic;
+class TransportLogic;
+class TransportView;
 class UIRouteSelectingPanel;
 enum class RouteSegmentDisplayMode;
 
@@ -17,13 +19,19 @@ enum class RouteDisplayMode
     WindowSelected = 4
 };
 
-/// Draws the route on whose object it sits, from the moment the game has started.
+/// Draws the route on whose object it sits, from the moment the game has started. The route container binds it to
+/// that route; from then on it follows the route and the route manager's selection by their events.
 class RouteView : public Component
 {
 public:
     Event<Ref<RouteView>, bool> VisibilityChanged;
-    /// Given by the route manager, 0.3 deeper for each view before this one; its selection panel lies as deep.
+    /// Given by the route container, 0.3 deeper for each view before this one; its selection panel lies as deep.
     float m_RouteDisplayLayer = 0;
+
+    /// The view bound to that route; null for a route without one.
+    [[nodiscard]] static Ref<RouteView> Of(const RouteLogic& route);
+    /// The same for the registered route of that id.
+    [[nodiscard]] static Ref<RouteView> Of(int routeId);
 
     void BindLogic(RouteLogic& route);
 
@@ -36,6 +44,8 @@ public:
     [[nodiscard]] Ref<SceneObject> ServiceTransport() const { return m_ServiceTransport; }
     /// Only while it is offered on the map.
     [[nodiscard]] Ref<UIRouteSelectingPanel> SelectingPanel() const { return m_SelectingPanel; }
+    /// The train or ship of the contract that runs on it.
+    [[nodiscard]] Ref<TransportView> TransportOnIt() const { return m_TransportView; }
     void HideSelectionPanel();
 
 protected:
@@ -51,10 +61,14 @@ protected:
 private:
     void EachFrame() override;
     void OnRouteStateChanged();
+    void OnSelectionModeChanged();
+    void OnStartBuildingRequested(const Ref<RouteLogic>& route);
+    void OnTransportRegister(const Ref<TransportLogic>& transport);
     void OnSelectingPanelClicked();
 
     Ref<RouteLogic> m_RouteLogic;
     Ref<UIRouteSelectingPanel> m_SelectingPanel;
+    Ref<TransportView> m_TransportView;
     RouteDisplayMode m_DisplayMode = RouteDisplayMode::Normal;
     bool m_IsVisible = true;
 };

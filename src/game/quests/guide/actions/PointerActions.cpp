@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "game/fleet/transport/TransportLogic.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -10,6 +9,7 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/world/routes/RouteLogic.h"
 
@@ -129,7 +129,7 @@ void ActionHighlightObjects::OnStarted(GlobalEvent, const Any&)
 
 void ActionHighlightTransport::OnStarted(GlobalEvent, const Any&)
 {
-    if (const auto view = m_Transport ? m_Transport->View() : nullptr; view && !view->Segments().empty())
+    if (const auto view = m_Transport ? TransportView::Of(*m_Transport) : nullptr; view && !view->Segments().empty())
     {
         RemoveAllPointers();
         SceneObject& front = *view->Segments().front();
@@ -145,7 +145,8 @@ void ActionHighlightRoadShield::OnStarted(GlobalEvent, const Any&)
     std::vector<Ref<UIRouteSelectingPanel>> panels;
     std::vector<Vec3> places;
     for (const auto& route : Routes)
-        if (const auto panel = route && route->View() ? route->View()->SelectingPanel() : nullptr)
+        if (const auto view = route ? RouteView::Of(*route) : nullptr;
+            const auto panel = view ? view->SelectingPanel() : nullptr)
         {
             panels.push_back(panel);
             places.push_back(route->GetPoint(0.5f).m_Position);

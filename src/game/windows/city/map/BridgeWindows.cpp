@@ -4,6 +4,7 @@
 #include "game/economy/items/MapItems.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/objects/BridgeView.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/GuideAnswers.h"
 #include "game/windows/city/map/UIBridgeRequireWindowContext.h"
@@ -81,8 +82,10 @@ void UIBridgeRequireWindow::Find()
     if (!m_bridges.empty())
     {
         for (const Ref<Bridge>& bridge : m_bridges)
-            bridge->ShowGuideBuildBridge();
-        MapCameraController::Current()->StartFocusing(Vec2(m_bridges.front()->ShieldPosition()));
+            if (const auto view = BridgeView::Of(*bridge))
+                view->ShowGuideBuildBridge();
+        if (const auto view = BridgeView::Of(*m_bridges.front()))
+            MapCameraController::Current()->StartFocusing(Vec2(view->ShieldPosition()));
     }
     RouteManager::Instance()->DeactivateSelectionMode();
     WindowsManager::Instance()->CloseAllWindows();

@@ -27,7 +27,7 @@ void UIRouteBuildWindow::OnOpened(const Any& context)
     OnTap(this, m_StartButton, &UIRouteBuildWindow::Build);
     ShowPrice(m_Route->GetStartBuildingPrice(), ToInt(m_Route->GetBuildingDuration()), {.skipZeroAmounts = true});
     ShowEnds();
-    m_View = RouteManager::Instance()->FindRouteView(m_Route->ID());
+    m_View = RouteView::Of(*m_Route);
     if (m_View)
         m_View->SetDisplayMode(RouteDisplayMode::MapSelected);
 }

@@ -28,7 +28,6 @@
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UICityShield.h"
 #include "game/world/routes/RouteLogic.h"
-#include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UISprite.h"
 
 namespace
@@ -131,7 +130,7 @@ void UIResidentialWindowEx::OnClosed()
         camera->FinishFocusing();
     GUIManager::Instance()->ForceHideMapShield(false);
     for (const auto& shield : m_CityShields)
-        if (const Ref<RouteView> view = RouteManager::Instance()->FindRouteView(shield->Route()->Id()))
+        if (const Ref<RouteView> view = RouteView::Of(*shield->Route()))
             view->SetDisplayMode(RouteDisplayMode::Normal);
     m_GuideMode = GuideMode::None;
     if (const auto pointers = GUIManager::Instance()->m_Pointer)

@@ -18,7 +18,7 @@ class UIContractContainer;
 class UIContractPanelBig;
 class RouteLogic;
 class UILabel;
-class TransportView;
+class TransportLogic;
 struct ContractStart;
 
 /// Where the player sends passengers from houses to those of another city: over the map, a signpost on each route
@@ -102,7 +102,7 @@ private:
     void Start(const ContractStart& start, Action retry);
     void RefuseStart(const GameError& error);
     /// What the player sees of a start: the camera follows the new transport, and it whistles.
-    void Depart(const Ptr<Contract>& contract, std::optional<Ref<TransportView>> view);
+    void Depart(const Ptr<Contract>& contract, const std::optional<Ref<TransportLogic>>& transport);
 
     Ref<UIBaseButton> m_closeButton, m_upgradeButton;
     Ref<UILabel> m_windowLabel;

@@ -11,12 +11,12 @@
 #include "game/economy/items/ContractItem.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/contracts/ContractStart.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/Guide.h"
 #include "game/windows/city/passengers/UIResidentialWindowEx.h"
@@ -195,11 +195,12 @@ void UIResidentialWindowEx::RefuseStart(const GameError& error)
                                                                                 : "mine_transport_not_ready");
 }
 
-void UIResidentialWindowEx::Depart(const Ptr<Contract>& contract, std::optional<Ref<TransportView>> view)
+void UIResidentialWindowEx::Depart(const Ptr<Contract>& contract, const std::optional<Ref<TransportLogic>>& transport)
 {
-    if (view && *view && !(*view)->Segments().empty())
-        MapCameraController::Current()->StartFocusing((*view)->Segments().front(), {}, kFollowZoom, kFollowSeconds,
-                                                      true, true);
+    if (const Ref<TransportView> view = transport && *transport ? TransportView::Of(**transport) : nullptr;
+        view && !view->Segments().empty())
+        MapCameraController::Current()->StartFocusing(view->Segments().front(), {}, kFollowZoom, kFollowSeconds, true,
+                                                      true);
     Listen(this, contract->OnComplete, &UIResidentialWindowEx::CollectContract);
     m_HasDeparted = true;
     const bool isTrain = contract->ItemData()->m_transportType == TransportType::Train;

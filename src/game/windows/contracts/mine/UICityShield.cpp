@@ -7,7 +7,6 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/world/routes/RouteLogic.h"
-#include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UILabel.h"
 
 REGISTER_CLASS(UIMineWindowCityArrow);
@@ -128,7 +127,7 @@ void UICityShield::SetOn(bool on)
 
 void UICityShield::UpdateRouteView()
 {
-    if (const Ref<RouteView> view = m_Route ? RouteManager::Instance()->FindRouteView(m_Route->Id()) : nullptr)
+    if (const Ref<RouteView> view = m_Route ? RouteView::Of(*m_Route) : nullptr)
         view->SetDisplayMode(IsOn() ? RouteDisplayMode::WindowSelected : RouteDisplayMode::WindowSelecting);
 }
 

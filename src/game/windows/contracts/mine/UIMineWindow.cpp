@@ -25,7 +25,6 @@
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
-#include "game/world/routes/RouteManager.h"
 
 REGISTER_CLASS(UIMineWindow);
 
@@ -142,7 +141,7 @@ void UIMineWindow::OnClosed()
         camera->FinishFocusing();
     GUIManager::Instance()->ForceHideMapShield(false);
     for (const Ref<RouteLogic>& route : m_Mine->Routes())
-        if (const Ref<RouteView> view = RouteManager::Instance()->FindRouteView(route->Id()))
+        if (const Ref<RouteView> view = RouteView::Of(*route))
             view->SetDisplayMode(RouteDisplayMode::Normal);
     HideGuide();
 }

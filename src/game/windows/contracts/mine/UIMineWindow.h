@@ -13,7 +13,7 @@
 class GameError;
 class IRouteNode;
 class MineLogic;
-class TransportView;
+class TransportLogic;
 struct ContractStart;
 class UIContractContainer;
 class UIContractPanelBig;
@@ -111,7 +111,7 @@ private:
     void Start(ContractStart start, Action retry);
     void RefuseStart(const GameError& error);
     /// What the player sees of a start: the camera follows the new transport, and it whistles.
-    void Depart(const Contract& contract, std::optional<Ref<TransportView>> view, float followSeconds);
+    void Depart(const Contract& contract, const std::optional<Ref<TransportLogic>>& transport, float followSeconds);
     void ShowRentWindow(Ptr<Contract> contract);
     void ShowTransportWindow(Ptr<Contract> activeContract);
 

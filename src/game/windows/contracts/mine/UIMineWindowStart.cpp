@@ -6,11 +6,11 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -103,10 +103,12 @@ void UIMineWindow::RefuseStart(const GameError& error)
     UiUtility::ShowMessageLocalized("mine_transport_not_ready");
 }
 
-void UIMineWindow::Depart(const Contract& contract, std::optional<Ref<TransportView>> view, float followSeconds)
+void UIMineWindow::Depart(const Contract& contract, const std::optional<Ref<TransportLogic>>& transport,
+                          float followSeconds)
 {
-    if (view && *view && !(*view)->Segments().empty())
-        MapCameraController::Current()->StartFocusing((*view)->Segments().front(), {}, kFollowZoom, followSeconds, true,
+    if (const Ref<TransportView> view = transport && *transport ? TransportView::Of(**transport) : nullptr;
+        view && !view->Segments().empty())
+        MapCameraController::Current()->StartFocusing(view->Segments().front(), {}, kFollowZoom, followSeconds, true,
                                                       true);
     const bool isTrain = contract.ItemData()->m_transportType == TransportType::Train;
     SoundManager::Instance()->PlaySound(isTrain ? "sfx_008" : "sfx_007");

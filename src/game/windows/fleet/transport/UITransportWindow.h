@@ -15,7 +15,7 @@ class IRepairableItem;
 class InventoryItemProxy;
 class Texture;
 class TransportUnit;
-class TransportView;
+class TransportLogic;
 class UIContractPanelInfoItem;
 class UIInventoryItem;
 class UIListView;
@@ -134,7 +134,7 @@ private:
     [[nodiscard]] std::vector<Ref<TransportWagon>> ChosenWagons() const;
     void StartContract();
     /// What the player sees of a start: the sound, every window closing, and the camera following the new transport.
-    void Depart(Ref<TransportView> view);
+    void Depart(Ref<TransportLogic> transport);
 
     Ref<UITransportSlotPanel> m_TrainSlotPanel, m_WaterSlotPanel;
     Ref<UIContractPanelInfoItem> m_ContractPanel;

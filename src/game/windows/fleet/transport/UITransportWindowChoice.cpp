@@ -7,8 +7,6 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/DepartureEffects.h"
-#include "game/fleet/views/TransportView.h"
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/inventory/InventoryItemProxy.h"
@@ -16,6 +14,8 @@
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/fleet/DepartureEffects.h"
+#include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/shop/UIShopItem.h"
 #include "game/windows/fleet/transport/UITransportSlotPanel.h"
@@ -238,8 +238,9 @@ void UITransportWindow::StartContract()
         .Run(*this);
 }
 
-void UITransportWindow::Depart(Ref<TransportView> view)
+void UITransportWindow::Depart(Ref<TransportLogic> transport)
 {
+    const Ref<TransportView> view = transport ? TransportView::Of(*transport) : nullptr;
     SoundManager::Instance()->PlaySound(IsTrain() ? "sfx_008" : "sfx_007");
     Close();
     WindowsManager::Instance()->CloseAllWindows();

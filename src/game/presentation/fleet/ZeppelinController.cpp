@@ -1,4 +1,4 @@
-#include "game/fleet/views/ZeppelinController.h"
+#include "game/presentation/fleet/ZeppelinController.h"
 
 #include "base/Maths.h"
 #include "engine/picking/BoxCollider.h"

@@ -1,4 +1,5 @@
-#include "game/fleet/views/TransportSegment.h"
+#include "game/presentation/fleet/TransportSegment.h"
+#include "game/presentation/fleet/TransportView.h"
 
 #include "base/Maths.h"
 #include "base/Ranges.h"
@@ -46,7 +47,7 @@ void TransportSegment::Initialize(TransportLogic& transport, float offset)
         if (state == TransportState::WaitingForContractClose)
             GetComponent<BoxCollider>()->SetEnabled(false);
     });
-    if (const auto track = transport.Route()->View())
+    if (const auto track = RouteView::Of(*transport.Route()))
         track->VisibilityChanged.Add(this, [this](Ref<RouteView>, bool visible) { OnRouteVisibilityChanged(visible); });
     RefreshPosition();
 }
@@ -115,8 +116,9 @@ std::vector<Ref<Sprite>> TransportSegment::BodySprites() const
 
 void TransportSegment::OnHover(bool hover)
 {
-    if (m_Transport)
-        m_Transport->Hover(hover);
+    // The whole train lights up.
+    if (const auto view = GetComponentInParents<TransportView>())
+        view->Hover(hover);
 }
 
 void TransportSegment::OnClick()

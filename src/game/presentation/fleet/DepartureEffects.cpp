@@ -1,4 +1,4 @@
-#include "game/fleet/views/DepartureEffects.h"
+#include "game/presentation/fleet/DepartureEffects.h"
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Fields.h"

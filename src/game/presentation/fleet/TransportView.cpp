@@ -1,11 +1,12 @@
-#include "game/fleet/views/TransportView.h"
+#include "game/presentation/fleet/TransportView.h"
 
 #include "game/common/ToolsScene.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/TransportSegment.h"
+#include "game/presentation/fleet/TransportSegment.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/world/routes/RouteLogic.h"
 
 Ref<TransportView> TransportView::Create(TransportLogic& transport, std::string name)
@@ -15,11 +16,21 @@ Ref<TransportView> TransportView::Create(TransportLogic& transport, std::string 
     return view;
 }
 
+Ref<TransportView> TransportView::Of(const TransportLogic& transport)
+{
+    const auto route = transport.Route() ? RouteView::Of(*transport.Route()) : nullptr;
+    const auto view = route ? route->TransportOnIt() : nullptr;
+    return view && view->m_Transport == &transport ? view : nullptr;
+}
+
 void TransportView::Bind(TransportLogic& transport)
 {
     m_Transport = transport;
-    transport.SetView(this);
     transport.OnBrake.Add(this, &TransportView::DestroyObject);
+    transport.OnOwnTestEvent.Add(this, [this](UIEventId event) {
+        if (!m_Segments.empty())
+            TestHook::Send(m_Segments.front(), event);
+    });
 
     const TransportEngine& engine = *transport.Engine();
     std::vector<const DeviceItem*> units{engine.Item()};

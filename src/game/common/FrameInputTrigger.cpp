@@ -1,4 +1,4 @@
-#include "game/presentation/map/FrameInputTrigger.h"
+#include "game/common/FrameInputTrigger.h"
 
 #include "base/Statics.h"
 #include "engine/Frame.h"

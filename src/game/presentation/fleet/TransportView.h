@@ -4,12 +4,14 @@
 
 class TransportLogic;
 
-/// A train or ship on the map: one segment for the engine, its tender and each wagon. It removes itself when the
-/// transport has finished.
+/// A train or ship on the map: one segment for the engine, its tender and each wagon. The view of its route makes it
+/// for each transport that registers, and it removes itself when the transport has finished.
 class TransportView final : public Component
 {
 public:
     static Ref<TransportView> Create(TransportLogic& transport, std::string name);
+    /// The view of that transport; null once it has gone, or for a route without a view.
+    [[nodiscard]] static Ref<TransportView> Of(const TransportLogic& transport);
 
     [[nodiscard]] Ref<TransportLogic> Transport() const { return m_Transport; }
     /// From front to back.

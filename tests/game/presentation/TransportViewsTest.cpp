@@ -10,11 +10,11 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
-#include "game/fleet/views/DepartureEffects.h"
-#include "game/fleet/views/TransportSegment.h"
-#include "game/fleet/views/TransportView.h"
-#include "game/fleet/views/ZeppelinController.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/presentation/fleet/DepartureEffects.h"
+#include "game/presentation/fleet/TransportSegment.h"
+#include "game/presentation/fleet/TransportView.h"
+#include "game/presentation/fleet/ZeppelinController.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/scenery/WaterCircle.h"
 #include "game/world/routes/RouteLogic.h"
@@ -64,8 +64,8 @@ protected:
         std::vector<Ref<TransportWagon>> wagons;
         while (CountOf(wagons) < wagonCount)
             wagons.push_back(Fleet().CreateWagon(*FindItem<WagonItem>(kHopper)));
-        return *Fleet().CreateTransport(routeId, NewEngine(engineItemId), wagons, route,
-                                        StartContract(route->GetTransportType(), routeId), false);
+        return *TransportView::Of(*Fleet().CreateTransport(routeId, NewEngine(engineItemId), wagons, route,
+                                                           StartContract(route->GetTransportType(), routeId), false));
     }
 
     void LookAt(const SceneObject& object, std::string_view pictureName)
@@ -122,6 +122,22 @@ TEST_F(TransportViews, ATrainRunsCoupledAndComesBackLoaded)
     train->GetContract()->FreeSpeedUp();
     WaitUntil([&] { return !view; });
     EXPECT_FALSE(segments[0]);
+}
+
+// The route's view makes the view of each transport that registers on it, a restored one as well as a new one.
+TEST_F(TransportViews, ATrainUnderWayAtARestartIsShownAgainAndPassesTheTestHooksTapOn)
+{
+    Send(kMainLine, kHighlander, 2);
+    RestartAfter();
+    const auto train = Fleet().GetTransport(kMainLine);
+    ASSERT_TRUE(train);
+    const auto view = TransportView::Of(*train);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Transport(), train);
+    EXPECT_EQ(view->Segments().size(), 4) << "with its tender";
+    EXPECT_FALSE(train->CallEvent(ComponentId::BuildingShield, UIEventId::OnClick, 0));
+    EXPECT_TRUE(train->CallEvent(ComponentId::Own, UIEventId::OnClick, 0));
+    EXPECT_TRUE(IsHurryOffered());
 }
 
 TEST_F(TransportViews, AShipLeavesAWakeOfRingsThatAreUsedAgain)
