@@ -134,6 +134,8 @@ private:
         bool BackupUseFlag = false;
         int BackupUseCount = 0;
         bool FreshStartAfterDamage = false;
+        /// The next start begins without a profile after the player's own was lost.
+        bool HoldUploadsOfFreshProfile = false;
         bool RestoreSuccessFlag = false;
     };
 

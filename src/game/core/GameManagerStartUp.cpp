@@ -213,6 +213,7 @@ bool GameManager::RestoreStoredProfile()
     Log::Info("GameManager: initting storageControllers.");
     Carried& carried = Static<Carried>();
     bool fromBackup = false;
+    bool fromServer = false;
     carried.RestoreSuccessFlag = Guarded(*this, [&] {
         if (std::exchange(carried.BackupUseFlag, false))
         {
@@ -220,11 +221,14 @@ bool GameManager::RestoreStoredProfile()
             ++carried.BackupUseCount;
             m_StorageController->ReplaceProfileWithBackup();
         }
-        m_StorageController->ReplaceProfileWithReplacement();
+        fromServer = m_StorageController->ReplaceProfileWithReplacement();
         m_StorageController->Restore();
     });
     if (carried.RestoreSuccessFlag)
     {
+        // A new profile in place of a lost one must not replace the player's copy on the server.
+        if (std::exchange(carried.HoldUploadsOfFreshProfile, false) && !fromServer)
+            m_StorageController->HoldUploads();
         // A backup that cannot be written, as on a full disk, is no reason to give up a good profile for an older one.
         Guarded(*this, [&] { m_StorageController->CreateBackup(); });
         return true;
@@ -239,6 +243,7 @@ bool GameManager::RestoreStoredProfile()
             !m_StorageController->SetDamagedProfileAside(fromBackup))
             return true;
         Log::Error("Starting afresh: the profile and its backup cannot be read");
+        carried.HoldUploadsOfFreshProfile = true;
         ReloadLevel(LocationIds::kMainMap);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "base/Base64.h"
+#include "base/Files.h"
 #include "base/Gzip.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/GameManager.h"
@@ -164,4 +165,77 @@ TEST_F(ProfileSyncChoice, ClosingTheChoiceEndsTheSyncButAChoiceCarriesItThrough)
     PressEscape();
     WaitForLevel();
     EXPECT_EQ(Player().PlayerLevel(), 8);
+}
+
+namespace
+{
+/// A phone whose profile and backup are both damaged, while the server keeps its copy at level 8.
+class LostProfileTest : public OnlineGameTest
+{
+protected:
+    void StartAfterDamage(std::string_view sharedUserId, bool serverHasACopy = true)
+    {
+        const char* profile = R"({"PlayerProfileManager": {"player_data": {"player_level": 7, "expirience": 750}}})";
+        m_Server.Change([&](ServerState& state) {
+            state.accounts.push_back({.userId = "phone",
+                                      .authKey = "key",
+                                      .sharedUserId = "ada",
+                                      .profile = serverHasACopy ? Base64::Encode(Gzip::Compress(profile)) : "",
+                                      .savedRevision = ++state.revision});
+        });
+        Preferences::SetString("user_id", "phone");
+        Preferences::SetString("auth_key", "key");
+        Preferences::SetString("shared_user_id", std::string(sharedUserId));
+        WriteProfile("damaged");
+        Files::Write(m_Platform.folder / "gameData.json.bak", "damaged too");
+        StartLevel();
+        ExpectError("The profile cannot be read");
+        ExpectError("Loading from backup");
+        ExpectError("Starting afresh");
+        WaitForCommands();
+    }
+
+    /// Past the periodic upload.
+    void PlayAMinute()
+    {
+        RunFor(StorageController::SEND_PROFILE_TIME_INTERVAL + 1);
+        WaitForCommands();
+    }
+};
+} // namespace
+
+TEST_F(LostProfileTest, WithASharedIdTheServersCopyComesFirst)
+{
+    StartAfterDamage("ada");
+    EXPECT_EQ(Player().PlayerLevel(), 8);
+    PlayAMinute();
+    EXPECT_EQ(m_Server.LastBody("user.save")["state"]["level"], 8);
+}
+
+TEST_F(LostProfileTest, WithoutOneTheFreshProfileWaitsUntilThePlayerSignsIn)
+{
+    StartAfterDamage("");
+    EXPECT_EQ(Player().PlayerLevel(), 1);
+    Player().AddMoney(5, 0);
+    PlayAMinute();
+    RestartAfter();
+    PlayAMinute();
+    EXPECT_EQ(m_Server.Count("user.save"), 0) << "the server's copy at level 8 stays";
+
+    Player().SetSharedUserId("ada");
+    WaitForCommands();
+    EXPECT_EQ(m_Server.Count("user.load_shared_unsigned"), 1);
+    EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIInfoServiceWindow"));
+    Game().ClearProfile();
+    WaitForLevel();
+    EXPECT_EQ(Player().PlayerLevel(), 8);
+}
+
+TEST_F(LostProfileTest, TheFreshProfileIsUploadedOnceTheServerHasSaidThatItHoldsNone)
+{
+    StartAfterDamage("ada", false);
+    EXPECT_EQ(Player().PlayerLevel(), 1);
+    Player().AddMoney(5, 0);
+    PlayAMinute();
+    EXPECT_EQ(m_Server.LastBody("user.save")["state"]["level"], 1);
 }

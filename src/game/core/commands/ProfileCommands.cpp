@@ -58,6 +58,7 @@ void GetSharedProfileMetaCommand::OnRequestSucceeded(const Dictionary& payload)
                            Convert::ToLong(Required(entry, "last_activity"))});
     }
     m_ProfileMetadatas = std::move(entries);
+    m_Answered = true;
 }
 
 GetSharedProfileMetaUnsignedCommand::GetSharedProfileMetaUnsignedCommand()

@@ -50,6 +50,8 @@ public:
     GetSharedProfileMetaCommand() : ServerCommand("user.get_shared_meta") {}
 
     [[nodiscard]] const std::vector<PlayerProfileMetadata>& ProfileMetadatas() const { return m_ProfileMetadatas; }
+    /// Whether the server gave a whole answer, so that no entries mean that it holds no such profile.
+    [[nodiscard]] bool Answered() const { return m_Answered; }
 
 protected:
     using ServerCommand::ServerCommand;
@@ -58,6 +60,7 @@ private:
     void OnRequestSucceeded(const Dictionary& payload) override;
 
     std::vector<PlayerProfileMetadata> m_ProfileMetadatas;
+    bool m_Answered = false;
 };
 
 /// The same for a device that has no identity yet.

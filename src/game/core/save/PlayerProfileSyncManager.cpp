@@ -49,6 +49,10 @@ void PlayerProfileSyncManager::OnPause(bool paused)
 
 void PlayerProfileSyncManager::StartSyncing(bool useUnsignedCommands)
 {
+    // Only the unsigned question hears of the player's own copy on the server, which a profile begun afresh after
+    // damage waits for.
+    const Ref<StorageController> storage = GameManager::Instance()->GetStorageController();
+    useUnsignedCommands = useUnsignedCommands || (storage && storage->UploadsHeld());
     if (m_Syncing || PlayerProfileManager::SharedUserId().empty() ||
         (!useUnsignedCommands && PlayerProfileManager::UserId().empty()))
         return;
@@ -62,7 +66,12 @@ void PlayerProfileSyncManager::StartSyncing(bool useUnsignedCommands)
 void PlayerProfileSyncManager::OnMetadata(const GetSharedProfileMetaCommand& command)
 {
     if (command.ProfileMetadatas().empty())
+    {
         m_Syncing = false;
+        if (const Ref<StorageController> storage = GameManager::Instance()->GetStorageController();
+            storage && command.Answered() && !command.Signed())
+            storage->ReleaseUploads();
+    }
     else if (HasRealProgress())
         Interrupt("UIProfileSyncWindow", UIProfileSyncWindowContext{command.ProfileMetadatas().front()});
     else
@@ -81,9 +90,11 @@ void PlayerProfileSyncManager::SyncServer(const std::string& userId, bool useUns
 
 void PlayerProfileSyncManager::SyncLocal()
 {
-    if (m_Syncing)
-        ServerCommandTransport::Instance()->EnqueueCommand(Make<SyncProfileCommand>(), this,
-                                                           [this] { m_Syncing = false; });
+    if (!m_Syncing)
+        return;
+    // The player has chosen this profile over the server's copy.
+    GameManager::Instance()->GetStorageController()->ReleaseUploads();
+    ServerCommandTransport::Instance()->EnqueueCommand(Make<SyncProfileCommand>(), this, [this] { m_Syncing = false; });
 }
 
 void PlayerProfileSyncManager::OnProfile(const LoadSharedProfileCommand& command)

@@ -165,6 +165,13 @@ void StorageController::SendProfileToServer(bool ignoreServerTime, const std::st
 {
     if (!m_AllowSendProfileFlag || m_RestoreInProgressFlag || (profileJsonOverride.empty() && m_ProfileData.empty()))
         return;
+    if (profileJsonOverride.empty() && UploadsHeld())
+    {
+        if (!std::exchange(m_ToldUploadsHeld, true))
+            Log::Warning("The profile, begun afresh after damage, is not uploaded until the server has said that it "
+                         "holds none of this player");
+        return;
+    }
     const std::string profile = profileJsonOverride.empty() ? Json::Write(m_ProfileData) : profileJsonOverride;
     // TODO(social): the local player's compressed public profile.
     const auto command =
@@ -228,8 +235,10 @@ void StorageController::ReplaceProfileWithBackup()
         files.Delete(m_ProfileFilename);
 }
 
-void StorageController::ReplaceProfileWithReplacement()
+bool StorageController::ReplaceProfileWithReplacement()
 {
-    if (DoesProfileReplacementExist())
-        ServicesContainer::File().Replace(ProfileReplacementFilename(), m_ProfileFilename);
+    if (!DoesProfileReplacementExist())
+        return false;
+    ServicesContainer::File().Replace(ProfileReplacementFilename(), m_ProfileFilename);
+    return true;
 }

@@ -43,7 +43,8 @@ public:
     /// that the next start begins afresh. False, with the files as they were, when there is no profile to move.
     [[nodiscard]] bool SetDamagedProfileAside(bool fromBackup);
     void ReplaceProfileWithBackup();
-    void ReplaceProfileWithReplacement();
+    /// Whether there was one to move into place.
+    bool ReplaceProfileWithReplacement();
     /// Where a profile from the server waits for the next start.
     [[nodiscard]] static std::filesystem::path ProfileReplacementFilename();
 
@@ -53,7 +54,17 @@ public:
     [[nodiscard]] bool AllowSendProfileFlag() const { return m_AllowSendProfileFlag; }
     void SetAllowSendProfileFlag(bool allow) { m_AllowSendProfileFlag = allow; }
 
+    /// A profile begun afresh because the player's own could not be read is not uploaded over the player's copy on
+    /// the server until the server has said that it holds none, or the player has chosen the device's profile. The
+    /// mark lies in the profile itself, so that it lasts until then and goes when a profile from the server replaces
+    /// it.
+    void HoldUploads() { m_ProfileData[KEY_UPLOADS_HELD] = true; }
+    void ReleaseUploads() { m_ProfileData.Remove(KEY_UPLOADS_HELD); }
+    [[nodiscard]] bool UploadsHeld() const { return m_ProfileData.Contains(KEY_UPLOADS_HELD); }
+
 private:
+    static constexpr const char* KEY_UPLOADS_HELD = "uploads_held";
+
     void StoreProfile();
     /// The entry of this map under "locations"; null on the main map, whose sections lie at the top level.
     [[nodiscard]] std::optional<std::string> LocationKey() const;
@@ -75,4 +86,5 @@ private:
     /// The game time of the first request that is still unwritten.
     std::optional<double> m_PendingStoreFlagTimestamp;
     float m_SendProfileRemainingTime = SEND_PROFILE_TIME_INTERVAL;
+    bool m_ToldUploadsHeld = false;
 };
