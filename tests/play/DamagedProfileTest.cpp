@@ -4,10 +4,13 @@
 #include "base/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
 #include "game/core/save/JSONStorage.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
+
+#include <random>
 
 namespace
 {
@@ -98,7 +101,130 @@ constexpr OutOfRange kOutOfRange[] = {
     {"TutorialManager", "", R"({"completed": [99999999999999999999]})"},
     {"LogicTimeManager", "shared_ts", "99999999999999999999"},
 };
+
+/// A file of the data folder and what the game makes of a number out of range in it. The preferences have a test of
+/// their own.
+struct DataFile
+{
+    const char* name;
+    /// A document of the file's shape with a number beyond 64 bits where its reader takes a number, or in a place that
+    /// it keeps as it stands.
+    const char* outOfRange;
+    /// Whether the reader takes that number, so that it fails on it.
+    bool refusesTheNumber;
+    /// Whether the file holds a list rather than an object.
+    bool isList = false;
+    /// The error that the log gives a file that does not parse.
+    const char* unreadable = "cannot be read";
+};
+constexpr DataFile kDataFiles[] = {
+    {"gameData.json", R"({"PlayerProfileManager": {"player_data": {"money_game": 99999999999999999999}}})", true},
+    {"gameData.json.bak", R"({"PlayerProfileManager": {"player_data": {"money_game": 99999999999999999999}}})", false},
+    {"statistics.json", R"({"reports": {"BridgeBuildReport": [{"bridge_item_id": 99999999999999999999}]}})", true},
+    // The contest keeps its document as it finds it.
+    {"reData.json", R"({"week": 99999999999999999999})", false},
+    {"current_stat", R"({"reports": [{"_type": 99999999999999999999}]})", true, false, "kind List"},
+    // The waiting errors are kept as they stand and sent as they are.
+    {"errors.log", R"([{"time": 99999999999999999999, "message": "x"}])", false, true, "kind List"},
+    {"erorrs_tags.json", R"([{"tag": "x", "sent_msgs_count": 99999999999999999999}])", true, true, "kind List"},
+};
+
+/// A player of a few hours, whose data folder holds every file that the game reads at a start.
+class DamagedDataFolder : public PlayTest, public testing::WithParamInterface<DataFile>
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        Player().AddExperience(Player().FindPlayerLevelDataForLevel(4)->m_experience);
+        Player().AddMoney(777, 0);
+        RestartAfter();
+        for (const auto& entry : std::filesystem::directory_iterator(m_Platform.folder.Path()))
+            if (entry.is_regular_file())
+                m_Good[entry.path().filename().string()] = Files::Read(entry.path());
+        m_Level = Player().PlayerLevel();
+        m_Silver = Player().MoneyGame();
+    }
+
+    /// Puts the good files back, with `damage` in place of one of them.
+    void Damage(const std::string& name, const std::string& damage)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_Platform.folder.Path()))
+            if (entry.path().extension() == ".bad")
+                std::filesystem::remove(entry.path());
+        for (const auto& [file, bytes] : m_Good)
+            Files::Write(m_Platform.folder / file, file == name ? damage : bytes);
+    }
+
+    [[nodiscard]] int StoredLevel(const char* file) const
+    {
+        const Value profile(JSONStorage::Restore(m_Platform.folder / file).value());
+        return Convert::ToInt(profile["PlayerProfileManager"]["player_data"]["player_level"]) + 1;
+    }
+
+    /// The errors that a damage logs which the game could not read, and the fall back to the backup.
+    void ExpectErrorsOfDamage(const DataFile& file, std::string_view kind)
+    {
+        ExpectError(kind == "20 MB"          ? "more than the 16777216 that the game reads"
+                    : kind == "out of range" ? "does not convert"
+                                             : file.unreadable);
+        if (std::string_view(file.name) == "gameData.json")
+            ExpectError("Loading from backup");
+    }
+
+    std::map<std::string, std::string> m_Good;
+    int m_Level = 0;
+    int m_Silver = 0;
+};
+
+/// Four ways a file goes wrong: cut short, overwritten with noise, a number out of range, and larger than the game
+/// reads.
+std::vector<std::pair<std::string, std::string>> DamagesOf(const DataFile& file, const std::string& good)
+{
+    std::mt19937 random(7);
+    std::string noise(4096, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random());
+    const std::string padding(20 * 1024 * 1024, 'x');
+    return {{"truncated", good.substr(0, good.size() / 2)},
+            {"random bytes", noise},
+            {"out of range", file.outOfRange},
+            {"20 MB", file.isList ? "[\"" + padding + "\"]" : "{\"padding\": \"" + padding + "\"}"}};
+}
 } // namespace
+
+TEST_P(DamagedDataFolder, TheGameReachesTheMapWithTheLastGoodProfileAndKeepsWhatItCouldNotRead)
+{
+    const DataFile& file = GetParam();
+    for (const auto& [kind, damage] : DamagesOf(file, m_Good.at(file.name)))
+    {
+        SCOPED_TRACE(kind);
+        Damage(file.name, damage);
+        KillAndRestartAfter();
+
+        EXPECT_TRUE(Game().IsInitialized() && GameManager::RestoreSuccessFlag());
+        EXPECT_EQ(Game().GetMainCameraMode(), MainCameraMode::Map);
+        EXPECT_EQ(Player().PlayerLevel(), m_Level);
+        EXPECT_EQ(Player().MoneyGame(), m_Silver);
+        EXPECT_EQ(StoredLevel("gameData.json.bak"), m_Level) << "the backup holds the last good profile";
+        // The backup is read only when the profile fails.
+        const bool unreadable =
+            std::string_view(file.name) != "gameData.json.bak" && (kind != "out of range" || file.refusesTheNumber);
+        const std::filesystem::path kept = m_Platform.folder / (std::string(file.name) + ".bad");
+        EXPECT_EQ(Files::Exists(kept), unreadable);
+        if (unreadable && Files::Exists(kept))
+            EXPECT_TRUE(Files::Read(kept) == damage) << "the .bad copy is what the game could not read";
+        if (unreadable)
+            ExpectErrorsOfDamage(file, kind);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedDataFolder, testing::ValuesIn(kDataFiles),
+                         [](const testing::TestParamInfo<DataFile>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 TEST_F(DamagedProfile, WithTheBackupDamagedTooTheFirstTutorialBegins)
 {

@@ -93,6 +93,26 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
     EXPECT_EQ(Strip().State(), UIMessageItem::MessageState::Hidden);
 }
 
+// A store that fails is told in the strip's error style, a red plate with a warning sign, with its reason as large as
+// an ordinary message. The next message has the strip's own face again.
+TEST_P(LayoutTest, AFailedStoreIsToldInTheStripsErrorStyle)
+{
+    QuietenTheMap();
+    const auto show = [this](Ptr<PushMessage> message) {
+        MessageManager::Instance()->EnqueueMessage(std::move(message));
+        WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 5);
+        return Part("MessagePanel/Label").GetComponent<UILabel>()->FontSize();
+    };
+    const float errorSize = show(PushMessage::Error(LocMan::GetStrFormat("storing_failed", "No space left on device")));
+    const SceneObject& errorFace = Part("MessagePanel/Error");
+    ScreenshotIfAsked(fmt::format("MessageStripError-{}x{}", GetParam().width, GetParam().height));
+
+    MessageManager::Instance()->HideMessage();
+    WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Hidden; }, 5);
+    EXPECT_EQ(show(Make<PushMessage>(1, "Contract completed: Timber for Tarnwick station")), errorSize);
+    EXPECT_FALSE(errorFace.IsActiveInHierarchy());
+}
+
 // A message that names what has finished gives the name a line of its own, so that a short name such as a contract's
 // "Short haul" is never split over the strip's two lines.
 TEST_P(LayoutTest, AMessageKeepsTheNameOfWhatFinishedWhole)
