@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
 #include "game/hud/ArrowBesideControl.h"
+#include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -77,12 +78,7 @@ const std::vector<Vec2>& ShiftsInReach(int reach, int step)
     static std::map<std::pair<int, int>, std::vector<Vec2>> made;
     const auto [found, isNew] = made.try_emplace({reach, step});
     if (isNew)
-    {
-        for (int x = -reach; x <= reach; x += step)
-            for (int y = -reach; y <= reach; y += step)
-                found->second.emplace_back(x, y);
-        std::ranges::stable_sort(found->second, {}, [](Vec2 shift) { return glm::length(shift); });
-    }
+        found->second = FreeSpot::ShiftsInReach(Vec2(static_cast<float>(reach)), Vec2(static_cast<float>(step)));
     return found->second;
 }
 
@@ -150,233 +146,341 @@ struct StepAside
     double covered = 0;
 };
 
+/// Where the signs stand against the HUD and the edges of the screen once the view has shifted by some pixels.
+class Against
+{
+public:
+    Against(Vec2 screen, const std::vector<Rect>& pieces) : m_View{0, 0, screen.x, screen.y}, m_Pieces(pieces) {}
+
+    /// A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
+    [[nodiscard]] static bool IsUnder(const Rect& sign, Vec2 shift, const std::vector<Rect>& pieces)
+    {
+        return FreeSpot::MeetsAny(Grown(FreeSpot::Moved(sign, shift), kSlack), pieces);
+    }
+    [[nodiscard]] bool IsUnder(const Rect& sign, Vec2 shift) const { return IsUnder(sign, shift, m_Pieces); }
+    [[nodiscard]] bool IsOnScreen(const Rect& sign, Vec2 shift) const
+    {
+        return m_View.Overlaps(FreeSpot::Moved(sign, shift));
+    }
+    [[nodiscard]] bool IsWhole(const Rect& sign, Vec2 shift) const
+    {
+        return FreeSpot::LiesWholeIn(FreeSpot::Moved(sign, shift), m_View);
+    }
+    [[nodiscard]] bool IsClear(const Rect& sign, Vec2 shift) const
+    {
+        return IsWhole(sign, shift) && !IsUnder(sign, shift);
+    }
+    /// What the sign costs where the shift leaves it; `solid` are the pieces that do not make way for it.
+    [[nodiscard]] double Cost(const Other& other, Vec2 shift, const std::vector<Rect>& solid) const
+    {
+        if (other.kept || other.whole ? IsClear(other.area, shift)
+                                      : !IsOnScreen(other.area, shift) || (!IsUnder(other.area, shift) &&
+                                                                           (!other.edge || IsWhole(other.area, shift))))
+            return 0.0;
+        return other.weight + (other.solidWeight > 0 && IsUnder(other.area, shift, solid) ? other.solidWeight : 0);
+    }
+    /// Whether no shift within the reach brings the sign near a piece, or to the edge where that counts.
+    [[nodiscard]] bool IsOutOfReach(const Other& other, Vec2 reach) const
+    {
+        const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
+                        other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
+        return !FreeSpot::MeetsAny(near, m_Pieces) &&
+               !((other.edge || other.kept || other.whole) && !IsWhole(near, {}));
+    }
+
+private:
+    Rect m_View;
+    const std::vector<Rect>& m_Pieces;
+};
+
+/// What the player has in sight stays there: a sign that lies whole and clear of the HUD stays so, and one that shows
+/// in part stays on the screen.
+class InSight
+{
+public:
+    InSight(const std::vector<Other>& others, const Against& against) : m_Against(against)
+    {
+        for (const Other& other : others)
+            if (other.kept && against.IsOnScreen(other.area, {}))
+                (against.IsClear(other.area, {}) ? m_Clear : m_Seen).push_back(other.area);
+    }
+    [[nodiscard]] bool KeptBy(Vec2 shift) const
+    {
+        return std::ranges::all_of(m_Clear, [&](const Rect& sign) { return m_Against.IsClear(sign, shift); }) &&
+               std::ranges::all_of(m_Seen, [&](const Rect& sign) { return m_Against.IsOnScreen(sign, shift); });
+    }
+
+private:
+    const Against& m_Against;
+    std::vector<Rect> m_Clear, m_Seen;
+};
+
 /// Of the shifts that put every shield on the screen and off every piece, and hide none of the `others` that the player
 /// has in sight, the one that leaves the least weight of `others` under a piece, the shortest of equals; none when no
-/// shift clears the shields.
+/// shift clears the shields. The step aside only brings the others out.
 std::optional<StepAside> BestStepAside(const std::vector<Rect>& shields, const std::vector<Rect>& pieces, Vec2 screen,
                                        std::vector<Other> others, const std::vector<Vec2>& shifts,
                                        const std::vector<Rect>& solid = {})
 {
-    // A sign is drawn where its pixels fall, which may be a pixel or two off the place reckoned here.
-    const auto isUnderOf = [&](const std::vector<Rect>& of, const Rect& sign, Vec2 shift) {
-        const Rect moved{sign.x + shift.x - kSlack, sign.y + shift.y - kSlack, sign.width + 2 * kSlack,
-                         sign.height + 2 * kSlack};
-        return std::ranges::any_of(of, [&](const Rect& piece) { return piece.Overlaps(moved); });
-    };
-    const auto isUnder = [&](const Rect& sign, Vec2 shift) { return isUnderOf(pieces, sign, shift); };
-    const auto isOnScreen = [&](const Rect& sign, Vec2 shift) {
-        return sign.XMax() + shift.x > 0 && sign.YMax() + shift.y > 0 && sign.x + shift.x < screen.x &&
-               sign.y + shift.y < screen.y;
-    };
-    const auto isWhole = [&](const Rect& sign, Vec2 shift) {
-        return sign.x + shift.x >= 0 && sign.y + shift.y >= 0 && sign.XMax() + shift.x <= screen.x &&
-               sign.YMax() + shift.y <= screen.y;
-    };
-    const auto cost = [&](const Other& other, Vec2 shift) {
-        if (other.kept || other.whole ? isWhole(other.area, shift) && !isUnder(other.area, shift)
-                                      : !isOnScreen(other.area, shift) || (!isUnder(other.area, shift) &&
-                                                                           (!other.edge || isWhole(other.area, shift))))
-            return 0.0;
-        return other.weight + (other.solidWeight > 0 && isUnderOf(solid, other.area, shift) ? other.solidWeight : 0);
-    };
-    const auto clearsShields = [&](Vec2 shift) {
-        return std::ranges::all_of(
-            shields, [&](const Rect& shield) { return isWhole(shield, shift) && !isUnder(shield, shift); });
-    };
+    const Against against(screen, pieces);
     // A sign that no shift brings near a piece, or to the edge, does not count.
     Vec2 reach{};
     for (const Vec2 shift : shifts)
         reach = glm::max(reach, glm::abs(shift));
-    std::erase_if(others, [&](const Other& other) {
-        const Rect near{other.area.x - reach.x - kSlack, other.area.y - reach.y - kSlack,
-                        other.area.width + 2 * (reach.x + kSlack), other.area.height + 2 * (reach.y + kSlack)};
-        return std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(near); }) &&
-               !((other.edge || other.kept || other.whole) && !isWhole(near, {}));
-    });
-    // What the player has in sight stays there: a sign that lies whole and clear of the HUD stays so, and one that
-    // shows in part stays on the screen. The step aside only brings the others out.
-    std::vector<Rect> clear, seen;
-    for (const Other& other : others)
-        if (other.kept && isOnScreen(other.area, {}))
-            (isWhole(other.area, {}) && !isUnder(other.area, {}) ? clear : seen).push_back(other.area);
-    const auto keepsInSight = [&](Vec2 shift) {
-        return std::ranges::all_of(clear,
-                                   [&](const Rect& sign) { return isWhole(sign, shift) && !isUnder(sign, shift); }) &&
-               std::ranges::all_of(seen, [&](const Rect& sign) { return isOnScreen(sign, shift); });
-    };
+    std::erase_if(others, [&](const Other& other) { return against.IsOutOfReach(other, reach); });
+    const InSight inSight(others, against);
     std::ranges::stable_sort(others, std::greater{}, &Other::weight);
-    std::optional<StepAside> best;
-    for (const Vec2 shift : shifts)
-    {
-        if (!clearsShields(shift) || !keepsInSight(shift))
-            continue;
-        // Counted only as far as it could still beat the best; one off the screen is not seen.
+    const auto best = FreeSpot::Cheapest(shifts, [&](Vec2 shift, double bound) -> std::optional<double> {
+        if (!std::ranges::all_of(shields, [&](const Rect& shield) { return against.IsClear(shield, shift); }) ||
+            !inSight.KeptBy(shift))
+            return std::nullopt;
+        // Counted only as far as it could still beat the best.
         double covered = 0;
         for (const Other& other : others)
         {
-            covered += cost(other, shift);
-            if (covered >= (best ? best->covered : std::numeric_limits<double>::infinity()))
+            covered += against.Cost(other, shift, solid);
+            if (covered >= bound)
                 break;
         }
-        if (!best || covered < best->covered)
-            best = StepAside{shift, covered};
-        if (best->covered == 0)
-            break;
-    }
-    return best;
+        return covered;
+    });
+    return best ? std::optional(StepAside{best->candidate, best->cost}) : std::nullopt;
 }
-} // namespace
 
-Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place, Keep keep)
+/// The view at a zoom with the place as near the middle as the camera goes: by the map's edge it stops short of the
+/// place, and can step aside only inwards.
+struct View
 {
-    const bool inSight = keep != Keep::Nearest, target = keep != Keep::InSight;
-    const Vec2 screen = camera.PixelRect().Size();
-    if (screen.y <= 0)
-        return place;
-    const float pixelsPerUnit = screen.y / (2 * MapCameraController::BASE_CAMERA_ORTHO_SIZE * zoom);
-    // By the map's edge the camera stops short of the place, and can step aside only inwards.
-    const Vec2 half = Vec2(camera.Aspect(), 1) * zoom * MapCameraController::BASE_CAMERA_ORTHO_SIZE;
-    const auto standing = [&](Vec2 goal) {
-        return Vec2{Clamp(goal.x, bounds.x + half.x, bounds.XMax() - half.x),
-                    Clamp(goal.y, bounds.y + half.y, bounds.YMax() - half.y)};
-    };
-    const Vec2 centre = standing(place);
-    const Vec2 size = MapLook::ShieldSizeOnScreen(screen.y), middle = screen / 2.0f;
-    const auto onScreen = [&](Vec2 point) { return middle + (point - centre) * pixelsPerUnit; };
-    const auto signAt = [&](Vec2 foot) { return Rect{foot.x - size.x / 2, foot.y, size.x, size.y}; };
-    const Rect view{0, 0, screen.x, screen.y};
-    // The mark that shows the place and the shields of what stands there, as they will be with the place in the
-    // middle, or as near it as the camera goes; the balloon over it goes in `balloons`.
-    std::vector<Rect> signs;
-    if (target)
-        signs.push_back(signAt(onScreen(place)));
-    // The others round it, which a step aside keeps off the HUD and whole on the screen too where it can: the towns'
-    // names first, then the other shields and zones' balloons, the nearest to the place first. For a look the few
-    // nearest count in full, within a screen's height, lest the place be taken far from the middle for those farther
-    // off, and the others that it shows for less; for a view that the player has watched, all that it shows.
-    const float nearby = screen.y;
-    // What a look's step may bring onto the screen.
-    const float reach = std::max(static_cast<float>(kStepAsideReach), screen.y * kLookReach);
-    const Rect reachable{-reach, -reach, screen.x + 2 * reach, screen.y + 2 * reach};
-    const auto isRound = [&](float away, const Rect& sign) {
-        return inSight ? view.Overlaps(sign) : away * pixelsPerUnit <= nearby || reachable.Overlaps(sign);
-    };
-    std::vector<std::pair<float, Rect>> round;
+    Vec2 screen{}, centre{};
+    /// A shield's size on the screen.
+    Vec2 shield{};
+    float pixelsPerUnit = 1;
+    /// Half of what the view shows, in the map's units, and the bounds that its centre keeps to.
+    Vec2 half{};
+    Rect bounds{};
+
+    [[nodiscard]] Vec2 Standing(Vec2 goal) const
+    {
+        return {Clamp(goal.x, bounds.x + half.x, bounds.XMax() - half.x),
+                Clamp(goal.y, bounds.y + half.y, bounds.YMax() - half.y)};
+    }
+    [[nodiscard]] Vec2 OnScreen(Vec2 point) const { return screen / 2.0f + (point - centre) * pixelsPerUnit; }
+    /// A shield whose foot stands there.
+    [[nodiscard]] Rect SignAt(Vec2 foot) const { return {foot.x - shield.x / 2, foot.y, shield.x, shield.y}; }
+    [[nodiscard]] Rect Whole() const { return {0, 0, screen.x, screen.y}; }
+    /// What a look's step may bring onto the screen.
+    [[nodiscard]] Rect Reachable() const
+    {
+        const float reach = std::max(static_cast<float>(kStepAsideReach), screen.y * kLookReach);
+        return {-reach, -reach, screen.x + 2 * reach, screen.y + 2 * reach};
+    }
+};
+
+std::optional<View> ViewAt(const Camera& camera, float zoom, const Rect& bounds, Vec2 place)
+{
+    View view{.screen = camera.PixelRect().Size()};
+    if (view.screen.y <= 0)
+        return std::nullopt;
+    view.pixelsPerUnit = view.screen.y / (2 * MapCameraController::BASE_CAMERA_ORTHO_SIZE * zoom);
+    view.half = Vec2(camera.Aspect(), 1) * zoom * MapCameraController::BASE_CAMERA_ORTHO_SIZE;
+    view.bounds = bounds;
+    view.centre = view.Standing(place);
+    view.shield = MapLook::ShieldSizeOnScreen(view.screen.y);
+    return view;
+}
+
+/// What a step aside at a place weighs, as it will be with the place in the middle.
+struct Round
+{
+    /// Whole and clear of the HUD: the mark that shows the place and the shields of what stands there, the balloon
+    /// over it, and the arrows that a guide has pinned by it, which the player follows: with them under the HUD nothing
+    /// on the screen would lead him on.
+    std::vector<Rect> signs, balloons, arrows;
+    /// Clear of the HUD where a step can: the towns' names that the view shows, the other signs round the place, the
+    /// nearest first, and all that it weighs; for a look, the same as it weighs them where no step keeps in sight all
+    /// that it shows whole.
+    std::vector<Other> names, nearest, others, hiding;
+    /// The signs round the place before they are weighed, each with its distance from the place.
+    std::vector<std::pair<float, Rect>> near;
+};
+
+/// Whether a sign `away` from the place counts among those round it: for a view that the player has watched, all that
+/// it shows; for a look, those within a screen's height, lest the place be taken far from the middle for those farther
+/// off, and those that a step may bring in.
+bool IsRound(const View& view, Keep keep, float away, const Rect& sign)
+{
+    return keep != Keep::Nearest ? view.Whole().Overlaps(sign)
+                                 : away * view.pixelsPerUnit <= view.screen.y || view.Reachable().Overlaps(sign);
+}
+
+void AddShields(const View& view, Vec2 place, Keep keep, Round& round)
+{
     for (const Ref<MapShield>& shield : Scenes::FindAll<MapShield>())
         if (const Vec2 anchor(shield->GetSceneObject().Position());
-            target && glm::distance(anchor, place) * pixelsPerUnit <= size.y)
-            signs.push_back(signAt(onScreen(anchor)));
-        else if (const Rect sign = signAt(onScreen(anchor)); isRound(glm::distance(anchor, place), sign))
-            round.emplace_back(glm::distance(anchor, place), sign);
-    std::vector<Rect> balloons;
+            keep != Keep::InSight && glm::distance(anchor, place) * view.pixelsPerUnit <= view.shield.y)
+            round.signs.push_back(view.SignAt(view.OnScreen(anchor)));
+        else if (const Rect sign = view.SignAt(view.OnScreen(anchor));
+                 IsRound(view, keep, glm::distance(anchor, place), sign))
+            round.near.emplace_back(glm::distance(anchor, place), sign);
+}
+
+void AddBalloons(const View& view, Vec2 place, Keep keep, Round& round)
+{
     for (const Bounds& balloon : BalloonsShown())
     {
-        const Rect sign = Between(onScreen(Vec2(balloon.min)), onScreen(Vec2(balloon.max)));
+        const Rect sign = Between(view.OnScreen(Vec2(balloon.min)), view.OnScreen(Vec2(balloon.max)));
         const float away = glm::distance(glm::clamp(place, Vec2(balloon.min), Vec2(balloon.max)), place);
-        if (target && away * pixelsPerUnit <= size.y)
-            balloons.push_back(sign);
-        else if (isRound(away, sign))
-            round.emplace_back(glm::distance(Vec2(balloon.Center()), place), sign);
+        if (keep != Keep::InSight && away * view.pixelsPerUnit <= view.shield.y)
+            round.balloons.push_back(sign);
+        else if (IsRound(view, keep, away, sign))
+            round.near.emplace_back(glm::distance(Vec2(balloon.Center()), place), sign);
     }
-    // The arrows that a guide has pinned by the place, such as the one under a zone's balloon, which the player
-    // follows: with them under the HUD nothing on the screen would lead him on.
+}
+
+/// The arrows that a guide has pinned by the place, such as the one under a zone's balloon.
+std::vector<Rect> ArrowsPinnedBy(const View& view, Vec2 place)
+{
     std::vector<Rect> arrows;
     for (const Ref<GuidePointer>& pointer : Scenes::FindAll<GuidePointer>())
-        if (const Ref<UIWorldAnchor> pin = pointer->GetComponent<UIWorldAnchor>(); target && pin && !pin->WorldAnchor)
-            if (const Vec2 tip(pin->WorldOffset); glm::distance(tip, place) * pixelsPerUnit <= nearby)
+        if (const Ref<UIWorldAnchor> pin = pointer->GetComponent<UIWorldAnchor>(); pin && !pin->WorldAnchor)
+            if (const Vec2 tip(pin->WorldOffset); glm::distance(tip, place) * view.pixelsPerUnit <= view.screen.y)
             {
                 const SceneObject& arrow = pointer->GetSceneObject();
-                const std::array<Vec2, 4> outline = ArrowOutline(onScreen(tip) + pin->ScreenOffset, arrow.Rotation(),
-                                                                 kArrowSize * CameraViews().PixelsPerLocalUnit(arrow));
+                const std::array<Vec2, 4> outline =
+                    ArrowOutline(view.OnScreen(tip) + pin->ScreenOffset, arrow.Rotation(),
+                                 kArrowSize * CameraViews().PixelsPerLocalUnit(arrow));
                 Rect drawn = Between(outline[0], outline[2]);
                 for (const Vec2 corner : outline)
                     drawn = Between(glm::min(drawn.Min(), corner), glm::max(drawn.Max(), corner));
                 arrows.push_back(drawn);
             }
-    // The names that the view shows with the place in the middle, and those that a step may bring in.
-    std::vector<Other> names, others;
-    if (const Ref<GameManager> game = GameManager::Instance(); game && game->m_cityMapContainer)
-        for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-            if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            {
-                const Rect name = Rect::FromCorners(onScreen(Vec2(plate->min)), onScreen(Vec2(plate->max)));
-                const bool seen = view.Overlaps(name);
-                others.push_back({name, kNameWeight, kNameWeight, false, inSight && seen});
-                if (seen)
-                    names.push_back({name, 1, 0, false, inSight});
-            }
-    std::vector<Other> nearest = NearestFirst(std::move(round), true, inSight);
-    if (!inSight)
-    {
-        // Past the few nearest, those that the look shows or a step may bring in count for less than any of them: a
-        // step keeps them clear of the HUD where that costs the nearer ones nothing, and hides none that the look
-        // shows whole, unless nothing else clears what the place shows. Of the nearest, one that it shows whole costs
-        // as much off the screen as under the HUD.
-        if (nearest.size() > kLookSigns)
-            nearest.erase(std::remove_if(nearest.begin() + kLookSigns, nearest.end(),
-                                         [&](const Other& sign) { return !reachable.Overlaps(sign.area); }),
-                          nearest.end());
-        for (std::size_t rank = 0; rank < nearest.size(); ++rank)
+    return arrows;
+}
+
+/// The towns' names, first among the others, and apart those that the view shows with the place in the middle.
+void AddNames(const View& view, Keep keep, Round& round)
+{
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->m_cityMapContainer)
+        return;
+    const bool inSight = keep != Keep::Nearest;
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
         {
-            Other& sign = nearest[rank];
-            sign.whole = view.Contains(sign.area.Min()) && view.Contains(sign.area.Max());
-            if (rank >= kLookSigns)
-            {
-                sign.edge = false;
-                sign.kept = sign.whole;
-            }
+            const Rect name = Rect::FromCorners(view.OnScreen(Vec2(plate->min)), view.OnScreen(Vec2(plate->max)));
+            const bool seen = view.Whole().Overlaps(name);
+            round.others.push_back({name, kNameWeight, kNameWeight, false, inSight && seen});
+            if (seen)
+                round.names.push_back({name, 1, 0, false, inSight});
+        }
+}
+
+/// For a look the few nearest count in full, and past them those that it shows or a step may bring in count for less
+/// than any of them: a step keeps them clear of the HUD where that costs the nearer ones nothing, and hides none that
+/// the look shows whole, unless nothing else clears what the place shows. Of the nearest, one that it shows whole
+/// costs as much off the screen as under the HUD.
+void WeighForALook(const View& view, std::vector<Other>& nearest)
+{
+    const Rect reachable = view.Reachable(), whole = view.Whole();
+    if (nearest.size() > kLookSigns)
+        nearest.erase(std::remove_if(nearest.begin() + kLookSigns, nearest.end(),
+                                     [&](const Other& sign) { return !reachable.Overlaps(sign.area); }),
+                      nearest.end());
+    for (std::size_t rank = 0; rank < nearest.size(); ++rank)
+    {
+        Other& sign = nearest[rank];
+        sign.whole = whole.Contains(sign.area.Min()) && whole.Contains(sign.area.Max());
+        if (rank >= kLookSigns)
+        {
+            sign.edge = false;
+            sign.kept = sign.whole;
         }
     }
-    std::ranges::copy(nearest, std::back_inserter(others));
-    // For a look where no step keeps in sight all that it shows whole, the step that may hide some of them.
-    std::vector<Other> hiding;
+}
+
+/// The towns' names first, then the other shields and zones' balloons, the nearest to the place first.
+Round RoundThePlace(const View& view, Vec2 place, Keep keep)
+{
+    const bool inSight = keep != Keep::Nearest;
+    Round round;
+    const bool target = keep != Keep::InSight;
+    if (target)
+        round.signs.push_back(view.SignAt(view.OnScreen(place)));
+    AddShields(view, place, keep, round);
+    AddBalloons(view, place, keep, round);
+    if (target)
+        round.arrows = ArrowsPinnedBy(view, place);
+    AddNames(view, keep, round);
+    round.nearest = NearestFirst(std::move(round.near), true, inSight);
     if (!inSight)
-        for (Other sign : others)
+        WeighForALook(view, round.nearest);
+    std::ranges::copy(round.nearest, std::back_inserter(round.others));
+    if (!inSight)
+        for (Other sign : round.others)
         {
             sign.kept = false;
-            hiding.push_back(sign);
+            round.hiding.push_back(sign);
         }
+    return round;
+}
+
+/// The shifts of a look's step aside that the camera can make, which stops at the map's edge.
+std::vector<Vec2> ShiftsThatStand(const View& view)
+{
     std::vector<Vec2> shifts;
-    std::ranges::copy_if(LookShifts(screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
-        const Vec2 goal = centre - shift / pixelsPerUnit;
-        return glm::all(glm::lessThan(glm::abs(standing(goal) - goal), Vec2(0.5f)));
+    std::ranges::copy_if(LookShifts(view.screen.y), std::back_inserter(shifts), [&](Vec2 shift) {
+        const Vec2 goal = view.centre - shift / view.pixelsPerUnit;
+        return glm::all(glm::lessThan(glm::abs(view.Standing(goal) - goal), Vec2(0.5f)));
     });
-    const std::vector<Rect> pieces = HudPieces();
-    // Whole and clear of the HUD: what the place shows, with the arrows and the balloon; where no step clears them
-    // all, as on a small screen, the arrows before the balloon.
-    const std::vector<Rect> faded = HudPieces(FadedList::AsDrawn);
+    return shifts;
+}
+
+/// Whole and clear of the HUD: what the place shows, with the arrows and the balloon; where no step clears them all, as
+/// on a small screen, the arrows before the balloon. Where every step leaves a name under a piece that does not make
+/// way for it, the fewest of the names that the view shows at first, as the running contracts' lines make way for
+/// those that come in; the other signs that the player has in sight stay in it all the same.
+std::optional<StepAside> BestStepFor(const Round& round, const View& view, Keep keep)
+{
+    const std::vector<Vec2> shifts = ShiftsThatStand(view);
+    const std::vector<Rect> pieces = HudPieces(), faded = HudPieces(FadedList::AsDrawn);
     std::vector<Rect> shown;
     std::optional<StepAside> step;
     std::optional<std::size_t> tried;
     for (const auto& [withArrows, withBalloons] : {std::pair(true, true), {true, false}, {false, false}})
     {
-        shown = signs;
+        shown = round.signs;
         if (withArrows)
-            std::ranges::copy(arrows, std::back_inserter(shown));
+            std::ranges::copy(round.arrows, std::back_inserter(shown));
         if (withBalloons)
-            std::ranges::copy(balloons, std::back_inserter(shown));
+            std::ranges::copy(round.balloons, std::back_inserter(shown));
         if (std::exchange(tried, shown.size()) == shown.size())
             continue;
-        step = BestStepAside(shown, pieces, screen, others, shifts, faded);
-        if (!step && !hiding.empty())
-            step = BestStepAside(shown, pieces, screen, hiding, shifts, faded);
+        step = BestStepAside(shown, pieces, view.screen, round.others, shifts, faded);
+        if (!step && !round.hiding.empty())
+            step = BestStepAside(shown, pieces, view.screen, round.hiding, shifts, faded);
         if (step)
             break;
     }
-    // Where every step leaves a name under a piece that does not make way for it, the fewest of the names that the
-    // view shows at first, as the running contracts' lines make way for those that come in. The other signs that the
-    // player has in sight stay in it all the same.
-    if (step && step->covered >= 2 * kNameWeight)
-    {
-        if (inSight)
-            for (Other sign : nearest)
-            {
-                sign.weight = 0;
-                names.push_back(sign);
-            }
-        step = BestStepAside(shown, pieces, screen, std::move(names), shifts);
-    }
-    return step ? centre - step->shift / pixelsPerUnit : centre;
+    if (!step || step->covered < 2 * kNameWeight)
+        return step;
+    std::vector<Other> names = round.names;
+    if (keep != Keep::Nearest)
+        for (Other sign : round.nearest)
+        {
+            sign.weight = 0;
+            names.push_back(sign);
+        }
+    return BestStepAside(shown, pieces, view.screen, std::move(names), shifts);
+}
+} // namespace
+
+Vec2 ClearOfHud(const Camera& camera, float zoom, const Rect& bounds, Vec2 place, Keep keep)
+{
+    const std::optional<View> view = ViewAt(camera, zoom, bounds, place);
+    if (!view)
+        return place;
+    const std::optional<StepAside> step = BestStepFor(RoundThePlace(*view, place, keep), *view, keep);
+    return step ? view->centre - step->shift / view->pixelsPerUnit : view->centre;
 }
 
 std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, float fitted, float closest,

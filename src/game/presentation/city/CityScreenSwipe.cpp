@@ -5,6 +5,7 @@
 #include "game/city/CityScreenManager.h"
 #include "game/core/GameManager.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/city/BuildingZoneView.h"
@@ -26,16 +27,11 @@ constexpr int kMarkShiftStep = 4;
 /// The steps in which the view shows more of a town to bring a guide's marks out from under the HUD.
 constexpr float kZoomStep = 0.05f;
 
-/// The shifts within the reach on each axis, the shortest first.
+/// The shifts within the reach on each axis, in whole steps, the shortest first.
 std::vector<Vec2> ShiftsInReach(Vec2 reach)
 {
-    std::vector<Vec2> shifts;
     const int wide = static_cast<int>(reach.x) / kMarkShiftStep, high = static_cast<int>(reach.y) / kMarkShiftStep;
-    for (int x = -wide; x <= wide; ++x)
-        for (int y = -high; y <= high; ++y)
-            shifts.emplace_back(x * kMarkShiftStep, y * kMarkShiftStep);
-    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return glm::length(shift); });
-    return shifts;
+    return FreeSpot::ShiftsInReach(Vec2(wide * kMarkShiftStep, high * kMarkShiftStep), Vec2(kMarkShiftStep));
 }
 
 /// A swipe goes through once the trailing edge is within this share of the view's width from its centre.
@@ -166,13 +162,10 @@ void CityScreen::BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks)
     if (!m_isCurrentScreen || onScreen().empty())
         return;
     const std::vector<Rect> pieces = HudPieces();
-    const Vec2 screen(camera.PixelRect().Size());
+    const Rect screen{0, 0, camera.PixelRect().width, camera.PixelRect().height};
     const auto isClearBy = [&](const std::vector<Rect>& shown, Vec2 pixels) {
-        return std::ranges::all_of(shown, [&](const Rect& mark) {
-            const Rect moved{mark.x + pixels.x, mark.y + pixels.y, mark.width, mark.height};
-            return moved.x >= 0 && moved.y >= 0 && moved.XMax() <= screen.x && moved.YMax() <= screen.y &&
-                   std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Overlaps(moved); });
-        });
+        return std::ranges::all_of(
+            shown, [&](const Rect& mark) { return FreeSpot::IsClear(FreeSpot::Moved(mark, pixels), pieces, screen); });
     };
     const float zoom = view.Zoom();
     const Vec3 place = GetSceneObject().LocalPosition();
@@ -188,9 +181,9 @@ void CityScreen::BringClearOfTheHud(const std::vector<Ref<SceneObject>>& marks)
         const auto reaches = [&](Vec2 shift) {
             return glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high));
         };
-        for (const Vec2 shift : ShiftsInReach(glm::max(-low, high)))
-            if (reaches(shift) && isClearBy(shown, shift))
-                return GetSceneObject().SetLocalXY(Vec2(GetSceneObject().LocalPosition()) + shift / pixelsPerUnit);
+        if (const std::optional<Vec2> shift = FreeSpot::FirstFree(
+                ShiftsInReach(glm::max(-low, high)), [&](Vec2 by) { return reaches(by) && isClearBy(shown, by); }))
+            return GetSceneObject().SetLocalXY(Vec2(GetSceneObject().LocalPosition()) + *shift / pixelsPerUnit);
     }
     view.ZoomNow(zoom);
     GetSceneObject().SetLocalPosition(place);
@@ -247,11 +240,11 @@ void CityScreen::StepAsideForWaitingRewards()
 
     const auto [low, high] = DragReach();
     const Vec2 screen(camera.PixelRect().Size());
+    const Rect view{0, 0, screen.x, screen.y};
     // Of the pieces of the HUD, those that a sign may meet within the reach.
     const std::vector<Rect> pieces = HudPieces();
     const auto near = [&](const Rect& sign) {
-        const Rect reach = Rect::FromCorners(sign.Min() + low, sign.Max() + high);
-        return Filtered(pieces, [&](const Rect& piece) { return piece.Overlaps(reach); });
+        return FreeSpot::Within(pieces, Rect::FromCorners(sign.Min() + low, sign.Max() + high));
     };
     std::vector<std::vector<Rect>> nearWaiting, nearOthers;
     std::ranges::transform(waiting, std::back_inserter(nearWaiting), near);
@@ -267,11 +260,7 @@ void CityScreen::StepAsideForWaitingRewards()
     const auto rewardsHidden = [&](Vec2 shift) {
         int hidden = 0;
         for (std::size_t index = 0; index < waiting.size(); ++index)
-        {
-            const Rect moved = Rect::FromCorners(waiting[index].Min() + shift, waiting[index].Max() + shift);
-            hidden += moved.x < 0 || moved.y < 0 || moved.XMax() > screen.x || moved.YMax() > screen.y ||
-                      std::ranges::any_of(nearWaiting[index], [&](const Rect& piece) { return piece.Overlaps(moved); });
-        }
+            hidden += !FreeSpot::IsClear(FreeSpot::Moved(waiting[index], shift), nearWaiting[index], view);
         return hidden;
     };
     // Of each other sign, the share of a grid of points over it.
@@ -289,13 +278,15 @@ void CityScreen::StepAsideForWaitingRewards()
     const int before = rewardsHidden({});
     if (before == 0)
         return;
-    auto chosen = std::pair(Vec2{}, cost({}));
-    for (const Vec2 shift : ShiftsInReach(glm::max(-low, high)))
-        if (glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high)))
-            if (const float spent = cost(shift); spent < chosen.second)
-                chosen = {shift, spent};
-    if (rewardsHidden(chosen.first) < before)
-        SlideTo(Vec2(GetSceneObject().LocalPosition()) + chosen.first / camera.PixelsPerUnit(), TWEEN_TIME, {});
+    // The shortest of the shifts is none, which the view takes unless another costs less.
+    const auto chosen =
+        FreeSpot::Cheapest(ShiftsInReach(glm::max(-low, high)), [&](Vec2 shift, double) -> std::optional<double> {
+            if (glm::any(glm::lessThan(shift, low)) || glm::any(glm::greaterThan(shift, high)))
+                return std::nullopt;
+            return cost(shift);
+        });
+    if (chosen && rewardsHidden(chosen->candidate) < before)
+        SlideTo(Vec2(GetSceneObject().LocalPosition()) + chosen->candidate / camera.PixelsPerUnit(), TWEEN_TIME, {});
 }
 
 void CityScreen::MoveToNextScreen(Action finishAction)

@@ -18,6 +18,7 @@
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
@@ -26,8 +27,6 @@
 #include "game/world/routes/RouteLogic.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
-
-#include <limits>
 
 namespace
 {
@@ -44,11 +43,6 @@ constexpr float kSignAside = 48, kSignAsideStep = 16;
 /// under another name or timer.
 constexpr float kSignMargin = 2, kUnderAPin = 4;
 
-Rect Moved(const Rect& rect, Vec2 by)
-{
-    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
-}
-
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: up to `highest`, and a little
 /// to either side.
 std::vector<Vec2> SignShifts(float highest)
@@ -60,11 +54,6 @@ std::vector<Vec2> SignShifts(float highest)
     // A move aside costs more than one up, which keeps the sign over its quarter.
     std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return shift.y + 2 * std::abs(shift.x); });
     return shifts;
-}
-
-bool MeetsAny(const Rect& area, const std::vector<Rect>& others)
-{
-    return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlaps(area); });
 }
 
 /// What the screen shows of a pin: its face above its foot.
@@ -98,7 +87,7 @@ public:
     {
         const float across = IntoTheScreen(below);
         const Placing placing = PlacedFrom(below, std::abs(across) <= below.width / 2 ? across : 0, unit, own);
-        m_placed.push_back(Moved(below, placing.shift * unit));
+        m_placed.push_back(FreeSpot::Moved(below, placing.shift * unit));
         return placing.shift;
     }
 
@@ -120,7 +109,7 @@ public:
             m_placed[which] = was;
             return std::nullopt;
         }
-        m_placed[which] = Moved(below, placing.shift * unit);
+        m_placed[which] = FreeSpot::Moved(below, placing.shift * unit);
         return placing.shift;
     }
 
@@ -146,7 +135,7 @@ private:
     Placing PlacedFrom(const Rect& below, float across, float unit, const std::vector<Rect>& own)
     {
         const Vec2 inward(across, 0);
-        Placing placing = NearestShift(Moved(below, inward), unit, own);
+        Placing placing = NearestShift(FreeSpot::Moved(below, inward), unit, own);
         placing.shift += inward / unit;
         return placing;
     }
@@ -171,45 +160,28 @@ private:
         // Only what lies within its reach can be in its way.
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
-        const auto near = [&](const std::vector<Rect>& all) {
-            std::vector<Rect> within;
-            std::ranges::copy_if(all, std::back_inserter(within),
-                                 [&](const Rect& each) { return each.Overlaps(reach); });
-            return within;
-        };
-        const std::vector<Rect> hudNear = near(m_hud), ownNear = near(own), placedNear = near(m_placed),
-                                pinsNear = near(m_pins);
-        Vec2 best{};
-        float leastCovered = std::numeric_limits<float>::infinity();
+        const std::vector<Rect> hudNear = FreeSpot::Within(m_hud, reach), ownNear = FreeSpot::Within(own, reach),
+                                placedNear = FreeSpot::Within(m_placed, reach),
+                                pinsNear = FreeSpot::Within(m_pins, reach);
         // Within the sides of the screen and clear of the HUD; else clear of the HUD, as the sign of a quarter beyond a
-        // side may be only there; else anywhere.
+        // side may be only there; else anywhere. The moves of a lower reach are those of a higher one that it
+        // reaches, in the same order.
         for (const int pass : {0, 1, 2})
-        {
-            // The moves of a lower reach are those of a higher one that it reaches, in the same order.
-            for (const Vec2 shift : m_shifts)
-            {
-                const Rect area = Moved(below, shift * unit);
-                if (shift.y > highest || (pass == 0 && !IsWithinTheSides(area)) ||
-                    (pass < 2 && MeetsAny(area, hudNear)) || MeetsAny(area, ownNear))
-                    continue;
-                float covered = 0;
-                for (const Rect& other : placedNear)
-                    covered += Intersection(Grown(area, kSignMargin), other).Area();
-                // A pin is drawn over a sign, which it would hide.
-                for (const Rect& pin : pinsNear)
-                    covered += kUnderAPin * Intersection(area, pin).Area();
-                if (covered < leastCovered)
-                {
-                    best = shift;
-                    leastCovered = covered;
-                    if (covered == 0)
-                        return {best, pass, 0};
-                }
-            }
-            if (leastCovered < std::numeric_limits<float>::infinity())
-                return {best, pass, leastCovered};
-        }
-        return {best, 2, 0};
+            if (const auto nearest = FreeSpot::Cheapest(m_shifts, [&](Vec2 shift, double) -> std::optional<double> {
+                    const Rect area = FreeSpot::Moved(below, shift * unit);
+                    if (shift.y > highest || (pass == 0 && !IsWithinTheSides(area)) ||
+                        (pass < 2 && FreeSpot::MeetsAny(area, hudNear)) || FreeSpot::MeetsAny(area, ownNear))
+                        return std::nullopt;
+                    float covered = 0;
+                    for (const Rect& other : placedNear)
+                        covered += Intersection(Grown(area, kSignMargin), other).Area();
+                    // A pin is drawn over a sign, which it would hide.
+                    for (const Rect& pin : pinsNear)
+                        covered += kUnderAPin * Intersection(area, pin).Area();
+                    return covered;
+                }))
+                return {nearest->candidate, pass, static_cast<float>(nearest->cost)};
+        return {{}, 2, 0};
     }
 
     const Rect m_screen;
@@ -439,7 +411,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         if (sign.timer)
         {
             timerShift = placer.Place(*sign.timer, sign.unit, sign.own);
-            sign.own.push_back(Moved(*sign.timer, timerShift * sign.unit));
+            sign.own.push_back(FreeSpot::Moved(*sign.timer, timerShift * sign.unit));
         }
         view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
         sign.nameAt = placer.Placed();

@@ -11,6 +11,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/ArrowBesideControl.h"
+#include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIHighlightPointer.h"
@@ -112,10 +113,11 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position, const SceneOb
             float top = spot.y;
             for (const Rect& plate : meets(cover(spot, 0, scale), plates))
                 top = std::max(top, plate.YMax() + kGap * units);
-            for (const auto& [tip, turn] : {std::pair(Vec2(spot.x, top), 0.0f), std::pair(spot + beside, -90.0f),
-                                            std::pair(spot - beside, 90.0f), std::pair(spot - below, 180.0f)})
-                if (isClear(tip, turn, scale, ofNames))
-                    return ArrowPose{{tip, position.Position().z}, turn, scale};
+            const std::pair<Vec2, float> poses[] = {
+                {Vec2(spot.x, top), 0.0f}, {spot + beside, -90.0f}, {spot - beside, 90.0f}, {spot - below, 180.0f}};
+            if (const auto pose = FreeSpot::FirstFree(
+                    poses, [&](const auto& each) { return isClear(each.first, each.second, scale, ofNames); }))
+                return ArrowPose{{pose->first, position.Position().z}, pose->second, scale};
         }
     return std::nullopt;
 }

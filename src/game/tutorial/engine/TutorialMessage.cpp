@@ -14,7 +14,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/hud/HudFrame.h"
+#include "game/hud/FreeSpot.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
@@ -170,11 +170,8 @@ std::vector<TutorialMessage::Place> TutorialMessage::PlacesFor(TutorialMessageAn
 
 std::vector<Rect> TutorialMessage::HudInViewport()
 {
-    std::vector<Rect> pieces;
     const Vec2 screen = Screen::Size();
-    for (const Rect& piece : HudPiecesOfThisFrame())
-        pieces.push_back(Rect::FromCorners(piece.Min() / screen, piece.Max() / screen));
-    return pieces;
+    return FreeSpot::HudPiecesIn([&](Vec2 point) { return point / screen; });
 }
 
 std::optional<TutorialMessage::Place> TutorialMessage::AboveTheHud(const Place& place) const
@@ -431,9 +428,8 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
     // windows and the HUD leave, as a strip beside a window under a badge of the HUD.
     const std::vector<std::pair<float, bool>> looks = Looks();
     for (const auto& [scale, upright] : looks)
-        for (const Place& place : PlacesFor(m_CurrentAnchor, scale, upright))
-            if (isClear(place))
-                return place;
+        if (const std::optional<Place> place = FreeSpot::FirstFree(PlacesFor(m_CurrentAnchor, scale, upright), isClear))
+            return *place;
     std::vector<Rect> clearOfAll = targets;
     for (const std::vector<Rect>* rects : {&windows, &parts, &hud})
         clearOfAll.insert(clearOfAll.end(), rects->begin(), rects->end());

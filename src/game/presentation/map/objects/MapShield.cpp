@@ -13,7 +13,7 @@
 #include "game/economy/items/CrateItem.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/hud/ArrowBesideControl.h"
-#include "game/hud/HudFrame.h"
+#include "game/hud/FreeSpot.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityBorder.h"
 #include "game/presentation/map/MapLook.h"
@@ -186,16 +186,14 @@ std::vector<Rect> MapShield::HiddenAround(const SceneObject& object, const Scene
     // once it has come to rest.
     const Ref<MapCameraController> map = MapCameraController::Current();
     const bool isMap = map && map->CameraComponent() == camera;
-    const auto inWorld = [&](const Rect& area) {
-        Vec2 a(camera->ScreenToWorld(area.Min())), b(camera->ScreenToWorld(area.Max()));
-        if (isMap)
-            std::tie(a, b) = std::pair(map->WhereAtRest(a), map->WhereAtRest(b));
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    const auto inWorld = [&](Vec2 point) {
+        const Vec2 there(camera->ScreenToWorld(point));
+        return isMap ? map->WhereAtRest(there) : there;
     };
-    std::vector<Rect> hidden;
-    std::ranges::transform(HudPiecesOfThisFrame(), std::back_inserter(hidden), inWorld);
+    std::vector<Rect> hidden = FreeSpot::HudPiecesIn(inWorld);
     // Beyond each edge of the view, as far again as the view is wide and high.
-    const Rect view = inWorld(camera->PixelRect());
+    const Vec2 a = inWorld(camera->PixelRect().Min()), b = inWorld(camera->PixelRect().Max());
+    const Rect view = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
     const float far = std::max(view.width, view.height);
     hidden.push_back({view.x - far, view.y - far, far, view.height + 2 * far});
     hidden.push_back({view.XMax(), view.y - far, far, view.height + 2 * far});
@@ -268,17 +266,16 @@ MapShield::ArrowSide MapShield::FreeSideForArrow(float length, float halfWidth, 
                                                {false, true, true},
                                                {false, true, false}})
         for (const float scale : kArrowScales)
-            for (const ArrowSide& side : sides)
-            {
-                if (side.rotation == kFromBelow && !ofAll)
-                    continue;
-                std::array<Vec2, 4> taken = ArrowOutline(side.tip, side.rotation, Vec2(length, halfWidth) * scale);
-                for (Vec2& corner : taken)
-                    corner = Vec2(placement.Point({corner, 0}));
-                if ((!ofHud || freeOf(taken, hud)) && (!ofPins || freeOf(taken, pins)) &&
-                    (!ofAll || freeOf(taken, signs)))
-                    return {side.tip, side.rotation, scale};
-            }
+            if (const std::optional<ArrowSide> side = FreeSpot::FirstFree(sides, [&](const ArrowSide& each) {
+                    if (each.rotation == kFromBelow && !ofAll)
+                        return false;
+                    std::array<Vec2, 4> taken = ArrowOutline(each.tip, each.rotation, Vec2(length, halfWidth) * scale);
+                    for (Vec2& corner : taken)
+                        corner = Vec2(placement.Point({corner, 0}));
+                    return (!ofHud || freeOf(taken, hud)) && (!ofPins || freeOf(taken, pins)) &&
+                           (!ofAll || freeOf(taken, signs));
+                }))
+                return {side->tip, side->rotation, scale};
     return *std::ranges::find_if(sides, [&](const ArrowSide& side) { return side.rotation != kFromBelow; });
 }
 

@@ -1,0 +1,51 @@
+#include "game/hud/FreeSpot.h"
+
+#include "game/hud/HudFrame.h"
+
+#include <algorithm>
+
+namespace FreeSpot
+{
+bool MeetsAny(const Rect& area, const std::vector<Rect>& pieces)
+{
+    return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
+}
+
+bool LiesWholeIn(const Rect& area, const Rect& screen)
+{
+    return area.x >= screen.x && area.y >= screen.y && area.XMax() <= screen.XMax() && area.YMax() <= screen.YMax();
+}
+
+bool IsClear(const Rect& area, const std::vector<Rect>& pieces, const Rect& screen)
+{
+    return LiesWholeIn(area, screen) && !MeetsAny(area, pieces);
+}
+
+std::vector<Rect> Within(const std::vector<Rect>& pieces, const Rect& reach)
+{
+    std::vector<Rect> within;
+    std::ranges::copy_if(pieces, std::back_inserter(within), [&](const Rect& piece) { return piece.Overlaps(reach); });
+    return within;
+}
+
+std::vector<Vec2> ShiftsInReach(Vec2 reach, Vec2 step)
+{
+    std::vector<Vec2> shifts;
+    for (float x = -reach.x; x <= reach.x; x += step.x)
+        for (float y = -reach.y; y <= reach.y; y += step.y)
+            shifts.emplace_back(x, y);
+    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return glm::length(shift); });
+    return shifts;
+}
+
+std::vector<Rect> HudPiecesIn(const std::function<Vec2(Vec2)>& into)
+{
+    std::vector<Rect> pieces;
+    for (const Rect& piece : HudPiecesOfThisFrame())
+    {
+        const Vec2 a = into(piece.Min()), b = into(piece.Max());
+        pieces.push_back(Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+    }
+    return pieces;
+}
+} // namespace FreeSpot
