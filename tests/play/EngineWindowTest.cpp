@@ -1,6 +1,7 @@
 // The window of one engine or wagon, opened as the player opens it and played by taps on the shipped game.
 
 #include "TransportFleet.h"
+#include "game/economy/Tools.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/units/TransportDamage.h"
@@ -245,6 +246,22 @@ TEST_F(EngineWindowTest, InstallingTheFirstModificationPaysOnceAndFliesItsPriceI
     EXPECT_FALSE(Shows("Install"));
     RunFor(2);
     EXPECT_TRUE(target.GetComponentsInChildren<UIEngineWindowInstallAnimationResource>().empty());
+}
+
+TEST_F(EngineWindowTest, AMissingValveOpensTheMiniShopAndTakesNothing)
+{
+    const Ref<TransportEngine> puffin = PuffinReadyForItsFirstModification();
+    ASSERT_TRUE(Tools::Withdraw({.m_Items = {{kIronValve, 1}}}, GameTransactionContextType::shop, 0));
+    OpenOn(puffin, EngineWindowSection::Modifications);
+    Frames(2);
+    TapButton("Row/000000/Select");
+    Frames(2);
+    TapButton("Install");
+    Frames(2);
+    EXPECT_TRUE(IsOnTop("UITinyShopWindow"));
+    EXPECT_EQ(puffin->Modification().Level(), 0);
+    EXPECT_EQ(Silver(), 250);
+    EXPECT_EQ(Stock(kIronBolt), 2);
 }
 
 TEST_F(EngineWindowTest, TheLastModificationAsksForTheAllModificationsWindowForTheFirstPuffinOnly)

@@ -1,6 +1,7 @@
 #include "game/windows/fleet/engine/UIEngineWindowInstallAnimation.h"
 
 #include "base/Maths.h"
+#include "base/Ranges.h"
 #include "engine/Frame.h"
 #include "engine/scene/Fields.h"
 #include "game/core/util/Extensions.h"
@@ -42,22 +43,47 @@ void UIEngineWindowInstallAnimationResource::EachFrame()
                            moved.x * std::sin(turn) + moved.y * std::cos(turn), moved.z});
 }
 
-void UIEngineWindowInstallAnimation::Describe(Fields<UIEngineWindowInstallAnimation>& fields)
+void UIEngineWindowFlyingIcons::Describe(Fields<UIEngineWindowFlyingIcons>& fields)
 {
-    fields.Required("m_ResourcesContainer", &UIEngineWindowInstallAnimation::m_ResourcesContainer);
-    fields.Optional("m_Acceleration", &UIEngineWindowInstallAnimation::m_Acceleration);
-    fields.Optional("m_AngularSpeedBase", &UIEngineWindowInstallAnimation::m_AngularSpeedBase);
-    fields.Optional("m_AngularSpeedStep", &UIEngineWindowInstallAnimation::m_AngularSpeedStep);
-    fields.Optional("m_Speed", &UIEngineWindowInstallAnimation::m_Speed);
-    fields.Optional("m_ResourceItemPrefabPath", &UIEngineWindowInstallAnimation::m_ResourceItemPrefabPath);
+    fields.Optional("m_Acceleration", &UIEngineWindowFlyingIcons::m_Acceleration);
+    fields.Optional("m_AngularSpeedBase", &UIEngineWindowFlyingIcons::m_AngularSpeedBase);
+    fields.Optional("m_AngularSpeedStep", &UIEngineWindowFlyingIcons::m_AngularSpeedStep);
+    fields.Optional("m_Speed", &UIEngineWindowFlyingIcons::m_Speed);
+    fields.Optional("m_ResourceItemPrefabPath", &UIEngineWindowFlyingIcons::m_ResourceItemPrefabPath);
 }
-REGISTER_CLASS(UIEngineWindowInstallAnimation);
+REGISTER_CLASS(UIEngineWindowFlyingIcons);
+
+Ref<UIEngineWindowInstallAnimationResource> UIEngineWindowFlyingIcons::CreateResourceAnimation()
+{
+    const Ref<SceneObject> icon = Extensions::InstantiateChild(GetSceneObject(), m_ResourceItemPrefabPath);
+    return icon ? icon->GetComponent<UIEngineWindowInstallAnimationResource>() : nullptr;
+}
+
+void UIEngineWindowFlyingIcons::Launch(const std::vector<std::pair<int, Vec3>>& icons)
+{
+    float angularSpeed = m_AngularSpeedBase;
+    for (const auto& [textureId, position] : icons)
+    {
+        angularSpeed += m_AngularSpeedStep;
+        if (const Ref<UIEngineWindowInstallAnimationResource> icon = CreateResourceAnimation())
+        {
+            icon->Init(textureId, m_Speed, angularSpeed, m_Acceleration);
+            icon->GetSceneObject().SetLocalPosition(position);
+        }
+    }
+}
 
 Vec3 FlightStart(const SceneObject& animation, Vec3 worldPosition)
 {
     const Vec3 local = animation.WorldTransform().InversePoint(worldPosition);
     return {local.x, local.y, 0};
 }
+
+void UIEngineWindowInstallAnimation::Describe(Fields<UIEngineWindowInstallAnimation>& fields)
+{
+    fields.Required("m_ResourcesContainer", &UIEngineWindowInstallAnimation::m_ResourcesContainer);
+}
+REGISTER_CLASS(UIEngineWindowInstallAnimation);
 
 void UIEngineWindowInstallAnimation::CacheAnimationInfo()
 {
@@ -71,20 +97,6 @@ void UIEngineWindowInstallAnimation::CacheAnimationInfo()
 
 void UIEngineWindowInstallAnimation::PlayAnimation()
 {
-    float angularSpeed = m_AngularSpeedBase;
-    for (const ResourceAnimationInfo& info : m_CachedResourceAnimationInfo)
-    {
-        angularSpeed += m_AngularSpeedStep;
-        if (const Ref<UIEngineWindowInstallAnimationResource> icon = CreateResourceAnimation())
-        {
-            icon->Init(info.m_TextureId, m_Speed, angularSpeed, m_Acceleration);
-            icon->GetSceneObject().SetLocalPosition(info.m_Position);
-        }
-    }
-}
-
-Ref<UIEngineWindowInstallAnimationResource> UIEngineWindowInstallAnimation::CreateResourceAnimation()
-{
-    const Ref<SceneObject> icon = Extensions::InstantiateChild(GetSceneObject(), m_ResourceItemPrefabPath);
-    return icon ? icon->GetComponent<UIEngineWindowInstallAnimationResource>() : nullptr;
+    Launch(Mapped(m_CachedResourceAnimationInfo,
+                  [](const ResourceAnimationInfo& info) { return std::pair{info.m_TextureId, info.m_Position}; }));
 }

@@ -29,9 +29,40 @@ private:
     float m_Acceleration = 0;
 };
 
-/// Makes the icons of a price that stood on screen fly into the picture: the object's own place is where they go. The
-/// engine window's information panel and the craft window hold one each.
-class UIEngineWindowInstallAnimation final : public Component
+/// What the install and repair animations share: how their icons fly, and the template that they are made from. The
+/// object's own place is where the icons go.
+class UIEngineWindowFlyingIcons : public Component
+{
+public:
+    static void Describe(Fields<UIEngineWindowFlyingIcons>& fields);
+
+    Ref<UIEngineWindowInstallAnimationResource> CreateResourceAnimation();
+
+    [[nodiscard]] float Acceleration() const { return m_Acceleration; }
+    [[nodiscard]] float AngularSpeedBase() const { return m_AngularSpeedBase; }
+    [[nodiscard]] float AngularSpeedStep() const { return m_AngularSpeedStep; }
+    [[nodiscard]] float Speed() const { return m_Speed; }
+    [[nodiscard]] const std::string& ResourceItemPrefabPath() const { return m_ResourceItemPrefabPath; }
+
+protected:
+    explicit UIEngineWindowFlyingIcons(std::string resourceItemPrefabPath)
+        : m_ResourceItemPrefabPath(std::move(resourceItemPrefabPath))
+    {}
+    /// One flying icon for each texture, from its place in this object's space; each turns a step faster than the one
+    /// before it.
+    void Launch(const std::vector<std::pair<int, Vec3>>& icons);
+
+private:
+    float m_Acceleration = -10000;
+    float m_AngularSpeedBase = -100;
+    float m_AngularSpeedStep = 60;
+    float m_Speed = 2000;
+    std::string m_ResourceItemPrefabPath;
+};
+
+/// Makes the icons of a price that stood on screen fly into the picture. The engine window's information panel and
+/// the craft window hold one each.
+class UIEngineWindowInstallAnimation final : public UIEngineWindowFlyingIcons
 {
 public:
     struct ResourceAnimationInfo
@@ -41,20 +72,15 @@ public:
         Vec3 m_Position{};
     };
 
+    UIEngineWindowInstallAnimation() : UIEngineWindowFlyingIcons("Prefabs/GUI/Engine/Install Animation Resource") {}
     static void Describe(Fields<UIEngineWindowInstallAnimation>& fields);
 
     /// Takes the icons under the container; call it while they are still on screen.
     void CacheAnimationInfo();
     /// One flying icon for each icon taken, however often it runs.
     void PlayAnimation();
-    Ref<UIEngineWindowInstallAnimationResource> CreateResourceAnimation();
 
     [[nodiscard]] Ref<SceneObject> ResourcesContainer() const { return m_ResourcesContainer; }
-    [[nodiscard]] float Acceleration() const { return m_Acceleration; }
-    [[nodiscard]] float AngularSpeedBase() const { return m_AngularSpeedBase; }
-    [[nodiscard]] float AngularSpeedStep() const { return m_AngularSpeedStep; }
-    [[nodiscard]] float Speed() const { return m_Speed; }
-    [[nodiscard]] const std::string& ResourceItemPrefabPath() const { return m_ResourceItemPrefabPath; }
     [[nodiscard]] const std::vector<ResourceAnimationInfo>& CachedResourceAnimationInfo() const
     {
         return m_CachedResourceAnimationInfo;
@@ -62,11 +88,6 @@ public:
 
 private:
     Ref<SceneObject> m_ResourcesContainer;
-    float m_Acceleration = -10000;
-    float m_AngularSpeedBase = -100;
-    float m_AngularSpeedStep = 60;
-    float m_Speed = 2000;
-    std::string m_ResourceItemPrefabPath = "Prefabs/GUI/Engine/Install Animation Resource";
     std::vector<ResourceAnimationInfo> m_CachedResourceAnimationInfo;
 };
 

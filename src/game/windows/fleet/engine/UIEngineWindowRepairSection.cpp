@@ -159,11 +159,6 @@ void UIEngineWindowRepairSelector::Clear()
 
 void UIEngineWindowRepairAnimation::Describe(Fields<UIEngineWindowRepairAnimation>& fields)
 {
-    fields.Optional("m_Acceleration", &UIEngineWindowRepairAnimation::m_Acceleration);
-    fields.Optional("m_AngularSpeedBase", &UIEngineWindowRepairAnimation::m_AngularSpeedBase);
-    fields.Optional("m_AngularSpeedStep", &UIEngineWindowRepairAnimation::m_AngularSpeedStep);
-    fields.Optional("m_Speed", &UIEngineWindowRepairAnimation::m_Speed);
-    fields.Optional("m_ResourceItemPrefabPath", &UIEngineWindowRepairAnimation::m_ResourceItemPrefabPath);
     fields.Optional("m_TweenObjects", &UIEngineWindowRepairAnimation::m_TweenObjects);
 }
 REGISTER_CLASS(UIEngineWindowRepairAnimation);
@@ -179,27 +174,14 @@ void UIEngineWindowRepairAnimation::CacheAnimationInfo(const UIEngineWindowRepai
 
 void UIEngineWindowRepairAnimation::PlayAnimation()
 {
-    float angularSpeed = m_AngularSpeedBase;
-    for (const AnimationItemInfo& info : m_CachedAnimationInfo)
-    {
-        angularSpeed += m_AngularSpeedStep;
-        if (const Ref<UIEngineWindowInstallAnimationResource> icon = CreateResourceAnimation())
-        {
-            icon->Init(info.m_TextureId, m_Speed, angularSpeed, m_Acceleration);
-            // Converted now, so that the icons start where the pictures stand after any move of the window.
-            icon->GetSceneObject().SetLocalPosition(FlightStart(GetSceneObject(), info.m_Position));
-        }
-    }
+    // Converted now, so that the icons start where the pictures stand after any move of the window.
+    Launch(Mapped(m_CachedAnimationInfo, [this](const AnimationItemInfo& info) {
+        return std::pair{info.m_TextureId, FlightStart(GetSceneObject(), info.m_Position)};
+    }));
     m_CachedAnimationInfo.clear();
     for (const Ref<SceneObject>& object : m_TweenObjects)
         if (object && object->IsActiveInHierarchy())
             RestartTweens(*object);
-}
-
-Ref<UIEngineWindowInstallAnimationResource> UIEngineWindowRepairAnimation::CreateResourceAnimation()
-{
-    const Ref<SceneObject> icon = Extensions::InstantiateChild(GetSceneObject(), m_ResourceItemPrefabPath);
-    return icon ? icon->GetComponent<UIEngineWindowInstallAnimationResource>() : nullptr;
 }
 
 void UIEngineWindowRepairContent::Describe(Fields<UIEngineWindowRepairContent>& fields)

@@ -3,6 +3,7 @@
 #include "game/common/Pay.h"
 #include "game/gui/controls/UIDataWidget.h"
 #include "game/windows/fleet/engine/EngineWindowSubject.h"
+#include "game/windows/fleet/engine/UIEngineWindowInstallAnimation.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class RecipeIngredientItem;
 class UIBaseButton;
 class UIBaseImage;
 class UIEngineWindowDurability;
-class UIEngineWindowInstallAnimationResource;
 class UILabel;
 class UISpriteButton;
 
@@ -84,7 +84,7 @@ private:
 };
 
 /// Flies a copy of each chosen ingredient's picture into the repair picture, which is where it stands.
-class UIEngineWindowRepairAnimation final : public Component
+class UIEngineWindowRepairAnimation final : public UIEngineWindowFlyingIcons
 {
 public:
     struct AnimationItemInfo
@@ -94,26 +94,16 @@ public:
         Vec3 m_Position{};
     };
 
+    UIEngineWindowRepairAnimation() : UIEngineWindowFlyingIcons("Prefabs/GUI/Engine/Repair Animation Resource") {}
     static void Describe(Fields<UIEngineWindowRepairAnimation>& fields);
 
     void CacheAnimationInfo(const UIEngineWindowRepairSelector& repairItemsSelector);
     /// Once for what was taken last.
     void PlayAnimation();
-    Ref<UIEngineWindowInstallAnimationResource> CreateResourceAnimation();
 
-    [[nodiscard]] float Acceleration() const { return m_Acceleration; }
-    [[nodiscard]] float AngularSpeedBase() const { return m_AngularSpeedBase; }
-    [[nodiscard]] float AngularSpeedStep() const { return m_AngularSpeedStep; }
-    [[nodiscard]] float Speed() const { return m_Speed; }
-    [[nodiscard]] const std::string& ResourceItemPrefabPath() const { return m_ResourceItemPrefabPath; }
     [[nodiscard]] const std::vector<Ref<SceneObject>>& TweenObjects() const { return m_TweenObjects; }
 
 private:
-    float m_Acceleration = -10000;
-    float m_AngularSpeedBase = -100;
-    float m_AngularSpeedStep = 60;
-    float m_Speed = 2000;
-    std::string m_ResourceItemPrefabPath = "Prefabs/GUI/Engine/Repair Animation Resource";
     std::vector<Ref<SceneObject>> m_TweenObjects;
     std::vector<AnimationItemInfo> m_CachedAnimationInfo;
 };
