@@ -11,6 +11,7 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/quests/guide/Guide.h"
 #include "game/windows/fleet/cards/UIEngineWindowRating.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindowBadges.h"
@@ -19,6 +20,7 @@
 #include "game/windows/fleet/engine/UIEngineWindowInstallAnimation.h"
 #include "game/windows/fleet/engine/UIEngineWindowModificationSection.h"
 #include "game/windows/fleet/engine/UIEngineWindowRepairSection.h"
+#include "support/GuideMark.h"
 #include "support/LayoutTest.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UITexture.h"
@@ -386,6 +388,36 @@ TEST_F(EngineWindowTest, AnEngineThatLeavesTheFleetWhileShownIsRefusedByTheRules
     EXPECT_EQ(Silver(), 250);
     EXPECT_EQ(Stock(kIronBolt), 2);
     EXPECT_TRUE(IsOnTop("UIInfoWindow")) << testing::PrintToString(OpenWindows());
+}
+
+TEST_F(EngineWindowTest, TheGuideOfANewModificationLeadsFromTheDepotToItsInstallButton)
+{
+    const Ref<TransportEngine> puffin = PuffinReadyForItsFirstModification();
+    // The new level's window first.
+    CloseWindows();
+    Guide::InstallEngineModificationByReserch(ResearchManager::Instance()->FindResearch(kFirstResearch));
+    std::vector<std::string> screens;
+    for (int step = 0; step < 4 && !IsOnTop("UIEngineWindow"); ++step)
+    {
+        RunFor(1);
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << testing::PrintToString(screens);
+        Tap(*mark);
+        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+    }
+    EXPECT_THAT(screens, testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
+    RunFor(1);
+    // The arrow points down at the modification's cell from above, where a tap would land on the tabs.
+    const Spot cell = Part("Row/000000/Select");
+    const std::optional<Spot> mark = GuideMark();
+    ASSERT_TRUE(mark);
+    EXPECT_NEAR(mark->point.x, cell.point.x, 2);
+    Tap(cell);
+    RunFor(1);
+    ASSERT_TRUE(GuideMark());
+    EXPECT_NEAR(GuideMark()->point.x, Spot(Part("Install")).point.x, 40);
+    Tap(*GuideMark());
+    EXPECT_EQ(puffin->Modification().Level(), 1);
 }
 
 TEST_P(LayoutTest, UIEngineWindowOfAnEngineItem)

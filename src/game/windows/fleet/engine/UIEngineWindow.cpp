@@ -91,7 +91,8 @@ void UIEngineWindow::OnOpened(const Any& context)
     m_Data = EngineWindowSubject::Of(request ? request->m_Data : Any());
     InitializeWidgets();
     InitializeSections();
-    CloseOnTap(this, {m_CloseButton});
+    // The guide leads here to a modification: closing turns it down.
+    CancelGuideAndCloseOnTap(this, m_CloseButton);
     m_SectionSelector->SelectedSectionChange.Add(this, [this] {
         RaiseFlags(RefreshFlags::TransportStats);
         RaiseFlags(RefreshFlags::Content);
