@@ -137,6 +137,25 @@ TEST_F(DepotTest, TheDepotButtonOpensTheTrainsInServiceAboveAndInReserveBelow)
     EXPECT_EQ(TextOf("FreeSlots/Amount"), ToText(FreeTrainSlots()));
 }
 
+TEST_F(DepotTest, ADefaultContextShowsTheShipsAndNoneOrAnotherKindTheTrains)
+{
+    const std::vector<std::pair<Any, DepoSection>> cases{
+        {UIDepoWindowContext{}, DepoSection::Water},
+        {UIDepoWindowContext{.m_DepoSection = DepoSection::Air}, DepoSection::Air},
+        {Any(7), DepoSection::Train},
+        {Any(), DepoSection::Train},
+    };
+    for (const auto& [context, section] : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(section));
+        EXPECT_EQ(OpenDepot(context).InventorySection(), section);
+        EXPECT_TRUE(Shows("FreeSlots"));
+        Depot().HiglightEngineMainButton({});
+        RunFor(1.5f);
+        EXPECT_TRUE(GUIManager::Instance()->m_Pointer->Pointers().empty());
+    }
+}
+
 TEST_F(DepotTest, APuffinGoesToReserveAndBackWithItsCardAndTheFreePlacesFollow)
 {
     UIDepoWindow& depot = OpenDepot();
@@ -254,7 +273,10 @@ TEST_F(DepotTest, FortyEnginesNeverHoldMoreThanTenCardsInARow)
     ASSERT_TRUE(view) << "scrolled to the broken engine";
     const Rect card = OnScreen(view->GetSceneObject(), *ReserveRow().ViewCamera());
     EXPECT_TRUE(shown.Contains(card.Center())) << Corners(card) << " in " << Corners(shown);
-    EXPECT_FALSE(GUIManager::Instance()->m_Pointer->Pointers().empty()) << "the pointer shows its button";
+    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+    ASSERT_EQ(pointers.size(), 1u) << "the pointer shows its button";
+    TapButton("Close");
+    EXPECT_TRUE(pointers.empty()) << "the pointer goes with the depot";
 }
 
 TEST_F(DepotTest, AnIngredientHeldNoneIsFadedAndLeadsToItsRecipe)

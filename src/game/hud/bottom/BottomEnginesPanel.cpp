@@ -31,7 +31,7 @@ std::string UsageOf(TransportType type)
     return Format("{0} / {1}", atWork, capacity);
 }
 
-void OpenDepot(DepoSection section)
+void OpenDepoWindow(DepoSection section)
 {
     WindowsManager::Instance()->OpenWindow("UIDepoWindow", UIDepoWindowContext{section}, true);
 }
@@ -52,9 +52,9 @@ void BottomEnginesPanel::Describe(Fields<BottomEnginesPanel>& fields)
 
 void BottomEnginesPanel::WhenCreated()
 {
-    OnTap(this, m_TrainsButton, [] { OpenDepot(DepoSection::Train); });
-    OnTap(this, m_ShipsButton, [] { OpenDepot(DepoSection::Water); });
-    OnTap(this, m_ZeppelinsButton, [] { OpenDepot(DepoSection::Air); });
+    OnTap(this, m_TrainsButton, [] { OpenDepoWindow(DepoSection::Train); });
+    OnTap(this, m_ShipsButton, [] { OpenDepoWindow(DepoSection::Water); });
+    OnTap(this, m_ZeppelinsButton, [] { OpenDepoWindow(DepoSection::Air); });
     FlagFleetChanges(*this, m_RefreshFlag);
 }
 

@@ -22,6 +22,12 @@ enum class DepoSection
                                         : DepoSection::Train;
 }
 
+/// The sections that show engines in service and in reserve; the others are lists.
+[[nodiscard]] constexpr bool IsEngineSection(DepoSection section)
+{
+    return section == DepoSection::Water || section == DepoSection::Train || section == DepoSection::Air;
+}
+
 /// Where "UIDepoWindow" opens.
 struct UIDepoWindowContext
 {

@@ -5,24 +5,14 @@
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/lists/UIComplexListView.h"
-#include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/UIHighlightPointer.h"
-#include "game/windows/fleet/cards/VehicleCards.h"
 #include "game/windows/fleet/depot/UIDepoWindowMoveContent.h"
 #include "game/windows/fleet/depot/UIDepoWindowSlicedWidget.h"
 #include "game/windows/fleet/depot/UIDepoWindowSlot.h"
 #include "game/windows/fleet/depot/UIDepoWindowSoloWidget.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
-
-namespace
-{
-bool IsEngineSection(DepoSection section)
-{
-    return section == DepoSection::Water || section == DepoSection::Train || section == DepoSection::Air;
-}
-} // namespace
 
 void UIDepoWindow::Describe(Fields<UIDepoWindow>& fields)
 {
@@ -176,13 +166,7 @@ Ref<UIDepoWindowSlot> UIDepoWindow::GetSlotByEngineId(int id) const
 Ref<UIItemPanelView> UIDepoWindow::GetViewByEngineId(int id) const
 {
     const Ref<UIDepoWindowSlot> slot = GetSlotByEngineId(id);
-    if (!slot)
-        return nullptr;
-    if (const Ref<UIInventoryItem> card = slot->InventoryCard())
-        return card->PanelView();
-    if (const Ref<UIRepairableItem> card = slot->RepairableCard())
-        return card->GetComponent<UIItemPanelView>();
-    return nullptr;
+    return slot ? slot->View() : nullptr;
 }
 
 Ref<Camera> UIDepoWindow::GetCameraByEngineId(int id) const

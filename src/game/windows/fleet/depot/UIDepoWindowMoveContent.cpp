@@ -6,11 +6,9 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIPanelButton.h"
 #include "game/gui/controls/lists/UIComplexListView.h"
-#include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/UIHighlightPointer.h"
-#include "game/windows/fleet/cards/VehicleCards.h"
 #include "game/windows/fleet/depot/UIDepoWindowSlot.h"
 
 #include <ranges>
@@ -23,15 +21,6 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kBusyStep = 0.2f;
 constexpr float kCardHeight = 560;
 constexpr const char* kReceipt = "AddSlotFrom";
-
-Ref<UIItemPanelView> ViewOf(const UIDepoWindowSlot& slot)
-{
-    if (const Ref<UIInventoryItem> card = slot.InventoryCard())
-        return card->PanelView();
-    if (const Ref<UIRepairableItem> card = slot.RepairableCard())
-        return card->GetComponent<UIItemPanelView>();
-    return nullptr;
-}
 } // namespace
 
 void UIDepoWindowMoveContent::Describe(Fields<UIDepoWindowMoveContent>& fields)
@@ -269,7 +258,7 @@ Routine UIDepoWindowMoveContent::MoveToSlot(Ref<UIDepoWindowSlot> slot, bool hig
     co_await EndOfFrame();
     if (!slot || !Contains(*slot))
         co_return;
-    const Ref<UIItemPanelView> view = ViewOf(*slot);
+    const Ref<UIItemPanelView> view = slot->View();
     if (!view)
         co_return;
     if (highlightMainButton)

@@ -21,11 +21,6 @@ using PanelType = UIItemPanel::UIItemPanelType;
 
 constexpr float kUnlockSeconds = 0.5f;
 
-bool IsEngineSection(DepoSection section)
-{
-    return section == DepoSection::Water || section == DepoSection::Train || section == DepoSection::Air;
-}
-
 TransportType TransportTypeOf(DepoSection section)
 {
     return section == DepoSection::Water ? TransportType::Water

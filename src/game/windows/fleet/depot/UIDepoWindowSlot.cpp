@@ -7,6 +7,7 @@
 #include "game/gui/controls/lists/UIComplexListView.h"
 #include "game/gui/controls/scrolling/UICustomDraggableCamera.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
+#include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/windows/fleet/cards/VehicleCards.h"
 
 namespace
@@ -104,6 +105,15 @@ Ref<SceneObject> UIDepoWindowSlot::Card() const
         return m_UIRepairableItem->GetSceneObject();
     if (m_UIItemPanel)
         return m_UIItemPanel->GetSceneObject();
+    return nullptr;
+}
+
+Ref<UIItemPanelView> UIDepoWindowSlot::View() const
+{
+    if (m_UIInventoryItem)
+        return m_UIInventoryItem->PanelView();
+    if (m_UIRepairableItem)
+        return m_UIRepairableItem->GetComponent<UIItemPanelView>();
     return nullptr;
 }
 

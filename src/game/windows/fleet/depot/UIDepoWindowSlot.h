@@ -9,6 +9,7 @@
 class TransportEngine;
 class UIComplexListView;
 class UIInventoryItem;
+class UIItemPanelView;
 class UIRepairableItem;
 
 /// One place in a row of the depot: an engine, or a card that leads to more transport. The rows own their slots and
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] Ref<UIInventoryItem> InventoryCard() const { return m_UIInventoryItem; }
     [[nodiscard]] Ref<UIRepairableItem> RepairableCard() const { return m_UIRepairableItem; }
     [[nodiscard]] Ref<UIItemPanel> ItemCard() const { return m_UIItemPanel; }
+    /// The view of the engine's card or repairable card; null for an item card or none.
+    [[nodiscard]] Ref<UIItemPanelView> View() const;
     void SetContent(Ref<UIInventoryItem> card);
     void SetContent(Ref<UIRepairableItem> card);
     void SetContent(Ref<UIItemPanel> card);
