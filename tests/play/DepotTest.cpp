@@ -18,6 +18,7 @@
 #include "game/tutorial/engine/UITutorialButton.h"
 #include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/phases/GuardPhases.h"
+#include "game/tutorial/phases/PhaseTargets.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/windows/fleet/UIEngineWindowContext.h"
@@ -261,7 +262,14 @@ TEST_F(DepotTest, FortyEnginesNeverHoldMoreThanTenCardsInARow)
     }
     EXPECT_LE(most, 10);
     EXPECT_GT(list->ScrollPosition(), 3000) << "the drags scrolled the row";
-    RecordProperty("cards_alive_with_forty_engines", Depot().SlicedWidget()->ActiveCardCount());
+    RecordProperty("cards_shown_with_forty_engines", Depot().SlicedWidget()->ActiveCardCount());
+    // Those in the pools too, and the template of the item cards.
+    const SceneObject& rows = Depot().SlicedWidget()->GetSceneObject();
+    const auto made = rows.GetComponentsInChildren<UIInventoryItem>(Inactive::Include).size() +
+                      rows.GetComponentsInChildren<UIRepairableItem>(Inactive::Include).size() +
+                      rows.GetComponentsInChildren<UIItemPanel>(Inactive::Include).size() - 1;
+    EXPECT_LE(made, 40u);
+    RecordProperty("cards_alive_with_forty_engines", static_cast<int>(made));
 
     CloseWindows();
     last->Break();
@@ -408,6 +416,26 @@ TEST_F(DepotPhases, TheScrollPhaseFailsWhenTheDepotClosesWhileItWaits)
     ExpectFailed(Play<PhaseScrollDepoWindowToEngine>(Trains().back()));
 }
 
+TEST_F(DepotPhases, TheScrollPhaseEndedMeanwhileTouchesTheDepotNoMore)
+{
+    for (int count = 0; count < 30; ++count)
+        Fleet().CreateEngine(*FindItem<TransportItem>(kPuffin));
+    const Ref<TransportEngine> last = Trains().back();
+    CloseWindows();
+    WindowsManager::Instance()->OpenWindow("UIDepoWindow", UIDepoWindowContext{.m_DepoSection = DepoSection::Train});
+    while (!(m_Depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>()))
+        Frames(1);
+    ASSERT_FALSE(m_Depot->ReadyFlag()) << "the phase is to wait for the depot";
+    auto& phase = Play<PhaseScrollDepoWindowToEngine>(last);
+    ASSERT_FALSE(Outcome(phase));
+    // As when the tutorial is skipped.
+    phase.Complete(true);
+    RunFor(3);
+    ASSERT_TRUE(m_Depot->ReadyFlag());
+    EXPECT_FALSE(m_Depot->GetViewByEngineId(last->Id())) << "the depot was not scrolled";
+    EXPECT_EQ(Outcome(phase), true);
+}
+
 TEST_F(DepotPhases, TheDepotClickPhaseTakesTheFirstEngineInReserveAndPutsItInServiceOnce)
 {
     LimitSlots(TransportType::Train, CountOf(Trains()) + 2);
@@ -474,5 +502,16 @@ TEST_P(LayoutTest, UIDepoWindowSections)
         CheckLayout(ToText(static_cast<int>(section)));
         CloseWindows();
     }
+}
+TEST_P(LayoutTest, UIDepoWindowScrolledAmongFortyEngines)
+{
+    for (int count = 0; count < 40; ++count)
+        TransportFleet::AddEngine(kPuffin);
+    OpenWindow("UIDepoWindow");
+    RunFor(1);
+    auto& depot = Window<UIDepoWindow>("UIDepoWindow");
+    depot.MoveToItemWithId(TransportFleet::Fleet().Engines().at(20)->Id(), false);
+    RunFor(1.5f);
+    CheckLayout();
 }
 } // namespace

@@ -106,6 +106,10 @@ void UIDepoWindow::Refresh()
     const bool engines = IsEngineSection(m_InventorySection);
     ShowPart(m_AmountLabel->GetSceneObject().Parent(), engines);
     m_BottomHideObject->SetActive(engines);
+    // The lists' cameras draw and take taps over all the rows' room, and would draw the ground of the one over the
+    // cards of the others; only the widget of the section stands.
+    m_UIDepoWindowSoloGrid->SetActive(!engines);
+    m_UIDepoWindowSlicedGrid->SetActive(engines);
     m_UIDepoWindowSoloGrid->SetDepoSection(m_InventorySection);
     m_UIDepoWindowSlicedGrid->SetDepoSection(m_InventorySection);
 }
