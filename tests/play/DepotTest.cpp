@@ -194,6 +194,47 @@ TEST_F(DepotTest, APuffinGoesToReserveAndBackWithItsCardAndTheFreePlacesFollow)
     EXPECT_EQ(CaptionOf(*puffin), LocMan::GetStr("reserve_window_to_reserve_btn"));
 }
 
+TEST_F(DepotTest, TheCardsAtTheEndsOfTheRowsLeadToTheOffersAndTheWorkshop)
+{
+    struct Case
+    {
+        DepoSection section;
+        PanelType card;
+        const char* window;
+        CraftWindowSection craftSection;
+        int focusItemId;
+    };
+    for (const Case& each :
+         {Case{DepoSection::Train, PanelType::buygold, "UIBuyGoldTrainWindow"},
+          Case{DepoSection::Water, PanelType::buygold, "UICraftWindow", CraftWindowSection::Water, 5},
+          Case{DepoSection::Train, PanelType::assemble, "UICraftWindow", CraftWindowSection::Train},
+          Case{DepoSection::Air, PanelType::assemble, "UICraftWindow", CraftWindowSection::Air}})
+    {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.section) << " " << static_cast<int>(each.card));
+        OpenDepot(UIDepoWindowContext{.m_DepoSection = each.section});
+        const auto cards = Depot().GetComponentsInChildren<UIItemPanel>();
+        const auto card =
+            FindFirst(cards, [&](const Ref<UIItemPanel>& shown) { return shown->PanelType() == each.card; });
+        ASSERT_TRUE(card);
+        m_Asked.clear();
+        Tap(card->MainButton()->GetSceneObject());
+        Frames(2);
+        ASSERT_FALSE(m_Asked.empty());
+        EXPECT_EQ(m_Asked.front().m_Name, each.window);
+        if (const auto craft = m_Asked.front().m_Context.As<UICraftWindowContext>())
+        {
+            EXPECT_EQ(craft->m_FocusWindowSection, each.craftSection);
+            EXPECT_EQ(craft->m_FocusItemId, each.focusItemId);
+        }
+        else
+        {
+            const auto train = m_Asked.front().m_Context.As<TransportItem>();
+            ASSERT_TRUE(train);
+            EXPECT_EQ(train->m_itemId, 13);
+        }
+    }
+}
+
 TEST_F(DepotTest, WithTooFewFreePlacesAnEngineStaysInReserveWithAMessage)
 {
     LimitSlots(TransportType::Train, CountOf(Trains()));
@@ -336,7 +377,16 @@ TEST_F(DepotTest, TheListsLeaveOutWhatTheyShouldAndRedrawAfterTheFleetChanges)
     Depot().SetNewInventorySection(DepoSection::Administrator);
     const auto managers = Depot().SoloWidget()->Cards();
     ASSERT_FALSE(managers.empty());
-    EXPECT_EQ(managers.front()->GetComponent<UIItemPanel>()->PanelType(), PanelType::academy);
+    const Ref<UIItemPanel> academy = managers.front()->GetComponent<UIItemPanel>();
+    EXPECT_EQ(academy->PanelType(), PanelType::academy);
+    // No town has a working office yet.
+    EXPECT_NE(TextOf(managers.front()->Name()).find(LocMan::GetStr("academy_slot_text")), std::string::npos);
+    m_Asked.clear();
+    Tap(academy->MainButton()->GetSceneObject());
+    Frames(2);
+    ASSERT_FALSE(m_Asked.empty());
+    EXPECT_EQ(m_Asked.front().m_Name, "UIInfoWindowEx");
+    EXPECT_EQ(m_Asked.front().m_Context.Get<UIInfoWindowExContext>().m_Message, LocMan::GetStr("academy_window_text"));
 }
 
 TEST_F(DepotTest, AWagonCrateOpensFromItsCardWhichGoesWithTheLastCrate)

@@ -283,7 +283,7 @@ void BuildSmithy(PlayTest& game)
 // TODO(craft window): walk the guides of owning an item or engines, which end in the workshop.
 // TODO(shop window): walk the guide of owning a crate or an administrator, which ends in the shop.
 // TODO(research window): walk the guide of finishing a research.
-// TODO(depot and engine windows): walk the guide of installing an engine modification.
+// The guide of installing an engine modification is walked in tests/play/EngineWindowTest.cpp.
 std::vector<Walk> Walks()
 {
     const auto nothing = [](PlayTest&) {};

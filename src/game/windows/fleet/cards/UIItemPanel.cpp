@@ -162,8 +162,12 @@ void UIItemPanel::OnMainButtonClick()
         if (my_inventorySection == DepoSection::Water)
             return OpenCraft({.m_FocusWindowSection = CraftWindowSection::Water, .m_FocusItemId = kGoldShipItemId});
         if (my_inventorySection == DepoSection::Train)
-            return WindowsManager::Instance()->OpenWindow("UIBuyGoldTrainWindow",
-                                                          FindItem<TransportItem>(kGoldTrainItemId), true);
+        {
+            // A catalogue without the train offers nothing.
+            if (const TransportItem* train = FindItem<TransportItem>(kGoldTrainItemId))
+                WindowsManager::Instance()->OpenWindow("UIBuyGoldTrainWindow", train, true);
+            return;
+        }
         [[fallthrough]];
     case Type::buysilver:
         return OpenCraft({.m_FocusWindowSection = CraftSectionOf(my_inventorySection, CraftWindowSection::Train)});
