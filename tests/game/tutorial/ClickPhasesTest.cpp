@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/IInventoryItem.h"
+#include "game/economy/items/FleetItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
@@ -15,6 +16,7 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/controls/buttons/UIStyleButton.h"
 #include "game/gui/controls/lists/UIListView.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/items/inventory/UIItemPanelView.h"
@@ -47,6 +49,8 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
+#include "game/windows/fleet/craft/UICraftWindow.h"
+#include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
@@ -268,6 +272,23 @@ TEST_P(ClickPhasesOnScreens, ATrainChosenInTheListsOwnViewStartsAndIsFinishedEar
     TapCatcher();
     EXPECT_EQ(m_Tutorial->State(), TutorialState::Finished);
     EXPECT_EQ(haul->Timer(), 0) << "the haul was not finished early";
+}
+
+TEST_F(ClickPhases, TheWorkshopStepTapsTheButtonOnTheCardOfItsItem)
+{
+    GiveWhatItCosts(FindItem<TransportItem>(kPuffin)->GetAssemblePay());
+    const int puffins = CountOf(TransportManager::Instance()->Engines());
+    const auto onCard = Make<PhaseClickCraftWindowCraftButton>(kPuffin);
+    const auto onNoCard = Make<PhaseClickCraftWindowCraftButton>(kNoGroup);
+    Play({WaitForTopWindow("UICraftWindow"), onCard, onNoCard});
+    const auto& workshop = OpenWindow<UICraftWindow>("UICraftWindow", UICraftWindowContext{}, true);
+    const auto card = workshop.ItemSelector()->FindWidget(FindItem(kPuffin));
+    ASSERT_TRUE(card);
+    TapCatcherOver(card->ActionButton()->GetSceneObject(), *workshop.WindowCamera());
+    ExpectSucceeded(*onCard);
+    EXPECT_EQ(CountOf(TransportManager::Instance()->Engines()), puffins + 1);
+    RunFor(1);
+    ExpectFailed(*onNoCard);
 }
 
 TEST_F(ClickPhases, ATrainIsCaughtWhereItIsDrawnAlsoWhileItsEngineFadesAtTheEndOfTheLine)

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ShopSections.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/inventory/IInventoryItem.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/transport/TransportManager.h"
@@ -11,6 +12,7 @@
 #include "game/fleet/workshop/TransportModificationController.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/buttons/UIPanelButton.h"
+#include "game/gui/controls/buttons/UIStyleButton.h"
 #include "game/gui/controls/buttons/UIToggleButton.h"
 #include "game/gui/controls/lists/UIListView.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
@@ -34,6 +36,8 @@
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/air/UIAirTransportWindow.h"
 #include "game/windows/fleet/depot/UIDepoWindow.h"
+#include "game/windows/fleet/craft/UICraftWindow.h"
+#include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 
 #include <algorithm>
@@ -114,15 +118,18 @@ Ref<SceneObject> PhaseClickMapQuarterWindowContractButton::FindIn(UIMapQuarterWi
     return ContractButtonIn(window, m_ContractItemId);
 }
 
-// TODO(craft): the card of ItemId in the craft window, once that window is built.
 Ref<SceneObject> PhaseClickCraftWindowCraftButton::FindTarget()
 {
-    return nullptr;
+    const Ref<UICraftWindow> workshop = PhaseTargets::ActiveWindowAs<UICraftWindow>();
+    const Ref<UICraftWindowItemSelectorItem> card =
+        workshop ? workshop->ItemSelector()->FindWidget(FindItem(ItemId)) : nullptr;
+    return card ? ObjectOf(card->ActionButton()) : nullptr;
 }
 
 Ref<Camera> PhaseClickCraftWindowCraftButton::FindCamera()
 {
-    return nullptr;
+    const Ref<UICraftWindow> workshop = PhaseTargets::ActiveWindowAs<UICraftWindow>();
+    return workshop ? workshop->WindowCamera() : nullptr;
 }
 
 Ref<SceneObject> PhaseClickDepoitem::FindTarget()
