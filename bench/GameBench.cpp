@@ -52,6 +52,7 @@
 #include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
 #include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
+#include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
@@ -80,7 +81,7 @@
 
 namespace
 {
-constexpr int kPuffin = 14, kLantern = 10101, kPitForeman = 10301;
+constexpr int kPuffin = 14, kLantern = 10101, kPitForeman = 10301, kIronBoltRecipe = 18011;
 
 class LateGame final : public PlayTest
 {
@@ -519,6 +520,8 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIAirTransportQuarterWindow", [] { return Any(QuarterOfType(QuarterType::TransportAir)); }},
         {"UINewQuarterWindow", [] { return Any(UINewQuarterWindowContext{.m_City = &FirstCity()}); }},
         {"UINewSlotWindow", [] { return Any(UINewSlotWindowContext{TransportType::Water}); }},
+        // The parts: the longest of its lists.
+        {"UICraftWindow", [] { return Any(UICraftWindowContext{.m_FocusItemId = kIronBoltRecipe}); }},
         {"UIBuildingWindow", [=] { return Any(later->plot); }},
         {"UIMapQuarterWindowFewContracts", [] { return Any(WorkingMapQuarter(kKilns)); }},
         {"UIMapQuarterWindow", [] { return Any(WorkingMapQuarter(kSmithy)); }},

@@ -23,6 +23,8 @@
 #include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/cards/VehicleCards.h"
+#include "game/windows/fleet/craft/UICraftWindow.h"
+#include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
 #include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/depot/UIDepoWindowMoveContent.h"
 #include "game/windows/fleet/depot/UIDepoWindowSlicedWidget.h"
@@ -355,6 +357,17 @@ TEST_F(DepotTest, AnIngredientHeldNoneIsFadedAndLeadsToItsRecipe)
     ASSERT_TRUE(craft);
     const int recipe = craft->m_Context.Get<UICraftWindowContext>().m_FocusItemId;
     EXPECT_TRUE(FindItem<RecipeItem>(recipe)->ContainsItem(item->Data()->m_itemId));
+
+    // The workshop shows the parts, scrolled to that recipe, and points at its button a second later.
+    const UICraftWindow& workshop = Window<UICraftWindow>("UICraftWindow");
+    Frames(2);
+    EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Recipe);
+    const auto card = workshop.ItemSelector()->FindWidget(FindItem(recipe));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Shows(card->GetSceneObject().Name() + "/Action"));
+    EXPECT_TRUE(GUIManager::Instance()->m_Pointer->Pointers().empty());
+    RunFor(1.2f);
+    EXPECT_EQ(GUIManager::Instance()->m_Pointer->Pointers().size(), 1u);
 }
 
 TEST_F(DepotTest, TheListsLeaveOutWhatTheyShouldAndRedrawAfterTheFleetChanges)

@@ -29,6 +29,7 @@
 #include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
@@ -51,6 +52,7 @@ constexpr int kColliery = 5, kLumberCamp = 1, kQuarry = 3;
 constexpr int kWindmill = 13011, kMarket = 58, kSteelworks = 12081, kSmithy = 13111, kCoach = 10416,
               kAshcombeDowns = 15002, kKestrelPass = 15004, kTarnwickAshcombeLine = 7901;
 constexpr int kAshcombe = 10502, kBrickworks = 12091, kClay = 1729;
+constexpr int kIronBolt = 3282;
 
 struct Walk
 {
@@ -280,7 +282,6 @@ void BuildSmithy(PlayTest& game)
     game.CloseWindows();
 }
 
-// TODO(craft window): walk the guides of owning an item or engines, which end in the workshop.
 // TODO(shop window): walk the guide of owning a crate or an administrator, which ends in the shop.
 // TODO(research window): walk the guide of finishing a research.
 // The guide of installing an engine modification is walked in tests/play/EngineWindowTest.cpp.
@@ -352,6 +353,38 @@ std::vector<Walk> Walks()
          [] { return IsRunningAt(kBrickworks, Ashcombe()); }},
     };
 }
+/// A guide that ends in the workshop, started as the button or the refusal that offers it does: the plot asks for no
+/// item or engine that the workshop makes.
+struct WorkshopWalk
+{
+    const char* name;
+    std::function<void()> start;
+    std::function<bool()> isUnderWay;
+
+    friend void PrintTo(const WorkshopWalk& walk, std::ostream* out) { *out << walk.name; }
+};
+
+class WorkshopGuides : public GuideWalks, public testing::WithParamInterface<WorkshopWalk>
+{};
+
+bool WorkshopShows(CraftWindowSection section)
+{
+    const auto workshop =
+        Ref<UICraftWindow>(dynamic_cast<UICraftWindow*>(WindowsManager::Instance()->ActiveWindow().Get()));
+    return workshop && workshop->CurrentSection() == section;
+}
+
+std::vector<WorkshopWalk> WorkshopWalks()
+{
+    return {
+        // From a part that the player lacks to the button of its recipe, which forges one.
+        {"Part", [] { Guide::FindItem(kIronBolt); }, [] { return PlayTest::Stock(kIronBolt) > 0; }},
+        // From an engine that a contract asks for to the engines of its kind.
+        {"Ships", [] { Guide::OpenCraft(CraftWindowSection::Water); },
+         [] { return WorkshopShows(CraftWindowSection::Water); }},
+    };
+}
+
 using GuideShields = PlayTest;
 using NoPlotGuides = Guides;
 using ContractsButtonInTown = GuideWalks;
@@ -395,6 +428,20 @@ TEST_P(Guides, TappingOnlyWhatTheGuideMarksSetsTheTaskGoing)
     EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
 }
 INSTANTIATE_TEST_SUITE_P(Shipped, Guides, testing::ValuesIn(Walks()), testing::PrintToStringParamName());
+
+TEST_P(WorkshopGuides, TappingOnlyWhatTheGuideMarksEndsInTheWorkshop)
+{
+    const WorkshopWalk& walk = GetParam();
+    StartPlaying();
+    SetMoney(100000, 0);
+    ::Stock(*this);
+    walk.start();
+    // The pointer at a card comes a second after the workshop has scrolled to it.
+    const std::vector<std::string> screens = Follow(walk.name, walk.isUnderWay, 4, 1.5f);
+    EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, WorkshopGuides, testing::ValuesIn(WorkshopWalks()),
+                         testing::PrintToStringParamName());
 
 // A guide lasts while the player acts within the time of each step; the quest's button shows it again.
 TEST_P(GuidesLeftAlone, AStepLeftAloneForItsTimeEndsTheGuide)

@@ -35,9 +35,9 @@
 #include "game/windows/contracts/quarters/UIMapQuarterWindow.h"
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/air/UIAirTransportWindow.h"
-#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
+#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/transport/UITransportWindow.h"
 
 #include <algorithm>

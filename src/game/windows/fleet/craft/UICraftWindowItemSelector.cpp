@@ -83,13 +83,16 @@ void UICraftWindowItemSelectorItem::OnDataChanged()
     m_Purchasable = device && !device->IsAssemblable();
     if (item)
         m_InfoButton->SetActive(!recipe);
-    m_ObjectsCount->SetData(recipe ? FindItem(recipe->GetFirstRewardItemId()) : item);
+    // A recipe counts what it makes, when it makes an item.
+    const BaseItem* counted = recipe ? FindItem(recipe->GetFirstRewardItemId()) : item;
+    m_ObjectsCount->SetData(counted);
+    m_ObjectsCount->SetActive(counted != nullptr);
     m_MainImage->SetTextureId(item ? item->m_itemId : 0);
     ShowText(m_NameLabel, item ? item->Name() : "");
 
     if (recipe)
         ShowPrice("craft_window_price", "craft_btn", recipe->GetStartCraftPay());
-    else if (m_Purchasable && device->IsPurchasable())
+    else if (m_Purchasable)
         ShowPrice("price_caption_label", "buy_button", device->GetPrice());
     else
         ShowPrice("craft_window_price", "craft_btn", device ? device->GetAssemblePay() : Pay());

@@ -7,6 +7,7 @@
 #include "game/economy/items/FleetItems.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/workshop/TransportCraftController.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UISectionSelectorWidget.h"
 #include "game/gui/controls/buttons/UIStyleButton.h"
@@ -14,9 +15,12 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/windows/city/prompts/UINewSlotWindowContext.h"
+#include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/craft/CraftWindowDataSource.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
+#include "play/TransportFleet.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -24,14 +28,14 @@ namespace
 {
 using namespace ResourceIds;
 
-constexpr int kPuffin = 14, kBadger = 15, kHalcyon = 5;
+constexpr int kHalcyon = 5;
 constexpr int kIronBolt = 3282, kIronGear = 3280, kIronPiston = 3464;
 constexpr int kIronBoltRecipe = 18011;
 
-class Workshop : public PlayTest
+class WorkshopWindow : public PlayTest
 {
 protected:
-    Workshop() { StartPlaying(); }
+    WorkshopWindow() { StartPlaying(); }
 
     UICraftWindow& OpenWorkshop(UICraftWindowContext context = {})
     {
@@ -88,7 +92,7 @@ TEST_P(LayoutTest, UICraftWindowShipsToBuy)
     CheckLayout();
 }
 
-TEST_F(Workshop, TheWorkshopButtonOpensTheEnginesWithNoPointer)
+TEST_F(WorkshopWindow, TheWorkshopButtonOpensTheEnginesWithNoPointer)
 {
     const Ref<BottomLeftPanel> hud = GUIManager::Instance()->BottomHudPanel()->LeftPanel();
     Tap(hud->m_CraftButton);
@@ -113,7 +117,7 @@ TEST_F(Workshop, TheWorkshopButtonOpensTheEnginesWithNoPointer)
     }
 }
 
-TEST_F(Workshop, AnIronBoltIsForgedFromItsPrice)
+TEST_F(WorkshopWindow, AnIronBoltIsForgedFromItsPrice)
 {
     SetMoney(20, 0);
     const int ore = Stock(kIron), coal = Stock(kCoal), bolts = Stock(kIronBolt);
@@ -135,7 +139,7 @@ TEST_F(Workshop, AnIronBoltIsForgedFromItsPrice)
     EXPECT_NE(OpenWindows().back(), "UICraftWindow");
 }
 
-TEST_F(Workshop, APuffinAssembledFromItsPartsJoinsTheDepot)
+TEST_F(WorkshopWindow, APuffinAssembledFromItsPartsJoinsTheDepot)
 {
     const TransportItem& puffin = *FindItem<TransportItem>(kPuffin);
     ASSERT_EQ(puffin.GetAssemblePay().m_GameMoney, 400);
@@ -156,7 +160,7 @@ TEST_F(Workshop, APuffinAssembledFromItsPartsJoinsTheDepot)
     EXPECT_FALSE(GUIManager::Instance()->WindowsInputLock.Active());
 }
 
-TEST_F(Workshop, TheWorkshopHoldsTheNewEngineDelayOnceWhileItIsOpen)
+TEST_F(WorkshopWindow, TheWorkshopHoldsTheNewEngineDelayOnceWhileItIsOpen)
 {
     CounterLock& delay = TransportManager::Instance()->NewTransportWindowDelayEnabled();
     const int before = delay.Counter();
@@ -173,7 +177,7 @@ TEST_F(Workshop, TheWorkshopHoldsTheNewEngineDelayOnceWhileItIsOpen)
     EXPECT_EQ(delay.Counter(), before);
 }
 
-TEST_F(Workshop, TheHalcyonAsksBeforeItsGold)
+TEST_F(WorkshopWindow, TheHalcyonAsksBeforeItsGold)
 {
     ReachLevel(12);
     SetMoney(0, 1000);
@@ -202,7 +206,7 @@ TEST_F(Workshop, TheHalcyonAsksBeforeItsGold)
     EXPECT_FALSE(GUIManager::Instance()->WindowsInputLock.Active());
 }
 
-TEST_F(Workshop, ALockedCardKeepsItsButtonWhichTellsWhyAndTakesNothing)
+TEST_F(WorkshopWindow, ALockedCardKeepsItsButtonWhichTellsWhyAndTakesNothing)
 {
     SetMoney(100000, 1000);
     OpenWorkshop();
@@ -216,7 +220,7 @@ TEST_F(Workshop, ALockedCardKeepsItsButtonWhichTellsWhyAndTakesNothing)
     EXPECT_EQ(std::tuple(Silver(), Gold(), Engines(kBadger)), std::tuple(100000, 1000, 0));
 }
 
-TEST_F(Workshop, AFocusedRecipeIsScrolledToAndPointedAtAfterASecond)
+TEST_F(WorkshopWindow, AFocusedRecipeIsScrolledToAndPointedAtAfterASecond)
 {
     OpenWorkshop({.m_FocusItemId = CraftWindowDataSource::GetItems(CraftWindowSection::Recipe).back()->m_itemId});
     EXPECT_EQ(Shown().CurrentSection(), CraftWindowSection::Recipe);
@@ -229,7 +233,7 @@ TEST_F(Workshop, AFocusedRecipeIsScrolledToAndPointedAtAfterASecond)
     EXPECT_EQ(Pointers(), 0u);
 }
 
-TEST_F(Workshop, AFocusOnAnIngredientShowsThePartsAndPointsAtNothing)
+TEST_F(WorkshopWindow, AFocusOnAnIngredientShowsThePartsAndPointsAtNothing)
 {
     OpenWorkshop({.m_FocusItemId = kIronBolt});
     EXPECT_EQ(Shown().CurrentSection(), CraftWindowSection::Recipe);
@@ -237,7 +241,7 @@ TEST_F(Workshop, AFocusOnAnIngredientShowsThePartsAndPointsAtNothing)
     EXPECT_EQ(Pointers(), 0u);
 }
 
-TEST_F(Workshop, TheGuidesMessageFocusesACardOfTheOpenWorkshop)
+TEST_F(WorkshopWindow, TheGuidesMessageFocusesACardOfTheOpenWorkshop)
 {
     OpenWorkshop();
     WindowsManager::Instance()->ActiveWindow()->GetSceneObject().SendMessage("HiglightItem", kIronBoltRecipe);
@@ -251,4 +255,33 @@ TEST_F(Workshop, TheGuidesMessageFocusesACardOfTheOpenWorkshop)
     Shown().FocusSection(CraftWindowSection::Train);
     RunFor(1.5f);
     EXPECT_EQ(Pointers(), 0u);
+}
+
+TEST_F(WorkshopWindow, TheNewSlotWindowLeadsToTheEnginesOfItsKind)
+{
+    OpenWindow("UINewSlotWindow", UINewSlotWindowContext{TransportType::Water});
+    TapButton("Start");
+    UICraftWindow& workshop = Window<UICraftWindow>("UICraftWindow");
+    RunFor(2);
+    EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Water);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICraftWindow"});
+    EXPECT_EQ(Pointers(), 0u);
+}
+
+TEST_F(WorkshopWindow, AnAirfieldWithoutAnAirshipPointsAtTheFirstThatCanBeAssembled)
+{
+    const Any airfield = OpenAirfield(*this, {}).GetContext();
+    ASSERT_TRUE(
+        Fleet().CraftController().DismantleEngine(FindBy(Fleet().Engines(), &TransportEngine::ID, kThistledown)));
+    CloseWindows();
+    const auto card = OpenWindow<UIAirTransportWindow>("UIAirTransportWindow", airfield, true).ContractPanels().at(0);
+    ASSERT_TRUE(card->IsNoTransport());
+    Tap(card->DefaultButton());
+    UICraftWindow& workshop = Window<UICraftWindow>("UICraftWindow");
+    Frames(2);
+    EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Air);
+    EXPECT_EQ(Pointers(), 0u);
+    RunFor(1.2f);
+    EXPECT_EQ(Pointers(), 1u);
+    EXPECT_TRUE(Shows(CardOf(kThistledown).GetSceneObject().Name() + "/Action"));
 }
