@@ -285,3 +285,27 @@ TEST_F(WorkshopWindow, AnAirfieldWithoutAnAirshipPointsAtTheFirstThatCanBeAssemb
     EXPECT_EQ(Pointers(), 1u);
     EXPECT_TRUE(Shows(CardOf(kThistledown).GetSceneObject().Name() + "/Action"));
 }
+
+TEST_F(WorkshopWindow, TheTestHookChoosesSectionsAndPressesTheButtonOfACard)
+{
+    GiveWhatItCosts(FindItem<TransportItem>(kPuffin)->GetAssemblePay());
+    const int puffins = Engines(kPuffin);
+    UICraftWindow& workshop = OpenWorkshop();
+    EXPECT_TRUE(workshop.CallEvent(ComponentId::SelectCategoryWater, UIEventId::OnClick, 0));
+    Frames(1);
+    EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Water);
+    EXPECT_TRUE(workshop.CallEvent(ComponentId::SelectCategoryTrains, UIEventId::OnClick, 0));
+    Frames(1);
+    EXPECT_TRUE(workshop.CallEvent(ComponentId::ShopBuy, UIEventId::OnClick, kPuffin));
+    EXPECT_EQ(Engines(kPuffin), puffins + 1);
+    EXPECT_FALSE(workshop.CallEvent(ComponentId::ShopBuy, UIEventId::OnClick, kHalcyon)) << "no such card shows";
+    EXPECT_FALSE(workshop.CallEvent(ComponentId::SelectCategoryCrate, UIEventId::OnClick, 0));
+}
+
+TEST_F(WorkshopWindow, AnItemThatTheCatalogueLacksShowsTheEnginesAndPointsAtNothing)
+{
+    UICraftWindow& workshop = OpenWorkshop({.m_FocusWindowSection = CraftWindowSection::Air, .m_FocusItemId = 999999});
+    RunFor(2);
+    EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Train);
+    EXPECT_EQ(Pointers(), 0u);
+}
