@@ -127,12 +127,16 @@ TEST_F(WorkshopWindow, AnIronBoltIsForgedFromItsPrice)
     UICraftWindowItemSelectorItem& card = CardOf(kIronBoltRecipe);
     EXPECT_EQ(card.ActionButton()->Caption(), LocMan::GetStr("craft_btn"));
     EXPECT_EQ(StyleOf(card), "green");
-    Tap(card.ActionButton());
+    // A quick second tap makes no second bolt, and so asks for nothing.
+    const Spot button = card.ActionButton();
+    Tap(button);
+    Tap(button);
     EXPECT_EQ(Stock(kIronBolt), bolts + 1);
     EXPECT_EQ(std::tuple(Silver(), Stock(kIron), Stock(kCoal)), std::tuple(0, ore, coal));
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICraftWindow"});
 
-    // With too little left the second tap pays nothing, and the player is told what is missing.
+    // With too little left a later tap pays nothing, and the player is told what is missing.
+    RunFor(1);
     Tap(card.ActionButton());
     RunFor(1);
     EXPECT_EQ(Stock(kIronBolt), bolts + 1);

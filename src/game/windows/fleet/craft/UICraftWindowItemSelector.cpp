@@ -28,6 +28,7 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/sound/SoundManager.h"
+#include "game/windows/fleet/engine/UIEngineWindowInstallAnimation.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -63,6 +64,7 @@ void UICraftWindowItemSelectorItem::Describe(Fields<UICraftWindowItemSelectorIte
     fields.Required("m_LockButton", &UICraftWindowItemSelectorItem::m_LockButton);
     fields.Required("m_Resources", &UICraftWindowItemSelectorItem::m_Resources);
     fields.Required("m_LockObject", &UICraftWindowItemSelectorItem::m_LockObject);
+    fields.Required("m_CraftAnimation", &UICraftWindowItemSelectorItem::m_CraftAnimation);
     fields.Optional("m_CraftAnimationTweens", &UICraftWindowItemSelectorItem::m_CraftAnimationTweens);
     fields.Required("m_ObjectsCount", &UICraftWindowItemSelectorItem::m_ObjectsCount);
 }
@@ -191,6 +193,8 @@ void UICraftWindowItemSelectorItem::Run(Operation operation, std::string_view so
 
 void UICraftWindowItemSelectorItem::PlayCraftAnimation()
 {
+    m_CraftAnimation->CacheAnimationInfo();
+    m_CraftAnimation->PlayAnimation();
     for (const Ref<SceneObject>& object : m_CraftAnimationTweens)
         if (object)
             for (const Ref<UITweener>& tween : object->GetComponentsInChildren<UITweener>())

@@ -9,6 +9,7 @@ class BaseItem;
 class UIBaseButton;
 class UIBaseImage;
 class UICustomDraggablePanel;
+class UIEngineWindowInstallAnimation;
 class UILabel;
 class UIObjectsCountWidget;
 class UIResourceList;
@@ -48,7 +49,8 @@ private:
     Ref<UIBaseButton> m_InfoButton, m_LockButton;
     Ref<UIResourceList> m_Resources;
     Ref<SceneObject> m_LockObject;
-    // TODO(engine window): the engine window's install animation over the card, m_CraftAnimation.
+    /// The price's icons fly into the picture.
+    Ref<UIEngineWindowInstallAnimation> m_CraftAnimation;
     std::vector<Ref<SceneObject>> m_CraftAnimationTweens;
     Ref<UIObjectsCountWidget> m_ObjectsCount;
     bool m_Purchasable = false;
