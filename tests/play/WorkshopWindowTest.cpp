@@ -16,6 +16,7 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/windows/city/prompts/UINewSlotWindowContext.h"
+#include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
 #include "game/windows/fleet/craft/CraftWindowDataSource.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
@@ -233,6 +234,7 @@ TEST_F(WorkshopWindow, AFocusedRecipeIsScrolledToAndPointedAtAfterASecond)
     EXPECT_EQ(Pointers(), 0u);
     RunFor(1);
     EXPECT_EQ(Pointers(), 1u);
+    ScreenshotIfAsked("workshop-pointer");
     RunFor(5);
     EXPECT_EQ(Pointers(), 0u);
 }
@@ -312,4 +314,16 @@ TEST_F(WorkshopWindow, AnItemThatTheCatalogueLacksShowsTheEnginesAndPointsAtNoth
     RunFor(2);
     EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Train);
     EXPECT_EQ(Pointers(), 0u);
+}
+
+TEST_F(WorkshopWindow, TheInfoButtonOfAnEngineShowsItInItsWindowAndARecipeHasNone)
+{
+    OpenWorkshop();
+    Tap(Part(CardOf(kPuffin).GetSceneObject().Name() + "/Info"));
+    const auto& shown = Window("UIEngineWindow").GetContext().Get<UIEngineWindowContext>();
+    EXPECT_EQ(shown.m_Data.As<BaseItem>().Get(), FindItem(kPuffin));
+    CloseWindows();
+
+    OpenWorkshop({.m_FocusWindowSection = CraftWindowSection::Recipe});
+    EXPECT_FALSE(Shows(CardOf(kIronBoltRecipe).GetSceneObject().Name() + "/Info"));
 }
