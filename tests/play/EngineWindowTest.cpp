@@ -285,6 +285,7 @@ TEST_F(EngineWindowTest, TheLastModificationAsksForTheAllModificationsWindowForT
     };
     modifyFully(APuffin());
     EXPECT_EQ(TimesRequested("UIAllModificationWindow"), 1);
+    EXPECT_NO_THROW(Window("UIAllModificationWindow")) << "it comes over the engine window";
     // The medal is solid now, and asks for the reward.
     CloseWindows();
     OpenOn(APuffin());
@@ -548,6 +549,9 @@ TEST_F(EngineWindowTest, TheBadgesFollowTheAutomaticRepairAndTheRewardForTheLast
     TapButton("AutohealButton");
     Frames(2);
     EXPECT_EQ(TimesRequested("UIAutohealWindow"), 1);
+    TapButton("Close");
+    RunFor(1);
+    ASSERT_TRUE(IsOnTop("UIEngineWindow"));
 
     // The medal is faded below the last level; once its reward is taken it only says so.
     EXPECT_FLOAT_EQ(alphaOf(window.UpgradeReward()->MedalTexture()), 0.5f);

@@ -161,20 +161,24 @@ bool TransportManager::UnregisterWagon(Ptr<TransportWagon> wagon)
 
 bool TransportManager::CheckExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target, bool verbose) const
 {
-    const bool possible = engine && !engine->Broken() && !engine->Occupied() && target;
+    // An engine that has left the fleet lingers until the frame ends.
+    const bool possible =
+        engine && GetEngine(engine->Id()) == engine && !engine->Broken() && !engine->Occupied() && target;
     if (!possible && verbose)
         WindowsManager::Instance()->OpenWindow(
             "UIInfoWindow", UIInfoWindowContext{.m_Message = LocMan::GetStr("engine_exchange_error")});
     return possible;
 }
 
-void TransportManager::ExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target, bool verbose)
+Ref<TransportEngine> TransportManager::ExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target,
+                                                      bool verbose)
 {
     if (!CheckExchangeEngine(engine, target, verbose))
-        return;
+        return nullptr;
     DestroyEngine(engine);
-    CreateEngine(*target);
+    const Ref<TransportEngine> exchanged = CreateEngine(*target);
     OnEngineExchange();
+    return exchanged;
 }
 
 bool TransportManager::CheckLastNonbrokenTrainEngineConstraint(const TransportEngine& engine) const

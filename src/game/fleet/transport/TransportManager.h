@@ -84,9 +84,11 @@ public:
     bool UnregisterWagon(Ptr<TransportWagon> wagon);
     bool DestroyEngine(Ref<TransportEngine> engine) { return UnregisterEngine(engine); }
     bool DestroyWagon(Ref<TransportWagon> wagon) { return UnregisterWagon(wagon); }
-    /// `verbose` tells the player of a refusal.
+    /// The engine is in the fleet, idle and free, and there is a target. `verbose` tells the player when it is not.
     bool CheckExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target, bool verbose) const;
-    void ExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target, bool verbose);
+    /// Replaces the engine by a new one of the target; null, with nothing changed, when the check refuses. It takes no
+    /// price: EngineExchange does.
+    Ref<TransportEngine> ExchangeEngine(Ref<TransportEngine> engine, const TransportItem* target, bool verbose);
 
     /// Off during a tutorial.
     [[nodiscard]] bool BreakageEnabled() const { return m_BreakageEnabled; }

@@ -63,6 +63,19 @@ bool IsWinterEventOn()
     const Ref<Location> winter = LocationManager::Instance()->FindLocation(Location::CHRISTMAS_ITEM_ID);
     return winter && winter->State() == LocationState::Working;
 }
+
+/// The festive engine while the winter event runs, and back at any time; no target for any other engine. The festive
+/// engine's upgrade price is the price in both directions.
+UIExchangeEngineWindowContext ExchangeOffer(const Ref<TransportEngine>& engine)
+{
+    const TransportItem* festive = FindItem<TransportItem>(UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST);
+    const TransportItem* target = nullptr;
+    if (engine && engine->ID() == UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_MOGUL && IsWinterEventOn())
+        target = festive;
+    else if (engine && engine->ID() == UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST)
+        target = FindItem<TransportItem>(UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_MOGUL);
+    return {engine, target, target && festive ? festive->GetUpgradePrice() : Pay()};
+}
 } // namespace
 
 void UIInventoryItem::Describe(Fields<UIInventoryItem>& fields)
@@ -112,6 +125,9 @@ void UIInventoryItem::Refresh()
     ShowOccupation();
     ShowPicture();
     ShowMainButton();
+    // Only an engine of the fleet can be exchanged, and not while it is being picked for a contract.
+    ShowPart(card.m_SpecialButton,
+             !m_IsTransportWindowPanel && ExchangeOffer(m_InventoryItem.As<TransportEngine>()).m_ToItem);
     ShowAmount();
     ShowDurability();
 }
@@ -325,16 +341,7 @@ void UIInventoryItem::OfferExchange()
     const Ref<TransportEngine> engine = m_InventoryItem.As<TransportEngine>();
     if (!engine)
         return;
-    const TransportItem* festive = FindItem<TransportItem>(CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST);
-    const TransportItem* target = nullptr;
-    if (engine->ID() == CHRISTMAS_EXCHANGE_ITEM_ID_MOGUL && IsWinterEventOn())
-        target = festive;
-    else if (engine->ID() == CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST)
-        target = FindItem<TransportItem>(CHRISTMAS_EXCHANGE_ITEM_ID_MOGUL);
-
-    // The festive engine's upgrade price is the price in both directions.
-    if (TransportManager::Instance()->CheckExchangeEngine(engine, target, true))
-        WindowsManager::Instance()->OpenWindow(
-            "UIExchangeEngineWindow",
-            UIExchangeEngineWindowContext{engine, target, target ? festive->GetUpgradePrice() : Pay()});
+    UIExchangeEngineWindowContext offer = ExchangeOffer(engine);
+    if (TransportManager::Instance()->CheckExchangeEngine(engine, offer.m_ToItem, true))
+        WindowsManager::Instance()->OpenWindow("UIExchangeEngineWindow", std::move(offer));
 }
