@@ -2,18 +2,17 @@
 
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Spend.h"
-#include "game/economy/Tools.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/controls/UIBaseControl.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceItem.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/services/RIDuzVideoAdsManager.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/windows/city/map/UIMapEventResultWindowContext.h"
 #include "game/world/events/MapEvent.h"
+#include "game/world/events/MapEventStart.h"
 
 REGISTER_CLASS(UIMapEventWindow);
 REGISTER_CLASS(UIMapEventResultWindow);
@@ -98,23 +97,24 @@ void UIMapEventWindow::ShowPrice()
 
 void UIMapEventWindow::OnStartClick()
 {
-    if (Tools::CheckWithdraw(m_MapEvent->ItemData()->GetPrice(), WhileOpen(this, &UIMapEventWindow::StartEvent)))
-        StartEvent();
+    const Ref<MapEvent> event = m_MapEvent;
+    PaidAction{.price = event->ItemData()->GetPrice(),
+               .retry = [this] { StartEvent(); },
+               .check = [event](OptionalOut<GameError> error) { return MapEventStart::CheckAccept(*event, error); },
+               .refuse = [](const Ptr<GameError>&) {},
+               .act = [this] { StartEvent(); },
+               .keepOpen = true}
+        .Run(*this);
 }
 
 void UIMapEventWindow::StartEvent()
 {
     // The mini shop may have been open while the event ran out.
-    if (!m_MapEvent || m_MapEvent->State() != MapEvent::ShieldState::WaitForClick)
-        return;
-    const MapEventItem& item = *m_MapEvent->ItemData();
-    const Pay price = item.GetPrice();
-    if (!Tools::CanWithdraw(price))
+    const Ref<MapEvent> event = m_MapEvent;
+    if (!event || !MapEventStart::CheckAccept(*event))
         return;
     Close();
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::mapEvent, item.m_itemId);
-    StatisticsManager::Instance()->ReportMapEventStart(item.m_itemId, price, boughtGold);
-    m_MapEvent->AcceptEvent();
+    MapEventStart::Accept(*event);
 }
 
 void UIMapEventWindow::OnEndClick()

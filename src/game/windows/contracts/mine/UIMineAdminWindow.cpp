@@ -3,7 +3,6 @@
 #include "base/Ranges.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -18,10 +17,10 @@
 #include "game/quests/guide/Guide.h"
 #include "game/quests/guide/GuideAnswers.h"
 #include "game/services/RIDuzVideoAdsManager.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/UICallFriendsWindowContext.h"
+#include "game/world/mines/MineAdministrators.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "toolkit/widgets/UILabel.h"
@@ -32,11 +31,6 @@ REGISTER_CLASS(UIMineAdminWindow);
 namespace
 {
 constexpr std::string_view kVideoSlot = "mine_admin_offer_id";
-
-void GiveAdministrator(const AdministratorItem& item)
-{
-    Tools::Deposit({.m_Items = {{item.m_itemId, 1}}}, GameTransactionContextType::shop, item.m_itemId, true);
-}
 
 /// Shortly, once the windows have gone.
 void HighlightMinesThatDrop(const AdministratorItem& item)
@@ -117,15 +111,11 @@ void UIMineAdminItem::OnBuyButtonClick()
 {
     if (!IsVacant() || !IsActiveInHierarchy())
         return;
-    const Pay price = m_AdminItem->GetPrice();
-    if (!Tools::CheckWithdraw(price, {"shop_purpose_create_contract", m_AdminItem->m_itemNameKey},
+    if (!Tools::CheckWithdraw(m_AdminItem->GetPrice(), {"shop_purpose_create_contract", m_AdminItem->m_itemNameKey},
                               Bind(this, &UIMineAdminItem::OnBuyButtonClick)))
         return;
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, m_AdminItem->m_itemId);
-    StatisticsManager::Instance()->ReportMineAdministratorPurchase(m_AdminItem->m_itemId, m_Mine->GroupId(), price,
-                                                                   boughtGold);
-    GiveAdministrator(*m_AdminItem);
-    Fill();
+    if (MineAdministrators::Buy(*m_Mine, *m_AdminItem))
+        Fill();
 }
 
 void UIMineAdminItem::OnAdButtonClick()
@@ -134,7 +124,7 @@ void UIMineAdminItem::OnAdButtonClick()
         return;
     // The player has earned the administrator even when the window has closed meanwhile.
     const auto reward = [slot = Ref<UIMineAdminItem>(this), item = m_AdminItem] {
-        GiveAdministrator(*item);
+        MineAdministrators::HandOver(*item);
         if (slot && slot->IsVacant())
             slot->Fill();
     };
