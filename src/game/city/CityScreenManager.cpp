@@ -189,3 +189,17 @@ bool CityScreenManager::Restore(const Dictionary& data)
     }
     return true;
 }
+
+std::vector<Ptr<CityScreenLogic>> CityScreenManager::Ring() const
+{
+    auto ring = Filtered(m_Cities, &CityScreenLogic::IsAvailable);
+    std::ranges::stable_sort(ring, {}, [](const auto& city) { return city->Item()->m_sortIndex; });
+    return ring;
+}
+
+int CityScreenManager::NeighbourInRing(const CityScreenLogic& city, int step) const
+{
+    const auto ring = Ring();
+    const int place = IndexOf(ring, &city), count = CountOf(ring);
+    return place < 0 || count < 2 ? 0 : ring[(place + step + count) % count]->CityItemId();
+}

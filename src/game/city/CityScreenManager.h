@@ -41,7 +41,8 @@ public:
     /// By level, then by the player level that the city's zone requires: -1, 0 or 1.
     [[nodiscard]] static int CompereQuarter(const BaseQuarterLogic& first, const BaseQuarterLogic& second);
 
-    // The screens (CityScreenManagerDisplay.cpp). GameManager::ShowCityScreen() is the way in.
+    // The screens, which it shows from among the views (presentation/city/CityScreenManagerDisplay.cpp).
+    // GameManager::ShowCityScreen() is the way in.
 
     [[nodiscard]] bool Visible() const { return m_Visible; }
     // Each is null while no city is shown, and the neighbours also for a lone city.

@@ -6,6 +6,7 @@
 #include "game/economy/ItemManager.h"
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/transport/AirTransportLogic.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
@@ -51,7 +52,8 @@ protected:
                                     [&](auto* item) { return item->m_transportType == type; });
         ContractData data(**std::ranges::max_element(items, {}, &ContractItem::m_duration), 0);
         data.m_Id = id;
-        const auto contract = Make<Contract>(data);
+        const Ptr<Contract> contract =
+            type == TransportType::Air ? Ptr<Contract>(Make<AirContract>(data)) : Make<Contract>(data);
         ContractManager::Instance()->RegisterContract(contract);
         contract->Execute();
         return contract;
@@ -161,7 +163,8 @@ TEST_F(TransportViews, AShipLeavesAWakeOfRingsThatAreUsedAgain)
 TEST_F(TransportViews, AnAirshipClimbsAwayAndIsBackAsItsTimeRunsOut)
 {
     const auto flight = StartContract(TransportType::Air, 1);
-    const auto airship = Fleet().CreateAirTransport(NewEngine(kSkylark), flight);
+    const auto airship = ZeppelinController::Of(*Fleet().CreateAirTransport(NewEngine(kSkylark), flight));
+    ASSERT_TRUE(airship);
     const SceneObject& object = airship->GetSceneObject();
     const Vec3 mast = object.Position();
     LookAt(object, "airship_takeoff");
@@ -176,6 +179,26 @@ TEST_F(TransportViews, AnAirshipClimbsAwayAndIsBackAsItsTimeRunsOut)
     Frames();
     EXPECT_LT(distance(object.Position(), mast), 30);
     WaitUntil([&] { return !airship; }, 2);
+}
+
+// The air route's view makes the airship of each air transport that registers, a restored one too.
+TEST_F(TransportViews, AnAirshipUnderWayAtARestartIsShownAgainAndGoesWhenItLands)
+{
+    Fleet().CreateAirTransport(NewEngine(kSkylark), StartContract(TransportType::Air, 1));
+    RestartAfter();
+    ASSERT_EQ(Fleet().AirTransport().size(), 1u);
+    const AirTransportLogic& flight = *Fleet().AirTransport().front();
+    const Ref<ZeppelinController> airship = ZeppelinController::Of(flight);
+    ASSERT_TRUE(airship);
+    RunFor(20);
+    LookAt(airship->GetSceneObject(), "airship_restored");
+    Tap(airship->GetSceneObject());
+    EXPECT_TRUE(IsHurryOffered()) << "it flies for the restored contract";
+    WindowsManager::Instance()->CloseAllWindows();
+
+    flight.GetContract()->SetRemainingTime(0.5f);
+    WaitUntil([&] { return !airship; }, 3);
+    EXPECT_TRUE(Fleet().AirTransport().empty());
 }
 
 TEST_F(TransportViews, TheBarriersLightWaitsForTheArmAndTheSteamRepeatsUntilStopped)

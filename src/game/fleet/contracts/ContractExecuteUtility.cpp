@@ -57,9 +57,9 @@ std::optional<ExecuteAirContractResult> ContractExecuteUtility::ExecuteAirContra
     const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, contract->ID());
     StatisticsManager::Instance()->ReportContractStart(contract->ID(), price, boughtGold);
     contract->ApplyTransport(engine, {});
-    const auto view = TransportManager::Instance()->CreateAirTransport(engine, contract);
+    const auto transport = TransportManager::Instance()->CreateAirTransport(engine, contract);
     contract->Execute();
-    return ExecuteAirContractResult{view, contract};
+    return ExecuteAirContractResult{transport, contract};
 }
 
 std::optional<RentStockInfo> RentUtility::FindRentStock(const ContractItem& contractItem)

@@ -5,17 +5,18 @@
 #include "game/common/Pay.h"
 
 class AirContract;
+class AirTransportLogic;
 class Contract;
 class ContractItem;
 class MapObjectStorage;
 class TransportEngine;
 class TransportItem;
 class WagonItem;
-class ZeppelinController;
 
 struct ExecuteAirContractResult
 {
-    Ref<ZeppelinController> TransportView;
+    /// The airship under way, whose view the map shows.
+    Ref<AirTransportLogic> Transport;
     Ref<AirContract> Contract;
 };
 

@@ -3,12 +3,10 @@
 #include "base/Log.h"
 #include "base/Maths.h"
 #include "base/Ranges.h"
-#include "game/common/ToolsScene.h"
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/presentation/fleet/ZeppelinController.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 
@@ -20,13 +18,6 @@ void AirTransportLogic::Initialize(Ref<TransportEngine> engine, Ref<Contract> co
     engine->SetTransport(nullptr);
     engine->SetContract(contract);
     contract->OnExecutionComplete.Add(this, &AirTransportLogic::Land);
-
-    const auto model = Tools::CreateTransportPrefab(engine->ID(), "default");
-    if (const auto airship = model ? model->GetComponent<ZeppelinController>() : nullptr)
-    {
-        m_AirTransportView = Instantiate(airship);
-        m_AirTransportView->Initialize(m_Route, contract);
-    }
 }
 
 int AirTransportLogic::Id() const
@@ -40,12 +31,6 @@ void AirTransportLogic::Land()
     m_Contract->OnExecutionComplete.RemoveAll(this);
     m_NeedDestroy = true;
     m_Contract->Complete();
-}
-
-void AirTransportLogic::Destroy()
-{
-    if (m_AirTransportView)
-        m_AirTransportView->DestroyObject();
 }
 
 void AirTransportLogic::Store(Dictionary& data)

@@ -236,14 +236,20 @@ bool TransportManager::UnregisterTransport(Ptr<TransportLogic> transport)
     return true;
 }
 
-Ref<ZeppelinController> TransportManager::CreateAirTransport(Ref<TransportEngine> engine, Ref<Contract> contract)
+Ref<AirTransportLogic> TransportManager::CreateAirTransport(Ref<TransportEngine> engine, Ref<Contract> contract)
 {
     if (!CheckReady(*engine))
         return nullptr;
     const auto transport = Make<AirTransportLogic>();
     transport->Initialize(engine, contract);
+    RegisterAirTransport(transport);
+    return transport;
+}
+
+void TransportManager::RegisterAirTransport(Ptr<AirTransportLogic> transport)
+{
     m_AirTransport.push_back(transport);
-    return transport->AirTransportView();
+    OnAirTransportRegister(transport);
 }
 
 void TransportManager::DestroyAirTransport(Ptr<AirTransportLogic> transport)

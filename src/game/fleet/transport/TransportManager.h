@@ -23,7 +23,6 @@ class TransportItem;
 class TransportLogic;
 class TransportModificationController;
 class WagonItem;
-class ZeppelinController;
 enum class RepairState;
 
 /// Owns the player's engines and wagons, which all maps share, and the transports under way. Engine and wagon items
@@ -46,6 +45,8 @@ public:
     Event<Ref<TransportWagon>> OnWagonRegister, OnWagonUnregister;
     /// The view of a new transport is made on the first, and so is there for those that follow.
     Event<Ref<TransportLogic>> OnTransportRegister, OnTransportUnRegister;
+    /// A new or restored airship; its view is made on it.
+    Event<Ref<AirTransportLogic>> OnAirTransportRegister;
     /// Of an engine or a wagon.
     Event<Ref<IRepairableItem>> RepairFinished;
     Event<Ref<IRepairableItem>, RepairState> OnWagonRepairStateChange;
@@ -121,7 +122,8 @@ public:
     bool RegisterTransport(Ptr<TransportLogic> transport);
     /// Only one that has finished.
     bool UnregisterTransport(Ptr<TransportLogic> transport);
-    Ref<ZeppelinController> CreateAirTransport(Ref<TransportEngine> engine, Ref<Contract> contract);
+    Ref<AirTransportLogic> CreateAirTransport(Ref<TransportEngine> engine, Ref<Contract> contract);
+    void RegisterAirTransport(Ptr<AirTransportLogic> transport);
     void DestroyAirTransport(Ptr<AirTransportLogic> transport);
     /// Takes back a unit that has run a contract: a hired one leaves the fleet, the player's own wears and may break.
     void ReturnEngine(TransportEngine& engine, int damage);

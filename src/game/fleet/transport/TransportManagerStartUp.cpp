@@ -138,7 +138,7 @@ void TransportManager::RestoreTransports(const Dictionary& data)
         if (TransportDummy::LocationOf(record) != map)
             RestoreDummy<AirTransportDummy>(record, m_AirTransportDummies);
         else if (const auto transport = Restored<AirTransportLogic>(record))
-            m_AirTransport.push_back(transport);
+            RegisterAirTransport(transport);
     }
 }
 

@@ -1,9 +1,14 @@
 #include "game/presentation/fleet/ZeppelinController.h"
 
 #include "base/Maths.h"
+#include "base/Ranges.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/common/ToolsScene.h"
 #include "game/fleet/contracts/Contract.h"
+#include "game/fleet/transport/AirTransportLogic.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/map/FrameController.h"
 #include "game/presentation/map/MapLook.h"
@@ -31,6 +36,25 @@ void ZeppelinController::Describe(Fields<ZeppelinController>& fields)
     fields.Optional("m_detailedShadowHeight", &ZeppelinController::m_detailedShadowHeight);
     fields.Optional("m_scaleFactor", &ZeppelinController::m_scaleFactor);
     fields.Message("OnClick", &ZeppelinController::OnClick);
+}
+
+Ref<ZeppelinController> ZeppelinController::Create(AirTransportLogic& transport)
+{
+    const auto model = Tools::CreateTransportPrefab(transport.Engine()->ID(), "default");
+    const auto original = model ? model->GetComponent<ZeppelinController>() : nullptr;
+    if (!original)
+        return nullptr;
+    const Ref<ZeppelinController> airship = Instantiate(original);
+    airship->m_Transport = transport;
+    airship->Initialize(transport.Route(), transport.GetContract());
+    transport.OnDestroy.Add(airship.Get(), &ZeppelinController::DestroyObject);
+    return airship;
+}
+
+Ref<ZeppelinController> ZeppelinController::Of(const AirTransportLogic& transport)
+{
+    return FindFirst(Scenes::FindAll<ZeppelinController>(),
+                     [&](const Ref<ZeppelinController>& airship) { return airship->m_Transport == &transport; });
 }
 
 void ZeppelinController::WhenCreated()

@@ -3,13 +3,14 @@
 #include "engine/scene/Component.h"
 #include "game/common/IHoverable.h"
 
+class AirTransportLogic;
 class Contract;
 class FrameController;
 class RouteLogic;
 class Sprite;
 
 /// An airship on the map. It flies out as its contract begins, waits beyond the map, and is back as the time runs
-/// out. Its AirTransportLogic makes and destroys it.
+/// out. The air route's view makes it for each AirTransportLogic that registers, and it goes with that transport.
 class ZeppelinController final : public Component, public IHoverable
 {
 public:
@@ -17,6 +18,10 @@ public:
     static constexpr float MOTION_SPEED = 30;
 
     static void Describe(Fields<ZeppelinController>& fields);
+    /// From the template of the transport's engine; null when that has no airship.
+    static Ref<ZeppelinController> Create(AirTransportLogic& transport);
+    /// The view of that transport; null once it has gone.
+    [[nodiscard]] static Ref<ZeppelinController> Of(const AirTransportLogic& transport);
 
     void Initialize(Ref<RouteLogic> route, Ref<Contract> contract);
     void OnHover(bool hover) override;
@@ -41,6 +46,7 @@ private:
     /// How much smaller it looks on the ground than at full height.
     float m_scaleFactor = 0.3f;
 
+    Ref<AirTransportLogic> m_Transport;
     Ref<RouteLogic> m_route;
     Ref<Contract> m_Contract;
     /// The contract's timer, which moves once a second, made smooth.

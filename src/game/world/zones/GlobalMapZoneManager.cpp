@@ -2,16 +2,27 @@
 
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
+#include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/MapItems.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/presentation/map/MapLook.h"
 #include "game/world/zones/GlobalMapZone.h"
 
 REGISTER_CLASS(GlobalMapZoneManager);
+
+namespace
+{
+/// This map's copy of the template whose path ends with the map's location item id.
+Ref<SceneObject> CreateOfThisMap(std::string_view pathStart, SceneObject& parent)
+{
+    const auto original = DynamicContentProvider::Load<SceneObject>(std::string(pathStart) +
+                                                                    std::to_string(GameManager::LocationItemId()));
+    return original ? Instantiate(original, parent) : nullptr;
+}
+} // namespace
 
 void GlobalMapZoneManager::Init()
 {
@@ -22,7 +33,7 @@ void GlobalMapZoneManager::Init()
                 m_Zones.push_back(zone);
                 zone->OpenedStateChange.Add(this, &GlobalMapZoneManager::OnZoneOpened);
             }
-    MapLook::Create("Prefabs/Maps/Water_" + std::to_string(GameManager::LocationItemId()), GetSceneObject());
+    CreateOfThisMap("Prefabs/Maps/Water_", GetSceneObject());
     SetWaterActive(RunOptions::Container().ShowWater.GetValue());
 }
 
@@ -30,8 +41,7 @@ Ref<SceneObject> GlobalMapZoneManager::FindOrLoadZoneContainer()
 {
     if (const auto own = GetSceneObject().FindChild("Zones"))
         return own;
-    return MapLook::Create("Prefabs/GlobalMapZones/Zones_" + std::to_string(GameManager::LocationItemId()),
-                           GetSceneObject());
+    return CreateOfThisMap("Prefabs/GlobalMapZones/Zones_", GetSceneObject());
 }
 
 void GlobalMapZoneManager::SetWaterActive(bool active)

@@ -6,10 +6,12 @@
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
+#include "game/fleet/transport/AirTransportLogic.h"
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/presentation/fleet/TransportView.h"
+#include "game/presentation/fleet/ZeppelinController.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/ServiceVehicles.h"
@@ -51,13 +53,21 @@ void RouteView::BindLogic(RouteLogic& route)
     routes.SelectionModeActivated.Add(this, &RouteView::OnSelectionModeChanged);
     routes.SelectionModeDeactivated.Add(this, &RouteView::OnSelectionModeChanged);
     routes.OnStartBuildingRequested.Add(this, &RouteView::OnStartBuildingRequested);
-    TransportManager::Instance()->OnTransportRegister.Add(this, &RouteView::OnTransportRegister);
+    TransportManager& fleet = *TransportManager::Instance();
+    fleet.OnTransportRegister.Add(this, &RouteView::OnTransportRegister);
+    fleet.OnAirTransportRegister.Add(this, &RouteView::OnAirTransportRegister);
 }
 
 void RouteView::OnTransportRegister(const Ref<TransportLogic>& transport)
 {
     if (transport->Route() == m_RouteLogic)
         m_TransportView = TransportView::Create(*transport, Format("_transport_{0:D6}", transport->Id()));
+}
+
+void RouteView::OnAirTransportRegister(const Ref<AirTransportLogic>& transport)
+{
+    if (transport->Route() == m_RouteLogic)
+        ZeppelinController::Create(*transport);
 }
 
 void RouteView::OnGameStarted()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class AirTransportLogic;
 class RouteLogic;
 class TrainRouteLogic;
 class TransportLogic;
@@ -20,7 +21,8 @@ enum class RouteDisplayMode
 };
 
 /// Draws the route on whose object it sits, from the moment the game has started. The route container binds it to
-/// that route; from then on it follows the route and the route manager's selection by their events.
+/// that route; from then on it follows the route and the route manager's selection by their events, and makes the
+/// view of each train, ship or airship that registers on it.
 class RouteView : public Component
 {
 public:
@@ -64,6 +66,7 @@ private:
     void OnSelectionModeChanged();
     void OnStartBuildingRequested(const Ref<RouteLogic>& route);
     void OnTransportRegister(const Ref<TransportLogic>& transport);
+    void OnAirTransportRegister(const Ref<AirTransportLogic>& transport);
     void OnSelectingPanelClicked();
 
     Ref<RouteLogic> m_RouteLogic;

@@ -204,11 +204,10 @@ void UIAirTransportWindow::StartContract(Ref<AirContract> contract, Ref<Transpor
     const auto result = ContractExecuteUtility::ExecuteAirContract(contract, engine, &error);
     if (!result)
         return HandleRefusal(*this, error, [=, this] { StartContract(contract, engine); });
-    if (result->TransportView)
+    if (const auto airship = result->Transport ? ZeppelinController::Of(*result->Transport) : nullptr)
     {
         GameManager::Instance()->HideCityScreen();
-        MapCameraController::Current()->StartFocusing(result->TransportView->GetSceneObject(), {0, 0}, 0.5f, 5, true,
-                                                      true);
+        MapCameraController::Current()->StartFocusing(airship->GetSceneObject(), {0, 0}, 0.5f, 5, true, true);
     }
     Close();
 }

@@ -1,3 +1,6 @@
+// The display side of CityScreenManager: its cache of town screens, the one shown and its neighbours. It stands
+// with the views, so that the town's rules include no screen.
+
 #include "base/Log.h"
 #include "base/Ranges.h"
 #include "engine/input/Input.h"
@@ -40,20 +43,6 @@ Ref<CityScreenLogic> CityScreenManager::ShownCity() const
 Ref<BaseQuarterLogic> CityScreenManager::GetQuarter(int quarterId) const
 {
     return m_cityScreen ? ShownCity()->GetQuarter(quarterId) : nullptr;
-}
-
-std::vector<Ptr<CityScreenLogic>> CityScreenManager::Ring() const
-{
-    auto ring = Filtered(m_Cities, &CityScreenLogic::IsAvailable);
-    std::ranges::stable_sort(ring, {}, [](const auto& city) { return city->Item()->m_sortIndex; });
-    return ring;
-}
-
-int CityScreenManager::NeighbourInRing(const CityScreenLogic& city, int step) const
-{
-    const auto ring = Ring();
-    const int place = IndexOf(ring, &city), count = CountOf(ring);
-    return place < 0 || count < 2 ? 0 : ring[(place + step + count) % count]->CityItemId();
 }
 
 void CityScreenManager::CreateScreenCache()
