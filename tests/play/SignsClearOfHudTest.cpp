@@ -39,12 +39,14 @@
 #include "game/quests/guide/Guide.h"
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
+#include "support/MapObjects.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -358,8 +360,8 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
         RunFor(2);
         ScreenshotIfAsked(
             fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width, GetParam().height));
-        // A row of the running contracts makes way for a plate that it lies over much of, and may lie over a mere edge
-        // of one: both stay readable then.
+        // A row of the running contracts may lie over a mere edge of a plate, which stays readable then, but over no
+        // more of it: even as it makes way, its words and the plate's would be drawn across each other.
         const RunningList list;
         const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
         for (const Ref<QuarterView>& quarter : Scenes::FindAll<QuarterView>())
@@ -376,7 +378,7 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
                 for (const auto& [row, alpha] : list.Rows())
                 {
                     const Rect under = Intersection(row, area);
-                    EXPECT_TRUE(alpha < 1 || under.Area() < area.Area() / 4)
+                    EXPECT_LT(under.Area(), area.Area() / 4)
                         << "the plate of " << quarter->Quarter()->Item()->Name() << " in "
                         << city->GetSceneObject().Name() << " lies under a row of the running contracts at "
                         << Corners(row);
@@ -468,6 +470,42 @@ TEST_P(LayoutTest, TheRunningContractsMakeWayForTheSignsUnderThem)
     EXPECT_FALSE(list.panel.MakesWay());
     for (std::size_t index = 0; index < list.Lines().size(); ++index)
         EXPECT_EQ(list.LineAlpha(index), 1) << "line " << index;
+}
+
+// A town's name that a window draws over in part, as a carousel's side cards beside the mine window, would read as
+// written on the window: it is put away while the window is open, and comes back once it closes. The others stay.
+TEST_P(LayoutTest, ATownsNameThatAWindowCoversInPartIsPutAwayTillTheWindowCloses)
+{
+    RunFor(1);
+    std::set<std::string> before;
+    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+        if (town->NamePlateBounds())
+            before.insert(town->GetSceneObject().Name());
+    // The colliery's group.
+    OpenWindow("UIMineWindow", &MineOf(5), true);
+    RunFor(3);
+    const Camera& view = *MapCameraController::Current()->CameraComponent();
+    const std::vector<Rect>& window = WindowPiecesOfThisFrame();
+    ASSERT_FALSE(window.empty());
+    int putAway = 0;
+    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+    {
+        const std::string name = town->GetSceneObject().Name();
+        if (const std::optional<Bounds> plate = town->NamePlateBounds())
+            EXPECT_FALSE(IsUnderAPiece(view.WorldToScreen(*plate), window))
+                << "the name of " << name << " at " << Corners(view.WorldToScreen(*plate)) << " lies under the window";
+        else if (before.contains(name))
+            ++putAway;
+    }
+    ScreenshotIfAsked(fmt::format("NamesBesideAWindow-{}x{}", GetParam().width, GetParam().height));
+    // The mine window's cards reach over the names of the towns to either side of the colliery.
+    if (GetParam().width == 1280)
+        EXPECT_GE(putAway, 1);
+    CloseWindows();
+    RunFor(1);
+    for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+        EXPECT_EQ(town->NamePlateBounds().has_value(), before.contains(town->GetSceneObject().Name()))
+            << town->GetSceneObject().Name();
 }
 
 // A line over a mere edge of a sign hides little of it, and would be hard to read if it faded, as while the player pans

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -98,11 +100,12 @@ void AddSweeps(Sweeps& sweeps, const Component& part)
     }
 }
 
-void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const std::vector<Affine>& placements)
+/// What the widget drew as the camera shows it, at each of its placements.
+void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const std::vector<Affine>& placements,
+              const Ref<Camera>& camera)
 {
     // What it drew, where it has drawn yet: the HUD's pictures have clear margins, and its texts room to spare.
     const Rect own = widget.DrawnArea().value_or(RectAround(widget.GetPivot(), widget.RelativeSize()));
-    const Ref<Camera> camera = HudCameraFor(widget.GetSceneObject());
     if (!camera || own.Size() == Vec2(0))
         return;
     Rect swept = Around(placements.front(), own);
@@ -162,6 +165,11 @@ struct PiecesOfAFrame
     std::optional<PiecesKey> key;
     std::vector<Rect> pieces;
 };
+/// The same of the windows.
+struct WindowPieces
+{
+    PiecesOfAFrame last;
+};
 } // namespace
 
 std::vector<Rect> HudPieces(FadedList list)
@@ -187,8 +195,8 @@ std::vector<Rect> HudPieces(FadedList list)
             {
                 const auto swept = std::ranges::find(sweeps, widget, &Sweeps::value_type::first);
                 AddPiece(pieces, *widget,
-                         swept != sweeps.end() ? swept->second
-                                               : std::vector{widget->GetSceneObject().WorldTransform()});
+                         swept != sweeps.end() ? swept->second : std::vector{widget->GetSceneObject().WorldTransform()},
+                         HudCameraFor(widget->GetSceneObject()));
             }
     }
     const Ref<UIQuestPanel> quests = QuestPanelOf(*gui);
@@ -198,7 +206,7 @@ std::vector<Rect> HudPieces(FadedList list)
     const auto& rows = quests->PlotQuestList()->Items();
     if (rows.empty() || std::ranges::any_of(rows, IsArriving))
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
-            AddPiece(pieces, *widget, {placement});
+            AddPiece(pieces, *widget, {placement}, HudCameraFor(widget->GetSceneObject()));
     return pieces;
 }
 
@@ -211,6 +219,29 @@ const std::vector<Rect>& HudPiecesOfThisFrame()
     if (const PiecesKey key = CurrentPiecesKey(); std::exchange(last.key, key) != key)
         last.pieces = HudPieces();
     return last.pieces;
+}
+
+const std::vector<Rect>& WindowPiecesOfThisFrame()
+{
+    PiecesOfAFrame& last = Static<WindowPieces>().last;
+    if (std::exchange(last.frame, Time::FrameCount()) == Time::FrameCount())
+        return last.pieces;
+    last.pieces.clear();
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (!windows)
+        return last.pieces;
+    for (const Ref<UIBaseWindow>& window : windows->Windows())
+        if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+            camera && window->IsOpen() && camera->IsActiveAndEnabled())
+            for (const Ref<UIWidget>& widget : window->GetComponentsInChildren<UIWidget>())
+                if (IsDrawn(*widget, nullptr))
+                    AddPiece(last.pieces, *widget, {widget->GetSceneObject().WorldTransform()}, camera);
+    return last.pieces;
+}
+
+bool IsUnderAWindow(const Rect& onScreen)
+{
+    return std::ranges::any_of(WindowPiecesOfThisFrame(), [&](const Rect& piece) { return piece.Overlaps(onScreen); });
 }
 
 Routine WaitUntilTheHudRests()

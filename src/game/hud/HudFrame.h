@@ -30,6 +30,11 @@ enum class FadedList
 Routine WaitUntilTheHudRests();
 /// Whether a rectangle of the screen, in pixels from the bottom left, lies in part under the HUD in this frame.
 [[nodiscard]] bool IsUnderTheHud(const Rect& onScreen);
+/// What the open windows draw, each piece as a rectangle of the screen in pixels from the bottom left, as far as their
+/// panels show it: a window's carousel shows its neighbours' cards cut off at its edge. Looked up once a frame.
+[[nodiscard]] const std::vector<Rect>& WindowPiecesOfThisFrame();
+/// Whether an open window draws over part of a rectangle of the screen, in pixels from the bottom left.
+[[nodiscard]] bool IsUnderAWindow(const Rect& onScreen);
 
 /// Of the rectangles of the screen, in pixels from the bottom left, that none of the pieces covers, the one that scores
 /// highest, or of equals the largest; the whole screen when there are no pieces. The screen is looked at in cells of a

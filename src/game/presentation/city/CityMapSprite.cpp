@@ -1,5 +1,6 @@
 #include "game/presentation/city/CityMapSprite.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
@@ -11,6 +12,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/hud/HudFrame.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -21,6 +23,7 @@
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/sprites/Sprite.h"
+#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -222,6 +225,21 @@ void CityMapSpriteDummy::WhenFirstRun()
     m_CityLabelObject->SetActive(!m_LabelTextKey.empty());
     if (!m_LabelTextKey.empty())
         m_cityLabel->SetText(LocMan::GetStr(m_LabelTextKey));
+}
+
+void CityMapSprite::AfterLateFrame()
+{
+    if (!m_CityLabelObject || (!m_NameHiddenByAWindow && !m_CityLabelObject->IsActive()))
+        return;
+    if (!m_NameHiddenByAWindow)
+        m_NameShownAt = NamePlateBounds();
+    const Ref<Camera> camera = CameraViews().NearestTo(*m_CityLabelObject);
+    const bool covered = m_NameShownAt && camera && IsUnderAWindow(camera->WorldToScreen(*m_NameShownAt));
+    if (covered != m_NameHiddenByAWindow)
+    {
+        m_NameHiddenByAWindow = covered;
+        m_CityLabelObject->SetActive(!covered);
+    }
 }
 
 std::optional<Bounds> CityMapSprite::NamePlateBounds() const

@@ -51,6 +51,9 @@ private:
 
     void LinkRoutes();
     void CreateShield();
+    /// A window hides the name where it is drawn over part of it: a name cut off at the window's edge, as beside a
+    /// glimpse of a carousel's card, would read as written on the window.
+    void AfterLateFrame() override;
     Routine FollowCityOnceStarted();
     void OnMapShieldClicked();
     /// The tax or the finished contract that the shield shows; false when it shows neither.
@@ -59,6 +62,10 @@ private:
     Ref<Sprite> m_bottomSprite, m_topSprite;
     Ref<UILabel> m_cityLabel;
     Ref<SceneObject> m_CityLabelObject;
+    /// Where the name stood when it was last shown, in the world, and whether a window hides it; what else puts the
+    /// name away stays so.
+    std::optional<Bounds> m_NameShownAt;
+    bool m_NameHiddenByAWindow = false;
     Ref<SceneObject> m_shieldPosition;
 
     const CityProfile* m_Profile = nullptr;

@@ -37,23 +37,30 @@ constexpr float kNameDepth = -1500;
 /// How far, and in what steps, the name and the timer may rise up the quarter's front where the HUD, a pin or the sign
 /// of another quarter would cover them; they may also rise to just over the quarter's own pin and timer.
 constexpr float kFrontRise = 320, kRiseStep = 8;
-/// How far, and in what steps, a name or a timer may move to a side.
-constexpr float kSignAside = 48, kSignAsideStep = 16;
+/// How far, and in what steps, a name or a timer may move to a side; and how far where every move up the front leaves
+/// it under the HUD.
+constexpr float kSignAside = 48, kSignAsideStep = 16, kFarAside = 320;
 /// Round a name or a timer, in pixels, so that two signs do not touch; and how much worse it is to lie under a pin than
 /// under another name or timer.
 constexpr float kSignMargin = 2, kUnderAPin = 4;
 
-/// The moves that a name or a timer may make, in units of the quarter, the nearest first: up to `highest`, and a little
-/// to either side.
-std::vector<Vec2> SignShifts(float highest)
+/// The moves that a name or a timer may make, in units of the quarter, the nearest first: from `lowest` up to
+/// `highest`, and up to `aside` to either side.
+std::vector<Vec2> SignShifts(float highest, float lowest = 0, float aside = kSignAside)
 {
     std::vector<Vec2> shifts;
-    for (float up = 0; up <= highest; up += kRiseStep)
-        for (float aside = -kSignAside; aside <= kSignAside; aside += kSignAsideStep)
-            shifts.emplace_back(aside, up);
-    // A move aside costs more than one up, which keeps the sign over its quarter.
-    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return shift.y + 2 * std::abs(shift.x); });
+    for (float up = lowest; up <= highest; up += kRiseStep)
+        for (float across = -aside; across <= aside; across += kSignAsideStep)
+            shifts.emplace_back(across, up);
+    // A move aside costs more than one up or down, which keeps the sign over its quarter.
+    std::ranges::stable_sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.y) + 2 * std::abs(shift.x); });
     return shifts;
+}
+
+/// The moves of a sign that no move up the front takes clear of the HUD: down, or further to a side.
+std::vector<Vec2> FurtherShifts(float highest)
+{
+    return SignShifts(highest, -kFrontRise, kFarAside);
 }
 
 /// What the screen shows of a pin: its face above its foot.
@@ -104,7 +111,7 @@ public:
             return std::nullopt;
         const Rect was = std::exchange(m_placed[which], Rect{});
         const Placing placing = PlacedFrom(below, across, unit, own);
-        if (placing.pass > 0 || placing.covered > 0)
+        if (placing.pass != Pass::WithinTheSides || placing.covered > 0)
         {
             m_placed[which] = was;
             return std::nullopt;
@@ -114,12 +121,22 @@ public:
     }
 
 private:
-    /// A move, the search that found it (0 within the sides of the screen and clear of the HUD, 1 clear of the HUD,
-    /// 2 anywhere), and how much it covers of the other signs.
+    /// The searches, in the order in which they are tried.
+    enum class Pass
+    {
+        /// Within the sides of the screen and clear of the HUD.
+        WithinTheSides,
+        /// Clear of the HUD, as the sign of a quarter beyond a side may be only there.
+        ClearOfTheHud,
+        /// Within the sides and clear of the HUD, by a longer move.
+        Further,
+        Anywhere
+    };
+    /// A move, the search that found it, and how much it covers of the other signs.
     struct Placing
     {
         Vec2 shift{};
-        int pass = 2;
+        Pass pass = Pass::Anywhere;
         float covered = 0;
     };
 
@@ -157,31 +174,48 @@ private:
             m_shifts = SignShifts(highest);
             m_shiftsReach = highest;
         }
-        // Only what lies within its reach can be in its way.
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
+        // The moves of a lower reach are those of a higher one that it reaches, in the same order.
+        for (const Pass pass : {Pass::WithinTheSides, Pass::ClearOfTheHud})
+            if (const std::optional<Placing> placing = Search(below, unit, own, m_shifts, highest, reach, pass))
+                return *placing;
+        // The list of running contracts hangs over the top of a town and would draw its words across the sign: there
+        // the sign goes down or further aside, as little as takes it clear.
+        const Rect further = Rect::FromCorners(below.Min() - Vec2(kFarAside, kFrontRise) * unit - kSignMargin,
+                                               below.Max() + Vec2(kFarAside * unit, highest * unit) + kSignMargin);
+        if (const std::optional<Placing> placing =
+                Search(below, unit, own, FurtherShifts(highest), highest, further, Pass::Further))
+            return *placing;
+        return Search(below, unit, own, m_shifts, highest, reach, Pass::Anywhere).value_or(Placing{});
+    }
+
+    /// Of the shifts, in their order, the nearest place that `pass` allows and that covers least of the other signs;
+    /// only what lies within `reach` can be in the sign's way.
+    [[nodiscard]] std::optional<Placing> Search(const Rect& below, float unit, const std::vector<Rect>& own,
+                                                const std::vector<Vec2>& shifts, float highest, const Rect& reach,
+                                                Pass pass) const
+    {
         const std::vector<Rect> hudNear = FreeSpot::Within(m_hud, reach), ownNear = FreeSpot::Within(own, reach),
                                 placedNear = FreeSpot::Within(m_placed, reach),
                                 pinsNear = FreeSpot::Within(m_pins, reach);
-        // Within the sides of the screen and clear of the HUD; else clear of the HUD, as the sign of a quarter beyond a
-        // side may be only there; else anywhere. The moves of a lower reach are those of a higher one that it
-        // reaches, in the same order.
-        for (const int pass : {0, 1, 2})
-            if (const auto nearest = FreeSpot::Cheapest(m_shifts, [&](Vec2 shift, double) -> std::optional<double> {
-                    const Rect area = FreeSpot::Moved(below, shift * unit);
-                    if (shift.y > highest || (pass == 0 && !IsWithinTheSides(area)) ||
-                        (pass < 2 && FreeSpot::MeetsAny(area, hudNear)) || FreeSpot::MeetsAny(area, ownNear))
-                        return std::nullopt;
-                    float covered = 0;
-                    for (const Rect& other : placedNear)
-                        covered += Intersection(Grown(area, kSignMargin), other).Area();
-                    // A pin is drawn over a sign, which it would hide.
-                    for (const Rect& pin : pinsNear)
-                        covered += kUnderAPin * Intersection(area, pin).Area();
-                    return covered;
-                }))
-                return {nearest->candidate, pass, static_cast<float>(nearest->cost)};
-        return {{}, 2, 0};
+        const bool withinTheSides = pass == Pass::WithinTheSides || pass == Pass::Further;
+        const auto nearest = FreeSpot::Cheapest(shifts, [&](Vec2 shift, double) -> std::optional<double> {
+            const Rect area = FreeSpot::Moved(below, shift * unit);
+            if (shift.y > highest || (withinTheSides && !IsWithinTheSides(area)) ||
+                (pass != Pass::Anywhere && FreeSpot::MeetsAny(area, hudNear)) || FreeSpot::MeetsAny(area, ownNear))
+                return std::nullopt;
+            float covered = 0;
+            for (const Rect& other : placedNear)
+                covered += Intersection(Grown(area, kSignMargin), other).Area();
+            // A pin is drawn over a sign, which it would hide.
+            for (const Rect& pin : pinsNear)
+                covered += kUnderAPin * Intersection(area, pin).Area();
+            return covered;
+        });
+        if (!nearest)
+            return std::nullopt;
+        return Placing{nearest->candidate, pass, static_cast<float>(nearest->cost)};
     }
 
     const Rect m_screen;
