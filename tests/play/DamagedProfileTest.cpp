@@ -100,6 +100,8 @@ constexpr OutOfRange kOutOfRange[] = {
     {"ServerPendingRewardManager", "", R"({"accepted_rewards": [{"id": 99999999999999999999}]})"},
     {"TutorialManager", "", R"({"completed": [99999999999999999999]})"},
     {"LogicTimeManager", "shared_ts", "99999999999999999999"},
+    // The format's version decides how the rest reads.
+    {"LogicTimeManager", "version", "99999999999999999999"},
 };
 
 /// A file of the data folder and what the game makes of a number out of range in it. The preferences have a test of

@@ -64,7 +64,10 @@ LogicTimeManagerSave ReadSave(const Dictionary& data)
 {
     try
     {
-        return data.Get(KEY_FORMAT_VERSION) == FORMAT_VERSION_1 ? ReadFormat1(data) : ReadFormat0(data);
+        // A version that no int holds is damage, which the conversion notes; any other kind reads as the first format.
+        const Value& version = data.Get(KEY_FORMAT_VERSION);
+        return version.IsNumber() && Convert::ToInt(version) == FORMAT_VERSION_1 ? ReadFormat1(data)
+                                                                                 : ReadFormat0(data);
     }
     catch (const std::exception&)
     {
