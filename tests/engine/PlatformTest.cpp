@@ -73,18 +73,21 @@ TEST_F(PlatformTest, PreferencesOfWhichNothingReadsStartEmpty)
 TEST_F(PlatformTest, AValueOfTheWrongKindReadsAsTheFallbackAndIsLoggedOnce)
 {
     Files::Write(m_Platform.folder / "preferences.json",
-                 R"({"FirstTimeSeeIntro":1.2e29,"STAT_NEXT_BATCH_ID":4294967297,"auth_key":7031,"volume":"loud"})");
+                 R"({"FirstTimeSeeIntro":1.2e29,"STAT_NEXT_BATCH_ID":4294967297,"auth_key":7031,"volume":"loud",
+                   "music_volume":1e39})");
     for (int read = 0; read < 2; ++read)
     {
         EXPECT_EQ(Preferences::GetInt("FirstTimeSeeIntro"), 0);
         EXPECT_EQ(Preferences::GetInt("STAT_NEXT_BATCH_ID", 1), 1);
         EXPECT_EQ(Preferences::GetString("auth_key"), "");
         EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+        EXPECT_EQ(Preferences::GetFloat("music_volume", 0.5f), 0.5f);
     }
     EXPECT_EQ(TimesLogged("The preference \"FirstTimeSeeIntro\" does not hold a whole number; it reads as 0"), 1);
     EXPECT_EQ(TimesLogged("The preference \"STAT_NEXT_BATCH_ID\" does not hold a whole number; it reads as 1"), 1);
     EXPECT_EQ(TimesLogged("The preference \"auth_key\" does not hold a text; it reads as \"\""), 1);
     EXPECT_EQ(TimesLogged("\"volume\" does not hold a number"), 1);
+    EXPECT_EQ(TimesLogged("\"music_volume\" does not hold a number"), 1);
     EXPECT_FALSE(Logged("7031"));
     EXPECT_FALSE(Logged("are damaged"));
 }

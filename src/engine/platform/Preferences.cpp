@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "engine/platform/Application.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -92,7 +94,10 @@ float Preferences::GetFloat(std::string_view key, float fallback)
 {
     return Read(key, fallback, "a number", [](const Value& value) -> std::optional<float> {
         const double* real = value.IfReal();
-        return real ? std::optional(static_cast<float>(*real)) : std::nullopt;
+        // One beyond a float's range is damage, not an endless number.
+        return real && std::abs(*real) <= static_cast<double>(std::numeric_limits<float>::max())
+                   ? std::optional(static_cast<float>(*real))
+                   : std::nullopt;
     });
 }
 
