@@ -133,3 +133,17 @@ TEST_F(AcademyWindowTest, AnExpertWithoutACourseIsNotChargedTheCourseShownBefore
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
 }
+
+// The screen for missing money names the course, as every contract's start does.
+TEST_F(AcademyWindowTest, ACourseBeyondThePlayersMoneyTakesNothingAndSaysWhatItWasFor)
+{
+    BaseQuarterLogic& academy = AcademyWithForemen();
+    SetMoney(0, 0);
+    const int foremen = Stock(Foreman().m_itemId);
+    OpenWindow("UIAcademyWindow", academy, true);
+    TapButton("Start");
+    RunFor(1);
+    EXPECT_EQ(Stock(Foreman().m_itemId), foremen);
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr("|Starting a contract: " + academy.Item()->Name() + "\n"));
+}

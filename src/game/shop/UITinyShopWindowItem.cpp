@@ -1,25 +1,23 @@
 #include "game/shop/UITinyShopWindowItem.h"
 
-#include "base/Maths.h"
 #include "base/Ranges.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/core/util/Extensions.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Spend.h"
+#include "game/economy/MiniShopPurchase.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/CrateItem.h"
-#include "game/economy/items/ResourceItem.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIBaseImage.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/Guide.h"
-#include "game/services/statistics/StatisticsManager.h"
 #include "toolkit/widgets/UISprite.h"
 
 namespace
@@ -83,10 +81,7 @@ int UITinyShopWindowItem::RequiredAmount() const
 
 std::optional<int> UITinyShopWindowItem::BuyPrice() const
 {
-    const auto* resource = dynamic_cast<const ResourceItem*>(m_slot->Item());
-    if (!resource || resource->m_cantBuy || resource->m_AmountPerOneGold < 1)
-        return std::nullopt;
-    return CeilToInt(static_cast<float>(RequiredAmount()) / static_cast<float>(resource->m_AmountPerOneGold));
+    return MiniShopPurchase::GoldFor(*m_slot->Item(), RequiredAmount());
 }
 
 void UITinyShopWindowItem::Refresh()
@@ -169,20 +164,26 @@ void UITinyShopWindowItem::UseCrate()
 
 void UITinyShopWindowItem::Buy(int gold)
 {
-    const Pay price{.m_RealMoney = gold};
-    if (!Tools::CheckWithdraw(price))
-        return;
     const BaseItem& item = *m_slot->Item();
     const int amount = RequiredAmount();
-    const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
-
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::shop, item.m_itemId);
-    m_Bought = true;
-    StatisticsManager::Instance()->ReportShopPurchase(ToText(item.m_itemId), item.StatisticsName(), "mini_shop", amount,
-                                                      price, boughtGold);
-    Tools::Deposit({.m_Items = {{item.m_itemId, amount}}}, GameTransactionContextType::shop, item.m_itemId, true);
-    SoundManager::Instance()->PlaySound(kPurchaseSound);
-    UiUtility::ShowFlyAnimationForItem(start, amount, item.m_itemId);
+    PaidAction{
+        .price = {.m_RealMoney = gold},
+        .check = [&item, amount](OptionalOut<GameError> error) { return MiniShopPurchase::Check(item, amount, error); },
+        .act =
+            [this, &item, amount] {
+                const Vec3 start = UiUtility::TopLayerPosition(m_resourcePanelAnchor);
+                // Before the items arrive, since the tile says how its lack was covered as they do.
+                m_Bought = true;
+                if (!MiniShopPurchase::Buy(item, amount))
+                {
+                    m_Bought = false;
+                    return;
+                }
+                SoundManager::Instance()->PlaySound(kPurchaseSound);
+                UiUtility::ShowFlyAnimationForItem(start, amount, item.m_itemId);
+            },
+        .keepOpen = true}
+        .Run(*m_parentWindow);
 }
 
 void UITinyShopWindowItem::AskGuide()

@@ -2,12 +2,11 @@
 
 #include "base/Format.h"
 #include "base/Maths.h"
-#include "base/Random.h"
 #include "base/Ranges.h"
+#include "game/city/quarters/AcademyCourses.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/TextureIds.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Tools.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/ContractItem.h"
@@ -17,6 +16,7 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceItem.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "toolkit/widgets/UISprite.h"
@@ -26,15 +26,6 @@
 namespace
 {
 constexpr int kSilhouette = TextureIds::kAdministrator;
-
-/// The kinds that run mines, as opposed to the experts, by sort index.
-std::vector<const AdministratorItem*> OrdinaryAdministrators()
-{
-    auto kinds = Filtered(ItemManager::Instance()->GetItems<AdministratorItem>(),
-                          [](const AdministratorItem* item) { return item->m_ResorePercent == 0; });
-    std::ranges::stable_sort(kinds, {}, &AdministratorItem::m_sortIndex);
-    return kinds;
-}
 
 int Owned(int itemId)
 {
@@ -154,7 +145,7 @@ const ContractItem* UIAcademyWindow::TrainingFor(int administratorItemId) const
 void UIAcademyWindow::CreatePages()
 {
     m_AdminItemsForDisplay.clear();
-    for (const AdministratorItem* kind : OrdinaryAdministrators())
+    for (const AdministratorItem* kind : AcademyCourses::OrdinaryKinds())
         if (const int amount = Owned(kind->m_itemId); amount > 0)
             m_AdminItemsForDisplay.push_back({kind->m_itemId, amount});
     RebuildChildren(*m_AdminItemsPanel, m_PageTemplate, m_AdminItemsForDisplay,
@@ -286,18 +277,17 @@ void UIAcademyWindow::HidePrice()
     m_SelectedContract = nullptr;
 }
 
-bool UIAcademyWindow::CanStart() const
+AcademyCourses::Course UIAcademyWindow::CourseOnShow() const
 {
-    const int kind = KindOnShow();
-    if (kind == 0 || !m_SelectedContract)
-        return false;
-    // Retraining needs another trade to draw, and the administrator himself, before anything is paid.
-    return IsTrainingExperts() || (Owned(kind) >= 1 && CountOf(OrdinaryAdministrators()) > 1);
+    return {.academy = m_QuarterLogic,
+            .contract = m_SelectedContract,
+            .kind = KindOnShow(),
+            .experts = IsTrainingExperts()};
 }
 
 void UIAcademyWindow::ShowStartButton()
 {
-    const bool can = CanStart();
+    const bool can = AcademyCourses::CanBegin(CourseOnShow());
     m_StartButton->SetLocked(!can);
     if (const Ref<UISprite> face = m_StartButton->GetComponentInChildren<UISprite>())
         face->SetSpriteName(can ? "green_button" : "grey_button");
@@ -305,34 +295,18 @@ void UIAcademyWindow::ShowStartButton()
 
 void UIAcademyWindow::OnStartButtonClick()
 {
-    if (!CanStart())
+    const AcademyCourses::Course course = CourseOnShow();
+    if (!AcademyCourses::CanBegin(course))
         return;
-    const int kind = KindOnShow();
-    const auto others =
-        Filtered(OrdinaryAdministrators(), [&](const AdministratorItem* item) { return item->m_itemId != kind; });
-    const Pay price = m_SelectedContract->GetStartPrice();
-    if (!Tools::CheckWithdraw(price, WhileOpen(this, &UIAcademyWindow::OnStartButtonClick)))
-        return;
-    const int quarterItemId = m_QuarterLogic->ItemId();
-    Tools::Withdraw(price, GameTransactionContextType::quarter, quarterItemId);
-    Ptr<ItemDrop> drop;
-    if (!IsTrainingExperts())
-    {
-        Tools::Withdraw({0, 0, {{kind, 1}}}, GameTransactionContextType::quarter, quarterItemId);
-        drop = Make<ItemDrop>(1, Random::Pick(others)->m_itemId, false, GameTransactionContextType::quarter,
-                              quarterItemId);
-    }
-    else if (!m_SelectedContract->m_rewardItems.empty())
-    {
-        const ItemPrice& expert = m_SelectedContract->m_rewardItems.front();
-        drop =
-            Make<ItemDrop>(expert.m_Amount, expert.m_ItemId, false, GameTransactionContextType::quarter, quarterItemId);
-    }
-    if (drop)
-    {
-        drop->Collect();
-        UiUtility::ShowFlyAnimationForDrop(UiUtility::TopLayerPosition(m_StartButton), *drop);
-    }
-    SoundManager::Instance()->PlaySound("sfx_023");
-    Close();
+    PaidAction{.price = AcademyCourses::PriceOf(course),
+               .shopPurpose = {"shop_purpose_create_contract", m_QuarterLogic->Item()->m_itemNameKey},
+               .retry = [this] { OnStartButtonClick(); },
+               .check = [course](OptionalOut<GameError> error) { return AcademyCourses::Check(course, error); },
+               .act =
+                   [this, course] {
+                       if (const Ptr<ItemDrop> drop = AcademyCourses::Begin(course))
+                           UiUtility::ShowFlyAnimationForDrop(UiUtility::TopLayerPosition(m_StartButton), *drop);
+                       SoundManager::Instance()->PlaySound("sfx_023");
+                   }}
+        .Run(*this);
 }

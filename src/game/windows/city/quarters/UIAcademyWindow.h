@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/city/quarters/AcademyCourses.h"
 #include "game/common/Pay.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
@@ -71,8 +72,8 @@ private:
     void SetPriceByContract(const ContractItem* contract);
     void HidePrice();
 
-    /// A course for the page in view: an administrator to retrain and another trade to draw, or a training to pay.
-    [[nodiscard]] bool CanStart() const;
+    /// The course of the page in view and the price shown.
+    [[nodiscard]] AcademyCourses::Course CourseOnShow() const;
     void ShowStartButton();
     void OnStartButtonClick();
 

@@ -1,20 +1,17 @@
 #include "game/windows/contracts/overview/UIContractsWindow.h"
 
 #include "base/Ranges.h"
-#include "game/city/CityScreenLogic.h"
-#include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
-#include "game/content/GlobalParameters.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Tools.h"
 #include "game/economy/drops/Drop.h"
 #include "game/fleet/contracts/AirContract.h"
+#include "game/fleet/contracts/CollectAll.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/UiUtility.h"
+#include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
-#include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
 #include "game/windows/contracts/overview/UIContractItem.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
@@ -46,51 +43,6 @@ int SortIdOf(const Pay& reward)
     if (const BaseItem* item = reward.m_Items.empty() ? nullptr : FindItem(reward.m_Items.front().m_ItemId))
         return item->m_sortIndex;
     return reward.m_RealMoney > 0 ? kGoldSortId : reward.m_GameMoney > 0 ? kSilverSortId : kOtherSortId;
-}
-
-std::vector<Ref<AdministrationQuarterLogic>> TownHalls()
-{
-    return Mapped(Filtered(CityScreenManager::Instance()->Cities(), &CityScreenLogic::IsAvailable),
-                  &CityScreenLogic::AdministartionQuarter);
-}
-
-Pay CollectAllPrice()
-{
-    return {.m_RealMoney = GlobalParameters::Current().GetInt(GlobalParameters::Type::CollectAllContractsPrice)};
-}
-
-bool WaitsForClose(const Ptr<Contract>& contract)
-{
-    return contract->State() == ContractState::WaitingForClose;
-}
-
-/// Whether any contract was ready, however little of its reward has fitted.
-bool CollectContracts()
-{
-    bool collected = false;
-    for (const Ptr<Contract>& contract : std::vector(ContractManager::Instance()->Contracts()))
-    {
-        if (TabOf(*contract) != Tab::Transport)
-            contract->Complete();
-        if (!WaitsForClose(contract))
-            continue;
-        ContractRewardUtility::CollectContractReward(contract, {}, ContractRewardCollectionDropMode::Silent,
-                                                     ContractRewardCollectionExcessMode::KeepExcess);
-        collected = true;
-    }
-    return collected;
-}
-
-/// Whether any was due.
-bool CollectTaxes()
-{
-    const auto halls = Filtered(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
-    for (const Ref<AdministrationQuarterLogic>& hall : halls)
-    {
-        hall->BuildTaxDrop()->Collect();
-        hall->TaxPull();
-    }
-    return !halls.empty();
 }
 
 void LightLamp(const std::vector<Ref<UISprite>>& lamps, int lit)
@@ -139,7 +91,7 @@ void UIContractsWindow::OnOpened(const Any&)
 {
     GatherEntries();
     WireSelectors();
-    ShowTextKey(m_GetAllButtonLabel, "contracts_window_button", CollectAllPrice().m_RealMoney);
+    ShowTextKey(m_GetAllButtonLabel, "contracts_window_button", CollectAll::Price().m_RealMoney);
     CloseOnTap(this, {m_CloseButton});
     OnTap(this, m_ScrollUpButton, [this] { m_DraggablePanel->Scroll(kScrollStep); });
     OnTap(this, m_ScrollDownButton, [this] { m_DraggablePanel->Scroll(-kScrollStep); });
@@ -160,7 +112,7 @@ void UIContractsWindow::GatherEntries()
                                           .m_SortId = SortIdOf(contract->GetFixedReward()),
                                           .m_ContractData = contract->GetContractData(),
                                           .m_AirContract = static_cast<bool>(contract.As<AirContract>())});
-    for (const Ref<AdministrationQuarterLogic>& hall : TownHalls())
+    for (const Ref<AdministrationQuarterLogic>& hall : CollectAll::TownHalls())
         m_SortContractData.push_back({.m_SortId = kSilverSortId, .m_Administration = hall});
 }
 
@@ -216,7 +168,7 @@ void UIContractsWindow::MarkCollectable()
     for (int index = 0; const Ref<SceneObject>& marker : m_ModeRedLights)
         marker->SetActive(Contains(tabs, Tab(index++)) && !m_AllCollected);
     const bool isAnyReady =
-        !finished.empty() || std::ranges::any_of(TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
+        !finished.empty() || std::ranges::any_of(CollectAll::TownHalls(), &AdministrationQuarterLogic::CanTaxPull);
     m_GetAllButtonSprite->SetSpriteName(isAnyReady && !m_AllCollected ? "gold_button" : "grey_button");
 }
 
@@ -282,17 +234,17 @@ void UIContractsWindow::OnGetAllButtonClick()
 
 void UIContractsWindow::GetAll()
 {
-    const Pay price = CollectAllPrice();
-    if (m_AllCollected || !Tools::CheckWithdraw(price))
+    if (m_AllCollected)
         return;
-    const bool hadContracts = CollectContracts();
-    const bool hadTaxes = CollectTaxes();
-    if (auto left = Filtered(ContractManager::Instance()->Contracts(), WaitsForClose); !left.empty())
-        WindowsManager::Instance()->OpenWindow("UISellContractExcessWindow",
-                                               UISellContractExcessWindowContext{std::move(left)});
-    if (!hadContracts && !hadTaxes)
-        return;
-    Tools::Withdraw(price, GameTransactionContextType::quarter, 0);
-    m_AllCollected = true;
-    RequestRefresh();
+    PaidAction{.price = CollectAll::Price(),
+               .check = [](OptionalOut<GameError> error) { return CollectAll::Check(error); },
+               .act =
+                   [this] {
+                       if (!CollectAll::Collect())
+                           return;
+                       m_AllCollected = true;
+                       RequestRefresh();
+                   },
+               .keepOpen = true}
+        .Run(*this);
 }
