@@ -7,13 +7,15 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/ids/CrateIds.h"
 #include "game/content/device/RunOptions.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/Tools.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
 #include "game/gui/messages/UIMessageItem.h"
-#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
@@ -107,14 +109,16 @@ TEST_F(HudPanelsTest, AWindowThatOpensFoldsTheResourceList)
     EXPECT_FALSE(ResourceList().Opened()) << "nor does it come back by itself";
 }
 
-// A free crate waits in the shop from the start, but this game has no shop's window yet: the Shop button calls for
-// nothing, so it carries no mark.
-TEST_F(HudPanelsTest, TheShopButtonCarriesNoMarkWhileTheShopCannotOpen)
+// A free crate waits in the shop from the start: the Shop button carries a mark until it is taken.
+TEST_F(HudPanelsTest, TheShopButtonCarriesAMarkWhileTheFreeCrateWaits)
 {
     ASSERT_TRUE(LimitedPurchasesManager::Instance()
                     ->GetFreeDetailsCrateTrackingController()
                     ->AnyLimitedDetailsCrateAvailableForPurchase());
-    ASSERT_FALSE(WindowsStack::HasLayout("UIShopWindow"));
+    RunFor(1);
+    EXPECT_TRUE(Shows("ShopMark"));
+    Tools::PurchaseItem(FindItem(CrateIds::kBasicParts), GameTransactionContextType::shop, "shop");
+    CloseWindows();
     RunFor(1);
     EXPECT_FALSE(Shows("ShopMark"));
 }

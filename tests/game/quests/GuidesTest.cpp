@@ -29,6 +29,7 @@
 #include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -282,7 +283,6 @@ void BuildSmithy(PlayTest& game)
     game.CloseWindows();
 }
 
-// TODO(shop window): walk the guide of owning a crate or an administrator, which ends in the shop.
 // TODO(research window): walk the guide of finishing a research.
 // The guide of installing an engine modification is walked in tests/play/EngineWindowTest.cpp.
 std::vector<Walk> Walks()
@@ -385,6 +385,25 @@ std::vector<WorkshopWalk> WorkshopWalks()
     };
 }
 
+bool ShopShows(ShopSection section)
+{
+    const auto shop = Ref<UIShopWindow>(dynamic_cast<UIShopWindow*>(WindowsManager::Instance()->ActiveWindow().Get()));
+    return shop && shop->Section() == section && !shop->ItemPanels().empty();
+}
+
+/// The guides that end in the shop, as the crate and administrator tasks start them: the plot asks for neither.
+std::vector<WorkshopWalk> ShopWalks()
+{
+    return {
+        {"Staff", [] { Guide::OpenShop(ShopSection::Administrator); },
+         [] { return ShopShows(ShopSection::Administrator); }},
+        {"Parts", [] { Guide::OpenShop(ShopSection::Details); }, [] { return ShopShows(ShopSection::Details); }},
+    };
+}
+
+class ShopGuides : public GuideWalks, public testing::WithParamInterface<WorkshopWalk>
+{};
+
 using GuideShields = PlayTest;
 using NoPlotGuides = Guides;
 using ContractsButtonInTown = GuideWalks;
@@ -442,6 +461,17 @@ TEST_P(WorkshopGuides, TappingOnlyWhatTheGuideMarksEndsInTheWorkshop)
 }
 INSTANTIATE_TEST_SUITE_P(Shipped, WorkshopGuides, testing::ValuesIn(WorkshopWalks()),
                          testing::PrintToStringParamName());
+
+TEST_P(ShopGuides, TappingOnlyWhatTheGuideMarksEndsInTheShopsSection)
+{
+    const WorkshopWalk& walk = GetParam();
+    StartPlaying();
+    walk.start();
+    const std::vector<std::string> screens = Follow(walk.name, walk.isUnderWay);
+    EXPECT_TRUE(walk.isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
+    EXPECT_EQ(screens, std::vector<std::string>{"UIShopWindow"});
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, ShopGuides, testing::ValuesIn(ShopWalks()), testing::PrintToStringParamName());
 
 // A guide lasts while the player acts within the time of each step; the quest's button shows it again.
 TEST_P(GuidesLeftAlone, AStepLeftAloneForItsTimeEndsTheGuide)

@@ -5,7 +5,6 @@
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/gui/windows/WindowsStack.h"
 #include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
 #include "game/quests/Quest.h"
@@ -92,11 +91,10 @@ void BottomLeftPanel::RefreshSettingsButton()
 
 void BottomLeftPanel::RefreshShopMark()
 {
-    // The mark calls the player to the free crate, which only the shop's window can give him.
+    // The mark calls the player to the free crate once the workshop's lesson is behind him.
     const Ref<Quest> lesson = QuestManager::Instance()->GetQuest(kCraftTutorialQuestId);
     m_ShopExclamationPoint->SetActive((!lesson || lesson->IsClosed()) &&
-                                      FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase() &&
-                                      WindowsStack::HasLayout("UIShopWindow"));
+                                      FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase());
 }
 
 bool BottomLeftPanel::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)

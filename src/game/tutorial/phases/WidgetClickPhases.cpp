@@ -22,6 +22,7 @@
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/shop/UIShopItem.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -279,21 +280,27 @@ void PhaseClickResearchWindowItem::ClickAction()
         PhaseClick::ClickAction();
 }
 
-// TODO(shop): the buy button of the item's tile, through the shop list's camera, once the shop window is built.
 Ref<SceneObject> PhaseClickShopWindowBuyButton::FindTarget()
 {
+    const auto shop = ActiveWindowAs<UIShopWindow>();
+    if (!shop)
+        return nullptr;
+    for (const Ref<UIShopItem>& cell : shop->ItemPanels())
+        if (cell && cell->ItemData && cell->ItemData->m_itemId == m_ItemId)
+            return ObjectOf(cell->BuyButton());
     return nullptr;
 }
 
 Ref<Camera> PhaseClickShopWindowBuyButton::FindCamera()
 {
-    return nullptr;
+    const auto shop = ActiveWindowAs<UIShopWindow>();
+    return shop ? shop->CellsCamera() : nullptr;
 }
 
-// TODO(shop): the section's tab, once the shop window is built.
 Ref<SceneObject> PhaseClickShopWindowTab::FindTarget()
 {
-    return nullptr;
+    const auto shop = ActiveWindowAs<UIShopWindow>();
+    return shop ? shop->GetSectionTab(m_Section) : nullptr;
 }
 
 Ref<Camera> PhaseClickShopWindowTab::FindCamera()
