@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class BaseItem;
+class UIAllignedGridPlus;
+class UIBaseButton;
+class UIBaseImage;
+
+/// One tile of a bottom panel's list: the picture of an item.
+class UIGoldTrainWindowBottomPanelAdditionalRewardsItem final : public Component
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& fields);
+
+    void InitWithItemId(int itemId);
+    [[nodiscard]] int ItemId() const { return m_ItemId; }
+
+private:
+    Ref<UIBaseImage> m_WagonSprite;
+    int m_ItemId = 0;
+};
+
+/// The part of the premium engine window that says what is bought and at what price, chosen by what the window was
+/// opened for. The window makes it from a template and listens to its buy button.
+class UIGoldTrainWindowBottomPanel : public Component
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanel>& fields);
+
+    Event<> OnBuyButtonClick;
+
+    /// With what the window was opened for: a crate, another catalogue item or an offer.
+    virtual void Initialize(const Any& context) {}
+    [[nodiscard]] Ref<UIBaseButton> BuyButton() const { return m_BuyButton; }
+
+private:
+    // After Initialize(), which the window calls at once.
+    void WhenFirstRun() override;
+
+    Ref<UIBaseButton> m_BuyButton;
+};
+
+/// A catalogue item at its catalogue price.
+class UIGoldTrainWindowBottomPanelInGame final : public UIGoldTrainWindowBottomPanel
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanelInGame>& fields);
+
+    void Initialize(const Any& context) override;
+
+    /// Null for anything but a catalogue item.
+    const BaseItem* ItemData = nullptr;
+
+private:
+    Ref<UIAllignedGridPlus> m_ResourceList;
+};
+
+/// A crate: the rest of what it holds beside its engine, and its price on the buy button.
+class UIGoldTrainWindowBottomPanelCrate final : public UIGoldTrainWindowBottomPanel
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanelCrate>& fields);
+
+    void Initialize(const Any& context) override;
+
+private:
+    Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem> m_ItemTemplate;
+    Ref<UIAllignedGridPlus> m_ScrollGrid;
+};
