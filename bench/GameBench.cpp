@@ -21,12 +21,15 @@
 #include "game/economy/drops/Drop.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/CrateItem.h"
+#include "game/economy/items/FleetItems.h"
 #include "game/fleet/transport/AirTransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIActionWindowContext.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/dialogs/UIProfileSyncWindowContext.h"
+#include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/rewards/AmountListWindows.h"
 #include "game/gui/rewards/UIItemActionWindow.h"
 #include "game/gui/rewards/UIPurchaseCompleteWindow.h"
@@ -52,7 +55,11 @@
 #include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
 #include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
+#include "game/windows/fleet/UIAutohealWindowContext.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
+#include "game/windows/fleet/UIDismantleWindowContext.h"
+#include "game/windows/fleet/UIEngineWindowContext.h"
+#include "game/windows/fleet/UIExchangeEngineWindowContext.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
@@ -307,6 +314,14 @@ Ptr<Contract> HaulOn(const RouteLogic& route)
     return ContractManager::Instance()->GetContract(route.Id());
 }
 
+/// The first train engine of a kind that takes modifications, as the depot's first card shows it.
+Ref<TransportEngine> ModifiableEngine()
+{
+    return FindFirst(TransportManager::Instance()->Engines(), [](const Ptr<TransportEngine>& engine) {
+        return engine->Type() == TransportType::Train && !engine->ItemData()->m_ModificationItemIds.empty();
+    });
+}
+
 /// A working mine's contracts, as its window hands them to the train window.
 UITransportWindowContext TrainFor(MineLogic& mine)
 {
@@ -545,6 +560,25 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
          }},
         {"UIMapQuarterUpgradeWindow", [] { return Any(WorkingMapQuarter(kSmithy)); }},
         {"UIRapidCollectionTransportWindow", [] { return Any(StartOrder(WorkingMapQuarter(kHangar))); }},
+        {"UIEngineWindow",
+         [] {
+             auto context = Make<UIEngineWindowContext>(Any(ModifiableEngine()));
+             context->m_FocusWindowSection = EngineWindowSection::Modifications;
+             return Any(context);
+         }},
+        {"UIAllModificationWindow", [] { return Any(ModifiableEngine()); }},
+        {"UIAutohealWindow", [] { return Any(UIAutohealWindowContext{ModifiableEngine()}); }},
+        {"UIDismantleWindow",
+         [] {
+             return Any(UIDismantleWindowContext{
+                 {ModifiableEngine()->ItemData(), {.m_GameMoney = 50, .m_Items = {{kLantern, 2}, {kPitForeman, 1}}}}});
+         }},
+        {"UIExchangeEngineWindow",
+         [] {
+             const auto* festive = FindItem<TransportItem>(UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST);
+             return Any(UIExchangeEngineWindowContext{ModifiableEngine(), festive, festive->GetUpgradePrice()});
+         }},
+        {"UICollectionTransportWindow", [] { return Any(WorkingMapQuarter(kHangar)); }},
         {"UIRepairWindow", [] { return Any(TransportManager::Instance()->Engines().front()); }},
         {"UIRepairWindowEX", [] { return Any(TransportManager::Instance()->Wagons().front()); }},
         {"UITransportWindow", [] { return Any(TrainFor(WorkingMine())); }},
