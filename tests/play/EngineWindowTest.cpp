@@ -394,7 +394,8 @@ TEST_F(EngineWindowTest, AnEngineThatLeavesTheFleetWhileShownIsRefusedByTheRules
 TEST_F(EngineWindowTest, TheGuideOfANewModificationLeadsFromTheDepotToItsInstallButton)
 {
     const Ref<TransportEngine> puffin = PuffinReadyForItsFirstModification();
-    // The new level's window first.
+    // The finished research asks for its own window, which has its turn once the screen is clear. A guide begun before
+    // that would take its announcement for the player going elsewhere and end, as every guide does.
     CloseWindows();
     Guide::InstallEngineModificationByReserch(ResearchManager::Instance()->FindResearch(kFirstResearch));
     std::vector<std::string> screens;
@@ -408,13 +409,16 @@ TEST_F(EngineWindowTest, TheGuideOfANewModificationLeadsFromTheDepotToItsInstall
     }
     EXPECT_THAT(screens, testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
     RunFor(1);
-    // The arrow points down at the modification's cell from above, where a tap would land on the tabs.
-    const Spot cell = Part("Row/000000/Select");
+    // The arrow points at the modification's cell from a side where it covers neither the tabs nor the other cells.
     const std::optional<Spot> mark = GuideMark();
     ASSERT_TRUE(mark);
-    EXPECT_NEAR(mark->point.x, cell.point.x, 2);
-    Tap(cell);
+    const Rect arrow = OnScreen(*GUIManager::Instance()->m_Pointer->Pointers().front()->m_PointerTransform);
+    for (const char* other : {"Tabs", "Row/000001", "Row/000002"})
+        EXPECT_FALSE(arrow.Overlaps(OnScreen(Part(other)))) << other << ": " << Corners(arrow);
+    Tap(*mark);
     RunFor(1);
+    ASSERT_EQ(Window<UIEngineWindow>().ModificationSectionContent()->Selector()->SelectedItem(),
+              puffin->Modification().GetModificationItemForLevel(1));
     ASSERT_TRUE(GuideMark());
     EXPECT_NEAR(GuideMark()->point.x, Spot(Part("Install")).point.x, 40);
     Tap(*GuideMark());

@@ -241,9 +241,9 @@ bool UIEngineWindowModificationSelector::ShowPointerOnModificationItem(const Eng
     const Ref<UIHighlightPointer> pointers = Pointers();
     if (!cell || !pointers)
         return false;
-    const Bounds bounds = RelativeWidgetBounds(cell->GetSceneObject(), cell->GetSceneObject());
     pointers->RemoveAllPointers();
-    pointers->ShowPointer(&cell->GetSceneObject(), {0, bounds.Size().y / 2, 0}, camera, Any(this));
+    // At the cell as a control of the window, from the side where it hides neither the tabs above nor the other cells.
+    pointers->ShowPointer(&cell->GetSceneObject(), Vec3(0), camera, Any(this));
     return true;
 }
 
