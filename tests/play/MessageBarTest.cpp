@@ -94,7 +94,8 @@ TEST_P(LayoutTest, TheMessageStripRisesFromBehindTheFleetsCountersAndStopsClearO
 }
 
 // A store that fails is told in the strip's error style, a red plate with a warning sign, with its reason as large as
-// an ordinary message. The next message has the strip's own face again.
+// an ordinary message and without the arrow, as a tap on it leads nowhere. The next message has the strip's own face
+// and its arrow again.
 TEST_P(LayoutTest, AFailedStoreIsToldInTheStripsErrorStyle)
 {
     QuietenTheMap();
@@ -105,12 +106,14 @@ TEST_P(LayoutTest, AFailedStoreIsToldInTheStripsErrorStyle)
     };
     const float errorSize = show(PushMessage::Error(LocMan::GetStrFormat("storing_failed", "No space left on device")));
     const SceneObject& errorFace = Part("MessagePanel/Error");
+    EXPECT_FALSE(Shows("MessagePanel/Arrow")) << "an error leads nowhere";
     ScreenshotIfAsked(fmt::format("MessageStripError-{}x{}", GetParam().width, GetParam().height));
 
     MessageManager::Instance()->HideMessage();
     WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Hidden; }, 5);
     EXPECT_EQ(show(Make<PushMessage>(1, "Contract completed: Timber for Tarnwick station")), errorSize);
     EXPECT_FALSE(errorFace.IsActiveInHierarchy());
+    EXPECT_TRUE(Shows("MessagePanel/Arrow"));
 }
 
 // A message that names what has finished gives the name a line of its own, so that a short name such as a contract's

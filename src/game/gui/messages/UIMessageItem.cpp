@@ -24,6 +24,7 @@ void UIMessageItem::Describe(Fields<UIMessageItem>& fields)
     fields.Required("m_button", &UIMessageItem::m_button);
     fields.Required("m_label", &UIMessageItem::m_label);
     fields.Optional("m_ErrorFace", &UIMessageItem::m_ErrorFace);
+    fields.Optional("m_Arrow", &UIMessageItem::m_Arrow);
 }
 REGISTER_CLASS(UIMessageItem);
 
@@ -158,6 +159,8 @@ bool UIMessageItem::Show(const Ptr<PushMessage>& message)
     m_label->SetText(message->m_message);
     if (m_ErrorFace)
         m_ErrorFace->SetActive(message->m_IsError);
+    if (m_Arrow)
+        m_Arrow->SetActive(!message->m_IsError);
     m_State = MessageState::ShowAnimationPlaying;
     m_HeldBack = false;
     ShowStrip(true);

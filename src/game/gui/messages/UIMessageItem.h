@@ -67,6 +67,8 @@ private:
     Ref<UILabel> m_label;
     /// Over the strip's own face while it tells of an error.
     Ref<SceneObject> m_ErrorFace;
+    /// Says that a tap leads to what the message is about; an error leads nowhere.
+    Ref<SceneObject> m_Arrow;
     Tween m_AnimationTweener;
     MessageState m_State = MessageState::Hidden;
     bool m_HeldBack = false;
