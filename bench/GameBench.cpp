@@ -42,6 +42,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/CrateOpenWindowData.h"
+#include "game/shop/UIShopWindowContext.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
 #include "game/windows/city/map/UIBridgeRequireWindowContext.h"
@@ -498,6 +499,8 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
              const auto* crate = FindItem<CrateItem>(CrateIds::kBasicParts);
              return Any(CrateOpenWindowData{.crate = crate, .allRewards = {crate->m_rewardItems}});
          }},
+        {"UIShopWindow", [] { return Any(UIShopWindowContext{}); }},
+        {"UIBuyGoldTrainWindow", [] { return Any(FindItem<TransportItem>(13)); }},
         {"UITinyShopWindow",
          {},
          [] {
