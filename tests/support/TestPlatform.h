@@ -87,6 +87,7 @@ public:
     [[nodiscard]] std::optional<bool> Ask(const std::string& question, const std::string& yes,
                                           const std::string& no) override;
     [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return questionsInTheGame; }
+    [[nodiscard]] bool IsScreenKeyboardVisible() const override { return screenKeyboardVisible; }
 
     void AdvanceClock(double seconds);
 
@@ -108,4 +109,6 @@ public:
     bool dialogFails = false;
     /// As on the desktop; off, so that a test may answer in the system's dialog.
     bool questionsInTheGame = false;
+    /// As on a telephone while the player types.
+    bool screenKeyboardVisible = false;
 };

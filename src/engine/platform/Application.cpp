@@ -36,6 +36,11 @@ void Application::SetKeepScreenAwake(bool awake)
     Platform::Current().KeepScreenAwake(awake);
 }
 
+bool Application::IsScreenKeyboardVisible()
+{
+    return Platform::Current().IsScreenKeyboardVisible();
+}
+
 bool Application::HasUserAuthorizedPermission(std::string_view)
 {
     return true;

@@ -63,6 +63,8 @@ namespace Application
 /// Shows a web page in the player's browser. An address of any other kind is refused with a warning.
 void OpenUrl(const std::string& url);
 void SetKeepScreenAwake(bool awake);
+/// Whether the system's keyboard stands on the screen, over the lower part of the game; never on the desktop.
+[[nodiscard]] bool IsScreenKeyboardVisible();
 
 /// Whether the player allows what a permission of the system, such as writing to shared storage, covers. The
 /// desktop asks for none, so everything is allowed there.

@@ -35,6 +35,8 @@ public:
     /// dialog to put it in.
     [[nodiscard]] virtual std::optional<bool> Ask(const std::string& question, const std::string& yes,
                                                   const std::string& no) = 0;
+    /// Whether the system's keyboard on the screen stands over the lower part of the game.
+    [[nodiscard]] virtual bool IsScreenKeyboardVisible() const = 0;
     /// Whether the system's questions are better put in the game's own look where the game can (`SystemQuestions`).
     [[nodiscard]] virtual bool PrefersQuestionsInTheGame() const { return false; }
 

@@ -39,6 +39,8 @@ public:
                                           const std::string& no) override;
     /// The system's dialog is a plain box unlike the rest of the game.
     [[nodiscard]] bool PrefersQuestionsInTheGame() const override { return true; }
+    /// The desktop is typed on with its own keyboard.
+    [[nodiscard]] bool IsScreenKeyboardVisible() const override { return false; }
 
     /// Makes Now() answer that moment, until it is called with none.
     void HoldClockAt(std::optional<DateTime> moment) { m_HeldClock = moment; }

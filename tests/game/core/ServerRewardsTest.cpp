@@ -7,8 +7,6 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/core/rewards/ServerPendingRewardManager.h"
-#include "game/gui/windows/WindowsManager.h"
-#include "game/gui/windows/WindowsStack.h"
 #include "support/OnlineGameTest.h"
 
 using testing::ElementsAre;
@@ -113,21 +111,6 @@ TEST_F(ServerRewardsTest, TheDailyBonusArrivesWithItsCalendar)
     EXPECT_EQ(bonus->Meta().CurrentDayNumber, 2);
     EXPECT_THAT(bonus->Meta().DailyRewards.at(0).m_Reward.m_Items, ElementsAre(ItemPrice{99, 4}));
     EXPECT_TRUE(bonus->Meta().DailyRewards.at(1).m_Special);
-}
-
-// The window that gives the daily bonus comes with the shop's windows. Until then the bonus is not asked for at all.
-TEST_F(ServerRewardsTest, ADailyBonusWaitsForAGameWithItsWindow)
-{
-    StartOnline();
-    ASSERT_FALSE(WindowsStack::HasLayout("UIDailyRewardWindow"));
-    RunFor(2);
-    for (int day = 0; day < 2; ++day)
-    {
-        PauseFor(std::chrono::hours(24));
-        Refresh();
-    }
-    EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIDailyRewardWindow"));
-    EXPECT_TRUE(ReportedIds().empty()) << "a bonus that nobody has seen is reported as accepted";
 }
 
 TEST_F(ServerRewardsTest, APromoLinkOfAFirstLaunchWaitsForAnIdentityAndPaysOnce)

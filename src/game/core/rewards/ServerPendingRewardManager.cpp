@@ -21,13 +21,12 @@ namespace
 constexpr const char* kAcceptedRewardsKey = "accepted_rewards";
 constexpr const char* kDailyRewardWindow = "UIDailyRewardWindow";
 
-/// The window gives the bonus and accepts it. Until then every answer brings it again, but for a game that has no such
-/// window.
+/// The window gives the bonus and accepts it. Until then every answer brings it again.
 void OfferDailyBonus(const Ptr<ServerPendingRewardDailyBonus>& bonus)
 {
     WindowsManager& windows = *WindowsManager::Instance();
-    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow) && WindowsManager::HasLayout(kDailyRewardWindow))
-        windows.EnqueueWindow(kDailyRewardWindow, UIDailyRewardWindowContext{bonus});
+    if (!windows.IsWindowExistsOrEqueued(kDailyRewardWindow))
+        windows.EnqueueWindow(kDailyRewardWindow, Make<UIDailyRewardWindowContext>(bonus));
 }
 } // namespace
 

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "base/Object.h"
+#include "game/gui/windows/WindowContext.h"
 
 class ServerPendingRewardDailyBonus;
 
 /// The bonus that "UIDailyRewardWindow" shows, gives and accepts.
-struct UIDailyRewardWindowContext
+class UIDailyRewardWindowContext final : public WindowContext
 {
+public:
+    explicit UIDailyRewardWindowContext(Ptr<ServerPendingRewardDailyBonus> reward) : m_ServerReward(std::move(reward))
+    {}
+
+    bool IsValid() const override { return static_cast<bool>(m_ServerReward); }
+
     Ptr<ServerPendingRewardDailyBonus> m_ServerReward;
 };
