@@ -32,7 +32,7 @@
 #include "game/services/NotificationManager.h"
 #include "game/services/PlimsyManager.h"
 #include "game/services/statistics/StatisticsManager.h"
-#include "game/shop/NewOfferManager.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "game/social/ConnectToSocialManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/social/FacebookMineAdminManager.h"

@@ -26,7 +26,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
-#include "game/shop/NewOffer.h"
+#include "game/shop/offers/NewOffer.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"

@@ -11,7 +11,7 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/objects/MapShield.h"
-#include "game/shop/NewOffer.h"
+#include "game/shop/offers/NewOffer.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 

@@ -12,6 +12,9 @@
 class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
 {
 public:
+    /// After a location has been started, before its map is asked for. TODO(locations): raised by the start.
+    Event<Ref<Location>> LocationStart;
+    /// After a completed location has been closed and its result window asked for.
     Event<Ref<Location>> LocationClose;
 
     [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const

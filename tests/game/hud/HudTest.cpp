@@ -45,7 +45,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/guide/BaseGuide.h"
-#include "game/shop/NewOffer.h"
+#include "game/shop/offers/NewOffer.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "support/HudWidgets.h"

@@ -25,7 +25,7 @@
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/services/NotificationManager.h"
-#include "game/shop/NewOfferManager.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialManager.h"

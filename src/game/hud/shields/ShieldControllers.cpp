@@ -17,8 +17,8 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/quests/Quest.h"
-#include "game/shop/NewOffer.h"
-#include "game/shop/NewOfferManager.h"
+#include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "game/locations/Location.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/quests/Quest.h"
-#include "game/shop/NewOffer.h"
+#include "game/shop/offers/NewOffer.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/GiftManager.h"
 

@@ -21,7 +21,7 @@
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/services/NotificationManager.h"
-#include "game/shop/NewOfferManager.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
