@@ -45,4 +45,8 @@ Dictionary RedeemPromo(const CommandCall& call);
 Dictionary Resume(const CommandCall& call);
 Dictionary WantedResources(const CommandCall& call);
 Dictionary GetRating(const CommandCall& call);
+
+// OfferCommands.cpp
+Dictionary StoreEvents(const CommandCall& call);
+Dictionary StoreEventComplete(const CommandCall& call);
 } // namespace Commands

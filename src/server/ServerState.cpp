@@ -23,6 +23,7 @@ void ForEachField(auto& account, auto visit)
     visit("bonus_streak", account.bonusStreak);
     visit("redeemed_codes", account.redeemedCodes);
     visit("last_feedback", account.lastFeedback);
+    visit("offer_purchases", account.offerPurchases);
 }
 
 /// Whether the value is missing or of the field's kind. Only the latter changes the field.

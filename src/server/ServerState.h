@@ -37,6 +37,8 @@ struct Account
     std::int64_t bonusStreak = 0;
     List redeemedCodes;
     std::string lastFeedback;
+    /// Today's purchases of offers: {id, day (since 1970), count}.
+    List offerPurchases;
 };
 
 /// All that the server keeps between runs.

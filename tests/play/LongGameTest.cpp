@@ -84,10 +84,7 @@ protected:
             SetScreenSize(width, height);
         }
         if (std::getenv("TARNWICK_LONG_GAME_SERVER"))
-        {
-            UsePackage();
-            m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
-        }
+            UseGameServer();
         LaunchGame();
         m_FirstLevel = Player().PlayerLevel();
         WatchTheLevelWindows();
@@ -368,7 +365,6 @@ protected:
             std::cout << fmt::format("Met {} times: {}\n", count, message);
     }
 
-    std::optional<TestServer> m_Server;
     int m_FramesOfEarlierRuns = 0;
     int m_FirstLevel = 0;
     /// How many windows each new level has opened.

@@ -14,7 +14,11 @@ constexpr const char* kTables = R"({
     "promo_codes": [{"code": "Hello", "gold": 5}],
     "wanted_seconds": 100,
     "wanted_resources": [{"city": 31, "resources": [99, 702], "coefficient": 3}],
-    "events": [{"item_id": 7, "first_start": 0, "every": 1000, "duration": 300}]})";
+    "events": [{"item_id": 7, "first_start": 0, "every": 1000, "duration": 300}],
+    "offer_days": 2,
+    "offers": [{"id": 7, "days": [0], "money_game": 0, "money_real": 40, "close_on_execute": 1, "items": {"99": 3}},
+               {"id": 8, "days": [1], "money_game": 300, "money_real": 0, "count": 11},
+               {"id": 9, "money_game": 0, "money_real": [5, 6]}]})";
 
 class GameServerTest : public testing::Test
 {
@@ -163,6 +167,43 @@ TEST_F(GameServerTest, WantedResourcesAndEventsComeRound)
         EXPECT_EQ(wanted["left_time"], 70);
         EXPECT_EQ(Send(m_User, "game.resume")["map_instance_list"]["7"]["start_sell_time"], 1'000'000'000 + eventStart);
     }
+}
+
+TEST_F(GameServerTest, OffersComeInTurnByDayAndGoOnceBought)
+{
+    // 6400 s into a day whose turn is 0.
+    const auto offers = [&] {
+        std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>> sold;
+        const Value payload = Send(m_User, "game.store_events");
+        for (const Value& offer : payload["store_event"].AsList())
+            sold.emplace_back(offer["id"].AsInteger(), offer["money_real"].AsInteger(), offer["left_time"].AsInteger(),
+                              offer["left_count"].AsInteger());
+        return sold;
+    };
+    const auto buy = [&](int id) {
+        return Send(m_User, "game.store_event_complete", R"({"id": )" + std::to_string(id) + "}")["status"];
+    };
+    using Sold = std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>>;
+    EXPECT_EQ(offers(), (Sold{{7, 40, 80000, 0}, {9, 5, 80000, 0}}));
+    EXPECT_EQ(Send(m_User, "game.store_events")["store_event"].AsList().at(0)["items"]["99"], 3);
+    EXPECT_EQ(buy(7), kStatusSuccess);
+    EXPECT_EQ(buy(7), kStatusRefused);
+    EXPECT_EQ(buy(8), kStatusRefused);
+    EXPECT_EQ(buy(9), kStatusSuccess);
+    Restart();
+    EXPECT_EQ(offers(), (Sold{{9, 5, 80000, 0}}));
+
+    // A minute before the day ends the next one's are sold, at its prices, each for a day and a minute.
+    m_Now += 80000 - 60;
+    EXPECT_EQ(offers(), (Sold{{8, 0, 0, 11}, {9, 6, 86460, 0}}));
+    EXPECT_EQ(buy(8), kStatusSuccess);
+    EXPECT_EQ(std::get<3>(offers().at(0)), 10);
+    EXPECT_EQ(buy(8), kStatusSuccess);
+    EXPECT_EQ(offers(), (Sold{{9, 6, 86460, 0}})) << "fewer than ten left are not sold";
+
+    // Two days on, the one-off offer is back.
+    m_Now += kSecondsPerDay;
+    EXPECT_EQ(std::get<0>(offers().at(0)), 7);
 }
 
 TEST_F(GameServerTest, MalformedRequestsAreRefused)

@@ -1,11 +1,18 @@
+#include "base/Convert.h"
+#include "base/Json.h"
 #include "engine/assets/ValueAsset.h"
+#include "game/content/LocMan.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "server/Commands.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 class ShippedTablesTest : public EngineTest
 {
@@ -47,4 +54,58 @@ TEST_F(ShippedTablesTest, CitiesWantResourcesOfTheCatalogue)
         for (const Value& resource : row["resources"].AsList())
             EXPECT_TRUE(FindItem<ResourceItem>(resource.AsInteger()));
     }
+}
+
+TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnce)
+{
+    const auto premium = [](const ItemPrice& reward) {
+        return std::ranges::count(NewOfferManager::GOLD_TRANSPORT_IDS, reward.m_ItemId) > 0;
+    };
+    ServerState state;
+    std::map<int, std::set<int>> goldById;
+    std::set<std::string> kinds;
+    for (int day = 0; day < 2 * m_Tables["offer_days"].AsInteger(); ++day)
+    {
+        // Noon.
+        const std::int64_t now = (20000 + day) * kSecondsPerDay + kSecondsPerDay / 2;
+        Account account;
+        const List offers = GetList(Commands::StoreEvents({Value(), now, m_Tables, state, &account}), "store_event");
+        int windows = 0;
+        for (const Value& entry : offers)
+        {
+            ASSERT_TRUE(entry["items"].IfDictionary() || entry["promo_laboratory"] == 1) << Json::Write(entry);
+            const Ptr<NewOffer> offer = NewOffer::Parse(entry.AsDictionary());
+            const int id = offer->Id();
+            EXPECT_TRUE(LocMan::IsDefined(offer->NameKey()) && LocMan::IsDefined(offer->DescKey())) << id;
+            EXPECT_LE((offer->InGamePriceSilver() > 0) + (offer->InGamePriceGold() > 0), 1) << id;
+            EXPECT_FALSE(offer->RemainTime() > 0 && offer->RemainTime() < NewOfferManager::TIMER_OFFER_THRESHOLD) << id;
+            EXPECT_TRUE(offer->RemainTime() > 0 ||
+                        (offer->OriginalAmount() >= 10 && offer->RemainingAmount() >= 10 && offer->InGamePriceSilver()))
+                << id;
+            for (const ItemPrice& reward : offer->RewardItems())
+                EXPECT_TRUE(reward.m_Amount > 0 && FindItem<BaseItem>(reward.m_ItemId)) << id;
+            goldById[id].insert(offer->InGamePriceGold());
+            windows += !offer->IsLaboratoryPromoOffer();
+
+            const auto& rewards = offer->RewardItems();
+            const BaseItem* first = rewards.empty() ? nullptr : FindItem<BaseItem>(rewards[0].m_ItemId);
+            if (id == NewOfferManager::CHRISMAS_OFFER || id == NewOfferManager::AIR_TRANSPORT_OFFER)
+                EXPECT_TRUE(std::ranges::none_of(rewards, premium)) << id;
+            if (offer->IsLaboratoryPromoOffer())
+                kinds.insert("laboratory");
+            else if (std::ranges::any_of(rewards, premium))
+                kinds.insert(rewards.size() == 1 ? "premium alone" : "premium and more");
+            else if (offer->InGamePriceGold() > 0 && first && offer->InGamePriceGold() < first->m_priceReal)
+                kinds.insert("gold below the catalogue");
+            else if (offer->OriginalAmount() > 0)
+                kinds.insert("silver by amount");
+        }
+        EXPECT_TRUE(windows == 2 || windows == 3) << "day " << day;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"laboratory", "premium alone", "premium and more",
+                                            "gold below the catalogue", "silver by amount"}));
+    EXPECT_TRUE(goldById.contains(NewOfferManager::CHRISMAS_OFFER) &&
+                goldById.contains(NewOfferManager::AIR_TRANSPORT_OFFER));
+    EXPECT_TRUE(std::ranges::any_of(goldById, [](const auto& entry) { return entry.second.size() > 1; }))
+        << "one offer changes its price under the same id";
 }

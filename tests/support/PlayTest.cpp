@@ -1,5 +1,8 @@
 #include "support/PlayTest.h"
 
+#include "engine/assets/ValueAsset.h"
+#include "server/LocalServer.h"
+
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/platform/Preferences.h"
@@ -68,6 +71,12 @@ PlayTest::PlayTest()
 PlayTest::~PlayTest()
 {
     KeepFirstTutorial();
+}
+
+TestServer& PlayTest::UseGameServer()
+{
+    UsePackage();
+    return m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
 }
 
 void PlayTest::KeepFirstTutorial()

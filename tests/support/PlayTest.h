@@ -4,6 +4,9 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+#include <optional>
 
 class GameManager;
 class PlayerProfileManager;
@@ -33,6 +36,9 @@ public:
     void QuietenTheMap();
     /// Lets the logo and the intro film play, as on a player's first start. Call it before the game starts.
     void KeepIntro() { m_KeepsIntro = true; }
+    /// Plays against the game's own server with its shipped tables, on the test's clock, as a player's game runs by
+    /// default. Call it before the game starts.
+    TestServer& UseGameServer();
 
     [[nodiscard]] static GameManager& Game();
     [[nodiscard]] static PlayerProfileManager& Player();
@@ -88,6 +94,9 @@ public:
 
 protected:
     void WhenRestarted() override { WaitForLevel(); }
+
+    /// Only once UseGameServer() has made it.
+    std::optional<TestServer> m_Server;
 
 private:
     static void RequestWindow(const std::string& name, Any context, bool clearScreen);
