@@ -126,10 +126,10 @@ TEST_F(FleetServicesTest, TheDismantleWindowShowsSilverGoldAndItemsInARowCentred
                UIDismantleWindowContext{{puffin, {.m_GameMoney = 50, .m_Items = {{kIronBolt, 3}, {kIronValve, 1}}}}});
     const std::vector<Ref<SceneObject>> entries = Part("Rewards").Children();
     ASSERT_EQ(entries.size(), 3U);
-    EXPECT_EQ(TextOf("Rewards/001/Amount"), "50");
-    EXPECT_EQ(TextOf("Rewards/002/Amount"), "x3");
-    EXPECT_EQ(TextOf("Rewards/003/Amount"), "x1");
-    EXPECT_EQ(TextOf("Rewards/002/Name"), FindItem(kIronBolt)->Name());
+    EXPECT_EQ(TextOf("Rewards/000/Amount"), "50");
+    EXPECT_EQ(TextOf("Rewards/001/Amount"), "x3");
+    EXPECT_EQ(TextOf("Rewards/002/Amount"), "x1");
+    EXPECT_EQ(TextOf("Rewards/001/Name"), FindItem(kIronBolt)->Name());
     for (std::size_t index = 0; index < entries.size(); ++index)
         EXPECT_FLOAT_EQ(entries[index]->LocalPosition().x, -290.0f + 290.0f * static_cast<float>(index)) << index;
     CloseWindows();

@@ -1,5 +1,6 @@
 #include "game/windows/fleet/services/UIDismantleWindow.h"
 
+#include "game/common/ids/TextureIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
@@ -8,12 +9,6 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/windows/fleet/UIDismantleWindowContext.h"
-
-namespace
-{
-// The pictures of money that stand on their own.
-constexpr int kGold = 900003, kSilver = 900004;
-} // namespace
 
 void UIDismantleWindow::Describe(Fields<UIDismantleWindow>& fields)
 {
@@ -46,25 +41,17 @@ void UIDismantleWindow::OnOpened(const Any& context)
 void UIDismantleWindow::ShowReward()
 {
     const Pay& reward = m_DismantleResult.m_ResultReward;
-    const Ref<SceneObject> container = &m_RewardContainer->GetSceneObject();
-    container->DestroyChildren();
-    const Ref<SceneObject> original = DynamicContentProvider::Load<SceneObject>("Prefabs/GUI/Dismantle/Reward Item");
-    int count = 0;
-    const auto add = [&](int objectId, std::string_view amount) {
-        const Ref<SceneObject> entry = Instantiate(original, container);
-        entry->SetLayerRecursively(container->Layer());
-        entry->SetActive(true);
-        // Named in three digits, so that the grid's order by name is the order of creation.
-        entry->SetName(Format("{0:D3}", ++count));
-        entry->GetComponent<UIResourceWidget>()->Display(objectId, amount);
-    };
+    // Silver, gold, then the items in the reward's order, each by its picture and what it came to.
+    std::vector<std::pair<int, std::string>> entries;
     if (reward.m_GameMoney > 0)
-        add(kSilver, ToText(reward.m_GameMoney));
+        entries.emplace_back(TextureIds::kSilver, ToText(reward.m_GameMoney));
     if (reward.m_RealMoney > 0)
-        add(kGold, ToText(reward.m_RealMoney));
+        entries.emplace_back(TextureIds::kGold, ToText(reward.m_RealMoney));
     for (const ItemPrice& part : reward.m_Items)
-        add(part.m_ItemId, Format("x{0}", part.m_Amount));
-    m_RewardContainer->Reposition();
+        entries.emplace_back(part.m_ItemId, Format("x{0}", part.m_Amount));
+    const Ref<SceneObject> original = DynamicContentProvider::Load<SceneObject>("Prefabs/GUI/Dismantle/Reward Item");
+    RebuildChildren(m_RewardContainer->GetSceneObject(), original->GetComponent<UIResourceWidget>(), entries,
+                    [](UIResourceWidget& entry, const auto& shown) { entry.Display(shown.first, shown.second); });
 }
 
 void UIDismantleWindow::PlaySoundOnOpen()
