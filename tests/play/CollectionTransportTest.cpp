@@ -1,6 +1,7 @@
 #include "RunningContracts.h"
 #include "game/common/GameError.h"
 #include "game/common/ITestScriptEntity.h"
+#include "game/content/LocMan.h"
 #include "game/fleet/contracts/ContractStart.h"
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
@@ -11,6 +12,7 @@
 #include "game/quests/guide/HighlightContractInWindowData.h"
 #include "game/windows/contracts/quarters/UICollectionTransportWindow.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "support/GuideMark.h"
 #include "support/MapObjects.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -138,15 +140,19 @@ TEST_F(CollectionTransportTest, WithoutCrystalTheMiniShopSellsItAndTheStartGoesO
     EXPECT_EQ(Gold(), 90);
 }
 
-// Rope is made at the smithy, and no trader sells it: the mini shop sends the player there and takes nothing.
+// Rope is a thing that the smithy makes, not a resource that a trader sells by the gold: the mini shop sends the
+// player to find it, takes nothing and starts nothing.
 TEST_F(CollectionTransportTest, WithoutRopeTheMiniShopSendsThePlayerToFindIt)
 {
     Hold(80, 60, 0, 10);
     OpenByTap();
     TapButton("Start");
     Window("UITinyShopWindow");
+    EXPECT_EQ(TextOf("Buy"), LocMan::GetStr("find_reputation"));
     TapButton("Buy");
     Settle();
+    RunFor(3);
+    EXPECT_TRUE(GuideMark()) << "the guide shows the way";
     EXPECT_FALSE(Hangar().ActiveContract());
     EXPECT_EQ(Stock(kGoods), 80);
     EXPECT_EQ(Gold(), 100);

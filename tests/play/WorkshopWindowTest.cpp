@@ -15,9 +15,11 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/windows/city/prompts/UINewSlotWindowContext.h"
 #include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/air/UIAirContractPanelItem.h"
+#include "game/windows/fleet/cards/UIItemPanel.h"
 #include "game/windows/fleet/craft/CraftWindowDataSource.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
@@ -182,11 +184,24 @@ TEST_F(WorkshopWindow, TheWorkshopHoldsTheNewEngineDelayOnceWhileItIsOpen)
     EXPECT_EQ(delay.Counter(), before);
 }
 
+// From the gold card of the depot's ships, as a player finds it.
 TEST_F(WorkshopWindow, TheHalcyonAsksBeforeItsGold)
 {
     ReachLevel(12);
     SetMoney(0, 1000);
-    OpenWorkshop({.m_FocusItemId = kHalcyon});
+    CloseWindows();
+    Tap(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_DepoButton);
+    Window("UIDepoWindow");
+    TapButton("Tabs/Water");
+    Frames(3);
+    const auto offers = WindowsManager::Instance()->ActiveWindow()->GetComponentsInChildren<UIItemPanel>();
+    const auto gold = FindFirst(offers, [](const Ref<UIItemPanel>& offer) {
+        return offer->PanelType() == UIItemPanel::UIItemPanelType::buygold;
+    });
+    ASSERT_TRUE(gold);
+    Tap(gold->MainButton()->GetSceneObject());
+    Window("UICraftWindow");
+    RunFor(1.5f);
     UICraftWindowItemSelectorItem& card = CardOf(kHalcyon);
     EXPECT_TRUE(card.Purchasable());
     EXPECT_EQ(StyleOf(card), "yellow");
@@ -197,7 +212,7 @@ TEST_F(WorkshopWindow, TheHalcyonAsksBeforeItsGold)
     Window("UIPurchaseConfirmWindow");
     PressEscape();
     RunFor(1);
-    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICraftWindow"});
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"UIDepoWindow", "UICraftWindow"}));
     EXPECT_EQ(Gold(), 1000);
 
     Tap(card.ActionButton());

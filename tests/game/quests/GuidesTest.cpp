@@ -284,7 +284,8 @@ void BuildSmithy(PlayTest& game)
 }
 
 // TODO(research window): walk the guide of finishing a research.
-// The guide of installing an engine modification is walked in tests/play/EngineWindowTest.cpp.
+// No quest of the story asks for an engine modification, so the guide of installing one is walked from its own start
+// in tests/play/EngineWindowTest.cpp, from the depot's button to the modification's install button.
 std::vector<Walk> Walks()
 {
     const auto nothing = [](PlayTest&) {};
