@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/core/rewards/ServerPendingReward.h"
 #include "game/core/save/ServicesContainer.h"
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/Tools.h"
@@ -31,6 +32,7 @@
 #include "game/gui/dialogs/UIProfileSyncWindowContext.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/rewards/AmountListWindows.h"
+#include "game/gui/rewards/UIDailyRewardWindowContext.h"
 #include "game/gui/rewards/UIItemActionWindow.h"
 #include "game/gui/rewards/UIPurchaseCompleteWindow.h"
 #include "game/gui/screenshots/UIScreenshotWindowContext.h"
@@ -315,6 +317,19 @@ Ptr<Contract> HaulOn(const RouteLogic& route)
     return ContractManager::Instance()->GetContract(route.Id());
 }
 
+/// A month of daily bonuses on its twelfth day, silver, gold and coal in turn, each week's last day a major one.
+Ptr<UIDailyRewardWindowContext> ACalendar()
+{
+    ServerPendingRewardDailyBonus::Metadata calendar{.CurrentDayNumber = 12};
+    for (int day = 1; day <= 30; ++day)
+        calendar.DailyRewards.push_back({day, day % 7 == 0,
+                                         day % 3 == 0   ? Pay{.m_RealMoney = day}
+                                         : day % 3 == 1 ? Pay{.m_GameMoney = 100 * day}
+                                                        : Pay{.m_Items = {{ResourceIds::kCoal, day / 2}}}});
+    const Pay today = calendar.DailyRewards.at(11).m_Reward;
+    return Make<UIDailyRewardWindowContext>(Make<ServerPendingRewardDailyBonus>(1, today, std::move(calendar)));
+}
+
 /// The first train engine of a kind that takes modifications, as the depot's first card shows it.
 Ref<TransportEngine> ModifiableEngine()
 {
@@ -501,6 +516,8 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
          }},
         {"UIShopWindow", [] { return Any(UIShopWindowContext{}); }},
         {"UIBuyGoldTrainWindow", [] { return Any(FindItem<TransportItem>(13)); }},
+        {"UICommentGameWindow", [] { return Any(2); }},
+        {"UIDailyRewardWindow", [] { return Any(ACalendar()); }},
         {"UITinyShopWindow",
          {},
          [] {
