@@ -24,6 +24,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/map/objects/BridgeView.h"
 #include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/guide/ActionQueue.h"
@@ -179,7 +180,7 @@ TEST_F(MapWindowsTest, AZoneOpensForItsPriceOnce)
     GlobalMapZone& downs = ZoneOf(kAshcombeDowns);
     ReachLevel(4);
     SetMoney(1500, 0);
-    TapOnMap(*downs.Baloon());
+    TapOnMap(*ZoneView::Of(downs)->Baloon());
     Window<UIOpenZoneWindow>();
     EXPECT_EQ(TextOf("Caption"), "Ashcombe Downs");
     EXPECT_TRUE(Shows("Cities"));

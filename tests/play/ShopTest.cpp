@@ -24,6 +24,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/shields/ShieldControllers.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/LocationManager.h"
 #include "game/shop/CrateOpenWindowData.h"
 #include "game/shop/UIShopItem.h"

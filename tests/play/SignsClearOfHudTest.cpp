@@ -28,6 +28,7 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapQuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -639,9 +640,10 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
     const Camera& view = *camera.CameraComponent();
     int zones = 0;
     for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
-        if (const Ref<ZoneBaloon> balloon = zone->Baloon(); balloon && !balloon->IsHidden() && !zone->Opened())
+        if (const Ref<ZoneBaloon> balloon = ZoneView::Of(*zone)->Baloon();
+            balloon && !balloon->IsHidden() && !zone->Opened())
         {
-            zone->ShowGuide();
+            ZoneView::Of(*zone)->ShowGuide();
             const Ref<GuidePointer> arrow = Scenes::FindAll<GuidePointer>().front();
             EXPECT_EQ(arrow->GetComponent<UIWorldAnchor>()->WorldOffset, zone->Center());
             const Ref<UILabel> words = balloon->GetComponentInChildren<UILabel>();
@@ -661,7 +663,7 @@ TEST_P(LayoutTest, AZoneGuidesArrowLeavesItsBalloonsWordsReadable)
             }
             if (zones == 0)
                 ScreenshotIfAsked(fmt::format("ZoneGuide-{}x{}", GetParam().width, GetParam().height));
-            zone->HideGuide();
+            ZoneView::Of(*zone)->HideGuide();
             ++zones;
         }
     EXPECT_GE(zones, 3);

@@ -22,6 +22,7 @@
 #include "game/presentation/fleet/TransportView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/Quest.h"
@@ -377,9 +378,9 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
         // As the guide to a zone that the player cannot open yet shows its arrow under the balloon, and then looks
         // at the balloon.
         const Ref<GlobalMapZone> zone = GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombe);
-        const Ref<ZoneBaloon> balloon = zone->Baloon();
+        const Ref<ZoneBaloon> balloon = ZoneView::Of(*zone)->Baloon();
         ASSERT_TRUE(balloon && !balloon->IsHidden());
-        zone->ShowGuide();
+        ZoneView::Of(*zone)->ShowGuide();
         MapLook::FocusOn(balloon->GetSceneObject().Position());
         RunFor(3);
         std::vector<SignOnScreen> signs = Named({}, kAshcombe);
@@ -501,7 +502,8 @@ TEST_P(NewZoneInSight, StepsAsideOnceTheGreetingCloses)
     ReachLevel(4);
     SetMoney(1500, 0);
     RunFor(2);
-    const Ref<ZoneBaloon> balloon = GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombe)->Baloon();
+    const Ref<ZoneBaloon> balloon =
+        ZoneView::Of(*GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombe))->Baloon();
     ASSERT_TRUE(balloon && !balloon->IsHidden());
     MapLook::FocusOn(balloon->GetSceneObject().Position());
     RunFor(3);

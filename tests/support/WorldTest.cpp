@@ -124,15 +124,19 @@ void WorldTest::PlaceCity(int id, int itemId, int tileId)
 
 void WorldTest::PlaceRoute(std::string kind, Dictionary profile, const std::vector<int>& tiles)
 {
-    List points, segments;
+    List points, segments, track;
     for (const int tileId : tiles)
     {
         const Vec3 centre = GameGrid::GetTileCenterCoord(tileId);
         points.emplace_back(Dictionary{{"m_Position", List{centre.x, centre.y, 0}}});
-        if (kind == "Train")
-            segments.emplace_back(ObjectWith(
-                "Segment", {{"type", "RouteSegment"}, {"m_SortIndex", segments.size()}, {"m_TileId", tileId}}));
+        if (kind != "Train")
+            continue;
+        track.emplace_back(Dictionary{{"m_SortIndex", segments.size()}, {"m_TileId", tileId}});
+        segments.emplace_back(
+            ObjectWith("Segment", {{"type", "RouteSegment"}, {"m_SortIndex", segments.size()}, {"m_TileId", tileId}}));
     }
+    if (!track.empty())
+        profile["m_Segments"] = track;
     profile["m_Type"] = kind + "Route";
     if (!profile.Contains("m_ControlPoints"))
         profile["m_ControlPoints"] = points;
@@ -196,7 +200,9 @@ void WorldTest::PlaceZone(int itemId)
         zone["m_leftZone"] = zones.back()["name"];
         zones.back().AsDictionary()["components"].AsList()[0].AsDictionary()["m_rightZone"] = name;
     }
-    zones.emplace_back(ObjectWith(name, zone));
+    Dictionary object = ObjectWith(name, zone);
+    object["components"].AsList().emplace_back(Dictionary{{"type", "ZoneView"}});
+    zones.emplace_back(std::move(object));
     AddTemplate(Format("Prefabs/GlobalMapZones/Zones_{0}", m_PlacingOnMap), {}, zones);
 }
 

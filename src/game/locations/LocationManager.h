@@ -4,7 +4,6 @@
 #include "game/common/ITickable.h"
 #include "game/common/ServerRecords.h"
 #include "game/core/BaseManager.h"
-#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationPendingPay.h"
 
@@ -25,13 +24,6 @@ public:
         return nullptr;
     }
     [[nodiscard]] const std::vector<Ptr<Location>>& Locations() const { return m_Locations; }
-    /// The left HUD's shield of a loaded location; none for any other.
-    [[nodiscard]] Ref<UIHUDShieldController> GetEventLocationShield(int locationItemId) const
-    {
-        const Ref<Location> location = FindLocation(locationItemId);
-        const Ref<UIHUDShieldPanel> shields = UIHUDShieldPanel::Current();
-        return location && shields ? shields->GetController(location) : nullptr;
-    }
     void DisplayStartWindow(Ref<Location> location) {}
     void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
     bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const { return false; }

@@ -29,6 +29,8 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/SimpleSprites.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/ZoneView.h"
+#include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapBuildingView.h"
 #include "game/presentation/map/objects/MapObjectSpriteStoragePanel.h"
@@ -204,10 +206,11 @@ TEST_F(MapObjectViews, AWorkingMineTimesItsRunningContractAboveItsStorageWhileCl
 TEST_F(MapObjectViews, ABalloonFadesFromWhereItIsAndTakesNoTapWhileItGoes)
 {
     const auto zone = FindFirst(GlobalMapZoneManager::Instance()->Zones(), [](const auto& zone) {
-        return zone->Baloon() && zone->Baloon()->IsActiveInHierarchy();
+        const auto balloon = ZoneView::Of(*zone)->Baloon();
+        return balloon && balloon->IsActiveInHierarchy();
     });
     ASSERT_TRUE(zone);
-    ZoneBaloon& balloon = *zone->Baloon();
+    ZoneBaloon& balloon = *ZoneView::Of(*zone)->Baloon();
     int taps = 0;
     balloon.OnClicked.Add(&balloon, [&] { ++taps; });
 
@@ -238,11 +241,12 @@ TEST_F(MapObjectViews, AZoneArrowTakesATapAsTheBalloonBesideItAndGoesWhenTheZone
 {
     constexpr int kAshcombeDowns = 15002;
     GlobalMapZone& downs = *GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns);
+    ZoneView& view = *ZoneView::Of(downs);
     const auto arrow = [] {
         const auto shields = Scenes::FindAll<GuidePointer>();
         return shields.empty() ? nullptr : shields.front();
     };
-    downs.ShowGuide();
+    view.ShowGuide();
     LookAt(downs.Center());
     ASSERT_TRUE(arrow());
     Tap(arrow());
@@ -257,7 +261,7 @@ TEST_F(MapObjectViews, AZoneArrowTakesATapAsTheBalloonBesideItAndGoesWhenTheZone
     CloseWindows();
     EXPECT_FALSE(arrow());
     // An open zone's arrow only points; the town beneath it takes the tap.
-    downs.ShowGuide();
+    view.ShowGuide();
     RunFor(0.5f); // Not as the second of a double tap on the arrow that has gone.
     Tap(arrow());
     RunFor(1);
@@ -309,17 +313,21 @@ TEST_F(MapObjectViews, TheTrackLayerWorksOnTheTileBeingLaidClearsTheForestAndLea
     auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
     Give(railway.GetStartBuildingPrice().m_Items);
     railway.StartBuilding();
-    const Ref<TieLayer> layer = TransportManager::Instance()->Tielayers().at(0);
+    RouteTrain& view = *RouteView::Of(railway).As<RouteTrain>();
+    const Ref<TieLayer> layer = view.ServiceTransport()->GetComponent<TieLayer>();
     RunFor(3);
-    const Vec2 tileCentre = railway.GetProcessingSegment()->Tile()->m_worldCenterPosition;
+    const Vec2 tileCentre = view.ProcessingSegment()->Tile()->m_worldCenterPosition;
     EXPECT_LT(distance(Vec2(layer->GetSceneObject().Position()), tileCentre), 20);
     EXPECT_EQ(WindowAskedBy(*layer), "UIRapidWindow");
 
     railway.ForceWorkingState();
     WaitUntil([&] { return !layer; }, 10);
-    EXPECT_TRUE(TransportManager::Instance()->Tielayers().empty());
-    for (const auto& segment : railway.Segments())
-        EXPECT_FALSE(segment->Tile()->Forest() && segment->Tile()->Forest()->IsBaseForest());
+    EXPECT_FALSE(view.ServiceTransport());
+    for (const auto& segment : view.Segments())
+    {
+        const auto forest = GameManager::Instance()->m_forestContainer->ForestOn(segment->m_TileId);
+        EXPECT_FALSE(forest && forest->IsBaseForest());
+    }
 }
 
 TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
@@ -328,13 +336,13 @@ TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
     MineLogic& mine = UnbuiltMine();
     mine.PrebuildMine(0);
     auto& railway = *mine.Routes().at(0).As<TrainRouteLogic>();
-    RouteView& view = *RouteView::Of(railway);
-    const int count = CountOf(railway.Segments());
+    RouteTrain& view = *RouteView::Of(railway).As<RouteTrain>();
+    const int count = CountOf(view.Segments());
     ASSERT_GE(count, 3);
     ASSERT_EQ(railway.GetAdjacentRouteOverlapSegmentsCount(), 0);
     const auto drawn = [&] {
         std::vector<RouteSegmentDisplayMode> modes;
-        for (const auto& segment : railway.Segments())
+        for (const auto& segment : view.Segments())
         {
             modes.push_back(segment->DisplayMode());
             if (segment->IsActiveInHierarchy())
@@ -364,7 +372,7 @@ TEST_F(MapObjectViews, ARailwayIsDrawnByItsStateAndByHowItIsOffered)
     Give(railway.GetStartBuildingPrice().m_Items);
     railway.StartBuilding();
     Frames();
-    const int reached = IndexOf(railway.Segments(), railway.GetProcessingSegment()) + 1;
+    const int reached = IndexOf(view.Segments(), view.ProcessingSegment()) + 1;
     EXPECT_EQ(drawn(), firstThenRest(reached, Normal, NormalSemitransparent));
     railway.ForceWorkingState();
     EXPECT_EQ(drawn(), firstThenRest(count, Normal, Normal));
@@ -377,7 +385,10 @@ TEST_F(MapObjectViews, ABuildingPaysOnATapAndWhatLiesInClosedZonesIsHidden)
     for (const auto& quarter : MapQuartersManager::Instance()->Quarters())
         EXPECT_EQ(quarter->IsActiveInHierarchy(), quarter->MapZone()->Opened());
     for (const auto& zone : GlobalMapZoneManager::Instance()->Zones())
-        EXPECT_EQ(zone->Baloon() && zone->Baloon()->IsActiveInHierarchy(), !zone->Opened() && zone->HasOpenNeighbour());
+    {
+        const auto balloon = ZoneView::Of(*zone)->Baloon();
+        EXPECT_EQ(balloon && balloon->IsActiveInHierarchy(), !zone->Opened() && zone->HasOpenNeighbour());
+    }
 
     MapBuildingLogic& building =
         *FindFirst(MapBuildingsManager::Instance()->Buildings(), &MapBuildingLogic::IsAvailable);

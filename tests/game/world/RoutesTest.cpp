@@ -15,7 +15,7 @@ protected:
     static std::string TrackOf(int id)
     {
         std::string track;
-        for (const auto& segment : Railway(id).Segments())
+        for (const auto& segment : RouteView::Of(id).As<RouteTrain>()->Segments())
             track += "_LfoGCr"[ToInt(segment->DisplayMode())];
         return track;
     }

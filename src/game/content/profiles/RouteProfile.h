@@ -65,8 +65,9 @@ struct RouteProfile : MapObjectProfile
     /// Orders the routes in the mine window.
     int m_Priority = 0;
 
-    // Carried for content tools. The track comes from the route's template, the prices from GlobalParameters.
+    /// A railway's track, a segment on each tile, which the route's template draws.
     std::vector<RouteSegmentProfile> m_Segments;
+    // Carried for content tools. The prices come from GlobalParameters.
     RouteSkinType m_RouteSkinType = RouteSkinType::Summer;
     int m_BuildRealMoneyPrice = 0;
     int m_BuildGameMoneyPrice = 0;

@@ -12,9 +12,7 @@ class AirTransportLogic;
 class ContractItem;
 class IRepairableItem;
 class InventorySlot;
-class Kater;
 class RouteLogic;
-class TieLayer;
 class TransportCraftController;
 class TransportDummy;
 class TransportExploitController;
@@ -129,10 +127,6 @@ public:
     void ReturnEngine(TransportEngine& engine, int damage);
     void ReturnWagon(TransportWagon& wagon, int damage);
 
-    // The work trains and boats of routes being built. Each adds and removes itself.
-    [[nodiscard]] std::vector<Ref<TieLayer>>& Tielayers() { return m_Tielayers; }
-    [[nodiscard]] std::vector<Ref<Kater>>& Katers() { return m_Katers; }
-
     void Init() override;
     void OnInstanceStart() override;
     /// Repairs run by the game clock, but transports move only by the frame.
@@ -159,8 +153,6 @@ private:
     std::vector<Ptr<AirTransportLogic>> m_AirTransport;
     std::vector<Ptr<TransportDummy>> m_TransportDummies;
     std::vector<Ptr<TransportDummy>> m_AirTransportDummies;
-    std::vector<Ref<TieLayer>> m_Tielayers;
-    std::vector<Ref<Kater>> m_Katers;
 
     Ptr<TransportExploitController> m_ExploitController;
     Ptr<TransportModificationController> m_ModificationController;

@@ -1,6 +1,8 @@
 #include "game/presentation/map/ForestMapSprite.h"
 
 #include "engine/scene/Fields.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/map/containers/ForestContainer.h"
 #include "game/world/grid/GameGrid.h"
 #include "toolkit/sprites/Sprite.h"
 
@@ -18,7 +20,10 @@ void ForestMapSprite::SetCleared(Ref<GameTile> tile, std::initializer_list<Neigh
 {
     if (!tile)
         return;
-    if (const auto forest = tile->Forest(); forest && forest->m_isBaseForest == cleared)
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<ForestContainer> forests = game ? game->m_forestContainer : nullptr;
+    if (const auto forest = forests ? forests->ForestOn(tile->m_id) : nullptr;
+        forest && forest->m_isBaseForest == cleared)
         forest->Show(!cleared);
     for (const NeighborTile side : neighbours)
         SetCleared(tile->GetNeighbor(side), {}, cleared);
@@ -27,8 +32,6 @@ void ForestMapSprite::SetCleared(Ref<GameTile> tile, std::initializer_list<Neigh
 void ForestMapSprite::Init()
 {
     EnableBaseForest();
-    if (const auto tile = GameGrid::Current()->GetTile(m_tileId))
-        tile->RegisterForest(this);
     if (m_TopSprite)
         m_TopSprite->GetSceneObject().SetLocalZ(GameGrid::ForestTopLayer);
 }

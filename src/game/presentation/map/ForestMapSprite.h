@@ -12,7 +12,7 @@ public:
     /// Switches whatever forest there is on a tile and on those of its neighbours.
     static void SetCleared(Ref<GameTile> tile, std::initializer_list<NeighborTile> neighbours, bool cleared = true);
 
-    /// Shows the base look and registers with its tile.
+    /// Shows the base look; its container notes it as its tile's.
     void Init();
     void EnableBaseForest() { Show(true); }
     void EnableSecondForest() { Show(false); }

@@ -13,6 +13,7 @@
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/map/MapLook.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/quests/guide/Guide.h"
 #include "game/quests/guide/GuideScript.h"
@@ -248,7 +249,8 @@ void Guide::HiglightCityByID(int cityItemId)
     }
     else if (const auto zone = MapZoneOf(*city))
     {
-        zone->ShowGuide();
+        if (const auto view = ZoneView::Of(*zone))
+            view->ShowGuide();
         // The zone's own position is its corner, from where the shield may be out of view.
         MapLook::FocusOn(zone->Center());
     }

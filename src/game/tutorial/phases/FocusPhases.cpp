@@ -10,6 +10,7 @@
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/presentation/map/routes/RouteSegment.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/PhaseTargets.h"
@@ -28,7 +29,7 @@ namespace
 /// The middle piece of a railway's track; null for another kind of route or one without track.
 Ref<SceneObject> MiddleSegmentOf(const Ref<RouteLogic>& route)
 {
-    const auto railway = route.As<TrainRouteLogic>();
+    const auto railway = route ? RouteView::Of(*route).As<RouteTrain>() : nullptr;
     if (!railway || railway->Segments().empty())
         return nullptr;
     return ObjectOf(railway->Segments()[railway->Segments().size() / 2]);

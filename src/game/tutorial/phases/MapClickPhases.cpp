@@ -272,9 +272,10 @@ Ref<SceneObject> PhaseClickMapTielayer::FindTarget()
     const auto mine = TutorialUtility::GetMine(m_MineGroupId);
     if (!mine)
         return nullptr;
-    for (const Ref<TieLayer>& layer : TransportManager::Instance()->Tielayers())
-        if (layer && layer->Route() && layer->Route().Is<TrainRouteLogic>() && IsRouteOf(*mine, layer->Route()))
-            return ObjectOf(layer);
+    for (const auto& route : mine->Routes())
+        if (const auto view = route.Is<TrainRouteLogic>() ? RouteView::Of(*route) : nullptr)
+            if (const auto service = view->ServiceTransport(); service && service->GetComponent<TieLayer>())
+                return service;
     return nullptr;
 }
 

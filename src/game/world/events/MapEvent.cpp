@@ -1,6 +1,5 @@
 #include "game/world/events/MapEvent.h"
 
-#include "base/Maths.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
 #include "game/core/RandomManager.h"
@@ -15,35 +14,26 @@
 #include "game/fleet/transport/TransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
-#include "game/gui/controls/UIBaseControl.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/presentation/map/MapLook.h"
 #include "game/presentation/sound/SoundManager.h"
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "game/windows/city/map/UIMapEventResultWindowContext.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
-#include "toolkit/sprites/Sprite.h"
-#include "toolkit/widgets/UISprite.h"
 
 REGISTER_CLASS(MapEvent);
 
 namespace
 {
 constexpr auto kContext = GameTransactionContextType::mapEvent;
-constexpr float kShieldLayer = -7000;
 /// The stretch of the route on which the transport is braked.
 constexpr float kBrakeFrom = 0.3f, kBrakeUntil = 0.7f;
 } // namespace
 
 void MapEvent::Describe(Fields<MapEvent>& fields)
 {
-    fields.Optional("m_Attention", &MapEvent::m_Attention);
-    fields.Optional("m_Work", &MapEvent::m_Work);
-    fields.Optional("m_RedBackground", &MapEvent::m_RedBackground);
-    fields.Optional("m_BlueBackground", &MapEvent::m_BlueBackground);
     fields.Message("OnClick", &MapEvent::OnClick);
 }
 
@@ -57,31 +47,21 @@ void MapEvent::Initialize(const MapEventItem& item, RouteLogic& route)
         if (m_State != ShieldState::WaitForFinish)
             DiscardEvent();
     });
-    GetSceneObject().SetPosition(route.GetPoint(0.5f).m_Position);
     SetState(ShieldState::WaitForActivate);
 }
 
 void MapEvent::SetState(ShieldState state)
 {
     m_State = state;
-    SetActive(state == ShieldState::WaitForClick);
-    if (state != ShieldState::WaitForClick)
-        return;
-    m_ElapsedTime = 0;
-    ShowPart(m_Attention, true);
-    ShowPart(m_Work, false);
-    ShowPart(m_BlueBackground, false);
-    if (m_RedBackground)
-        m_RedBackground->SetFillAmount(0);
-    FollowTransport();
+    if (state == ShieldState::WaitForClick)
+        m_ElapsedTime = 0;
+    StateChanged(this);
 }
 
-void MapEvent::FollowTransport()
+Vec3 MapEvent::Place() const
 {
-    GetSceneObject().SetLocalScaleXY(Vec2(MapLook::ShieldScale()));
-    if (m_Transport)
-        GetSceneObject().SetPosition(
-            {Vec2(m_Route->GetPoint(m_Transport->Advance(), m_Transport->Reverse()).m_Position), kShieldLayer});
+    return m_Transport ? m_Route->GetPoint(m_Transport->Advance(), m_Transport->Reverse()).m_Position
+                       : m_Route->GetPoint(0.5f).m_Position;
 }
 
 void MapEvent::Tick(float deltaTime)
@@ -89,13 +69,8 @@ void MapEvent::Tick(float deltaTime)
     m_ElapsedTime += deltaTime;
     if (m_State == ShieldState::WaitForActivate)
         StopTransport();
-    else if (m_State == ShieldState::WaitForClick)
-    {
-        if (m_RedBackground)
-            m_RedBackground->SetFillAmount(InverseLerp(0, m_ItemData->m_Duration, m_ElapsedTime));
-        if (m_ElapsedTime > m_ItemData->m_Duration && !Hold)
-            DiscardEvent();
-    }
+    else if (m_State == ShieldState::WaitForClick && m_ElapsedTime > m_ItemData->m_Duration && !Hold)
+        DiscardEvent();
 }
 
 void MapEvent::StopTransport()
@@ -118,6 +93,7 @@ void MapEvent::Accelerate(float direction)
 
 void MapEvent::AcceptEvent()
 {
+    m_AcceptedAt = Place();
     SetState(ShieldState::WaitForFinish);
     const auto videos = RIDuzVideoAdsManager::GetInstance();
     if (!m_ItemData->m_ShowAd)
@@ -150,8 +126,7 @@ void MapEvent::GiveReward()
 {
     const MapEventItem& item = *m_ItemData;
     const Pay reward{item.m_SuccessMoenyGame, item.m_SuccessMoenyReal, item.m_SuccessItems, item.m_SuccessExpereince};
-    DropManager::Instance()->EmitDrop(GetSceneObject().Position(),
-                                      Tools::CreateDropFromPay(reward, false, kContext, item.m_itemId));
+    DropManager::Instance()->EmitDrop(m_AcceptedAt, Tools::CreateDropFromPay(reward, false, kContext, item.m_itemId));
 }
 
 void MapEvent::TakeLoss()
@@ -186,11 +161,6 @@ void MapEvent::OnClick()
 {
     if (m_State == ShieldState::WaitForClick && !RouteManager::Instance()->SelectionModeActive())
         WindowsManager::Instance()->OpenWindow("UIMapEventWindow", this);
-}
-
-void MapEvent::OnHover(bool hover)
-{
-    MapLook::TintUnlessSelecting(GetComponentsInChildren<Sprite>(Inactive::Include), hover);
 }
 
 bool MapEvent::CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId)

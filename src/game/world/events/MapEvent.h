@@ -1,20 +1,17 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/common/IHoverable.h"
 #include "game/common/ITestScriptEntity.h"
 #include "game/common/ITickable.h"
 
 class Contract;
 class MapEventItem;
 class RouteLogic;
-class Sprite;
 class TransportLogic;
-class UISprite;
 
-/// Something that holds up a train or ship halfway along its route, with the shield that stands over it meanwhile.
-/// The player pays to deal with it, for a reward or a loss, or lets it pass. MapEventsManager makes and removes it.
-class MapEvent final : public Component, public ITickable, public IHoverable, public ITestScriptEntity
+/// Something that holds up a train or ship halfway along its route. The player pays to deal with it, for a reward or a
+/// loss, or lets it pass. MapEventsManager makes it from its template, whose MapEventSign shows it, and removes it.
+class MapEvent final : public Component, public ITickable, public ITestScriptEntity
 {
 public:
     enum class ShieldState
@@ -30,6 +27,7 @@ public:
 
     static void Describe(Fields<MapEvent>& fields);
 
+    Event<Ref<MapEvent>> StateChanged;
     /// When it is accepted.
     Event<Ref<MapEvent>> Processed;
     /// However it ends.
@@ -43,6 +41,8 @@ public:
     [[nodiscard]] Ref<TransportLogic> Transport() const { return m_Transport; }
     [[nodiscard]] ShieldState State() const { return m_State; }
     [[nodiscard]] float ElapsedTime() const { return m_ElapsedTime; }
+    /// Where the transport is on its route.
+    [[nodiscard]] Vec3 Place() const;
 
     /// Its window has taken the price. Lets the transport go and opens the result window.
     void AcceptEvent();
@@ -52,17 +52,13 @@ public:
 
     void Tick(float deltaTime) override;
     void OnClick();
-    void OnHover(bool hover) override;
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
     /// Set while its window is open, so that it does not run out.
     bool Hold = false;
 
 private:
-    void AfterLateFrame() override { FollowTransport(); }
-
     void SetState(ShieldState state);
-    void FollowTransport();
     void StopTransport();
     /// 1 speeds it up, -1 brakes it.
     void Accelerate(float direction);
@@ -71,14 +67,13 @@ private:
     void TakeLoss();
     void Finish();
 
-    Ref<Sprite> m_Attention, m_Work;
-    Ref<UISprite> m_RedBackground, m_BlueBackground;
-
     const MapEventItem* m_ItemData = nullptr;
     Ref<RouteLogic> m_Route;
     Ref<Contract> m_ActiveContract;
     Ref<TransportLogic> m_Transport;
     ShieldState m_State = ShieldState::WaitForActivate;
     float m_ElapsedTime = 0;
+    /// Where it held up the transport, for the reward.
+    Vec3 m_AcceptedAt{};
     bool m_ResultApplyed = false;
 };

@@ -57,14 +57,6 @@ NeighborTile GameTile::CheckTileForNeighborhood(int tileId) const
     return side < 0 ? NeighborTile::None : static_cast<NeighborTile>(side);
 }
 
-void GameTile::RegisterForest(Ref<ForestMapSprite> forest)
-{
-    if (m_Forest)
-        return;
-    m_Forest = forest;
-    OnForestRegister(this, forest);
-}
-
 void GameTile::RegisterBridge(Ref<Bridge> bridge)
 {
     if (m_Bridge)

@@ -7,9 +7,7 @@
 #include <vector>
 
 class Bridge;
-class ForestMapSprite;
 class GameGrid;
-class RouteSegment;
 
 enum class NeighborTile
 {
@@ -51,7 +49,6 @@ public:
     GameTile(GameGrid& grid, int column, int row);
 
     Event<Ref<GameTile>, Ref<Bridge>> OnBridgeRegister;
-    Event<Ref<GameTile>, Ref<ForestMapSprite>> OnForestRegister;
 
     [[nodiscard]] Vec3 WorldBottomPosition() const;
     [[nodiscard]] Vec3 GetLocalCoords(Vec3 world) const { return world - WorldBottomPosition(); }
@@ -65,12 +62,8 @@ public:
     [[nodiscard]] NeighborTile CheckTileForNeighborhood(int tileId) const;
 
     // The first one to register stays.
-    void RegisterForest(Ref<ForestMapSprite> forest);
     void RegisterBridge(Ref<Bridge> bridge);
-    void RegisterRouteSegment(Ref<RouteSegment> segment) { m_RouteSegments.push_back(segment); }
-    [[nodiscard]] Ref<ForestMapSprite> Forest() const { return m_Forest; }
     [[nodiscard]] Ref<Bridge> GetBridge() const { return m_Bridge; }
-    [[nodiscard]] const std::vector<Ref<RouteSegment>>& RouteSegments() const { return m_RouteSegments; }
 
     const int m_id;
     /// Column, row and depth.
@@ -82,7 +75,5 @@ public:
 
 private:
     Ref<GameGrid> m_Grid;
-    std::vector<Ref<RouteSegment>> m_RouteSegments;
-    Ref<ForestMapSprite> m_Forest;
     Ref<Bridge> m_Bridge;
 };

@@ -3,8 +3,6 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/content/profiles/MapObjectProfiles.h"
-#include "game/core/GameManager.h"
-#include "game/presentation/map/containers/MineContainer.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/world/mines/MineLogic.h"
 
@@ -13,15 +11,10 @@ namespace
 constexpr int kNoMine = kMinInt;
 }
 
-MineGroupLogic::MineGroupLogic(int id) : m_Id(id)
-{
-    const auto container = GameManager::Instance()->m_mineContainer;
-    if (const auto view = container ? container->GetMineGroup(id) : nullptr)
-    {
-        m_PrebuildFlag = view->IsPrebuilded();
-        m_PrebuildUpgradeLevel = view->m_UpgradeLevel();
-    }
-}
+MineGroupLogic::MineGroupLogic(int id, const MineGroupProfile* profile)
+    : m_Id(id), m_PrebuildUpgradeLevel(profile ? profile->m_StartUpgradeLevel : 0),
+      m_PrebuildFlag(profile && profile->m_IsPrebuilded)
+{}
 
 Ref<MineLogic> MineGroupLogic::GetMine(int id) const
 {

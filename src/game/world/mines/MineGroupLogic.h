@@ -4,13 +4,15 @@
 #include "game/common/IStorable.h"
 
 class MineLogic;
+struct MineGroupProfile;
 
 /// Mine sites that take turns in a shuffled order: when the active one is sold, the next can be built.
 /// MineManager owns it.
 class MineGroupLogic final : public Object, public IStorable
 {
 public:
-    explicit MineGroupLogic(int id);
+    /// Without a profile its first mine waits to be built.
+    explicit MineGroupLogic(int id, const MineGroupProfile* profile = nullptr);
 
     [[nodiscard]] int Id() const { return m_Id; }
     /// Whether its first mine works from the start, and at which level.

@@ -1,5 +1,6 @@
 #include "game/world/mines/MineManager.h"
 
+#include "game/content/profiles/MapObjectProfiles.h"
 #include "game/economy/items/MapItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/world/mines/MineGroupLogic.h"
@@ -18,7 +19,7 @@ void MineManager::RegisterMine(Ref<MineLogic> mine)
 
 Ref<MineGroupLogic> MineManager::CreateMineGroup(int id)
 {
-    return m_Groups.emplace_back(Make<MineGroupLogic>(id));
+    return m_Groups.emplace_back(Make<MineGroupLogic>(id, FindBy(m_GroupProfiles, &MineGroupProfile::m_Id, id)));
 }
 
 Ref<MineLogic> MineManager::GetMine(int id) const

@@ -7,12 +7,15 @@
 class MineGroupLogic;
 class MineLogic;
 class ResourceItem;
+struct MineGroupProfile;
 
 /// Knows the map's mines, owns their groups, and ticks and saves both.
 class MineManager final : public Manager<MineManager>, public IStorable, public ITickable
 {
 public:
-    /// The first of an id stays. Its group is made when needed.
+    /// From the map's table, before its mines, which make the group. The first of an id counts.
+    void RegisterGroup(const MineGroupProfile& profile) { m_GroupProfiles.push_back(&profile); }
+    /// The first of an id stays. Its group is made when needed, from its profile if there is one.
     void RegisterMine(Ref<MineLogic> mine);
 
     [[nodiscard]] const std::vector<Ref<MineLogic>>& Mines() const { return m_Mines; }
@@ -40,4 +43,5 @@ private:
 
     std::vector<Ref<MineLogic>> m_Mines;
     std::vector<Ptr<MineGroupLogic>> m_Groups;
+    std::vector<const MineGroupProfile*> m_GroupProfiles;
 };

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 #include "game/content/GlobalParameters.h"
 #include "game/economy/Tools.h"
-#include "game/presentation/map/routes/RouteSegment.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/routes/RouteManager.h"
@@ -70,15 +69,28 @@ Pay SegmentedRouteLogic::GetRapidFinishUpgradingPrice() const
 void TrainRouteLogic::Initialize(const RouteProfile& profile)
 {
     RouteLogic::Initialize(profile);
-    m_Segments = GetComponentsInChildren<RouteSegment>(Inactive::Include);
-    std::ranges::stable_sort(m_Segments, {}, &RouteSegment::m_SortIndex);
-    if (m_Segments.size() > 2)
-        m_ExploitableSegments.assign(m_Segments.begin() + 1, m_Segments.end() - 1);
+    std::vector<RouteSegmentProfile> segments = profile.m_Segments;
+    std::ranges::stable_sort(segments, {}, &RouteSegmentProfile::m_SortIndex);
+    m_SegmentTiles = Mapped(segments, &RouteSegmentProfile::m_TileId);
+}
+
+std::span<const int> TrainRouteLogic::ExploitableTiles() const
+{
+    if (m_SegmentTiles.size() <= 2)
+        return {};
+    return std::span(m_SegmentTiles).subspan(1, m_SegmentTiles.size() - 2);
+}
+
+Ref<GameTile> TrainRouteLogic::SegmentTile(int index) const
+{
+    if (index < 0 || index >= CountOf(m_SegmentTiles) || !GameGrid::Current())
+        return nullptr;
+    return GameGrid::Current()->GetTile(m_SegmentTiles[index]);
 }
 
 int TrainRouteLogic::GetSegmentsCount() const
 {
-    return CountOf(m_Segments);
+    return CountOf(m_SegmentTiles);
 }
 
 int TrainRouteLogic::GetMaxLevel() const
@@ -93,7 +105,7 @@ const RouteSegmentParameters& TrainRouteLogic::Row(int level) const
 
 int TrainRouteLogic::PaidSegmentsCount() const
 {
-    return CountOf(m_ExploitableSegments);
+    return CountOf(ExploitableTiles());
 }
 
 int TrainRouteLogic::SegmentsToBuild() const
@@ -121,27 +133,28 @@ int TrainRouteLogic::GetAdjacentRouteOverlapSegmentsCount() const
     const auto neighbour = FindDecayingNeighbour();
     if (!neighbour)
         return 0;
-    const std::vector<int> itsTiles = Mapped(neighbour->m_ExploitableSegments, &RouteSegment::m_TileId);
-    return CountOf(
-        Filtered(m_ExploitableSegments, [&](const auto& segment) { return Contains(itsTiles, segment->m_TileId); }));
+    const std::span<const int> itsTiles = neighbour->ExploitableTiles();
+    return static_cast<int>(
+        std::ranges::count_if(ExploitableTiles(), [&](int tile) { return Contains(itsTiles, tile); }));
 }
 
-Ref<RouteSegment> TrainRouteLogic::GetProcessingSegment() const
+std::optional<int> TrainRouteLogic::GetProcessingSegment() const
 {
     const int count = PaidSegmentsCount();
     if (!IsUnderConstruction() || count == 0)
-        return nullptr;
+        return std::nullopt;
     // Track that is taken over lies at the head, so the work starts after it.
     const int toLay = State() == RouteState::Building ? m_BuildingSegmentsCount : count;
     const int laid = FloorToInt(Progress() * static_cast<float>(toLay));
-    return m_ExploitableSegments[Clamp(count - toLay + laid, 0, count - 1)];
+    // After the stub at the head.
+    return 1 + Clamp(count - toLay + laid, 0, count - 1);
 }
 
 std::vector<Ref<Bridge>> TrainRouteLogic::FindBridges() const
 {
     std::vector<Ref<Bridge>> bridges;
-    for (const auto& segment : m_Segments)
-        if (const auto tile = segment->Tile(); tile && tile->GetBridge())
+    for (int index = 0; index < CountOf(m_SegmentTiles); ++index)
+        if (const auto tile = SegmentTile(index); tile && tile->GetBridge())
             bridges.push_back(tile->GetBridge());
     return bridges;
 }

@@ -2,7 +2,10 @@
 
 #include "game/world/routes/RouteLogic.h"
 
-class RouteSegment;
+#include <optional>
+#include <span>
+
+class GameTile;
 struct RouteSegmentParameters;
 
 /// A route that is priced and timed by the segment, from a table with a row for each level.
@@ -30,14 +33,14 @@ class TrainRouteLogic final : public SegmentedRouteLogic
 public:
     void Initialize(const RouteProfile& profile) override;
 
-    /// From head to tail.
-    [[nodiscard]] const std::vector<Ref<RouteSegment>>& Segments() const { return m_Segments; }
-    /// Without the two end stubs, which are free.
-    [[nodiscard]] const std::vector<Ref<RouteSegment>>& ExploitableSegments() const { return m_ExploitableSegments; }
+    /// The tiles of its track, a segment on each, from head to tail.
+    [[nodiscard]] const std::vector<int>& SegmentTiles() const { return m_SegmentTiles; }
     /// How many segments the last build had to lay.
     [[nodiscard]] int BuildingSegmentsCount() const { return m_BuildingSegmentsCount; }
-    /// Where the track layer is; null unless the route is under construction.
-    [[nodiscard]] Ref<RouteSegment> GetProcessingSegment() const;
+    /// Where the track layer is, as an index into SegmentTiles(); none unless the route is under construction.
+    [[nodiscard]] std::optional<int> GetProcessingSegment() const;
+    /// Null for an index without a tile.
+    [[nodiscard]] Ref<GameTile> SegmentTile(int index) const;
     [[nodiscard]] int GetAdjacentRouteLevel() const;
     [[nodiscard]] int GetAdjacentRouteOverlapSegmentsCount() const;
 
@@ -56,8 +59,10 @@ private:
 
     [[nodiscard]] Ref<TrainRouteLogic> FindDecayingNeighbour() const;
 
-    std::vector<Ref<RouteSegment>> m_Segments;
-    std::vector<Ref<RouteSegment>> m_ExploitableSegments;
+    /// Without the two end stubs, which are free.
+    [[nodiscard]] std::span<const int> ExploitableTiles() const;
+
+    std::vector<int> m_SegmentTiles;
     int m_BuildingSegmentsCount = 0;
 };
 

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/common/ITestScriptEntity.h"
-#include "game/world/GuideHighlight.h"
 
 #include <array>
 
 class AreaItem;
-class CloudGrid;
-class ZoneBaloon;
 
 /// A rectangle of the map, hanging right and down from its object, that lies under clouds until the player opens it.
-/// Its area item says what it costs and what it holds.
-class GlobalMapZone final : public Component, public ITestScriptEntity
+/// Its area item says what it costs and what it holds. Its ZoneView, on the same object, shows it.
+class GlobalMapZone final : public Component
 {
 public:
     static void Describe(Fields<GlobalMapZone>& fields);
 
+    /// Once its state is read, whether the map has just loaded or the profile has been restored.
+    Event<Ref<GlobalMapZone>> OnRestored;
     /// Not for a zone that is open when the map loads. Nothing ever closes one.
     Event<Ref<GlobalMapZone>> OpenedStateChange;
 
@@ -28,11 +26,13 @@ public:
     [[nodiscard]] const AreaItem* Item() const;
     [[nodiscard]] bool Opened() const { return m_Opened; }
     [[nodiscard]] bool HasOpenNeighbour() const;
+    [[nodiscard]] std::array<Ref<GlobalMapZone>, 4> Neighbours() const
+    {
+        return {m_topZone, m_bottomZone, m_leftZone, m_rightZone};
+    }
     /// Its top left corner and its size, in the space that it shares with the clouds.
     [[nodiscard]] Rect Area() const;
     [[nodiscard]] Vec3 Center() const;
-    /// Null for a zone that was open when the map loaded.
-    [[nodiscard]] Ref<ZoneBaloon> Baloon() const { return m_ballon; }
 
     /// The price is the window's business. `verbose` tells the player what is missing.
     [[nodiscard]] bool CanOpen(bool verbose) const;
@@ -40,33 +40,14 @@ public:
     [[nodiscard]] bool CanOpenInstant() const { return !m_Opened; }
     /// Whatever its locks say. False when it was open.
     bool OpenInstant();
-    void RefreshBaloon();
-
-    void ShowGuide();
-    void HideGuide() { m_Guide.Hide(); }
-
-    bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
+    /// The tap on its balloon: the window that opens it, or what it still lacks.
+    void OnBaloonClicked();
 
     int m_id = 0;
 
 private:
-    void EachFrame() override { m_Guide.HideWhenDue(); }
-
-    [[nodiscard]] std::array<Ref<GlobalMapZone>, 4> Neighbours() const
-    {
-        return {m_topZone, m_bottomZone, m_leftZone, m_rightZone};
-    }
-    void CreateBaloon();
-    void OnBaloonClicked();
-    void ClearClouds(bool atOnce);
-
     int m_itemId = 0;
     Ref<GlobalMapZone> m_topZone, m_bottomZone, m_leftZone, m_rightZone;
     Vec2 m_size{};
-    Ref<CloudGrid> m_clouds;
-    Ref<SceneObject> m_balloonPosition;
-
-    Ref<ZoneBaloon> m_ballon;
-    GuideHighlight m_Guide;
     bool m_Opened = false;
 };

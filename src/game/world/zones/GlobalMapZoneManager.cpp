@@ -115,7 +115,6 @@ bool GlobalMapZoneManager::Restore(const Dictionary& data)
     const std::vector<int> opened = Mapped(GetList(data, "openedGlobalMapZones"), Convert::ToInt);
     for (const auto& zone : m_Zones)
         zone->Initialize(Contains(opened, zone->ItemId()));
-    for (const auto& zone : m_Zones)
-        zone->RefreshBaloon();
+    ZonesRestored();
     return true;
 }

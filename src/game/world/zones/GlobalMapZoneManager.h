@@ -12,6 +12,8 @@ class GlobalMapZoneManager final : public Manager<GlobalMapZoneManager>, public 
 {
 public:
     Event<Ref<GlobalMapZone>> ZoneOpenedStateChange;
+    /// Once every zone has read its state, so that each knows whether its neighbours are open.
+    Event<> ZonesRestored;
 
     [[nodiscard]] const std::vector<Ref<GlobalMapZone>>& Zones() const { return m_Zones; }
     /// Null, with a warning, when there is none.

@@ -20,6 +20,7 @@
 #include "game/gui/items/inventory/UIItemPanelView.h"
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/quests/guide/Guide.h"
@@ -50,8 +51,10 @@ void PointToMap(int locationItemId)
 {
     WindowsManager::Instance()->CloseAllWindows();
     DelayedActionController::Instance()->SetDelayedAction([locationItemId] {
-        if (const Ref<UIHUDShieldController> shield =
-                LocationManager::Instance()->GetEventLocationShield(locationItemId))
+        // The left HUD's shield of a loaded location; none for any other.
+        const Ref<Location> location = LocationManager::Instance()->FindLocation(locationItemId);
+        const Ref<UIHUDShieldPanel> shields = UIHUDShieldPanel::Current();
+        if (const Ref<UIHUDShieldController> shield = location && shields ? shields->GetController(location) : nullptr)
             Guide::HighlightShield(shield);
         else
             Guide::HighlightGlobalMapButton();

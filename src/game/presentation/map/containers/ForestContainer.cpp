@@ -44,7 +44,7 @@ void ForestContainer::CreateAllForest(int instanceItemId)
     {
         Log::Warning("Using forest from scene. This is bad.");
         for (const auto& forest : GetAllChildObjects<ForestMapSprite>())
-            forest->Init();
+            Init(*forest);
     }
 }
 
@@ -71,7 +71,19 @@ void ForestContainer::AddForestTile(int tileId, std::string spriteName, std::str
     forest->m_baseSpriteName = std::move(spriteName);
     forest->EnableBaseForest();
     object->SetName(fmt::format("Forest (tileId={0})", tileId));
-    forest->Init();
+    Init(*forest);
+}
+
+void ForestContainer::Init(ForestMapSprite& forest)
+{
+    forest.Init();
+    m_ByTile.try_emplace(forest.m_tileId, forest);
+}
+
+Ref<ForestMapSprite> ForestContainer::ForestOn(int tileId) const
+{
+    const auto found = m_ByTile.find(tileId);
+    return found == m_ByTile.end() ? nullptr : found->second;
 }
 
 Ref<ForestMapSprite> ForestContainer::FindForest(int tileId) const

@@ -3,6 +3,8 @@
 #include "game/content/PrefabData.h"
 #include "game/presentation/map/containers/BaseContainer.h"
 
+#include <unordered_map>
+
 class ForestMapSprite;
 class MapSprite;
 
@@ -50,6 +52,8 @@ public:
         AddForestTile(tileId, std::move(spriteName), std::move(secondSpriteName));
     }
     [[nodiscard]] Ref<ForestMapSprite> FindForest(int tileId) const;
+    /// The first forest made on the tile, while it stands; null for none.
+    [[nodiscard]] Ref<ForestMapSprite> ForestOn(int tileId) const;
     /// Forgets one of its two looks, and removes a forest that is left with none.
     void DeleteForest(int tileId, bool baseForest);
     void DeleteForest(const Ref<MapSprite>& sprite);
@@ -57,5 +61,9 @@ public:
     void DestroyAllForest() { DeleteAllChildObjects(); }
 
 private:
+    /// Shows the base look and notes the forest as its tile's.
+    void Init(ForestMapSprite& forest);
+
     Ref<SceneObject> m_ForestTilePrefab;
+    std::unordered_map<int, Ref<ForestMapSprite>> m_ByTile;
 };

@@ -8,6 +8,7 @@
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/world/grid/GameGrid.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 
 REGISTER_CLASS(MineGroup);
 REGISTER_CLASS(MineContainer);
@@ -108,6 +109,7 @@ Ref<MineGroup> MineContainer::AddMineGroup(const MineGroupProfile* profile)
     const auto group =
         SceneObject::Create("Group " + std::to_string(profile->m_Id), GetSceneObject())->AddComponent<MineGroup>();
     group->SetProfile(profile);
+    MineManager::Instance()->RegisterGroup(*profile);
     return group;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/common/IHoverable.h"
-#include "game/world/GuideHighlight.h"
+#include "game/presentation/map/GuideHighlight.h"
 
 class Bridge;
 class Sprite;

@@ -28,8 +28,6 @@ void RouteSegment::Describe(Fields<RouteSegment>& fields)
 void RouteSegment::WhenCreated()
 {
     m_Tile = GameGrid::Current()->GetTile(m_TileId);
-    if (m_Tile)
-        m_Tile->RegisterRouteSegment(this);
 }
 
 void RouteSegment::SetDisplayMode(RouteSegmentDisplayMode mode)

@@ -150,30 +150,46 @@ TrainRouteLogic& RouteTrain::Railway() const
     return *GetRouteLogic().As<TrainRouteLogic>();
 }
 
+const std::vector<Ref<RouteSegment>>& RouteTrain::Segments() const
+{
+    if (!m_Segments)
+    {
+        m_Segments = GetComponentsInChildren<RouteSegment>(Inactive::Include);
+        std::ranges::stable_sort(*m_Segments, {}, &RouteSegment::m_SortIndex);
+    }
+    return *m_Segments;
+}
+
+Ref<RouteSegment> RouteTrain::ProcessingSegment() const
+{
+    const std::optional<int> index = Railway().GetProcessingSegment();
+    return index && *index < CountOf(Segments()) ? Segments()[*index] : nullptr;
+}
+
 void RouteTrain::OnGameStarted()
 {
     RouteView::OnGameStarted();
-    for (const auto& segment : Railway().Segments())
+    for (const auto& segment : Segments())
         segment->VisibilityChanged.Add(this, &RouteTrain::RefreshVisibility);
     RefreshVisibility();
 }
 
 void RouteTrain::RefreshVisibility()
 {
-    SetVisible(std::ranges::any_of(Railway().Segments(), &RouteSegment::IsVisible));
+    SetVisible(std::ranges::any_of(Segments(), &RouteSegment::IsVisible));
 }
 
 void RouteTrain::Refresh()
 {
     using enum RouteSegmentDisplayMode;
     const TrainRouteLogic& railway = Railway();
-    const int all = CountOf(railway.Segments());
+    const int all = CountOf(Segments());
     const RouteDisplayMode mode = DisplayMode();
 
     if (railway.IsUnderConstruction())
     {
-        const auto reached = railway.GetProcessingSegment();
-        Draw(reached ? IndexOf(railway.Segments(), reached) + 1 : all, Normal, NormalSemitransparent);
+        const std::optional<int> reached = railway.GetProcessingSegment();
+        Draw(reached ? *reached + 1 : all, Normal, NormalSemitransparent);
     }
     else if (railway.State() == RouteState::Working)
         Draw(all, mode == RouteDisplayMode::WindowSelected ? NormalGlow : Normal, Invisible);
@@ -188,7 +204,7 @@ void RouteTrain::Refresh()
 void RouteTrain::Draw(int count, RouteSegmentDisplayMode first, RouteSegmentDisplayMode rest)
 {
     const TrainRouteLogic& railway = Railway();
-    for (const auto& segment : railway.Segments())
+    for (const auto& segment : Segments())
     {
         const bool isAmongFirst = count-- > 0;
         segment->SetDisplayMode(isAmongFirst ? first : rest);

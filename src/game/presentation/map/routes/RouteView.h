@@ -2,8 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class AirTransportLogic;
 class RouteLogic;
+class RouteSegment;
 class TrainRouteLogic;
 class TransportLogic;
 class TransportView;
@@ -76,9 +79,15 @@ private:
     bool m_IsVisible = true;
 };
 
-/// A railway, as a chain of RouteSegments.
+/// A railway, as a chain of RouteSegments, the children of its object.
 class RouteTrain final : public RouteView
 {
+public:
+    /// From head to tail, as the railway's SegmentTiles().
+    [[nodiscard]] const std::vector<Ref<RouteSegment>>& Segments() const;
+    /// Where the track layer is; null unless the route is under construction.
+    [[nodiscard]] Ref<RouteSegment> ProcessingSegment() const;
+
 private:
     void OnGameStarted() override;
     void Refresh() override;
@@ -88,6 +97,8 @@ private:
     /// The first `count` segments in one mode and the rest in another.
     void Draw(int count, RouteSegmentDisplayMode first, RouteSegmentDisplayMode rest);
     void RefreshVisibility();
+
+    mutable std::optional<std::vector<Ref<RouteSegment>>> m_Segments;
 };
 
 /// A shipping lane, which is marked by buoys only while it is offered or being built.

@@ -3,7 +3,6 @@
 #include "base/Maths.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Fields.h"
-#include "game/fleet/transport/TransportManager.h"
 #include "game/gui/controls/display/TimeLabel.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/map/FrameController.h"
@@ -97,13 +96,6 @@ void TieLayer::Initialize(TrainRouteLogic& route)
     Start(route, NORMAL_SPEED);
     m_CurrentAdvance = Step();
     Place();
-    TransportManager::Instance()->Tielayers().emplace_back(this);
-}
-
-void TieLayer::WhenDestroyed()
-{
-    if (const auto transports = TransportManager::Instance())
-        std::erase(transports->Tielayers(), this);
 }
 
 float TieLayer::Step() const
@@ -113,8 +105,9 @@ float TieLayer::Step() const
 
 void TieLayer::EachFrame()
 {
-    const auto segment = Route().As<TrainRouteLogic>()->GetProcessingSegment();
-    if (const auto tile = segment ? segment->Tile() : nullptr; tile != m_TargetTile)
+    const auto& railway = *Route().As<TrainRouteLogic>();
+    const std::optional<int> segment = railway.GetProcessingSegment();
+    if (const auto tile = segment ? railway.SegmentTile(*segment) : nullptr; tile != m_TargetTile)
     {
         m_TargetTile = tile;
         m_TargetRouteAdvance = FindAdvanceOn(tile);
@@ -165,13 +158,6 @@ void Kater::Initialize(WaterRouteLogic& route)
     Start(route, NORMAL_SPEED);
     m_WaveSpawners = GetComponentsInChildren<CircleSpawner>(Inactive::Include);
     Place();
-    TransportManager::Instance()->Katers().emplace_back(this);
-}
-
-void Kater::WhenDestroyed()
-{
-    if (const auto transports = TransportManager::Instance())
-        std::erase(transports->Katers(), this);
 }
 
 float Kater::TargetAdvance() const

@@ -62,7 +62,6 @@ public:
 
 private:
     void EachFrame() override;
-    void WhenDestroyed() override;
 
     /// One map unit, as an advance.
     [[nodiscard]] float Step() const;
@@ -88,7 +87,6 @@ public:
 
 private:
     void EachFrame() override;
-    void WhenDestroyed() override;
 
     [[nodiscard]] float TargetAdvance() const;
     void MakeWaves(bool isMoving);

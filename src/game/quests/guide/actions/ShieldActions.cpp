@@ -7,6 +7,7 @@
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/guide/BaseGuide.h"
@@ -52,9 +53,13 @@ void ActionHighlightZone::OnStarted(GlobalEvent, const Any&)
 {
     if (m_Area)
     {
-        m_Area->HideGuide();
-        m_Area->ShowGuide();
-        const auto balloon = m_Area->Baloon();
+        const auto view = ZoneView::Of(*m_Area);
+        if (view)
+        {
+            view->HideGuide();
+            view->ShowGuide();
+        }
+        const auto balloon = view ? view->Baloon() : nullptr;
         MapLook::FocusOn((balloon ? balloon->GetSceneObject() : m_Area->GetSceneObject()).Position());
     }
     StartAutoFinish();

@@ -19,6 +19,7 @@
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/ZoneView.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/quests/guide/Guide.h"
 #include "game/world/mines/MineLogic.h"
@@ -201,8 +202,11 @@ void UICityReputationWindow::OnExtractButtonClicked()
         GameManager::Instance()->HideCityScreen();
         if (const auto zone = mines.front()->MapZone())
         {
-            zone->HideGuide();
-            zone->ShowGuide();
+            if (const auto view = ZoneView::Of(*zone))
+            {
+                view->HideGuide();
+                view->ShowGuide();
+            }
             GameManager::Instance()->m_MapCamera->StartFocusing(Vec2(zone->GetSceneObject().LocalPosition()));
         }
     }

@@ -1,4 +1,4 @@
-#include "game/world/GuideHighlight.h"
+#include "game/presentation/map/GuideHighlight.h"
 
 #include "engine/Frame.h"
 #include "engine/scene/SceneObject.h"
