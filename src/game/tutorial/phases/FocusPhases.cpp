@@ -11,6 +11,8 @@
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/presentation/map/routes/RouteSegment.h"
 #include "game/presentation/map/routes/RouteView.h"
+#include "game/shop/research/UIResearchTreeWidget.h"
+#include "game/shop/research/UIResearchWindow.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/PhaseTargets.h"
@@ -151,8 +153,16 @@ void PhaseFocusMapMines::OnCompleted()
 
 void PhaseFocusResearchWindowItem::OnStarted()
 {
-    // TODO(research): scroll the research window's tree to ResearchItemId when that window is on top.
-    Complete(true);
+    const auto window = PhaseTargets::ActiveWindowAs<UIResearchWindow>();
+    if (!window)
+        return Complete(true);
+    window->ResearchTree()->FocusResearch(ResearchItemId, false, 0);
+    // The tree fills the node's strip in a frame of its own, and the click that follows looks for the node at once.
+    Run([](Ref<PhaseFocusResearchWindowItem> phase, Ref<UIResearchTreeWidget> tree) -> Routine {
+        co_await NextFrame();
+        if (phase && phase->IsWorking())
+            phase->Complete(tree && tree->FindResearchWidget(phase->ResearchItemId));
+    }(this, window->ResearchTree()));
 }
 
 namespace

@@ -23,6 +23,9 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/research/UIResearchTreeNode.h"
+#include "game/shop/research/UIResearchTreeWidget.h"
+#include "game/shop/research/UIResearchWindow.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/hall/ReputationWindows.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -268,10 +271,11 @@ Ref<SceneObject> PhaseClickReputationWindowSlider::FindIn(UICityReputationWindow
     return ObjectOf(window.ReputationSlider());
 }
 
-// TODO(research): the main button of the research tree's node, once the research window is built.
 Ref<SceneObject> PhaseClickResearchWindowItem::FindTarget()
 {
-    return nullptr;
+    const auto window = ActiveWindowAs<UIResearchWindow>();
+    const auto node = window ? window->ResearchTree()->FindResearchWidget(ResearchItemId) : nullptr;
+    return node ? ObjectOf(node->MainButton()) : nullptr;
 }
 
 void PhaseClickResearchWindowItem::ClickAction()

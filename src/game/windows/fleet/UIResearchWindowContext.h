@@ -13,5 +13,5 @@ struct UIResearchWindowContext
 {
     ResearchWindowSection m_FocusWindowSection = ResearchWindowSection::Train;
     int m_FocusResearchItemId = 0;
-    bool m_FocusShowPointerFlag = false;
+    bool m_FocusShowPointerFlag = true;
 };
