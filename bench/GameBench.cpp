@@ -23,6 +23,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/fleet/research/ResearchManager.h"
 #include "game/fleet/transport/AirTransportLogic.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
@@ -45,6 +46,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/shop/CrateOpenWindowData.h"
 #include "game/shop/UIShopWindowContext.h"
+#include "game/shop/research/UIResearchInfoWindowContext.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
 #include "game/windows/city/map/UIBridgeRequireWindowContext.h"
@@ -64,6 +66,7 @@
 #include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/UIExchangeEngineWindowContext.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -91,7 +94,7 @@
 
 namespace
 {
-constexpr int kPuffin = 14, kLantern = 10101, kPitForeman = 10301, kIronBoltRecipe = 18011;
+constexpr int kPuffin = 14, kLantern = 10101, kPitForeman = 10301, kIronBoltRecipe = 18011, kFirstResearch = 3331;
 
 class LateGame final : public PlayTest
 {
@@ -517,6 +520,9 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIShopWindow", [] { return Any(UIShopWindowContext{}); }},
         {"UIBuyGoldTrainWindow", [] { return Any(FindItem<TransportItem>(13)); }},
         {"UICommentGameWindow", [] { return Any(2); }},
+        {"UIResearchWindow", [] { return Any(UIResearchWindowContext{}); }},
+        {"UIResearchInfoWindow",
+         [] { return Any(UIResearchInfoWindowContext{ResearchManager::Instance()->FindResearch(kFirstResearch)}); }},
         {"UIDailyRewardWindow", [] { return Any(ACalendar()); }},
         {"UITinyShopWindow",
          {},
