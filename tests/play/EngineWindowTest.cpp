@@ -12,6 +12,9 @@
 #include "game/hud/UIHighlightPointer.h"
 #include "game/quests/GlobalEventManager.h"
 #include "game/quests/guide/Guide.h"
+#include "game/shop/research/UIResearchInfoWindow.h"
+#include "game/shop/research/UIResearchInfoWindowContext.h"
+#include "game/windows/fleet/UIResearchWindowContext.h"
 #include "game/windows/fleet/cards/UIEngineWindowRating.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindowBadges.h"
@@ -421,6 +424,44 @@ TEST_F(EngineWindowTest, TheGuideOfANewModificationLeadsFromTheDepotToItsInstall
               puffin->Modification().GetModificationItemForLevel(1));
     ASSERT_TRUE(GuideMark());
     EXPECT_NEAR(GuideMark()->point.x, Spot(Part("Install")).point.x, 40);
+    Tap(*GuideMark());
+    EXPECT_EQ(puffin->Modification().Level(), 1);
+}
+
+// As a player meets it: the research is started from its information over the research window, and once it is done
+// the information's button leads through the depot to the modification, while the finished research's own window
+// waits for a clear screen.
+TEST_F(EngineWindowTest, AResearchJustDoneLeadsFromItsInformationToTheModification)
+{
+    ReachLevel(6);
+    CloseWindows();
+    const Ref<TransportEngine> puffin = APuffin();
+    SetMoney(1000, 0);
+    Give(kIronBolt, 2 - Stock(kIronBolt));
+    Give(kIronValve, 1 - Stock(kIronValve));
+    const Ref<Research> research = ResearchManager::Instance()->FindResearch(kFirstResearch);
+    OpenWindow("UIResearchWindow", UIResearchWindowContext{.m_FocusShowPointerFlag = false}, true);
+    Tap(OpenWindow<UIResearchInfoWindow>("UIResearchInfoWindow", UIResearchInfoWindowContext{research})
+            .ResearchButton());
+    WaitUntil([&] { return research->State() == ResearchState::Researched; }, 3);
+    const auto& info = OpenWindow<UIResearchInfoWindow>("UIResearchInfoWindow", UIResearchInfoWindowContext{research});
+    ASSERT_TRUE(info.RedirectButton()->IsActiveInHierarchy());
+    Tap(info.RedirectButton());
+    std::vector<std::string> screens;
+    for (int step = 0; step < 4 && !IsOnTop("UIEngineWindow"); ++step)
+    {
+        RunFor(1);
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << testing::PrintToString(screens);
+        Tap(*mark);
+        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+    }
+    EXPECT_THAT(screens, testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
+    RunFor(1);
+    ASSERT_TRUE(GuideMark());
+    Tap(*GuideMark());
+    RunFor(1);
+    ASSERT_TRUE(GuideMark());
     Tap(*GuideMark());
     EXPECT_EQ(puffin->Modification().Level(), 1);
 }
