@@ -10,9 +10,9 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/display/UITexturePlus.h"
-#include "game/gui/controls/lists/PanelsPool.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/shop/UIShopItem.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/shop/premium/UIBuyGoldTrainWindow.h"
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 #include "game/windows/locations/UIRatingGold.h"
@@ -80,16 +80,16 @@ protected:
     }
 };
 
-TEST_F(PremiumWindow, TheCollectorsChestFromItsShopCardGoesThroughThePremiumWindow)
+TEST_F(PremiumWindow, TheShopsCollectorsChestGoesThroughThePremiumWindow)
 {
-    AddAsset("Prefabs/GUI/Windows/Shelf.template",
-             R"({"components": [{"type": "UIBaseWindow"}, {"type": "UIPanel"}]})");
-    OpenWindow("Shelf");
-    SceneObject& card = *WindowsManager::Instance()->CommonPanelsPool().PullPanel(PanelsPool::PanelTypes::ShopItem);
-    card.SetParentKeepingLocal(WindowsManager::Instance()->ActiveWindow()->GetSceneObject());
-    const Ref<UIShopItem> shopItem = card.GetComponent<UIShopItem>();
-    shopItem->Setup(FindItem(kCollectorsChest), "", true);
-    Tap(shopItem->BuyButton());
+    UIShopWindow& shop =
+        OpenWindow<UIShopWindow>("UIShopWindow", UIShopWindowContext{.m_ShopSection = ShopSection::Special}, true);
+    WaitUntil([&] { return !shop.ItemPanels().empty(); }, 1);
+    const Ref<UIShopItem> card = FindFirst(shop.ItemPanels(), [](const Ref<UIShopItem>& cell) {
+        return cell->ItemData && cell->ItemData->m_itemId == kCollectorsChest;
+    });
+    ASSERT_TRUE(card);
+    Tap(card->BuyButton());
     Window("UIBuyGoldTrainWindow");
 
     // The engine that it may hold shows, with the chest's own description, and the others as tiles.
