@@ -3,9 +3,12 @@
 #include "../game/tutorial/PhaseTest.h"
 #include "base/Ranges.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UISectionSelectorWidget.h"
 #include "game/gui/controls/scrolling/UICustomDraggablePanel.h"
@@ -22,7 +25,11 @@
 #include "game/tutorial/engine/UITutorialButton.h"
 #include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
+#include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
+#include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
+#include "game/windows/fleet/engine/UIEngineWindow.h"
+#include "support/GuideMark.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UISprite.h"
 
@@ -41,6 +48,9 @@ constexpr int kBadgerFirebox = 16021;
 constexpr int kDroverResearch = 16030;
 /// The cormorant, of the ships' tree.
 constexpr int kCormorantResearch = 16130;
+constexpr int kPuffin = 14, kDrover = 16;
+/// The puffin's roller bearings, its second modification's research.
+constexpr int kSecondResearch = 3335;
 
 class ResearchWindow : public PlayTest
 {
@@ -392,6 +402,62 @@ TEST_F(ResearchWindow, AResearchedEngineLeadsToTheWorkshopAtItsEngine)
     UICraftWindow& workshop = Window<UICraftWindow>("UICraftWindow");
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UICraftWindow"});
     EXPECT_EQ(workshop.CurrentSection(), CraftWindowSection::Train);
+}
+
+TEST_F(ResearchWindow, TheEngineWindowLeadsToTheResearchThatAModificationWaitsForWithAPointer)
+{
+    ResearchOf(kFirstResearch).Grant();
+    const Ref<TransportEngine> puffin =
+        FindFirst(TransportManager::Instance()->Engines(), [](const auto& engine) { return engine->ID() == kPuffin; });
+    ASSERT_TRUE(puffin);
+    auto context = Make<UIEngineWindowContext>(puffin);
+    context->m_FocusWindowSection = EngineWindowSection::Modifications;
+    OpenWindow<UIEngineWindow>("UIEngineWindow", context, true);
+    Frames(2);
+    TapButton("Row/000001/Select");
+    Frames(2);
+    TapButton("Research");
+    UIResearchWindow& window = Window<UIResearchWindow>("UIResearchWindow");
+    Frames(2);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIResearchWindow"});
+    EXPECT_EQ(window.CurrentSection(), Section::Train);
+    EXPECT_EQ(Scroll(), static_cast<float>(-NodeX(kSecondResearch)));
+    RunFor(1.1f);
+    EXPECT_EQ(Pointers(), 1u);
+}
+
+TEST_F(ResearchWindow, AWorkshopCardThatWaitsForAResearchLeadsToItWithAPointer)
+{
+    ReachLevel(8);
+    OpenWindow<UICraftWindow>("UICraftWindow", UICraftWindowContext{}, true);
+    Frames(2);
+    const auto card = Window<UICraftWindow>().ItemSelector()->FindWidget(FindItem(kDrover));
+    ASSERT_TRUE(card);
+    TapButton(card->GetSceneObject().Name() + "/Lock");
+    Window("UIInfoWindow");
+    TapButton("Action");
+    UIResearchWindow& window = Window<UIResearchWindow>("UIResearchWindow");
+    Frames(2);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIResearchWindow"});
+    EXPECT_EQ(window.CurrentSection(), Section::Train);
+    EXPECT_EQ(Scroll(), static_cast<float>(-NodeX(kDroverResearch)));
+    RunFor(1.1f);
+    EXPECT_EQ(Pointers(), 1u);
+}
+
+TEST_F(ResearchWindow, AResearchedModificationLeadsToTheEngineThatCanTakeIt)
+{
+    ResearchOf(kFirstResearch).Grant();
+    OpenResearch({.m_FocusShowPointerFlag = false});
+    Tap(NodeOf(kFirstResearch).MainButton());
+    Window<UIResearchInfoWindow>("UIResearchInfoWindow");
+    ASSERT_TRUE(Shows("Show"));
+    EXPECT_FALSE(Shows("Research"));
+    TapButton("Show");
+    RunFor(1);
+    // Every window has gone, and the guide marks the way to the puffin in the depot.
+    EXPECT_TRUE(OpenWindows().empty()) << testing::PrintToString(OpenWindows());
+    EXPECT_TRUE(GuideMark());
 }
 
 TEST_F(ResearchWindow, ALineIsMirroredByItsSignsAndStretchedByItsSize)

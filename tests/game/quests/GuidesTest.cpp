@@ -14,7 +14,10 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/economy/items/MapItems.h"
+#include "game/economy/items/QuestTaskItems.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/fleet/research/Research.h"
+#include "game/fleet/research/ResearchManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/dialogs/UIInfoWindow.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -27,6 +30,7 @@
 #include "game/quests/guide/Guide.h"
 #include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/BaseAction.h"
+#include "game/quests/tasks/ProgressTasks.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/shop/UIShopWindow.h"
@@ -283,7 +287,6 @@ void BuildSmithy(PlayTest& game)
     game.CloseWindows();
 }
 
-// TODO(research window): walk the guide of finishing a research.
 // No quest of the story asks for an engine modification, so the guide of installing one is walked from its own start
 // in tests/play/EngineWindowTest.cpp, from the depot's button to the modification's install button.
 std::vector<Walk> Walks()
@@ -507,6 +510,32 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
                                          LeftAlone{"BuildHousesInAnotherTown", 2, "town"},
                                          LeftAlone{"TakePicture", 0, "map"}),
                          [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
+
+// The plot asks for no research, so the task stands alone, as a quest of its kind would hold it.
+TEST_F(GuideWalks, TheGuideOfAResearchLeadsThroughItsTreeToItsStart)
+{
+    constexpr int kFirstResearch = 3331, kBadgerFirebox = 16021;
+    StartPlaying();
+    ReachLevel(6);
+    ResearchManager::Instance()->FindResearch(kFirstResearch)->Grant();
+    PlayTest::Give(ResourceIds::kResearchPoint, 20);
+    CompleteResearchTaskItem item;
+    item.m_itemId = 99001;
+    item.m_ResearchId = kBadgerFirebox;
+    const Ptr<CompleteResearchTask> task = Make<CompleteResearchTask>(item);
+    task->Initialize();
+    task->Activate();
+    CloseWindows();
+    // The map's view settles after the new level, and the guide's first mark waits for that.
+    RunFor(5);
+    task->ShowGuide();
+    const Ref<Research> research = ResearchManager::Instance()->FindResearch(kBadgerFirebox);
+    const auto isUnderWay = [research] { return research->State() == ResearchState::Researching; };
+    // The pointer at the node comes a second after the tree has scrolled to it.
+    const std::vector<std::string> screens = Follow("Research", isUnderWay, 4, 1.5f);
+    EXPECT_TRUE(isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
+    EXPECT_THAT(screens, testing::ElementsAre("UIResearchWindow", "UIResearchInfoWindow", "UIResearchWindow"));
+}
 
 // A new level's window that comes up while "Show me" closes the quest window stays until the player closes it: the
 // guide waits for it rather than closing it with the windows that stood under the quest window, and shows the way

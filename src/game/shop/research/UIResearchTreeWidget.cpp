@@ -102,6 +102,9 @@ void UIResearchTreeWidget::OnDataChanged()
     if (layout)
         for (const ResearchTreeLayoutNode& node : layout->nodes)
             widest = std::max(widest, node.x);
+    if (!layout && !m_ContainerDraggablePanel)
+        // The window is torn down, and its panel has gone first.
+        return;
     m_ContainerDraggablePanel->SetSize({static_cast<float>(widest) + CONTENT_CHUNK_SIZE, 100});
     m_ContainerDraggablePanel->ResetPosition();
     m_ContainerDraggablePanel->RestrictWithinBounds(true);

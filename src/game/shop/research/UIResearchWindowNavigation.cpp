@@ -140,9 +140,12 @@ void UIResearchWindowNavigation::SetContentOpened(bool opened)
 
 void UIResearchWindowNavigation::Slide()
 {
-    m_OpenButton->SetActive(!m_ContentOpened);
-    m_CloseButton->SetActive(m_ContentOpened);
-    m_LargeCloseButton->SetActive(m_ContentOpened);
+    // Also runs while the window is torn down, when its parts may have gone before it.
+    ShowPart(m_OpenButton, !m_ContentOpened);
+    ShowPart(m_CloseButton, m_ContentOpened);
+    ShowPart(m_LargeCloseButton, m_ContentOpened);
+    if (!m_Content)
+        return;
     const Vec3 target = !m_ContentOpened     ? CLOSED_CONTENT_POSITION
                         : m_DisplayingLayout ? Vec3(0, m_DisplayingLayout->ContentSize(), 0)
                                              : Vec3(0);
