@@ -30,8 +30,6 @@ void UIResearchWindowNavigationItem::OnInitialize()
 void UIResearchWindowNavigationItem::OnDataChanged()
 {
     const Ref<Research> research = Data();
-    // A slot without a research would be a bare frame.
-    GetSceneObject().SetActive(research != nullptr);
     if (!research)
         return m_MainImage->SetTextureId(0);
     const ResearchItem& item = *research->Item();
@@ -71,6 +69,9 @@ void UIResearchWindowNavigationLayout::OnDataChanged()
     const std::size_t count = std::min(m_Widgets.size(), Data()->size());
     for (std::size_t index = 0; index < count; ++index)
         m_Widgets[index]->SetData(researches ? researches->FindResearch((*Data())[index].id) : nullptr);
+    // A slot without a research would be a bare frame.
+    for (const auto& item : m_Widgets)
+        item->GetSceneObject().SetActive(item->Data() != nullptr);
 }
 
 void UIResearchWindowNavigation::Describe(Fields<UIResearchWindowNavigation>& fields)
