@@ -2,6 +2,7 @@
 #include "game/common/GameError.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/items/ResourceItem.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/shop/offers/OfferSale.h"
@@ -207,4 +208,36 @@ TEST_F(OffersTest, EachHoldOfTheRefreshIsReleasedByItsOwnTaker)
     first.Release();
     first.Release();
     EXPECT_FALSE(Offers().DoNotLoadOffersFormServer());
+}
+
+namespace
+{
+/// The manager's own first refresh brings offers.
+class OffersFirstListTest : public OffersTest
+{
+protected:
+    OffersFirstListTest()
+    {
+        std::string list;
+        for (const char* fields :
+             {R"("id": 7)", R"("id": 8, "promo_laboratory": 1)", R"("id": 9, "items": {"3095": 1})", R"("id": 10)"})
+            list += (list.empty() ? "" : ",") + OfferJson(fields);
+        m_Server.AnswerNext("game.store_events", R"({"status": 100, "store_event": [)" + list + "]}");
+    }
+
+    static std::vector<std::string> Queued()
+    {
+        std::vector<std::string> names;
+        for (const auto& request : WindowsManager::Instance()->BottomWindowsQueue())
+            names.push_back(request.m_Name);
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(OffersFirstListTest, QueuesAWindowForEachOfferButThePromotionAndNoLaterListDoes)
+{
+    EXPECT_THAT(Queued(), ElementsAre("UIOfferWindowSpecial", "UIBuyGoldTrainWindow", "UIOfferWindow"));
+    Offers().ProcessServerOffers(Read({OfferJson(R"("id": 11)")}));
+    EXPECT_EQ(Queued().size(), 3u);
 }

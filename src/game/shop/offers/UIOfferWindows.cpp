@@ -1,0 +1,219 @@
+#include "game/shop/offers/UIOfferWindows.h"
+
+#include "base/Format.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/CrateItem.h"
+#include "game/gui/controls/display/UITimer.h"
+#include "game/gui/controls/lists/UIGridPlus.h"
+#include "game/gui/items/CharacterUtility.h"
+#include "game/gui/items/PriceRow.h"
+#include "game/gui/items/UIBaseImage.h"
+#include "game/gui/items/UIResourceItem.h"
+#include "game/gui/windows/WindowKit.h"
+#include "game/shop/offers/NewOffer.h"
+
+namespace
+{
+constexpr int kGoldPicture = 900003;
+constexpr int kSilverPicture = 900004;
+
+/// The catalogue's item of the first reward; none when the offer has no reward or the catalogue lacks it.
+const BaseItem* FirstReward(const NewOffer& offer)
+{
+    return offer.RewardItems().empty() ? nullptr : FindItem<BaseItem>(offer.RewardItems().front().m_ItemId);
+}
+
+/// The buy button's picture and caption: gold before silver.
+void ShowBuyButton(const NewOffer& offer, const Ref<UIBaseImage>& icon, const Ref<UILabel>& label)
+{
+    const bool gold = offer.InGamePriceGold() != 0;
+    if (!gold && offer.InGamePriceSilver() == 0)
+        return ShowTextKey(label, "buy_button");
+    if (icon)
+        icon->SetTextureId(gold ? kGoldPicture : kSilverPicture);
+    ShowTextKey(label, "bank_buy_button", gold ? offer.InGamePriceGold() : offer.InGamePriceSilver());
+}
+
+void ShowTimeLeft(const NewOffer& offer, UITimer& timer)
+{
+    timer.UpdateTime(static_cast<float>(offer.RemainTime() > 0 ? offer.GetRemainingTime() : 0));
+}
+} // namespace
+
+void UIOfferWindow::Describe(Fields<UIOfferWindow>& fields)
+{
+    fields.Required("m_crossButton", &UIOfferWindow::m_crossButton);
+    fields.Required("m_buyButton", &UIOfferWindow::m_buyButton);
+    fields.Required("m_buyButtonLabel", &UIOfferWindow::m_buyButtonLabel);
+    fields.Required("m_buyButtonIcon", &UIOfferWindow::m_buyButtonIcon);
+    fields.Required("m_WindowCaption", &UIOfferWindow::m_WindowCaption);
+    fields.Required("m_Description", &UIOfferWindow::m_Description);
+    fields.Required("m_ItemImage", &UIOfferWindow::m_ItemImage);
+    fields.Required("m_Amount", &UIOfferWindow::m_Amount);
+    fields.Required("m_SingleResourceItem", &UIOfferWindow::m_SingleResourceItem);
+    fields.Required("m_OldResourceItem", &UIOfferWindow::m_OldResourceItem);
+    fields.Required("m_NewResourceItem", &UIOfferWindow::m_NewResourceItem);
+    fields.Required("m_CharacterContainer", &UIOfferWindow::m_CharacterContainer);
+    fields.Required("m_TimerContainer", &UIOfferWindow::m_TimerContainer);
+    fields.Required("m_Timer", &UIOfferWindow::m_Timer);
+    fields.Required("m_AmountContainer", &UIOfferWindow::m_AmountContainer);
+    fields.Required("m_AmountLabel", &UIOfferWindow::m_AmountLabel);
+}
+REGISTER_CLASS(UIOfferWindow);
+
+void UIOfferWindow::OnOpened(const Any& context)
+{
+    m_Offer = context.As<NewOffer>();
+    if (!m_Offer)
+        return;
+    CloseOnTap(this, {m_crossButton});
+    OnTap(this, m_buyButton, [this] { BuyOffer(*this, m_Offer, m_ShowPurchaseConfirmation); });
+    CharacterUtility::CreateCharacterFull(m_CharacterContainer, m_Offer->CharacterItemid());
+    ShowText(m_WindowCaption, LocMan::GetStr(m_Offer->NameKey()));
+    ShowTextKey(m_Description, m_Offer->DescKey());
+    ShowLimit();
+
+    const BaseItem* item = FirstReward(*m_Offer);
+    // Without a picture to show, the price is shown all the same, and a gold one still asks.
+    if (item)
+    {
+        m_ItemImage->SetTextureId(item->m_itemId);
+        const int amount = m_Offer->RewardItems().front().m_Amount;
+        const std::string times = amount >= 2 ? "x" + ToText(amount) : "";
+        ShowText(m_Amount, times);
+        if (amount >= 2)
+            ShowText(m_Description, LocMan::GetStrFormat(m_Offer->DescKey(), item->Name(), times));
+    }
+    ShowBuyButton(*m_Offer, m_buyButtonIcon, m_buyButtonLabel);
+    if (m_Offer->InGamePriceGold() >= 1)
+    {
+        ShowPrice(UIResourceItem::GOLD, m_Offer->InGamePriceGold(), item ? item->m_priceReal : 0);
+        m_ShowPurchaseConfirmation = true;
+    }
+    else if (m_Offer->InGamePriceSilver() >= 1)
+        ShowPrice(UIResourceItem::SILVER, m_Offer->InGamePriceSilver(), item ? item->m_priceGame : 0);
+    else
+        for (const auto& price : {m_SingleResourceItem, m_OldResourceItem, m_NewResourceItem})
+            ShowPart(price, false);
+}
+
+void UIOfferWindow::ShowLimit()
+{
+    const bool timed = m_Offer->RemainTime() > 0;
+    ShowPart(m_TimerContainer, timed);
+    ShowPart(m_AmountContainer, !timed && m_Offer->OriginalAmount() >= 1);
+    if (timed)
+        ShowTimeLeft(*m_Offer, *m_Timer);
+    else
+        ShowText(m_AmountLabel, Format("{0}/{1}", m_Offer->RemainingAmount(), m_Offer->OriginalAmount()));
+}
+
+void UIOfferWindow::ShowPrice(int pseudoId, int price, int cataloguePrice)
+{
+    // The catalogue's price is that of one, whatever the amount.
+    const bool cheaper = price < cataloguePrice;
+    ShowPart(m_SingleResourceItem, !cheaper);
+    ShowPart(m_OldResourceItem, cheaper);
+    ShowPart(m_NewResourceItem, cheaper);
+    if (!cheaper)
+        return m_SingleResourceItem->Init(pseudoId, price, true);
+    m_OldResourceItem->Init(pseudoId, cataloguePrice, true);
+    m_NewResourceItem->Init(pseudoId, price, true);
+}
+
+void UIOfferWindow::EachFrame()
+{
+    if (m_Offer && m_Offer->RemainTime() > 0)
+        ShowTimeLeft(*m_Offer, *m_Timer);
+}
+
+void UIOfferWindow::OnFocused()
+{
+    m_RefreshHold = OfferRefreshHold::Take();
+    if (!m_Offer)
+        Close();
+}
+
+void UIOfferWindow::OnClosed()
+{
+    m_RefreshHold.Release();
+}
+
+bool UIOfferWindow::CallEvent(ComponentId id, UIEventId event, int)
+{
+    return TestHook::Send(id, event, {{ComponentId::ButtonClose, m_crossButton}});
+}
+
+void UIOfferWindowSpecial::Describe(Fields<UIOfferWindowSpecial>& fields)
+{
+    fields.Required("m_crossButton", &UIOfferWindowSpecial::m_crossButton);
+    fields.Required("m_buyButton", &UIOfferWindowSpecial::m_buyButton);
+    fields.Required("m_buyButtonLabel", &UIOfferWindowSpecial::m_buyButtonLabel);
+    fields.Required("m_buyButtonIcon", &UIOfferWindowSpecial::m_buyButtonIcon);
+    fields.Required("m_WindowCaption", &UIOfferWindowSpecial::m_WindowCaption);
+    fields.Required("m_Description", &UIOfferWindowSpecial::m_Description);
+    fields.Required("m_ItemImage", &UIOfferWindowSpecial::m_ItemImage);
+    fields.Required("m_CharacterContainer", &UIOfferWindowSpecial::m_CharacterContainer);
+    fields.Optional("m_SnowDecoration", &UIOfferWindowSpecial::m_SnowDecoration);
+    fields.Optional("m_BadgeObject", &UIOfferWindowSpecial::m_BadgeObject);
+    fields.Optional("m_BadgeLabel", &UIOfferWindowSpecial::m_BadgeLabel);
+    fields.Required("m_Timer", &UIOfferWindowSpecial::m_Timer);
+    fields.Optional("m_resourceList", &UIOfferWindowSpecial::m_resourceList);
+}
+REGISTER_CLASS(UIOfferWindowSpecial);
+
+void UIOfferWindowSpecial::OnOpened(const Any& context)
+{
+    m_Offer = context.As<NewOffer>();
+    if (!m_Offer)
+        return;
+    CharacterUtility::CreateCharacterFull(m_CharacterContainer, m_Offer->CharacterItemid());
+    ShowText(m_WindowCaption, LocMan::GetStr(m_Offer->NameKey()));
+    ShowTextKey(m_Description, m_Offer->DescKey());
+    ShowRewards();
+    ShowPart(m_BadgeObject, !m_Offer->TagText().empty());
+    ShowText(m_BadgeLabel, m_Offer->TagText());
+    ShowBuyButton(*m_Offer, m_buyButtonIcon, m_buyButtonLabel);
+    ShowTimeLeft(*m_Offer, *m_Timer);
+    ShowPart(m_SnowDecoration, m_Offer->Id() == NewOffer::CHRISTMAS_OFFER_ID);
+    CloseOnTap(this, {m_crossButton});
+    OnTap(this, m_buyButton, [this] { BuyOffer(*this, m_Offer, false); });
+}
+
+void UIOfferWindowSpecial::ShowRewards()
+{
+    if (!m_resourceList)
+        return;
+    const BaseItem* item = FirstReward(*m_Offer);
+    const auto* crate = dynamic_cast<const CrateItem*>(item);
+    m_ItemImage->SetTextureId(crate ? crate->m_itemId : item ? m_Offer->ShieldIconItemId() : 0);
+    const std::vector<ItemPrice> none;
+    FillResourceRow(*m_resourceList,
+                    crate  ? crate->m_rewardItems
+                    : item ? m_Offer->RewardItems()
+                           : none,
+                    {.skipZeroAmounts = true, .markLack = false});
+}
+
+void UIOfferWindowSpecial::EachFrame()
+{
+    if (m_Offer && m_Offer->RemainTime() > 0)
+        ShowTimeLeft(*m_Offer, *m_Timer);
+}
+
+void UIOfferWindowSpecial::OnFocused()
+{
+    m_RefreshHold = OfferRefreshHold::Take();
+    if (!m_Offer)
+        Close();
+}
+
+void UIOfferWindowSpecial::OnClosed()
+{
+    m_RefreshHold.Release();
+}
+
+bool UIOfferWindowSpecial::CallEvent(ComponentId id, UIEventId event, int)
+{
+    return TestHook::Send(id, event, {{ComponentId::ButtonClose, m_crossButton}});
+}

@@ -1,0 +1,261 @@
+#include "base/Ranges.h"
+#include "engine/assets/ValueAsset.h"
+#include "game/common/ids/LocationIds.h"
+#include "game/core/GameManager.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/hud/shields/UIHUDShieldView.h"
+#include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
+#include "game/shop/offers/UIOfferWindows.h"
+#include "server/Commands.h"
+#include "server/LocalServer.h"
+#include "support/LayoutTest.h"
+
+#include <fmt/ranges.h>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+/// Noon of the first day after the test's start on which the server sells the offers of that turn of its cycle.
+DateTime NoonOfTurn(int turn)
+{
+    const int days = static_cast<int>(ValueAsset::Load(LocalServer::kTablesPath)["offer_days"].AsInteger());
+    DateTime noon = TestPlatform::kStart;
+    while (std::chrono::floor<std::chrono::days>(noon).time_since_epoch().count() % days != turn)
+        noon += 24h;
+    return noon;
+}
+
+/// An offer of the shipped table as the server sells it on a day of its turn.
+Ptr<NewOffer> ShippedOffer(int id)
+{
+    const Value tables = ValueAsset::Load(LocalServer::kTablesPath);
+    for (std::int64_t day = 0; day < tables["offer_days"].AsInteger(); ++day)
+    {
+        ServerState state;
+        Account account;
+        const Dictionary offers =
+            Commands::StoreEvents({Value(), day * kSecondsPerDay + kSecondsPerDay / 2, tables, state, &account});
+        for (const Value& offer : GetList(offers, "store_event"))
+            if (offer["id"] == id)
+                return NewOffer::Parse(offer.AsDictionary());
+    }
+    throw std::runtime_error("The server sells no offer " + std::to_string(id));
+}
+
+std::vector<int> ListedIds()
+{
+    std::vector<int> ids;
+    for (const Ptr<NewOffer>& offer : NewOfferManager::Instance()->Offers())
+        ids.push_back(offer->Id());
+    return ids;
+}
+
+class OfferWindowsTest : public PlayTest
+{
+protected:
+    /// Open or waiting to open.
+    [[nodiscard]] static bool ShowsAnOffer()
+    {
+        const WindowsManager& windows = *WindowsManager::Instance();
+        return windows.IsWindowExistsOrEqueued("UIOfferWindow") ||
+               windows.IsWindowExistsOrEqueued("UIOfferWindowSpecial");
+    }
+
+    /// Starts a new game on a day of that turn, at noon or the given time after it, and waits for the first list.
+    void PlayOnTurn(int turn, std::chrono::seconds afterNoon = {})
+    {
+        UseGameServer();
+        m_Platform.now = NoonOfTurn(turn) + afterNoon;
+        LaunchGame();
+        WaitUntil([] { return !ListedIds().empty(); });
+    }
+    /// The same, with the opening read and the windows of the first list closed.
+    void PlayOnTurnWithTheOffersAside(int turn)
+    {
+        PlayOnTurn(turn);
+        Window("UIDialogWindow");
+        ReadTheDialog();
+        Window();
+        CloseWindows();
+        RunFor(1);
+    }
+
+    static Ref<NewOffer> Listed(int id)
+    {
+        for (const Ptr<NewOffer>& offer : NewOfferManager::Instance()->Offers())
+            if (offer->Id() == id)
+                return offer;
+        return nullptr;
+    }
+    [[nodiscard]] static Ref<UIHUDShieldView> ShieldOf(int id)
+    {
+        const Ref<NewOffer> offer = Listed(id);
+        return offer ? UIHUDShieldPanel::Current()->GetView(offer) : nullptr;
+    }
+    /// Taps the offer's shield and waits for its window.
+    UIBaseWindow& OpenFromShield(int id)
+    {
+        const Ref<UIHUDShieldView> shield = ShieldOf(id);
+        if (!shield)
+            throw std::runtime_error("No shield for offer " + std::to_string(id));
+        Tap(shield);
+        UIBaseWindow& window = Window();
+        EXPECT_EQ(window.GetContext().As<NewOffer>(), Listed(id));
+        return window;
+    }
+};
+} // namespace
+
+TEST_F(OfferWindowsTest, TheFirstListsWindowsComeOneAfterAnotherAndNotAfterTheMainMapIsLoadedAgain)
+{
+    PlayOnTurn(0);
+    // The opening's dialog stands first; the offers wait behind it, the laboratory's promotion without a window.
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    std::vector<std::pair<std::string, int>> shown;
+    for (int index = 0; index < 3; ++index)
+    {
+        UIBaseWindow& window = Window();
+        shown.emplace_back(window.Name(), window.GetContext().Get<NewOffer>().Id());
+        TapButton("Close");
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{
+                         {"UIOfferWindowSpecial", 7}, {"UIOfferWindow", 31}, {"UIOfferWindow", 35}}));
+    RunFor(2);
+    EXPECT_FALSE(ShowsAnOffer());
+
+    const int requests = m_Server->Count("game.store_events");
+    Game().LoadLocation(LocationIds::kMainMap);
+    WaitForLevel();
+    WaitUntil([&] { return m_Server->Count("game.store_events") > requests && !ListedIds().empty(); });
+    RunFor(2);
+    EXPECT_EQ(ListedIds(), (std::vector{7, 31, 40, 35}));
+    EXPECT_FALSE(ShowsAnOffer());
+}
+
+TEST_F(OfferWindowsTest, AFirstListThatComesDuringATutorialOpensNoWindow)
+{
+    KeepFirstTutorial();
+    UseGameServer().Hold("game.store_events");
+    m_Platform.now = NoonOfTurn(0);
+    LaunchGame();
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    WaitUntil([] { return NewOfferManager::Instance()->LockOfferWindow(); }, 5);
+    m_Server->Release();
+    WaitUntil([] { return !ListedIds().empty(); });
+    for (int second = 0; second < 5; ++second)
+    {
+        RunFor(1);
+        EXPECT_FALSE(ShowsAnOffer());
+    }
+}
+TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeGold)
+{
+    PlayOnTurnWithTheOffersAside(1);
+    GUIManager::SetPurchaseConfirmEnabled(true);
+    SetMoney(5000, 100);
+    constexpr int kCoal = 99;
+    const int coal = Stock(kCoal);
+
+    EXPECT_EQ(OpenFromShield(35).Name(), "UIOfferWindow");
+    TapButton("Buy");
+    ASSERT_TRUE(IsOnTop("UIPurchaseConfirmWindow"));
+    EXPECT_EQ(Gold(), 100);
+    TapButton("Ok");
+    RunFor(1);
+    EXPECT_EQ(Gold(), 100 - 13);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIOfferWindow"));
+    CloseWindows();
+
+    OpenFromShield(32);
+    TapButton("Buy");
+    RunFor(1);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIPurchaseConfirmWindow"));
+    EXPECT_EQ(std::tuple(Silver(), Stock(kCoal) - coal), std::tuple(5000 - 300, 150));
+    CloseWindows();
+
+    EXPECT_EQ(OpenFromShield(21).Name(), "UIOfferWindowSpecial");
+    TapButton("Buy");
+    RunFor(1);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIPurchaseConfirmWindow"));
+    EXPECT_EQ(Gold(), 100 - 13 - 25);
+    EXPECT_EQ(m_Server->Count("game.store_event_complete"), 3);
+}
+
+TEST_F(OfferWindowsTest, AOneOffOffersShieldGoesOnceBoughtAndTheNextListLacksIt)
+{
+    PlayOnTurnWithTheOffersAside(0);
+    GUIManager::SetPurchaseConfirmEnabled(false);
+    SetMoney(5000, 100);
+    OpenFromShield(31);
+    TapButton("Buy");
+    RunFor(1);
+    EXPECT_EQ(Gold(), 90);
+    EXPECT_FALSE(Listed(31));
+    EXPECT_FALSE(ShieldOf(31));
+    CloseWindows();
+
+    const int requests = m_Server->Count("game.store_events");
+    PauseFor(5s);
+    WaitUntil([&] { return m_Server->Count("game.store_events") > requests; });
+    WaitUntil([] { return ShieldOf(7) != nullptr; });
+    EXPECT_EQ(ListedIds(), (std::vector{7, 40, 35}));
+}
+
+TEST_F(OfferWindowsTest, TheRefreshWaitsWhileAWindowThatSellsIsOpen)
+{
+    PlayOnTurnWithTheOffersAside(0);
+    OpenFromShield(35);
+    const int requests = m_Server->Count("game.store_events");
+    RunFor(NewOfferManager::REFRESH_OFFERS_INTERVAL + 20);
+    EXPECT_EQ(m_Server->Count("game.store_events"), requests);
+    TapButton("Close");
+    RunFor(2);
+    EXPECT_EQ(m_Server->Count("game.store_events"), requests + 1);
+}
+
+TEST_F(OfferWindowsTest, AReplacedOfferBuysNothing)
+{
+    // A minute and a half before the server turns to the next day's offers, which sell the crates dearer.
+    PlayOnTurn(0, 11h + 57min + 30s);
+    Window("UIDialogWindow");
+    PauseFor(90s);
+    WaitUntil([] { return Listed(35) && Listed(35)->InGamePriceGold() == 13; });
+    SetMoney(5000, 100);
+    ReadTheDialog();
+    // The queued windows show the offers of the first list: two are gone, and the crates' is replaced.
+    for (int index = 0; index < 2; ++index)
+    {
+        Window();
+        TapButton("Close");
+    }
+    UIOfferWindow& window = Window<UIOfferWindow>();
+    const NewOffer& shown = window.GetContext().Get<NewOffer>();
+    ASSERT_EQ(std::tuple(shown.Id(), shown.InGamePriceGold()), std::tuple(35, 11));
+    EXPECT_THAT(TextOf("Buy"), testing::HasSubstr("11"));
+    TapButton("Buy");
+    RunFor(1);
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_TRUE(IsOnTop("UIOfferWindow")) << "it stays, and says nothing";
+    EXPECT_EQ(m_Server->Count("game.store_event_complete"), 0);
+}
+
+WINDOW_LAYOUT(UIOfferWindow, ShippedOffer(31));
+WINDOW_LAYOUT(UIOfferWindowSpecial, ShippedOffer(7));
+
+TEST_P(LayoutTest, UIOfferWindowSoldByAmountForSilver)
+{
+    OpenWindow("UIOfferWindow", ShippedOffer(32));
+    CheckLayout();
+}
+
+TEST_P(LayoutTest, UIOfferWindowSpecialOfTheAirship)
+{
+    OpenWindow("UIOfferWindowSpecial", ShippedOffer(21));
+    CheckLayout();
+}
