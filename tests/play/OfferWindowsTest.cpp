@@ -172,8 +172,11 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
     EXPECT_FALSE(Contains(OpenWindows(), "UIOfferWindow"));
     CloseWindows();
 
+    // Two quick taps buy it once.
     OpenFromShield(32);
-    TapButton("Buy");
+    const Spot buy(Part("Buy"));
+    Tap(buy);
+    Tap(buy);
     RunFor(1);
     EXPECT_FALSE(Contains(OpenWindows(), "UIPurchaseConfirmWindow"));
     EXPECT_EQ(std::tuple(Silver(), Stock(kCoal) - coal), std::tuple(5000 - 300, 150));
@@ -243,6 +246,17 @@ TEST_F(OfferWindowsTest, AReplacedOfferBuysNothing)
     EXPECT_EQ(Gold(), 100);
     EXPECT_TRUE(IsOnTop("UIOfferWindow")) << "it stays, and says nothing";
     EXPECT_EQ(m_Server->Count("game.store_event_complete"), 0);
+}
+
+TEST_F(OfferWindowsTest, AContextOtherThanAnOfferClosesTheWindow)
+{
+    StartPlaying();
+    for (const char* name : {"UIOfferWindow", "UIOfferWindowSpecial"})
+    {
+        WindowsManager::Instance()->OpenWindow(name, 7);
+        RunFor(1);
+        EXPECT_FALSE(Contains(OpenWindows(), name)) << name;
+    }
 }
 
 WINDOW_LAYOUT(UIOfferWindow, ShippedOffer(31));

@@ -23,39 +23,66 @@ const BaseItem* FirstReward(const NewOffer& offer)
     return offer.RewardItems().empty() ? nullptr : FindItem<BaseItem>(offer.RewardItems().front().m_ItemId);
 }
 
-/// The buy button's picture and caption: gold before silver.
-void ShowBuyButton(const NewOffer& offer, const Ref<UIBaseImage>& icon, const Ref<UILabel>& label)
+} // namespace
+
+bool UIOfferSaleWindow::OpenOn(const Any& context)
 {
-    const bool gold = offer.InGamePriceGold() != 0;
-    if (!gold && offer.InGamePriceSilver() == 0)
-        return ShowTextKey(label, "buy_button");
-    if (icon)
-        icon->SetTextureId(gold ? kGoldPicture : kSilverPicture);
-    ShowTextKey(label, "bank_buy_button", gold ? offer.InGamePriceGold() : offer.InGamePriceSilver());
+    m_Offer = context.As<NewOffer>();
+    if (!m_Offer)
+        return false;
+    CloseOnTap(this, {m_crossButton});
+    CharacterUtility::CreateCharacterFull(m_CharacterContainer, m_Offer->CharacterItemid());
+    ShowText(m_WindowCaption, LocMan::GetStr(m_Offer->NameKey()));
+    ShowTextKey(m_Description, m_Offer->DescKey());
+    return true;
 }
 
-void ShowTimeLeft(const NewOffer& offer, UITimer& timer)
+void UIOfferSaleWindow::ShowBuyButton()
 {
-    timer.UpdateTime(static_cast<float>(offer.RemainTime() > 0 ? offer.GetRemainingTime() : 0));
+    const bool gold = m_Offer->InGamePriceGold() != 0;
+    if (!gold && m_Offer->InGamePriceSilver() == 0)
+        return ShowTextKey(m_buyButtonLabel, "buy_button");
+    m_buyButtonIcon->SetTextureId(gold ? kGoldPicture : kSilverPicture);
+    ShowTextKey(m_buyButtonLabel, "bank_buy_button", gold ? m_Offer->InGamePriceGold() : m_Offer->InGamePriceSilver());
 }
-} // namespace
+
+void UIOfferSaleWindow::ShowTimeLeft()
+{
+    m_Timer->UpdateTime(static_cast<float>(m_Offer->RemainTime() > 0 ? m_Offer->GetRemainingTime() : 0));
+}
+
+void UIOfferSaleWindow::EachFrame()
+{
+    // At 0 the timer keeps its last time, and the window stays.
+    if (m_Offer && m_Offer->RemainTime() > 0)
+        ShowTimeLeft();
+}
+
+void UIOfferSaleWindow::OnFocused()
+{
+    m_RefreshHold = OfferRefreshHold::Take();
+    if (!m_Offer)
+        Close();
+}
+
+void UIOfferSaleWindow::OnClosed()
+{
+    m_RefreshHold.Release();
+}
+
+bool UIOfferSaleWindow::CallEvent(ComponentId id, UIEventId event, int)
+{
+    return TestHook::Send(id, event, {{ComponentId::ButtonClose, m_crossButton}});
+}
 
 void UIOfferWindow::Describe(Fields<UIOfferWindow>& fields)
 {
-    fields.Required("m_crossButton", &UIOfferWindow::m_crossButton);
-    fields.Required("m_buyButton", &UIOfferWindow::m_buyButton);
-    fields.Required("m_buyButtonLabel", &UIOfferWindow::m_buyButtonLabel);
-    fields.Required("m_buyButtonIcon", &UIOfferWindow::m_buyButtonIcon);
-    fields.Required("m_WindowCaption", &UIOfferWindow::m_WindowCaption);
-    fields.Required("m_Description", &UIOfferWindow::m_Description);
-    fields.Required("m_ItemImage", &UIOfferWindow::m_ItemImage);
+    DescribeCommon(fields);
     fields.Required("m_Amount", &UIOfferWindow::m_Amount);
     fields.Required("m_SingleResourceItem", &UIOfferWindow::m_SingleResourceItem);
     fields.Required("m_OldResourceItem", &UIOfferWindow::m_OldResourceItem);
     fields.Required("m_NewResourceItem", &UIOfferWindow::m_NewResourceItem);
-    fields.Required("m_CharacterContainer", &UIOfferWindow::m_CharacterContainer);
     fields.Required("m_TimerContainer", &UIOfferWindow::m_TimerContainer);
-    fields.Required("m_Timer", &UIOfferWindow::m_Timer);
     fields.Required("m_AmountContainer", &UIOfferWindow::m_AmountContainer);
     fields.Required("m_AmountLabel", &UIOfferWindow::m_AmountLabel);
 }
@@ -63,14 +90,9 @@ REGISTER_CLASS(UIOfferWindow);
 
 void UIOfferWindow::OnOpened(const Any& context)
 {
-    m_Offer = context.As<NewOffer>();
-    if (!m_Offer)
+    if (!OpenOn(context))
         return;
-    CloseOnTap(this, {m_crossButton});
     OnTap(this, m_buyButton, [this] { BuyOffer(*this, m_Offer, m_ShowPurchaseConfirmation); });
-    CharacterUtility::CreateCharacterFull(m_CharacterContainer, m_Offer->CharacterItemid());
-    ShowText(m_WindowCaption, LocMan::GetStr(m_Offer->NameKey()));
-    ShowTextKey(m_Description, m_Offer->DescKey());
     ShowLimit();
 
     const BaseItem* item = FirstReward(*m_Offer);
@@ -84,7 +106,7 @@ void UIOfferWindow::OnOpened(const Any& context)
         if (amount >= 2)
             ShowText(m_Description, LocMan::GetStrFormat(m_Offer->DescKey(), item->Name(), times));
     }
-    ShowBuyButton(*m_Offer, m_buyButtonIcon, m_buyButtonLabel);
+    ShowBuyButton();
     if (m_Offer->InGamePriceGold() >= 1)
     {
         ShowPrice(UIResourceItem::GOLD, m_Offer->InGamePriceGold(), item ? item->m_priceReal : 0);
@@ -103,7 +125,7 @@ void UIOfferWindow::ShowLimit()
     ShowPart(m_TimerContainer, timed);
     ShowPart(m_AmountContainer, !timed && m_Offer->OriginalAmount() >= 1);
     if (timed)
-        ShowTimeLeft(*m_Offer, *m_Timer);
+        ShowTimeLeft();
     else
         ShowText(m_AmountLabel, Format("{0}/{1}", m_Offer->RemainingAmount(), m_Offer->OriginalAmount()));
 }
@@ -121,62 +143,26 @@ void UIOfferWindow::ShowPrice(int pseudoId, int price, int cataloguePrice)
     m_NewResourceItem->Init(pseudoId, price, true);
 }
 
-void UIOfferWindow::EachFrame()
-{
-    if (m_Offer && m_Offer->RemainTime() > 0)
-        ShowTimeLeft(*m_Offer, *m_Timer);
-}
-
-void UIOfferWindow::OnFocused()
-{
-    m_RefreshHold = OfferRefreshHold::Take();
-    if (!m_Offer)
-        Close();
-}
-
-void UIOfferWindow::OnClosed()
-{
-    m_RefreshHold.Release();
-}
-
-bool UIOfferWindow::CallEvent(ComponentId id, UIEventId event, int)
-{
-    return TestHook::Send(id, event, {{ComponentId::ButtonClose, m_crossButton}});
-}
-
 void UIOfferWindowSpecial::Describe(Fields<UIOfferWindowSpecial>& fields)
 {
-    fields.Required("m_crossButton", &UIOfferWindowSpecial::m_crossButton);
-    fields.Required("m_buyButton", &UIOfferWindowSpecial::m_buyButton);
-    fields.Required("m_buyButtonLabel", &UIOfferWindowSpecial::m_buyButtonLabel);
-    fields.Required("m_buyButtonIcon", &UIOfferWindowSpecial::m_buyButtonIcon);
-    fields.Required("m_WindowCaption", &UIOfferWindowSpecial::m_WindowCaption);
-    fields.Required("m_Description", &UIOfferWindowSpecial::m_Description);
-    fields.Required("m_ItemImage", &UIOfferWindowSpecial::m_ItemImage);
-    fields.Required("m_CharacterContainer", &UIOfferWindowSpecial::m_CharacterContainer);
+    DescribeCommon(fields);
     fields.Optional("m_SnowDecoration", &UIOfferWindowSpecial::m_SnowDecoration);
     fields.Optional("m_BadgeObject", &UIOfferWindowSpecial::m_BadgeObject);
     fields.Optional("m_BadgeLabel", &UIOfferWindowSpecial::m_BadgeLabel);
-    fields.Required("m_Timer", &UIOfferWindowSpecial::m_Timer);
     fields.Optional("m_resourceList", &UIOfferWindowSpecial::m_resourceList);
 }
 REGISTER_CLASS(UIOfferWindowSpecial);
 
 void UIOfferWindowSpecial::OnOpened(const Any& context)
 {
-    m_Offer = context.As<NewOffer>();
-    if (!m_Offer)
+    if (!OpenOn(context))
         return;
-    CharacterUtility::CreateCharacterFull(m_CharacterContainer, m_Offer->CharacterItemid());
-    ShowText(m_WindowCaption, LocMan::GetStr(m_Offer->NameKey()));
-    ShowTextKey(m_Description, m_Offer->DescKey());
     ShowRewards();
     ShowPart(m_BadgeObject, !m_Offer->TagText().empty());
     ShowText(m_BadgeLabel, m_Offer->TagText());
-    ShowBuyButton(*m_Offer, m_buyButtonIcon, m_buyButtonLabel);
-    ShowTimeLeft(*m_Offer, *m_Timer);
+    ShowBuyButton();
+    ShowTimeLeft();
     ShowPart(m_SnowDecoration, m_Offer->Id() == NewOffer::CHRISTMAS_OFFER_ID);
-    CloseOnTap(this, {m_crossButton});
     OnTap(this, m_buyButton, [this] { BuyOffer(*this, m_Offer, false); });
 }
 
@@ -193,27 +179,4 @@ void UIOfferWindowSpecial::ShowRewards()
                     : item ? m_Offer->RewardItems()
                            : none,
                     {.skipZeroAmounts = true, .markLack = false});
-}
-
-void UIOfferWindowSpecial::EachFrame()
-{
-    if (m_Offer && m_Offer->RemainTime() > 0)
-        ShowTimeLeft(*m_Offer, *m_Timer);
-}
-
-void UIOfferWindowSpecial::OnFocused()
-{
-    m_RefreshHold = OfferRefreshHold::Take();
-    if (!m_Offer)
-        Close();
-}
-
-void UIOfferWindowSpecial::OnClosed()
-{
-    m_RefreshHold.Release();
-}
-
-bool UIOfferWindowSpecial::CallEvent(ComponentId id, UIEventId event, int)
-{
-    return TestHook::Send(id, event, {{ComponentId::ButtonClose, m_crossButton}});
 }
