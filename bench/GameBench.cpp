@@ -1,5 +1,6 @@
 // The shipped game on a late profile, with every zone open and every route busy. docs/speed.md has the budgets.
 
+#include "base/Json.h"
 #include "base/Text.h"
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
@@ -46,6 +47,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/shop/CrateOpenWindowData.h"
 #include "game/shop/UIShopWindowContext.h"
+#include "game/shop/offers/NewOffer.h"
 #include "game/shop/research/UIResearchInfoWindowContext.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
@@ -519,6 +521,21 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
          }},
         {"UIShopWindow", [] { return Any(UIShopWindowContext{}); }},
         {"UIBuyGoldTrainWindow", [] { return Any(FindItem<TransportItem>(13)); }},
+        // The fitter's chest for less than the shop asks, and the winter offer with all its rewards.
+        {"UIOfferWindow",
+         [] {
+             return Any(NewOffer::Parse(Json::Parse(R"({"id": 31, "money_game": 0, "money_real": 10, "left_time": 3600,
+                 "name_key": "offer_31_name", "desc_key": "offer_31_desc", "person_item_id": 3727,
+                 "items": {"10202": 1}})")
+                                            .AsDictionary()));
+         }},
+        {"UIOfferWindowSpecial",
+         [] {
+             return Any(NewOffer::Parse(Json::Parse(R"({"id": 7, "money_game": 0, "money_real": 40, "left_time": 3600,
+                 "name_key": "offer_7_name", "desc_key": "offer_7_desc", "person_item_id": 2720, "icon_item_id": 2715,
+                 "event_tag": "-50%", "items": {"2715": 1, "99": 300, "702": 200}})")
+                                            .AsDictionary()));
+         }},
         {"UICommentGameWindow", [] { return Any(2); }},
         {"UIResearchWindow", [] { return Any(UIResearchWindowContext{}); }},
         {"UIResearchInfoWindow",
