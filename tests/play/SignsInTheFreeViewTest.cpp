@@ -4,6 +4,7 @@
 // had in sight where the view that a new train's follow leaves, or the map that he comes back to from a town, steps
 // aside from under the HUD, and those of a zone that the player has just opened.
 
+#include "RunningContracts.h"
 #include "TransportFleet.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,8 @@
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/hud/HudFrame.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -55,11 +58,6 @@ Rect OnScreen(const Camera& camera, const Bounds& bounds)
 {
     const Vec3 a = camera.WorldToScreen(bounds.min), b = camera.WorldToScreen(bounds.max);
     return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
-}
-
-std::string Corners(const Rect& rect)
-{
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.x, rect.y, rect.XMax(), rect.YMax());
 }
 
 /// A sign on the map that is shown, by the name a player would give it, and where it lies on the screen.
@@ -526,4 +524,65 @@ TEST_P(NewZoneInSight, StepsAsideOnceTheGreetingCloses)
         });
     };
     EXPECT_LT(underTheHud({}), underTheHud(stepped)) << "no sign of the new zone came out from under the HUD";
+}
+
+namespace
+{
+class RewardInSight : public SignsInTheFreeView
+{};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, RewardInSight,
+                         testing::Values(FreeViewCase{"TarnwicksReward", 1600, 900, false, Zoom::OfANewGame},
+                                         FreeViewCase{"TarnwicksReward", 1920, 1080, false, Zoom::OfANewGame}),
+                         FreeViewCase::Name);
+
+// Tarnwick's reward waits just beyond the top of the view, over the running contracts, with three of them under way and
+// the town's name under the list. A step aside that brings the pin in brings it clear of the HUD, where it lay under
+// the lines, and one that leaves it beyond the edge is as good. At 1280 x 720 the list reaches so far down that no step
+// within reach clears both the name and the pin, and the pin stays under the top bar.
+TEST_P(RewardInSight, ASignThatAStepBringsInComesClearOfTheHud)
+{
+    StartPlaying();
+    RunFor(2);
+    const Ptr<Contract> sale = RunningContracts::StartOrder(RunningContracts::WorkingQuarter(QuarterType::Trade));
+    sale->FreeSpeedUp();
+    WaitUntil([&] { return sale->State() == ContractState::WaitingForClose; });
+    RunningContracts::StartHaul(RunningContracts::kColliery);
+    RunningContracts::StartHaul(RunningContracts::kLumberCamp);
+    RunningContracts::StartOrder(RunningContracts::WorkingQuarter(QuarterType::Industrial));
+    MapCameraController& camera = *MapCameraController::Current();
+    RunFor(2);
+    camera.FinishFocusing();
+    const Camera& view = *camera.CameraComponent();
+    const Ref<MapShield> reward = RunningContracts::FirstCity().GetCityLogic()->GetComponentInChildren<MapShield>();
+    ASSERT_TRUE(reward && reward->IsActiveInHierarchy()) << "the town shows no reward";
+    const auto pin = [&] { return OnScreen(view, reward->GetComponent<BoxCollider>()->WorldBounds()); };
+    // The pin's foot a little over the top of the screen, over the middle of the list, and the town's name under it.
+    std::optional<Rect> lines;
+    for (const Ref<UIActiveCintractHUDItem>& line : Scenes::FindAll<UIActiveCintractHUDItem>())
+        if (const Ref<Camera> hud = HudCameraFor(line->GetSceneObject()))
+        {
+            const Rect area = hud->WorldToScreen(AbsoluteWidgetBounds(line->GetSceneObject()));
+            lines = lines ? Rect::FromCorners(glm::min(lines->Min(), area.Min()), glm::max(lines->Max(), area.Max()))
+                          : area;
+        }
+    ASSERT_TRUE(lines) << "no running contract is listed";
+    const Vec2 foot(reward->GetSceneObject().Position()),
+        above(lines->Center().x - Screen::Size().x / 2.0f, Screen::Size().y / 2.0f + 20);
+    camera.HardUpdateCameraPosition(foot - above / view.PixelsPerUnit());
+    RunFor(1);
+    ASSERT_GE(pin().y, Screen::Size().y) << "the pin is in sight before the step";
+    const Vec2 at(view.GetSceneObject().Position());
+    camera.HardUpdateCameraPosition(HudStepAside::ClearOfHud(view, camera.Zoom(), camera.HardRestrictionBounds(), at,
+                                                             HudStepAside::Keep::InSightOfPlace));
+    RunFor(1);
+    PictureIfAsked();
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    if (!screen.Overlaps(pin()))
+        return;
+    EXPECT_TRUE(screen.Contains(pin().Min()) && screen.Contains(pin().Max()))
+        << "the pin at " << Corners(pin()) << " is cut off by the screen's edge";
+    for (const Rect& piece : HudPieces())
+        EXPECT_FALSE(piece.Overlaps(pin())) << "the pin at " << Corners(pin()) << " lies under " << Corners(piece);
 }

@@ -304,13 +304,12 @@ struct Round
     std::vector<std::pair<float, Rect>> near;
 };
 
-/// Whether a sign `away` from the place counts among those round it: for a view that the player has watched, all that
-/// it shows; for a look, those within a screen's height, lest the place be taken far from the middle for those farther
-/// off, and those that a step may bring in.
+/// Whether a sign `away` from the place counts among those round it: those that a step may bring in, which for a view
+/// that the player has watched are all that it shows and those just beyond its edges; for a look, also those within a
+/// screen's height, lest the place be taken far from the middle for those farther off.
 bool IsRound(const View& view, Keep keep, float away, const Rect& sign)
 {
-    return keep != Keep::Nearest ? view.Whole().Overlaps(sign)
-                                 : away * view.pixelsPerUnit <= view.screen.y || view.Reachable().Overlaps(sign);
+    return view.Reachable().Overlaps(sign) || (keep == Keep::Nearest && away * view.pixelsPerUnit <= view.screen.y);
 }
 
 void AddShields(const View& view, Vec2 place, Keep keep, Round& round)
@@ -412,7 +411,12 @@ Round RoundThePlace(const View& view, Vec2 place, Keep keep)
         round.arrows = ArrowsPinnedBy(view, place);
     AddNames(view, keep, round);
     round.nearest = NearestFirst(std::move(round.near), true, inSight);
-    if (!inSight)
+    if (inSight)
+        // What lies beyond the screen's edges is not in sight, but a step that brings it in must not leave it under the
+        // HUD.
+        for (Other& sign : round.nearest)
+            sign.kept = view.Whole().Overlaps(sign.area);
+    else
         WeighForALook(view, round.nearest);
     std::ranges::copy(round.nearest, std::back_inserter(round.others));
     if (!inSight)

@@ -20,7 +20,8 @@ enum class Keep
     /// or that a step brings in, hiding none that it shows whole where a step can.
     Nearest,
     /// For a view that the player has watched at the place: what the place shows, and where it can every name and sign
-    /// that the view shows with the place in the middle, none of which it takes off the screen or cuts at its edge.
+    /// that the view shows with the place in the middle, none of which it takes off the screen or cuts at its edge, and
+    /// those that a step brings in from beyond the edge.
     InSightOfPlace,
     /// The same, with nothing at the place to show.
     InSight
