@@ -1,6 +1,10 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/scene/Scenes.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/common/ids/TextureIds.h"
 #include "game/common/ids/TransportIds.h"
+#include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
 #include "game/economy/items/CrateItem.h"
@@ -10,13 +14,19 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/shields/ShieldViews.h"
+#include "game/quests/GlobalEventManager.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "game/shop/premium/UIBuyGoldTrainWindow.h"
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 #include "game/windows/locations/UIRatingGold.h"
 #include "support/LayoutTest.h"
+#include "support/TestServer.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 
@@ -39,7 +49,7 @@ int Owned(int itemId)
 class PremiumWindow : public PlayTest
 {
 protected:
-    PremiumWindow()
+    void SetUp() override
     {
         StartPlaying();
         // The collectors' chest is sold from this level on.
@@ -225,11 +235,117 @@ TEST_F(PremiumWindow, TheRatingsAndTheLookFollowTheEngine)
     }
 }
 
-TEST_F(PremiumWindow, AContextOfAnotherKindClosesTheWindow)
+TEST_F(PremiumWindow, AContextOfAnotherKindOrAnOfferWithoutAnEngineClosesTheWindow)
 {
-    WindowsManager::Instance()->OpenWindow("UIBuyGoldTrainWindow", std::string("not an item"), true);
-    RunFor(2);
-    EXPECT_TRUE(OpenWindows().empty());
+    const Ptr<NewOffer> coal = Make<NewOffer>();
+    coal->m_RewardItems = {{ResourceIds::kCoal, 300}};
+    coal->m_InGamePriceGold = 5;
+    for (const Any& context : {Any(std::string("not an item")), Any(coal)})
+    {
+        WindowsManager::Instance()->OpenWindow("UIBuyGoldTrainWindow", context, true);
+        RunFor(2);
+        EXPECT_TRUE(OpenWindows().empty());
+        EXPECT_FALSE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
+    }
+    EXPECT_EQ(Gold(), 1000);
+}
+class RequestLog final : public Object
+{};
+
+/// On the day of the cycle on which the game's own server sells its premium engines: the Golden Pheasant alone, and
+/// the Sovereign with steel and bolts.
+class PremiumOffer : public PremiumWindow
+{
+protected:
+    void SetUp() override
+    {
+        TestServer& server = UseGameServer();
+        const std::int64_t day = (Dates::ToUnixSeconds(m_Platform.now) + 60) / 86400;
+        server.secondsAhead = (kPremiumDay - day % kCycle + kCycle) % kCycle * 86400;
+        PremiumWindow::SetUp();
+        GlobalEventManager::Instance()->RegisterCallBack(
+            GlobalEvent::CreatingWindow, m_Requests.Get(),
+            [this](GlobalEvent, const Any& request) { m_Asked.push_back(request.Get<PendingWindowProfile>().m_Name); });
+    }
+
+    /// Taps the offer's shield on the HUD, which shows its engine.
+    UIBuyGoldTrainWindow& OpenFromItsShield(int engineId)
+    {
+        CloseWindows();
+        WaitUntil([&] { return static_cast<bool>(FindShield(engineId)); }, 5);
+        Tap(FindShield(engineId));
+        return Window<UIBuyGoldTrainWindow>();
+    }
+
+    static Ref<UIHUDShieldViewOffer> FindShield(int engineId)
+    {
+        return FindFirst(Scenes::FindAll<UIHUDShieldViewOffer>(), [&](const Ref<UIHUDShieldViewOffer>& shield) {
+            return shield->GetSceneObject().IsActiveInHierarchy() &&
+                   std::ranges::any_of(shield->GetComponentsInChildren<UIBaseImage>(),
+                                       [&](const auto& image) { return image->TextureId() == engineId; });
+        });
+    }
+
+    static constexpr std::int64_t kCycle = 3;
+    static constexpr std::int64_t kPremiumDay = 2;
+    Ptr<RequestLog> m_Requests = Make<RequestLog>();
+    std::vector<std::string> m_Asked;
+};
+
+TEST_F(PremiumOffer, APremiumOfferOpensTheWindowAndItsPurchaseBringsTheEngine)
+{
+    UIBuyGoldTrainWindow& window = OpenFromItsShield(kGoldenPheasant);
+    ASSERT_TRUE(window.Offer());
+    // The offer goes with the window.
+    const int price = window.Offer()->InGamePriceGold();
+    EXPECT_EQ(window.ItemData->m_itemId, kGoldenPheasant);
+    EXPECT_TRUE(Shows("Timer"));
+    EXPECT_FALSE(Shows("Amount"));
+    EXPECT_EQ(TextOf("Buy"), LocMan::GetStrFormat("bank_buy_button", price));
+    EXPECT_TRUE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
+
+    const int owned = Owned(kGoldenPheasant);
+    DoubleTap(BuyButton());
+    Agree();
+    EXPECT_EQ(Gold(), 1000 - price);
+    EXPECT_EQ(Owned(kGoldenPheasant), owned + 1);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIBuyGoldTrainWindow"));
+    EXPECT_TRUE(Contains(m_Asked, "UINewTransportWindow"));
+    EXPECT_FALSE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
+    // A one-off offer, which goes once bought.
+    EXPECT_FALSE(FindShield(kGoldenPheasant));
+}
+
+TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThatItsButtonTakes)
+{
+    UIBuyGoldTrainWindow& window = OpenFromItsShield(UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);
+    ASSERT_TRUE(window.Offer());
+    const NewOffer& offer = *window.Offer();
+    std::vector<int> tiles;
+    for (const auto& tile :
+         Part("List/Tiles").GetComponentsInChildren<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>())
+        tiles.push_back(tile->ItemId());
+    std::vector<int> others = Mapped(offer.RewardItems(), &ItemPrice::m_ItemId);
+    std::erase(others, UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);
+    EXPECT_EQ(tiles, others);
+    EXPECT_EQ(TextOf("Buy"), LocMan::GetStrFormat("bank_buy_button", offer.InGamePriceGold()));
+    EXPECT_EQ(Part("Buy/PriceIcon").GetComponent<UIBaseImage>()->TextureId(), TextureIds::kGold);
+
+    // Escape on the question buys nothing and leaves the window.
+    Tap(BuyButton());
+    Window("UIPurchaseConfirmWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(IsOnTop("UIBuyGoldTrainWindow"));
+    EXPECT_TRUE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
+    PressEscape();
+    RunFor(1);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIBuyGoldTrainWindow"));
+    // The first list's other offers may come up now, one after another.
+    CloseWindows();
+    EXPECT_FALSE(GUIManager::Instance()->WindowsInputLock.Active());
+    EXPECT_FALSE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
 }
 } // namespace
 
@@ -250,4 +366,30 @@ TEST_P(LayoutTest, UIBuyGoldTrainWindowInGold)
     CloseWindows();
     OpenWindow("UIBuyGoldTrainWindow", FindItem(UIBuyGoldTrainWindow::SKYWHALE_AIRSHIP_ID), true);
     CheckLayout("aurora");
+}
+
+TEST_P(LayoutTest, UIBuyGoldTrainWindowWithOffers)
+{
+    const Ptr<NewOffer> timed = Make<NewOffer>();
+    timed->m_RewardItems = {{TransportIds::kNightMail, 1}};
+    timed->m_InGamePriceGold = 180;
+    timed->m_RemainTime = 5000;
+    OpenWindow("UIBuyGoldTrainWindow", timed, true);
+    CheckLayout("timed");
+    CloseWindows();
+
+    const Ptr<NewOffer> more = Make<NewOffer>();
+    more->m_RewardItems = {{TransportIds::kWhiteHart, 1}, {10411, 2}, {ResourceIds::kCoal, 300}, {10416, 1}};
+    more->m_InGamePriceSilver = 25000;
+    OpenWindow("UIBuyGoldTrainWindow", more, true);
+    CheckLayout("more");
+    CloseWindows();
+
+    const Ptr<NewOffer> counted = Make<NewOffer>();
+    counted->m_RewardItems = {{TransportIds::kRedDuchess, 1}};
+    counted->m_InGamePriceGold = 300;
+    counted->m_OriginalAmount = 20;
+    counted->m_RemainingAmount = 13;
+    OpenWindow("UIBuyGoldTrainWindow", counted, true);
+    CheckLayout("counted");
 }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "game/common/ids/TransportIds.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
@@ -9,6 +10,7 @@
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/shop/offers/NewOffer.h"
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 #include "game/windows/locations/UIRatingGold.h"
 #include "toolkit/widgets/UISprite.h"
@@ -86,6 +88,9 @@ void UIBuyGoldTrainWindow::Describe(Fields<UIBuyGoldTrainWindow>& fields)
     fields.Required("m_GoldTrainBack", &UIBuyGoldTrainWindow::m_GoldTrainBack);
     fields.Required("m_InGameBottomPanelTemplate", &UIBuyGoldTrainWindow::m_InGameBottomPanelTemplate);
     fields.Required("m_CrateBottomPanelTemplate", &UIBuyGoldTrainWindow::m_CrateBottomPanelTemplate);
+    fields.Required("m_OfferInGameBottomPanelTemplate", &UIBuyGoldTrainWindow::m_OfferInGameBottomPanelTemplate);
+    fields.Required("m_OfferWithAdditionalRewardsBottomPanelTemplate",
+                    &UIBuyGoldTrainWindow::m_OfferWithAdditionalRewardsBottomPanelTemplate);
 }
 REGISTER_CLASS(UIBuyGoldTrainWindow);
 
@@ -119,8 +124,18 @@ Ref<UIGoldTrainWindowBottomPanel> UIBuyGoldTrainWindow::ChoosePanel(const Any& c
         ItemData = PurchaseItemData = item.Get();
         return m_InGameBottomPanelTemplate;
     }
-    // TODO(offers): an offer whose rewards hold a premium engine.
-    return nullptr;
+    m_Offer = context.As<NewOffer>();
+    if (!m_Offer)
+        return nullptr;
+    bool enginesOnly = true;
+    for (const ItemPrice& reward : m_Offer->RewardItems())
+    {
+        const auto* engine = dynamic_cast<const TransportItem*>(FindItem(reward.m_ItemId));
+        enginesOnly = enginesOnly && engine;
+        if (engine && !ItemData)
+            ItemData = PurchaseItemData = engine;
+    }
+    return enginesOnly ? m_OfferInGameBottomPanelTemplate : m_OfferWithAdditionalRewardsBottomPanelTemplate;
 }
 
 void UIBuyGoldTrainWindow::ShowItem()
@@ -172,14 +187,22 @@ void UIBuyGoldTrainWindow::ShowRatings(const BaseItem& item)
 
 void UIBuyGoldTrainWindow::OnFocused()
 {
-    // TODO(offers): hold the offers' refresh while the window is open.
+    m_RefreshHold = OfferRefreshHold::Take();
     if (!ItemData || !PurchaseItemData)
         Close();
 }
 
+void UIBuyGoldTrainWindow::OnClosed()
+{
+    m_RefreshHold.Release();
+}
+
 void UIBuyGoldTrainWindow::OnBuyButtonClick()
 {
-    BuyItem();
+    if (m_Offer)
+        BuyOffer(*this, m_Offer, true, AfterOfferPurchase::CloseWhatever);
+    else
+        BuyItem();
 }
 
 void UIBuyGoldTrainWindow::BuyItem()

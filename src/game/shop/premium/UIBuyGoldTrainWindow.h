@@ -2,8 +2,10 @@
 
 #include "game/common/ids/TransportIds.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/shop/offers/OfferSale.h"
 
 class BaseItem;
+class NewOffer;
 class UIBaseButton;
 class UIGoldTrainWindowBottomPanel;
 class UILabel;
@@ -31,11 +33,15 @@ public:
     /// What is bought outside offers: the crate for a crate, else the item itself.
     const BaseItem* PurchaseItemData = nullptr;
 
+    /// None unless it sells an offer.
+    [[nodiscard]] const Ptr<NewOffer>& Offer() const { return m_Offer; }
+
     [[nodiscard]] Ref<UIGoldTrainWindowBottomPanel> BottomPanel() const { return m_BottomPanel; }
 
 private:
     void OnOpened(const Any& context) override;
     void OnFocused() override;
+    void OnClosed() override;
     /// The template of the panel that sells it; none for a context of another kind.
     Ref<UIGoldTrainWindowBottomPanel> ChoosePanel(const Any& context);
     void ShowItem();
@@ -52,5 +58,9 @@ private:
     Ref<SceneObject> m_Sticker;
     Ref<UISprite> m_TrainBack, m_TrainBackBorder, m_TrainRaitingBack;
     Ref<UIGoldTrainWindowBottomPanel> m_InGameBottomPanelTemplate, m_CrateBottomPanelTemplate;
+    Ref<UIGoldTrainWindowBottomPanel> m_OfferInGameBottomPanelTemplate, m_OfferWithAdditionalRewardsBottomPanelTemplate;
     Ref<UIGoldTrainWindowBottomPanel> m_BottomPanel;
+    /// The manager's own object, which a refresh may drop from its list meanwhile.
+    Ptr<NewOffer> m_Offer;
+    OfferRefreshHold m_RefreshHold;
 };

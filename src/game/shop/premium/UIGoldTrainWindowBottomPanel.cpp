@@ -1,14 +1,44 @@
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 
+#include "base/Format.h"
+#include "game/common/ids/TextureIds.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/gui/controls/display/UITimer.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/rewards/UIPurchaseButton.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/shop/offers/NewOffer.h"
 
 #include <algorithm>
+
+namespace
+{
+/// One tile for each item, in order.
+void ListTiles(const Ref<UIAllignedGridPlus>& grid,
+               const Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& original, const std::vector<int>& itemIds)
+{
+    RebuildChildren(
+        grid->GetSceneObject(), original, itemIds,
+        [](UIGoldTrainWindowBottomPanelAdditionalRewardsItem& tile, int itemId) { tile.InitWithItemId(itemId); });
+}
+
+/// The offer's gold price with the gold picture, else its silver price with the silver picture; a free offer keeps the
+/// button's caption.
+void ShowOfferPrice(const NewOffer& offer, const Ref<UILabel>& label, const Ref<UIBaseImage>& icon)
+{
+    const int gold = offer.InGamePriceGold();
+    const int price = gold != 0 ? gold : offer.InGamePriceSilver();
+    if (price == 0)
+        return;
+    if (icon)
+        icon->SetTextureId(gold != 0 ? TextureIds::kGold : TextureIds::kSilver);
+    ShowTextKey(label, "bank_buy_button", price);
+}
+} // namespace
 
 void UIGoldTrainWindowBottomPanelAdditionalRewardsItem::Describe(
     Fields<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& fields)
@@ -69,4 +99,68 @@ void UIGoldTrainWindowBottomPanelCrate::Initialize(const Any& context)
     BuyButton()->SetCaption(LocMan::GetStr("buy_button"));
     if (const auto purchase = dynamic_cast<UIPurchaseButton*>(BuyButton().Get()))
         purchase->Display(crate->GetPrice());
+}
+
+void UIGoldTrainWindowBottomPanelOfferInGame::Describe(Fields<UIGoldTrainWindowBottomPanelOfferInGame>& fields)
+{
+    fields.Required("m_ContaiterTimer", &UIGoldTrainWindowBottomPanelOfferInGame::m_ContaiterTimer);
+    fields.Required("m_ContaiterAmount", &UIGoldTrainWindowBottomPanelOfferInGame::m_ContaiterAmount);
+    fields.Required("m_Timer", &UIGoldTrainWindowBottomPanelOfferInGame::m_Timer);
+    fields.Required("m_AmountLabel", &UIGoldTrainWindowBottomPanelOfferInGame::m_AmountLabel);
+    fields.Required("m_BuyButtonLabel", &UIGoldTrainWindowBottomPanelOfferInGame::m_BuyButtonLabel);
+    fields.Required("m_BuyButtonIcon", &UIGoldTrainWindowBottomPanelOfferInGame::m_BuyButtonIcon);
+}
+REGISTER_CLASS(UIGoldTrainWindowBottomPanelOfferInGame);
+
+void UIGoldTrainWindowBottomPanelOfferInGame::Initialize(const Any& context)
+{
+    m_Offer = context.As<NewOffer>();
+    if (!m_Offer)
+        return;
+    if (!m_Offer->RewardItems().empty())
+        ItemData = FindItem(m_Offer->RewardItems().front().m_ItemId);
+    ShowLimit();
+    ShowOfferPrice(*m_Offer, m_BuyButtonLabel, m_BuyButtonIcon);
+}
+
+void UIGoldTrainWindowBottomPanelOfferInGame::ShowLimit()
+{
+    const bool timed = m_Offer->RemainTime() > 0;
+    ShowPart(m_ContaiterTimer, timed);
+    ShowPart(m_ContaiterAmount, !timed && m_Offer->OriginalAmount() >= 1);
+    if (timed)
+        m_Timer->UpdateTime(static_cast<float>(m_Offer->GetRemainingTime()));
+    else
+        ShowText(m_AmountLabel, Format("{0}/{1}", m_Offer->RemainingAmount(), m_Offer->OriginalAmount()));
+}
+
+void UIGoldTrainWindowBottomPanelOfferInGame::EachFrame()
+{
+    if (m_Offer && m_Offer->RemainTime() > 0)
+        m_Timer->UpdateTime(static_cast<float>(m_Offer->GetRemainingTime()));
+}
+
+void UIGoldTrainWindowBottomPanelAdditionalRewards::Describe(
+    Fields<UIGoldTrainWindowBottomPanelAdditionalRewards>& fields)
+{
+    fields.Required("m_ScrollItemTemplate", &UIGoldTrainWindowBottomPanelAdditionalRewards::m_ScrollItemTemplate);
+    fields.Required("m_ScrollGrid", &UIGoldTrainWindowBottomPanelAdditionalRewards::m_ScrollGrid);
+    fields.Required("m_BuyButtonLabel", &UIGoldTrainWindowBottomPanelAdditionalRewards::m_BuyButtonLabel);
+    fields.Optional("m_BuyButtonIcon", &UIGoldTrainWindowBottomPanelAdditionalRewards::m_BuyButtonIcon);
+}
+REGISTER_CLASS(UIGoldTrainWindowBottomPanelAdditionalRewards);
+
+void UIGoldTrainWindowBottomPanelAdditionalRewards::Initialize(const Any& context)
+{
+    const Ref<NewOffer> offer = context.As<NewOffer>();
+    if (!offer)
+        return;
+    std::vector<int> others;
+    for (const ItemPrice& reward : offer->RewardItems())
+        if (const BaseItem* item = FindItem(reward.m_ItemId); item && !dynamic_cast<const TransportItem*>(item))
+            others.push_back(reward.m_ItemId);
+    ListTiles(m_ScrollGrid, m_ScrollItemTemplate, others);
+    ShowTextKey(m_BuyButtonLabel, "buy_button");
+    // Its button buys the offer at its price, so it shows that price.
+    ShowOfferPrice(*offer, m_BuyButtonLabel, m_BuyButtonIcon);
 }

@@ -3,9 +3,12 @@
 #include "engine/scene/Component.h"
 
 class BaseItem;
+class NewOffer;
 class UIAllignedGridPlus;
 class UIBaseButton;
 class UIBaseImage;
+class UILabel;
+class UITimer;
 
 /// One tile of a bottom panel's list: the picture of an item.
 class UIGoldTrainWindowBottomPanelAdditionalRewardsItem final : public Component
@@ -67,4 +70,41 @@ public:
 private:
     Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem> m_ItemTemplate;
     Ref<UIAllignedGridPlus> m_ScrollGrid;
+};
+
+/// An offer whose rewards are all engines: the time or the amount left, and the price on the buy button.
+class UIGoldTrainWindowBottomPanelOfferInGame final : public UIGoldTrainWindowBottomPanel
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanelOfferInGame>& fields);
+
+    void Initialize(const Any& context) override;
+
+    /// The catalogue item of the offer's first reward.
+    const BaseItem* ItemData = nullptr;
+
+private:
+    void ShowLimit();
+    void EachFrame() override;
+
+    Ref<NewOffer> m_Offer;
+    Ref<SceneObject> m_ContaiterTimer, m_ContaiterAmount;
+    Ref<UITimer> m_Timer;
+    Ref<UILabel> m_AmountLabel, m_BuyButtonLabel;
+    Ref<UIBaseImage> m_BuyButtonIcon;
+};
+
+/// An offer with rewards beside its engines: those others as tiles, and the price on the buy button.
+class UIGoldTrainWindowBottomPanelAdditionalRewards final : public UIGoldTrainWindowBottomPanel
+{
+public:
+    static void Describe(Fields<UIGoldTrainWindowBottomPanelAdditionalRewards>& fields);
+
+    void Initialize(const Any& context) override;
+
+private:
+    Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem> m_ScrollItemTemplate;
+    Ref<UIAllignedGridPlus> m_ScrollGrid;
+    Ref<UILabel> m_BuyButtonLabel;
+    Ref<UIBaseImage> m_BuyButtonIcon;
 };
