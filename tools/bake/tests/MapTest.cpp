@@ -144,7 +144,9 @@ TEST(MainMap, OwnersOfContractsHaveIdsOfTheirOwn)
     std::set<int> ids;
     for (const char* kind : {"RouteProfiles", "MapBuildingProfiles", "MapQuarterProfiles", "CityScreensProfiles"})
         ForEachRecord(Profiles(kind), [&](const Json& record) {
-            const bool isOwner = record.contains("m_Id") && !record.contains("m_SpriteName");
+            // A decoration's sprite and a track's segment (a tile with its frame) are numbered within their owner.
+            const bool isPart = record.contains("m_SpriteName") || record.contains("m_Frame");
+            const bool isOwner = record.contains("m_Id") && !isPart;
             EXPECT_TRUE(!isOwner || ids.insert(record["m_Id"].get<int>()).second) << record.dump();
         });
     EXPECT_TRUE(ids.contains(2576));
