@@ -296,6 +296,7 @@ TEST_F(EngineWindowTest, TheLastModificationAsksForTheAllModificationsWindowForT
     TapButton("MedalButton");
     Frames(2);
     EXPECT_EQ(TimesRequested("UITransportUpgradeRewardWindow"), 1);
+    EXPECT_NO_THROW(Window("UITransportUpgradeRewardWindow"));
     CloseWindows();
 
     const Ref<TransportEngine> second = AddEngine(kPuffin);

@@ -73,7 +73,14 @@ protected:
         LaunchGame();
         WaitUntil([] { return !ListedIds().empty(); });
     }
-    /// The same, with the opening read and the windows of the first list closed.
+    /// Reads the opening's dialog, and closes the news of the Puffins that the player starts with, which follows it.
+    void ReadTheOpening()
+    {
+        ReadTheDialog();
+        Window("UINewTransportWindow");
+        TapButton("Close");
+    }
+    /// PlayOnTurn(), with the opening read and the windows of the first list closed.
     void PlayOnTurnWithTheOffersAside(int turn)
     {
         PlayOnTurn(turn);
@@ -115,7 +122,7 @@ TEST_F(OfferWindowsTest, TheFirstListsWindowsComeOneAfterAnotherAndNotAfterTheMa
     PlayOnTurn(0);
     // The opening's dialog stands first; the offers wait behind it, the laboratory's promotion without a window.
     Window("UIDialogWindow");
-    ReadTheDialog();
+    ReadTheOpening();
     std::vector<std::pair<std::string, int>> shown;
     for (int index = 0; index < 3; ++index)
     {
@@ -230,7 +237,7 @@ TEST_F(OfferWindowsTest, AReplacedOfferBuysNothing)
     PauseFor(90s);
     WaitUntil([] { return Listed(35) && Listed(35)->InGamePriceGold() == 13; });
     SetMoney(5000, 100);
-    ReadTheDialog();
+    ReadTheOpening();
     // The queued windows show the offers of the first list: two are gone, and the crates' is replaced.
     for (int index = 0; index < 2; ++index)
     {

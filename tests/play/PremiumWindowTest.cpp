@@ -156,6 +156,10 @@ TEST_F(PremiumWindow, WithoutTheQuestionTwoQuickTapsBuyOne)
     DoubleTap(BuyButton());
     RunFor(1);
     EXPECT_EQ(Gold(), 1000 - pheasant.m_priceReal);
+    // One new engine is announced over the window, and the player closes its news.
+    ASSERT_THAT(OpenWindows(), testing::ElementsAre("UIBuyGoldTrainWindow", "UINewTransportWindow"));
+    TapButton("Close");
+    RunFor(1);
     EXPECT_TRUE(OpenedPremium());
     EXPECT_TRUE(IsOnTop("UIBuyGoldTrainWindow"));
 }
@@ -176,6 +180,8 @@ TEST_F(PremiumWindow, AnEngineOnCooldownOrOutOfSaleIsNotSold)
     RunFor(1);
     EXPECT_EQ(Gold(), 950);
     EXPECT_GT(LimitedPurchasesManager::Instance()->GetCurrentPurchasingCooldownInSeconds(*limited), 3500);
+    Window("UINewTransportWindow");
+    TapButton("Close");
 
     RunFor(1);
     Tap(BuyButton());

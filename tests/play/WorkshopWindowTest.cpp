@@ -165,6 +165,7 @@ TEST_F(WorkshopWindow, APuffinAssembledFromItsPartsJoinsTheDepot)
     EXPECT_TRUE(GUIManager::Instance()->WindowsInputLock.Active());
     RunFor(1.5f);
     EXPECT_FALSE(GUIManager::Instance()->WindowsInputLock.Active());
+    EXPECT_TRUE(IsOnTop("UINewTransportWindow"));
 }
 
 TEST_F(WorkshopWindow, TheWorkshopHoldsTheNewEngineDelayOnceWhileItIsOpen)

@@ -3,6 +3,8 @@
 #include <string>
 
 class AreaItem;
+class EngineModificationItem;
+class TransportItem;
 
 /// A story for the player's timeline: what he did, and to what.
 struct FacebookGraphStory
@@ -17,4 +19,9 @@ struct FacebookGraphStory
 namespace FacebookGraphStoryBuilder
 {
 [[nodiscard]] FacebookGraphStory BuildZoneUnlock(const AreaItem& area);
+/// An engine has joined the fleet. TODO(social): the object as the network's timeline shows it.
+[[nodiscard]] FacebookGraphStory BuildTransportPurchase(const TransportItem& engine);
+/// An engine has every modification. TODO(social): the object as the network's timeline shows it.
+[[nodiscard]] FacebookGraphStory BuildInstallEngineModification(const TransportItem& engine,
+                                                                const EngineModificationItem& modification);
 } // namespace FacebookGraphStoryBuilder

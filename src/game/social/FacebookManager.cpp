@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/economy/items/FleetItems.h"
 #include "game/economy/items/MapItems.h"
 
 bool FacebookManager::PlayerSharingEnabled() const
@@ -34,4 +35,15 @@ void FacebookManager::SharePhoto(const std::string& photoPath)
 FacebookGraphStory FacebookGraphStoryBuilder::BuildZoneUnlock(const AreaItem& area)
 {
     return {"reach", "territory", "/contest/timeline_actions_mobile.php?type=territory", area.m_itemId};
+}
+
+FacebookGraphStory FacebookGraphStoryBuilder::BuildTransportPurchase(const TransportItem& engine)
+{
+    return {"buy", "transport", "/contest/timeline_actions_mobile.php?type=transport", engine.m_itemId};
+}
+
+FacebookGraphStory FacebookGraphStoryBuilder::BuildInstallEngineModification(const TransportItem&,
+                                                                             const EngineModificationItem& modification)
+{
+    return {"install", "modification", "/contest/timeline_actions_mobile.php?type=modification", modification.m_itemId};
 }

@@ -224,6 +224,6 @@ Routine TransportManager::OpenNewTransportWindowLate(const TransportItem* transp
 
 void TransportManager::OpenNewTransportWindow(const TransportItem* transportItem)
 {
-    WindowsManager::Instance()->OpenWindow("UINewTransportWindow", UINewTransportWindowContext{transportItem}, true,
-                                           true);
+    WindowsManager::Instance()->OpenWindow("UINewTransportWindow", Make<UINewTransportWindowContext>(transportItem),
+                                           true, true);
 }

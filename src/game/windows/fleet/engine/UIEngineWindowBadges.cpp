@@ -129,5 +129,5 @@ void UIEngineWindowUpgradeReward::OnClick()
         m_Tooltip->Init(LocMan::GetStr("top_upgrade_hint_recieved"));
     else
         WindowsManager::Instance()->OpenWindow("UITransportUpgradeRewardWindow",
-                                               UITransportUpgradeRewardWindowContext{engine}, false, false);
+                                               Make<UITransportUpgradeRewardWindowContext>(engine), false, false);
 }
