@@ -185,7 +185,14 @@ TEST_F(ShopWindowTest, TheCollectorsChestGoesThroughItsOwnWindow)
 
 TEST_F(ShopWindowTest, AFocusedItemPicksItsSectionAndItsPointerGoesWithTheSection)
 {
-    UIShopWindow& shop = OpenShop({.m_HighlightedItemId = kCoalBundle + 2, .m_FocusOnHighlightedItem = true});
+    const UIShopWindowContext focused{.m_HighlightedItemId = kCoalBundle + 2, .m_FocusOnHighlightedItem = true};
+    OpenShop(focused);
+    EXPECT_EQ(GUIManager::Instance()->m_Pointer->Pointers().size(), 1u);
+    RunFor(UIHighlightPointer::DEFAULT_DISPLAY_DURATION + 0.5f);
+    EXPECT_TRUE(GUIManager::Instance()->m_Pointer->Pointers().empty()) << "the pointer stays for five seconds";
+    CloseWindows();
+
+    UIShopWindow& shop = OpenShop(focused);
     EXPECT_EQ(shop.Section(), ShopSection::Resources);
     EXPECT_TRUE(CellOf(shop, kCoalBundle + 2)->Highlighted());
     EXPECT_EQ(GUIManager::Instance()->m_Pointer->Pointers().size(), 1u);
@@ -200,6 +207,17 @@ TEST_F(ShopWindowTest, AFocusedItemPicksItsSectionAndItsPointerGoesWithTheSectio
         {.m_ShopSection = ShopSection::Details, .m_HighlightedItemId = 999999, .m_FocusOnHighlightedItem = true});
     EXPECT_EQ(again.Section(), ShopSection::Details);
     EXPECT_TRUE(std::ranges::none_of(again.ItemPanels(), &UIShopItem::Highlighted));
+}
+
+TEST_F(ShopWindowTest, EscapeClosesTheShopAndLeavesTheHudToTaps)
+{
+    TapButton("Shop");
+    Window<UIShopWindow>();
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(OpenWindows().empty());
+    TapButton("Shop");
+    EXPECT_EQ(Window<UIShopWindow>().Name(), "UIShopWindow");
 }
 
 TEST_F(ShopWindowTest, ItsContextReopensTheSectionWhereItWasScrolled)

@@ -1,6 +1,7 @@
 #include "game/economy/ItemHelper.h"
 
 #include "game/city/quarters/TransportQuarters.h"
+#include "game/common/DropCollectPoint.h"
 #include "game/common/ITestScriptEntity.h"
 #include "game/economy/PayHelper.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -85,7 +86,8 @@ std::string ItemHelper::GetDropCollectionPointKey(const BaseItem* item)
 {
     if (const auto* crate = dynamic_cast<const CrateItem*>(item))
         item = FindItem(crate->GetFirstContentItemId());
-    return item && item->Type() == ItemType::Resource ? "Resource" : "Water";
+    return std::string(item && item->Type() == ItemType::Resource ? DropCollectPoint::RESOURCE_COLLECT_POINT_KEY
+                                                                  : DropCollectPoint::WATER_COLLECT_POINT_KEY);
 }
 
 const ContractItem* ItemHelper::GetLowLevelContract(std::span<const int> contractIds)

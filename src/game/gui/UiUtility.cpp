@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/DropCollectPoint.h"
 #include "game/common/IWidgetLocator.h"
 #include "game/common/ToolsScene.h"
 #include "game/common/ids/TextureIds.h"
@@ -39,10 +40,10 @@ UIInfoWindowContext About(const BaseItem& item, std::string header)
     return {.m_CharacterItemId = item.m_itemId, .m_Message = item.Description(), .m_Header = std::move(header)};
 }
 
-Ref<UIFlyItemView> FlyToHud(Vec3 from, const std::string& pointKey, int textureId, int amount)
+Ref<UIFlyItemView> FlyToHud(Vec3 from, std::string_view pointKey, int textureId, int amount)
 {
     const GUIManager& gui = *GUIManager::Instance();
-    const Ref<SceneObject> point = gui.GetDropCollectionPoint(pointKey);
+    const Ref<SceneObject> point = gui.GetDropCollectionPoint(std::string(pointKey));
     if (!point)
         return nullptr;
     const Vec3 to =
@@ -155,22 +156,22 @@ Ref<UIFlyItemView> UiUtility::ShowFlyAnimation(Vec3 from, Vec3 to, int textureId
 
 Ref<UIFlyItemView> UiUtility::ShowFlyAnimationForGold(Vec3 from, int amount)
 {
-    return FlyToHud(from, "RealMoney", TextureIds::kGold, amount);
+    return FlyToHud(from, DropCollectPoint::GOLD_COLLECT_POINT_KEY, TextureIds::kGold, amount);
 }
 
 Ref<UIFlyItemView> UiUtility::ShowFlyAnimationForSilver(Vec3 from, int amount)
 {
-    return FlyToHud(from, "GameMoney", TextureIds::kSilver, amount);
+    return FlyToHud(from, DropCollectPoint::SILVER_COLLECT_POINT_KEY, TextureIds::kSilver, amount);
 }
 
 Ref<UIFlyItemView> UiUtility::ShowFlyAnimationForExp(Vec3 from, int amount)
 {
-    return FlyToHud(from, "Experience", TextureIds::kExperience, amount);
+    return FlyToHud(from, DropCollectPoint::EXP_COLLECT_POINT_KEY, TextureIds::kExperience, amount);
 }
 
 Ref<UIFlyItemView> UiUtility::ShowFlyAnimationForReputation(Vec3 from, int amount)
 {
-    return FlyToHud(from, "Reputation", TextureIds::kReputation, amount);
+    return FlyToHud(from, DropCollectPoint::REPUTATION_COLLECT_POINT_KEY, TextureIds::kReputation, amount);
 }
 
 Ref<UIFlyItemView> UiUtility::ShowFlyAnimationForItem(Vec3 from, int amount, int itemId)

@@ -1,7 +1,11 @@
 #include "game/shop/UIContractsInfoAwardItem.h"
 
+#include "game/content/DynamicContentProvider.h"
+#include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
+#include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
 void UIContractsInfoAwardItem::Describe(Fields<UIContractsInfoAwardItem>& fields)
 {
@@ -59,4 +63,15 @@ void UIContractsInfoAwardItem::WhenFirstRun()
 {
     m_dummieContainer->SetActive(m_isDummie);
     m_contents->SetActive(!m_isDummie);
+}
+
+Ref<UIContractsInfoAwardItem> AwardList::AddCell(UIAllignedGridPlus& grid, std::string_view templatePath)
+{
+    return Instantiate(DynamicContentProvider::Load<UIContractsInfoAwardItem>(templatePath), grid.GetSceneObject());
+}
+
+void AwardList::Clip(UIDraggablePanel& panel, const SceneObject& topLeft, const SceneObject& bottomRight)
+{
+    const Vec2 first = topLeft.LocalPosition(), second = bottomRight.LocalPosition();
+    panel.GetComponent<UIPanel>()->SetClipRange({(first + second) / 2.f, glm::abs(second - first)});
 }

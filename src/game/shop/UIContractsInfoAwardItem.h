@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+class UIAllignedGridPlus;
 class UIBaseImage;
+class UIDraggablePanel;
 class UILabel;
 
 /// One thing that a crate or contract may give, or the note that it can give nothing.
@@ -48,3 +50,12 @@ private:
     int m_ItemCount = 0;
     float m_awardChance = 0.5f;
 };
+
+/// The list of awards that the information windows of crates, contracts and rewards share.
+namespace AwardList
+{
+/// A new cell of the template in the grid.
+Ref<UIContractsInfoAwardItem> AddCell(UIAllignedGridPlus& grid, std::string_view templatePath);
+/// Clips the scrolling panel to the rectangle between two corner markers.
+void Clip(UIDraggablePanel& panel, const SceneObject& topLeft, const SceneObject& bottomRight);
+} // namespace AwardList

@@ -1,14 +1,12 @@
 #include "game/shop/UICrateInfoWindow.h"
 
 #include "base/Ranges.h"
-#include "game/content/DynamicContentProvider.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/shop/UIContractsInfoAwardItem.h"
-#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
 namespace
@@ -84,16 +82,11 @@ void UICrateInfoWindow::ListAwards(const std::vector<CrateRewardInfo>& candidate
 
 Ref<UIContractsInfoAwardItem> UICrateInfoWindow::AddPanelToAwardItemsGrid()
 {
-    return Instantiate(
-        DynamicContentProvider::Load<UIContractsInfoAwardItem>("Prefabs/GUI/Windows/GridItems/ContractsInfoAwardItem"),
-        m_awardItemsGrid->GetSceneObject());
+    return AwardList::AddCell(*m_awardItemsGrid, "Prefabs/GUI/Windows/GridItems/ContractsInfoAwardItem");
 }
 
 void UICrateInfoWindow::ClipList()
 {
-    const Vec2 topLeft = m_dragPanelTopLeft->LocalPosition();
-    const Vec2 bottomRight = m_dragPanelBottomRight->LocalPosition();
-    m_draggablePanel->GetComponent<UIPanel>()->SetClipRange(
-        {(topLeft + bottomRight) / 2.f, glm::abs(bottomRight - topLeft)});
+    AwardList::Clip(*m_draggablePanel, *m_dragPanelTopLeft, *m_dragPanelBottomRight);
     m_draggablePanel->ResetPosition();
 }

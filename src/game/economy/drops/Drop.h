@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Vectors.h"
+#include "game/common/DropCollectPoint.h"
 #include "game/common/GameTransactionContextType.h"
 
 #include <optional>
@@ -115,7 +116,10 @@ public:
     Ptr<Drop> Clone() const override;
     int GetTextureId() const override;
     std::string GetLocalizationKey() const override { return "money_game_label"; }
-    std::string GetCollectionPointId() const override { return "GameMoney"; }
+    std::string GetCollectionPointId() const override
+    {
+        return std::string(DropCollectPoint::SILVER_COLLECT_POINT_KEY);
+    }
 
 private:
     void OnCollected() override;
@@ -135,7 +139,7 @@ public:
     Ptr<Drop> Clone() const override;
     int GetTextureId() const override;
     std::string GetLocalizationKey() const override { return "money_real_label"; }
-    std::string GetCollectionPointId() const override { return "RealMoney"; }
+    std::string GetCollectionPointId() const override { return std::string(DropCollectPoint::GOLD_COLLECT_POINT_KEY); }
 
 private:
     void OnCollected() override;
@@ -152,7 +156,7 @@ public:
     Ptr<Drop> Clone() const override;
     int GetTextureId() const override;
     std::string GetLocalizationKey() const override { return "experience_label"; }
-    std::string GetCollectionPointId() const override { return "Experience"; }
+    std::string GetCollectionPointId() const override { return std::string(DropCollectPoint::EXP_COLLECT_POINT_KEY); }
 
 private:
     void OnCollected() override;
@@ -168,7 +172,10 @@ public:
     Ptr<Drop> Clone() const override;
     int GetTextureId() const override;
     std::string GetLocalizationKey() const override { return "city_reputation"; }
-    std::string GetCollectionPointId() const override { return "Reputation"; }
+    std::string GetCollectionPointId() const override
+    {
+        return std::string(DropCollectPoint::REPUTATION_COLLECT_POINT_KEY);
+    }
 
 private:
     void OnCollected() override;

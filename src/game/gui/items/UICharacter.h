@@ -2,7 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+class CharacterItem;
+class Texture;
 class UIBaseImage;
+class UITexture;
 
 /// On the root of a character's template: shows the character that it is told to.
 class UICharacter : public Component
@@ -39,4 +42,23 @@ public:
 
 private:
     Ref<UIBaseImage> m_MainImage;
+};
+
+/// A character's large picture in three slices, each a texture that it holds one use of while it shows the character.
+class UILargeCharacterPanel final : public Component
+{
+public:
+    static void Describe(Fields<UILargeCharacterPanel>& fields);
+
+    [[nodiscard]] const CharacterItem* GetCharacterItem() const { return m_CharacterItem; }
+    /// Setting the same one does nothing; none empties the slices.
+    void SetCharacterItem(const CharacterItem* item);
+
+private:
+    void WhenDestroyed() override { Release(); }
+    void Release();
+
+    Ref<UITexture> m_TopImage, m_LeftImage, m_RightImage;
+    const CharacterItem* m_CharacterItem = nullptr;
+    Ptr<Texture> m_TopTexture, m_LeftTexture, m_RightTexture;
 };
