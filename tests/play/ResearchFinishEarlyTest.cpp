@@ -87,7 +87,8 @@ TEST_F(ResearchFinishEarly, LackingGoldShowsWhyAndKeepsTheWindowUntilThePlayerCa
     TapButton("Finish");
     EXPECT_EQ(TheResearch().State(), ResearchState::Researched);
     EXPECT_EQ(Gold(), 100 - price);
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("UINewResearchWindow"))
+        << "the early finish is announced, and nothing else stays";
 }
 
 TEST_F(ResearchFinishEarly, AResearchThatHasEndedIsNotPaidForAndTheRefusalIsShown)

@@ -4,6 +4,7 @@
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/ToolsScene.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -167,6 +168,22 @@ TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndOneBundleFliesFromIts
         GUIManager::Instance()->m_TopLayerCamera->WorldToScreen(flights.front()->GetSceneObject().Position());
     EXPECT_NEAR(start.x, buy.point.x, 30);
     EXPECT_NEAR(start.y, buy.point.y, 30);
+
+    // It lands on the counter of what the bundle holds.
+    const GUIManager& gui = *GUIManager::Instance();
+    const Ref<SceneObject> counter = gui.GetDropCollectionPoint(&bundle);
+    ASSERT_TRUE(counter);
+    const Vec3 target = gui.m_TopLayerCamera->WorldToScreen(
+        Tools::ConvertFromOneCameraToAnother(*gui.m_InterfaceCamera, *gui.m_TopLayerCamera, counter->Position()));
+    Vec3 last = start;
+    for (int frame = 0; flights.front() && frame < 600; ++frame)
+    {
+        last = gui.m_TopLayerCamera->WorldToScreen(flights.front()->GetSceneObject().Position());
+        Frames();
+    }
+    EXPECT_FALSE(flights.front()) << "it never arrives";
+    EXPECT_NEAR(last.x, target.x, 40);
+    EXPECT_NEAR(last.y, target.y, 40);
 }
 
 // The shop sells such a crate through a window of its own, which names the engines that it may hold.
@@ -198,6 +215,9 @@ TEST_F(ShopWindowTest, AFocusedItemPicksItsSectionAndItsPointerGoesWithTheSectio
     EXPECT_EQ(GUIManager::Instance()->m_Pointer->Pointers().size(), 1u);
     TapTab("Special");
     EXPECT_TRUE(GUIManager::Instance()->m_Pointer->Pointers().empty());
+    shop.ShowSelectionGuide(ShopSection::Resources);
+    EXPECT_EQ(GUIManager::Instance()->m_Pointer->Pointers().size(), 1u) << "the guide points at the tab";
+    EXPECT_FALSE(shop.GetSectionTab(static_cast<ShopSection>(3))) << "the tabs stand at 0, 5, 6 and 7 alone";
     TapTab("Resources");
     EXPECT_TRUE(CellOf(shop, kCoalBundle + 2)->Highlighted()) << "the highlight outlasts a change of section";
 
