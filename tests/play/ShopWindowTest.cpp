@@ -115,6 +115,16 @@ TEST_F(ShopWindowTest, TheHudLeadsToTheFreePartsCrateWhoseCooldownShowsOnceItIsT
     EXPECT_FALSE(FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase());
 }
 
+TEST_F(ShopWindowTest, TheShopButtonOfTheListOfGoodsOpensTheGoods)
+{
+    TapButton("ResourceToggle");
+    RunFor(1);
+    TapButton("ResourceShop");
+    UIShopWindow& shop = Window<UIShopWindow>();
+    WaitUntil([&] { return !shop.ItemPanels().empty(); }, 1);
+    EXPECT_EQ(shop.Section(), ShopSection::Resources);
+}
+
 TEST_F(ShopWindowTest, EverySectionShowsFullRowsWithTheItemsFirstAndThePaddingLast)
 {
     ReachLevel(12);
