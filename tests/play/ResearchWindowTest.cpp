@@ -324,6 +324,8 @@ TEST_F(ResearchWindow, AResearchIsStartedFromItsInformationAndFinishedEarlyAndAn
 {
     ResearchOf(kFirstResearch).Grant();
     Frames(1);
+    // Its own announcement is not what this test waits for.
+    CloseWindows();
     SetMoney(5000, 40);
     const int points = Stock(ResourceIds::kResearchPoint);
     Give(ResourceIds::kResearchPoint, 20);

@@ -190,10 +190,10 @@ TEST_F(RewardWindowsTest, AFinishedResearchIsAnnouncedOnceTheScreenIsClearAndLea
     Finish(kDroverResearch);
     UINewResearchWindow& announcement = Window<UINewResearchWindow>();
     EXPECT_EQ(TextOf("Caption"), "Research complete");
-    ASSERT_TRUE(Shows("2Show")) << "it unlocks an engine for sale";
+    ASSERT_TRUE(Shows("Show")) << "it unlocks an engine for sale";
     const auto x = [](std::string_view button) { return Part(button).LocalPosition().x; };
-    EXPECT_EQ((std::vector{x("1Tree"), x("2Show"), x("3Close")}), (std::vector{-340.f, 0.f, 340.f}));
-    TapButton("1Tree");
+    EXPECT_EQ((std::vector{x("Research"), x("Show"), x("Thanks")}), (std::vector{-340.f, 0.f, 340.f}));
+    TapButton("Research");
     RunFor(1);
     const PendingWindowProfile* tree = Asked("UIResearchWindow");
     ASSERT_TRUE(tree);
@@ -212,7 +212,7 @@ TEST_F(RewardWindowsTest, TheAnnouncementsShowButtonOpensTheWorkshopAtTheNewEngi
     CloseWindows();
     Finish(kDroverResearch);
     Window<UINewResearchWindow>();
-    TapButton("2Show");
+    TapButton("Show");
     RunFor(1);
     const PendingWindowProfile* workshop = Asked("UICraftWindow");
     ASSERT_TRUE(workshop);

@@ -47,7 +47,7 @@ void UINewResearchWindow::OnOpened(const Any& context)
 
     m_Redirect = ResearchUtility::GetRedirectFromResearchTarget(*m_Research);
     ShowPart(m_RedirectButton, static_cast<bool>(m_Redirect));
-    // A hidden button takes no place in the row, and the rest stand centred.
+    // A hidden button takes no place in the row, and the rest stand centred, ordered by their names.
     Extensions::ArrangeChildren(*m_ButtonsContainer, BUTTONS_OFFSET, true, true);
 
     OnTap(this, m_ResearchRedirectButton, &UINewResearchWindow::OpenResearchWindow);
