@@ -3,6 +3,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/locations/LocationManager.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/shop/offers/OfferSale.h"
@@ -240,4 +241,22 @@ TEST_F(OffersFirstListTest, QueuesAWindowForEachOfferButThePromotionAndNoLaterLi
     EXPECT_THAT(Queued(), ElementsAre("UIOfferWindowSpecial", "UIBuyGoldTrainWindow", "UIOfferWindow"));
     Offers().ProcessServerOffers(Read({OfferJson(R"("id": 11)")}));
     EXPECT_EQ(Queued().size(), 3u);
+}
+
+TEST_F(OffersTest, ALocationThatStartsOrClosesAndAResumeRefreshAtTheNextTick)
+{
+    LocationManager& locations = *LocationManager::Instance();
+    const std::vector<std::function<void()>> causes{[&] { locations.LocationStart(nullptr); },
+                                                    [&] { locations.LocationClose(nullptr); },
+                                                    [] { NewOfferManager::Instance()->OnPause(false); }};
+    for (const auto& cause : causes)
+    {
+        const int requests = m_Server.Count("game.store_events");
+        RunFor(2);
+        EXPECT_EQ(m_Server.Count("game.store_events"), requests);
+        cause();
+        RunFor(1.5f);
+        WaitForCommands();
+        EXPECT_EQ(m_Server.Count("game.store_events"), requests + 1);
+    }
 }
