@@ -1,6 +1,7 @@
 #include "game/world/Construction.h"
 
 #include "game/content/LocMan.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/BaseItem.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
@@ -55,6 +56,13 @@ bool Construction::Check(bool isRightState, const Pay& price, const Tools::ShopP
     if (!isRightState)
         Refuse("invalid_state");
     return isRightState && Tools::CheckWithdraw(price, purpose, std::move(continueAction));
+}
+
+bool Construction::CheckRapid(const RapidFinish& finish, Action retry)
+{
+    if (!finish.due)
+        Refuse("invalid_state");
+    return finish.Check(std::move(retry));
 }
 
 Tools::ShopPurpose Construction::BuildPurpose(const BaseItem* level)

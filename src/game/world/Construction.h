@@ -4,6 +4,7 @@
 #include "game/economy/Tools.h"
 
 class BaseItem;
+struct RapidFinish;
 
 /// A timer that the finish-early window calls "building", whatever is going on.
 class RapidBuildObject : public IRapidObject
@@ -29,6 +30,8 @@ void CountDown(float& remainingTime, float seconds);
 void Refuse(std::string_view messageKey);
 /// Tools::CheckWithdraw(), unless the object is in the wrong state, which the player is told.
 bool Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction);
+/// RapidFinish::Check(), but the player is told when the object is in the wrong state.
+bool CheckRapid(const RapidFinish& finish, Action retry);
 // What the price of a level buys, as the screen for missing money names it.
 [[nodiscard]] Tools::ShopPurpose BuildPurpose(const BaseItem* level);
 [[nodiscard]] Tools::ShopPurpose RapidPurpose(const BaseItem* level, bool isUpgrade);

@@ -1,6 +1,8 @@
 #include "FleetTest.h"
 
 #include "game/city/quarters/ContractQuarters.h"
+#include "game/services/statistics/PricedReports.h"
+#include "game/services/statistics/StatisticsBatcher.h"
 #include "game/world/buildings/MapQuarterLogic.h"
 
 using ContractsTest = FleetTest;
@@ -147,6 +149,34 @@ TEST_F(ContractsTest, AShipIsHurriedForGold)
     RunWhole(voyage);
     RunWhole(Send(kLane, kVoyage));
     EXPECT_TRUE(ship.Broken()) << "only the last locomotive is spared";
+}
+
+// A tutorial's step finishes a contract whether or not the player can pay, but what he cannot pay is not reported.
+TEST_F(ContractsTest, AnUncheckedEarlyFinishTakesAndReportsOnlyWhatThePlayerCanPay)
+{
+    StartLevel();
+    StatisticsBatcher::StartBatching();
+    NewEngine(kShip);
+    const auto accelerations = [] {
+        return std::ranges::count_if(StatisticsBatcher::CurrentBatch()->Reports, [](const auto& report) {
+            return dynamic_cast<const ContractAccelerateStatisticsReport*>(&*report) != nullptr;
+        });
+    };
+    const auto unpaid = Send(kLane, kVoyage);
+    const int price = unpaid->GetRapidCompletePrice().m_RealMoney;
+    ASSERT_GT(price, 0);
+    Player().SpendMoney(0, Player().MoneyReal() - price + 1);
+    EXPECT_TRUE(unpaid->RapidCompleteExecution(false));
+    EXPECT_NE(unpaid->State(), Executing);
+    EXPECT_EQ(std::tuple(Player().MoneyReal(), accelerations()), std::tuple(price - 1, 0));
+    RunWhole(unpaid);
+
+    Player().AddMoney(0, 100);
+    const auto paid = Send(kLane, kVoyage);
+    const int gold = Player().MoneyReal();
+    const int secondPrice = paid->GetRapidCompletePrice().m_RealMoney;
+    EXPECT_TRUE(paid->RapidCompleteExecution(false));
+    EXPECT_EQ(std::tuple(Player().MoneyReal(), accelerations()), std::tuple(gold - secondPrice, 1));
 }
 
 TEST_F(ContractsTest, ShipsAndAirshipsWearOutBreakAndAreRepairedWhileTheGameIsClosed)

@@ -280,6 +280,20 @@ TEST_F(Dialogs, APaidActionShowsALackItselfAndHandsItsOperationsOtherRefusalsOn)
     EXPECT_TRUE(shop.IsOpen());
 }
 
+TEST_F(Dialogs, APaidActionOfAClosedWindowNeitherBuysNorTellsOfALack)
+{
+    UIBaseWindow& shop = OpenWindow("UIRestoreProfileWindow");
+    shop.Close();
+    for (const int gold : {10, 3})
+    {
+        SetMoney(0, gold);
+        PaidAction{.price = {.m_RealMoney = 4}, .act = Noting("bought")}.Run(shop);
+    }
+    RunFor(1);
+    EXPECT_THAT(m_Calls, IsEmpty());
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
 TEST_F(Dialogs, APaidActionDoesNothingOnceItsMoneyOrItsWindowHasGone)
 {
     const PaidAction purchase{.price = {.m_RealMoney = 4}, .confirmGold = true, .act = [] { FAIL(); }};

@@ -10,6 +10,7 @@
 #include "game/core/time/LogicTimeManager.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/contracts/Contract.h"
@@ -203,15 +204,19 @@ void BaseQuarterLogic::SpeedUpBuilding()
 bool BaseQuarterLogic::Rapid()
 {
     const QuarterItem* target = ItemUnderConstruction();
-    const Pay price = RapidPrice();
-    const Tools::ShopPurpose purpose{State() == QuarterState::Upgrading ? "shop_purpose_rapid_upgrade"
-                                                                        : "shop_purpose_rapid_build",
-                                     Item()->m_itemNameKey};
-    if (!target || !Tools::CheckWithdraw(price, purpose, Bind(this, &BaseQuarterLogic::Rapid)))
+    const RapidFinish finish{
+        .due = target != nullptr,
+        .price = RapidPrice(),
+        .purpose = {State() == QuarterState::Upgrading ? "shop_purpose_rapid_upgrade" : "shop_purpose_rapid_build",
+                    Item()->m_itemNameKey},
+        .context = GameTransactionContextType::quarter,
+        .contextItemId = ItemId(),
+        .report = [city = CityItemId(), target](const Pay& price, int boughtGold) {
+            StatisticsManager::Instance()->ReportQuarterBuildUpgradeAccelerate(city, target->m_itemId, price,
+                                                                               boughtGold);
+        }};
+    if (!finish.Check(Bind(this, &BaseQuarterLogic::Rapid)) || !finish.Take())
         return false;
-    const int purchasedGold = Tools::Spend(price, GameTransactionContextType::quarter, ItemId());
-    StatisticsManager::Instance()->ReportQuarterBuildUpgradeAccelerate(CityItemId(), target->m_itemId, price,
-                                                                       purchasedGold);
     FinishConstruction(true);
     return true;
 }

@@ -6,8 +6,7 @@
 #include "game/content/LocMan.h"
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/ItemManager.h"
-#include "game/economy/Spend.h"
-#include "game/economy/Tools.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/transport/TransportProfile.h"
 #include "game/gui/messages/MessageManager.h"
@@ -200,15 +199,29 @@ Pay Contract::RapidPrice() const
     return m_State == ContractState::Restarting ? GetRapidRestartingPrice() : GetRapidCompletePrice();
 }
 
+RapidFinish Contract::RapidFinishIn(ContractState timed) const
+{
+    const bool restarting = timed == ContractState::Restarting;
+    return {.due = m_State == timed,
+            .price = restarting ? GetRapidRestartingPrice() : GetRapidCompletePrice(),
+            .purpose = RapidPurpose(*m_ItemData),
+            .context = GameTransactionContextType::contract,
+            .contextItemId = ID(),
+            .report = [restarting, id = ID()](const Pay& price, int boughtGold) {
+                if (restarting)
+                    StatisticsManager::Instance()->ReportAirContractRefresh(price, boughtGold);
+                else
+                    StatisticsManager::Instance()->ReportContractAccelerate(id, price, boughtGold);
+            }};
+}
+
 bool Contract::RapidCompleteExecution(bool withdrawPrice)
 {
-    if (m_State != ContractState::Executing)
+    const RapidFinish finish = RapidFinishIn(ContractState::Executing);
+    if (!finish.due || (withdrawPrice && !finish.Check(Bind(this, &Contract::Rapid))))
         return false;
-    const Pay price = GetRapidCompletePrice();
-    if (withdrawPrice && !Tools::CheckWithdraw(price, RapidPurpose(*m_ItemData), Bind(this, &Contract::Rapid)))
-        return false;
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, ID());
-    StatisticsManager::Instance()->ReportContractAccelerate(ID(), price, boughtGold);
+    // Unchecked, as a tutorial's step, it finishes whether or not the player could pay.
+    (void)finish.Take();
     return FreeRapidCompleteExecution();
 }
 
@@ -225,13 +238,8 @@ bool Contract::FreeRapidCompleteExecution()
 
 bool Contract::RapidRestarting()
 {
-    const Pay price = GetRapidRestartingPrice();
-    if (m_State != ContractState::Restarting ||
-        !Tools::CheckWithdraw(price, RapidPurpose(*m_ItemData), Bind(this, &Contract::Rapid)))
-        return false;
-    const int boughtGold = Tools::Spend(price, GameTransactionContextType::contract, ID());
-    StatisticsManager::Instance()->ReportAirContractRefresh(price, boughtGold);
-    return FreeRapidRestarting();
+    const RapidFinish finish = RapidFinishIn(ContractState::Restarting);
+    return finish.Check(Bind(this, &Contract::Rapid)) && finish.Take() && FreeRapidRestarting();
 }
 
 bool Contract::FreeRapidRestarting()

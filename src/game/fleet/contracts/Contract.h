@@ -23,6 +23,8 @@ enum class ContractState
 
 /// One job of a route, quarter or building. Its maker owns it until ContractManager registers it. An operation that
 /// does not suit the state does nothing.
+struct RapidFinish;
+
 class Contract : public Object, public IStorable, public IRapidObject
 {
 public:
@@ -111,6 +113,8 @@ public:
     bool Restore(const Dictionary& data) override;
 
 private:
+    /// The early finish of the timer that runs in `timed`.
+    [[nodiscard]] RapidFinish RapidFinishIn(ContractState timed) const;
     bool RestoreLegacy(const Dictionary& data);
 
     int m_Id = 0;

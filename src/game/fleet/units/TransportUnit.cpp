@@ -3,6 +3,7 @@
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/transport/TransportManager.h"
@@ -64,24 +65,26 @@ bool TransportUnit::CanRapidFinishRepairing(bool ignorePayFlag) const
     return IsRepairing() && (ignorePayFlag || Tools::CanWithdraw(RapidRepairPrice()));
 }
 
+RapidFinish TransportUnit::RapidFinishOfRepair() const
+{
+    return {.due = IsRepairing(),
+            .price = RapidRepairPrice(),
+            .purpose = {"shop_purpose_rapid_repair", m_ItemData->m_itemNameKey},
+            .context = GameTransactionContextType::transport,
+            .contextItemId = ID(),
+            .report = [id = ID()](const Pay& price, int boughtGold) {
+                StatisticsManager::Instance()->ReportRepairAccelerate(id, price, boughtGold);
+            }};
+}
+
 bool TransportUnit::CheckRapidFinishRepairing(Action continueAction)
 {
-    return IsRepairing() &&
-           Tools::CheckWithdraw(RapidRepairPrice(), {"shop_purpose_rapid_repair", m_ItemData->m_itemNameKey},
-                                std::move(continueAction));
+    return RapidFinishOfRepair().Check(std::move(continueAction));
 }
 
 bool TransportUnit::PayForRapidFinish(bool ignorePayFlag)
 {
-    if (!CanRapidFinishRepairing(ignorePayFlag))
-        return false;
-    if (!ignorePayFlag)
-    {
-        const Pay price = RapidRepairPrice();
-        const int boughtGold = Tools::Spend(price, GameTransactionContextType::transport, ID());
-        StatisticsManager::Instance()->ReportRepairAccelerate(ID(), price, boughtGold);
-    }
-    return true;
+    return ignorePayFlag ? CanRapidFinishRepairing(true) : RapidFinishOfRepair().Take();
 }
 
 bool TransportUnit::Rapid()

@@ -8,6 +8,8 @@
 #include "game/fleet/units/IRepairableItem.h"
 #include "game/fleet/units/TransportDamage.h"
 
+struct RapidFinish;
+
 /// What engines and wagons share: they wear, break, and are repaired for a price. TransportManager owns them.
 class TransportUnit : public Object,
                       public IStorable,
@@ -107,6 +109,7 @@ protected:
     TransportDamageController m_DamageController;
 
 private:
+    [[nodiscard]] RapidFinish RapidFinishOfRepair() const;
     /// Whether the player would be stuck without it.
     [[nodiscard]] virtual bool IsIndispensable() const = 0;
     [[nodiscard]] virtual bool OffersRapid() const = 0;

@@ -25,6 +25,9 @@ bool Admits(const PaidAction& action, UIBaseWindow& window, const Action& again)
 
 void PaidAction::Run(UIBaseWindow& window) const
 {
+    // A second tap that reaches a window closed by the first buys nothing, nor tells of a lack.
+    if (!window.IsOpen())
+        return;
     const Action again = retry ? WhileOpen(&window, retry) : Action();
     if (!Admits(*this, window, again))
         return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "game/content/profiles/MapObjectProfiles.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/MapItems.h"
@@ -128,20 +129,27 @@ Pay Bridge::RapidPrice() const
     return Construction::RapidPriceOf(m_ItemData, m_RemainingTime);
 }
 
+RapidFinish Bridge::RapidFinishOfBuilding() const
+{
+    return {.due = m_State == BridgeState::Building,
+            .price = RapidPrice(),
+            .purpose = Construction::RapidPurpose(m_ItemData, false),
+            .context = kContext,
+            .contextItemId = ItemId(),
+            .report = [id = ItemId()](const Pay& price, int boughtGold) {
+                StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
+            }};
+}
+
 bool Bridge::CheckRapidCompleteBuilding()
 {
-    return Construction::Check(m_State == BridgeState::Building, RapidPrice(),
-                               Construction::RapidPurpose(m_ItemData, false), Bind(this, &Bridge::Rapid));
+    return Construction::CheckRapid(RapidFinishOfBuilding(), Bind(this, &Bridge::Rapid));
 }
 
 void Bridge::RapidCompleteBuilding()
 {
-    const Pay price = RapidPrice();
-    if (m_State != BridgeState::Building || !Tools::CanWithdraw(price))
-        return;
-    StatisticsManager::Instance()->ReportBridgeBuildAccelerate(ItemId(), price,
-                                                               Tools::Spend(price, kContext, ItemId()));
-    SetState(BridgeState::Working);
+    if (RapidFinishOfBuilding().Take())
+        SetState(BridgeState::Working);
 }
 
 bool Bridge::Rapid()

@@ -9,6 +9,7 @@
 class BridgeItem;
 class GlobalMapZone;
 struct BridgeProfile;
+struct RapidFinish;
 
 enum class BridgeState
 {
@@ -66,6 +67,7 @@ public:
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
 private:
+    [[nodiscard]] RapidFinish RapidFinishOfBuilding() const;
     void TakeTiles();
 
     std::vector<NeighborTile> m_additionalTiles;

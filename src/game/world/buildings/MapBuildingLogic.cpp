@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "game/content/profiles/MapObjectProfiles.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
@@ -104,20 +105,31 @@ Pay MapBuildingLogic::RapidBuildingPrice() const
     return Construction::RapidPriceOf(ItemData(), m_RemainingTime);
 }
 
+RapidFinish MapBuildingLogic::RapidFinishIn(MapBuildingState timed) const
+{
+    const bool upgrade = timed == MapBuildingState::Upgrading;
+    RapidFinish finish{.due = m_State == timed,
+                       .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
+                       .purpose = Construction::RapidPurpose(ItemData(), upgrade),
+                       .context = kContext,
+                       .contextItemId = ID()};
+    // An upgrade finished early is not reported.
+    if (!upgrade)
+        finish.report = [id = ID()](const Pay& price, int boughtGold) {
+            StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
+        };
+    return finish;
+}
+
 bool MapBuildingLogic::CheckRapid(MapBuildingState timedState)
 {
-    return Construction::Check(m_State == timedState, RapidPrice(),
-                               Construction::RapidPurpose(ItemData(), timedState == MapBuildingState::Upgrading),
-                               Bind(this, &MapBuildingLogic::Rapid));
+    return Construction::CheckRapid(RapidFinishIn(timedState), Bind(this, &MapBuildingLogic::Rapid));
 }
 
 void MapBuildingLogic::RapidCompleteBuilding()
 {
-    const Pay price = RapidBuildingPrice();
-    if (!Tools::CanWithdraw(price))
-        return;
-    StatisticsManager::Instance()->ReportBridgeBuildAccelerate(ID(), price, Tools::Spend(price, kContext, ID()));
-    CompleteBuilding();
+    if (RapidFinishIn(MapBuildingState::Building).Take())
+        CompleteBuilding();
 }
 
 void MapBuildingLogic::PrebuildMapBuilding()
@@ -173,10 +185,8 @@ bool MapBuildingLogic::CanRapidCompleteUpgrading() const
 
 void MapBuildingLogic::RapidCompleteUpgrading()
 {
-    if (!CanRapidCompleteUpgrading())
-        return;
-    Tools::Withdraw(RapidUpgradingPrice(), kContext, ID());
-    FinishUpgrading();
+    if (RapidFinishIn(MapBuildingState::Upgrading).Take())
+        FinishUpgrading();
 }
 
 const ContractItem* MapBuildingLogic::GetContractItem() const

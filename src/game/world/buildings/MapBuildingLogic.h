@@ -11,6 +11,7 @@ class GameTile;
 class GlobalMapZone;
 class MapBuildingItem;
 struct MapBuildingProfile;
+struct RapidFinish;
 
 enum class MapBuildingState
 {
@@ -105,6 +106,7 @@ public:
 private:
     [[nodiscard]] bool IsPrebuilt() const;
     void SetState(MapBuildingState state);
+    [[nodiscard]] RapidFinish RapidFinishIn(MapBuildingState timed) const;
     bool CheckRapid(MapBuildingState timedState);
     void FinishUpgrading();
     void StartContractIfFree();

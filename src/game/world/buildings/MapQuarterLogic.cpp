@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/ItemDynamicLockParametrContainer.h"
@@ -150,27 +151,37 @@ Pay MapQuarterLogic::RapidBuildingPrice() const
     return Construction::RapidPriceOf(m_Item, m_RemainingTime);
 }
 
+RapidFinish MapQuarterLogic::RapidFinishIn(MapQuarterState timed) const
+{
+    const bool upgrade = timed == MapQuarterState::Upgrading;
+    RapidFinish finish{.due = m_State == timed,
+                       .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
+                       .purpose = Construction::RapidPurpose(m_Item, upgrade),
+                       .context = kContext,
+                       .contextItemId = ID()};
+    // An upgrade finished early is not reported.
+    if (!upgrade)
+        finish.report = [id = ID()](const Pay& price, int boughtGold) {
+            StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
+        };
+    return finish;
+}
+
 bool MapQuarterLogic::CheckRapidCompleteBuilding()
 {
-    return Construction::Check(m_State == MapQuarterState::Building, RapidBuildingPrice(),
-                               Construction::RapidPurpose(m_Item, false), Bind(this, &MapQuarterLogic::Rapid));
+    return Construction::CheckRapid(RapidFinishIn(MapQuarterState::Building), Bind(this, &MapQuarterLogic::Rapid));
 }
 
 void MapQuarterLogic::RapidCompleteBuilding()
 {
-    const Pay price = RapidBuildingPrice();
-    if (!Tools::CanWithdraw(price))
-        return;
-    StatisticsManager::Instance()->ReportBridgeBuildAccelerate(ID(), price, Tools::Spend(price, kContext, ID()));
-    CompleteBuilding();
+    if (RapidFinishIn(MapQuarterState::Building).Take())
+        CompleteBuilding();
 }
 
 bool MapQuarterLogic::RapidBuilding()
 {
     // The timer may run out while the player is in the mini shop.
-    if (m_State != MapQuarterState::Building ||
-        !Tools::CheckWithdraw(RapidBuildingPrice(), Construction::RapidPurpose(m_Item, false),
-                              Bind(this, &MapQuarterLogic::RapidBuilding)))
+    if (!RapidFinishIn(MapQuarterState::Building).Check(Bind(this, &MapQuarterLogic::RapidBuilding)))
         return false;
     RapidCompleteBuilding();
     return true;
@@ -193,11 +204,9 @@ Pay MapQuarterLogic::RapidUpgradingPrice() const
 
 bool MapQuarterLogic::RapidUpgrading()
 {
-    const Pay price = RapidUpgradingPrice();
-    if (m_State != MapQuarterState::Upgrading ||
-        !Tools::CheckWithdraw(price, Construction::RapidPurpose(m_Item, true), Bind(this, &MapQuarterLogic::Rapid)))
+    const RapidFinish finish = RapidFinishIn(MapQuarterState::Upgrading);
+    if (!finish.Check(Bind(this, &MapQuarterLogic::Rapid)) || !finish.Take())
         return false;
-    Tools::Withdraw(price, kContext, ID());
     CompleteUpgrading();
     return true;
 }

@@ -10,6 +10,7 @@ class GlobalMapZone;
 class ItemDynamicLockParametrContainer;
 class MapQuarterItem;
 struct MapQuarterProfile;
+struct RapidFinish;
 
 enum class MapQuarterState
 {
@@ -86,6 +87,7 @@ public:
     Ref<Object> LinkRoute(RouteLogic& route) override { return CanLinkRoute(route) ? this : nullptr; }
 
 private:
+    [[nodiscard]] RapidFinish RapidFinishIn(MapQuarterState timed) const;
     void SetState(MapQuarterState state);
     void RestoreItem(int itemId);
     void OnLockParametrChange();

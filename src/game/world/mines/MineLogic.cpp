@@ -5,6 +5,7 @@
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/time/LogicTimeManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
@@ -162,26 +163,28 @@ bool MineLogic::CanRapidCompleteBuilding() const
     return m_State == MineState::Building && Tools::CanWithdraw(RapidPrice());
 }
 
-bool MineLogic::CheckRapid(MineState timedState)
-{
-    return Construction::Check(m_State == timedState, RapidPrice(),
-                               Construction::RapidPurpose(ItemData(), timedState == MineState::Upgrading),
-                               Bind(this, &MineLogic::Rapid));
-}
-
-void MineLogic::PayForRapid(const Pay& price)
+RapidFinish MineLogic::RapidFinishIn(MineState timed) const
 {
     const int itemId = ItemData()->m_itemId;
-    StatisticsManager::Instance()->ReportMineBuildUpgradeAccelerate(itemId, m_GroupId, price,
-                                                                    Tools::Spend(price, kContext, itemId));
+    return {.due = m_State == timed,
+            .price = RapidPrice(),
+            .purpose = Construction::RapidPurpose(ItemData(), timed == MineState::Upgrading),
+            .context = kContext,
+            .contextItemId = itemId,
+            .report = [itemId, group = m_GroupId](const Pay& price, int boughtGold) {
+                StatisticsManager::Instance()->ReportMineBuildUpgradeAccelerate(itemId, group, price, boughtGold);
+            }};
+}
+
+bool MineLogic::CheckRapid(MineState timedState)
+{
+    return Construction::CheckRapid(RapidFinishIn(timedState), Bind(this, &MineLogic::Rapid));
 }
 
 void MineLogic::RapidCompleteBuilding()
 {
-    if (!CanRapidCompleteBuilding())
-        return;
-    PayForRapid(RapidPrice());
-    FinishBuilding();
+    if (RapidFinishIn(MineState::Building).Take())
+        FinishBuilding();
 }
 
 void MineLogic::FinishBuilding()
@@ -262,8 +265,8 @@ void MineLogic::RapidCompleteUpgrading()
     if (!CanRapidCompleteUpgrading())
         return;
     OnCloseRapidWindow();
-    PayForRapid(RapidPrice());
-    FinishUpgrading();
+    if (RapidFinishIn(MineState::Upgrading).Take())
+        FinishUpgrading();
 }
 
 void MineLogic::FinishUpgrading()

@@ -12,6 +12,7 @@ class ContractItem;
 class GlobalMapZone;
 class MineItem;
 struct MineProfile;
+struct RapidFinish;
 
 enum class MineState
 {
@@ -161,7 +162,7 @@ private:
     void SetState(MineState state);
     void SetOpened(bool opened);
     void StartTimer(MineState state, const MineItem& item);
-    void PayForRapid(const Pay& price);
+    [[nodiscard]] RapidFinish RapidFinishIn(MineState timed) const;
     void FinishBuilding();
     void FinishUpgrading();
     void AnnounceWorking();

@@ -3,8 +3,8 @@
 #include "base/Maths.h"
 #include "game/content/LocMan.h"
 #include "game/core/time/LogicTimeManager.h"
+#include "game/economy/RapidFinish.h"
 #include "game/economy/Spend.h"
-#include "game/economy/Tools.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
 #include "game/services/statistics/StatisticsManager.h"
@@ -88,10 +88,24 @@ CheckResult RouteLogic::CheckStartBuilding()
     return atHead ? TailNode()->CanLinkRoute(*this) : atHead;
 }
 
+RapidFinish RouteLogic::RapidFinishIn(RouteState timed) const
+{
+    const bool building = timed == RouteState::Building;
+    return {.due = m_State == timed,
+            .price = building ? GetRapidFinishBuildingPrice() : GetRapidFinishUpgradingPrice(),
+            .context = kContext,
+            .contextItemId = Id(),
+            .report = [building, id = Id(), level = m_Level + 1](const Pay& price, int boughtGold) {
+                if (building)
+                    StatisticsManager::Instance()->ReportRouteBuildAccelerate(id, price, boughtGold);
+                else
+                    StatisticsManager::Instance()->ReportRouteRapidFinishUpgrading(id, level, price, boughtGold);
+            }};
+}
+
 bool RouteLogic::CheckRapidFinishBuilding(Action continueAction)
 {
-    return m_State == RouteState::Building &&
-           Tools::CheckWithdraw(GetRapidFinishBuildingPrice(), std::move(continueAction));
+    return RapidFinishIn(RouteState::Building).Check(std::move(continueAction));
 }
 
 bool RouteLogic::CheckStartUpgrading(Action continueAction)
@@ -107,8 +121,7 @@ bool RouteLogic::CheckStartUpgrading(Action continueAction)
 
 bool RouteLogic::CheckRapidFinishUpgrading(Action continueAction)
 {
-    return m_State == RouteState::Upgrading &&
-           Tools::CheckWithdraw(GetRapidFinishUpgradingPrice(), std::move(continueAction));
+    return RapidFinishIn(RouteState::Upgrading).Check(std::move(continueAction));
 }
 
 void RouteLogic::StartBuilding()
@@ -139,11 +152,8 @@ void RouteLogic::FinishBuilding()
 
 void RouteLogic::RapidFinishBuilding()
 {
-    const Pay price = GetRapidFinishBuildingPrice();
-    if (m_State != RouteState::Building || !Tools::CanWithdraw(price))
-        return;
-    StatisticsManager::Instance()->ReportRouteBuildAccelerate(Id(), price, Tools::Spend(price, kContext, Id()));
-    ForceWorkingState();
+    if (RapidFinishIn(RouteState::Building).Take())
+        ForceWorkingState();
 }
 
 void RouteLogic::StartUpgrading()
@@ -166,11 +176,8 @@ void RouteLogic::FinishUpgrading()
 
 void RouteLogic::RapidFinishUpgrading()
 {
-    const Pay price = GetRapidFinishUpgradingPrice();
-    if (m_State != RouteState::Upgrading || !Tools::CanWithdraw(price))
+    if (!RapidFinishIn(RouteState::Upgrading).Take())
         return;
-    StatisticsManager::Instance()->ReportRouteRapidFinishUpgrading(Id(), m_Level + 1, price,
-                                                                   Tools::Spend(price, kContext, Id()));
     ++m_Level;
     ForceWorkingState();
 }

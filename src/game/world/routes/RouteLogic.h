@@ -21,6 +21,8 @@ enum class RouteState
 
 /// A way between two ends on which one transport at a time runs. The kinds in RouteKinds.h supply prices, durations
 /// and levels. An operation does nothing when its state or price forbids it; the checks tell the player why.
+struct RapidFinish;
+
 class RouteLogic : public MapObjectLogic, public IStorable, public IRapidObject
 {
 public:
@@ -126,6 +128,7 @@ protected:
     RoutePath m_Path;
 
 private:
+    [[nodiscard]] RapidFinish RapidFinishIn(RouteState timed) const;
     void Enter(RouteState state);
     [[nodiscard]] std::string LabelOfTimer(std::string_view whileBuilding, std::string_view whileUpgrading) const;
 
