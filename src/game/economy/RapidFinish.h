@@ -7,14 +7,17 @@
 /// context it pays with and its report. The steps are the same for all; what follows the payment is the subject's own.
 struct RapidFinish
 {
+    /// With the price and the bought gold spent.
+    using Report = std::function<void(const Pay& price, int boughtGold)>;
+
     /// The subject is in the state whose timer this ends.
     bool due = false;
     Pay price;
     Tools::ShopPurpose purpose;
     GameTransactionContextType context = GameTransactionContextType::Unknown;
     int contextItemId = 0;
-    /// With the price and the bought gold spent; empty for a subject that reports none.
-    std::function<void(const Pay& price, int boughtGold)> report;
+    /// Empty for a subject that reports none.
+    Report report;
 
     /// False when not due; else Tools::CheckWithdraw(), which shows what the player lacks and runs `retry` once he has
     /// bought it in the mini shop.

@@ -6,6 +6,7 @@
 #include "game/economy/items/BaseItem.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/services/statistics/StatisticsManager.h"
 
 std::string RapidBuildObject::TitleLabel() const
 {
@@ -56,6 +57,13 @@ bool Construction::Check(bool isRightState, const Pay& price, const Tools::ShopP
     if (!isRightState)
         Refuse("invalid_state");
     return isRightState && Tools::CheckWithdraw(price, purpose, std::move(continueAction));
+}
+
+std::function<void(const Pay&, int)> Construction::BridgeAccelerationReport(int itemId)
+{
+    return [itemId](const Pay& price, int boughtGold) {
+        StatisticsManager::Instance()->ReportBridgeBuildAccelerate(itemId, price, boughtGold);
+    };
 }
 
 bool Construction::CheckRapid(const RapidFinish& finish, Action retry)

@@ -30,6 +30,8 @@ void CountDown(float& remainingTime, float seconds);
 void Refuse(std::string_view messageKey);
 /// Tools::CheckWithdraw(), unless the object is in the wrong state, which the player is told.
 bool Check(bool isRightState, const Pay& price, const Tools::ShopPurpose& purpose, Action continueAction);
+/// How bridges, and map buildings and map quarters while they are built, report an early finish.
+[[nodiscard]] std::function<void(const Pay& price, int boughtGold)> BridgeAccelerationReport(int itemId);
 /// RapidFinish::Check(), but the player is told when the object is in the wrong state.
 bool CheckRapid(const RapidFinish& finish, Action retry);
 // What the price of a level buys, as the screen for missing money names it.

@@ -136,9 +136,7 @@ RapidFinish Bridge::RapidFinishOfBuilding() const
             .purpose = Construction::RapidPurpose(m_ItemData, false),
             .context = kContext,
             .contextItemId = ItemId(),
-            .report = [id = ItemId()](const Pay& price, int boughtGold) {
-                StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
-            }};
+            .report = Construction::BridgeAccelerationReport(ItemId())};
 }
 
 bool Bridge::CheckRapidCompleteBuilding()

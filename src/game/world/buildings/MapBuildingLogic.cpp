@@ -108,17 +108,13 @@ Pay MapBuildingLogic::RapidBuildingPrice() const
 RapidFinish MapBuildingLogic::RapidFinishIn(MapBuildingState timed) const
 {
     const bool upgrade = timed == MapBuildingState::Upgrading;
-    RapidFinish finish{.due = m_State == timed,
-                       .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
-                       .purpose = Construction::RapidPurpose(ItemData(), upgrade),
-                       .context = kContext,
-                       .contextItemId = ID()};
     // An upgrade finished early is not reported.
-    if (!upgrade)
-        finish.report = [id = ID()](const Pay& price, int boughtGold) {
-            StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
-        };
-    return finish;
+    return {.due = m_State == timed,
+            .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
+            .purpose = Construction::RapidPurpose(ItemData(), upgrade),
+            .context = kContext,
+            .contextItemId = ID(),
+            .report = upgrade ? RapidFinish::Report() : Construction::BridgeAccelerationReport(ID())};
 }
 
 bool MapBuildingLogic::CheckRapid(MapBuildingState timedState)

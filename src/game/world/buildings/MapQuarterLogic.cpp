@@ -154,17 +154,13 @@ Pay MapQuarterLogic::RapidBuildingPrice() const
 RapidFinish MapQuarterLogic::RapidFinishIn(MapQuarterState timed) const
 {
     const bool upgrade = timed == MapQuarterState::Upgrading;
-    RapidFinish finish{.due = m_State == timed,
-                       .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
-                       .purpose = Construction::RapidPurpose(m_Item, upgrade),
-                       .context = kContext,
-                       .contextItemId = ID()};
     // An upgrade finished early is not reported.
-    if (!upgrade)
-        finish.report = [id = ID()](const Pay& price, int boughtGold) {
-            StatisticsManager::Instance()->ReportBridgeBuildAccelerate(id, price, boughtGold);
-        };
-    return finish;
+    return {.due = m_State == timed,
+            .price = upgrade ? RapidUpgradingPrice() : RapidBuildingPrice(),
+            .purpose = Construction::RapidPurpose(m_Item, upgrade),
+            .context = kContext,
+            .contextItemId = ID(),
+            .report = upgrade ? RapidFinish::Report() : Construction::BridgeAccelerationReport(ID())};
 }
 
 bool MapQuarterLogic::CheckRapidCompleteBuilding()
