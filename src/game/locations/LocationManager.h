@@ -2,37 +2,64 @@
 
 #include "game/common/IStorable.h"
 #include "game/common/ITickable.h"
+#include "game/common/OptionalOut.h"
 #include "game/common/ServerRecords.h"
 #include "game/core/BaseManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationPendingPay.h"
 
-/// Owns the event locations. TODO(locations)
+#include <string>
+#include <vector>
+
+struct LocationVictoryConditionInfo;
+
+/// Owns the event maps, one location per location item but the main map: checks and starts them, ticks them on
+/// every map, closes the finished ones with their rewards and result windows, keeps the pays owed to other maps and
+/// the event maps' shields, and stores it all in the shared section "LocationManager".
+// TODO(locations): an IStorable of its own with the locations and the pending pays, in place of the kept section.
 class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
 {
 public:
-    /// After a location has been started, before its map is asked for. TODO(locations): raised by the start.
+    static constexpr int MAX_WORKING_LOCATIONS_PER_TYPE = 1;
+    /// Seconds between two refreshes of the shields.
+    static constexpr float UPDATE_SHIELD_DELAY = 5;
+
+    /// After a location has been started, before its map is asked for.
     Event<Ref<Location>> LocationStart;
     /// After a completed location has been closed and its result window asked for.
     Event<Ref<Location>> LocationClose;
 
-    [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const
-    {
-        for (const auto& location : m_Locations)
-            if (location->ItemId() == locationItemId)
-                return location;
-        return nullptr;
-    }
+    /// None for the main map and for ids without a location.
+    [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const;
+    /// In the order of the catalogue.
     [[nodiscard]] const std::vector<Ptr<Location>>& Locations() const { return m_Locations; }
-    void DisplayStartWindow(Ref<Location> location) {}
-    void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
-    bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const { return false; }
     [[nodiscard]] LocationPendingPayController& PendingPaysController() { return m_PendingPaysController; }
-    void RefreshLocationsWithServerProfiles(const std::vector<LocationServerProfile>& serverProfiles) {}
 
-    void Tick(float deltaTime) override {}
+    bool CheckStartLocation(const Location& location, OptionalOut<std::string> failureReason = nullptr) const;
+    /// Pays, starts and switches to its map; a lack goes to the mini shop, whose purchase starts it again.
+    void StartLocation(int locationItemId);
+    /// Offers the location in "UILocationStartWindow".
+    void DisplayStartWindow(Ref<Location> location);
+    /// The server's activity windows, from "game.resume".
+    void RefreshLocationsWithServerProfiles(const std::vector<LocationServerProfile>& serverProfiles);
+
+    void Init() override;
+    void OnInstanceStart() override;
+    void Tick(float deltaTime) override;
+
+    // TODO(locations): goes once the tests build their locations from a catalogue of their own.
+    void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
 
 private:
+    void RefreshEventLocationShields();
+    void CloseLocation(Location& location);
+    void GrantReward(const Pay& reward);
+    void DisplayVictoryWindow(const Location& location, const Pay& reward, const LocationVictoryConditionInfo& info,
+                              int levelIndex);
+    void DisplayDefeatWindow(const Location& location, const LocationVictoryConditionInfo& info, int levelIndex);
+
     std::vector<Ptr<Location>> m_Locations;
     LocationPendingPayController m_PendingPaysController;
+    /// Seconds left until the shields are refreshed; the first tick refreshes them.
+    float m_UpdateShildsCounter = 0;
 };

@@ -113,7 +113,7 @@ TEST_F(ItemsTest, AvailabilityFollowsDatesQuestsAndEventLimits)
     EXPECT_FALSE(item->IsAvailable());
     ActivateQuest();
     EXPECT_TRUE(item->IsAvailable());
-    LocationManager::Instance()->FindLocation(kEventMap)->GetEventItemsCounter().m_Counters[0] = 1;
+    LocationManager::Instance()->FindLocation(kEventMap)->EventItemsCounter().IncreaseCounter(item->m_itemId, 1);
     EXPECT_FALSE(item->IsAvailable());
 }
 
