@@ -155,6 +155,8 @@ TEST_F(OfferWindowsTest, AFirstListThatComesDuringATutorialOpensNoWindow)
     WaitUntil([] { return NewOfferManager::Instance()->LockOfferWindow(); }, 5);
     m_Server->Release();
     WaitUntil([] { return !ListedIds().empty(); });
+    // In the very frame of the list, since the tutorial soon closes all windows, the queued ones too.
+    EXPECT_FALSE(ShowsAnOffer());
     for (int second = 0; second < 5; ++second)
     {
         RunFor(1);

@@ -18,6 +18,7 @@
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
+#include "game/economy/Tools.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/dialogs/UIInfoWindow.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -511,30 +512,58 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GuidesLeftAlone,
                                          LeftAlone{"TakePicture", 0, "map"}),
                          [](const auto& info) { return Format("{0}After{1}", info.param.walk, info.param.taps); });
 
-// The plot asks for no research, so the task stands alone, as a quest of its kind would hold it.
-TEST_F(GuideWalks, TheGuideOfAResearchLeadsThroughItsTreeToItsStart)
+namespace
 {
-    constexpr int kFirstResearch = 3331, kBadgerFirebox = 16021;
-    StartPlaying();
-    ReachLevel(6);
-    ResearchManager::Instance()->FindResearch(kFirstResearch)->Grant();
+constexpr int kBadgerFirebox = 16021;
+
+/// The guide of the firebox's research at level 6, with the research before it done. The plot asks for no research, so
+/// the task stands alone, as a quest of its kind would hold it.
+class ResearchGuide : public GuideWalks
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ReachLevel(6);
+        ResearchManager::Instance()->FindResearch(3331)->Grant();
+        m_Item.m_itemId = 99001;
+        m_Item.m_ResearchId = kBadgerFirebox;
+        m_Task = Make<CompleteResearchTask>(m_Item);
+        m_Task->Initialize();
+        m_Task->Activate();
+        CloseWindows();
+        // The map's view settles after the new level, and the guide's first mark waits for that.
+        RunFor(5);
+    }
+
+    CompleteResearchTaskItem m_Item;
+    Ptr<CompleteResearchTask> m_Task;
+};
+} // namespace
+
+TEST_F(ResearchGuide, LeadsThroughItsTreeToItsStart)
+{
     PlayTest::Give(ResourceIds::kResearchPoint, 20);
-    CompleteResearchTaskItem item;
-    item.m_itemId = 99001;
-    item.m_ResearchId = kBadgerFirebox;
-    const Ptr<CompleteResearchTask> task = Make<CompleteResearchTask>(item);
-    task->Initialize();
-    task->Activate();
-    CloseWindows();
-    // The map's view settles after the new level, and the guide's first mark waits for that.
-    RunFor(5);
-    task->ShowGuide();
+    m_Task->ShowGuide();
     const Ref<Research> research = ResearchManager::Instance()->FindResearch(kBadgerFirebox);
     const auto isUnderWay = [research] { return research->State() == ResearchState::Researching; };
     // The pointer at the node comes a second after the tree has scrolled to it.
     const std::vector<std::string> screens = Follow("Research", isUnderWay, 4, 1.5f);
     EXPECT_TRUE(isUnderWay()) << "nothing is marked after " << testing::PrintToString(screens);
     EXPECT_THAT(screens, testing::ElementsAre("UIResearchWindow", "UIResearchInfoWindow", "UIResearchWindow"));
+}
+
+// Without the points the guide still marks the start, whose tap then shows where to find them.
+TEST_F(ResearchGuide, MarksItsStartAlsoWhenThePointsAreLacking)
+{
+    Tools::Withdraw({.m_Items = {{ResourceIds::kResearchPoint, Stock(ResourceIds::kResearchPoint)}}},
+                    GameTransactionContextType::shop, 0);
+    const Ref<Research> research = ResearchManager::Instance()->FindResearch(kBadgerFirebox);
+    ASSERT_FALSE(Tools::CanWithdraw(research->GetStartResearchingPay()));
+    m_Task->ShowGuide();
+    const std::vector<std::string> screens = Follow("ResearchLacking", [] { return false; }, 3, 1.5f);
+    EXPECT_EQ(research->State(), ResearchState::NotResearched);
+    EXPECT_THAT(screens, testing::ElementsAre("UIResearchWindow", "UIResearchInfoWindow", "UITinyShopWindow"));
 }
 
 // A new level's window that comes up while "Show me" closes the quest window stays until the player closes it: the

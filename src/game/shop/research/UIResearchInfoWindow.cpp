@@ -169,6 +169,7 @@ bool UIResearchInfoWindow::CallEvent(ComponentId id, UIEventId event, int)
 
 void UIResearchInfoWindow::ShowGuide(const std::vector<int>& sendedIds)
 {
+    // Also when the points are lacking: the start then tells the player how to find them.
     if (m_Research && Guide::IsMeant(sendedIds, m_Research->Item()->m_itemId))
-        Guide::ShowShieldIfAffordable(m_ResearchButton, m_Research->GetStartResearchingPay());
+        Guide::ShowShield(m_ResearchButton);
 }
