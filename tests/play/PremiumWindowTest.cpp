@@ -322,6 +322,21 @@ TEST_F(PremiumOffer, APremiumOfferOpensTheWindowAndItsPurchaseBringsTheEngine)
     EXPECT_FALSE(FindShield(kGoldenPheasant));
 }
 
+TEST_F(PremiumOffer, AnOfferThatThePlayerCannotPayTellsWhatIsLackingAndClosesTheWindow)
+{
+    SetMoney(0, 5);
+    UIBuyGoldTrainWindow& window = OpenFromItsShield(kGoldenPheasant);
+    ASSERT_GT(window.Offer()->InGamePriceGold(), 5);
+    const int owned = Owned(kGoldenPheasant);
+    DoubleTap(BuyButton());
+    RunFor(1);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIInfoWindow"});
+    EXPECT_EQ(std::tuple(Gold(), Owned(kGoldenPheasant)), std::tuple(5, owned));
+    EXPECT_TRUE(FindShield(kGoldenPheasant));
+    EXPECT_FALSE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());
+    EXPECT_EQ(m_Server->Count("game.store_event_complete"), 0);
+}
+
 TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThatItsButtonTakes)
 {
     UIBuyGoldTrainWindow& window = OpenFromItsShield(UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);

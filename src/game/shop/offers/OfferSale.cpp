@@ -34,10 +34,14 @@ void OfferRefreshHold::Release()
 
 void BuyOffer(UIBaseWindow& window, const Ptr<NewOffer>& offer, bool confirmGold, AfterOfferPurchase after)
 {
-    if (!offer)
+    if (!offer || !window.IsOpen())
         return;
+    const Tools::ShopPurpose purpose{"shop_purpose_buy_item", offer->NameKey()};
+    // A price in money alone: what is lacking is told, and no mini shop comes back to this window.
+    if (after == AfterOfferPurchase::CloseWhatever && !Tools::CheckWithdraw(offer->Price(), purpose))
+        return window.Close();
     PaidAction{.price = offer->Price(),
-               .shopPurpose = {"shop_purpose_buy_item", offer->NameKey()},
+               .shopPurpose = purpose,
                .retry = [&window, offer, confirmGold, after] { BuyOffer(window, offer, confirmGold, after); },
                .confirmGold = confirmGold,
                .check =

@@ -26,13 +26,13 @@ private:
     Ref<NewOfferManager> m_Manager;
 };
 
-/// What the window does once the offer is bought or refused. Either way a lack of money opens the mini shop and
-/// leaves the window, whose purchase there buys the offer.
+/// What the window does once the offer is bought or refused. An offer that is no longer listed, or has no price, buys
+/// nothing and says nothing; a lack of money is told.
 enum class AfterOfferPurchase
 {
-    /// An offer that is no longer listed, or has no price, buys nothing and says nothing.
+    /// Only a purchase closes the window.
     CloseOnSuccess,
-    /// Also such a refusal closes the window.
+    /// A refusal, a lack of money too, closes it as well.
     CloseWhatever
 };
 
