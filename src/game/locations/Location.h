@@ -14,6 +14,7 @@
 
 class Contract;
 class InventorySlot;
+class SaveTable;
 class LocationOpponent;
 class LocationVictoryCondition;
 
@@ -130,7 +131,16 @@ public:
     int m_ExpiredContractId = 0;
 
 private:
-    // TODO(locations): the level refresh, the started contracts' reward and the late-contract check.
+    void EndAtOnce(LocationState result);
+    /// Seconds left of a timed run.
+    [[nodiscard]] float RemainingTime() const;
+    /// Whether a running contract will be back after the end with the race's resource.
+    [[nodiscard]] bool CheckContract(const Contract* contract) const;
+    void ShowContractWarning(const Ref<Contract>& contract) const;
+    void RefreshLevelParameters();
+    void UpdateCompletedItems();
+    void DepositRewardForStartedContracts() const;
+    void Persist(SaveTable table);
 
     int m_ItemId = 0;
     LocationState m_State = LocationState::Idle;
