@@ -2,10 +2,10 @@
 
 #include "base/Convert.h"
 #include "base/Format.h"
+#include "base/Maths.h"
 #include "base/Random.h"
 
-#include <climits>
-#include <cmath>
+#include <algorithm>
 
 void LocationOpponent::Reset()
 {
@@ -25,12 +25,9 @@ void LocationOpponent::Tick(float deltaTime)
 
 int LocationOpponent::ResourceAmount() const
 {
-    const float ratio = m_CurveTime / CurveControlTime;
-    const float amount = std::floor(CurveControlAmount * (ratio * ratio));
     // An uncapped rival passes the largest whole number after some ten days of a run; he stays there.
-    if (!(amount < 2147483648.0f))
-        return std::isnan(amount) ? 0 : INT_MAX;
-    return amount > 0 ? static_cast<int>(amount) : 0;
+    const float ratio = m_CurveTime / CurveControlTime;
+    return std::max(0, FloorToInt(CurveControlAmount * (ratio * ratio)));
 }
 
 Dictionary LocationOpponent::Store() const
