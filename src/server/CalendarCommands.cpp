@@ -4,10 +4,6 @@
 
 namespace
 {
-constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
-/// 5 January 1970.
-constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
-
 /// The stretch of a repeating schedule in which a moment lies.
 struct Period
 {
@@ -51,16 +47,4 @@ Dictionary Commands::WantedResources(const CommandCall& call)
                                            {"resource_item_id", resources[period.number % resources.size()]},
                                            {"coeff", row["coefficient"]}});
     return {{"data", std::move(cities)}, {"left_time", period.end - call.now}};
-}
-
-Dictionary Commands::GetRating(const CommandCall& call)
-{
-    // The game asks again at once for any city that is left out.
-    Dictionary leaderboards;
-    for (const Value& city : call.request["city_list"].AsList())
-        leaderboards[Convert::ToString(city)] = List();
-
-    const Period week(call.now, kFirstMonday, kSecondsPerWeek);
-    return {{"current_week", week.number}, {"previous_week", week.number - 1}, {"start_time", week.start},
-            {"end_time", week.end},        {"left_time", week.end - call.now}, {"data", std::move(leaderboards)}};
 }

@@ -5,6 +5,9 @@
 inline constexpr int kStatusSuccess = 100;
 inline constexpr int kStatusRefused = 101;
 inline constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
+inline constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
+/// 5 January 1970, where the contest's weeks begin.
+inline constexpr std::int64_t kFirstMonday = 4 * kSecondsPerDay;
 
 /// One command while it is being carried out.
 struct CommandCall
@@ -37,6 +40,8 @@ Dictionary LoadPublicProfile(const CommandCall& call);
 Dictionary SaveFeedback(const CommandCall& call);
 
 // RewardCommands.cpp
+/// A row of the tables ({silver, gold, experience, items: [{item_id, count}]}) as a pending reward of the type.
+Dictionary PendingRewardOf(const Value& row, int type);
 Dictionary DailyBonus(const CommandCall& call);
 Dictionary PendingRewards(const CommandCall& call);
 Dictionary RedeemPromo(const CommandCall& call);
@@ -44,7 +49,12 @@ Dictionary RedeemPromo(const CommandCall& call);
 // CalendarCommands.cpp
 Dictionary Resume(const CommandCall& call);
 Dictionary WantedResources(const CommandCall& call);
+
+// ContestCommands.cpp
 Dictionary GetRating(const CommandCall& call);
+Dictionary SaveReputation(const CommandCall& call);
+/// Grants the caller the rewards of his places in the week that ended last, once.
+void GrantContestRewards(const CommandCall& call);
 
 // OfferCommands.cpp
 Dictionary StoreEvents(const CommandCall& call);

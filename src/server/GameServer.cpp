@@ -47,7 +47,7 @@ constexpr Command kCommands[] = {
     {"promo.redeem", Commands::RedeemPromo},
     {"server.city_reputation", Commands::WantedResources},
     {"city.get_rating", Commands::GetRating},
-    {"city.save_reputation", Acknowledge},
+    {"city.save_reputation", Commands::SaveReputation},
     {"game.qfc_reward", Acknowledge},
     {"game.store_events", Commands::StoreEvents},
     {"game.store_event_complete", Commands::StoreEventComplete},

@@ -18,18 +18,6 @@ Dictionary RewardOf(const Value& row)
             {"items", GetList(row.AsDictionary(), "items")}};
 }
 
-/// A pending reward wants its items as an object of id to amount.
-Dictionary PendingRewardOf(const Value& row, int type)
-{
-    Dictionary reward = RewardOf(row);
-    Dictionary amounts;
-    for (const Value& item : GetList(reward, "items"))
-        amounts[Convert::ToString(item["item_id"])] = item["count"];
-    reward["items"] = std::move(amounts);
-    reward["reward_type"] = type;
-    return reward;
-}
-
 Dictionary Marathon(const List& calendar)
 {
     Dictionary days;
@@ -49,6 +37,18 @@ bool Contains(const List& list, const Value& value)
     return std::ranges::find(list, value) != list.end();
 }
 } // namespace
+
+Dictionary Commands::PendingRewardOf(const Value& row, int type)
+{
+    // A pending reward wants its items as an object of id to amount.
+    Dictionary reward = RewardOf(row);
+    Dictionary amounts;
+    for (const Value& item : GetList(reward, "items"))
+        amounts[Convert::ToString(item["item_id"])] = item["count"];
+    reward["items"] = std::move(amounts);
+    reward["reward_type"] = type;
+    return reward;
+}
 
 Dictionary Commands::DailyBonus(const CommandCall& call)
 {
@@ -72,6 +72,7 @@ Dictionary Commands::DailyBonus(const CommandCall& call)
 
 Dictionary Commands::PendingRewards(const CommandCall& call)
 {
+    GrantContestRewards(call);
     const List& accepted = call.request["accepted_reward_ids"].AsList();
     List& pending = call.Caller().pendingRewards;
     std::erase_if(pending, [&](const Value& reward) { return Contains(accepted, reward["id"]); });

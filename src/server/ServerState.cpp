@@ -24,6 +24,8 @@ void ForEachField(auto& account, auto visit)
     visit("redeemed_codes", account.redeemedCodes);
     visit("last_feedback", account.lastFeedback);
     visit("offer_purchases", account.offerPurchases);
+    visit("contest_scores", account.contestScores);
+    visit("contest_paid_week", account.contestPaidWeek);
 }
 
 /// Whether the value is missing or of the field's kind. Only the latter changes the field.

@@ -39,6 +39,10 @@ struct Account
     std::string lastFeedback;
     /// Today's purchases of offers: {id, day (since 1970), count}.
     List offerPurchases;
+    /// The contest's points of this week and the last: {week, city, value}.
+    List contestScores;
+    /// The last week whose contest rewards have been granted.
+    std::int64_t contestPaidWeek = 0;
 };
 
 /// All that the server keeps between runs.

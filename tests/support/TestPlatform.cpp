@@ -1,6 +1,7 @@
 #include "support/TestPlatform.h"
 
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Maths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,24 @@ private:
     RecordingAudio::Sound& m_Sound;
 };
 } // namespace
+
+namespace
+{
+constexpr std::string_view kGameService = "com.quillfarrow.dune717.googleServices.GooglePlayGamesManager";
+} // namespace
+
+ScriptedAndroid::ScriptedAndroid()
+{
+    Define(kGameService, "isSignedIn", false);
+    Define(kGameService, "getCurrentPlayer", JavaString());
+}
+
+void ScriptedAndroid::SignInToGameService(std::string_view id, std::string_view name)
+{
+    Define(kGameService, "isSignedIn", true);
+    Define(kGameService, "getCurrentPlayer",
+           JavaString(Json::Write(Dictionary{{"id", std::string(id)}, {"name", std::string(name)}})));
+}
 
 bool ScriptedAndroid::HasClass(std::string_view name)
 {

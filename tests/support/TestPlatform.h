@@ -13,6 +13,10 @@
 class ScriptedAndroid final : public AndroidStandIn
 {
 public:
+    /// Signed out of the game service, unless a test signs in with SignInToGameService().
+    ScriptedAndroid();
+
+    void SignInToGameService(std::string_view id, std::string_view name);
     [[nodiscard]] bool HasClass(std::string_view name) override;
     JavaValue Invoke(const JavaCall& call) override;
 

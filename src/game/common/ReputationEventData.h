@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Object.h"
 #include "base/OrderedMap.h"
+#include "base/Value.h"
 
 #include <cstdint>
 #include <string>
@@ -9,9 +11,13 @@
 /// One row of a leaderboard of the weekly contest.
 struct ReputationEventPlayerData
 {
+    [[nodiscard]] Dictionary Store() const;
+    void Restore(const Dictionary& data);
+
     std::string m_UserID;
     std::string m_SharedUserID;
     std::string m_FacebookUserID;
+    /// Another player's name, to be shown as plain text.
     std::string m_Nickname;
     std::int64_t m_Score = 0;
     /// The change of place.
@@ -22,6 +28,9 @@ struct ReputationEventPlayerData
 /// The reward for a range of places.
 struct ReputationEventRevardData
 {
+    [[nodiscard]] Dictionary Store() const;
+    void Restore(const Dictionary& data);
+
     /// The place that it is being shown for.
     int m_Place = 0;
     int m_CityItemId = 0;
@@ -35,9 +44,23 @@ struct ReputationEventRevardData
     OrderedMap<int, int> m_Items;
 };
 
-/// One city's leaderboards and rewards.
-struct ReputationEventCityData
+/// One city's leaderboards and rewards, as one answer of the server gave them. The contest replaces an entry as a
+/// whole, so whoever shows one holds it by Ptr.
+class ReputationEventCityData final : public Object
 {
+public:
+    explicit ReputationEventCityData(int cityId = 0, float remainingUpdateTime = 0)
+        : m_CityID(cityId), m_RemainingUpdateTime(remainingUpdateTime)
+    {}
+
+    /// The first range that holds the place, of this week and of the last; null when none does.
+    [[nodiscard]] const ReputationEventRevardData* GetRewardByPlace(int place) const;
+    [[nodiscard]] const ReputationEventRevardData* GetOldRewardByPlace(int place) const;
+
+    [[nodiscard]] Dictionary Store() const;
+    /// Leaves the entry expired, whatever was stored.
+    void Restore(const Dictionary& data);
+
     int m_CityID = 0;
     float m_RemainingUpdateTime = 0;
     /// Unix seconds.

@@ -170,6 +170,9 @@ void AndroidStandIn::DefineOutsideServices()
     const std::string games = AppClass("googleServices.GooglePlayGamesManager");
     Define(games, "signInUserInitiated", replying("OnGooglePlaySignInResult", "false"));
     Define(games, "getPlayer", replying("GetPlayerCallback", ""));
+    // The desktop's player is signed in to the game service, so that others see him in the contest.
+    Define(games, "isSignedIn", true);
+    Define(games, "getCurrentPlayer", JavaString(R"({"id": "g07170000000000001", "name": "Stationmaster"})"));
 }
 
 void AndroidStandIn::DefineSocialNetwork()

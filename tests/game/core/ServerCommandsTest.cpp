@@ -109,13 +109,13 @@ TEST_F(ServerCommandsTest, TheRatingIsGatheredByCity)
 
     ASSERT_TRUE(rating->Succeeded());
     ASSERT_EQ(rating->m_CityData.size(), 2u);
-    const ReputationEventCityData& city = rating->m_CityData[0];
+    const ReputationEventCityData& city = *rating->m_CityData[0];
     ASSERT_EQ(city.m_TopDataList.size(), 2u);
     EXPECT_EQ(city.m_TopDataList[0].m_Nickname, LocMan::GetStr("reputation_event_window_label_unknown"));
     EXPECT_EQ(city.m_TopDataList[1].m_Nickname, "Ada");
     EXPECT_THAT(city.m_Reward.at(0).m_Items, ElementsAre(std::pair(7, 3)));
-    EXPECT_EQ(rating->m_CityData[1].m_TopDataListPastWeek.at(0).m_Diff, -2);
-    EXPECT_EQ(rating->m_CityData[1].m_ExpirationTime, 0);
+    EXPECT_EQ(rating->m_CityData[1]->m_TopDataListPastWeek.at(0).m_Diff, -2);
+    EXPECT_EQ(rating->m_CityData[1]->m_ExpirationTime, 0);
 }
 
 TEST_F(ServerCommandsTest, EachCommandReadsItsStatusAsItsOwnAnswersGiveIt)

@@ -186,8 +186,9 @@ void GetRatingReputationEventCommand::ReadRewards(const Dictionary& cities, Rewa
 
 ReputationEventCityData& GetRatingReputationEventCommand::City(int cityId)
 {
-    const auto found = std::ranges::find(m_CityData, cityId, &ReputationEventCityData::m_CityID);
+    const auto found =
+        std::ranges::find_if(m_CityData, [cityId](const auto& city) { return city->m_CityID == cityId; });
     return found != m_CityData.end()
-               ? *found
-               : m_CityData.emplace_back(ReputationEventCityData{cityId, kLeaderboardLifeSeconds});
+               ? **found
+               : *m_CityData.emplace_back(Make<ReputationEventCityData>(cityId, kLeaderboardLifeSeconds));
 }

@@ -46,7 +46,8 @@ public:
     /// Seconds; the end and the start are Unix times.
     std::int64_t m_LeftTime = 0, m_EndTime = 0, m_StartTime = 0;
     std::int64_t m_CurrentWeek = 0, m_PreviousWeek = 0;
-    std::vector<ReputationEventCityData> m_CityData;
+    /// In the order in which the answer first names each city.
+    std::vector<Ptr<ReputationEventCityData>> m_CityData;
 
 private:
     using RewardTable = std::vector<ReputationEventRevardData> ReputationEventCityData::*;

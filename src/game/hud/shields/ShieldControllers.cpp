@@ -123,7 +123,8 @@ void UIHUDShieldControllerReward::Init(UIHUDShieldViewOffer& view)
 void UIHUDShieldControllerReward::OpenRewardWindows()
 {
     for (const auto& reward : ReputationEventManager::Instance()->PendingServerRewards())
-        WindowsManager::Instance()->EnqueueWindow("UIReputationRewardWindow", UIReputationRewardWindowContext{reward});
+        WindowsManager::Instance()->EnqueueWindow("UIReputationRewardWindow",
+                                                  Make<UIReputationRewardWindowContext>(reward));
 }
 
 void UIHUDShieldControllerQuest::Init(UIHUDShieldViewSocial& view, Quest& quest)

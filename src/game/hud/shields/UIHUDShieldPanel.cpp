@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
+#include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/hud/UILeftHud.h"
@@ -40,7 +41,18 @@ void UIHUDShieldPanel::WhenFirstRun()
 {
     FacebookMineAdminManager::Instance()->Change.Add(this, &UIHUDShieldPanel::ApplyHeightRule);
     GiftManager::Instance()->Change.Add(this, &UIHUDShieldPanel::ApplyHeightRule);
+    ReputationEventManager::Instance()->OnPendingServerRewardsChange.Add(this, &UIHUDShieldPanel::ShowContestRewards);
     ApplyHeightRule();
+    ShowContestRewards();
+}
+
+void UIHUDShieldPanel::ShowContestRewards()
+{
+    const Ref<ReputationEventManager> contest = ReputationEventManager::Instance();
+    if (contest->PendingServerRewards().empty())
+        RemoveShield(contest);
+    else if (GameManager::IsOnMainMap())
+        CreateShield(contest);
 }
 
 void UIHUDShieldPanel::ApplyHeightRule()

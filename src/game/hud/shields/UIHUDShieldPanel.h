@@ -42,6 +42,8 @@ private:
     template <class Controller, class View, class... Content>
     Ref<UIHUDShieldController> Build(const Any& content, std::string_view templateName, Content&... subject);
     void ApplyHeightRule();
+    /// The contest's rewards have a card on the main map while there are any.
+    void ShowContestRewards();
     void Reposition();
 
     Ref<UIGridPlus> m_Grid;
