@@ -14,4 +14,6 @@ inline constexpr int kBlackBaron = 3094;
 inline constexpr int kSovereign = 3095;
 inline constexpr int kWhiteHart = 3180;
 inline constexpr int kBumblebee = 3503;
+/// The winter event's gift, won and not sold.
+inline constexpr int kYuleStar = 2715;
 } // namespace TransportIds

@@ -170,16 +170,7 @@ void UIBuyGoldTrainWindow::ShowTexts(const BaseItem& item)
 void UIBuyGoldTrainWindow::ShowRatings(const BaseItem& item)
 {
     m_raiting->ChangeSprite("tooltip_raiting1");
-    m_raiting->SetRating(item.m_itemLevel);
-    const auto* device = dynamic_cast<const DeviceItem*>(&item);
-    const bool rated = device && !device->m_Leasehold &&
-                       (item.Type() == BaseItem::ItemType::Transport || item.Type() == BaseItem::ItemType::Wagon);
-    const auto* engine = dynamic_cast<const TransportItem*>(&item);
-    const bool train = engine && engine->m_transportType == TransportType::Train;
-    if (rated && !train)
-        m_vagon->ChangeSprite("tooltip_stuff");
-    m_vagon->SetRating(!rated ? 0 : train ? engine->m_WagonCountLimit : device->m_Capacity);
-    m_strong->SetRating(rated ? device->GetStarsRating() : 0);
+    FillRaitingsTable(item, *m_raiting, *m_vagon, *m_strong);
     const std::string_view background = item.m_itemId == HURRICANE_TRAIN_ID ? "gold_slot" : "tooltip_icon_base";
     for (const Ref<UIRatingGold>& row : {m_raiting, m_vagon, m_strong})
         row->ChangeBackgroundSprite(background);

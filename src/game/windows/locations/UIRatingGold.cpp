@@ -1,6 +1,7 @@
 #include "game/windows/locations/UIRatingGold.h"
 
 #include "engine/scene/Fields.h"
+#include "game/economy/items/FleetItems.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/layout/UIGrid.h"
 
@@ -45,4 +46,18 @@ int UIRatingGold::ShownMarks() const
 {
     return static_cast<int>(
         std::ranges::count_if(m_RatingItems, [](const UIRatingGoldItem& mark) { return mark.m_item->IsActive(); }));
+}
+
+void FillRaitingsTable(const BaseItem& item, UIRatingGold& level, UIRatingGold& wagons, UIRatingGold& stars)
+{
+    level.SetRating(item.m_itemLevel);
+    const auto* device = dynamic_cast<const DeviceItem*>(&item);
+    const bool rated = device && !device->m_Leasehold &&
+                       (item.Type() == BaseItem::ItemType::Transport || item.Type() == BaseItem::ItemType::Wagon);
+    const auto* engine = dynamic_cast<const TransportItem*>(&item);
+    const bool train = engine && engine->m_transportType == TransportType::Train;
+    if (rated && !train)
+        wagons.ChangeSprite("tooltip_stuff");
+    wagons.SetRating(!rated ? 0 : train ? engine->m_WagonCountLimit : device->m_Capacity);
+    stars.SetRating(rated ? device->GetStarsRating() : 0);
 }

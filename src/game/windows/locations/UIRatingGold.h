@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class BaseItem;
 class CellGrid;
 class UISprite;
 
@@ -35,3 +36,7 @@ private:
     std::vector<UIRatingGoldItem> m_RatingItems;
     Ref<CellGrid> m_grid;
 };
+
+/// The level of any catalogue item; the wagons (for what is no train, the capacity, drawn as goods) and the stars of
+/// an engine or a wagon that is not leasehold; none of the latter two for anything else.
+void FillRaitingsTable(const BaseItem& item, UIRatingGold& level, UIRatingGold& wagons, UIRatingGold& stars);
