@@ -21,28 +21,26 @@ void UIQuestRewardPanel::Display(int textureId, int amount)
     m_AmountLabel->SetText(std::to_string(amount));
 }
 
-std::size_t ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
+void ShowRewardTiles(CellGrid& grid, const std::vector<RewardTile>& tiles)
 {
-    struct Tile
-    {
-        const char* name;
-        int textureId;
-        int amount;
-    };
-    std::vector<Tile> tiles = {{"01", TextureIds::kSilver, quest.m_RewardGameMoney},
-                               {"02", TextureIds::kGold, quest.m_RewardRealMoney},
-                               {"03", TextureIds::kExperience, quest.m_RewardExperience},
-                               {"04", TextureIds::kReputation, quest.m_RewardReputation}};
-    for (const ItemPrice& reward : quest.m_RewardItems)
-        tiles.push_back({"05", reward.m_ItemId, reward.m_Amount});
-    std::erase_if(tiles, [](const Tile& tile) { return tile.amount <= 0; });
-
     RebuildChildren(grid.GetSceneObject(),
                     DynamicContentProvider::Load<UIQuestRewardPanel>(UIQuestRewardPanel::kTemplate), tiles,
-                    [](UIQuestRewardPanel& panel, const Tile& tile) {
+                    [](UIQuestRewardPanel& panel, const RewardTile& tile) {
                         panel.GetSceneObject().SetName(tile.name);
                         panel.Display(tile.textureId, tile.amount);
                     });
+}
+
+std::size_t ShowQuestRewards(CellGrid& grid, const QuestItem& quest)
+{
+    std::vector<RewardTile> tiles = {{"01", TextureIds::kSilver, quest.m_RewardGameMoney},
+                                     {"02", TextureIds::kGold, quest.m_RewardRealMoney},
+                                     {"03", TextureIds::kExperience, quest.m_RewardExperience},
+                                     {"04", TextureIds::kReputation, quest.m_RewardReputation}};
+    for (const ItemPrice& reward : quest.m_RewardItems)
+        tiles.push_back({"05", reward.m_ItemId, reward.m_Amount});
+    std::erase_if(tiles, [](const RewardTile& tile) { return tile.amount <= 0; });
+    ShowRewardTiles(grid, tiles);
     return tiles.size();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 class CellGrid;
 class QuestItem;
 class UIBaseButton;
@@ -24,6 +26,17 @@ private:
     Ref<UILabel> m_AmountLabel;
 };
 
+/// One tile of a strip of rewards. Tiles are named by their kind, so that a grid that sorts by name keeps the kinds in
+/// order.
+struct RewardTile
+{
+    const char* name;
+    int textureId;
+    int amount;
+};
+
+/// Replaces the grid's children by the tiles, in order.
+void ShowRewardTiles(CellGrid& grid, const std::vector<RewardTile>& tiles);
 /// Replaces the grid's children by a tile for each part of the quest's reward, and tells how many there are.
 std::size_t ShowQuestRewards(CellGrid& grid, const QuestItem& quest);
 /// Lets two buttons scroll a strip of tiles. They show only if the tiles do not fit.
