@@ -1,6 +1,7 @@
 // The daily bonus against the game's own server with its shipped calendar: the window shows the month, its close
 // button pays today's bonus once, as drops, and any other way out leaves the bonus for later.
 
+#include "base/Format.h"
 #include "engine/assets/ValueAsset.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/core/rewards/ServerPendingReward.h"
@@ -74,6 +75,22 @@ TEST_F(PlayTest, TheDailyCalendarIsInDayOrderWithTheMajorDaysOfThePeriodInItsStr
     EXPECT_EQ(TextOf("Strip"), "Day 7|700|Day 14|7|Day 21|21|Day 28|2800");
     EXPECT_TRUE(Shows("Days/000/Today"));
     EXPECT_FALSE(Shows("Days/000/Done"));
+}
+
+TEST_F(PlayTest, TodayIsTheThirdOfTheFiveDaysInSightWhereItCanBe)
+{
+    StartPlaying();
+    // The day's place in the row, counted from its middle, in whole cells.
+    for (const auto& [today, place] : {std::pair(1, -2), {2, -1}, {12, 0}, {29, 1}, {30, 2}})
+    {
+        OpenWindow("UIDailyRewardWindow", Month(today));
+        Frames(2);
+        const float middle = Spot(Part("Close")).point.x;
+        const auto xOf = [](int day) { return Spot(Part(Format("Days/{0:D3}", day - 1))).point.x; };
+        const float cell = today < 30 ? xOf(today + 1) - xOf(today) : xOf(today) - xOf(today - 1);
+        EXPECT_NEAR((xOf(today) - middle) / cell, static_cast<float>(place), 0.02f) << "day " << today;
+        CloseWindows();
+    }
 }
 
 TEST_F(DailyBonus, TheCloseButtonPaysTodayOnceAsDropsAndTheNextDayComesADayLater)

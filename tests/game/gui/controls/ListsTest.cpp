@@ -23,8 +23,8 @@ protected:
         return places;
     }
 
-    /// 300 x 300 about the middle of the screen, with white items of 300 x 100 and a scroll bar.
-    Ref<UIListView> AddList(std::string_view kind, int itemCount)
+    /// 300 x 300 about the middle of the screen, with white items of 300 x 100, but for a red one, and a scroll bar.
+    Ref<UIListView> AddList(std::string_view kind, int itemCount, int redItem = -1)
     {
         const auto list = Add(fmt::format(R"({{"children": [
             {{"name": "List", "position": [-150, 150, 0], "components": [{{"type": "{}", "m_Size": [300, 300], "m_ItemSize": [300, 100]}}]}},
@@ -33,8 +33,9 @@ protected:
                                           kind))
                               ->GetComponentInChildren<UIListView>();
         for (int count = 0; count < itemCount; ++count)
-            list->AddItem(Place(
-                R"({"children": [{"scale": [300, 100, 1], "components": [{"class": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft"}]}]})"));
+            list->AddItem(Place(fmt::format(
+                R"({{"name": "{:02}", "children": [{{"scale": [300, 100, 1], "components": [{{"class": "UISprite", "atlas": "Atlas", "spriteName": "plain", "pivot": "TopLeft", "color": [1, {}, {}, 1]}}]}}]}})",
+                count, count == redItem ? 0 : 1, count == redItem ? 0 : 1)));
         Frames();
         return list;
     }
@@ -136,6 +137,36 @@ TEST_P(EitherList, ScrollsByCodeDragAndWheelAndIsCutAtItsFrame)
     EXPECT_NEAR(list->ScrollPosition(), list->LastScrollPosition(), 0.2f);
     EXPECT_NEAR(Bar().ScrollValue(), 1, 0.001f);
     EXPECT_FLOAT_EQ(Bar().BarSize(), 0.3f);
+}
+
+TEST_P(EitherList, AnItemScrolledToStandsAtTheStartOfTheViewAndAStepMovesByOneItem)
+{
+    Camera::Main()->SetClearMode(ClearMode::Depth);
+    Place(R"({"position": [9000, 0, 0], "components": [{"type": "Camera", "depth": -5, "clear": "Color"}]})");
+    const auto list = AddList(GetParam(), 10, 4);
+    const auto redRows = [&] {
+        Frames();
+        const Image picture = Capture();
+        std::vector<int> rows;
+        for (int y = -145; y <= 145; y += 5)
+            if (const auto pixel = picture.At(500, 400 + y); pixel.r > 128 && pixel.g < 64)
+                rows.push_back(y);
+        return rows;
+    };
+    // The view runs from -150 to 150; a list that fades its edges starts its clear part 20 in.
+    const std::vector<int> first = redRows();
+    list->ScrollToItem(4);
+    const std::vector<int> atStart = redRows();
+    EXPECT_TRUE(first.empty());
+    ASSERT_FALSE(atStart.empty());
+    EXPECT_LE(atStart.front(), -125);
+    EXPECT_GE(atStart.back(), -60);
+    EXPECT_LE(atStart.back(), -30);
+
+    list->ScrollUp();
+    const std::vector<int> stepped = redRows();
+    ASSERT_FALSE(stepped.empty());
+    EXPECT_NEAR(stepped.front(), atStart.front() + 100, 5);
 }
 
 TEST_P(EitherList, TheBarOfAListThatFitsIsFull)

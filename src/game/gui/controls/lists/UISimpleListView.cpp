@@ -5,11 +5,6 @@
 #include "game/gui/controls/scrolling/UICustomDraggablePanel.h"
 #include "toolkit/widgets/UIPanel.h"
 
-namespace
-{
-constexpr float kClipSoftness = 20;
-}
-
 REGISTER_CLASS(UISimpleListView);
 
 void UISimpleListView::Initialize()
@@ -21,7 +16,7 @@ void UISimpleListView::Initialize()
     const Ref<UIPanel> panel = object.GetOrAddComponent<UIPanel>();
     panel->SetClipping(UIPanel::Clipping::SoftClip);
     panel->SetClipRange({size.x / 2, -size.y / 2, size});
-    panel->SetClipSoftness(ScrollDirection() * kClipSoftness);
+    panel->SetClipSoftness(ScrollDirection() * CLIP_SOFTNESS);
 
     m_DragCollider = SceneObject::Create("Collider", object);
     m_DragCollider->AddComponent<UICustomDragPanelContents>();
@@ -41,12 +36,15 @@ void UISimpleListView::OnRefreshed()
         m_DraggablePanel->ResetPosition();
 }
 
+float UISimpleListView::LastScrollPosition() const
+{
+    return std::max(0.f, GetContentSize()[Axis()] - (ContentViewportSize()[Axis()] - 2 * CLIP_SOFTNESS));
+}
+
 float UISimpleListView::ReadScrollPosition() const
 {
     const Rect area = m_DraggablePanel->Panel().ClearArea();
-    const float hiddenBefore = VerticalOrientation() ? -area.YMax() : area.x;
-    const float overflow = LastScrollPosition() - area.Size()[Axis()];
-    return overflow > 0 ? hiddenBefore / overflow * LastScrollPosition() : 0;
+    return LastScrollPosition() > 0 ? (VerticalOrientation() ? -area.YMax() : area.x) : 0;
 }
 
 void UISimpleListView::WriteScrollPosition(float position)
