@@ -78,6 +78,18 @@ TEST_F(PlayTest, ANewEngineIsAnnouncedOnceForEachAndItsActionOnlyCloses)
     EXPECT_THAT(OpenWindows(), testing::IsEmpty());
 }
 
+TEST_F(PlayTest, TheEnginesThatANewProfileStartsWithJoinTheFleetWithoutNews)
+{
+    KeepFirstTutorial();
+    LaunchGame();
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    RunFor(3);
+    EXPECT_THAT(OpenWindows(), testing::Not(testing::Contains("UINewTransportWindow")));
+    EXPECT_EQ(
+        std::ranges::count(Fleet().Engines(), kPuffin, [](const auto& engine) { return engine->Item()->m_itemId; }), 2);
+}
+
 TEST_F(PlayTest, TheTopModificationShowsBothPicturesAndAFullRow)
 {
     StartPlaying();

@@ -118,7 +118,8 @@ bool InventoryManager::Restore(const Dictionary& data)
 {
     RestoreRecords(data, FIELD_INVENTORY, m_SlotDummies);
     RestoreRecords(data, FIELD_UNKNOWN_INVENTORY, m_UnknownSlotDummies);
-    if (GetInt(data, FIELD_FIRST_RUN, 1) == 1 && GameManager::IsOnMainMap())
+    m_GaveStartItems = GetInt(data, FIELD_FIRST_RUN, 1) == 1 && GameManager::IsOnMainMap();
+    if (m_GaveStartItems)
         GiveStartItems();
     return true;
 }

@@ -30,6 +30,8 @@ public:
 
     /// Makes an event map begin from its start items when it is next loaded.
     void ResetLocationData(int locationItemId);
+    /// Whether this load began a new profile with the start items, which are what the player has, not news.
+    [[nodiscard]] bool GaveStartItems() const { return m_GaveStartItems; }
 
     void Init() override;
     void OnInstanceStart() override;
@@ -56,4 +58,5 @@ private:
     std::unordered_map<int, Ref<InventorySlot>> m_SlotsLookup;
     std::vector<InventorySlotDummy> m_SlotDummies;
     std::vector<InventorySlotDummy> m_UnknownSlotDummies;
+    bool m_GaveStartItems = false;
 };

@@ -144,7 +144,8 @@ void TransportManager::RestoreTransports(const Dictionary& data)
 
 void TransportManager::OnInstanceStart()
 {
-    ExtractObjectsFromInventory(!GameManager::IsOnMainMap());
+    // The engines of another map, and those that a new profile starts with, join the fleet without news.
+    ExtractObjectsFromInventory(!GameManager::IsOnMainMap() || InventoryManager::Instance()->GaveStartItems());
     ValidateDummyTransport();
     LocationManager::Instance()->LocationClose.Add(this, &TransportManager::ValidateDummyTransport);
     m_ExploitController->RegisterProviders(SlotProvidersOfCities());
