@@ -100,6 +100,26 @@ protected:
         return puffin;
     }
 
+    /// Taps the guide's marks, four at most, until the engine window is on top, and gives the screen that each tap led
+    /// to.
+    std::vector<std::string> FollowTheGuideToTheEngineWindow()
+    {
+        std::vector<std::string> screens;
+        for (int step = 0; step < 4 && !IsOnTop("UIEngineWindow"); ++step)
+        {
+            RunFor(1);
+            const std::optional<Spot> mark = GuideMark();
+            if (!mark)
+            {
+                ADD_FAILURE() << "the guide marks nothing after " << testing::PrintToString(screens);
+                break;
+            }
+            Tap(*mark);
+            screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
+        }
+        return screens;
+    }
+
 private:
     Ptr<Object> m_Requests = Make<RequestListener>();
     std::vector<std::string> m_Requested;
@@ -402,16 +422,7 @@ TEST_F(EngineWindowTest, TheGuideOfANewModificationLeadsFromTheDepotToItsInstall
     // that would take its announcement for the player going elsewhere and end, as every guide does.
     CloseWindows();
     Guide::InstallEngineModificationByReserch(ResearchManager::Instance()->FindResearch(kFirstResearch));
-    std::vector<std::string> screens;
-    for (int step = 0; step < 4 && !IsOnTop("UIEngineWindow"); ++step)
-    {
-        RunFor(1);
-        const std::optional<Spot> mark = GuideMark();
-        ASSERT_TRUE(mark) << testing::PrintToString(screens);
-        Tap(*mark);
-        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
-    }
-    EXPECT_THAT(screens, testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
+    EXPECT_THAT(FollowTheGuideToTheEngineWindow(), testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
     RunFor(1);
     // The arrow points at the modification's cell from a side where it covers neither the tabs nor the other cells.
     const std::optional<Spot> mark = GuideMark();
@@ -448,16 +459,7 @@ TEST_F(EngineWindowTest, AResearchJustDoneLeadsFromItsInformationToTheModificati
     const auto& info = OpenWindow<UIResearchInfoWindow>("UIResearchInfoWindow", UIResearchInfoWindowContext{research});
     ASSERT_TRUE(info.RedirectButton()->IsActiveInHierarchy());
     Tap(info.RedirectButton());
-    std::vector<std::string> screens;
-    for (int step = 0; step < 4 && !IsOnTop("UIEngineWindow"); ++step)
-    {
-        RunFor(1);
-        const std::optional<Spot> mark = GuideMark();
-        ASSERT_TRUE(mark) << testing::PrintToString(screens);
-        Tap(*mark);
-        screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
-    }
-    EXPECT_THAT(screens, testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
+    EXPECT_THAT(FollowTheGuideToTheEngineWindow(), testing::ElementsAre("UIDepoWindow", "UIEngineWindow"));
     RunFor(1);
     ASSERT_TRUE(GuideMark());
     Tap(*GuideMark());
