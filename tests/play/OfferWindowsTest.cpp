@@ -73,13 +73,6 @@ protected:
         LaunchGame();
         WaitUntil([] { return !ListedIds().empty(); });
     }
-    /// Reads the opening's dialog, and closes the news of the Puffins that the player starts with, which follows it.
-    void ReadTheOpening()
-    {
-        ReadTheDialog();
-        Window("UINewTransportWindow");
-        TapButton("Close");
-    }
     /// PlayOnTurn(), with the opening read and the windows of the first list closed.
     void PlayOnTurnWithTheOffersAside(int turn)
     {
@@ -122,7 +115,7 @@ TEST_F(OfferWindowsTest, TheFirstListsWindowsComeOneAfterAnotherAndNotAfterTheMa
     PlayOnTurn(0);
     // The opening's dialog stands first; the offers wait behind it, the laboratory's promotion without a window.
     Window("UIDialogWindow");
-    ReadTheOpening();
+    ReadTheDialog();
     std::vector<std::pair<std::string, int>> shown;
     for (int index = 0; index < 3; ++index)
     {
@@ -239,7 +232,7 @@ TEST_F(OfferWindowsTest, AReplacedOfferBuysNothing)
     PauseFor(90s);
     WaitUntil([] { return Listed(35) && Listed(35)->InGamePriceGold() == 13; });
     SetMoney(5000, 100);
-    ReadTheOpening();
+    ReadTheDialog();
     // The queued windows show the offers of the first list: two are gone, and the crates' is replaced.
     for (int index = 0; index < 2; ++index)
     {

@@ -295,9 +295,6 @@ TEST_F(QuestWindows, TheOpeningDialogThatWasReadStaysReadAfterAKill)
     Window<UIDialogWindow>();
     WaitUntil([] { return Shows("Skip"); });
     TapButton("Skip");
-    // The first start announces the two Puffins that the player starts with.
-    Window("UINewTransportWindow");
-    TapButton("Close");
     WaitUntil([] { return !WindowsManager::Instance()->ActiveWindow(); });
     ASSERT_TRUE(QuestOf(kOpening)->IsClosed());
     Frames();
