@@ -774,17 +774,21 @@ void WindowsNotOpened(benchmark::State& state)
 {
     const LateGame game;
     std::vector<std::string> missing;
+    int layouts = 0;
     for (auto _ : state)
     {
         const auto cases = WindowCases(nullptr);
         for (const std::string& path : Assets::AllPaths())
         {
             const std::string name = path.substr(path.rfind('/') + 1);
-            if (path.starts_with("prefabs/gui/windows/") && Assets::Load<UIBaseWindow>(path) &&
-                std::ranges::none_of(cases, [&](const WindowCase& each) { return Text::ToLower(each.name) == name; }))
+            if (!path.starts_with("prefabs/gui/windows/") || !Assets::Load<UIBaseWindow>(path))
+                continue;
+            ++layouts;
+            if (std::ranges::none_of(cases, [&](const WindowCase& each) { return Text::ToLower(each.name) == name; }))
                 missing.push_back(name);
         }
     }
+    state.counters["layouts"] = layouts;
     state.counters["left_out"] = static_cast<double>(missing.size());
     state.SetLabel(fmt::format("{}", fmt::join(missing, " ")));
 }
