@@ -23,6 +23,7 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/UITutorialButton.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
+#include "support/GuideMark.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
@@ -99,6 +100,10 @@ TEST_F(ShopWindowTest, TheHudLeadsToTheFreePartsCrateWhoseCooldownShowsOnceItIsT
     EXPECT_TRUE(crate->Highlighted());
     const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
     ASSERT_EQ(pointers.size(), 1u);
+    const std::optional<Spot> mark = GuideMark();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(OnScreen(crate->GetSceneObject(), *shop.CellsCamera()).Contains(mark->point))
+        << "the pointer stands at " << mark->point.x << ", " << mark->point.y;
     const int gold = Gold();
 
     Tap(crate->BuyButton());
