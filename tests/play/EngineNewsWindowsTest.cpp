@@ -80,7 +80,6 @@ TEST_F(PlayTest, ANewEngineIsAnnouncedOnceForEachAndItsActionOnlyCloses)
 
 TEST_F(PlayTest, TheEnginesThatANewProfileStartsWithJoinTheFleetWithoutNews)
 {
-    KeepFirstTutorial();
     LaunchGame();
     Window("UIDialogWindow");
     ReadTheDialog();
