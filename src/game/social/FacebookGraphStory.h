@@ -24,4 +24,6 @@ namespace FacebookGraphStoryBuilder
 /// An engine has every modification. TODO(social): the object as the network's timeline shows it.
 [[nodiscard]] FacebookGraphStory BuildInstallEngineModification(const TransportItem& engine,
                                                                 const EngineModificationItem& modification);
+/// The player has won a place of a town's contest: heads the list at place 1, else gains the lead.
+[[nodiscard]] FacebookGraphStory BuildReputationReward(int place, int cityItemId);
 } // namespace FacebookGraphStoryBuilder

@@ -37,6 +37,14 @@ FacebookGraphStory FacebookGraphStoryBuilder::BuildZoneUnlock(const AreaItem& ar
     return {"reach", "territory", "/contest/timeline_actions_mobile.php?type=territory", area.m_itemId};
 }
 
+FacebookGraphStory FacebookGraphStoryBuilder::BuildReputationReward(int place, int cityItemId)
+{
+    return {place == 1 ? "head_the_list" : "gain_the_lead", "town",
+            "/contest/timeline_actions_mobile.php?type=town&value=" + std::to_string(cityItemId) +
+                "&rating_place=" + std::to_string(place),
+            cityItemId};
+}
+
 FacebookGraphStory FacebookGraphStoryBuilder::BuildTransportPurchase(const TransportItem& engine)
 {
     return {"buy", "transport", "/contest/timeline_actions_mobile.php?type=transport", engine.m_itemId};

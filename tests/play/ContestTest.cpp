@@ -1,0 +1,277 @@
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Ranges.h"
+#include "game/city/CityLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/core/player/PlayerStartupData.h"
+#include "game/core/rewards/ServerPendingReward.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/hud/shields/ShieldViews.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/locations/ReputationEventManager.h"
+#include "game/locations/UIReputationRewardWindowContext.h"
+#include "game/presentation/city/CityMapSprite.h"
+#include "game/windows/contest/ReputationEventWindow.h"
+#include "game/windows/contest/UIReputationRewardWindows.h"
+#include "support/LayoutTest.h"
+#include "support/PlayTest.h"
+#include "support/TestServer.h"
+
+namespace
+{
+constexpr int kTarnwick = 31;
+constexpr const char* kSaves = "city.save_reputation";
+constexpr const char* kFetches = "city.get_rating";
+
+ReputationEventManager& Contest()
+{
+    return *ReputationEventManager::Instance();
+}
+
+CityLogic& Tarnwick()
+{
+    return *CityScreenManager::Instance()->GetCity(kTarnwick)->GetCityLogic();
+}
+
+/// This week's board of Tarnwick with `rows` rivals and the player at `place`, the week before in reverse, and
+/// rewards for the first ten places.
+std::string Board(int rows, int place)
+{
+    List current, previous;
+    for (int index = 0; index < rows; ++index)
+    {
+        const bool player = index + 1 == place;
+        const Value row = Dictionary{{"user_id", player ? PlayerProfileManager::UserId() : Format("r-{0}", index)},
+                                     {"nickname", player ? "" : Format("Rival <b>{0}</b>", index + 1)},
+                                     {"value", 100000 - 100 * index},
+                                     {"diff", index % 3 - 1}};
+        current.push_back(row);
+        previous.insert(previous.begin(), row);
+    }
+    const List rewards{
+        Dictionary{{"min_place", 1}, {"max_place", 1}, {"reward_money_game", 500}, {"items", Dictionary{{"10202", 1}}}},
+        Dictionary{{"min_place", 2}, {"max_place", 10}, {"reward_money_real", 5}}};
+    const std::int64_t week = Contest().CurrentWeekID();
+    return Json::Write(Dictionary{{"status", 100},
+                                  {"current_week", week},
+                                  {"previous_week", week - 1},
+                                  {"left_time", 200000},
+                                  {"data", Dictionary{{"31", current}}},
+                                  {"previous", Dictionary{{"31", previous}}},
+                                  {"reward", Dictionary{{"31", rewards}}},
+                                  {"reward_previous", Dictionary{{"31", rewards}}}});
+}
+
+/// A contest reward as the game's own server grants it.
+std::string Reward(int city, int place, int silver)
+{
+    return Format(R"({{"reward_type": 7, "money_game": {2}, "money_real": 0, "exp": 0, "items": {{}},
+        "meta": {{"item_id": {0}, "place": {1}}}}})",
+                  city, place, silver);
+}
+
+/// The shipped game against its own server, with a player who is signed in to the game service.
+class ContestTest : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        UseGameServer();
+        m_Platform.android.SignInToGameService("g-contest", "Ada Lovelace");
+        StartPlaying();
+        WaitUntil([] { return Contest().IsInitialized(); });
+        // The day's bonus, which its window would offer at every poll, is not what these tests are about.
+        Server().Change([](ServerState& state) {
+            for (Account& account : state.accounts)
+            {
+                account.pendingRewards.clear();
+                account.lastBonusDay = std::int64_t{1} << 40;
+            }
+        });
+        RunFor(6);
+        CloseWindows();
+    }
+
+    TestServer& Server() { return *m_Server; }
+
+    /// Opens Tarnwick's leaderboard as the player does: the town, then its leader's portrait.
+    ReputationEventWindow& OpenTheBoard()
+    {
+        GameManager::Instance()->ShowCityScreen(Tarnwick().GetComponent<CityMapSprite>());
+        RunFor(1.5f);
+        TapButton("Contest");
+        return Window<ReputationEventWindow>("UIReputationEventWindow");
+    }
+    /// The board that the next fetch brings, and its arrival.
+    void AnswerWithBoard(int rows, int place)
+    {
+        Server().AnswerNext(kFetches, Board(rows, place));
+        Contest().ExpireAllData();
+    }
+    void TapTheRewardShield()
+    {
+        WaitUntil([] { return static_cast<bool>(UIHUDShieldPanel::Current()->GetView(Contest())); }, 70);
+        RunFor(1);
+        Tap(UIHUDShieldPanel::Current()->GetView(Contest()));
+    }
+};
+} // namespace
+
+TEST_F(ContestTest, ReputationEarnedInTarnwickIsInTheNextSave)
+{
+    CityScreenManager::Instance()->GetCity(kTarnwick)->AddReputation(25);
+    WaitUntil(
+        [this] {
+            const Value body = Server().LastBody(kSaves);
+            for (const Value& city : body.IsNull() ? List() : body["city_reputations"].AsList())
+                if (city["city_item_id"] == kTarnwick && city["value"].AsInteger() >= 25)
+                    return true;
+            return false;
+        },
+        35);
+    EXPECT_GE(Contest().GetReputationByCityID(kTarnwick), 25);
+}
+
+TEST_F(ContestTest, TheBoardShowsBothWeeksWithRewardsAndChangesAndLocksItsRefresh)
+{
+    AnswerWithBoard(300, 7);
+    ReputationEventWindow& board = OpenTheBoard();
+    WaitUntil([&] { return !board.ActiveRows().empty(); }, 5);
+    RunFor(0.5f);
+
+    // The rows near the view exist, with the place's reward and change; a nickname is shown as it was written.
+    EXPECT_LE(board.RowCount(), 19u);
+    const auto first = FindFirst(board.ActiveRows(), [](const auto& row) { return row->Place() == 1; });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->PlayerData().m_Nickname, "Rival <b>1</b>");
+    EXPECT_TRUE(first->RewardButton()->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_NE(TextOf("Player"), "");
+    EXPECT_NE(TextOf("Player/Line/Place").find('7'), std::string::npos);
+    EXPECT_TRUE(Shows("Player/Line/Place")) << "the player's own place";
+
+    // Deep down the board, still no more than 19 rows.
+    for (int tap = 0; tap < 12; ++tap)
+        TapButton("ScrollDown");
+    RunFor(1);
+    EXPECT_GT(board.List()->CurrentIndex(), 5);
+    EXPECT_LE(board.RowCount(), 19u);
+
+    // Fresh, the board cannot be asked for again.
+    EXPECT_EQ(board.RefreshState(), ReputationEventWindow::WindowRefreshState::CantRefresh);
+    const int fetches = Server().Count(kFetches);
+    TapButton("Refresh");
+    RunFor(1);
+    EXPECT_EQ(Server().Count(kFetches), fetches);
+    RunFor(30);
+    EXPECT_EQ(board.RefreshState(), ReputationEventWindow::WindowRefreshState::CanRefresh);
+    TapButton("Refresh");
+    WaitUntil([&] { return Server().Count(kFetches) > fetches; }, 5);
+
+    // Last week's board, whose rewards come from its own table.
+    TapButton("2-PastWeek");
+    RunFor(1);
+    EXPECT_EQ(board.State(), ReputationEventWindow::WindowState::PastWeek);
+    EXPECT_FALSE(Shows("3-Friends"));
+    const auto rows = board.ActiveRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(FindFirst(rows, [](const auto& row) { return row->Place() == 1 && row->RewardButton(); }));
+
+    // A place's reward, as its button shows it.
+    TapButton("1-CurrentWeek");
+    RunFor(1);
+    const auto winner = FindFirst(board.ActiveRows(), [](const auto& row) { return row->Place() == 1; });
+    ASSERT_TRUE(winner);
+    Tap(winner->RewardButton());
+    Window<UIReputationRevardInfoWindow>();
+    EXPECT_NE(TextOf("Description").find('1'), std::string::npos);
+}
+
+TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)
+{
+    // A week's points, and then the week is over.
+    CityScreenManager::Instance()->GetCity(kTarnwick)->AddReputation(25);
+    WaitUntil([this] { return Server().Count(kSaves) > 0 && Contest().GetReputationByCityID(kTarnwick) >= 25; }, 35);
+    Server().secondsAhead += 7 * 86400;
+    Server().Grant(Reward(10502, 2, 70));
+    TapTheRewardShield();
+    Tap(UIHUDShieldPanel::Current()->GetView(Contest())); // a second tap, quickly
+
+    // One window for each reward, each shown once: accepted, and closed, which takes it too.
+    const int silver = Silver(), experience = Player().Experience(), level = Player().PlayerLevel();
+    Tap(Window<UIReputationRewardWindow>().AcceptButton());
+    RunFor(2);
+    Window<UIReputationRewardWindow>();
+    TapButton("Close");
+    RunFor(3);
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIReputationRewardWindow"));
+    EXPECT_TRUE(Contest().PendingServerRewards().empty());
+    EXPECT_FALSE(UIHUDShieldPanel::Current()->GetView(Contest()));
+    // Tarnwick's fifth place pays 1000 silver and 80 experience, the other town's second 70 silver; the experience
+    // may bring a level, which pays its own.
+    int levels = 0;
+    for (int reached = level + 1; reached <= Player().PlayerLevel(); ++reached)
+        levels += Player().FindPlayerLevelDataForLevel(reached)->m_rewardGameMoney;
+    EXPECT_EQ(Player().Experience(), experience + 80);
+    EXPECT_EQ(Silver(), silver + 1000 + 70 + levels);
+    CloseWindows();
+
+    // The game hears of the new week at its next fetch.
+    const int fetches = Server().Count(kFetches);
+    Contest().ExpireAllData();
+    (void)Contest().GetPlayerDataByCityID(kTarnwick);
+    WaitUntil([&] { return Server().Count(kFetches) > fetches; }, 5);
+    RunFor(1);
+    ExpectError("RESET_WEEK");
+
+    // Escape only closes: nothing flies, nothing is paid, and the reward waits on its shield.
+    Server().Grant(Reward(kTarnwick, 1, 300));
+    TapTheRewardShield();
+    Window<UIReputationRewardWindow>();
+    const int before = Silver();
+    PressEscape();
+    RunFor(2);
+    EXPECT_EQ(Silver(), before);
+    EXPECT_EQ(Contest().PendingServerRewards().size(), 1u);
+    EXPECT_TRUE(UIHUDShieldPanel::Current()->GetView(Contest()));
+}
+
+// The layouts
+
+TEST_P(LayoutTest, UIReputationRewardWindow)
+{
+    const auto reward = Make<ServerPendingRewardReputationLeaderboard>(
+        1, Pay{.m_GameMoney = 5000, .m_RealMoney = 25, .m_Items = {{10202, 1}}, .m_Experience = 400},
+        ServerPendingRewardReputationLeaderboard::Metadata{kTarnwick, 1});
+    Contest().RegisterPendingReward(reward);
+    CloseWindows();
+    OpenWindow("UIReputationRewardWindow", Make<UIReputationRewardWindowContext>(reward));
+    CheckLayout();
+}
+
+TEST_P(LayoutTest, UIReputationRevardInfoWindow)
+{
+    ReputationEventRevardData reward{.m_Place = 5, .m_MinLevel = 4, .m_MaxLevel = 10, .m_MoneyGame = 1000, .m_Exp = 80};
+    reward.m_Items[3282] = 5;
+    OpenWindow("UIReputationRevardInfoWindow", reward);
+    CheckLayout();
+}
+
+TEST_P(LayoutTest, UIReputationEventWindow)
+{
+    UseGameServer();
+    m_Platform.android.SignInToGameService("g-contest", "Ada Lovelace");
+    RestartAfter();
+    CloseWindows();
+    WaitUntil([] { return Contest().IsInitialized(); });
+    m_Server->AnswerNext(kFetches, Board(30, 3));
+    Contest().ExpireAllData();
+    OpenWindow("UIReputationEventWindow", Ref(&Tarnwick()), true);
+    RunFor(1);
+    CheckLayout("current");
+    TapButton("2-PastWeek");
+    CheckLayout("past");
+}
