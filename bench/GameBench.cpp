@@ -41,6 +41,8 @@
 #include "game/gui/tooltips/UITooltipWindow.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/locations/ReputationEventManager.h"
+#include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/Quest.h"
@@ -541,6 +543,21 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIResearchInfoWindow",
          [] { return Any(UIResearchInfoWindowContext{ResearchManager::Instance()->FindResearch(kFirstResearch)}); }},
         {"UIDailyRewardWindow", [] { return Any(ACalendar()); }},
+        {"UIReputationEventWindow", [] { return Any(FirstCity().GetCityLogic()); }},
+        {"UIReputationRewardWindow",
+         [] {
+             // Pending, or the queue drops the request.
+             const auto reward = Make<ServerPendingRewardReputationLeaderboard>(
+                 1, Pay{.m_GameMoney = 5000, .m_RealMoney = 25, .m_Items = {{CrateIds::kBasicParts, 1}}},
+                 ServerPendingRewardReputationLeaderboard::Metadata{FirstCity().CityItemId(), 1});
+             ReputationEventManager::Instance()->RegisterPendingReward(reward);
+             return Any(Make<UIReputationRewardWindowContext>(reward));
+         }},
+        {"UIReputationRevardInfoWindow",
+         [] {
+             return Any(
+                 ReputationEventRevardData{.m_Place = 5, .m_MinLevel = 4, .m_MaxLevel = 10, .m_MoneyGame = 1000});
+         }},
         {"UITinyShopWindow",
          {},
          [] {
