@@ -14,6 +14,7 @@
 #include "game/common/ToolsScene.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/MapObjectProfiles.h"
+#include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
@@ -320,8 +321,10 @@ TEST_F(ShippedContent, EveryZoneCanBeReachedFromTheStartAndHoldsWhatItLists)
     for (const auto& zone : zones)
         EXPECT_TRUE(reached.contains(zone->ItemId())) << "zone " << zone->ItemId() << " lies beside none";
 
+    // The event maps have no zones: all that they hold is open from their start.
     for (const CityProfile& city : Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles)
         EXPECT_TRUE(
+            city.m_InstanceItemId != GameManager::LocationItemId() ||
             FindFirst(zones, [&](const auto& zone) { return Contains(zone->Item()->m_cityItemIds, city.m_ItemId); }))
             << "city " << city.m_ItemId << " lies in no zone";
 }
