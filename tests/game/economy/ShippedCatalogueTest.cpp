@@ -8,6 +8,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/GlobalParameters.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
@@ -608,4 +609,141 @@ TEST_F(ShippedCatalogue, AdministratorsCanBeFoundWhereTheyAreNeeded)
     const auto engineer = FindFirst(All<AdministratorItem>(), [](auto* item) { return item->m_ResorePercent > 0; });
     ASSERT_TRUE(engineer);
     EXPECT_GT(engineer->m_priceReal, 0);
+}
+
+namespace
+{
+/// What works on one map from its profiles, and whether it stands from the start.
+std::vector<std::pair<const BaseItem*, bool>> WorksOf(int locationItemId)
+{
+    std::vector<std::pair<const BaseItem*, bool>> works;
+    for (const MineGroupProfile& group : Assets::Load<MineProfileData>(MineProfileData::kPath)->m_MineGroups)
+        for (const MineProfile& site : group.m_MineProfiles)
+            if (group.m_InstanceItemId == locationItemId)
+                works.emplace_back(&Item(site.m_BaseItemId), group.m_IsPrebuilded);
+    for (const MapQuarterProfile& quarter : MapQuarterProfileData::LoadProfiles()->m_ProfileList)
+        if (quarter.m_InstanceItemId == locationItemId)
+            works.emplace_back(&Item(quarter.m_BaseItemId), quarter.m_Prebuilded);
+    return works;
+}
+} // namespace
+
+// Every run of an event map wipes its stock and reseeds it with the start items, so the map's own works must make
+// its race's resource from those, silver and what the player carries everywhere (staff, parts).
+TEST_F(ShippedCatalogue, EveryEventMapIsWonFromItsStartItemsAndItsOwnWorks)
+{
+    std::map<int, int> raced;
+    for (const LocationItem* location : All<LocationItem>())
+    {
+        const int map = location->m_itemId;
+        if (map == LocationIds::kMainMap)
+            continue;
+        SCOPED_TRACE(map);
+        const int resource = location->m_ConditionResourceItemId;
+        EXPECT_FALSE(Item(resource).Shared());
+        EXPECT_TRUE(raced.emplace(resource, map).second) << resource << " is raced for on " << raced[resource];
+        EXPECT_GE(location->m_AvailabilityBeginTimestamp, location->m_LocationType == LocationType::Event ? 1 : 0);
+        EXPECT_FALSE(location->m_LevelParameters.empty());
+        for (const LocationLevelParameters& level : location->m_LevelParameters)
+        {
+            ASSERT_FALSE(level.m_Rewards.empty());
+            EXPECT_GE(level.m_TransitionVictoryCount, 1);
+            if (location->m_ConditionType == LocationVictoryConditionType::ReachItemAmount)
+                EXPECT_GE(location->m_ConditionResourceAmount, level.m_Rewards.back().m_RequiredPlayerValue);
+            if (location->m_ConditionType == LocationVictoryConditionType::GetItems)
+                EXPECT_LE(level.m_Rewards.front().m_RequiredPlayerValue, location->m_ConditionResourceAmount);
+            EXPECT_GT(level.m_Rewards.front().m_RequiredPlayerValue, 0);
+        }
+
+        std::set<int> held;
+        for (const int id : IdsOf(location->m_StartItems))
+            held.insert(id);
+        const auto has = [&](int id) { return held.contains(id) || Item(id).Shared(); };
+        const auto affords = [&](const Pay& price) { return std::ranges::all_of(IdsOf(price.m_Items), has); };
+        auto works = WorksOf(map);
+        EXPECT_FALSE(works.empty());
+        for (std::size_t known = 0; std::exchange(known, held.size()) != held.size();)
+        {
+            for (auto& [work, standing] : works)
+            {
+                standing = standing || affords(work->GetPrice());
+                for (const ContractItem* contract : ItemManager::Instance()->GetItems<ContractItem>(ContractsOf(*work)))
+                    if (standing && contract->m_itemLevel <= work->m_itemLevel && affords(contract->GetStartPrice()))
+                        for (const int id : DealOf(*contract).yield)
+                            held.insert(id);
+            }
+            for (const RecipeItem* recipe : All<RecipeItem>())
+                if (Contains(recipe->m_LockParametersEx.m_Locations, map) && affords(recipe->GetStartCraftPay()))
+                    for (const int id : DealOf(*recipe).yield)
+                        held.insert(id);
+        }
+        EXPECT_TRUE(held.contains(resource)) << Item(resource).Name() << " cannot be made there";
+    }
+}
+
+// The tutorials, the start window and the zeppelin panel of the two events name these parts of their maps.
+TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
+{
+    constexpr int kZeppelinContract = 3136, kZeppelinYard = 5887;
+    const auto& air = Item<LocationItem>(LocationIds::kAirEvent);
+    const auto& coffee = Item<LocationItem>(LocationIds::kCoffeeEvent);
+    EXPECT_EQ(air.m_LocationType, LocationType::Event);
+    EXPECT_EQ(coffee.m_LocationType, LocationType::Event);
+    EXPECT_EQ(air.m_ConditionType, LocationVictoryConditionType::GetItems);
+    EXPECT_EQ(coffee.m_ConditionType, LocationVictoryConditionType::ReachItemAmount);
+    EXPECT_EQ(air.m_CharacterItemId, 485);
+    EXPECT_EQ(coffee.m_CharacterItemId, 486);
+
+    const auto& zeppelin = Item<ContractItem>(kZeppelinContract);
+    EXPECT_LE(zeppelin.m_startItems.size(), 4u);
+    ASSERT_FALSE(zeppelin.m_rewardItems.empty());
+    EXPECT_EQ(zeppelin.m_rewardItems[0].m_ItemId, air.m_ConditionResourceItemId);
+    const auto posters =
+        AssetBundle::Open(Archive::OpenFile(Files::PackageFolder() / "AssetBundles/ab_dynamic_extras"));
+    EXPECT_TRUE(posters->HasPath(fmt::format("textures/dynamic/{:06}", zeppelin.m_rewardItems[0].m_ItemId)));
+    EXPECT_TRUE(posters->HasPath("textures/dynamic/win_zeppelin_back"));
+
+    const auto& coffeeMine = Item<MineItem>(3962);
+    EXPECT_EQ(coffeeMine.m_resourceItemId, coffee.m_ConditionResourceItemId);
+    EXPECT_EQ(coffee.m_ConditionResourceItemId, 3969);
+    ExpectAll<RecipeItem>({3971});
+
+    const auto quarters = MapQuarterProfileData::LoadProfiles()->m_ProfileList;
+    const auto quarterOn = [&](int id, int map) {
+        const MapQuarterProfile* quarter = FindBy(quarters, &MapQuarterProfile::m_Id, id);
+        EXPECT_TRUE(quarter && quarter->m_InstanceItemId == map) << "map quarter " << id;
+        return quarter ? &Item<MapQuarterItem>(quarter->m_BaseItemId) : nullptr;
+    };
+    for (const int id : {5888, 5889, 5890, 5891})
+        quarterOn(id, LocationIds::kAirEvent);
+    quarterOn(6745, LocationIds::kCoffeeEvent);
+    if (const MapQuarterItem* yard = quarterOn(kZeppelinYard, LocationIds::kAirEvent))
+        EXPECT_EQ(yard->m_contracts, std::vector{kZeppelinContract});
+
+    const auto groups = Assets::Load<MineProfileData>(MineProfileData::kPath)->m_MineGroups;
+    const auto groupOn = [&](int id, int map) {
+        const MineGroupProfile* group = FindBy(groups, &MineGroupProfile::m_Id, id);
+        EXPECT_TRUE(group && group->m_InstanceItemId == map && !group->m_MineProfiles.empty()) << "mine group " << id;
+        return group && !group->m_MineProfiles.empty() ? &Item(group->m_MineProfiles[0].m_BaseItemId) : nullptr;
+    };
+    groupOn(132, LocationIds::kAirEvent);
+    if (const BaseItem* gasWorks = groupOn(133, LocationIds::kAirEvent))
+        EXPECT_TRUE(gasWorks->m_UseInternalStorage && !gasWorks->m_StorageContent.empty());
+    for (const int id : {142, 147, 149, 152, 157, 158, 162})
+        groupOn(id, LocationIds::kCoffeeEvent);
+
+    const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
+    const CityProfile* town = FindBy(cities, &CityProfile::m_Id, 5885);
+    EXPECT_TRUE(town && town->m_InstanceItemId == LocationIds::kAirEvent);
+    const auto routes = Assets::Load<RouteProfileData>(RouteProfileData::kPath)->m_ProfileList;
+    for (const int id : {6712, 6714})
+    {
+        const RouteProfile* route = FindBy(routes, &RouteProfile::m_Id, id);
+        EXPECT_TRUE(route && route->m_Type == RouteType::TrainRoute &&
+                    route->m_InstanceItemId == LocationIds::kCoffeeEvent)
+            << "route " << id;
+    }
+
+    for (const auto& [quest, map] : {std::pair{3207, LocationIds::kAirEvent}, {4038, LocationIds::kCoffeeEvent}})
+        EXPECT_EQ(Item(quest).m_LockParametersEx.m_Locations, std::vector{map}) << quest;
 }
