@@ -124,19 +124,22 @@ TEST(MainMap, ObjectsStandInTheZonesThatListThem)
         if (item.contains("m_mineGroupIds") && item.contains("m_itemId"))
             areas[item["m_itemId"]] = item;
     });
-    const auto expectListed = [&](const Json& object, const char* key, const char* list) {
-        EXPECT_THAT(areas.at(object["m_globalMapZoneId"])[list], testing::Contains(object[key])) << object.dump();
+    // The event maps have no zones: all that they hold is open from their start.
+    constexpr int kMainMap = 2607;
+    const auto expectListed = [&](const Json& object, int map, const char* key, const char* list) {
+        if (map == kMainMap)
+            EXPECT_THAT(areas.at(object["m_globalMapZoneId"])[list], testing::Contains(object[key])) << object.dump();
     };
     for (const Json& group : Profiles("MineProfiles", "m_MineGroups"))
         for (const Json& mine : group["m_MineProfiles"])
-            expectListed(mine, "m_GroupId", "m_mineGroupIds");
+            expectListed(mine, group["m_InstanceItemId"], "m_GroupId", "m_mineGroupIds");
     for (const Json& city : Profiles("CityProfiles", "m_CityProfiles"))
-        expectListed(city, "m_ItemId", "m_cityItemIds");
+        expectListed(city, city["m_InstanceItemId"], "m_ItemId", "m_cityItemIds");
     for (const Json& bridge : Profiles("BridgeProfiles", "m_BridgeProfiles"))
-        expectListed(bridge, "m_ItemId", "m_bridgeItemIds");
+        expectListed(bridge, bridge["m_InstanceItemId"], "m_ItemId", "m_bridgeItemIds");
     for (const char* kind : {"MapBuildingProfiles", "MapQuarterProfiles"})
         for (const Json& building : Profiles(kind))
-            expectListed(building, "m_BaseItemId", "m_mapBuildingIds");
+            expectListed(building, building["m_InstanceItemId"], "m_BaseItemId", "m_mapBuildingIds");
 }
 
 TEST(MainMap, OwnersOfContractsHaveIdsOfTheirOwn)
