@@ -200,7 +200,10 @@ TEST_F(HudTest, TheExperienceBarIsFullExactlyAtTheLastLevel)
 TEST_F(HudTest, AResourceStaysListedOnceItHasBeenHeld)
 {
     const auto resources = ItemManager::Instance()->GetItems<ResourceItem>();
-    const int id = FindFirst(resources, [](const auto* item) { return Stock(item->m_itemId) == 0; })->m_itemId;
+    // One that this map lists: the goods of an event map stay on it.
+    const int id = FindFirst(resources, [](const auto* item) {
+                       return Stock(item->m_itemId) == 0 && item->CheckUnlockLocation();
+                   })->m_itemId;
     const auto listed = [] {
         return GUIManager::Instance()->TopHud()->ResourcesPanel()->DropDownPanel()->ItemsCount();
     };
