@@ -3,6 +3,7 @@
 #include "game/common/ids/LocationIds.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/hud/shields/UIHUDShieldView.h"
@@ -12,6 +13,7 @@
 #include "server/Commands.h"
 #include "server/LocalServer.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UISprite.h"
 
 #include <fmt/ranges.h>
 
@@ -174,8 +176,9 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
     EXPECT_FALSE(Contains(OpenWindows(), "UIOfferWindow"));
     CloseWindows();
 
-    // Two quick taps buy it once.
+    // Two quick taps buy it once. Silver is paid on the ordinary face.
     OpenFromShield(32);
+    EXPECT_EQ(Part("Buy/Face").GetComponent<UISprite>()->SpriteName(), "blue_button");
     const Spot buy(Part("Buy"));
     Tap(buy);
     Tap(buy);
@@ -185,6 +188,12 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
     CloseWindows();
 
     EXPECT_EQ(OpenFromShield(21).Name(), "UIOfferWindowSpecial");
+    // Its rewards in the offer's order, the airship first.
+    std::vector<std::pair<float, int>> rewards;
+    for (const auto& cell : Part("Rewards").GetComponentsInChildren<UIResourceItem>())
+        rewards.emplace_back(cell->GetSceneObject().LocalPosition().x, cell->ItemId());
+    std::ranges::sort(rewards);
+    EXPECT_EQ(Mapped(rewards, &std::pair<float, int>::second), Mapped(Listed(21)->RewardItems(), &ItemPrice::m_ItemId));
     TapButton("Buy");
     RunFor(1);
     EXPECT_FALSE(Contains(OpenWindows(), "UIPurchaseConfirmWindow"));

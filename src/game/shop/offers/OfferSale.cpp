@@ -1,10 +1,16 @@
 #include "game/shop/offers/OfferSale.h"
 
 #include "game/common/GameError.h"
+#include "game/common/ids/TextureIds.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/PriceRow.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/PaidAction.h"
 #include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowKit.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
+#include "toolkit/widgets/UISprite.h"
 
 OfferRefreshHold::OfferRefreshHold(OfferRefreshHold&& other) noexcept : m_Manager(std::exchange(other.m_Manager, {})) {}
 
@@ -56,4 +62,18 @@ void BuyOffer(UIBaseWindow& window, const Ptr<NewOffer>& offer, bool confirmGold
                    },
                .act = [offer] { NewOfferManager::Instance()->ApplyOffer(*offer); }}
         .Run(window);
+}
+
+void ShowOfferPrice(const NewOffer& offer, UIBaseButton& button, const Ref<UILabel>& label,
+                    const Ref<UIBaseImage>& icon)
+{
+    const int gold = offer.InGamePriceGold();
+    const int price = gold != 0 ? gold : offer.InGamePriceSilver();
+    if (price == 0)
+        return ShowTextKey(label, "buy_button");
+    if (const Ref<UISprite> face = button.GetComponentInChildren<UISprite>())
+        face->SetSpriteName(PriceButtonSprite(offer.Price()));
+    if (icon)
+        icon->SetTextureId(gold != 0 ? TextureIds::kGold : TextureIds::kSilver);
+    ShowTextKey(label, "bank_buy_button", price);
 }

@@ -4,7 +4,10 @@
 
 class NewOffer;
 class NewOfferManager;
+class UIBaseButton;
+class UIBaseImage;
 class UIBaseWindow;
+class UILabel;
 
 /// Holds back the offers' periodic refresh while it lives, so that the offer that a window sells stays the one that
 /// the manager lists. Each window that sells an offer takes one when it gains focus and lets it go when it closes;
@@ -41,3 +44,8 @@ enum class AfterOfferPurchase
 /// `confirmGold`.
 void BuyOffer(UIBaseWindow& window, const Ptr<NewOffer>& offer, bool confirmGold,
               AfterOfferPurchase after = AfterOfferPurchase::CloseOnSuccess);
+
+/// The buy button of a window that sells the offer: its gold price with the gold picture on a gold face, else its
+/// silver price with the silver picture on the ordinary face. A free offer's button reads "buy_button".
+void ShowOfferPrice(const NewOffer& offer, UIBaseButton& button, const Ref<UILabel>& label,
+                    const Ref<UIBaseImage>& icon);

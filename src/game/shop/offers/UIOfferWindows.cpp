@@ -14,9 +14,6 @@
 
 namespace
 {
-constexpr int kGoldPicture = 900003;
-constexpr int kSilverPicture = 900004;
-
 /// The catalogue's item of the first reward; none when the offer has no reward or the catalogue lacks it.
 const BaseItem* FirstReward(const NewOffer& offer)
 {
@@ -39,11 +36,7 @@ bool UIOfferSaleWindow::OpenOn(const Any& context)
 
 void UIOfferSaleWindow::ShowBuyButton()
 {
-    const bool gold = m_Offer->InGamePriceGold() != 0;
-    if (!gold && m_Offer->InGamePriceSilver() == 0)
-        return ShowTextKey(m_buyButtonLabel, "buy_button");
-    m_buyButtonIcon->SetTextureId(gold ? kGoldPicture : kSilverPicture);
-    ShowTextKey(m_buyButtonLabel, "bank_buy_button", gold ? m_Offer->InGamePriceGold() : m_Offer->InGamePriceSilver());
+    ShowOfferPrice(*m_Offer, *m_buyButton, m_buyButtonLabel, m_buyButtonIcon);
 }
 
 void UIOfferSaleWindow::ShowTimeLeft()
@@ -174,9 +167,14 @@ void UIOfferWindowSpecial::ShowRewards()
     const auto* crate = dynamic_cast<const CrateItem*>(item);
     m_ItemImage->SetTextureId(crate ? crate->m_itemId : item ? m_Offer->ShieldIconItemId() : 0);
     const std::vector<ItemPrice> none;
-    FillResourceRow(*m_resourceList,
-                    crate  ? crate->m_rewardItems
-                    : item ? m_Offer->RewardItems()
-                           : none,
-                    {.skipZeroAmounts = true, .markLack = false});
+    const auto cells = FillResourceRow(*m_resourceList,
+                                       crate  ? crate->m_rewardItems
+                                       : item ? m_Offer->RewardItems()
+                                              : none,
+                                       {.skipZeroAmounts = true, .markLack = false});
+    // In the offer's own order, which the grid would otherwise change to the catalogue's, so that the engine of an
+    // offer leads as its description does.
+    for (int index = 0; const Ref<UIResourceItem>& cell : cells)
+        cell->GetSceneObject().SetName(Format("{0:D2}", index++));
+    m_resourceList->Reposition();
 }

@@ -1,7 +1,6 @@
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 
 #include "base/Format.h"
-#include "game/common/ids/TextureIds.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
@@ -12,6 +11,7 @@
 #include "game/gui/rewards/UIPurchaseButton.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/OfferSale.h"
 
 #include <algorithm>
 
@@ -26,18 +26,6 @@ void ListTiles(const Ref<UIAllignedGridPlus>& grid,
         [](UIGoldTrainWindowBottomPanelAdditionalRewardsItem& tile, int itemId) { tile.InitWithItemId(itemId); });
 }
 
-/// The offer's gold price with the gold picture, else its silver price with the silver picture; a free offer keeps the
-/// button's caption.
-void ShowOfferPrice(const NewOffer& offer, const Ref<UILabel>& label, const Ref<UIBaseImage>& icon)
-{
-    const int gold = offer.InGamePriceGold();
-    const int price = gold != 0 ? gold : offer.InGamePriceSilver();
-    if (price == 0)
-        return;
-    if (icon)
-        icon->SetTextureId(gold != 0 ? TextureIds::kGold : TextureIds::kSilver);
-    ShowTextKey(label, "bank_buy_button", price);
-}
 } // namespace
 
 void UIGoldTrainWindowBottomPanelAdditionalRewardsItem::Describe(
@@ -120,7 +108,8 @@ void UIGoldTrainWindowBottomPanelOfferInGame::Initialize(const Any& context)
     if (!m_Offer->RewardItems().empty())
         ItemData = FindItem(m_Offer->RewardItems().front().m_ItemId);
     ShowLimit();
-    ShowOfferPrice(*m_Offer, m_BuyButtonLabel, m_BuyButtonIcon);
+    if (BuyButton())
+        ShowOfferPrice(*m_Offer, *BuyButton(), m_BuyButtonLabel, m_BuyButtonIcon);
 }
 
 void UIGoldTrainWindowBottomPanelOfferInGame::ShowLimit()
@@ -160,7 +149,7 @@ void UIGoldTrainWindowBottomPanelAdditionalRewards::Initialize(const Any& contex
         if (const BaseItem* item = FindItem(reward.m_ItemId); item && !dynamic_cast<const TransportItem*>(item))
             others.push_back(reward.m_ItemId);
     ListTiles(m_ScrollGrid, m_ScrollItemTemplate, others);
-    ShowTextKey(m_BuyButtonLabel, "buy_button");
     // Its button buys the offer at its price, so it shows that price.
-    ShowOfferPrice(*offer, m_BuyButtonLabel, m_BuyButtonIcon);
+    if (BuyButton())
+        ShowOfferPrice(*offer, *BuyButton(), m_BuyButtonLabel, m_BuyButtonIcon);
 }
