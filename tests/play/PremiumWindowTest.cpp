@@ -203,6 +203,11 @@ TEST_F(PremiumWindow, AnEngineOnCooldownOrOutOfSaleIsNotSold)
 
 TEST_F(PremiumWindow, TheRatingsAndTheLookFollowTheEngine)
 {
+    // Every premium engine has the level that the top row rates.
+    for (const int id : NewOfferManager::GOLD_TRANSPORT_IDS)
+        if (const BaseItem* item = FindItem(id))
+            EXPECT_TRUE(item->m_itemLevel >= 1 && item->m_itemLevel <= 6) << id;
+
     struct Case
     {
         int itemId;
