@@ -235,6 +235,13 @@ TEST_F(ResearchWindow, TheDrawerListsTheEnginesOfItsTreeFromLeftToRightAndJumpsT
     RunFor(1);
     EXPECT_THAT(DrawerIds(), ElementsAre(16220, 16230));
     EXPECT_TRUE(drawer.ContentOpened());
+    // The two slots stand in the middle of the drawer.
+    std::vector<float> slots;
+    for (const auto& item : drawer.DisplayingLayout()->Widgets())
+        if (item->GetSceneObject().IsActive())
+            slots.push_back(item->GetSceneObject().LocalPosition().x);
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_FLOAT_EQ(slots[0], -slots[1]);
     Tap(drawer.CloseButton());
     RunFor(1);
     EXPECT_FALSE(drawer.ContentOpened());
@@ -358,11 +365,6 @@ TEST_F(ResearchWindow, AResearchIsStartedFromItsInformationAndFinishedEarlyAndAn
 
     TapButton("Close");
     RunFor(2);
-    if (!WindowsManager::HasLayout("UINewResearchWindow"))
-    {
-        EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UINewResearchWindow"));
-        return;
-    }
     // The announcement leads back to the tree, at the research and without a pointer.
     Window("UINewResearchWindow");
     TapButton("Research");

@@ -11,6 +11,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UISprite.h"
+#include "toolkit/widgets/layout/UIGrid.h"
 
 #include <algorithm>
 
@@ -69,9 +70,11 @@ void UIResearchWindowNavigationLayout::OnDataChanged()
     const std::size_t count = std::min(m_Widgets.size(), Data()->size());
     for (std::size_t index = 0; index < count; ++index)
         m_Widgets[index]->SetData(researches ? researches->FindResearch((*Data())[index].id) : nullptr);
-    // A slot without a research would be a bare frame.
+    // A slot without a research would be a bare frame: the others close up in the middle.
     for (const auto& item : m_Widgets)
         item->GetSceneObject().SetActive(item->Data() != nullptr);
+    if (const Ref<CellGrid> row = GetComponentInChildren<CellGrid>(Inactive::Include))
+        row->Reposition();
 }
 
 void UIResearchWindowNavigation::Describe(Fields<UIResearchWindowNavigation>& fields)
