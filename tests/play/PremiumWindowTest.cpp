@@ -342,6 +342,19 @@ TEST_F(PremiumOffer, AnOfferThatThePlayerCannotPayTellsWhatIsLackingAndClosesThe
     EXPECT_EQ(m_Server->Count("game.store_event_complete"), 0);
 }
 
+TEST_F(PremiumOffer, AnOfferThatHasGoneBuysNothingAndTellsNothingEvenWhenThePlayerCouldNotPayIt)
+{
+    SetMoney(0, 5);
+    OpenFromItsShield(kGoldenPheasant);
+    NewOfferManager::Instance()->ProcessServerOffers({});
+    DoubleTap(BuyButton());
+    RunFor(1);
+    // The first list's other offers may come up now, but no word of what is lacking.
+    EXPECT_FALSE(Contains(OpenWindows(), "UIBuyGoldTrainWindow"));
+    EXPECT_FALSE(Contains(OpenWindows(), "UIInfoWindow")) << testing::PrintToString(OpenWindows());
+    EXPECT_EQ(Gold(), 5);
+}
+
 TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThatItsButtonTakes)
 {
     UIBuyGoldTrainWindow& window = OpenFromItsShield(UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);

@@ -43,9 +43,15 @@ void BuyOffer(UIBaseWindow& window, const Ptr<NewOffer>& offer, bool confirmGold
     if (!offer || !window.IsOpen())
         return;
     const Tools::ShopPurpose purpose{"shop_purpose_buy_item", offer->NameKey()};
-    // A price in money alone: what is lacking is told, and no mini shop comes back to this window.
-    if (after == AfterOfferPurchase::CloseWhatever && !Tools::CheckWithdraw(offer->Price(), purpose))
+    // A price in money alone: what is lacking is told, and no mini shop comes back to this window. An offer that has
+    // gone tells nothing, below.
+    Ptr<GameError> error;
+    if (after == AfterOfferPurchase::CloseWhatever && !NewOfferManager::Instance()->CheckApplyOffer(*offer, &error) &&
+        error && error->Code() == GameErrorCode::InsufficientFunds)
+    {
+        Tools::CheckWithdraw(offer->Price(), purpose);
         return window.Close();
+    }
     PaidAction{.price = offer->Price(),
                .shopPurpose = purpose,
                .retry = [&window, offer, confirmGold, after] { BuyOffer(window, offer, confirmGold, after); },
