@@ -77,5 +77,6 @@ void OpenShop(ShopSection section);
 void OpenCraft(CraftWindowSection section);
 /// To the engine or modification that the research unlocks.
 void InstallEngineModificationByReserch(Ref<Research> research);
+/// Does nothing, and nothing calls it: a research is led to by its quest task's own guide.
 inline void FindResearch(int researchItemId) {}
 } // namespace Guide
