@@ -1,4 +1,7 @@
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/scripts/AirTutorialPhases.h"
 #include "game/tutorial/scripts/FirstTutorialPhases.h"
+#include "game/tutorial/scripts/MineEmployeeTutorialPhases.h"
 
 #include "support/GameTest.h"
 
@@ -51,4 +54,37 @@ TEST_F(FirstTutorialScript, MakesItsStepsOneByOneAndStaysEnded)
     EXPECT_EQ(rest.size(), 162u);
     EXPECT_EQ((*head)->ClassName(), "PhaseSendTutorialStatistic");
     EXPECT_EQ((*head)->State(), TutorialPhaseState::WaitingForStart);
+}
+
+// The later lessons of the main map, each with its length, its statistics steps and the places where its shape matters.
+TEST_F(FirstTutorialScript, TheAdministratorAndAirshipLessonsMakeTheirStepsAndAreTheScriptsOfTheirIds)
+{
+    using namespace TutorialBuilder;
+    EXPECT_TRUE(HasScript(MINE_EMPLOYE_TUTORIAL_ID));
+    EXPECT_TRUE(HasScript(AIR_TUTORIAL_ID));
+
+    PhaseSource administrator = MineEmployeeTutorialPhases(STAT_MINE_EMPLOYE_TUTORIAL_ID);
+    const std::vector<std::string> steps = Walk(administrator);
+    ASSERT_EQ(steps.size(), 57u);
+    EXPECT_FALSE(administrator.Next());
+    EXPECT_EQ(std::ranges::count(steps, "PhaseSendTutorialStatistic"), 14);
+    // The guard comes before anything is shown.
+    EXPECT_EQ(steps[2], "PhaseCheckStartMineEmployeeTutorial");
+    // Group 1 is cleared in silence; the words that ask for its contract stay until the mine is tapped.
+    EXPECT_EQ((std::vector(steps.begin() + 19, steps.begin() + 24)),
+              (std::vector<std::string>{"PhaseCompleteMineContractsExecution", "PhaseWaitForMineContractsCompletition",
+                                        "PhaseCloseMineContracts", "PhaseEnsureFreeTransportForMineContract",
+                                        "PhaseWaitForTransportContractsCompletition"}));
+    EXPECT_EQ(steps[24], "PhaseShowMessage");
+    EXPECT_EQ(steps[28], "PhaseHideMessage");
+    EXPECT_EQ(steps.back(), "PhaseSendTutorialStatistic");
+
+    PhaseSource air = AirTutorialPhases(STAT_AIR_TUTORIAL_ID);
+    const std::vector<std::string> flight = Walk(air);
+    ASSERT_EQ(flight.size(), 23u);
+    EXPECT_FALSE(air.Next());
+    EXPECT_EQ(std::ranges::count(flight, "PhaseSendTutorialStatistic"), 6);
+    EXPECT_EQ(flight.front(), "PhaseSendTutorialStatistic");
+    EXPECT_EQ(flight[19], "PhaseEnsureAirContractStartPrice");
+    EXPECT_EQ(flight.back(), "PhaseSendTutorialStatistic");
 }
