@@ -11,6 +11,8 @@
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/common/ids/TransportIds.h"
 #include "game/content/LocMan.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
@@ -72,6 +74,7 @@
 #include "game/windows/fleet/UIRentWindowContext.h"
 #include "game/windows/fleet/UIResearchWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
+#include "game/windows/locations/UIExtraFeeWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -523,6 +526,9 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
          }},
         {"UIShopWindow", [] { return Any(UIShopWindowContext{}); }},
         {"UIBuyGoldTrainWindow", [] { return Any(FindItem<TransportItem>(13)); }},
+        {"UIGiftTrainWindow", [] { return Any(FindItem<TransportItem>(TransportIds::kYuleStar)); }},
+        {"UIExtraFeeWindow",
+         [] { return Any(UIExtraFeeWindowContext{{.m_GameMoney = 900, .m_Items = {{ResourceIds::kCoal, 40}}}}); }},
         // The fitter's chest for less than the shop asks, and the winter offer with all its rewards.
         {"UIOfferWindow",
          [] {

@@ -17,4 +17,6 @@ inline constexpr int kTitaniumOre = 1731;
 inline constexpr int kTitanium = 1732;
 inline constexpr int kGlory = 2597;
 inline constexpr int kResearchPoint = 3285;
+/// Enters an event map; its icon in a start price leads to where it is found.
+inline constexpr int kExpeditionTicket = 3206;
 } // namespace ResourceIds

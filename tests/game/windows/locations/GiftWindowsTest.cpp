@@ -1,10 +1,12 @@
 #include "game/common/ids/ResourceIds.h"
+#include "game/common/ids/TransportIds.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/windows/locations/UIExtraFeeWindow.h"
 #include "game/windows/locations/UIExtraFeeWindowContext.h"
+#include "game/windows/locations/UIGiftTrainWindow.h"
 #include "support/LayoutTest.h"
 
 using namespace ResourceIds;
@@ -25,6 +27,7 @@ Pay Goods(int count)
 WINDOW_LAYOUT(UIExtraFeeWindow,
               UIExtraFeeWindowContext{
                   {.m_GameMoney = 500, .m_RealMoney = 5, .m_Items = {{kCoal, 30}, {kWood, 20}}, .m_Experience = 40}});
+WINDOW_LAYOUT(UIGiftTrainWindow, FindItem(TransportIds::kYuleStar));
 
 TEST_P(LayoutTest, UIExtraFeeWindowOfThreeRows)
 {

@@ -22,10 +22,10 @@ public:
     virtual void UpdateHighlight(bool highlight);
     void DisplayInfinity();
     [[nodiscard]] Ref<UILabel> CaptionLabel() const { return m_CaptionLabel; }
-
-private:
+    /// Where the time is written.
     [[nodiscard]] Ref<UILabel> Label() const;
 
+private:
     Ref<UILabel> m_CaptionLabel;
     /// The one on its own object unless set.
     Ref<UILabel> m_TimeLabel;
