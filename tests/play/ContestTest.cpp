@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
@@ -9,6 +10,7 @@
 #include "game/core/player/PlayerStartupData.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/effects/UIFlyItemView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
@@ -198,7 +200,7 @@ TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)
     Server().secondsAhead += 7 * 86400;
     Server().Grant(Reward(10502, 2, 70));
     TapTheRewardShield();
-    Tap(UIHUDShieldPanel::Current()->GetView(Contest())); // a second tap, quickly
+    UIHUDShieldPanel::Current()->GetView(Contest())->OnShieldClicked(); // a second tap, quickly
 
     // One window for each reward, each shown once: accepted, and closed, which takes it too.
     const int silver = Silver(), experience = Player().Experience(), level = Player().PlayerLevel();
@@ -232,8 +234,11 @@ TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)
     TapTheRewardShield();
     Window<UIReputationRewardWindow>();
     const int before = Silver();
+    const std::size_t flights = Scenes::FindAll<UIFlyItemView>().size();
     PressEscape();
-    RunFor(2);
+    RunFor(0.5f);
+    EXPECT_EQ(Scenes::FindAll<UIFlyItemView>().size(), flights);
+    RunFor(1.5f);
     EXPECT_EQ(Silver(), before);
     EXPECT_EQ(Contest().PendingServerRewards().size(), 1u);
     EXPECT_TRUE(UIHUDShieldPanel::Current()->GetView(Contest()));

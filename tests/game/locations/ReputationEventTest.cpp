@@ -162,6 +162,25 @@ TEST_F(ReputationEventTest, ANewWeekForgetsTheSumsOfTheOldOneAlsoInFlight)
     Town().AddReputation(7);
     EXPECT_EQ(NextSave(), 7);
     EXPECT_EQ(Contest().GetReputationByCityID(kTown), 7);
+
+    // A save that waits behind the fetch which brings the next week is last week's, even when it succeeds.
+    RunFor(28);
+    m_Server.Hold(kFetches);
+    m_Server.AnswerNext(kFetches, Format(R"({{"status": 100, "current_week": {0}, "previous_week": {1},
+        "start_time": {2}, "end_time": {3}, "left_time": 604800, "data": {{"31": []}}}})",
+                                         week + 2, week + 1, now + 40, now + 604840));
+    Contest().ExpireAllData();
+    (void)Contest().GetPlayerDataByCityID(kTown);
+    Town().AddReputation(11);
+    const int saves = m_Server.Count(kSaves);
+    RunFor(4);
+    m_Server.Release();
+    WaitUntil([&] { return m_Server.Count(kSaves) > saves; });
+    WaitForCommands();
+    ExpectError("RESET_WEEK");
+    EXPECT_EQ(Contest().CurrentWeekID(), week + 2);
+    EXPECT_EQ(m_Server.LastBody(kSaves)["city_reputations"].AsList().at(0)["value"], 11);
+    EXPECT_EQ(Contest().GetReputationByCityID(kTown), 0);
 }
 
 TEST_F(ReputationEventTest, ATownAnsweredWithoutItsBoardIsNotAskedForAgainByItsOwnEvent)
