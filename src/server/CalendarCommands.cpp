@@ -22,15 +22,24 @@ struct Period
 
 Dictionary Commands::Resume(const CommandCall& call)
 {
+    // The event maps take turns: each runs for its duration, then a gap, then the next; the round comes again.
+    const Value& rota = call.tables["rota"];
+    const List& maps = call.Table("rota_maps");
+    const std::int64_t gap = rota["gap"].IsNull() ? 0 : rota["gap"].AsInteger();
+    std::int64_t round = 0;
+    for (const Value& map : maps)
+        round += map["duration"].AsInteger() + gap;
     Dictionary events;
-    for (const Value& row : call.Table("events"))
+    std::int64_t offset = rota["first_start"].IsNull() ? 0 : rota["first_start"].AsInteger();
+    for (const Value& map : maps)
     {
-        // The run that is under way, or else the next one.
-        const std::int64_t duration = row["duration"].AsInteger();
-        const Period period(call.now, row["first_start"].AsInteger(), row["every"].AsInteger());
+        // The run that is under way, or else the next one, which begins after the last one's finish.
+        const std::int64_t duration = map["duration"].AsInteger();
+        const Period period(call.now, offset, round);
         const std::int64_t start = call.now < period.start + duration ? period.start : period.end;
-        events[Convert::ToString(row["item_id"])] =
-            Dictionary{{"item_id", row["item_id"]}, {"start_sell_time", start}, {"end_sell_time", start + duration}};
+        events[Convert::ToString(map["item_id"])] =
+            Dictionary{{"item_id", map["item_id"]}, {"start_sell_time", start}, {"end_sell_time", start + duration}};
+        offset += duration + gap;
     }
     return {{"map_instance_list", std::move(events)},
             {"game_parameters", Dictionary{{"show_feedback_window_to_user", 0}}}};

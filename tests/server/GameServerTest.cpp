@@ -14,7 +14,8 @@ constexpr const char* kTables = R"({
     "promo_codes": [{"code": "Hello", "gold": 5}],
     "wanted_seconds": 100,
     "wanted_resources": [{"city": 31, "resources": [99, 702], "coefficient": 3}],
-    "events": [{"item_id": 7, "first_start": 0, "every": 1000, "duration": 300}],
+    "rota": {"first_start": 1000000000, "gap": 100},
+    "rota_maps": [{"item_id": 7, "duration": 300}, {"item_id": 8, "duration": 200}],
     "offer_days": 2,
     "offers": [{"id": 7, "days": [0], "money_game": 0, "money_real": 40, "close_on_execute": 1, "items": {"99": 3}},
                {"id": 8, "days": [1], "money_game": 300, "money_real": 0, "count": 11},
@@ -157,15 +158,30 @@ TEST_F(GameServerTest, TheDailyBonusComesOnceADayAndFollowsTheStreak)
         EXPECT_EQ(BonusAfterDays(days)["meta"]["dayNumber"], expected);
 }
 
-TEST_F(GameServerTest, WantedResourcesAndEventsComeRound)
+TEST_F(GameServerTest, WantedResourcesComeRound)
 {
-    for (const auto& [seconds, resource, eventStart] : {std::tuple{30, 99, 0}, {130, 702, 0}, {430, 99, 1000}})
+    for (const auto& [seconds, resource] : {std::tuple{30, 99}, {130, 702}, {430, 99}})
     {
         m_Now = 1'000'000'000 + seconds;
         const Value wanted = Send(m_User, "server.city_reputation");
         EXPECT_EQ(wanted["data"].AsList().at(0)["resource_item_id"], resource);
         EXPECT_EQ(wanted["left_time"], 70);
-        EXPECT_EQ(Send(m_User, "game.resume")["map_instance_list"]["7"]["start_sell_time"], 1'000'000'000 + eventStart);
+    }
+}
+
+TEST_F(GameServerTest, EventMapsTakeTurnsAndEachIsListedWithItsRunOrItsNext)
+{
+    // A round of 700 s: map 7 from 0 to 300, map 8 from 400 to 600.
+    for (const auto& [seconds, first, second] :
+         {std::tuple{-50, 0, 400}, {30, 0, 400}, {299, 0, 400}, {300, 700, 400}, {650, 700, 1100}, {1450, 1400, 1800}})
+    {
+        m_Now = 1'000'000'000 + seconds;
+        const Value list = Send(m_User, "game.resume")["map_instance_list"];
+        ASSERT_EQ(list.AsDictionary().size(), 2u) << "every map, always";
+        EXPECT_EQ(list["7"]["start_sell_time"], 1'000'000'000 + first) << seconds;
+        EXPECT_EQ(list["7"]["end_sell_time"], 1'000'000'000 + first + 300) << seconds;
+        EXPECT_EQ(list["8"]["item_id"], 8);
+        EXPECT_EQ(list["8"]["start_sell_time"], 1'000'000'000 + second) << seconds;
     }
 }
 
