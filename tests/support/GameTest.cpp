@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
+#include "game/economy/items/LocationItem.h"
 #include "game/locations/LocationManager.h"
 
 GameTest::GameTest()
@@ -17,6 +18,9 @@ GameTest::GameTest()
                                                                                  {"m_levelsData", levels},
                                                                                  {"m_startGameMoney", 1000},
                                                                                  {"m_startRealMoney", 50}}));
+    // Runs on the event maps end only when a test says how: here nothing is ever enough.
+    for (const int map : {LocationIds::kChristmas, LocationIds::kAirEvent, LocationIds::kCoffeeEvent})
+        AddItem<LocationItem>(map, R"("m_ConditionType": "GetItems", "m_ConditionResourceAmount": 2147483647)");
     AddAsset("GameData/MapObjectProfiles/LocationProfiles.asset",
              R"({"type": "LocationProfileData", "m_LocationProfiles": [{"m_LocationId": 0}]})");
     AddAsset("GameData/MapObjectProfiles/CityProfiles.asset", R"({"type": "CityProfileData", "m_CityProfiles": []})");
@@ -60,9 +64,13 @@ void GameTest::WaitForLevel()
 
 void GameTest::SwitchMap(int locationItemId)
 {
-    const auto locations = LocationManager::Instance();
-    if (locationItemId != LocationIds::kMainMap && !locations->FindLocation(locationItemId))
-        locations->AddLocation(Make<Location>(locationItemId, LocationState::Working));
+    if (locationItemId != LocationIds::kMainMap)
+    {
+        const Ref<Location> location = LocationManager::Instance()->FindLocation(locationItemId);
+        if (!location)
+            throw std::runtime_error(fmt::format("The catalogue has no map {}", locationItemId));
+        location->Start(0, 0);
+    }
     Game().LoadLocation(locationItemId);
     WaitForLevel();
 }

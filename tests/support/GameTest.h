@@ -13,7 +13,8 @@ class PlayerProfileManager;
 class GameTest : public EngineTest, public TestCatalogue
 {
 protected:
-    /// 1000 silver and 50 gold; level n is reached at 100 x (n - 1) experience, up to 20, and pays nothing.
+    /// 1000 silver and 50 gold; level n is reached at 100 x (n - 1) experience, up to 20, and pays nothing. The
+    /// catalogue holds the three event maps, whose runs end only by a test's own item.
     GameTest();
 
     /// Adds an object to the level's scene, as JSON.
@@ -25,7 +26,7 @@ protected:
     void StartLevel();
     /// The same for a level that is loading already, as after a map switch.
     void WaitForLevel();
-    /// Marks an event map as running and switches to it; the main map needs no marking.
+    /// Starts a run of an event map of the catalogue, unless one runs, and switches to it; the main map needs none.
     void SwitchMap(int locationItemId);
 
     [[nodiscard]] static GameManager& Game();

@@ -49,17 +49,22 @@ void TestCatalogue::AddItem(const std::string& className, int id, std::string_vi
 {
     Dictionary item{{"m_itemId", id}, {"m_itemNameKey", fmt::format("name{}", id)}, {"m_itemLevel", 1}};
     const Value given = Parsed(fmt::format("{{{}}}", fields));
-    for (const auto& [name, value] : given.AsDictionary())
-        item[name] = value;
+    List* list = nullptr;
     if (className.ends_with("TaskItem"))
     {
         Value& tasks = m_Lists["m_QuestTaskItemContainer"];
         if (tasks.IsNull())
             tasks = Dictionary();
-        ListAt(tasks.AsDictionary(), fmt::format("m_{}s", className)).emplace_back(item);
+        list = &ListAt(tasks.AsDictionary(), fmt::format("m_{}s", className));
     }
     else
-        ListAt(m_Lists, fmt::format("m_{}s", className)).emplace_back(item);
+        list = &ListAt(m_Lists, fmt::format("m_{}s", className));
+    // The same item again takes the new fields.
+    const auto earlier =
+        std::ranges::find_if(*list, [&](const Value& entry) { return entry["m_itemId"] == Value(id); });
+    Dictionary& entry = earlier == list->end() ? list->emplace_back(item).AsDictionary() : earlier->AsDictionary();
+    for (const auto& [name, value] : given.AsDictionary())
+        entry[name] = value;
 }
 
 void TestCatalogue::AddStartItem(int id, int amount)

@@ -14,7 +14,7 @@ public:
     TestCatalogue();
 
     /// Fields are JSON members without the braces: `AddItem<MineItem>(500, R"("m_capacity": 100)")`. The item's name
-    /// key is "name" followed by its id, and its level 1.
+    /// key is "name" followed by its id, and its level 1. An item added again keeps its earlier fields but those given.
     template <class T>
     void AddItem(int id, std::string_view fields = {})
     {

@@ -60,8 +60,6 @@ public:
 
     /// The slot of the condition's resource is given only to the location of the loaded map.
     Location(const LocationItem& item, Ref<InventorySlot> resourceSlot);
-    // TODO(locations): goes once the tests build their locations from a catalogue of their own.
-    Location(int itemId, LocationState state) : m_ItemId(itemId), m_State(state) {}
 
     /// Only from Idle. The duration is in seconds, 0 for none; the timestamp is the server's time of the start.
     void Start(float duration, std::int64_t timestamp);
@@ -104,7 +102,7 @@ public:
     [[nodiscard]] int EventVictoryCount() const { return m_EventVictoryCount; }
     [[nodiscard]] int EventDefeatCount() const { return m_EventDefeatCount; }
     [[nodiscard]] int EventId() const { return m_EventId; }
-    /// Every location has one; null only for the transitional constructor above.
+    /// Every location has both.
     [[nodiscard]] Ref<LocationOpponent> Opponent() const;
     [[nodiscard]] Ref<LocationVictoryCondition> VictoryCondition() const;
     /// Seconds of the current run.
@@ -118,7 +116,7 @@ public:
     [[nodiscard]] std::int64_t LastStartTimestamp() const { return m_LastStartTimestamp; }
     /// Sorted by level.
     [[nodiscard]] const std::vector<LocationLevelParameters>& LevelParameters() const { return m_LevelParameters; }
-    /// Compared by identity. Null only for the transitional constructor above.
+    /// Compared by identity.
     [[nodiscard]] const LocationLevelParameters* CurrentLevelParameters() const { return m_CurrentLevelParameters; }
     /// May pass the last level.
     [[nodiscard]] int CurrentLevelParametersIndex() const { return m_CurrentLevelParametersIndex; }

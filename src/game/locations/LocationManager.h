@@ -2,7 +2,6 @@
 
 #include "game/common/IStorable.h"
 #include "game/common/ITickable.h"
-#include "game/common/OptionalOut.h"
 #include "game/common/ServerRecords.h"
 #include "game/core/BaseManager.h"
 #include "game/locations/Location.h"
@@ -16,8 +15,7 @@ struct LocationVictoryConditionInfo;
 /// Owns the event maps, one location per location item but the main map: checks and starts them, ticks them on
 /// every map, closes the finished ones with their rewards and result windows, keeps the pays owed to other maps and
 /// the event maps' shields, and stores it all in the shared section "LocationManager".
-// TODO(locations): an IStorable of its own with the locations and the pending pays, in place of the kept section.
-class LocationManager final : public Manager<LocationManager>, public KeptSection, public ITickable
+class LocationManager final : public Manager<LocationManager>, public IStorable, public ITickable
 {
 public:
     static constexpr int MAX_WORKING_LOCATIONS_PER_TYPE = 1;
@@ -28,6 +26,8 @@ public:
     Event<Ref<Location>> LocationStart;
     /// After a completed location has been closed and its result window asked for.
     Event<Ref<Location>> LocationClose;
+    /// Every few seconds: the event maps whose side shields go, then those that show one. The left HUD carries it out.
+    Event<std::vector<Ref<Location>>, std::vector<Ref<Location>>> EventLocationShieldsChange;
 
     /// None for the main map and for ids without a location.
     [[nodiscard]] Ref<Location> FindLocation(int locationItemId) const;
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] const std::vector<Ptr<Location>>& Locations() const { return m_Locations; }
     [[nodiscard]] LocationPendingPayController& PendingPaysController() { return m_PendingPaysController; }
 
-    bool CheckStartLocation(const Location& location, OptionalOut<std::string> failureReason = nullptr) const;
+    bool CheckStartLocation(const Location& location, std::string* failureReason = nullptr) const;
     /// Pays, starts and switches to its map; a lack goes to the mini shop, whose purchase starts it again.
     void StartLocation(int locationItemId);
     /// Offers the location in "UILocationStartWindow".
@@ -46,9 +46,8 @@ public:
     void Init() override;
     void OnInstanceStart() override;
     void Tick(float deltaTime) override;
-
-    // TODO(locations): goes once the tests build their locations from a catalogue of their own.
-    void AddLocation(Ptr<Location> location) { m_Locations.push_back(std::move(location)); }
+    void Store(Dictionary& data) override;
+    bool Restore(const Dictionary& data) override;
 
 private:
     void RefreshEventLocationShields();

@@ -19,6 +19,10 @@ struct FacebookGraphStory
 namespace FacebookGraphStoryBuilder
 {
 [[nodiscard]] FacebookGraphStory BuildZoneUnlock(const AreaItem& area);
+/// An event map has been started.
+[[nodiscard]] FacebookGraphStory BuildLocationStart(int locationItemId);
+/// An event map has been won.
+[[nodiscard]] FacebookGraphStory BuildLocationVictory(int locationItemId);
 /// An engine has joined the fleet. TODO(social): the object as the network's timeline shows it.
 [[nodiscard]] FacebookGraphStory BuildTransportPurchase(const TransportItem& engine);
 /// An engine has every modification. TODO(social): the object as the network's timeline shows it.

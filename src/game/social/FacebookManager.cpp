@@ -1,5 +1,6 @@
 #include "game/social/FacebookManager.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/economy/items/FleetItems.h"
@@ -43,6 +44,20 @@ FacebookGraphStory FacebookGraphStoryBuilder::BuildReputationReward(int place, i
             "/contest/timeline_actions_mobile.php?type=town&value=" + std::to_string(cityItemId) +
                 "&rating_place=" + std::to_string(place),
             cityItemId};
+}
+
+FacebookGraphStory FacebookGraphStoryBuilder::BuildLocationStart(int locationItemId)
+{
+    return {"start", "event",
+            Format("/contest/timeline_actions_mobile.php?type=event&value={0}&action=start", locationItemId),
+            locationItemId};
+}
+
+FacebookGraphStory FacebookGraphStoryBuilder::BuildLocationVictory(int locationItemId)
+{
+    return {"accomplish", "event",
+            Format("/contest/timeline_actions_mobile.php?type=event&value={0}&action=complete", locationItemId),
+            locationItemId};
 }
 
 FacebookGraphStory FacebookGraphStoryBuilder::BuildTransportPurchase(const TransportItem& engine)

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 namespace
 {
 constexpr int kEventMap = 3103;
-constexpr int kIdleMap = 3104;
+constexpr int kIdleMap = LocationIds::kChristmas;
 
 class SceneRoot : public GameTest
 {
@@ -59,13 +59,12 @@ TEST_F(SceneRoot, OnlyTheLastSwitchOfAFrameIsCarriedOutAndOnlyToAMapThatRuns)
     Game().LoadLocation(999);
     Frames();
     ExpectError("Unable to find location");
-    LocationManager::Instance()->AddLocation(Make<Location>(kIdleMap, LocationState::Idle));
     Game().LoadLocation(kIdleMap);
     Frames();
     ExpectError("Invalid location state");
     EXPECT_EQ(GameManager::Instance(), root) << "a refused switch leaves the level alone";
 
-    LocationManager::Instance()->AddLocation(Make<Location>(kEventMap, LocationState::Working));
+    LocationManager::Instance()->FindLocation(kEventMap)->Start(0, 0);
     Game().LoadLocation(kIdleMap);
     Game().LoadLocation(kEventMap);
     WaitForLevel();

@@ -103,11 +103,15 @@ TEST_F(ItemsTest, AvailabilityFollowsDatesQuestsAndEventLimits)
         EXPECT_EQ(item->IsAvailable(), available) << begin << " to " << end;
     }
 
+    item->m_AvailabilityLocationLimit = {{987654, 1}};
+    EXPECT_FALSE(item->IsAvailable()) << "a map that does not exist";
     item->m_AvailabilityLocationLimit = {{kEventMap, 1}};
-    EXPECT_FALSE(item->IsAvailable());
+    EXPECT_TRUE(item->IsAvailable()) << "a map that may start";
     SwitchMap(kEventMap);
-    LocationManager::Instance()->AddLocation(Make<Location>(kEventMap, LocationState::Working));
-    EXPECT_TRUE(item->IsAvailable());
+    EXPECT_TRUE(item->IsAvailable()) << "a map that runs";
+    item->m_AvailabilityLocationLimit = {{LocationIds::kChristmas, 1}};
+    EXPECT_FALSE(item->IsAvailable()) << "a map that may not start while another of its kind runs";
+    item->m_AvailabilityLocationLimit = {{kEventMap, 1}};
 
     item->m_AvailabilityQuests = {555, kQuest};
     EXPECT_FALSE(item->IsAvailable());

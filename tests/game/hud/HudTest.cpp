@@ -456,23 +456,17 @@ TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)
     EXPECT_EQ(panel.GetView(offer)->GetSceneObject().LocalPosition(), Vec3(0));
 }
 
-TEST_F(HudTest, AnEventMapOutsideTheCatalogueGetsNoShield)
+TEST_F(HudTest, ALocationsShieldJoinsThePanelOnceAndTheEventButtonOpensTheList)
 {
     UIHUDShieldPanel& panel = *UIHUDShieldPanel::Current();
-    // The shipped catalogue has no event map yet; the main map's item stands in for one.
-    const Ptr<Location> known = Make<Location>(Location::DEFAULT_ITEM_ID, LocationState::Working);
-    const Ptr<Location> unknown = Make<Location>(987654, LocationState::Working);
-    ASSERT_FALSE(unknown->Item());
-
+    // Any map of the catalogue can stand for an event map here.
+    const Ptr<Location> location = Make<Location>(*FindItem<LocationItem>(Location::DEFAULT_ITEM_ID), nullptr);
     const size_t cards = panel.ShieldViews().size();
-    EXPECT_FALSE(panel.CreateShield(unknown));
-    EXPECT_FALSE(panel.GetView(unknown));
-    EXPECT_EQ(panel.ShieldViews().size(), cards);
-    EXPECT_TRUE(panel.CreateShield(known));
+    const Ref<UIHUDShieldController> shield = panel.CreateShield(location);
+    EXPECT_TRUE(shield);
+    EXPECT_EQ(panel.CreateShield(location), shield);
     EXPECT_EQ(panel.ShieldViews().size(), cards + 1);
 
-    // The event button passes over it.
-    LocationManager::Instance()->AddLocation(unknown);
     EXPECT_TRUE(GUIManager::Instance()->BottomHudPanel()->RightPanel()->CallEvent(ComponentId::HudEvents,
                                                                                   UIEventId::OnClick, 0));
     EXPECT_TRUE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UILocationsWindow"));

@@ -12,6 +12,7 @@
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIFriendRequestMarker.h"
 #include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/quests/Quest.h"
 #include "game/shop/offers/NewOffer.h"
@@ -42,6 +43,13 @@ void UIHUDShieldPanel::WhenFirstRun()
     FacebookMineAdminManager::Instance()->Change.Add(this, &UIHUDShieldPanel::ApplyHeightRule);
     GiftManager::Instance()->Change.Add(this, &UIHUDShieldPanel::ApplyHeightRule);
     ReputationEventManager::Instance()->OnPendingServerRewardsChange.Add(this, &UIHUDShieldPanel::ShowContestRewards);
+    LocationManager::Instance()->EventLocationShieldsChange.Add(
+        this, [this](const std::vector<Ref<Location>>& removed, const std::vector<Ref<Location>>& shown) {
+            for (const Ref<Location>& location : removed)
+                RemoveShield(location);
+            for (const Ref<Location>& location : shown)
+                CreateShield(location);
+        });
     ApplyHeightRule();
     ShowContestRewards();
 }
@@ -87,15 +95,7 @@ Ref<UIHUDShieldController> UIHUDShieldPanel::CreateShield(const Any& content)
     if (const auto offer = content.As<NewOffer>())
         return Build<UIHUDShieldControllerOffer, UIHUDShieldViewOffer>(content, "UIOfferShield", *offer);
     if (const auto location = content.As<Location>())
-    {
-        // Its card shows the map's character and name, which only the catalogue knows.
-        if (!location->Item())
-        {
-            Log::Warning("No shield for location {0}: it is not in the catalogue", location->ItemId());
-            return nullptr;
-        }
         return Build<UIHUDShieldControllerLocation, UIHUDShieldViewLocation>(content, "UILocationShield", *location);
-    }
     if (content.Is<ReputationEventManager>())
         return Build<UIHUDShieldControllerReward, UIHUDShieldViewOffer>(content, "UIOfferShield");
     if (const auto quest = content.As<Quest>())
