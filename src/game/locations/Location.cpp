@@ -360,8 +360,7 @@ void Location::RefreshLevelParameters()
 void Location::UpdateCompletedItems()
 {
     // Once the run is over, what it left stands until the next start.
-    if (m_State != LocationState::Working || !IsLoadedMap(m_ItemId) || m_LifeTime <= 0 ||
-        Type() != LocationType::Event)
+    if (m_State != LocationState::Working || !IsLoadedMap(m_ItemId) || m_LifeTime <= 0 || Type() != LocationType::Event)
         return;
     m_RewardForStartedContracts = {};
     m_ExpiredContractId = 0;

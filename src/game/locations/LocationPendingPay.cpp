@@ -4,7 +4,7 @@
 #include "game/common/SaveTable.h"
 #include "game/economy/Tools.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/locations/UIExtraFeeWindowContext.h"
+#include "game/windows/locations/UIExtraFeeWindowContext.h"
 
 #include <algorithm>
 

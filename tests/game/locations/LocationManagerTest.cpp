@@ -11,7 +11,7 @@
 #include "game/locations/LocationCompletedWindowContext.h"
 #include "game/locations/LocationOpponent.h"
 #include "game/locations/LocationVictoryCondition.h"
-#include "game/locations/UIExtraFeeWindowContext.h"
+#include "game/windows/locations/UIExtraFeeWindowContext.h"
 #include "support/GameTest.h"
 
 using namespace std::chrono_literals;
@@ -374,7 +374,7 @@ TEST_F(LocationManagerTest, PendingPaysAreReadWithTheirDefaultsAndPaidInOrderOff
     const auto& queue = WindowsManager::Instance()->BottomWindowsQueue();
     ASSERT_EQ(queue.size(), 1u) << "only the verbose pay is shown";
     EXPECT_EQ(queue.front().m_Name, "UIExtraFeeWindow");
-    EXPECT_EQ(queue.front().m_Context.As<UIExtraFeeWindowContext>()->m_Result, (Pay{.m_Items = {{kParcels, 2}}}));
+    EXPECT_EQ(queue.front().m_Context.As<UIExtraFeeWindowContext>()->result, (Pay{.m_Items = {{kParcels, 2}}}));
 }
 
 TEST_F(LocationManagerTest, AResultTextNeedsItsRewardAndItsNumbers)
