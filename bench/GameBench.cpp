@@ -43,7 +43,10 @@
 #include "game/gui/tooltips/UITooltipWindow.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
+#include "game/locations/UILocationStartWindowContext.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -529,6 +532,12 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIGiftTrainWindow", [] { return Any(FindItem<TransportItem>(TransportIds::kYuleStar)); }},
         {"UIExtraFeeWindow",
          [] { return Any(UIExtraFeeWindowContext{{.m_GameMoney = 900, .m_Items = {{ResourceIds::kCoal, 40}}}}); }},
+        {"UILocationsWindow"},
+        {"UILocationStartWindow",
+         [] {
+             return Any(UILocationStartWindowContext{
+                 LocationManager::Instance()->FindLocation(Location::CHRISTMAS_ITEM_ID), true});
+         }},
         // The fitter's chest for less than the shop asks, and the winter offer with all its rewards.
         {"UIOfferWindow",
          [] {

@@ -1,13 +1,18 @@
+#include "base/Format.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/common/ids/TransportIds.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIResourceItem.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
+#include "game/locations/LocationVictoryCondition.h"
 #include "game/windows/locations/UIExtraFeeWindow.h"
 #include "game/windows/locations/UIExtraFeeWindowContext.h"
 #include "game/windows/locations/UIGiftTrainWindow.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 
 using namespace ResourceIds;
 
