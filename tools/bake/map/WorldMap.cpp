@@ -75,6 +75,20 @@ std::array<float, 4> StartView(const Record& record)
     return {low.x, low.y, size.x, size.y};
 }
 
+/// The part of the world that the camera may show, as x, y, width and height: the rectangle round the two corner tiles
+/// of `bounds`, or the whole grid.
+std::array<float, 4> CameraBounds(const Record& record)
+{
+    if (!record.Has("bounds"))
+        return {-448, -4592, 6656, 4592};
+    const auto corners = record.Get<std::vector<vec2>>("bounds");
+    if (corners.size() != 2)
+        record.Fail("bounds takes two tiles");
+    const vec2 a = ToWorld(Tile::ToGround(corners[0])), b = ToWorld(Tile::ToGround(corners[1]));
+    const vec2 low = glm::min(a, b), size = glm::abs(a - b);
+    return {low.x, low.y, size.x, size.y};
+}
+
 std::string PickLook(const std::vector<std::string>& looks, Tile tile)
 {
     return looks[Noise::Hash({tile.column, tile.row}, 200) % looks.size()];
@@ -83,11 +97,16 @@ std::string PickLook(const std::vector<std::string>& looks, Tile tile)
 
 WorldMap::WorldMap(const Record& record) : m_Terrain(record, MapProjection(), GroundArea())
 {
-    record.Allow({"map", "start", "startView", "zones", "ground", "cities", "bridges", "mines", "buildings", "quarters",
-                  "scenery", "lines", "airways", "woods", "felled"});
+    record.Allow({"map", "start", "startView", "bounds", "season", "zones", "ground", "cities", "bridges", "mines",
+                  "buildings", "quarters", "scenery", "lines", "airways", "woods", "felled"});
+    const std::string season = record.Has("season") ? record.Text("season") : "Summer";
+    if (season != "Summer" && season != "Winter")
+        record.Fail("the season is Summer or Winter");
     m_Survey = {{"location", record.Get<int>("map")},
                 {"start", vec2(ToWorld(Tile::ToGround(record.Get<vec2>("start"))))},
-                {"startView", StartView(record)}};
+                {"startView", StartView(record)},
+                {"bounds", CameraBounds(record)},
+                {"season", season}};
     for (const char* list :
          {"zones", "cities", "bridges", "groups", "buildings", "quarters", "routes", "forest", "rivers", "seas"})
         m_Survey[list] = Json::array();

@@ -94,9 +94,21 @@ TEST(WorldMap, RefusesWhatCannotBe)
         {kMines, "map.yaml:5: there is no way for the rails to [14, 14]"},
         {"buildings: [{id: 2, item: 3, at: [10, 20]}]", "map.yaml:5: [10, 20] is too near the water"},
         {"buildings: [{id: 2, item: 3, at: [6, 10]}]", "map.yaml:5: something else stands at [6, 10]"},
-        {"buildings: [{id: 1, item: 3, at: [3, 3]}]", "map.yaml:5: another object has this id"}};
+        {"buildings: [{id: 1, item: 3, at: [3, 3]}]", "map.yaml:5: another object has this id"},
+        {"season: Spring", "map.yaml:1: the season is Summer or Winter"},
+        {"bounds: [[0, 0]]", "map.yaml:1: bounds takes two tiles"}};
     for (const auto& [source, expected] : cases)
         EXPECT_THAT([&] { SurveyOf(source); }, testing::ThrowsMessage<SourceError>(testing::StrEq(expected)));
+}
+
+// An event map is an island, and the camera stays on it.
+TEST(WorldMap, KeepsTheCameraWithinItsBoundsAndLaysTheTrackOfItsSeason)
+{
+    const Json survey = SurveyOf("bounds: [[0, 0], [10, 20]]\nseason: Winter\n");
+    EXPECT_EQ(survey["bounds"], Json({64, -1157, 1280, 1120}));
+    EXPECT_EQ(survey["season"], "Winter");
+    EXPECT_EQ(SurveyOf("")["season"], "Summer");
+    EXPECT_EQ(SurveyOf("")["bounds"], Json({-448, -4592, 6656, 4592}));
 }
 
 TEST(MainMap, SuitsTheFirstTutorials)

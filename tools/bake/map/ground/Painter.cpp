@@ -59,6 +59,7 @@ private:
     {
         vec3 colour = Grass();
         Farm(colour);
+        Snow(colour);
         Wear(colour);
         const vec2 swell = m_Terrain.Swell().Slope(m_Point);
         if (const float height = m_Terrain.Height()(m_Point); height > 0.01f)
@@ -134,6 +135,17 @@ private:
         colour = mix(colour, sown, Ramp(3, 6, std::min(margin.x, margin.y) + 1.5f * m_Mottle));
     }
 
+    /// A blanket that the wind has drifted: bluish in its hollows, and thin where the ground shows through.
+    void Snow(vec3& colour) const
+    {
+        const float snow = Amount(Cover::Snow, 160);
+        if (snow == 0)
+            return;
+        const float drift = Noise::Rough(m_Point, 90, 3, 160) + 0.3f * m_Mottle;
+        const vec3 white = mix(vec3(214, 224, 240), vec3(246, 248, 252), Ramp(-0.6f, 0.5f, drift));
+        colour = mix(colour, white * (1 + 0.02f * m_Grain), snow * Ramp(-1.1f, -0.5f, drift + 0.6f * snow));
+    }
+
     /// Sand, bare earth, roads and pavements.
     void Wear(vec3& colour) const
     {
@@ -181,9 +193,12 @@ private:
             0, 9, height - 128 + 26 * m_Mottle - 22 * steepness - 0.9f * crest + 24 * Noise::Smooth(m_Point, 400, 130));
         const float strata = Noise::Rough({m_Point.x * 0.12f, height + m_Point.x * 0.1f}, 9, 2, 131);
 
-        vec3 colour = mix(meadow, vec3(138, 152, 84) * (1 + 0.06f * m_Mottle + 0.05f * m_Grain), Ramp(5, 60, height));
+        // Under snow the slopes stay white where they are not too steep to hold it.
+        const float snowed = Amount(Cover::Snow, 160) * (1 - stony);
+        vec3 colour = mix(meadow, vec3(138, 152, 84) * (1 + 0.06f * m_Mottle + 0.05f * m_Grain),
+                          Ramp(5, 60, height) * (1 - snowed));
         const vec3 rock = mix(vec3(140, 130, 122), vec3(176, 162, 142), 0.5f + 0.45f * strata + 0.3f * m_Mottle);
-        colour = mix(mix(colour, rock * (1 + 0.04f * m_Grain), stony), vec3(232, 236, 244), snowy);
+        colour = mix(mix(colour, rock * (1 + 0.04f * m_Grain), stony), vec3(232, 236, 244), std::max(snowy, snowed));
         const vec2 cracks = vec2(Facets(134), Facets(138)) * stony * (1 - 0.7f * snowy);
         const float gully = 1 + glm::clamp(crest / 90, -0.2f, 0.06f);
         return colour * Daylight(NormalOf(slope + swell + cracks)) * gully;

@@ -7,8 +7,8 @@ using glm::vec3;
 
 namespace
 {
-constexpr const char* kCoverNames[] = {"downs",   "heath", "marsh",  "woodland", "fields", "pasture",
-                                       "flowers", "sand",  "cliffs", "rapids",   "scree",  "earth"};
+constexpr const char* kCoverNames[] = {"downs", "heath",  "marsh",  "woodland", "fields", "pasture", "flowers",
+                                       "sand",  "cliffs", "rapids", "scree",    "earth",  "snow"};
 static_assert(std::size(kCoverNames) == size_t(Cover::Count));
 
 constexpr float kFineCell = 4;
@@ -187,7 +187,10 @@ void Terrain::ScatterAt(vec2 point, glm::ivec2 cell)
 {
     const float water = m_Water(point), chance = Noise::Chance(cell, 62), size = Noise::Chance(cell, 63);
     const auto within = [&](Cover cover) { return Covered(cover)(point) < 0; };
+    // What stands in the snow carries some of it.
+    const float snowed = within(Cover::Snow) ? 0.55f : 0;
     const auto cluster = [&](int count, float radius, vec3 colour) {
+        colour = glm::mix(colour, vec3(238, 242, 248), snowed);
         for (int i = 0; i < count; ++i)
         {
             const vec2 offset = vec2(Noise::Chance(cell, 70 + i), Noise::Chance(cell, 80 + i)) - 0.5f;

@@ -17,6 +17,7 @@ enum class Cover
     Rapids,
     Scree,
     Earth,
+    Snow,
     Count
 };
 
