@@ -113,7 +113,7 @@ MapBuildingLogic& Built(PlayTest& game, int id)
 }
 
 /// A train on its way from the colliery, held up by an event that waits for the player.
-MapEvent& HeldUpTrain(PlayTest& game)
+MapEvent& HeldUpTrain(PlayTest& game, bool askingForAResource = false)
 {
     // They happen from this level on.
     game.ReachLevel(5);
@@ -126,6 +126,12 @@ MapEvent& HeldUpTrain(PlayTest& game)
     game.WaitUntil([&] {
         if (!event)
             event = MapEventsManager::Instance()->CreateMapEvent();
+        if (event && askingForAResource && event->ItemData()->GetPrice().m_Items.empty())
+        {
+            event->DiscardEvent();
+            event = nullptr;
+            return false;
+        }
         return event && event->State() == MapEvent::ShieldState::WaitForClick;
     });
     game.CloseWindows();
@@ -482,7 +488,7 @@ TEST_F(MapWindowsTest, HelpAtAMapEventPaysAndRewardsOnce)
 
 TEST_F(MapWindowsTest, AnEventThatRunsOutWhileThePlayerShopsTakesNothing)
 {
-    MapEvent& event = HeldUpTrain(*this);
+    MapEvent& event = HeldUpTrain(*this, true);
     const Pay price = event.ItemData()->GetPrice();
     ASSERT_FALSE(price.m_Items.empty()) << "this event asks for a resource";
     const int resource = price.m_Items[0].m_ItemId;
