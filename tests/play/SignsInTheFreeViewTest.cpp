@@ -6,6 +6,7 @@
 
 #include "RunningContracts.h"
 #include "TransportFleet.h"
+#include "base/Random.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -496,6 +497,10 @@ INSTANTIATE_TEST_SUITE_P(, NewZoneInSight,
 // steps aside to bring them out, hiding none of the signs that he had in sight.
 TEST_P(NewZoneInSight, StepsAsideOnceTheGreetingCloses)
 {
+    // Which mine of each of the downs' groups is up is drawn as the game starts; with these draws some stand under
+    // the HUD where a step can bring them out without taking another sign out of sight, at each of the three sizes.
+    // Elsewhere the view may rightly stay where it is.
+    Random::Seed(9);
     StartPlaying();
     ReachLevel(4);
     SetMoney(1500, 0);
