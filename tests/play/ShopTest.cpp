@@ -310,8 +310,7 @@ TEST_F(Cards, AnEngineAtWorkOnAnEventMapPointsToThatMapsShield)
 {
     constexpr int kEventMap = LocationIds::kChristmas;
     const Ref<Location> location = LocationManager::Instance()->FindLocation(kEventMap);
-    if (!location)
-        GTEST_SKIP() << "The shipped catalogue has no winter fair yet";
+    ASSERT_TRUE(location);
     const Ref<UIHUDShieldController> shield = UIHUDShieldPanel::Current()->CreateShield(location);
     ASSERT_TRUE(shield);
     const Ptr<TransportDummy> elsewhere = Make<TransportDummy>();

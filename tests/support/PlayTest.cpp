@@ -171,12 +171,14 @@ std::vector<std::string> PlayTest::OpenWindows()
 
 void PlayTest::CloseWindows()
 {
-    // The announcements that keep their place come up one by one, and go the same way.
-    WindowsManager& windows = *WindowsManager::Instance();
-    for (int round = 0; round == 0 || (round < 50 && windows.IsProcessingWindows() && !windows.Windows().empty());
-         ++round)
+    // The announcements that keep their place come up one by one, and go the same way. A window that goes to
+    // another map as it closes takes the windows' manager with the level, so each round asks for the current one.
+    for (int round = 0; round < 50; ++round)
     {
-        windows.CloseAllWindows();
+        const Ref<WindowsManager> windows = WindowsManager::Instance();
+        if (!windows || (round > 0 && (!windows->IsProcessingWindows() || windows->Windows().empty())))
+            break;
+        windows->CloseAllWindows();
         Frames();
     }
 }

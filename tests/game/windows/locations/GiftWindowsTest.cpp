@@ -98,3 +98,18 @@ TEST_F(ExtraFeeWindow, GrowsByTheRowsBeyondTheFirstAndItsButtonStaysOnTheEdge)
     TapButton("Accept");
     EXPECT_TRUE(OpenWindows().empty());
 }
+
+TEST_F(ExtraFeeWindow, TheGiftTrainShowsHowFarTheWinterRaceHasCome)
+{
+    const Ref<Location> winter = LocationManager::Instance()->FindLocation(Location::CHRISTMAS_ITEM_ID);
+    ASSERT_TRUE(winter);
+    const auto& race = dynamic_cast<const LocationVictoryConditionResourceAmountFaster&>(*winter->VictoryCondition());
+    UIGiftTrainWindow& window =
+        OpenWindow<UIGiftTrainWindow>("UIGiftTrainWindow", FindItem(TransportIds::kYuleStar), true);
+    EXPECT_TRUE(window.GiftPanel()->IsActive());
+    EXPECT_EQ(window.GiftAmount()->Text(),
+              Format("{0} / {1}", race.PlayerResourceAmount(), race.TargetResourceAmount()));
+    TapButton("Buy");
+    EXPECT_TRUE(OpenWindows().empty()) << "its button only closes it";
+    EXPECT_EQ(Stock(TransportIds::kYuleStar), 0);
+}

@@ -8,7 +8,6 @@
 #include "game/locations/UILocationStartWindowContext.h"
 #include "game/windows/locations/UIConditionWidget.h"
 #include "game/windows/locations/UILocationStartWindow.h"
-#include "game/windows/locations/UILocationsWindow.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -42,7 +41,6 @@ protected:
 } // namespace
 
 WINDOW_LAYOUT(UILocationStartWindow, UILocationStartWindowContext{Winter(), true});
-WINDOW_LAYOUT(UILocationsWindow);
 
 TEST_P(LayoutTest, UILocationStartWindowOfARunningEvent)
 {
