@@ -184,6 +184,9 @@ TEST_F(LocationResultWindowsTest, AResultThatCannotBeShownIsDroppedAndTheNextCom
     TapButton("Ok");
     RunFor(12);
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    Dictionary section;
+    WindowsManager::Instance()->Store(section);
+    EXPECT_EQ(GetList(GetData(section, "assured_windows"), "requests").size(), 0u) << "none is kept to come back";
     ExpectError("4242");
     ExpectError("LocationCompletedWindowContext");
 }
