@@ -79,3 +79,20 @@ TEST_F(EventContracts, ARunEndedWithContractsUnderWayPaysWhatWillComeBackOnceAnd
     EXPECT_EQ(Event().TotalVictoryCount(), 2);
     EXPECT_EQ(Player().MoneyGame(), before);
 }
+
+TEST_F(EventContracts, NothingIsLateWithoutAnEndInSightNorOnceTheRunIsOver)
+{
+    LocationManager::Instance()->RefreshLocationsWithServerProfiles({{kEventMap, kNow - 10, 0}});
+    StartEvent();
+    EXPECT_EQ(Event().LifeTime(), 0);
+    Run();
+    RunFor(4);
+    EXPECT_FALSE(IsRequested("UIInfoWindowEx")) << "neither at its start nor at the check after the map's load";
+    EXPECT_EQ(Event().m_ExpiredContractId, 0);
+
+    // A timed run that is over: its time left is below zero, and still nothing is late.
+    Event().SetLifeTime(Event().ElapsedTime() + 1);
+    WaitUntil([] { return Event().State() == LocationState::Idle; });
+    Run();
+    EXPECT_FALSE(IsRequested("UIInfoWindowEx"));
+}
