@@ -96,3 +96,19 @@ TEST_F(EventContracts, NothingIsLateWithoutAnEndInSightNorOnceTheRunIsOver)
     Run();
     EXPECT_FALSE(IsRequested("UIInfoWindowEx"));
 }
+
+TEST_F(EventContracts, StartingTheMapThatIsPlayedBeginsItAfresh)
+{
+    LocationManager::Instance()->RefreshLocationsWithServerProfiles({{kEventMap, 0, 0}});
+    StartEvent();
+    Run();
+    Give(99, 5);
+    Event().InstantDefeat();
+    RunFor(2);
+    ASSERT_EQ(Event().State(), LocationState::Idle);
+    ASSERT_EQ(GameManager::LocationItemId(), kEventMap);
+
+    StartEvent();
+    EXPECT_TRUE(Contracts().Contracts().empty()) << "the last run's contracts are gone";
+    EXPECT_EQ(Stock(99), 0) << "and so is what it gathered";
+}

@@ -111,7 +111,7 @@ void StorageController::StoreProfile()
 
     for (auto& [key, section] : shared)
         m_ProfileData[key] = std::move(section);
-    if (const auto key = LocationKey())
+    if (const auto key = LocationKey(); key && !m_LocationDataReset)
         Locations()[*key] = std::move(ofLocation);
     JSONStorage::Store(m_ProfileFilename, m_ProfileData);
 }
@@ -157,8 +157,12 @@ Dictionary& StorageController::Locations()
 
 void StorageController::ResetLocationData(int locationItemId)
 {
-    if (locationItemId != LocationIds::kMainMap)
-        Locations().Remove(std::to_string(locationItemId));
+    if (locationItemId == LocationIds::kMainMap)
+        return;
+    Locations().Remove(std::to_string(locationItemId));
+    // The switch to the map stores the profile first, and the loaded map's objects would write their run back.
+    if (locationItemId == m_LocationItemId)
+        m_LocationDataReset = true;
 }
 
 void StorageController::SendProfileToServer(bool ignoreServerTime, const std::string& profileJsonOverride)

@@ -30,7 +30,8 @@ public:
     void LateUpdate();
     /// Uploads the profile as last stored, or the given one.
     void SendProfileToServer(bool ignoreServerTime, const std::string& profileJsonOverride = {});
-    /// Forgets the sections of a map other than the main map.
+    /// Forgets the sections of a map other than the main map; the loaded map's are no longer written either, so that
+    /// it begins afresh at its next load.
     void ResetLocationData(int locationItemId);
 
     [[nodiscard]] bool DoesProfileExist() const;
@@ -71,6 +72,8 @@ private:
     Dictionary& Locations();
 
     int m_LocationItemId;
+    /// The loaded map was begun anew: what it holds now is not written back.
+    bool m_LocationDataReset = false;
     std::filesystem::path m_ProfileFilename;
     std::filesystem::path m_ProfileBackupFilename;
     std::filesystem::path m_BadProfileFilename;

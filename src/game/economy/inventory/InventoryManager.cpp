@@ -86,6 +86,9 @@ void InventoryManager::ResetLocationData(int locationItemId)
     for (auto* dummies : {&m_SlotDummies, &m_UnknownSlotDummies})
         std::erase_if(*dummies,
                       [&](const InventorySlotDummy& dummy) { return dummy.m_LocaitonItemId == locationItemId; });
+    // The switch to the map stores first, and the loaded map's slots would write the last run back.
+    if (locationItemId != LocationIds::kMainMap && locationItemId == GameManager::LocationItemId())
+        m_LoadedLocationReset = true;
     if (const auto* location = FindItem<LocationItem>(locationItemId))
         for (const auto [itemId, amount] : location->m_StartItems)
             m_SlotDummies.push_back({itemId, amount, locationItemId});
@@ -99,7 +102,7 @@ void InventoryManager::Store(Dictionary& data)
 }
 
 List InventoryManager::Records(const std::vector<Ptr<InventorySlot>>& slots,
-                               const std::vector<InventorySlotDummy>& dummies)
+                               const std::vector<InventorySlotDummy>& dummies) const
 {
     List records;
     const auto add = [&](int location, int itemId, int amount) {
@@ -108,7 +111,8 @@ List InventoryManager::Records(const std::vector<Ptr<InventorySlot>>& slots,
                 Dictionary{{FIELD_LOCATION_ITEM_ID, location}, {FIELD_ITEM_ID, itemId}, {FIELD_COUNT, amount}});
     };
     for (const auto& slot : slots)
-        add(slot->Shared() ? 0 : GameManager::LocationItemId(), slot->ItemId(), slot->Amount());
+        if (slot->Shared() || !m_LoadedLocationReset)
+            add(slot->Shared() ? 0 : GameManager::LocationItemId(), slot->ItemId(), slot->Amount());
     for (const InventorySlotDummy& dummy : dummies)
         add(dummy.m_LocaitonItemId, dummy.m_ItemId, dummy.m_Amount);
     return records;

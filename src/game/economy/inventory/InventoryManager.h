@@ -47,8 +47,8 @@ private:
         int m_LocaitonItemId;
     };
 
-    [[nodiscard]] static List Records(const std::vector<Ptr<InventorySlot>>& slots,
-                                      const std::vector<InventorySlotDummy>& dummies);
+    [[nodiscard]] List Records(const std::vector<Ptr<InventorySlot>>& slots,
+                               const std::vector<InventorySlotDummy>& dummies) const;
     void RestoreRecords(const Dictionary& data, std::string_view key, std::vector<InventorySlotDummy>& dummies);
     void GiveStartItems();
 
@@ -59,4 +59,6 @@ private:
     std::vector<InventorySlotDummy> m_SlotDummies;
     std::vector<InventorySlotDummy> m_UnknownSlotDummies;
     bool m_GaveStartItems = false;
+    /// The loaded event map was begun anew: its own slots are no longer written, its start items wait for it.
+    bool m_LoadedLocationReset = false;
 };
