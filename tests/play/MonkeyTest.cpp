@@ -18,6 +18,7 @@
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/locations/LocationManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
@@ -564,5 +565,18 @@ TEST_F(Monkey, FromALateProfile)
     KeepQuestBubbles();
     StartPlaying();
     ArrangeLateGame(*this);
+    Play();
+}
+
+TEST_F(Monkey, OnARaceMap)
+{
+    // The granite cup, paid and started as by its button, with its rival on the way.
+    constexpr int kGraniteCup = 41002;
+    StartPlaying();
+    ReachLevel(8);
+    Give(LocationManager::Instance()->FindLocation(kGraniteCup)->GetStartPrice().m_Items);
+    LocationManager::Instance()->StartLocation(kGraniteCup);
+    WaitUntil([] { return GameManager::Instance() && GameManager::LocationItemId() == kGraniteCup; }, 10);
+    WaitForLevel();
     Play();
 }

@@ -1,0 +1,431 @@
+// The two races of the Events button, played whole on their shipped maps: a start by its button, the race against the
+// rival on the HUD, a win or a loss with its window, the way home, and a player who quits in the middle.
+#include "base/Format.h"
+#include "game/common/ids/ResourceIds.h"
+#include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
+#include "game/locations/LocationOpponent.h"
+#include "game/presentation/camera/InputController.h"
+#include "game/quests/windows/UIQuestRewardPanel.h"
+#include "game/windows/locations/UILocationProgress.h"
+#include "game/windows/locations/UILocationsWindow.h"
+#include "support/PlayTest.h"
+#include "toolkit/widgets/controls/UICamera.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+/// Half an hour among the orchards: more apples than the rival when the time is up.
+constexpr int kMeadowRun = 41001;
+/// Five hundred granite before the rival has them.
+constexpr int kGraniteCup = 41002;
+
+Ref<Location> Race(int locationItemId)
+{
+    return LocationManager::Instance()->FindLocation(locationItemId);
+}
+
+int ResourceOf(int locationItemId)
+{
+    return Race(locationItemId)->Item()->m_ConditionResourceItemId;
+}
+
+int Rival(int locationItemId)
+{
+    return Race(locationItemId)->Opponent()->ResourceAmount();
+}
+
+/// Holds exactly so many of the item on the map that is loaded.
+void Hold(int itemId, int amount)
+{
+    if (const Ref<InventorySlot> slot = InventoryManager::Instance()->GetSlot(itemId); slot && slot->Amount() > 0)
+        slot->RemoveItems(slot->Amount());
+    if (amount > 0)
+        PlayTest::Give(itemId, amount);
+}
+
+/// The texts of the rival's lines of one kind.
+std::vector<std::string> RivalLines(int locationItemId, bool ahead)
+{
+    std::vector<std::string> texts;
+    for (const OpponentMessage& message : Race(locationItemId)->Item()->m_OpponentMessages)
+        if (message.m_IsWinMessage == ahead)
+            texts.push_back(LocMan::GetStr(message.m_MessageKey));
+    return texts;
+}
+
+/// The player can reach the top window or, without one, the map and the HUD, and the back key is heard.
+bool InputIsFree()
+{
+    const GUIManager& gui = *GUIManager::Instance();
+    if (gui.WindowsInputLock.Active() || gui.TopHudInputLock.Active() || gui.BackKeyHandleLock.Active())
+        return false;
+    return WindowsManager::Instance()->ActiveWindow() ||
+           (!gui.InterfaceInputLock.Active() && !gui.MapInputLock.Active() && InputController::Instance()->m_isEnabled);
+}
+
+/// What the first reward of the race's first level pays in silver.
+int FirstSilverReward(int locationItemId)
+{
+    return Race(locationItemId)->LevelParameters().front().m_Rewards.front().m_SilverReward;
+}
+
+/// The names of the tiles of a victory window, in the order of its grid.
+std::vector<std::string> Tiles(const SceneObject& window)
+{
+    std::vector<std::string> names;
+    for (const Ref<UIQuestRewardPanel>& tile : window.GetComponentsInChildren<UIQuestRewardPanel>())
+        names.push_back(tile->GetSceneObject().Name());
+    return names;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The most memory that this process has held so far, in megabytes.
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// What it holds now.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+class EventRaces : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ReachLevel(8);
+    }
+
+    void OpenTheEventsList()
+    {
+        CloseWindows();
+        TapButton("Events");
+        Window<UILocationsWindow>("UILocationsWindow");
+    }
+    /// The row of the race in the Events list that is open.
+    std::string RowOf(int locationItemId)
+    {
+        const auto rows = Window<UILocationsWindow>("UILocationsWindow").Rows();
+        for (const Ref<UILocationItem>& row : rows)
+            if (row->GetLocation() && row->GetLocation()->ItemId() == locationItemId)
+                return row->GetSceneObject().Name();
+        throw std::runtime_error(Format("The Events list has no row for {0}", locationItemId));
+    }
+    /// The path of the race's start button in the Events list that is open, scrolled into reach.
+    std::string StartOf(int locationItemId)
+    {
+        const std::string start = RowOf(locationItemId) + "/Start";
+        for (int scroll = 0; scroll < 8; ++scroll)
+        {
+            const Spot spot(Part(start));
+            if (const Ref<SceneObject> hit = UICamera::Raycast(spot.point).object; hit && hit->IsChildOf(Part(start)))
+                break;
+            TapButton("Down");
+            RunFor(0.5f);
+        }
+        return start;
+    }
+    /// Gives the price of the race and starts it by its button, until its map is there.
+    void StartByTaps(int locationItemId)
+    {
+        Give(Race(locationItemId)->GetStartPrice().m_Items);
+        OpenTheEventsList();
+        TapButton(StartOf(locationItemId));
+        WaitForMap(locationItemId);
+    }
+    /// From the main map, by the Events button to the race that runs.
+    void ReturnTo(int locationItemId)
+    {
+        CloseWindows();
+        TapButton("Events");
+        Window("UILocationStartWindow");
+        TapButton("Accept");
+        WaitForMap(locationItemId);
+    }
+    void WaitForMap(int locationItemId)
+    {
+        WaitUntil([&] { return GameManager::Instance() && GameManager::LocationItemId() == locationItemId; }, 10);
+        WaitForLevel();
+    }
+    void WaitForHome()
+    {
+        WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
+        WaitForLevel();
+    }
+    /// Holds a finger down on the race's picture of the panel.
+    void HoldFor(float seconds)
+    {
+        Press(Part("RaceResource"));
+        RunFor(seconds);
+        Release();
+    }
+    void DoubleTap(std::string_view button)
+    {
+        const Spot spot(Part(button));
+        Tap(spot);
+        Tap(spot);
+    }
+};
+} // namespace
+
+TEST_F(EventRaces, FromTheEventsButtonTheRaceComparesBothSidesAndTheRivalSpeaksAsTheLeadChanges)
+{
+    Give(Race(kGraniteCup)->GetStartPrice().m_Items);
+    OpenTheEventsList();
+    const std::string start = StartOf(kGraniteCup);
+    (void)Capture();
+    const double atHome = ResidentMegabytes();
+    const auto tapped = std::chrono::steady_clock::now();
+    TapButton(start);
+    WaitForMap(kGraniteCup);
+    EXPECT_FALSE(Capture().IsEmpty());
+    std::cout << Format("Start tap to the race map's first picture: {0:F2} s. Memory {1:F0} MB at home, {2:F0} MB on "
+                        "the race map drawn, {3:F0} MB at most\n",
+                        SecondsSince(tapped), atHome, ResidentMegabytes(), PeakMegabytes());
+    EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Working);
+
+    // He tells what the race is about; a finger held down fades him out.
+    const int target = Race(kGraniteCup)->Item()->m_ConditionResourceAmount;
+    EXPECT_EQ(TextOf("RivalBubble"), Race(kGraniteCup)->Item()->Description());
+    HoldFor(0.7f);
+    EXPECT_FALSE(Shows("RivalBubble"));
+    EXPECT_EQ(TextOf("PlayerSide/Amount"), Format("0 / {0}", target));
+
+    // The player takes the lead: the rival says he is behind, and both sides stand on the panel.
+    const int granite = ResourceOf(kGraniteCup);
+    Hold(granite, 40);
+    RunFor(1.1f);
+    EXPECT_EQ(TextOf("PlayerSide/Amount"), Format("40 / {0}", target));
+    EXPECT_EQ(TextOf("RivalSide/Amount"), Format("{0} / {1}", Rival(kGraniteCup), target));
+    ASSERT_TRUE(Shows("RivalBubble"));
+    EXPECT_THAT(RivalLines(kGraniteCup, false), testing::Contains(TextOf("RivalBubble")));
+
+    // Held down, the bubble fades; let go, he speaks again when he takes the lead back.
+    Press(Part("RaceResource"));
+    RunFor(0.7f);
+    EXPECT_FALSE(Shows("RivalBubble"));
+    Release();
+    Hold(granite, 0);
+    PauseFor(20min);
+    WaitUntil([] { return Rival(kGraniteCup) > 0; }, 60);
+    RunFor(1.1f);
+    ASSERT_TRUE(Shows("RivalBubble"));
+    EXPECT_THAT(RivalLines(kGraniteCup, true), testing::Contains(TextOf("RivalBubble")));
+    EXPECT_EQ(TextOf("RivalSide/Amount"), Format("{0} / {1}", Rival(kGraniteCup), target));
+    HoldFor(0.7f);
+    EXPECT_FALSE(Shows("RivalBubble"));
+    EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(EventRaces, AWinShowsItsRewardGoesHomeAndPaysItThereOnce)
+{
+    StartByTaps(kMeadowRun);
+    const int silver = Silver();
+    const int glory = Player().Glory();
+    const int reward = FirstSilverReward(kMeadowRun);
+    Hold(ResourceOf(kMeadowRun), 300);
+    // Half an hour later the rival has less.
+    PauseFor(31min);
+    Window("UILocationVictoryWindow");
+    RunFor(1);
+    // Silver, gold, experience, the crate and the glory of the level, the town's reputation.
+    EXPECT_EQ(Tiles(Window().GetSceneObject()), (std::vector<std::string>{"01", "02", "03", "04", "04", "05"}));
+    EXPECT_EQ(TextOf("PlayerScore"), "300");
+    EXPECT_LT(std::stoi(TextOf("OpponentScore")), 300);
+    EXPECT_EQ(Silver(), silver) << "the reward belongs to the main map";
+
+    const auto tapped = std::chrono::steady_clock::now();
+    TapButton("Accept");
+    WaitForHome();
+    (void)Capture();
+    std::cout << Format("Result window's button to the main map's first picture: {0:F2} s\n", SecondsSince(tapped));
+    RunFor(12);
+    // The crate of the reward shows what it held; nothing else comes.
+    EXPECT_THAT(OpenWindows(), testing::IsSubsetOf({"UICrateOpenWindow"}));
+    EXPECT_EQ(Silver(), silver + reward);
+    EXPECT_EQ(Player().Glory(), glory + Race(kMeadowRun)->LevelParameters().front().m_GloryReward);
+    CloseWindows();
+    RestartAfter(1min);
+    RunFor(12);
+    EXPECT_EQ(Silver(), silver + reward) << "once";
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+
+    // The strip of the list has moved on to the next level.
+    OpenTheEventsList();
+    EXPECT_EQ(Race(kMeadowRun)->CurrentLevelParametersIndex(), 1);
+    const auto segments = Part(RowOf(kMeadowRun) + "/Levels/Strip").GetComponent<UILocationProgress>()->Segments();
+    EXPECT_TRUE(segments.front()->GetSceneObject().FindChild(UILocationProgressItem::STAR_ENABLED)->IsActive());
+    EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(EventRaces, ALostCupComesBackOnTheMainMapUntilItsButtonIsUsedAlsoAcrossARestart)
+{
+    StartByTaps(kGraniteCup);
+    Hold(ResourceOf(kGraniteCup), 480);
+    PauseFor(50min);
+    Window("UILocationDefeatWindow");
+    EXPECT_EQ(TextOf("PlayerScore"), "480 / 500");
+    const std::string rival = TextOf("OpponentScore");
+    EXPECT_TRUE(rival.ends_with(" / 500")) << rival;
+    EXPECT_GE(std::stoi(rival), 500);
+
+    PressEscape();
+    WaitForHome();
+    (void)Capture();
+    WaitUntil([] { return IsOnTop("UILocationDefeatWindow"); }, 10);
+    EXPECT_EQ(TextOf("PlayerScore"), "480 / 500");
+
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(InputIsFree());
+    RestartAfter(1min);
+    Window("UILocationDefeatWindow");
+    TapButton("Ok");
+    RunFor(12);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    RestartAfter(1min);
+    RunFor(12);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    EXPECT_EQ(Race(kGraniteCup)->TotalDefeatCount(), 1);
+}
+
+TEST_F(EventRaces, APlayerWhoQuitsFindsTheRunClosedWhenItHasEndedAndGoingOnWhenNot)
+{
+    StartByTaps(kMeadowRun);
+    Hold(ResourceOf(kMeadowRun), 300);
+    RunFor(3);
+
+    // Back before its end, the game starts at home and the run goes on with its time and both scores.
+    const float elapsed = Race(kMeadowRun)->ElapsedTime();
+    RestartAfter(10min);
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    EXPECT_EQ(Race(kMeadowRun)->State(), LocationState::Working);
+    EXPECT_NEAR(Race(kMeadowRun)->ElapsedTime(), elapsed + 600, 30);
+    ReturnTo(kMeadowRun);
+    RunFor(1.1f);
+    EXPECT_EQ(TextOf("PlayerSide/Amount"), "300");
+    EXPECT_EQ(TextOf("RivalSide/Amount"), std::to_string(Rival(kMeadowRun)));
+    EXPECT_GT(Race(kMeadowRun)->Opponent()->CurveTime(), 600);
+
+    // Back after it, the run is closed as the game starts, with its window and its reward.
+    const int silver = Silver();
+    RestartAfter(30min);
+    Window("UILocationVictoryWindow");
+    EXPECT_EQ(Race(kMeadowRun)->State(), LocationState::Idle);
+    EXPECT_EQ(Race(kMeadowRun)->TotalVictoryCount(), 1);
+    EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun)) << "paid at home";
+    TapButton("Accept");
+    RunFor(3);
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun));
+}
+
+TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
+{
+    // The mini shop's buy, as a start lacks crystal.
+    const Pay price = Race(kGraniteCup)->GetStartPrice();
+    Give(ResourceIds::kExpeditionTicket, 1);
+    Hold(ResourceIds::kCrystal, 0);
+    OpenTheEventsList();
+    TapButton(StartOf(kGraniteCup));
+    Window("UITinyShopWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(InputIsFree());
+    EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Idle);
+
+    const int gold = Gold();
+    const int tickets = Stock(ResourceIds::kExpeditionTicket);
+    TapButton(StartOf(kGraniteCup));
+    Window("UITinyShopWindow");
+    DoubleTap("Buy");
+    WaitForMap(kGraniteCup);
+    const int paid = gold - Gold();
+    EXPECT_GT(paid, 0);
+    RunFor(2);
+    EXPECT_EQ(gold - Gold(), paid) << "bought once";
+    EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Working);
+    EXPECT_TRUE(InputIsFree());
+
+    // A double tap on the defeat window's button.
+    Hold(ResourceOf(kGraniteCup), 0);
+    PauseFor(50min);
+    Window("UILocationDefeatWindow");
+    DoubleTap("Ok");
+    WaitForHome();
+    RunFor(6);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    EXPECT_TRUE(InputIsFree());
+    EXPECT_EQ(Race(kGraniteCup)->TotalDefeatCount(), 1);
+    EXPECT_EQ(Stock(ResourceIds::kExpeditionTicket), tickets - 1);
+
+    // A double tap on Start pays the price once.
+    Give(price.m_Items);
+    const int crystal = Stock(ResourceIds::kCrystal);
+    OpenTheEventsList();
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(InputIsFree());
+    OpenTheEventsList();
+    DoubleTap(StartOf(kMeadowRun));
+    WaitForMap(kMeadowRun);
+    const Pay meadowPrice = Race(kMeadowRun)->GetStartPrice();
+    // On a race map the map button goes home.
+    TapButton("ToMap");
+    WaitForHome();
+    EXPECT_EQ(Stock(ResourceIds::kCrystal), crystal - meadowPrice.m_Items.back().m_Amount) << "paid once";
+    EXPECT_EQ(Race(kMeadowRun)->State(), LocationState::Working);
+
+    // Escape at the running race's window, and at the victory window, which comes back at home; a double tap on its
+    // button there pays nothing more.
+    TapButton("Events");
+    Window("UILocationStartWindow");
+    PressEscape();
+    RunFor(1);
+    EXPECT_TRUE(InputIsFree());
+    ReturnTo(kMeadowRun);
+    Hold(ResourceOf(kMeadowRun), 300);
+    PauseFor(31min);
+    Window("UILocationVictoryWindow");
+    const int silver = Silver();
+    PressEscape();
+    WaitForHome();
+    CloseWindows();
+    EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun));
+    WaitUntil([] { return IsOnTop("UILocationVictoryWindow"); }, 10);
+    DoubleTap("Accept");
+    RunFor(6);
+    EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun));
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    EXPECT_TRUE(InputIsFree());
+}
