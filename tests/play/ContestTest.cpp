@@ -14,6 +14,8 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -26,6 +28,7 @@
 namespace
 {
 constexpr int kTarnwick = 31;
+constexpr int kMeadowRun = 41001;
 constexpr const char* kSaves = "city.save_reputation";
 constexpr const char* kFetches = "city.get_rating";
 
@@ -242,6 +245,23 @@ TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)
     EXPECT_EQ(Silver(), before);
     EXPECT_EQ(Contest().PendingServerRewards().size(), 1u);
     EXPECT_TRUE(UIHUDShieldPanel::Current()->GetView(Contest()));
+}
+
+TEST_F(ContestTest, AnEventMapsTownsShowNoLeaderAndFetchNoBoards)
+{
+    ReachLevel(8);
+    const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun);
+    GiveWhatItCosts(race->GetStartPrice());
+    LocationManager::Instance()->StartLocation(kMeadowRun);
+    WaitUntil([] { return GameManager::LocationItemId() == kMeadowRun; }, 10);
+    WaitForLevel();
+    const int fetches = Server().Count(kFetches);
+
+    const auto& towns = CityScreenManager::Instance()->Cities();
+    ASSERT_FALSE(towns.empty());
+    GameManager::Instance()->ShowCityScreen(towns.front()->GetCityLogic()->GetComponent<CityMapSprite>());
+    RunFor(3);
+    EXPECT_EQ(Server().Count(kFetches), fetches);
 }
 
 // The layouts

@@ -85,10 +85,28 @@ void ReputationEventRevardData::Restore(const Dictionary& data)
 {
     Persist(SaveTable::Reading(data), *this);
     m_Items = {};
-    for (const auto& [key, value] : GetData(data, "Items"))
+    AddItems(GetData(data, "Items"));
+}
+
+void ReputationEventRevardData::AddItems(const Dictionary& items)
+{
+    for (const auto& [key, value] : items)
         if (const auto itemId = Text::ParseInt(key), amount = Text::ParseInt(Convert::ToString(value));
             itemId && amount)
             m_Items[*itemId] += *amount;
+}
+
+bool ReputationEventRevardData::GivesSomething() const
+{
+    return m_MoneyGame > 0 || m_MoneyReal > 0 || m_Exp > 0 || !m_Items.empty();
+}
+
+Pay ReputationEventRevardData::GetPay() const
+{
+    Pay pay{.m_GameMoney = m_MoneyGame, .m_RealMoney = m_MoneyReal, .m_Experience = m_Exp};
+    for (const auto& [itemId, amount] : m_Items)
+        pay.m_Items.push_back({itemId, amount});
+    return pay;
 }
 
 const ReputationEventRevardData* ReputationEventCityData::GetRewardByPlace(int place) const

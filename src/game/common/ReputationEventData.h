@@ -3,6 +3,7 @@
 #include "base/Object.h"
 #include "base/OrderedMap.h"
 #include "base/Value.h"
+#include "game/common/Pay.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,12 @@ struct ReputationEventRevardData
 {
     [[nodiscard]] Dictionary Store() const;
     void Restore(const Dictionary& data);
+    /// Adds each pair whose key and value read as 32-bit integers; the amounts of one item add up.
+    void AddItems(const Dictionary& items);
+    /// Whether it pays anything at all.
+    [[nodiscard]] bool GivesSomething() const;
+    /// Experience, silver, gold and the items.
+    [[nodiscard]] Pay GetPay() const;
 
     /// The place that it is being shown for.
     int m_Place = 0;

@@ -179,8 +179,13 @@ void ReputationEventManager::SendGetRatingReputationEventCommand()
         return;
     // The answer may come inside EnqueueCommand.
     m_WaitingForGetCommandResponce = true;
-    ServerCommandTransport::Instance()->EnqueueCommand(Make<GetRatingReputationEventCommand>(m_SendedCityIDs), this,
-                                                       &ReputationEventManager::GerRatingFromServer);
+    const auto command = Make<GetRatingReputationEventCommand>(m_SendedCityIDs);
+    // Cities wanted while it waits in the queue go with it, though they stay pending until an answer of their own.
+    command->Sended.Add(this, [this, asking = Ref<GetRatingReputationEventCommand>(command)] {
+        if (asking)
+            asking->FillRatingCommand(m_SendedCityIDs);
+    });
+    ServerCommandTransport::Instance()->EnqueueCommand(command, this, &ReputationEventManager::GerRatingFromServer);
 }
 
 void ReputationEventManager::GerRatingFromServer(const GetRatingReputationEventCommand& command)
@@ -262,9 +267,9 @@ bool ReputationEventManager::AcceptPendingReward(std::int64_t pendingRewardId)
         ServerPendingRewardManager& server = *ServerPendingRewardManager::Instance();
         if (server.IsRewardAccepable(reward->Id()))
         {
-            // Accepted first, as the server's other rewards are: a deposit that throws must not pay again.
-            server.AcceptServerPendingReward(*reward);
+            // Paid first: a deposit that fails leaves the reward unaccepted, and the server grants it again.
             Tools::Deposit(reward->GetPay(), GameTransactionContextType::reputation, 0, true, LocationIds::kMainMap);
+            server.AcceptServerPendingReward(*reward);
             paid = true;
         }
     }

@@ -1,9 +1,11 @@
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Json.h"
 #include "engine/platform/WallClock.h"
 #include "game/city/TownTest.h"
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/rewards/ServerPendingReward.h"
+#include "game/core/rewards/ServerPendingRewardManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "support/TestServer.h"
 
@@ -285,4 +287,49 @@ TEST_F(ReputationEventTest, AContestRewardPaysOnceWhenTaken)
     WaitForCommands();
     RunFor(10);
     EXPECT_TRUE(Contest().PendingServerRewards().empty());
+}
+
+TEST_F(ReputationEventTest, AContestRewardWhosePaymentFailsIsGrantedAgain)
+{
+    StartOnline();
+    m_Server.Grant(R"({"reward_type": 7, "money_game": 300, "money_real": 0, "exp": 0, "items": {},
+        "meta": {"item_id": 31, "place": 2}})");
+    WaitUntil([] { return !Contest().PendingServerRewards().empty(); });
+    const auto reward = Contest().PendingServerRewards().front();
+
+    // The payment breaks off: the reward is not taken, and the server's next poll brings it back.
+    const Ptr<Watcher> breaker = Make<Watcher>();
+    Player().OnSilverChange.Add(breaker.Get(), [](int) { throw std::runtime_error("the purse is stuck"); });
+    EXPECT_THROW((void)Contest().AcceptPendingReward(reward->Id()), std::runtime_error);
+    Player().OnSilverChange.RemoveAll(breaker.Get());
+    EXPECT_TRUE(ServerPendingRewardManager::Instance()->IsRewardAccepable(reward->Id()));
+    WaitUntil([] { return !Contest().PendingServerRewards().empty(); }, 70);
+
+    const int silver = Player().MoneyGame();
+    EXPECT_TRUE(Contest().AcceptPendingReward(reward->Id()));
+    EXPECT_EQ(Player().MoneyGame(), silver + 300);
+    EXPECT_FALSE(ServerPendingRewardManager::Instance()->IsRewardAccepable(reward->Id()));
+}
+
+TEST_F(ReputationEventTest, ATownWantedWhileAFetchWaitsInTheQueueGoesWithItAndIsAskedForAgain)
+{
+    constexpr int kOtherTown = 32;
+    StartOnline();
+    // A save under way holds the queue.
+    m_Server.Hold(kSaves);
+    Town().AddReputation(5);
+    WaitUntil([&] { return m_Server.IsHolding(m_Server.Url() + "/logic?cmd=" + kSaves); }, 40);
+    const int fetches = m_Server.Count(kFetches);
+    Contest().ExpireAllData();
+    (void)Contest().GetPlayerDataByCityID(kTown);
+    EXPECT_EQ(Contest().GetPlayerDataByCityID(kOtherTown), nullptr);
+    m_Server.Release();
+
+    WaitUntil([&] { return m_Server.Count(kFetches) == fetches + 2; }, 5);
+    WaitForCommands();
+    const Value first = Json::Parse(m_Server.Requests(kFetches).at(fetches).body);
+    EXPECT_EQ(first["city_list"].AsList(), (List{kTown, kOtherTown}));
+    EXPECT_EQ(m_Server.LastBody(kFetches)["city_list"].AsList(), List{kOtherTown});
+    RunFor(3);
+    EXPECT_EQ(m_Server.Count(kFetches), fetches + 2);
 }

@@ -92,13 +92,8 @@ std::optional<ReputationEventRevardData> ReadReward(const Dictionary& entry)
                                      .m_MoneyGame = GetInt(entry, "reward_money_game"),
                                      .m_MoneyReal = GetInt(entry, "reward_money_real"),
                                      .m_Exp = GetInt(entry, "reward_exp")};
-    for (const auto& [key, value] : GetData(entry, "items"))
-        if (const auto itemId = Text::ParseInt(key), amount = Text::ParseInt(Convert::ToString(value));
-            itemId && amount)
-            reward.m_Items[*itemId] += *amount;
-    const bool givesSomething =
-        reward.m_MoneyGame > 0 || reward.m_MoneyReal > 0 || reward.m_Exp > 0 || !reward.m_Items.empty();
-    return givesSomething ? std::optional(reward) : std::nullopt;
+    reward.AddItems(GetData(entry, "items"));
+    return reward.GivesSomething() ? std::optional(reward) : std::nullopt;
 }
 } // namespace
 
@@ -124,9 +119,16 @@ SaveReputationEventCommand::SaveReputationEventCommand(int playerLevel,
 {}
 
 GetRatingReputationEventCommand::GetRatingReputationEventCommand(std::vector<int> cityIds)
-    : ServerCommand("city.get_rating", {{"city_list", ToList(cityIds)}, {"user_list", SocialIdsOfPlayers()}}),
-      m_SendedCityIDs(std::move(cityIds))
-{}
+    : ServerCommand("city.get_rating"), m_SendedCityIDs(std::move(cityIds))
+{
+    FillRatingCommand(m_SendedCityIDs);
+}
+
+void GetRatingReputationEventCommand::FillRatingCommand(const std::vector<int>& cityIds)
+{
+    m_Parameters["city_list"] = ToList(cityIds);
+    m_Parameters["user_list"] = SocialIdsOfPlayers();
+}
 
 void GetRatingReputationEventCommand::OnRequestSucceeded(const Dictionary& payload)
 {

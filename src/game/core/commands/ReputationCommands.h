@@ -40,8 +40,13 @@ public:
     explicit GetRatingReputationEventCommand(std::vector<int> cityIds);
     explicit GetRatingReputationEventCommand(int cityId) : GetRatingReputationEventCommand(std::vector{cityId}) {}
 
+    /// Asks for these cities, and for the friends of the player that the social network knows. The contest fills
+    /// the command again as it leaves the queue, so that cities wanted meanwhile go with it.
+    void FillRatingCommand(const std::vector<int>& cityIds);
+
     [[nodiscard]] bool Succeeded() const { return m_Succeeded; }
 
+    /// The cities asked for when the command was made.
     std::vector<int> m_SendedCityIDs;
     /// Seconds; the end and the start are Unix times.
     std::int64_t m_LeftTime = 0, m_EndTime = 0, m_StartTime = 0;

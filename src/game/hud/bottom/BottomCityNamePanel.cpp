@@ -112,6 +112,9 @@ void BottomCityNamePanel::RefreshReputation()
 
 void BottomCityNamePanel::RefreshLeader()
 {
+    // The contest's boards are fetched on the main map alone; an event map's towns show no leader.
+    if (!GameManager::IsOnMainMap())
+        return m_LeaderUserImage->Display(nullptr);
     const auto contest = ReputationEventManager::Instance()->GetPlayerDataByCityID(m_CityScreenLogic->CityItemId());
     if (!contest)
         return;

@@ -148,9 +148,5 @@ void UIReputationRevardInfoWindow::OnOpened(const Any& context)
         return Close();
     ShowTextKey(m_contractDescriptionLabel, "reputation_reward_info_window_label", ToText(reward->m_Place));
     CloseOnTap(this, {m_closeButton, m_screenPlane});
-    Pay pay{reward->m_MoneyGame, reward->m_MoneyReal};
-    pay.m_Experience = reward->m_Exp;
-    for (const auto& [itemId, amount] : reward->m_Items)
-        pay.m_Items.push_back({itemId, amount});
-    FillRewardGrid(*m_ItemsGrid, pay);
+    FillRewardGrid(*m_ItemsGrid, reward->GetPay());
 }
