@@ -62,12 +62,9 @@ void UILocationVictoryProgressZeppelin::Initialize()
         }
     m_ContractItem = FindItem<ContractItem>(ContractIds::kZeppelin);
     InventoryManager::Instance()->OnItemAdd.Add(this, &UILocationVictoryProgressZeppelin::OnItemAdd);
-    // A contract that the panel holds stays held, even once it has gone from the manager.
-    if (!m_Contract)
-    {
-        contracts->OnContractRegister.Add(this, &UILocationVictoryProgressZeppelin::OnContractRegister);
-        contracts->OnContractUnregister.Add(this, &UILocationVictoryProgressZeppelin::OnContractUnregister);
-    }
+    // Once the zeppelin is back and its contract has gone, the panel asks for the next start's needs again.
+    contracts->OnContractRegister.Add(this, &UILocationVictoryProgressZeppelin::OnContractRegister);
+    contracts->OnContractUnregister.Add(this, &UILocationVictoryProgressZeppelin::OnContractUnregister);
     UpdateItemsInfo();
     m_Location = LocationManager::Instance()->FindLocation(GameManager::LocationItemId());
     m_Initialized = true;
@@ -86,8 +83,10 @@ void UILocationVictoryProgressZeppelin::OnContractRegister(Ref<Contract> contrac
     UpdateItemsInfo();
 }
 
-void UILocationVictoryProgressZeppelin::OnContractUnregister(Ref<Contract>)
+void UILocationVictoryProgressZeppelin::OnContractUnregister(Ref<Contract> contract)
 {
+    if (contract == m_Contract)
+        m_Contract = nullptr;
     UpdateItemsInfo();
 }
 

@@ -41,7 +41,7 @@ private:
 
     bool m_Initialized = false;
     Ref<Location> m_Location;
-    /// Held, so that the tiles never read a contract that has gone.
+    /// Held until the manager lets it go.
     Ptr<Contract> m_Contract;
     const ContractItem* m_ContractItem = nullptr;
 };

@@ -11,6 +11,8 @@
 #include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
+#include "game/fleet/contracts/Contract.h"
+#include "game/fleet/contracts/ContractManager.h"
 #include "game/hud/locations/UICoffeeLocationHud.h"
 #include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/locations/LocationManager.h"
@@ -190,6 +192,20 @@ TEST_F(LocationPanelsTest, TheZeppelinPanelFollowsItsContractAndWarnsWhenItWould
     air.SetLifeTime(air.ElapsedTime() + 5);
     RunFor(0.1f);
     EXPECT_TRUE(Shows("ZeppelinLate"));
+
+    // Once it is back and its order has gone, the panel shows what the next start needs.
+    const Ptr<Contract> order = FindFirst(ContractManager::Instance()->Contracts(), [](const Ptr<Contract>& contract) {
+        return contract->ItemData()->m_itemId == ContractIds::kZeppelin;
+    });
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(order->FreeRapidCompleteExecution());
+    RunFor(0.1f);
+    order->Close();
+    ASSERT_EQ(order->State(), ContractState::Closed);
+    RunFor(0.1f);
+    EXPECT_TRUE(Shows("ZeppelinNeeds"));
+    EXPECT_FALSE(Shows("ZeppelinFlying"));
+    EXPECT_EQ(TextOf("ZeppelinTile0/Amount"), Format("{0}/{1}", Stock(first.m_ItemId), first.m_Amount));
 }
 
 TEST_F(LocationPanelsTest, TheCoffeePanelOpensTheHarvestsGraph)
