@@ -141,12 +141,11 @@ TEST_F(LocationPanelsTest, TheRacePanelComparesBothSidesAndTheRivalSpeaksWhenThe
 TEST_F(LocationPanelsTest, TheGreaterRaceSharesTheBarsAndCountsDown)
 {
     Location& race = StartRace(ResourceAmountGreaterThanOpponent);
-    // Nothing on either side leaves both bars empty.
-    if (Rival(race) == 0)
-    {
-        EXPECT_EQ(Part("PlayerSide/Fill").GetComponent<UISprite>()->FillAmount(), 0);
-        EXPECT_EQ(Part("RivalSide/Fill").GetComponent<UISprite>()->FillAmount(), 0);
-    }
+    // Nothing on either side leaves both bars empty. The rival's curve rises with the square of the time, so he has
+    // nothing in the first seconds.
+    ASSERT_EQ(Rival(race), 0);
+    EXPECT_EQ(Part("PlayerSide/Fill").GetComponent<UISprite>()->FillAmount(), 0);
+    EXPECT_EQ(Part("RivalSide/Fill").GetComponent<UISprite>()->FillAmount(), 0);
     Give(Resource(race), 30);
     RunFor(1.1f);
     EXPECT_EQ(TextOf("PlayerSide/Amount"), "30");

@@ -6,9 +6,13 @@
 #include "game/economy/items/LocationItem.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceWidget.h"
+#include "game/locations/Location.h"
 #include "game/windows/locations/UILocationLevelRewardProgress.h"
+#include "game/windows/locations/UILocationProgress.h"
+#include "game/windows/locations/UILocationsWindow.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UISlider.h"
 
 using namespace ResourceIds;
@@ -127,4 +131,32 @@ TEST_F(LevelRewards, TheLadderShowsTheValueBetweenTheRewardReachedAndTheNext)
     ladder->DisplayPlayerValue(10);
     EXPECT_EQ(label(), "10 / 50");
     EXPECT_FLOAT_EQ(slider(), 0.2f);
+}
+
+TEST_F(LevelRewards, AStripCountsALevelThatTakesNoVictoriesAsDone)
+{
+    LocationItem item;
+    item.m_itemId = 4901;
+    item.m_LevelParameters = {{.m_Level = 1, .m_TransitionVictoryCount = 0},
+                              {.m_Level = 2, .m_TransitionVictoryCount = 2}};
+    const auto location = Make<Location>(item, nullptr);
+    const Ref<UILocationItem> row = Made<UILocationItem>("LocationRow");
+    const Ref<UILocationProgress> strip =
+        row->GetSceneObject().FindChild("Levels/Strip")->GetComponent<UILocationProgress>();
+    const auto fills = [&] {
+        std::vector<float> shares;
+        for (const Ref<UILocationProgressItem>& segment : strip->Segments())
+            for (const auto front : {"Sprite Front Left", "Sprite Front Middle", "Sprite Front Right"})
+                if (const Ref<SceneObject> bar = segment->GetSceneObject().FindChild(front); bar && bar->IsActive())
+                    shares.push_back(bar->GetComponent<UISprite>()->FillAmount());
+        return shares;
+    };
+    strip->Init(location);
+    EXPECT_EQ(fills(), (std::vector<float>{1, 0, 0})) << "the first level is done before it is won";
+    EXPECT_TRUE(
+        strip->Segments().front()->GetSceneObject().FindChild(UILocationProgressItem::STAR_ENABLED)->IsActive());
+
+    ASSERT_TRUE(location->Restore({{"current_level_index", 1}, {"current_level_victory_count", 1}}));
+    strip->Refresh();
+    EXPECT_EQ(fills(), (std::vector<float>{1, 0.5f, 0}));
 }
