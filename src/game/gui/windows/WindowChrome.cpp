@@ -28,11 +28,28 @@ REGISTER_CLASS(UIBaseWindowFrameCloseButton);
 
 void UIBaseWindowFrameCloseButton::WhenFirstRun()
 {
+    AddButtons();
+}
+
+void UIBaseWindowFrameCloseButton::SetWindowArea(Vec2 size, Vec2 center)
+{
+    m_WindowSize = size;
+    m_WindowCenter = center;
+    if (!Buttons.front())
+        return;
+    for (const Ref<UIBaseButton>& button : Buttons)
+        button->GetSceneObject().Destroy();
+    AddButtons();
+}
+
+void UIBaseWindowFrameCloseButton::AddButtons()
+{
     const Vec2 margin = (Vec2(BUTTON_SIZE) - m_WindowSize) / 2.f;
     const Vec2 middle = (m_WindowSize + margin) / 2.f;
     const Vec2 wide{BUTTON_SIZE, margin.y}, upright{margin.x, m_WindowSize.y};
-    Buttons = {AddButton({0, middle.y}, wide), AddButton({0, -middle.y}, wide), AddButton({middle.x, 0}, upright),
-               AddButton({-middle.x, 0}, upright)};
+    const Vec2 at = m_WindowCenter;
+    Buttons = {AddButton(at + Vec2(0, middle.y), wide), AddButton(at - Vec2(0, middle.y), wide),
+               AddButton(at + Vec2(middle.x, 0), upright), AddButton(at - Vec2(middle.x, 0), upright)};
 }
 
 Ref<UIBaseButton> UIBaseWindowFrameCloseButton::AddButton(Vec2 center, Vec2 size)

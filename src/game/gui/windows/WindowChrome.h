@@ -33,16 +33,20 @@ public:
     static void Describe(Fields<UIBaseWindowFrameCloseButton>& fields);
 
     [[nodiscard]] Vec2 WindowSize() const { return m_WindowSize; }
+    /// For a window whose frame has grown since its layout: the rectangle left out, and where its middle stands.
+    void SetWindowArea(Vec2 size, Vec2 center);
 
     /// Above, below, right and left; made when it first runs.
     std::array<Ref<UIBaseButton>, 4> Buttons;
 
 private:
     void WhenFirstRun() override;
+    void AddButtons();
     Ref<UIBaseButton> AddButton(Vec2 center, Vec2 size);
     void CloseWindow();
 
     Vec2 m_WindowSize{800, 600};
+    Vec2 m_WindowCenter{0, 0};
 };
 
 /// Destroys an object when it is clicked.

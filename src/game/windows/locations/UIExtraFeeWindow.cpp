@@ -3,6 +3,7 @@
 #include "game/gui/controls/display/UIResizer.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/PriceRow.h"
+#include "game/gui/windows/WindowChrome.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/windows/locations/UIExtraFeeWindowContext.h"
 
@@ -48,4 +49,7 @@ void UIExtraFeeWindow::GrowByRows(int iconCount)
         bottom->SetLocalY(bottom->LocalPosition().y - growth);
     for (const Ref<UIResizer>& resizer : m_resizers)
         resizer->UpdateSize();
+    // A tap on the rows that the frame has grown by is no tap outside it.
+    if (const Ref<UIBaseWindowFrameCloseButton> outside = GetComponent<UIBaseWindowFrameCloseButton>())
+        outside->SetWindowArea(outside->WindowSize() + Vec2(0, growth), {0, -growth / 2});
 }

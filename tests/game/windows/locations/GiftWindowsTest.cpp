@@ -99,6 +99,19 @@ TEST_F(ExtraFeeWindow, GrowsByTheRowsBeyondTheFirstAndItsButtonStaysOnTheEdge)
     EXPECT_TRUE(OpenWindows().empty());
 }
 
+TEST_F(ExtraFeeWindow, ATapOnTheRowsThatItHasGrownByKeepsItOpenAndOneBesideThemClosesIt)
+{
+    (void)Icons(Goods(1));
+    (void)Icons(Goods(2 * m_Window->Grid()->maxPerLine + 1));
+    const std::vector<Ref<UIResourceItem>> icons =
+        m_Window->Grid()->GetSceneObject().GetComponentsInChildren<UIResourceItem>();
+    Tap(*icons.back());
+    EXPECT_TRUE(IsOnTop("UIExtraFeeWindow")) << "the last row is inside the frame";
+    const Rect frame = OnScreen(Part("Frame"));
+    Tap(Vec2(frame.x - 60, OnScreen(icons.back()->GetSceneObject()).Center().y));
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
 TEST_F(ExtraFeeWindow, TheGiftTrainShowsHowFarTheWinterRaceHasCome)
 {
     const Ref<Location> winter = LocationManager::Instance()->FindLocation(Location::CHRISTMAS_ITEM_ID);
