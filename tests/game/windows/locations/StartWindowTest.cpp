@@ -1,4 +1,5 @@
 #include "game/common/ToolsFormat.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/LocMan.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/UIResourceItem.h"
@@ -13,16 +14,31 @@
 
 namespace
 {
-Ref<Location> Winter()
+Ref<Location> Coffee()
 {
-    return LocationManager::Instance()->FindLocation(Location::COFFEE_EVENT_ITEM_ID);
+    return LocationManager::Instance()->FindLocation(LocationIds::kCoffeeEvent);
 }
 
-/// The same location in another state, as its record would bring it back, an hour before its event ends.
-void PutInto(Location& location, LocationState state)
+/// The same location in another state, as its record would bring it back: an hour before its event ends, with half an
+/// hour of its run left and so much of its resource gathered.
+void PutInto(Location& location, LocationState state, int gathered = 0)
 {
     ASSERT_TRUE(location.Restore(
-        {{"state", static_cast<int>(state)}, {"finish_ts", Value(Tools::GetUnixTimeInSeconds() + 3600)}}));
+        {{"state", static_cast<int>(state)},
+         {"finish_ts", Value(Tools::GetUnixTimeInSeconds() + 3600)},
+         {"duration", 3600},
+         {"elapsed", 1800},
+         {"victory_condition",
+          Dictionary{{"amount", gathered}, {"player_resource_amount", gathered}, {"remaining_time", 1800}}}}));
+}
+
+/// The first race of the Events button that is won by that condition.
+Ref<Location> Race(LocationVictoryConditionType condition)
+{
+    for (const Ptr<Location>& location : LocationManager::Instance()->Locations())
+        if (location->Type() == LocationType::Multi && location->Item()->m_ConditionType == condition)
+            return location;
+    return nullptr;
 }
 
 class StartWindow : public PlayTest
@@ -40,19 +56,47 @@ protected:
 };
 } // namespace
 
-WINDOW_LAYOUT(UILocationStartWindow, UILocationStartWindowContext{Winter(), true});
+// As the winter event's shield opens it.
+WINDOW_LAYOUT(UILocationStartWindow,
+              UILocationStartWindowContext{LocationManager::Instance()->FindLocation(LocationIds::kChristmas), true});
 
 TEST_P(LayoutTest, UILocationStartWindowOfARunningEvent)
 {
-    PutInto(*Winter(), LocationState::Working);
-    OpenWindow("UILocationStartWindow", UILocationStartWindowContext{Winter()}, true);
+    // Past the first threshold of the harvest.
+    PutInto(*Coffee(), LocationState::Working,
+            Coffee()->CurrentLevelParameters()->m_Rewards.front().m_RequiredPlayerValue + 50);
+    OpenWindow("UILocationStartWindow", UILocationStartWindowContext{Coffee()}, true);
     CheckLayout();
+}
+
+TEST_P(LayoutTest, UILocationStartWindowOfTheAirEvent)
+{
+    const Ref<Location> air = LocationManager::Instance()->FindLocation(LocationIds::kAirEvent);
+    OpenWindow("UILocationStartWindow", UILocationStartWindowContext{air}, true);
+    CheckLayout("idle");
+    CloseWindows();
+    PutInto(*air, LocationState::Working);
+    OpenWindow("UILocationStartWindow", UILocationStartWindowContext{air}, true);
+    CheckLayout("running");
+}
+
+TEST_P(LayoutTest, UILocationStartWindowOfARunningRace)
+{
+    using enum LocationVictoryConditionType;
+    for (const auto condition : {ResourceAmountGreaterThanOpponent, ResourceAmountFasterThanOpponent})
+    {
+        const Ref<Location> race = Race(condition);
+        PutInto(*race, LocationState::Working, 120);
+        OpenWindow("UILocationStartWindow", UILocationStartWindowContext{race}, true);
+        CheckLayout(condition == ResourceAmountFasterThanOpponent ? "faster" : "greater");
+        CloseWindows();
+    }
 }
 
 TEST_F(StartWindow, AnIdleEventShowsItsPriceOnTheLightGroundAndItsSharePanel)
 {
-    ASSERT_TRUE(Winter());
-    UILocationStartWindow& window = Open(Winter(), true);
+    ASSERT_TRUE(Coffee());
+    UILocationStartWindow& window = Open(Coffee(), true);
     EXPECT_EQ(window.ResizeTransform()->LocalScale().y, 280);
     EXPECT_EQ(window.MoveTransform()->LocalPosition().y, -320);
     EXPECT_TRUE(window.LightContentBackground()->IsActive());
@@ -60,26 +104,26 @@ TEST_F(StartWindow, AnIdleEventShowsItsPriceOnTheLightGroundAndItsSharePanel)
     std::vector<ItemPrice> shown;
     for (const auto& icon : Part("StartCondition/Items").GetComponentsInChildren<UIResourceItem>())
         shown.push_back({icon->ItemId(), icon->Amount()});
-    EXPECT_EQ(shown, Winter()->GetStartPrice().m_Items) << "the items of its price, no money";
+    EXPECT_EQ(shown, Coffee()->GetStartPrice().m_Items) << "the items of its price, no money";
     EXPECT_TRUE(Shows("Share"));
     EXPECT_TRUE(Shows("Snow"));
     EXPECT_EQ(AcceptLabel(), LocMan::GetStr("location_start_button_label")) << "the player may not share here";
 
-    Open(Winter());
+    Open(Coffee());
     EXPECT_FALSE(Shows("Snow"));
 }
 
 TEST_F(StartWindow, ARunningEventShowsItsProgressAndItsButtonGoesOn)
 {
-    PutInto(*Winter(), LocationState::Working);
-    Open(Winter());
+    PutInto(*Coffee(), LocationState::Working);
+    Open(Coffee());
     EXPECT_FALSE(Shows("Share"));
     EXPECT_FALSE(Shows("StartCondition"));
     EXPECT_TRUE(Shows("CoffeeProgress"));
     EXPECT_EQ(AcceptLabel(), LocMan::GetStr("location_window_continue_button"));
 
     // One that the manager does not hold, for it would close the run at once.
-    const Ptr<Location> finished = Make<Location>(*Winter()->Item(), nullptr);
+    const Ptr<Location> finished = Make<Location>(*Coffee()->Item(), nullptr);
     PutInto(*finished, LocationState::CompletedWithVictory);
     Open(finished);
     TapButton("Accept");
@@ -89,10 +133,10 @@ TEST_F(StartWindow, ARunningEventShowsItsProgressAndItsButtonGoesOn)
 
 TEST_F(StartWindow, ClosesWithItsOwnLocationAndWithoutOne)
 {
-    Open(Winter());
-    LocationManager::Instance()->LocationClose(Make<Location>(*Winter()->Item(), nullptr));
+    Open(Coffee());
+    LocationManager::Instance()->LocationClose(Make<Location>(*Coffee()->Item(), nullptr));
     EXPECT_TRUE(IsOnTop("UILocationStartWindow")) << "another location's close leaves it open";
-    LocationManager::Instance()->LocationClose(Winter());
+    LocationManager::Instance()->LocationClose(Coffee());
     EXPECT_TRUE(OpenWindows().empty());
 
     WindowsManager::Instance()->OpenWindow("UILocationStartWindow", {}, true);
