@@ -52,5 +52,6 @@ float Share(int part, int whole)
 
 float RunTimeLeft(const Location& location)
 {
-    return Round(location.LifeTime() - location.ElapsedTime());
+    // Past the end the run is about to close: it shows no time below none.
+    return std::max(0.f, Round(location.LifeTime() - location.ElapsedTime()));
 }

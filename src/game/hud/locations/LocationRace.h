@@ -31,5 +31,5 @@ struct RaceScores
 [[nodiscard]] RaceScores ReadRace(const Location& location);
 /// The share of a bar, 0 of nothing.
 [[nodiscard]] float Share(int part, int whole);
-/// The seconds left of the run, to the nearest whole one.
+/// The seconds left of the run, to the nearest whole one, and never below 0.
 [[nodiscard]] float RunTimeLeft(const Location& location);

@@ -83,7 +83,7 @@ void UICoffeeLocationHud::Refresh()
 
 void UICoffeeLocationHud::RefreshTimer()
 {
-    m_Timer->UpdateTime(m_Location->LifeTime() - m_Location->ElapsedTime());
+    m_Timer->UpdateTime(RunTimeLeft(*m_Location));
 }
 
 void UICoffeeLocationHud::RefreshProgress()

@@ -151,3 +151,11 @@ TEST_F(StartWindow, ItsCountdownShowsNoEndAsInfinityAndNothingOncePast)
     EXPECT_EQ(LocationCountdown(Tools::GetUnixTimeInSeconds() + 2 * 3600 + 60),
               Tools::GetTimeFormat2(static_cast<double>(2 * 3600 + 60)));
 }
+
+TEST_F(StartWindow, ARunPastItsTimeShowsNoneLeftRatherThanLessThanNone)
+{
+    ASSERT_TRUE(
+        Coffee()->Restore({{"state", static_cast<int>(LocationState::Working)}, {"duration", 0}, {"elapsed", 75}}));
+    Open(Coffee());
+    EXPECT_EQ(TextOf("CoffeeProgress/Time/Plate/Label"), Tools::GetTimeFormat2(0));
+}
