@@ -13,6 +13,7 @@
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/gui/items/UIResourceWidget.h"
 #include "game/hud/locations/UICoffeeLocationHud.h"
 #include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/locations/LocationManager.h"
@@ -26,6 +27,7 @@
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/buildings/MapQuartersManager.h"
 #include "support/LayoutTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 
 namespace
@@ -228,6 +230,12 @@ TEST_F(LocationPanelsTest, TheCoffeePanelOpensTheHarvestsGraph)
     RunFor(target / UICoffeeLocationGraph::kFillSpeed + 0.1f);
     EXPECT_FLOAT_EQ(graph.CurrentSliderValue(), target);
     EXPECT_FALSE(graph.CaptionCursor()->IsActive());
+    for (const Ref<UILocationLevelReward>& tile : graph.RewardItems())
+    {
+        const Ref<SceneObject> plate = tile->Resource()->AmountObject();
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->IsActive(), !tile->Resource()->AmountLabel()->Text().empty()) << "no plate without an amount";
+    }
     window.Close();
 }
 
