@@ -11,6 +11,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/common/ids/TransportIds.h"
 #include "game/content/LocMan.h"
@@ -91,6 +92,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "host/graphics/GameWindow.h"
+#include "play/EventMaps.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
@@ -864,4 +866,98 @@ void CatchingUpThirtyDays(benchmark::State& state)
     }
 }
 BENCHMARK(CatchingUpThirtyDays)->Unit(benchmark::kMillisecond)->Iterations(5);
+/// The shipped game on its own server, at the coffee harvest's run.
+class EventGame final : public PlayTest
+{
+public:
+    EventGame()
+    {
+        UseGameServer();
+        StartPlaying();
+        EventMaps::LeaveOutTheDailyBonus(*m_Server);
+        EventMaps::ComeBackWhenItRuns(*this, LocationIds::kCoffeeEvent);
+    }
+
+    /// The harvest falls in the week after the tests' clock, which the contest logs as an error, by design, once it has
+    /// heard from the server.
+    void ClaimWeekChange()
+    {
+        if (Logged("RESET_WEEK"))
+            ExpectError("RESET_WEEK");
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// The largest resident set of the process so far, in MB.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// The coffee harvest's map as a player reaches it, drawn as `MapFrameDrawn` draws, in an unseen window of 1600 x 900:
+/// `to_the_map_ms` is the wall time from the tap on the harvest's card on the main map to the end of the first frame
+/// drawn on its map, the start window's button tapped between; then 300 frames there, the view standing still under
+/// the harvest's panel; `peak_mb` is the largest resident set after them; `home_ms` the wall time from the tap on the
+/// victory window's button to the end of the main map's first frame.
+void EventMapFrameDrawn(benchmark::State& state)
+{
+    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    EventGame game;
+    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const auto frame = [&] {
+        window.BeginFrame();
+        game.Frames();
+        window.Present(false);
+    };
+    const auto milliseconds = [](std::chrono::steady_clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
+    const auto tapped = std::chrono::steady_clock::now();
+    EventMaps::TapItsCard(game, LocationIds::kCoffeeEvent);
+    int frames = 1;
+    for (; !EventMaps::IsPlayedOn(LocationIds::kCoffeeEvent); ++frames)
+        frame();
+    frame();
+    state.counters["to_the_map_ms"] = milliseconds(std::chrono::steady_clock::now() - tapped);
+    state.counters["to_the_map_frames"] = frames;
+
+    std::vector<double> times;
+    std::vector<double> mainThread;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const double started = ThreadMilliseconds();
+        frame();
+        mainThread.push_back(ThreadMilliseconds() - started);
+        times.push_back(milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    state.counters["peak_mb"] = PeakMegabytes();
+    std::ranges::sort(times);
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    std::ranges::sort(mainThread);
+    state.counters["p99_main_ms"] = mainThread[mainThread.size() * 99 / 100];
+
+    const Location& harvest = *EventMaps::EventMap(LocationIds::kCoffeeEvent);
+    PlayTest::Give(harvest.Item()->m_ConditionResourceItemId, harvest.Item()->m_ConditionResourceAmount);
+    game.Window("UICoffeeLocationVictoryWindow");
+    game.RunFor(1);
+    const auto home = std::chrono::steady_clock::now();
+    game.TapButton("Continue");
+    for (frames = 1; !EventMaps::IsPlayedOn(LocationIds::kMainMap); ++frames)
+        frame();
+    frame();
+    state.counters["home_ms"] = milliseconds(std::chrono::steady_clock::now() - home);
+    state.counters["home_frames"] = frames;
+    state.counters["peak_home_mb"] = PeakMegabytes();
+    game.ClaimWeekChange();
+}
+BENCHMARK(EventMapFrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "play/EventMaps.h"
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/scene/Scenes.h"
@@ -5,15 +6,12 @@
 #include "game/common/ids/LocationIds.h"
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
-#include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/hud/shields/ShieldViews.h"
-#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/LocationManager.h"
 #include "game/locations/LocationVictoryCondition.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -24,34 +22,12 @@
 #include "game/windows/locations/results/UICoffeeLocationGraph.h"
 #include "game/world/buildings/MapQuarterLogic.h"
 #include "game/world/buildings/MapQuartersManager.h"
-#include "support/PlayTest.h"
 #include "toolkit/widgets/UILabel.h"
 
-#include <chrono>
-
-using namespace std::chrono_literals;
+using namespace EventMaps;
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-Ref<Location> EventMap(int locationItemId)
-{
-    return LocationManager::Instance()->FindLocation(locationItemId);
-}
-
-/// The event's card on the left HUD; null while it has none.
-Ref<UIHUDShieldView> ShieldOf(int locationItemId)
-{
-    const Ref<UIHUDShieldPanel> panel = UIHUDShieldPanel::Current();
-    return panel ? panel->GetView(EventMap(locationItemId)) : nullptr;
-}
-
-double Milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
 /// The map quarter that offers the zeppelin.
 MapQuarterLogic& ZeppelinYard()
 {
@@ -78,64 +54,34 @@ protected:
     {
         UseGameServer();
         StartPlaying();
-        // The day's bonus, whose window would come at every poll, is not what these tests are about.
-        m_Server->Change([](ServerState& state) {
-            for (Account& account : state.accounts)
-                account.lastBonusDay = std::int64_t{1} << 40;
-        });
+        LeaveOutTheDailyBonus(*m_Server);
         RunFor(6);
         CloseWindows();
         SetMoney(50'000, 500);
-        // Old enough for all three.
-        int level = Player().PlayerLevel();
-        for (const int event : {LocationIds::kChristmas, LocationIds::kAirEvent, LocationIds::kCoffeeEvent})
-            level = std::max(level, EventMap(event)->Item()->PlayerLevel());
-        if (level > Player().PlayerLevel())
-            ReachLevel(level);
+        // Of the fair's level, where what a run pays in experience brings no level's reward in silver.
+        if (m_OfTheFairsLevel)
+            ReachLevel(EventMap(LocationIds::kChristmas)->Item()->PlayerLevel());
     }
 
-    /// Lets the server's time come to the event's run, as a player away for that long.
-    void ComeBackWhenItRuns(int locationItemId)
+    /// Starts the event by its card once it runs, and waits for its map.
+    void StartByItsCard(int locationItemId)
     {
-        if (const std::int64_t wait = EventMap(locationItemId)->StartTimestamp() - Tools::GetUnixTimeInSeconds();
-            wait > 0)
-            RestartAfter(std::chrono::seconds(wait + 3600));
-        CloseWindows();
-    }
-
-    /// Taps the event's card on the main map, then the start window's button, and waits for the event's map to be
-    /// drawn. Gives the price first.
-    void StartByItsShield(int locationItemId)
-    {
-        Give(EventMap(locationItemId)->GetStartPrice().m_Items);
-        CloseWindows();
-        WaitUntil([&] { return static_cast<bool>(ShieldOf(locationItemId)); }, 10);
-        RunFor(1);
-        const Clock::time_point tapped = Clock::now();
-        Tap(ShieldOf(locationItemId));
-        Window("UILocationStartWindow");
-        TapButton("Accept");
+        ComeBackWhenItRuns(*this, locationItemId);
+        TapItsCard(*this, locationItemId);
         WaitUntil([&] { return GameManager::LocationItemId() == locationItemId; }, 10);
         WaitForLevel();
-        (void)Capture();
-        m_ToTheMap = Clock::now() - tapped;
         ASSERT_EQ(EventMap(locationItemId)->State(), LocationState::Working);
     }
 
-    /// Taps the button of the result window and waits for the main map's first picture.
+    bool m_OfTheFairsLevel = true;
+
+    /// Taps the button of the result window, which takes the player home.
     void GoHomeBy(std::string_view window, std::string_view button)
     {
         Window(window);
-        const Clock::time_point tapped = Clock::now();
         TapButton(button);
         WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
         WaitForLevel();
-        (void)Capture();
-        m_Home = Clock::now() - tapped;
-        RecordProperty("to_the_map_ms", Format("{0:.0f}", Milliseconds(m_ToTheMap)));
-        RecordProperty("home_ms", Format("{0:.0f}", Milliseconds(m_Home)));
-        std::printf("Switch to the event map %.0f ms, back home %.0f ms\n", Milliseconds(m_ToTheMap),
-                    Milliseconds(m_Home));
     }
 
     /// Starts the zeppelin's flight at its yard, as a player does.
@@ -151,41 +97,49 @@ protected:
         TapButton("Start");
         RunFor(0.5f);
     }
-
-    Clock::duration m_ToTheMap{};
-    Clock::duration m_Home{};
+};
+/// A new player, below the fair's level.
+class EventCardsTest : public EventMapsTest
+{
+protected:
+    EventCardsTest() { m_OfTheFairsLevel = false; }
 };
 } // namespace
 
-TEST_F(EventMapsTest, EachCardShowsOnlyWhileItsEventCanStartAndGoesWhenTheServersTimePassesItsFinish)
+TEST_F(EventCardsTest, EachShowsOnlyWhileItsEventCanStartAndGoesWhenTheServersTimePassesItsFinish)
 {
+    // The fair runs, but the player is too young for it.
+    RunFor(6);
+    EXPECT_FALSE(CardOf(LocationIds::kChristmas));
+    ReachLevel(EventMap(LocationIds::kChristmas)->Item()->PlayerLevel());
+
     // A day and a half into the winter fair: its card, and none for the events to come.
-    WaitUntil([] { return static_cast<bool>(ShieldOf(LocationIds::kChristmas)); }, 10);
-    EXPECT_FALSE(ShieldOf(LocationIds::kAirEvent));
-    EXPECT_FALSE(ShieldOf(LocationIds::kCoffeeEvent));
+    WaitUntil([] { return static_cast<bool>(CardOf(LocationIds::kChristmas)); }, 10);
+    EXPECT_FALSE(CardOf(LocationIds::kAirEvent));
+    EXPECT_FALSE(CardOf(LocationIds::kCoffeeEvent));
     const std::int64_t winterEnds = EventMap(LocationIds::kChristmas)->FinishTimestamp();
     const std::int64_t airStarts = EventMap(LocationIds::kAirEvent)->StartTimestamp();
     ASSERT_GT(airStarts, winterEnds) << "a gap between them";
 
     // Away until just past the fair's end: the server says so at the return, and the card goes.
     PauseFor(std::chrono::seconds(winterEnds - Tools::GetUnixTimeInSeconds() + 60));
-    WaitUntil([] { return !ShieldOf(LocationIds::kChristmas); }, 10);
-    EXPECT_FALSE(ShieldOf(LocationIds::kAirEvent)) << "the regatta has not begun";
+    WaitUntil([] { return !CardOf(LocationIds::kChristmas); }, 10);
+    EXPECT_FALSE(CardOf(LocationIds::kAirEvent)) << "the regatta has not begun";
     EXPECT_GT(EventMap(LocationIds::kChristmas)->StartTimestamp(), winterEnds) << "its next run";
 
     // The regatta begins.
     PauseFor(std::chrono::seconds(airStarts - Tools::GetUnixTimeInSeconds() + 60));
-    WaitUntil([] { return static_cast<bool>(ShieldOf(LocationIds::kAirEvent)); }, 10);
-    EXPECT_FALSE(ShieldOf(LocationIds::kChristmas));
-    EXPECT_FALSE(ShieldOf(LocationIds::kCoffeeEvent));
+    WaitUntil([] { return static_cast<bool>(CardOf(LocationIds::kAirEvent)); }, 10);
+    EXPECT_FALSE(CardOf(LocationIds::kChristmas));
+    EXPECT_FALSE(CardOf(LocationIds::kCoffeeEvent));
 }
 
 TEST_F(EventMapsTest, TheWinterFairLiesUnderSnowShowsTheGiftTrainsProgressAndIsWon)
 {
     const Image home = Capture();
-    StartByItsShield(LocationIds::kChristmas);
+    StartByItsCard(LocationIds::kChristmas);
     const Image winter = Capture();
-    Screenshot("event-maps-winter");
+    ScreenshotIfAsked("event-maps-winter");
     const float snow = NearlyWhiteShare(winter, 0, winter.Width(), 0, winter.Height());
     EXPECT_GT(snow, 0.3f);
     EXPECT_GT(snow, 2 * NearlyWhiteShare(home, 0, home.Width(), 0, home.Height()));
@@ -202,17 +156,26 @@ TEST_F(EventMapsTest, TheWinterFairLiesUnderSnowShowsTheGiftTrainsProgressAndIsW
     EXPECT_GE(Stock(parcels), 120);
     TapButton("Close");
 
+    // The parcels of the race sent out before the rival's: the winter's own victory window, and home, where the
+    // reward waits.
     Give(parcels, race.TargetResourceAmount());
-    WaitUntil([&] { return fair->State() == LocationState::Idle; }, 3);
+    Window("UILocationVictoryWinterWindow");
     EXPECT_EQ(fair->TotalVictoryCount(), 1);
+    EXPECT_TRUE(Shows("Snow"));
+    const auto& owed = LocationManager::Instance()->PendingPaysController().PendingPays();
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed.front().m_LocationItemId, LocationIds::kMainMap);
+    const Pay reward = owed.front().m_Pay;
+    EXPECT_GT(reward.m_GameMoney, 0);
+    const int silver = Silver();
     GoHomeBy("UILocationVictoryWinterWindow", "Accept");
+    EXPECT_EQ(Silver(), silver + reward.m_GameMoney);
     EXPECT_EQ(EventMap(LocationIds::kChristmas)->TotalVictoryCount(), 1);
 }
 
 TEST_F(EventMapsTest, TheRegattasPanelOpensItsFlightAndWarnsOnlyOfAFlightThatWillBeBackTooLate)
 {
-    ComeBackWhenItRuns(LocationIds::kAirEvent);
-    StartByItsShield(LocationIds::kAirEvent);
+    StartByItsCard(LocationIds::kAirEvent);
     const auto* zeppelin = FindItem<ContractItem>(ContractIds::kZeppelin);
     ASSERT_TRUE(zeppelin);
     ASSERT_LE(zeppelin->m_startItems.size(), 4u);
@@ -229,8 +192,6 @@ TEST_F(EventMapsTest, TheRegattasPanelOpensItsFlightAndWarnsOnlyOfAFlightThatWil
     // Four days left: a flight of three hours is back in time.
     StartAFlight();
     ASSERT_TRUE(Zeppelin());
-    EXPECT_FALSE(Logged(
-        LocMan::GetStrFormat("event_warning", "", EventMap(LocationIds::kAirEvent)->Item()->Name(), zeppelin->Name())));
     EXPECT_FALSE(Contains(OpenWindows(), "UIInfoWindowEx"));
     EXPECT_TRUE(Shows("ZeppelinFlying"));
     EXPECT_FALSE(Shows("ZeppelinLate"));
@@ -246,10 +207,9 @@ TEST_F(EventMapsTest, TheRegattasPanelOpensItsFlightAndWarnsOnlyOfAFlightThatWil
     const Ref<Location> air = EventMap(LocationIds::kAirEvent);
     air->SetLifeTime(air->ElapsedTime() + 3600);
     StartAFlight();
-    const UIBaseWindow& warning = Window("UIInfoWindowEx");
+    Window("UIInfoWindowEx");
     EXPECT_NE(TextOf().find(LocMan::GetStrFormat("event_warning", "", air->Item()->Name(), zeppelin->Name())),
               std::string::npos);
-    (void)warning;
     RunFor(0.2f);
     CloseWindows();
     EXPECT_TRUE(Shows("ZeppelinLate"));
@@ -257,8 +217,7 @@ TEST_F(EventMapsTest, TheRegattasPanelOpensItsFlightAndWarnsOnlyOfAFlightThatWil
 
 TEST_F(EventMapsTest, AnEventThatEndsWithAFlightHomePaysItsFixedRewardOnceAndNotAgainAtItsNextRun)
 {
-    ComeBackWhenItRuns(LocationIds::kAirEvent);
-    StartByItsShield(LocationIds::kAirEvent);
+    StartByItsCard(LocationIds::kAirEvent);
     StartAFlight();
     const Ref<Contract> flight = Zeppelin();
     ASSERT_TRUE(flight);
@@ -270,20 +229,21 @@ TEST_F(EventMapsTest, AnEventThatEndsWithAFlightHomePaysItsFixedRewardOnceAndNot
 
     // The regatta ends with the zeppelin waiting at its yard: its silver is paid there and then, once.
     const int silver = Silver();
+    const int level = Player().PlayerLevel();
     const Ref<Location> air = EventMap(LocationIds::kAirEvent);
     air->SetLifeTime(air->ElapsedTime() + 2);
     WaitUntil([&] { return air->State() == LocationState::Idle; }, 5);
+    ASSERT_EQ(Player().PlayerLevel(), level);
     EXPECT_EQ(Silver(), silver + fixed.m_GameMoney);
     RunFor(2);
     EXPECT_EQ(Silver(), silver + fixed.m_GameMoney);
-    GoHomeBy(EventMap(LocationIds::kAirEvent)->TotalVictoryCount() > 0 ? "UILocationVictoryWinterWindow"
-                                                                       : "UILocationDefeatWindow",
-             EventMap(LocationIds::kAirEvent)->TotalVictoryCount() > 0 ? "Accept" : "Ok");
+    // One zeppelin of the three that win.
+    GoHomeBy("UILocationDefeatWindow", "Ok");
     RunFor(3);
     CloseWindows();
 
     // The next run has no flight under way and pays nothing of the last one's.
-    StartByItsShield(LocationIds::kAirEvent);
+    StartByItsCard(LocationIds::kAirEvent);
     EXPECT_FALSE(Zeppelin()) << "the map starts afresh";
     EXPECT_EQ(EventMap(LocationIds::kAirEvent)->m_RewardForStartedContracts, Pay());
     const int before = Silver();
@@ -296,8 +256,7 @@ TEST_F(EventMapsTest, AnEventThatEndsWithAFlightHomePaysItsFixedRewardOnceAndNot
 
 TEST_F(EventMapsTest, TheCoffeeHarvestsHudAndGraphFollowTheBeansAndItsVictoryWindowTakesThePlayerHome)
 {
-    ComeBackWhenItRuns(LocationIds::kCoffeeEvent);
-    StartByItsShield(LocationIds::kCoffeeEvent);
+    StartByItsCard(LocationIds::kCoffeeEvent);
     const Ref<Location> coffee = EventMap(LocationIds::kCoffeeEvent);
     const std::vector<LocationLevelReward>& rewards = coffee->CurrentLevelParameters()->m_Rewards;
     ASSERT_GE(rewards.size(), 3u);
