@@ -61,48 +61,86 @@ void LocationVictoryCondition::SetLevelParameters(const LocationLevelParameters*
         OnLevelParametersChanged(levelParameters);
 }
 
-LocationVictoryConditionResource::LocationVictoryConditionResource(int resourceItemId, Ref<InventorySlot> slot)
-    : m_ResourceItemId(resourceItemId), m_PlayerResourceSlot(std::move(slot))
+LocationVictoryConditionResource::LocationVictoryConditionResource(int resourceItemId, Ref<InventorySlot> slot,
+                                                                   int targetAmount, std::string_view amountKey,
+                                                                   bool followsSlot)
+    : m_ResourceItemId(resourceItemId), m_PlayerResourceSlot(std::move(slot)), m_TargetAmount(targetAmount),
+      m_AmountKey(amountKey), m_FollowsSlot(followsSlot)
 {}
 
-int LocationVictoryConditionResource::SlotAmount(int cached) const
+void LocationVictoryConditionResource::FollowSlot()
 {
-    return m_PlayerResourceSlot ? m_PlayerResourceSlot->Amount() : cached;
+    if (m_FollowsSlot && m_PlayerResourceSlot)
+        m_PlayerAmount = m_PlayerResourceSlot->Amount();
 }
 
-namespace
+void LocationVictoryConditionResource::OnTick(float)
 {
-/// What the contracts that still run will bring of the resource: the first entry of it in the reward.
-int AmountOf(const Pay& reward, int resourceItemId)
-{
-    const auto found = std::ranges::find(reward.m_Items, resourceItemId, &ItemPrice::m_ItemId);
-    return found == reward.m_Items.end() ? 0 : found->m_Amount;
+    FollowSlot();
 }
-} // namespace
+
+void LocationVictoryConditionResource::OnReset()
+{
+    m_PlayerAmount = 0;
+}
+
+bool LocationVictoryConditionResource::CheckCompletion() const
+{
+    return m_PlayerAmount >= m_TargetAmount;
+}
+
+LocationVictoryCompletionResult LocationVictoryConditionResource::GetCompletionResult() const
+{
+    return m_PlayerAmount < m_TargetAmount ? LocationVictoryCompletionResult::Defeat
+                                           : LocationVictoryCompletionResult::Victory;
+}
+
+// Once the run is over the slot no longer counts: re-reading it would drop what the running contracts added at the end.
+
+Dictionary LocationVictoryConditionResource::Store()
+{
+    if (Active())
+        FollowSlot();
+    return {{std::string(m_AmountKey), m_PlayerAmount}};
+}
+
+bool LocationVictoryConditionResource::Restore(const Dictionary& record)
+{
+    m_PlayerAmount = GetInt(record, m_AmountKey);
+    return true;
+}
+
+LocationVictoryConditionInfo LocationVictoryConditionResource::GetInfo()
+{
+    return {.m_PlayerResourceAmount = m_PlayerAmount, .m_TargetResourceAmount = m_TargetAmount};
+}
+
+void LocationVictoryConditionResource::AddContractsReward(const Pay& completedContractsReward)
+{
+    // The first entry of the resource in the reward.
+    const auto found = std::ranges::find(completedContractsReward.m_Items, m_ResourceItemId, &ItemPrice::m_ItemId);
+    if (found != completedContractsReward.m_Items.end())
+        m_PlayerAmount += found->m_Amount;
+}
 
 // More of the resource than the rival when the time is up.
 
 LocationVictoryConditionResourceAmountGreater::LocationVictoryConditionResourceAmountGreater(
     int resourceItemId, Ref<InventorySlot> slot, Ptr<LocationOpponent> opponent, float duration)
-    : LocationVictoryConditionResource(resourceItemId, std::move(slot)), m_Duration(duration),
-      m_Opponent(std::move(opponent))
+    : LocationVictoryConditionResource(resourceItemId, std::move(slot), 0, "player_resource_amount", true),
+      m_Duration(duration), m_Opponent(std::move(opponent))
 {}
-
-int LocationVictoryConditionResourceAmountGreater::PlayerValue() const
-{
-    return m_PlayerResourceAmount;
-}
 
 void LocationVictoryConditionResourceAmountGreater::OnReset()
 {
-    m_PlayerResourceAmount = 0;
+    LocationVictoryConditionResource::OnReset();
     m_RemainingTime = m_Duration;
 }
 
 void LocationVictoryConditionResourceAmountGreater::OnTick(float deltaTime)
 {
     m_RemainingTime = std::max(0.0f, m_RemainingTime - deltaTime);
-    m_PlayerResourceAmount = SlotAmount(m_PlayerResourceAmount);
+    FollowSlot();
 }
 
 bool LocationVictoryConditionResourceAmountGreater::CheckCompletion() const
@@ -113,27 +151,27 @@ bool LocationVictoryConditionResourceAmountGreater::CheckCompletion() const
 LocationVictoryCompletionResult LocationVictoryConditionResourceAmountGreater::GetCompletionResult() const
 {
     // A tie goes to the rival.
-    return m_Opponent->ResourceAmount() >= m_PlayerResourceAmount ? LocationVictoryCompletionResult::Defeat
-                                                                  : LocationVictoryCompletionResult::Victory;
+    return m_Opponent->ResourceAmount() >= m_PlayerAmount ? LocationVictoryCompletionResult::Defeat
+                                                          : LocationVictoryCompletionResult::Victory;
 }
 
 Dictionary LocationVictoryConditionResourceAmountGreater::Store()
 {
-    if (Active())
-        m_PlayerResourceAmount = SlotAmount(m_PlayerResourceAmount);
-    return {{"remaining_time", m_RemainingTime}, {"player_resource_amount", m_PlayerResourceAmount}};
+    Dictionary record{{"remaining_time", m_RemainingTime}};
+    for (auto& [key, value] : LocationVictoryConditionResource::Store())
+        record.Append(key, std::move(value));
+    return record;
 }
 
 bool LocationVictoryConditionResourceAmountGreater::Restore(const Dictionary& record)
 {
     m_RemainingTime = GetFloat(record, "remaining_time");
-    m_PlayerResourceAmount = GetInt(record, "player_resource_amount");
-    return true;
+    return LocationVictoryConditionResource::Restore(record);
 }
 
 LocationVictoryConditionInfo LocationVictoryConditionResourceAmountGreater::GetInfo()
 {
-    return {.m_PlayerResourceAmount = m_PlayerResourceAmount,
+    return {.m_PlayerResourceAmount = m_PlayerAmount,
             .m_OpponentResourceAmount = m_Opponent->ResourceAmount(),
             .m_Duration = m_Duration};
 }
@@ -142,97 +180,59 @@ std::string LocationVictoryConditionResourceAmountGreater::ToString() const
 {
     return Format("[ResourseAmountGreaterThanOpponentCondition: Duration={0}, RemainingTime={1}, "
                   "CachedPlayerResourceAmount={2}]",
-                  m_Duration, m_RemainingTime, m_PlayerResourceAmount);
+                  m_Duration, m_RemainingTime, m_PlayerAmount);
 }
 
 // The target before the rival.
 
 LocationVictoryConditionResourceAmountFaster::LocationVictoryConditionResourceAmountFaster(
     int resourceItemId, int targetAmount, Ref<InventorySlot> slot, Ptr<LocationOpponent> opponent)
-    : LocationVictoryConditionResource(resourceItemId, std::move(slot)), m_TargetResourceAmount(targetAmount),
+    : LocationVictoryConditionResource(resourceItemId, std::move(slot), targetAmount, "player_resource_amount", true),
       m_Opponent(std::move(opponent))
 {}
 
-int LocationVictoryConditionResourceAmountFaster::PlayerValue() const
-{
-    return m_PlayerResourceAmount;
-}
-
-void LocationVictoryConditionResourceAmountFaster::OnReset()
-{
-    m_PlayerResourceAmount = 0;
-}
-
-void LocationVictoryConditionResourceAmountFaster::OnTick(float)
-{
-    m_PlayerResourceAmount = SlotAmount(m_PlayerResourceAmount);
-}
-
 bool LocationVictoryConditionResourceAmountFaster::CheckCompletion() const
 {
-    return m_PlayerResourceAmount >= m_TargetResourceAmount || m_Opponent->ResourceAmount() >= m_TargetResourceAmount;
+    return LocationVictoryConditionResource::CheckCompletion() || m_Opponent->ResourceAmount() >= m_TargetAmount;
 }
 
 LocationVictoryCompletionResult LocationVictoryConditionResourceAmountFaster::GetCompletionResult() const
 {
     // Both at the target in one tick: a tie goes to the player.
-    return m_PlayerResourceAmount < m_TargetResourceAmount || m_PlayerResourceAmount < m_Opponent->ResourceAmount()
-               ? LocationVictoryCompletionResult::Defeat
-               : LocationVictoryCompletionResult::Victory;
-}
-
-Dictionary LocationVictoryConditionResourceAmountFaster::Store()
-{
-    if (Active())
-        m_PlayerResourceAmount = SlotAmount(m_PlayerResourceAmount);
-    return {{"player_resource_amount", m_PlayerResourceAmount}};
-}
-
-bool LocationVictoryConditionResourceAmountFaster::Restore(const Dictionary& record)
-{
-    m_PlayerResourceAmount = GetInt(record, "player_resource_amount");
-    return true;
+    return m_PlayerAmount < m_Opponent->ResourceAmount() ? LocationVictoryCompletionResult::Defeat
+                                                         : LocationVictoryConditionResource::GetCompletionResult();
 }
 
 LocationVictoryConditionInfo LocationVictoryConditionResourceAmountFaster::GetInfo()
 {
-    return {.m_PlayerResourceAmount = m_PlayerResourceAmount,
-            .m_OpponentResourceAmount = m_Opponent->ResourceAmount(),
-            .m_TargetResourceAmount = m_TargetResourceAmount};
+    LocationVictoryConditionInfo info = LocationVictoryConditionResource::GetInfo();
+    info.m_OpponentResourceAmount = m_Opponent->ResourceAmount();
+    return info;
 }
 
 std::string LocationVictoryConditionResourceAmountFaster::ToString() const
 {
     return Format("[FastestResourseCondition: TargetResourceAmount={0}, CachedPlayerResourceAmount={1}]",
-                  m_TargetResourceAmount, m_PlayerResourceAmount);
+                  m_TargetAmount, m_PlayerAmount);
 }
 
 // Receive a number of the resource.
 
 LocationVictoryConditionGetItem::LocationVictoryConditionGetItem(int resourceItemId, int counterTarget,
                                                                  Ref<InventorySlot> slot, bool trackRemovals)
-    : LocationVictoryConditionResource(resourceItemId, std::move(slot)), m_CounterTarget(counterTarget),
+    : LocationVictoryConditionResource(resourceItemId, std::move(slot), counterTarget, "counter", false),
       m_TrackRemovals(trackRemovals)
 {}
-
-int LocationVictoryConditionGetItem::PlayerValue() const
-{
-    return m_Counter;
-}
-
-void LocationVictoryConditionGetItem::OnReset()
-{
-    m_Counter = 0;
-}
 
 void LocationVictoryConditionGetItem::OnActivated()
 {
     if (!m_PlayerResourceSlot)
         return;
-    m_PlayerResourceSlot->OnItemAdd.Add(this, [this](const Ref<InventorySlot>&, int amount) { m_Counter += amount; });
+    m_PlayerResourceSlot->OnItemAdd.Add(this,
+                                        [this](const Ref<InventorySlot>&, int amount) { m_PlayerAmount += amount; });
     if (m_TrackRemovals)
-        m_PlayerResourceSlot->OnItemRemove.Add(this,
-                                               [this](const Ref<InventorySlot>&, int amount) { m_Counter -= amount; });
+        m_PlayerResourceSlot->OnItemRemove.Add(
+            this, [this](const Ref<InventorySlot>&, int amount) { m_PlayerAmount -= amount; });
 }
 
 void LocationVictoryConditionGetItem::OnDeactivated()
@@ -243,98 +243,36 @@ void LocationVictoryConditionGetItem::OnDeactivated()
     m_PlayerResourceSlot->OnItemRemove.RemoveAll(this);
 }
 
-bool LocationVictoryConditionGetItem::CheckCompletion() const
-{
-    return m_Counter >= m_CounterTarget;
-}
-
-LocationVictoryCompletionResult LocationVictoryConditionGetItem::GetCompletionResult() const
-{
-    return m_Counter < m_CounterTarget ? LocationVictoryCompletionResult::Defeat
-                                       : LocationVictoryCompletionResult::Victory;
-}
-
-Dictionary LocationVictoryConditionGetItem::Store()
-{
-    return {{"counter", m_Counter}};
-}
-
-bool LocationVictoryConditionGetItem::Restore(const Dictionary& record)
-{
-    m_Counter = GetInt(record, "counter");
-    return true;
-}
-
-LocationVictoryConditionInfo LocationVictoryConditionGetItem::GetInfo()
-{
-    return {.m_PlayerResourceAmount = m_Counter, .m_TargetResourceAmount = m_CounterTarget};
-}
-
 void LocationVictoryConditionGetItem::FinaleUpdateAmount(const Pay& completedContractsReward)
 {
-    m_Counter += AmountOf(completedContractsReward, m_ResourceItemId);
+    AddContractsReward(completedContractsReward);
 }
 
 // Hold an amount of the resource.
 
 LocationVictoryConditionReachItemAmount::LocationVictoryConditionReachItemAmount(int resourceItemId, int targetAmount,
                                                                                  Ref<InventorySlot> slot)
-    : LocationVictoryConditionResource(resourceItemId, std::move(slot)), m_TargetAmount(targetAmount)
+    : LocationVictoryConditionResource(resourceItemId, std::move(slot), targetAmount, "amount", true)
 {}
-
-int LocationVictoryConditionReachItemAmount::PlayerValue() const
-{
-    return m_CurrentAmount;
-}
-
-void LocationVictoryConditionReachItemAmount::OnReset()
-{
-    m_CurrentAmount = 0;
-}
-
-void LocationVictoryConditionReachItemAmount::OnTick(float)
-{
-    m_CurrentAmount = SlotAmount(m_CurrentAmount);
-}
-
-bool LocationVictoryConditionReachItemAmount::CheckCompletion() const
-{
-    return m_CurrentAmount >= m_TargetAmount;
-}
 
 LocationVictoryCompletionResult LocationVictoryConditionReachItemAmount::GetCompletionResult() const
 {
     // A run that ends by time is still won with the first reward's amount.
     const LocationLevelReward* least = LevelParameters() ? LevelParameters()->FindRewardWithMinPlayerValue() : nullptr;
-    return m_CurrentAmount < (least ? least->m_RequiredPlayerValue : 0) ? LocationVictoryCompletionResult::Defeat
-                                                                        : LocationVictoryCompletionResult::Victory;
-}
-
-// Once the run is over the slot no longer counts: re-reading it would drop what the running contracts added at the end.
-
-Dictionary LocationVictoryConditionReachItemAmount::Store()
-{
-    if (Active())
-        m_CurrentAmount = SlotAmount(m_CurrentAmount);
-    return {{"amount", m_CurrentAmount}};
-}
-
-bool LocationVictoryConditionReachItemAmount::Restore(const Dictionary& record)
-{
-    m_CurrentAmount = GetInt(record, "amount");
-    return true;
+    return m_PlayerAmount < (least ? least->m_RequiredPlayerValue : 0) ? LocationVictoryCompletionResult::Defeat
+                                                                       : LocationVictoryCompletionResult::Victory;
 }
 
 LocationVictoryConditionInfo LocationVictoryConditionReachItemAmount::GetInfo()
 {
     if (Active())
-        m_CurrentAmount = SlotAmount(m_CurrentAmount);
-    return {.m_PlayerResourceAmount = m_CurrentAmount, .m_TargetResourceAmount = m_TargetAmount};
+        FollowSlot();
+    return LocationVictoryConditionResource::GetInfo();
 }
 
 void LocationVictoryConditionReachItemAmount::FinaleUpdateAmount(const Pay& completedContractsReward)
 {
-    m_CurrentAmount += AmountOf(completedContractsReward, m_ResourceItemId);
+    AddContractsReward(completedContractsReward);
 }
 
 // For a condition type that the game does not know.

@@ -5,6 +5,7 @@
 #include "game/common/Pay.h"
 
 #include <string>
+#include <string_view>
 
 class InventorySlot;
 class LocationOpponent;
@@ -69,19 +70,42 @@ private:
     bool m_Active = false;
 };
 
-/// A condition on the stock of one resource.
+/// A condition on one resource, whose player value is an amount of it: what the slot holds, for the kinds that hold a
+/// stock, or what it received. The amount is reached against a target, and it is stored under the kind's own key.
 class LocationVictoryConditionResource : public LocationVictoryCondition
 {
 public:
     [[nodiscard]] int ResourceItemId() const { return m_ResourceItemId; }
+    [[nodiscard]] int PlayerValue() const final { return m_PlayerAmount; }
+    /// The target reached.
+    [[nodiscard]] bool CheckCompletion() const override;
+    /// Lost below the target.
+    [[nodiscard]] LocationVictoryCompletionResult GetCompletionResult() const override;
+    /// A stock is read again from the slot first, while the run is active.
+    [[nodiscard]] Dictionary Store() override;
+    bool Restore(const Dictionary& record) override;
+    /// The amount and the target.
+    [[nodiscard]] LocationVictoryConditionInfo GetInfo() override;
 
 protected:
-    LocationVictoryConditionResource(int resourceItemId, Ref<InventorySlot> slot);
-    /// The slot's amount, or `cached` when the map is not loaded.
-    [[nodiscard]] int SlotAmount(int cached) const;
+    /// `followsSlot`: the amount is the slot's stock, not what it received.
+    LocationVictoryConditionResource(int resourceItemId, Ref<InventorySlot> slot, int targetAmount,
+                                     std::string_view amountKey, bool followsSlot);
+    void OnTick(float deltaTime) override;
+    void OnReset() override;
+    /// A stock takes the slot's amount, where the map is loaded; kept as stored elsewhere.
+    void FollowSlot();
+    /// The resource that the contracts still running at the end will bring counts as received.
+    void AddContractsReward(const Pay& completedContractsReward);
 
     int m_ResourceItemId;
     Ref<InventorySlot> m_PlayerResourceSlot;
+    int m_PlayerAmount = 0;
+    int m_TargetAmount;
+
+private:
+    std::string_view m_AmountKey;
+    bool m_FollowsSlot;
 };
 
 /// More of the resource than the rival when the time is up; a tie loses.
@@ -91,7 +115,6 @@ public:
     LocationVictoryConditionResourceAmountGreater(int resourceItemId, Ref<InventorySlot> slot,
                                                   Ptr<LocationOpponent> opponent, float duration);
 
-    [[nodiscard]] int PlayerValue() const override;
     [[nodiscard]] bool CheckCompletion() const override;
     [[nodiscard]] LocationVictoryCompletionResult GetCompletionResult() const override;
     [[nodiscard]] Dictionary Store() override;
@@ -100,7 +123,7 @@ public:
     [[nodiscard]] std::string ToString() const override;
 
     [[nodiscard]] float Duration() const { return m_Duration; }
-    [[nodiscard]] int PlayerResourceAmount() const { return m_PlayerResourceAmount; }
+    [[nodiscard]] int PlayerResourceAmount() const { return m_PlayerAmount; }
     [[nodiscard]] float RemainingTime() const { return m_RemainingTime; }
     [[nodiscard]] const LocationOpponent& Opponent() const { return *m_Opponent; }
 
@@ -109,7 +132,6 @@ private:
     void OnReset() override;
 
     float m_Duration;
-    int m_PlayerResourceAmount = 0;
     float m_RemainingTime = 0;
     Ptr<LocationOpponent> m_Opponent;
 };
@@ -121,24 +143,16 @@ public:
     LocationVictoryConditionResourceAmountFaster(int resourceItemId, int targetAmount, Ref<InventorySlot> slot,
                                                  Ptr<LocationOpponent> opponent);
 
-    [[nodiscard]] int PlayerValue() const override;
     [[nodiscard]] bool CheckCompletion() const override;
     [[nodiscard]] LocationVictoryCompletionResult GetCompletionResult() const override;
-    [[nodiscard]] Dictionary Store() override;
-    bool Restore(const Dictionary& record) override;
     [[nodiscard]] LocationVictoryConditionInfo GetInfo() override;
     [[nodiscard]] std::string ToString() const override;
 
-    [[nodiscard]] int PlayerResourceAmount() const { return m_PlayerResourceAmount; }
-    [[nodiscard]] int TargetResourceAmount() const { return m_TargetResourceAmount; }
+    [[nodiscard]] int PlayerResourceAmount() const { return m_PlayerAmount; }
+    [[nodiscard]] int TargetResourceAmount() const { return m_TargetAmount; }
     [[nodiscard]] const LocationOpponent& Opponent() const { return *m_Opponent; }
 
 private:
-    void OnTick(float deltaTime) override;
-    void OnReset() override;
-
-    int m_PlayerResourceAmount = 0;
-    int m_TargetResourceAmount;
     Ptr<LocationOpponent> m_Opponent;
 };
 
@@ -148,24 +162,15 @@ class LocationVictoryConditionGetItem final : public LocationVictoryConditionRes
 public:
     LocationVictoryConditionGetItem(int resourceItemId, int counterTarget, Ref<InventorySlot> slot, bool trackRemovals);
 
-    [[nodiscard]] int PlayerValue() const override;
-    [[nodiscard]] bool CheckCompletion() const override;
-    [[nodiscard]] LocationVictoryCompletionResult GetCompletionResult() const override;
-    [[nodiscard]] Dictionary Store() override;
-    bool Restore(const Dictionary& record) override;
-    [[nodiscard]] LocationVictoryConditionInfo GetInfo() override;
     void FinaleUpdateAmount(const Pay& completedContractsReward) override;
 
-    [[nodiscard]] int CounterTarget() const { return m_CounterTarget; }
-    [[nodiscard]] int Counter() const { return m_Counter; }
+    [[nodiscard]] int CounterTarget() const { return m_TargetAmount; }
+    [[nodiscard]] int Counter() const { return m_PlayerAmount; }
 
 private:
-    void OnReset() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
-    int m_CounterTarget;
-    int m_Counter = 0;
     bool m_TrackRemovals;
 };
 
@@ -175,23 +180,12 @@ class LocationVictoryConditionReachItemAmount final : public LocationVictoryCond
 public:
     LocationVictoryConditionReachItemAmount(int resourceItemId, int targetAmount, Ref<InventorySlot> slot);
 
-    [[nodiscard]] int PlayerValue() const override;
-    [[nodiscard]] bool CheckCompletion() const override;
     [[nodiscard]] LocationVictoryCompletionResult GetCompletionResult() const override;
-    [[nodiscard]] Dictionary Store() override;
-    bool Restore(const Dictionary& record) override;
     [[nodiscard]] LocationVictoryConditionInfo GetInfo() override;
     void FinaleUpdateAmount(const Pay& completedContractsReward) override;
 
-    [[nodiscard]] int CurrentAmount() const { return m_CurrentAmount; }
+    [[nodiscard]] int CurrentAmount() const { return m_PlayerAmount; }
     [[nodiscard]] int TargetAmount() const { return m_TargetAmount; }
-
-private:
-    void OnTick(float deltaTime) override;
-    void OnReset() override;
-
-    int m_CurrentAmount = 0;
-    int m_TargetAmount;
 };
 
 /// For a condition type that the game does not know: every run is lost at its first tick.
