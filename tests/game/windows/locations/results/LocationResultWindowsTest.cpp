@@ -8,6 +8,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/LocationCompletedWindowContext.h"
 #include "game/locations/LocationManager.h"
+#include "game/windows/locations/UILocationLevelRewardProgress.h"
 #include "game/windows/locations/results/CoffeeLocationWindows.h"
 #include "game/windows/locations/results/UICoffeeLocationGraph.h"
 #include "support/LayoutTest.h"
@@ -189,4 +190,29 @@ TEST_F(LocationResultWindowsTest, AResultThatCannotBeShownIsDroppedAndTheNextCom
     EXPECT_EQ(GetList(GetData(section, "assured_windows"), "requests").size(), 0u) << "none is kept to come back";
     ExpectError("4242");
     ExpectError("LocationCompletedWindowContext");
+}
+
+TEST_F(LocationResultWindowsTest, TheCoffeeInformationShowsAnEmptyHarvestAndGivesItsLastRewardToTheLesson)
+{
+    const Location& coffee = *LocationManager::Instance()->FindLocation(LocationIds::kCoffeeEvent);
+    auto& window = OpenWindow<UICoffeeLocationInfoWindow>(
+        "UICoffeeLocationInfoWindow",
+        Make<UICoffeeLocationInfoWindowContext>(coffee.Item(), &coffee.LevelParameters().front(), 0));
+    EXPECT_EQ(TextOf("Collected/Amount"), "0");
+    RunFor(1);
+    const auto& graph = *Scenes::Find<UICoffeeLocationGraph>();
+    EXPECT_EQ(graph.CurrentSliderValue(), 0);
+    EXPECT_FALSE(graph.CaptionCursor()->IsActive());
+    ASSERT_FALSE(graph.RewardItems().empty());
+    EXPECT_EQ(window.LocateWidget("LAST_REWARD"), &graph.RewardItems().back()->GetSceneObject());
+    EXPECT_TRUE(window.LocateWidget("CLOSE"));
+    TapButton("Close");
+
+    // A level without rewards has no last one.
+    auto& bare = OpenWindow<UICoffeeLocationInfoWindow>(
+        "UICoffeeLocationInfoWindow",
+        Make<UICoffeeLocationInfoWindowContext>(coffee.Item(), &LocationLevelParameters::Default(), 0));
+    EXPECT_FALSE(bare.LocateWidget("LAST_REWARD"));
+    TapButton("Close");
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
 }
