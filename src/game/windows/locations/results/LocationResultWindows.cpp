@@ -184,11 +184,11 @@ void UILocationVictoryWindow::DisplayContent()
     ShowTextKey(m_MessageLabel, item.m_VictoryMessageKey);
     ShowOpponentName();
     ShowScores();
-    CreateRewardPanels();
+    CreateRewardPanel();
     ScrollRewardsBy(*m_RewardDraggablePanel, m_ScrollLeftButton, m_ScrollRightButton);
 }
 
-void UILocationVictoryWindow::CreateRewardPanels()
+void UILocationVictoryWindow::CreateRewardPanel()
 {
     const Pay& reward = Context().m_Reward;
     std::vector<RewardTile> tiles;

@@ -71,7 +71,7 @@ public:
 
 private:
     void DisplayContent() override;
-    void CreateRewardPanels();
+    void CreateRewardPanel();
 
     Ref<SceneObject> m_CharacterContainer;
     Ref<UIGridPlus> m_RewardGrid;
