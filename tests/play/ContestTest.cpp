@@ -5,12 +5,16 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/ToolsFormat.h"
+#include "game/content/DynamicContentProvider.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/effects/UIFlyItemView.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
@@ -19,11 +23,15 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/social/PlayerProfileCityInfo.h"
 #include "game/windows/contest/ReputationEventWindow.h"
 #include "game/windows/contest/UIReputationRewardWindows.h"
+#include "game/windows/social/UIPlayerProfileCityItem.h"
 #include "support/LayoutTest.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
+#include "toolkit/sprites/Sprite.h"
+#include "toolkit/widgets/UILabel.h"
 
 namespace
 {
@@ -157,6 +165,20 @@ TEST_F(ContestTest, TheBoardShowsBothWeeksWithRewardsAndChangesAndLocksItsRefres
     EXPECT_NE(TextOf("Player"), "");
     EXPECT_NE(TextOf("Player/Line/Place").find('7'), std::string::npos);
     EXPECT_TRUE(Shows("Player/Line/Place")) << "the player's own place";
+    EXPECT_EQ(TextOf("Player/Line/Score/Points"),
+              Tools::NumberToShortSymbolString(Contest().GetReputationByCityID(kTarnwick), 6));
+    // Each row's change: down by one, the same, up by one, as the server said.
+    const auto change = [&](int place) {
+        const auto row = FindFirst(board.ActiveRows(), [&](const auto& row) { return row->Place() == place; });
+        const SceneObject& object = row->GetSceneObject();
+        const auto shown = [&](std::string_view part) { return object.FindDescendant(part)->IsActiveInHierarchy(); };
+        return Format("{0}{1}{2} {3}", shown("Up") ? "up" : "", shown("Down") ? "down" : "",
+                      shown("Same") ? "same" : "",
+                      shown("Shift") ? object.FindDescendant("Shift")->GetComponent<UILabel>()->Text() : "");
+    };
+    EXPECT_EQ(change(1), "down -1");
+    EXPECT_EQ(change(2), "same ");
+    EXPECT_EQ(change(3), "up +1");
 
     // Deep down the board, still no more than 19 rows.
     for (int tap = 0; tap < 12; ++tap)
@@ -181,6 +203,7 @@ TEST_F(ContestTest, TheBoardShowsBothWeeksWithRewardsAndChangesAndLocksItsRefres
     RunFor(1);
     EXPECT_EQ(board.State(), ReputationEventWindow::WindowState::PastWeek);
     EXPECT_FALSE(Shows("3-Friends"));
+    EXPECT_EQ(change(1), " ") << "last week's board shows no changes";
     const auto rows = board.ActiveRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(FindFirst(rows, [](const auto& row) { return row->Place() == 1 && row->RewardButton(); }));
@@ -262,6 +285,69 @@ TEST_F(ContestTest, AnEventMapsTownsShowNoLeaderAndFetchNoBoards)
     GameManager::Instance()->ShowCityScreen(towns.front()->GetCityLogic()->GetComponent<CityMapSprite>());
     RunFor(3);
     EXPECT_EQ(Server().Count(kFetches), fetches);
+}
+
+TEST_F(ContestTest, AContestRewardShowsItsTownsCardAndEachPartOnItsOwnIcon)
+{
+    SetMoney(100, Gold());
+    const auto reward = Make<ServerPendingRewardReputationLeaderboard>(
+        1, Pay{.m_GameMoney = 5000, .m_Items = {{10202, 1}, {3282, 2}}},
+        ServerPendingRewardReputationLeaderboard::Metadata{kTarnwick, 2});
+    Contest().RegisterPendingReward(reward);
+    CloseWindows();
+    UIReputationRewardWindow& window =
+        OpenWindow<UIReputationRewardWindow>("UIReputationRewardWindow", Make<UIReputationRewardWindowContext>(reward));
+
+    // The town's card, in full colour and without level or quarters.
+    const auto card = window.GetComponentInChildren<UIPlayerProfileCityItem>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CityItemId(), kTarnwick);
+    EXPECT_EQ(TextOf("CityPlace"), Tarnwick().ItemData()->Name());
+    for (const auto& sprite : card->GetComponentsInChildren<Sprite>())
+        EXPECT_EQ(sprite->GetColor(), Colors::kWhite);
+    EXPECT_FALSE(Shows("Share")) << "the sharing switch hides itself";
+
+    // A single item on its picture alone; more silver than the player holds is no lack in a reward.
+    const auto icons = window.GetComponentsInChildren<UIResourceItem>();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_TRUE(icons[0]->GetSceneObject().FindDescendant("Amount")->IsActiveInHierarchy());
+    EXPECT_FALSE(icons[0]->EnableLack());
+    const auto single = FindFirst(icons, [](const auto& icon) { return icon->ItemId() == 10202; });
+    ASSERT_TRUE(single);
+    EXPECT_FALSE(single->GetSceneObject().FindDescendant("Amount")->IsActiveInHierarchy());
+    const auto pair = FindFirst(icons, [](const auto& icon) { return icon->ItemId() == 3282; });
+    ASSERT_TRUE(pair);
+    EXPECT_TRUE(pair->GetSceneObject().FindDescendant("Amount")->IsActiveInHierarchy());
+
+    // Nor in what a place would pay.
+    ReputationEventRevardData place{.m_Place = 3, .m_MoneyGame = 5000};
+    place.m_Items[10202] = 1;
+    OpenWindow<UIReputationRevardInfoWindow>("UIReputationRevardInfoWindow", place);
+    for (const auto& icon : Window<UIReputationRevardInfoWindow>().GetComponentsInChildren<UIResourceItem>())
+        EXPECT_FALSE(icon->EnableLack());
+}
+
+TEST_F(ContestTest, AProfilesTownThatIsNotOpenShowsOnlyItsNameAndFadedPictureAndSortsLast)
+{
+    const auto original =
+        DynamicContentProvider::Load<SceneObject>("Prefabs/GUI/Windows/PlayerProfile/UIPlayerProfileCityItem");
+    ASSERT_TRUE(original);
+    const auto open = Instantiate(original)->GetComponent<UIPlayerProfileCityItem>();
+    const auto closed = Instantiate(original)->GetComponent<UIPlayerProfileCityItem>();
+    open->Initialize({.CityItemId = kTarnwick, .CityLevel = 3, .QuarterAmount = 4, .IsBuilded = true});
+    closed->Initialize({.CityItemId = kTarnwick});
+    Frames(1);
+
+    EXPECT_TRUE(open->GetSceneObject().FindDescendant("Level")->IsActiveInHierarchy());
+    EXPECT_EQ(open->GetSceneObject().FindDescendant("Number")->GetComponent<UILabel>()->Text(), "3");
+    EXPECT_EQ(open->GetSceneObject().FindDescendant("Quarters")->GetComponent<UILabel>()->Text(),
+              LocMan::GetStrFormat("quarter_amount_label", 4));
+    EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Level")->IsActiveInHierarchy());
+    EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Quarters")->IsActiveInHierarchy());
+    for (const auto& sprite : closed->GetComponentsInChildren<Sprite>())
+        EXPECT_EQ(sprite->GetColor(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_LT(open->GetSceneObject().Name(), closed->GetSceneObject().Name());
+    EXPECT_EQ(closed->GetSceneObject().Name().substr(0, 2), "1_");
 }
 
 // The layouts

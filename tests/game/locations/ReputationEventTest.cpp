@@ -333,3 +333,12 @@ TEST_F(ReputationEventTest, ATownWantedWhileAFetchWaitsInTheQueueGoesWithItAndIs
     RunFor(3);
     EXPECT_EQ(m_Server.Count(kFetches), fetches + 2);
 }
+
+TEST_F(ReputationEventTest, ATownWhoseBoardIsNoListHasNoRowsNotEvenThePlayers)
+{
+    m_Server.AnswerNext(kFetches, R"({"status": 100, "current_week": 9, "data": {"31": 5}})");
+    StartOnline();
+    const auto board = Contest().GetPlayerDataByCityID(kTown);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->m_TopDataList.empty());
+}

@@ -13,7 +13,6 @@
 namespace
 {
 constexpr std::size_t kMaxSocialIds = 100;
-constexpr int kLeaderboardLifeSeconds = 30;
 
 List ReputationList(const OrderedMap<int, std::int64_t>& cityReputations)
 {
@@ -157,10 +156,11 @@ void GetRatingReputationEventCommand::ReadCurrentWeek(const Dictionary& cities)
     for (const auto& [cityId, list] : cities)
     {
         ReputationEventCityData& city = City(Convert::ToInt(cityId));
-        city.m_ExpirationTime = WallClock::UnixSeconds() + kLeaderboardLifeSeconds;
+        city.m_ExpirationTime = WallClock::UnixSeconds() + ReputationEventManager::m_DataLifeTime;
         city.m_TopDataList = ReadRows(list, ReadPlayer);
-        const bool listed =
-            std::ranges::count(city.m_TopDataList, player.m_UserID, &ReputationEventPlayerData::m_UserID) > 0;
+        // A city whose board is no list has no rows at all, not even the player's.
+        const bool listed = !list.IfList() || std::ranges::count(city.m_TopDataList, player.m_UserID,
+                                                                 &ReputationEventPlayerData::m_UserID) > 0;
         if (!listed && ReputationEventManager::Instance()->m_PlayerInvolvedInEvent())
             city.m_TopDataList.push_back(player);
     }
@@ -190,7 +190,7 @@ ReputationEventCityData& GetRatingReputationEventCommand::City(int cityId)
 {
     const auto found =
         std::ranges::find_if(m_CityData, [cityId](const auto& city) { return city->m_CityID == cityId; });
-    return found != m_CityData.end()
-               ? **found
-               : *m_CityData.emplace_back(Make<ReputationEventCityData>(cityId, kLeaderboardLifeSeconds));
+    return found != m_CityData.end() ? **found
+                                     : *m_CityData.emplace_back(Make<ReputationEventCityData>(
+                                           cityId, ReputationEventManager::m_DataLifeTime));
 }

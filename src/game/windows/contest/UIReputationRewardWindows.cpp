@@ -1,5 +1,6 @@
 #include "game/windows/contest/UIReputationRewardWindows.h"
 
+#include "game/content/DynamicContentProvider.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
@@ -7,14 +8,15 @@
 #include "game/gui/UiUtility.h"
 #include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
-#include "game/gui/items/PriceRow.h"
-#include "game/gui/items/UIBaseImage.h"
-#include "game/gui/rewards/RewardParts.h"
+#include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/social/FacebookGraphStory.h"
 #include "game/social/FacebookManager.h"
+#include "game/social/PlayerProfileCityInfo.h"
+#include "game/windows/social/UIPlayerProfileCityItem.h"
+#include "game/windows/social/UISharePanel.h"
 
 namespace
 {
@@ -33,12 +35,24 @@ std::vector<ItemPrice> ShownParts(const Pay& pay)
     return parts;
 }
 
+/// An amount above 1 on the icon with its amount, a single item on its picture alone. What the player receives is
+/// never marked as lacking: a reward of more silver than he holds would read as a price he cannot pay.
 void FillRewardGrid(UIGridPlus& grid, const Pay& pay)
 {
-    const std::vector<ItemPrice> parts = ShownParts(pay);
-    const std::vector<Ref<UIResourceItem>> icons = FillResourceRow(grid, parts, {.markLack = false});
-    for (std::size_t index = 0; index < std::min(parts.size(), icons.size()); ++index)
-        ShowRewardPart(*icons[index], parts[index]);
+    SceneObject& row = grid.GetSceneObject();
+    row.DestroyChildren();
+    for (const ItemPrice& part : ShownParts(pay))
+    {
+        const Ref<SceneObject> original = DynamicContentProvider::Load<SceneObject>(
+            part.m_Amount > 1 ? "Prefabs/GUI/Windows/GridItems/ResourceItem"
+                              : "Prefabs/GUI/Windows/GridItems/ResourceItemImage");
+        const Ref<UIResourceItem> icon = original ? Tools::CreateResourceItem(row, original) : nullptr;
+        if (!icon)
+            continue;
+        icon->SetEnableLack(false);
+        icon->Init(part.m_ItemId, part.m_Amount, true);
+    }
+    grid.Reposition();
 }
 
 /// A crate that shows its own window when it is opened does not fly.
@@ -58,8 +72,9 @@ void UIReputationRewardWindow::Describe(Fields<UIReputationRewardWindow>& fields
     fields.Required("m_AcceptButtonLabel", &UIReputationRewardWindow::m_AcceptButtonLabel);
     fields.Required("m_ItemsGrid", &UIReputationRewardWindow::m_ItemsGrid);
     fields.Optional("m_PlaceTexture", &UIReputationRewardWindow::m_PlaceTexture);
-    fields.Required("m_CityName", &UIReputationRewardWindow::m_CityName);
-    fields.Required("m_CityPicture", &UIReputationRewardWindow::m_CityPicture);
+    fields.Required("m_CityPlace", &UIReputationRewardWindow::m_CityPlace);
+    fields.Required("m_CityTemplate", &UIReputationRewardWindow::m_CityTemplate);
+    fields.Required("m_SharePanel", &UIReputationRewardWindow::m_SharePanel);
 }
 REGISTER_CLASS(UIReputationRewardWindow);
 
@@ -88,10 +103,11 @@ void UIReputationRewardWindow::OnOpened(const Any& context)
 
 void UIReputationRewardWindow::ShowCity(int cityItemId)
 {
-    // TODO(social): the town's card of the player's profile, with its level and quarters.
-    const CityItem* city = FindItem<CityItem>(cityItemId);
-    ShowText(m_CityName, city ? city->Name() : "");
-    m_CityPicture->SetTextureId(cityItemId);
+    m_CityPlace->DestroyChildren();
+    const Ref<UIPlayerProfileCityItem> city = Instantiate(m_CityTemplate, m_CityPlace);
+    city->GetSceneObject().SetLocalPosition({0, 0, 0});
+    city->Initialize({.CityItemId = cityItemId});
+    city->ShowInFullColour();
 }
 
 void UIReputationRewardWindow::ShowAcceptCaption()

@@ -5,9 +5,10 @@
 
 class ServerPendingRewardReputationLeaderboard;
 class UIBaseButton;
-class UIBaseImage;
 class UIGridPlus;
 class UILabel;
+class UIPlayerProfileCityItem;
+class UISharePanel;
 class UITexturePlus;
 
 /// Hands over one contest reward that the server has granted for a place in a town's leaderboard. Accepting it, its
@@ -28,11 +29,14 @@ private:
     /// Takes the reward, shares the story when `share`, then closes.
     void Accept(bool share);
 
-    Ref<UILabel> m_TopLabel, m_AcceptButtonLabel, m_CityName;
+    Ref<UILabel> m_TopLabel, m_AcceptButtonLabel;
     Ref<UIBaseButton> m_closeButton, m_screenPlane, m_AcceptButton;
     Ref<UIGridPlus> m_ItemsGrid;
     Ref<UITexturePlus> m_PlaceTexture;
-    Ref<UIBaseImage> m_CityPicture;
+    /// The town's card, made from the template under its place.
+    Ref<SceneObject> m_CityPlace;
+    Ref<UIPlayerProfileCityItem> m_CityTemplate;
+    Ref<UISharePanel> m_SharePanel;
     Ptr<ServerPendingRewardReputationLeaderboard> m_Reward;
     /// What this window's accept paid, which is what flies.
     bool m_Paid = false;
