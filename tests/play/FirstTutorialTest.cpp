@@ -45,6 +45,7 @@
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
 #include "support/TestServer.h"
+#include "support/TutorialSteps.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -62,6 +63,7 @@ using testing::ElementsAreArray;
 namespace
 {
 using namespace TutorialBuilder;
+using namespace TutorialSteps;
 
 /// Every step that a whole run reports, in order.
 const std::vector<int> kAllSteps = {100,  200,  300,  700,  800,  900,  1000, 1100, 1200, 1300, 1400, 1500, 1600,  1700,
@@ -73,39 +75,6 @@ constexpr int kTutorialMetric = 49;
 constexpr int kQuarryGroup = 3;
 /// Long enough for the whole tutorial, trains included.
 constexpr float kLongestRun = 900;
-/// A player waits this long for an arrow to stop before he follows it.
-constexpr float kLongestSettling = 10;
-/// An arrow that goes on moving, over a train, he follows for this long and then taps where it is.
-constexpr float kFollowingMovingArrow = 6;
-
-Ref<Tutorial> Running()
-{
-    return TutorialManager::Instance()->ActiveTutorial();
-}
-
-std::string PhaseName()
-{
-    const Ref<Tutorial> tutorial = Running();
-    return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
-}
-
-/// Whether the object lies on a card of a carousel other than the one at hand, which holds the target or else stands
-/// in the middle: a glimpse of another contract, on which an arrow or the message may lie.
-bool IsOnACardAside(const SceneObject& object, const SceneObject& target)
-{
-    const auto carousel = object.GetComponentInParents<UIContractContainer>();
-    if (!carousel)
-        return false;
-    const auto& cards = carousel->ContractPanels();
-    const auto holds = [](const Ref<UIContractPanelBig>& card, const SceneObject& part) {
-        return part.IsChildOf(card->GetSceneObject());
-    };
-    const auto targets =
-        std::ranges::find_if(cards, [&](const Ref<UIContractPanelBig>& card) { return holds(card, target); });
-    const Ref<UIContractPanelBig> atHand = targets != cards.end() ? *targets : carousel->ActivePanel();
-    return std::ranges::any_of(
-        cards, [&](const Ref<UIContractPanelBig>& card) { return card != atHand && holds(card, object); });
-}
 
 using TutorialScreen = BiggerScreenCase;
 
@@ -192,315 +161,7 @@ protected:
     TestServer m_Server{m_Platform};
     int m_Taps = 0;
 
-    static const std::vector<Ref<UITutorialButton>>& Catchers()
-    {
-        return GUIManager::Instance()->TutorialButton()->ActiveButtons();
-    }
-
-    /// The message card while one is shown, and where it covers the screen.
-    static std::optional<std::pair<Ref<TutorialMessagePanel>, Rect>> MessageCard()
-    {
-        const Ref<TutorialMessage> message = GUIManager::Instance()->GetTutorialMessage();
-        const Ref<TutorialMessagePanel> card = message ? message->Panel() : nullptr;
-        if (!card || !card->GetSceneObject().IsActiveInHierarchy())
-            return std::nullopt;
-        // The overlay's own camera.
-        return std::pair(card, OnScreen(*card->Content(), *card->GetComponentInParents<Camera>()));
-    }
-
 private:
-    static bool IsShown(const Ref<UITutorialButton>& catcher) { return catcher && Contains(Catchers(), catcher); }
-    static bool IsMovingTrain(const UITutorialButton& catcher)
-    {
-        return catcher.TrackingObject && catcher.TrackingObject->GetComponentInParents<TransportView>();
-    }
-
-    /// Where the player sees the catcher's target, in pixels; none while no camera draws it to the screen.
-    static std::optional<Vec2> TargetOnScreen(const UITutorialButton& catcher)
-    {
-        if (!catcher.TrackingObject || !catcher.TrackingCamera || catcher.TrackingCamera->TargetTexture())
-            return std::nullopt;
-        return Vec2(catcher.TrackingCamera->WorldToScreen(catcher.TrackingObject->Position()));
-    }
-
-    static bool Encloses(const Rect& outer, const Rect& inner)
-    {
-        return outer.x <= inner.x && outer.y <= inner.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
-    }
-    static float Gap(const Rect& rect, Vec2 point)
-    {
-        return glm::length(glm::max(glm::max(rect.Min() - point, point - rect.Max()), Vec2(0)));
-    }
-
-    /// Whether the player sees the label: shown, and not clipped away by its panel, as the cards of a carousel that lie
-    /// beyond the glimpses of its neighbours.
-    static bool IsSeen(const UILabel& label)
-    {
-        const Ref<UIPanel> panel = label.GetComponentInParents<UIPanel>();
-        return label.IsActiveAndEnabled() && label.Alpha() > 0 &&
-               (!panel || panel->Shows(AbsoluteWidgetBounds(label.GetSceneObject()).Center()));
-    }
-
-    /// The buttons of the HUD that the player sees, on the screen.
-    static std::vector<Ref<UIBaseButton>> HudButtons()
-    {
-        const GUIManager& gui = *GUIManager::Instance();
-        const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        std::vector<Ref<UIBaseButton>> shown;
-        for (const Ref<SceneObject>& root : {Ref<SceneObject>(&gui.BottomHudPanel()->GetSceneObject()),
-                                             Ref<SceneObject>(&gui.TopHud()->GetSceneObject())})
-            for (const Ref<UIBaseButton>& button : root->GetComponentsInChildren<UIBaseButton>())
-                if (const Ref<Camera> camera = HudCameraFor(button->GetSceneObject());
-                    camera && button->GetSceneObject().IsActiveInHierarchy() &&
-                    screen.Contains(OnScreen(button->GetSceneObject(), *camera).Center()))
-                    shown.push_back(button);
-        return shown;
-    }
-
-    /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
-    /// at the least size at which its words read as well as on a screen of 900 lines.
-    static bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, bool upright = false)
-    {
-        const float height = static_cast<float>(Screen::Height());
-        const Vec2 least = card.Size(upright) * std::min(height, 900.0f) / ScreenSize::Height();
-        const float bar = 170 * height / ScreenSize::Height();
-        const Vec2 screen = Screen::Size();
-        return frame.x >= least.x || screen.x - frame.XMax() >= least.x || frame.y >= least.y ||
-               screen.y - bar - frame.YMax() >= least.y;
-    }
-
-    /// What the player is to tap, in pixels: the control that the catcher stands on, and round a point on the map as
-    /// much as its picture takes.
-    static Rect TargetArea(const UITutorialButton& catcher)
-    {
-        const Rect area = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
-        const float least = 0.04f * static_cast<float>(Screen::Height());
-        const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(least));
-        return Rect::FromCorners(area.Center() - half, area.Center() + half);
-    }
-
-    /// The words of the card that holds the target, in pixels. Its card is the first of its holders that is markedly
-    /// larger than the target.
-    static std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton& catcher)
-    {
-        const auto area = [](const SceneObject& object) {
-            const Vec3 size = AbsoluteWidgetBounds(object).Size();
-            return size.x * size.y;
-        };
-        Ref<SceneObject> card = catcher.TrackingObject;
-        while (card->Parent() && area(*card) < 2 * area(*catcher.TrackingObject))
-            card = card->Parent();
-        std::vector<std::pair<std::string, Rect>> texts;
-        for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
-            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
-                !label->GetSceneObject().IsChildOf(*catcher.TrackingObject))
-                texts.emplace_back(label->Text(), OnScreen(label->GetSceneObject(), *catcher.TrackingCamera));
-        return texts;
-    }
-
-    /// The words of a window that a step's message names, which the player is to read with it: the labels that share a
-    /// word of five letters or more with the message, such as "Finish now for" with "Finish this one now".
-    static std::vector<Ref<UILabel>> NamedWords(const UIBaseWindow& window, const std::string& message)
-    {
-        const auto wordsOf = [](std::string_view text) {
-            std::set<std::string> words;
-            std::string word;
-            for (const char letter : std::string(text) + ' ')
-            {
-                if (std::isalpha(static_cast<unsigned char>(letter)))
-                {
-                    word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-                    continue;
-                }
-                if (word.size() >= 5)
-                    words.insert(word);
-                word.clear();
-            }
-            return words;
-        };
-        const std::set<std::string> named = wordsOf(message);
-        std::vector<Ref<UILabel>> found;
-        for (const Ref<UILabel>& label : window.GetSceneObject().GetComponentsInChildren<UILabel>())
-            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
-                std::ranges::any_of(wordsOf(label->Text()),
-                                    [&](const std::string& word) { return named.contains(word); }))
-                found.push_back(label);
-        return found;
-    }
-
-    /// The names of the cities on the map, in pixels.
-    static std::vector<std::pair<std::string, Rect>> CityNames()
-    {
-        const Camera& map = *GameManager::Instance()->m_MapCamera->CameraComponent();
-        std::vector<std::pair<std::string, Rect>> names;
-        for (const Ref<CityMapSprite>& city :
-             GameManager::Instance()->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-            if (const std::optional<Bounds> plate = city->NamePlateBounds())
-            {
-                const Vec2 first(map.WorldToScreen(plate->min)), second(map.WorldToScreen(plate->max));
-                names.emplace_back(city->NamePlate()->GetComponentInChildren<UILabel>()->Text(),
-                                   Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
-            }
-        return names;
-    }
-
-    /// The catcher lies over the target's point and, on a control, over the whole of it, so that a tap anywhere on the
-    /// control counts as it does in play.
-    static void CheckTheCatcherTakesTheTarget(const UITutorialButton& catcher, Vec2 target)
-    {
-        const Rect caught = catcher.GetComponentInParents<Camera>()->WorldToScreen(catcher.Collider()->WorldBounds());
-        EXPECT_TRUE(caught.Contains(target)) << "the catcher is not over " << catcher.TrackingObject->Path();
-        const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
-        const float tolerance = 0.005f * static_cast<float>(Screen::Height());
-        // A train is tapped where the player sees any of it, engine or last wagon, or a little beside it.
-        const float finger = 0.02f * static_cast<float>(Screen::Height());
-        if (IsMovingTrain(catcher))
-            for (const Ref<SceneObject>& segment :
-                 catcher.TrackingObject->GetComponentInParents<TransportView>()->Segments())
-                if (segment && segment->GetComponent<TransportSegment>()->Alpha() > 0.5f)
-                    for (const Ref<Sprite>& body : segment->GetComponent<TransportSegment>()->BodySprites())
-                        EXPECT_TRUE(
-                            Encloses(caught, Grown(catcher.TrackingCamera->WorldToScreen(body->WorldBounds()), finger)))
-                            << "a tap on " << segment->Path() << " reaches nothing";
-        if (control.width > 2 && control.height > 2 &&
-            control.width * control.height < static_cast<float>(Screen::Width() * Screen::Height()) / 4)
-            EXPECT_TRUE(Encloses(Grown(caught, tolerance), control))
-                << "a tap on the edge of " << catcher.TrackingObject->Path() << " reaches nothing";
-    }
-
-    /// The player must see what he is to tap and what the tutorial tells him: neither the message nor an arrow may
-    /// cover the target, an arrow hides no words and its tip rests on the control that it points at, and the message
-    /// stays whole on the screen.
-    static void CheckNothingHidesTheTarget(const UITutorialButton& catcher)
-    {
-        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-        const Rect target = TargetArea(catcher);
-        const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
-        const bool isControl = control.width > 2 && control.height > 2;
-        const float tolerance = 0.005f * static_cast<float>(Screen::Height());
-        std::vector<Rect> arrows;
-        for (const Ref<UITutorialArrow>& arrow : GUIManager::Instance()->TutorialArrow()->ActiveArrows())
-        {
-            const Camera& overlay = *arrow->GetComponentInParents<Camera>();
-            const Rect drawn = Grown(OnScreen(arrow->GetSceneObject(), overlay), -tolerance);
-            arrows.push_back(drawn);
-            if (arrow->TrackingObject != catcher.TrackingObject)
-                continue;
-            // The picture bobs out from the tip and back, so that at its nearest it reaches the tip: the tip, too,
-            // keeps off the target.
-            const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
-            EXPECT_FALSE(drawn.Overlaps(target) || Grown(target, -tolerance).Contains(tip))
-                << "the arrow covers " << catcher.TrackingObject->Path();
-            EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
-            // Round a control smaller than a fingertip it rests where the fingertip's breadth ends.
-            if (isControl)
-                EXPECT_LT(Gap(target, tip), 2 * tolerance)
-                    << "the arrow's tip is off " << catcher.TrackingObject->Path();
-            // In a window it points at its own button alone: its tip rests on no other, nor does the rest of it lie
-            // on one, lest it seem to point there.
-            if (const auto window = catcher.TrackingObject->GetComponentInParents<UIBaseWindow>())
-                for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-                {
-                    const SceneObject& other = button->GetSceneObject();
-                    const Rect area = OnScreen(other, *catcher.TrackingCamera);
-                    if (other.IsChildOf(*catcher.TrackingObject) || catcher.TrackingObject->IsChildOf(other) ||
-                        !other.IsActiveInHierarchy() || area.width * area.height >= screen.width * screen.height / 4 ||
-                        IsOnACardAside(other, *catcher.TrackingObject))
-                        continue;
-                    EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
-                    EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
-                }
-            for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
-                EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
-        }
-        // Nor may the name of a city hide a thing on the map, or the words of a sign over it. Windows and the HUD
-        // stand over the map.
-        const bool isOverTheMap = catcher.TrackingCamera == GameManager::Instance()->m_MapCamera->CameraComponent() ||
-                                  catcher.TrackingObject->Path().starts_with("Interface/InfoLayer/");
-        for (const auto& [name, plate] : isOverTheMap ? CityNames() : decltype(CityNames()){})
-        {
-            if (!isControl)
-                EXPECT_FALSE(plate.Contains(control.Center()))
-                    << "the name " << name << " covers " << catcher.TrackingObject->Path();
-            else
-                for (const auto& [text, where] : WordsOfItsCard(catcher))
-                    EXPECT_FALSE(plate.Overlaps(Grown(where, -tolerance)))
-                        << "the name " << name << " covers \"" << text << '"';
-        }
-        if (const auto card = MessageCard())
-        {
-            // Its words read as well as the look asks, at 34 of the screen's 1536 units, or as large as that is on a
-            // screen of 900 lines where the screen has more.
-            const float least = 34 * std::min(1.0f, 900.0f / static_cast<float>(Screen::Height()));
-            for (const Ref<UILabel>& label : card->first->GetComponentsInChildren<UILabel>())
-                if (IsSeen(*label) && !label->Text().empty())
-                    EXPECT_GE(label->PrintedFontSize() * std::abs(label->GetSceneObject().Parent()->WorldScale().y),
-                              least - 0.01f)
-                        << "the message's \"" << label->Text() << "\" is too small";
-            const Rect words = card->second;
-            EXPECT_FALSE(words.Overlaps(target)) << "the message covers " << catcher.TrackingObject->Path();
-            for (const Rect& arrow : arrows)
-                EXPECT_FALSE(words.Overlaps(arrow)) << "the message covers an arrow";
-            EXPECT_TRUE(Encloses(Grown(screen, tolerance), words)) << "the message leaves the screen";
-            // Nor, when the step sends a train off, its terms, the trip time among them, which the player is to
-            // weigh first.
-            if (const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
-                top && top->Name() == "UITransportWindow" && catcher.TrackingObject->Name() == "Start")
-                for (const Ref<UILabel>& label :
-                     top->GetSceneObject().FindDescendant("Contract")->GetComponentsInChildren<UILabel>())
-                    if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-                        EXPECT_FALSE(
-                            Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
-                            << "the message covers the terms' \"" << label->Text() << '"';
-            // Nor the words of the step's window that the step names.
-            if (const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow(); top && top->WindowCamera())
-                for (const Ref<UILabel>& label : NamedWords(*top, card->first->MessageLabel()->Text()))
-                    EXPECT_FALSE(
-                        Grown(words, -tolerance).Overlaps(OnScreen(label->GetSceneObject(), *top->WindowCamera())))
-                        << "the message covers \"" << label->Text() << "\" of " << top->Name();
-            // Nor does it hide a part of an open window that leaves it room beside, lying or upright; and where it
-            // must lie on a window, it hides none of the words and buttons that the window shows, as the title and
-            // the terms of the train window at 1024x768, which leaves it no room.
-            for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
-                if (window && window->IsOpen() && window->WindowCamera() &&
-                    window->WindowCamera()->IsActiveAndEnabled())
-                {
-                    const Rect frame = window->WindowCamera()->WorldToScreen(window->WindowBounds());
-                    const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first) ||
-                                            LeavesRoomForTheMessage(frame, *card->first, true);
-                    if (leavesRoom)
-                        EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
-                            << "the message covers the window " << window->Name();
-                    // The glimpses of the contracts beside the one at hand are no part of the step.
-                    for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-                        if (IsSeen(*label) && !label->Text().empty() &&
-                            !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
-                            EXPECT_FALSE(Grown(words, -tolerance)
-                                             .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))
-                                << "the message covers \"" << label->Text() << "\" of " << window->Name();
-                    for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-                        if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
-                            area.width > 2 && area.height > 2 &&
-                            area.width * area.height < screen.width * screen.height / 4 &&
-                            !IsOnACardAside(button->GetSceneObject(), *catcher.TrackingObject))
-                            EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
-                                << "the message covers " << button->GetSceneObject().Path();
-                }
-            // Nor, with no window open, the buttons of the HUD, the bottom left's among them, of which a step may
-            // speak; under a window they take no taps.
-            for (const Ref<UIBaseButton>& button :
-                 std::ranges::none_of(WindowsManager::Instance()->Windows(),
-                                      [](const Ref<UIBaseWindow>& window) { return window && window->IsOpen(); })
-                     ? HudButtons()
-                     : std::vector<Ref<UIBaseButton>>())
-                EXPECT_FALSE(Grown(words, -tolerance)
-                                 .Overlaps(OnScreen(button->GetSceneObject(), *HudCameraFor(button->GetSceneObject()))))
-                    << "the message covers " << button->GetSceneObject().Path();
-        }
-    }
-
-    /// While the tutorial runs, no dialog and no other tutorial may come up, and the plot quest that it opens is the
-    /// only one.
     static void CheckTheQuests(std::string_view phase)
     {
         constexpr int otherTriggers[] = {MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, AIR_TUTORIAL_QUEST_ITEM_ID,
@@ -518,66 +179,13 @@ private:
 
     void TapWhereItPoints(const Ref<UITutorialButton>& catcher)
     {
-        const std::string phase = PhaseName();
-        SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, phase));
-        // Catchers are reused: once the step has moved on, this one may stand over the next step's target.
-        const Ref<TutorialPhase> step = Running()->CurrentPhase();
-        const auto isStillThere = [&] { return IsShown(catcher) && Running() && Running()->CurrentPhase() == step; };
-        std::optional<Vec2> target, message;
-        // A whole-screen catcher has no target: the player taps where he likes, once he has read the message.
-        if (!catcher->TrackingObject)
-            RunFor(0.5f);
-        else
-            for (float waited = 0, still = 0; still < 0.5f; waited += kFrameTime)
-            {
-                ASSERT_LT(waited, kLongestSettling) << "the arrow never comes to rest";
-                const std::optional<Vec2> now = TargetOnScreen(*catcher);
-                // The message, too, has sprung into its place.
-                const std::optional<Vec2> words =
-                    MessageCard() ? std::optional(MessageCard()->second.Min()) : std::nullopt;
-                // A sliding row eases out in steps of less than half a pixel: only a standstill counts.
-                still =
-                    now && target && glm::distance(*now, *target) < 0.05f && words == message ? still + kFrameTime : 0;
-                target = now;
-                message = words;
-                Frames();
-                if (!isStillThere())
-                    return;
-                if (!IsMovingTrain(*catcher))
-                    continue;
-                // The train may be tapped at any moment on its way, wherever the player sees it.
-                if (const std::optional<Vec2> moved = TargetOnScreen(*catcher))
-                    CheckTheCatcherTakesTheTarget(*catcher, *moved);
-                if (waited > kFollowingMovingArrow)
-                    break;
-            }
-        if (target)
-            target = TargetOnScreen(*catcher);
-        if (!isStillThere())
-            return;
-
-        const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-        Vec2 spot = screen / 2.0f;
-        if (target)
-        {
-            const Rect view = catcher->TrackingCamera->PixelRect();
-            ASSERT_TRUE(Rect::FromCorners({0, 0}, screen).Contains(*target) && view.Contains(*target))
-                << catcher->TrackingObject->Path() << " stands at " << target->x << ", " << target->y
-                << ", out of sight";
-            spot = Spot(*catcher).point;
-            CheckTheCatcherTakesTheTarget(*catcher, *target);
-            CheckNothingHidesTheTarget(*catcher);
-        }
-        if (const auto card = MessageCard())
-            EXPECT_FALSE(card->first->MessageLabel()->Text().starts_with("&")) << card->first->MessageLabel()->Text();
-        const Ref<SceneObject> hit = UICamera::Raycast(spot).object;
-        ASSERT_TRUE(hit && hit->IsChildOf(catcher->GetSceneObject()))
-            << "a tap at the catcher reaches " << (hit ? hit->Path() : "nothing");
-        CheckTheQuests(phase);
-        ++m_Taps;
-        ScreenshotIfAsked(
-            fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
-        Tap(spot);
+        SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, PhaseName()));
+        TutorialSteps::TapWhereItPoints(*this, catcher, [this](const std::string& phase) {
+            CheckTheQuests(phase);
+            ++m_Taps;
+            ScreenshotIfAsked(
+                fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
+        });
     }
 };
 } // namespace

@@ -85,6 +85,8 @@ protected:
         }
         if (std::getenv("TARNWICK_LONG_GAME_SERVER"))
             UseGameServer();
+        // The lessons' own play tests check their steps; this one follows them as they come.
+        m_ChecksTutorialSteps = false;
         LaunchGame();
         m_FirstLevel = Player().PlayerLevel();
         WatchTheLevelWindows();
@@ -171,8 +173,8 @@ protected:
             return WaitForAQuest();
         const Ref<UIQuestItem> row = rows.front();
         WaitUntilStill(row);
-        // It went while the column moved.
-        if (!row || !row->GetQuest())
+        // It went while the column moved, or a lesson that came with it has begun, which the player follows first.
+        if (!row || !row->GetQuest() || TutorialManager::Instance()->ActiveTutorial())
             return;
         const Ref<Quest> quest = row->GetQuest();
         NoteWhetherItMoved(*quest);

@@ -24,6 +24,7 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/GuideMark.h"
+#include "support/TutorialSteps.h"
 #include "toolkit/text/TextBlock.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -181,14 +182,29 @@ void GuidedPlayer::FollowTheTutorial()
     for (float waited = 0; TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
     {
         ASSERT_LT(waited, 900) << "a tutorial is stuck; " << WhatIsShown();
-        if (const std::optional<Spot> catcher = Catcher())
+        if (!m_ChecksTutorialSteps)
         {
-            if (++m_Tally.tutorialTaps % 5 == 1)
-                Picture(fmt::format("tutorial-tap-{}", m_Tally.tutorialTaps));
-            Tap(*catcher);
+            if (const std::optional<Spot> catcher = Catcher())
+            {
+                if (++m_Tally.tutorialTaps % 5 == 1)
+                    Picture(fmt::format("tutorial-tap-{}", m_Tally.tutorialTaps));
+                Tap(*catcher);
+            }
+            else
+                Frames();
+            continue;
         }
-        else
-            Frames();
+        Frames();
+        const std::vector<Ref<UITutorialButton>>& catchers = TutorialSteps::Catchers();
+        if (catchers.empty() || !catchers.front())
+            continue;
+        SCOPED_TRACE(fmt::format("tap {} in {}", m_Tally.tutorialTaps + 1, TutorialSteps::PhaseName()));
+        TutorialSteps::TapWhereItPoints(*this, catchers.front(), [this](const std::string& phase) {
+            Picture(fmt::format("{}x{}-tutorial-tap-{}-{}", Screen::Width(), Screen::Height(), ++m_Tally.tutorialTaps,
+                                phase));
+        });
+        if (HasFatalFailure())
+            return;
     }
 }
 

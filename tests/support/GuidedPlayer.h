@@ -26,6 +26,9 @@ class UIQuestItem;
 class GuidedPlayer : public PlayTest
 {
 protected:
+    /// He meets the depot's lesson as a player does, the first time that he opens the depot.
+    GuidedPlayer() { KeepDepotTutorial(); }
+
     /// What the player met on his way, for the figures at the end.
     struct Tally
     {
@@ -50,7 +53,8 @@ protected:
     /// A tap on a button of the quest column. A bubble that comes up just then takes the tap, as it takes a player's:
     /// he reads it and taps again.
     void TapInTheColumn(const Ref<UIBaseButton>& button);
-    /// Follows a running tutorial to its end by taps on its catchers.
+    /// Follows a running tutorial to its end by taps on its catchers, checking at each step that he sees what he is to
+    /// tap and what the tutorial tells him (TutorialSteps).
     void FollowTheTutorial();
     /// Taps what the guide marks until it marks nothing more, reading and buying on the way what comes up. Returns how
     /// many taps it took.
@@ -68,6 +72,8 @@ protected:
     [[nodiscard]] std::optional<Spot> Catcher();
 
     Tally m_Tally;
+    /// Whether FollowTheTutorial checks each step as the lessons' own play tests do.
+    bool m_ChecksTutorialSteps = true;
 
 private:
     /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned, so that the run

@@ -65,12 +65,14 @@ Ref<SceneObject> FindPart(std::string_view path)
 
 PlayTest::PlayTest()
     : m_FirstTutorial(TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, {})),
+      m_DepotTutorial(TutorialBuilder::SetScript(TutorialBuilder::NEW_DEPO_TUTORIAL_ID, {})),
       m_BubbleCatcher(Make<Catcher>())
 {}
 
 PlayTest::~PlayTest()
 {
     KeepFirstTutorial();
+    KeepDepotTutorial();
 }
 
 TestServer& PlayTest::UseGameServer()
@@ -83,6 +85,12 @@ void PlayTest::KeepFirstTutorial()
 {
     if (m_FirstTutorial)
         TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, std::exchange(m_FirstTutorial, {}));
+}
+
+void PlayTest::KeepDepotTutorial()
+{
+    if (m_DepotTutorial)
+        TutorialBuilder::SetScript(TutorialBuilder::NEW_DEPO_TUTORIAL_ID, std::exchange(m_DepotTutorial, {}));
 }
 
 void PlayTest::StartPlaying()

@@ -13,8 +13,9 @@ class PlayerProfileManager;
 
 /// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
 /// After a restart or a map switch the game is again at the point where the player can act. The films of the first
-/// start, the first tutorial, which would lock a fresh profile for a long while, and the quest bubbles, which would
-/// stand over the map after every new plot quest, are left out unless the test asks for them.
+/// start, the first tutorial, which would lock a fresh profile for a long while, the depot's lesson, which would take
+/// the first depot that a test opens, and the quest bubbles, which would stand over the map after every new plot
+/// quest, are left out unless the test asks for them.
 class PlayTest : public EngineTest
 {
 public:
@@ -27,6 +28,8 @@ public:
     void LaunchGame();
     /// Puts the first tutorial back into the game, for this test and its restarts. Call it before the game starts.
     void KeepFirstTutorial();
+    /// The same for the depot's lesson.
+    void KeepDepotTutorial();
     /// The same for a level that is loading already, as after a map switch; it closes nothing.
     void WaitForLevel();
     /// Lets the quest bubbles open, for this test and its restarts.
@@ -102,8 +105,9 @@ private:
     static void RequestWindow(const std::string& name, Any context, bool clearScreen);
     /// Unless kept, drops the level's requests for the quest bubbles as they come up.
     void LeaveOutQuestBubbles();
-    /// The script that this test took out, if it took it out.
+    /// The scripts that this test took out, if it took them out.
     TutorialBuilder::Script m_FirstTutorial;
+    TutorialBuilder::Script m_DepotTutorial;
     bool m_KeepsQuestBubbles = false;
     bool m_KeepsIntro = false;
     Ptr<Object> m_BubbleCatcher;

@@ -24,9 +24,12 @@
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/LocationItem.h"
 #include "game/economy/items/MapItems.h"
+#include "game/economy/items/QuestItem.h"
+#include "game/economy/items/QuestTaskItems.h"
 #include "game/economy/items/RecipeItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/economy/items/SimpleItems.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "support/EngineTest.h"
 
 #include <map>
@@ -746,4 +749,41 @@ TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
 
     for (const auto& [quest, map] : {std::pair{3207, LocationIds::kAirEvent}, {4038, LocationIds::kCoffeeEvent}})
         EXPECT_EQ(Item(quest).m_LockParametersEx.m_Locations, std::vector{map}) << quest;
+}
+
+// A quest's task that asks for a lesson without a script would start nothing, and its quest could never be done.
+// The quests that start lessons as they come up stay on their map and come up alone: never beside another of them or
+// beside a conversation, which would each take the screen from the other.
+TEST_F(ShippedCatalogue, TheLessonsThatQuestsAskForHaveScriptsAndTheirTriggersComeUpAlone)
+{
+    for (const CompleteTutorialTaskItem* task : All<CompleteTutorialTaskItem>())
+        EXPECT_TRUE(TutorialBuilder::HasScript(task->m_TutorialId))
+            << "task " << task->m_itemId << " asks for lesson " << task->m_TutorialId << ", which has no script";
+
+    using namespace TutorialBuilder;
+    const std::map<int, int> triggers{{FIRST_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {AIR_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {CRAFT_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {RESEARCH_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {DURABILITY_TUTORIAL_QUEST_ITEM_ID, LocationIds::kMainMap},
+                                      {AIR_EVENT_QUEST_ITEM_ID, LocationIds::kAirEvent},
+                                      {SNOW_EVENT_TUTORIAL_QUEST_ITEM_ID, LocationIds::kChristmas},
+                                      {COFFEE_EVENT_TUTORIAL_QUEST_ITEM_ID, LocationIds::kCoffeeEvent}};
+    for (const auto [id, map] : triggers)
+    {
+        const QuestItem* quest = FindItem<QuestItem>(id);
+        if (!quest)
+            continue;
+        SCOPED_TRACE(fmt::format("quest {}", id));
+        EXPECT_EQ(quest->m_LockParametersEx.m_Locations, std::vector{map});
+        EXPECT_EQ(quest->m_DiscardLevel, 0);
+        EXPECT_NE(quest->m_Category, QuestCategory::Dialog);
+        EXPECT_FALSE(quest->m_TaskItemIds.empty()) << "it would be done, and so closed, as it comes up";
+        for (const QuestItem* other : All<QuestItem>())
+            if (other != quest && !quest->m_ParentQuestItemIds.empty() &&
+                other->m_ParentQuestItemIds == quest->m_ParentQuestItemIds)
+                EXPECT_TRUE(other->m_Category != QuestCategory::Dialog && !triggers.contains(other->m_itemId))
+                    << "quest " << other->m_itemId << " comes up with it";
+    }
 }

@@ -67,6 +67,10 @@ protected:
         Mine(kNewMine).StartBuilding();
         WaitUntil([] { return Mine(kNewMine).IsBuilt(); });
     }
+
+private:
+    /// The guide of a task that names the depot's lesson starts it; here the lesson is none but the test's own.
+    const ScopedScript m_DepotLesson{TutorialBuilder::NEW_DEPO_TUTORIAL_ID, {}};
 };
 
 std::vector<QuestTasks::Case> QuestTasks::Cases()

@@ -3,6 +3,7 @@
 #include "game/tutorial/scripts/FirstTutorialPhases.h"
 #include "game/tutorial/scripts/MineEmployeeTutorialPhases.h"
 
+#include "game/tutorial/TutorialKit.h"
 #include "support/GameTest.h"
 
 namespace
@@ -12,19 +13,7 @@ class FirstTutorialScript : public GameTest
 protected:
     FirstTutorialScript() { StartLevel(); }
 
-    /// The class of every phase that the script makes, until it ends.
-    static std::vector<std::string> Walk(PhaseSource& script)
-    {
-        std::vector<std::string> kinds;
-        while (const std::optional<Ptr<TutorialPhase>> phase = script.Next())
-        {
-            EXPECT_TRUE(*phase) << "a null phase after " << kinds.size();
-            kinds.push_back(*phase ? (*phase)->ClassName() : "none");
-            if (kinds.size() > 200)
-                break;
-        }
-        return kinds;
-    }
+    static std::vector<std::string> Walk(PhaseSource& script) { return PhaseKinds(script); }
 };
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialPhase.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,20 @@ inline PhaseSource PhasesOf(std::vector<Ptr<TutorialPhase>> phases, std::string*
             *log += "next, ";
         co_yield std::move(phase);
     }
+}
+
+/// The class of every phase that a script makes, until it ends or has made more than any script should.
+inline std::vector<std::string> PhaseKinds(PhaseSource& script)
+{
+    std::vector<std::string> kinds;
+    while (const std::optional<Ptr<TutorialPhase>> phase = script.Next())
+    {
+        EXPECT_TRUE(*phase) << "a null phase after " << kinds.size();
+        kinds.push_back(*phase ? (*phase)->ClassName() : "none");
+        if (kinds.size() > 200)
+            break;
+    }
+    return kinds;
 }
 
 /// Stands in a script of the test's own for a tutorial id while it lives.
