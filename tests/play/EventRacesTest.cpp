@@ -1,6 +1,7 @@
 // The two races of the Events button, played whole on their shipped maps: a start by its button, the race against the
 // rival on the HUD, a win or a loss with its window, the way home, and a player who quits in the middle.
 #include "base/Format.h"
+#include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
@@ -12,12 +13,15 @@
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/locations/LocationOpponent.h"
+#include "game/locations/LocationVictoryCondition.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/quests/windows/UIQuestRewardPanel.h"
 #include "game/windows/locations/UILocationProgress.h"
 #include "game/windows/locations/UILocationsWindow.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/controls/UICamera.h"
+#include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -228,6 +232,7 @@ TEST_F(EventRaces, FromTheEventsButtonTheRaceComparesBothSidesAndTheRivalSpeaksA
     EXPECT_EQ(TextOf("RivalSide/Amount"), Format("{0} / {1}", Rival(kGraniteCup), target));
     ASSERT_TRUE(Shows("RivalBubble"));
     EXPECT_THAT(RivalLines(kGraniteCup, false), testing::Contains(TextOf("RivalBubble")));
+    ScreenshotIfAsked("EventRaces-GraniteCupBehind");
 
     // Held down, the bubble fades; let go, he speaks again when he takes the lead back.
     Press(Part("RaceResource"));
@@ -243,6 +248,12 @@ TEST_F(EventRaces, FromTheEventsButtonTheRaceComparesBothSidesAndTheRivalSpeaksA
     EXPECT_EQ(TextOf("RivalSide/Amount"), Format("{0} / {1}", Rival(kGraniteCup), target));
     HoldFor(0.7f);
     EXPECT_FALSE(Shows("RivalBubble"));
+
+    // A tap on him retells what the race is about.
+    TapButton("RacePortrait");
+    RunFor(1);
+    ASSERT_TRUE(Shows("RivalBubble"));
+    EXPECT_EQ(TextOf("RivalBubble"), Race(kGraniteCup)->Item()->Description());
     EXPECT_TRUE(InputIsFree());
 }
 
@@ -259,8 +270,14 @@ TEST_F(EventRaces, AWinShowsItsRewardGoesHomeAndPaysItThereOnce)
     RunFor(1);
     // Silver, gold, experience, the crate and the glory of the level, the town's reputation.
     EXPECT_EQ(Tiles(Window().GetSceneObject()), (std::vector<std::string>{"01", "02", "03", "04", "04", "05"}));
+    // More than the strip holds: it starts at the first, and the arrows bring the others.
+    const DraggablePanel& strip = *Part("Rewards/Strip").GetComponent<UIDraggablePanel>();
+    EXPECT_TRUE(strip.ShouldMoveHorizontally());
+    EXPECT_GE(strip.GetBounds().ToRect().Min().x, strip.Panel().ClearArea().Min().x - 1) << "the silver is cut off";
+    EXPECT_TRUE(Shows("ScrollRight"));
     EXPECT_EQ(TextOf("PlayerScore"), "300");
     EXPECT_LT(std::stoi(TextOf("OpponentScore")), 300);
+    ScreenshotIfAsked("EventRaces-MeadowRunWon");
     EXPECT_EQ(Silver(), silver) << "the reward belongs to the main map";
 
     const auto tapped = std::chrono::steady_clock::now();
@@ -284,6 +301,15 @@ TEST_F(EventRaces, AWinShowsItsRewardGoesHomeAndPaysItThereOnce)
     EXPECT_EQ(Race(kMeadowRun)->CurrentLevelParametersIndex(), 1);
     const auto segments = Part(RowOf(kMeadowRun) + "/Levels/Strip").GetComponent<UILocationProgress>()->Segments();
     EXPECT_TRUE(segments.front()->GetSceneObject().FindChild(UILocationProgressItem::STAR_ENABLED)->IsActive());
+
+    // The next run begins from nothing: the apples of the last one are gone.
+    CloseWindows();
+    StartByTaps(kMeadowRun);
+    EXPECT_EQ(Stock(ResourceOf(kMeadowRun)), 0);
+    RunFor(1.1f);
+    EXPECT_EQ(TextOf("PlayerSide/Amount"), "0");
+    EXPECT_EQ(TextOf("RivalSide/Amount"), std::to_string(Rival(kMeadowRun)));
+    EXPECT_LT(Race(kMeadowRun)->ElapsedTime(), 15) << "a new run";
     EXPECT_TRUE(InputIsFree());
 }
 
@@ -291,12 +317,18 @@ TEST_F(EventRaces, ALostCupComesBackOnTheMainMapUntilItsButtonIsUsedAlsoAcrossAR
 {
     StartByTaps(kGraniteCup);
     Hold(ResourceOf(kGraniteCup), 480);
-    PauseFor(50min);
+    // The rival of the first level holds 500 granite after 40 to 45 minutes; he gets there as the player looks on.
+    PauseFor(39min);
+    ASSERT_EQ(Race(kGraniteCup)->State(), LocationState::Working);
+    WaitUntil([] { return IsOnTop("UILocationDefeatWindow"); }, 7 * 60);
     Window("UILocationDefeatWindow");
+    RunFor(1);
     EXPECT_EQ(TextOf("PlayerScore"), "480 / 500");
     const std::string rival = TextOf("OpponentScore");
     EXPECT_TRUE(rival.ends_with(" / 500")) << rival;
-    EXPECT_GE(std::stoi(rival), 500);
+    // A step of his, at most 40 seconds, takes him at most 20 past the target.
+    EXPECT_THAT(std::stoi(rival), testing::AllOf(testing::Ge(500), testing::Le(520))) << rival;
+    ScreenshotIfAsked("EventRaces-GraniteCupLost");
 
     PressEscape();
     WaitForHome();
@@ -331,7 +363,19 @@ TEST_F(EventRaces, APlayerWhoQuitsFindsTheRunClosedWhenItHasEndedAndGoingOnWhenN
     EXPECT_TRUE(GameManager::IsOnMainMap());
     EXPECT_EQ(Race(kMeadowRun)->State(), LocationState::Working);
     EXPECT_NEAR(Race(kMeadowRun)->ElapsedTime(), elapsed + 600, 30);
-    ReturnTo(kMeadowRun);
+    // The Events button shows how it stands, and takes the player back.
+    CloseWindows();
+    TapButton("Events");
+    Window("UILocationStartWindow");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("Rival/Player/Amount"), "300");
+    EXPECT_EQ(TextOf("Rival/Opponent/Amount"), std::to_string(Rival(kMeadowRun)));
+    const auto& greater =
+        dynamic_cast<const LocationVictoryConditionResourceAmountGreater&>(*Race(kMeadowRun)->VictoryCondition());
+    EXPECT_EQ(TextOf("Time/Plate/Time"), Tools::GetTimeFormat2(greater.RemainingTime()));
+    EXPECT_LT(greater.RemainingTime(), 1800 - 600);
+    TapButton("Accept");
+    WaitForMap(kMeadowRun);
     RunFor(1.1f);
     EXPECT_EQ(TextOf("PlayerSide/Amount"), "300");
     EXPECT_EQ(TextOf("RivalSide/Amount"), std::to_string(Rival(kMeadowRun)));
@@ -350,21 +394,58 @@ TEST_F(EventRaces, APlayerWhoQuitsFindsTheRunClosedWhenItHasEndedAndGoingOnWhenN
     EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun));
 }
 
+TEST_F(EventRaces, AWinLeftOnTheScreenAtAQuitOrACrashIsPaidOnceAtHome)
+{
+    // More apples than the rival of any level holds.
+    constexpr int kApples = 500;
+    for (const bool crash : {false, true})
+    {
+        SCOPED_TRACE(crash ? "crash" : "quit");
+        StartByTaps(kMeadowRun);
+        const int reward = Race(kMeadowRun)
+                               ->GetLevelPrameters(Race(kMeadowRun)->CurrentLevelParametersIndex())
+                               .FindRewardForPlayerValue(kApples)
+                               ->m_SilverReward;
+        Hold(ResourceOf(kMeadowRun), kApples);
+        PauseFor(31min);
+        Window("UILocationVictoryWindow");
+        const int silver = Silver();
+        const int victories = Race(kMeadowRun)->TotalVictoryCount();
+        crash ? KillAndRestartAfter(1min) : RestartAfter(1min);
+        // The crate of the reward opens as it is paid, and the result comes back.
+        CloseWindows();
+        Window("UILocationVictoryWindow");
+        EXPECT_TRUE(GameManager::IsOnMainMap());
+        EXPECT_EQ(Race(kMeadowRun)->State(), LocationState::Idle);
+        EXPECT_EQ(Race(kMeadowRun)->TotalVictoryCount(), victories);
+        EXPECT_EQ(Silver(), silver + reward);
+        TapButton("Accept");
+        RunFor(3);
+        RestartAfter(1min);
+        RunFor(12);
+        EXPECT_EQ(Silver(), silver + reward) << "once";
+        CloseWindows();
+    }
+}
+
 TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
 {
-    // The mini shop's buy, as a start lacks crystal.
+    // A start that lacks crystal opens the mini shop; a second tap of the start buys nothing there.
     const Pay price = Race(kGraniteCup)->GetStartPrice();
     Give(ResourceIds::kExpeditionTicket, 1);
     Hold(ResourceIds::kCrystal, 0);
+    const int gold = Gold();
     OpenTheEventsList();
-    TapButton(StartOf(kGraniteCup));
+    DoubleTap(StartOf(kGraniteCup));
     Window("UITinyShopWindow");
+    RunFor(1);
+    EXPECT_EQ(Gold(), gold);
     PressEscape();
     RunFor(1);
     EXPECT_TRUE(InputIsFree());
     EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Idle);
 
-    const int gold = Gold();
+    // A double tap on its buy buys once and starts once.
     const int tickets = Stock(ResourceIds::kExpeditionTicket);
     TapButton(StartOf(kGraniteCup));
     Window("UITinyShopWindow");

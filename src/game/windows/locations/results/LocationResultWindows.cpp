@@ -186,6 +186,11 @@ void UILocationVictoryWindow::DisplayContent()
     ShowScores();
     CreateRewardPanel();
     ScrollRewardsBy(*m_RewardDraggablePanel, m_ScrollLeftButton, m_ScrollRightButton);
+    // A row wider than the strip begins at its first tile, not cut off at both ends about its middle.
+    After(EndOfFrame(), [this] {
+        if (m_RewardDraggablePanel->ShouldMoveHorizontally())
+            m_RewardDraggablePanel->ResetPosition();
+    });
 }
 
 void UILocationVictoryWindow::CreateRewardPanel()
