@@ -430,6 +430,24 @@ TEST_F(ShippedCatalogue, TheLaterTutorialsFindWhatTheyShow)
     EXPECT_LE(Item<ResearchItem>(3331).m_deliveryTime, 1);
 }
 
+// A lesson that a quest asks for must be one that the game has; and every lesson that starts with a quest of the main
+// map has that quest there.
+TEST_F(ShippedCatalogue, EveryTutorialThatAQuestNamesHasItsScript)
+{
+    using namespace TutorialBuilder;
+    const auto lessons = All<CompleteTutorialTaskItem>();
+    EXPECT_GE(lessons.size(), 2u);
+    for (const CompleteTutorialTaskItem* task : lessons)
+        EXPECT_TRUE(HasScript(task->m_TutorialId)) << "task " << task->m_itemId << " asks for " << task->m_TutorialId;
+    for (const auto [tutorial, quest] : {std::pair(MINE_EMPLOYE_TUTORIAL_ID, MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID),
+                                         std::pair(AIR_TUTORIAL_ID, AIR_TUTORIAL_QUEST_ITEM_ID),
+                                         std::pair(CRAFT_TUTORIAL_ID, CRAFT_TUTORIAL_QUEST_ITEM_ID),
+                                         std::pair(RESEARCH_TUTORIAL_ID, RESEARCH_TUTORIAL_QUEST_ITEM_ID),
+                                         std::pair(DURABILITY_TUTORIAL_ID, DURABILITY_TUTORIAL_QUEST_ITEM_ID)})
+        if (HasScript(tutorial))
+            EXPECT_TRUE(FindItem<QuestItem>(quest)) << "no quest starts tutorial " << tutorial;
+}
+
 // The least that makes the main map a world to play in.
 TEST_F(ShippedCatalogue, TheMainMapIsAWorldWithEveryKindOfThingInIt)
 {

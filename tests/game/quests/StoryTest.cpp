@@ -4,6 +4,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/LocMan.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -16,6 +17,7 @@
 #include "game/quests/QuestTask.h"
 #include "game/quests/tasks/TaskTargets.h"
 #include "game/quests/windows/DialogData.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
@@ -130,6 +132,50 @@ TEST_F(Story, EveryQuestCanBeDoneWhenItComesAndThePlotAloneLeadsPastLevelTen)
     }
     EXPECT_GE(plotQuests, 30);
     EXPECT_GE(finalLevel, 10);
+}
+
+// A quest whose start brings a tutorial comes alone: with no dialog and no other such quest beside it, and not with a
+// level, whose window the tutorial would close. Its task is still to be done when it comes, so that it stays Active.
+TEST_F(Story, EveryTutorialsQuestComesAloneAndNotWithALevel)
+{
+    StartPlaying();
+    using namespace TutorialBuilder;
+    const std::set<int> triggers = {FIRST_TUTORIAL_QUEST_ITEM_ID,    MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID,
+                                    AIR_TUTORIAL_QUEST_ITEM_ID,      CRAFT_TUTORIAL_QUEST_ITEM_ID,
+                                    RESEARCH_TUTORIAL_QUEST_ITEM_ID, DURABILITY_TUTORIAL_QUEST_ITEM_ID};
+    // The experience that the quests alone have brought once each is closed, as the book above keeps it.
+    std::map<int, int> experience;
+    std::map<int, std::vector<const QuestItem*>> children;
+    for (const auto& quest : QuestManager::Instance()->Quests())
+    {
+        const QuestItem& item = *quest->ItemData();
+        const int parent = item.m_ParentQuestItemIds.empty() ? 0 : item.m_ParentQuestItemIds[0];
+        experience[item.m_itemId] = (parent ? experience.at(parent) : 10) + item.m_RewardExperience;
+        children[parent].push_back(&item);
+    }
+    const auto level = [](int points) { return PlayTest::Player().FindPlayerLevelDataForExp(points)->m_level; };
+    int found = 0;
+    for (const auto& quest : QuestManager::Instance()->Quests())
+    {
+        const QuestItem& item = *quest->ItemData();
+        if (!triggers.contains(item.m_itemId))
+            continue;
+        SCOPED_TRACE(item.Name());
+        ++found;
+        EXPECT_FALSE(item.m_TaskItemIds.empty());
+        EXPECT_EQ(item.m_DiscardLevel, 0);
+        EXPECT_EQ(item.m_LockParametersEx.m_Locations, std::vector{LocationIds::kMainMap});
+        ASSERT_EQ(item.m_ParentQuestItemIds.size(), 1u);
+        const int parent = item.m_ParentQuestItemIds[0];
+        const QuestItem& before = *FindItem<QuestItem>(parent);
+        const int grandparent = before.m_ParentQuestItemIds.empty() ? 0 : before.m_ParentQuestItemIds[0];
+        EXPECT_EQ(level(experience.at(parent)), level(grandparent ? experience.at(grandparent) : 10))
+            << "the reward of " << before.Name() << " brings a level";
+        for (const QuestItem* sibling : children.at(parent))
+            if (sibling != &item)
+                EXPECT_TRUE(!sibling->m_IsDialog && !triggers.contains(sibling->m_itemId)) << sibling->Name();
+    }
+    EXPECT_GE(found, 5) << "the first, the administrator's, the workshop's, the research and the airship's";
 }
 
 TEST_F(Story, EveryDialogQuestHasAConversationWithTexts)
