@@ -26,6 +26,9 @@
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -109,12 +112,18 @@ TEST_F(HudPanelsTest, AWindowThatOpensFoldsTheResourceList)
     EXPECT_FALSE(ResourceList().Opened()) << "nor does it come back by itself";
 }
 
-// A free crate waits in the shop from the start: the Shop button carries a mark until it is taken.
+// A free crate waits in the shop from the start: once the workshop's lesson has shown it, the Shop button carries a
+// mark until it is taken.
 TEST_F(HudPanelsTest, TheShopButtonCarriesAMarkWhileTheFreeCrateWaits)
 {
     ASSERT_TRUE(LimitedPurchasesManager::Instance()
                     ->GetFreeDetailsCrateTrackingController()
                     ->AnyLimitedDetailsCrateAvailableForPurchase());
+    RunFor(1);
+    EXPECT_FALSE(Shows("ShopMark")) << "before the workshop's lesson";
+    QuestManager::Instance()->GetQuest(TutorialBuilder::CRAFT_TUTORIAL_QUEST_ITEM_ID)->ForceClose();
+    ExpectError("ForceClose");
+    QuestManager::Instance()->RefreshActualQuests();
     RunFor(1);
     EXPECT_TRUE(Shows("ShopMark"));
     Tools::PurchaseItem(FindItem(CrateIds::kBasicParts), GameTransactionContextType::shop, "shop");

@@ -1,5 +1,6 @@
 #include "support/TutorialSteps.h"
 
+#include "base/Json.h"
 #include "base/Ranges.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "support/LayoutTest.h"
+#include "support/TestServer.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -461,4 +463,30 @@ void TutorialSteps::TapWhereItPoints(TestHost& player, Ref<UITutorialButton> cat
     if (beforeTap)
         beforeTap(phase);
     player.Tap(spot);
+}
+
+void TutorialSteps::CheckTheStep(const UITutorialButton& catcher)
+{
+    if (const std::optional<Vec2> target = TargetOnScreen(catcher))
+    {
+        CheckTheCatcherTakesTheTarget(catcher, *target);
+        CheckNothingHidesTheTarget(catcher);
+    }
+    if (const auto card = MessageCard())
+        EXPECT_FALSE(card->first->MessageLabel()->Text().starts_with("&")) << card->first->MessageLabel()->Text();
+}
+
+std::vector<int> TutorialSteps::SentSteps(const TestServer& server, int statisticsId)
+{
+    // The type under which a tutorial's step goes to the server.
+    constexpr int tutorialMetric = 49;
+    std::vector<int> found;
+    for (const HttpRequest& request : server.Requests("metric.add"))
+    {
+        const Value body = Json::Parse(request.body);
+        for (const Value& metric : body["metric_list"].AsList())
+            if (metric["metric_type_id"] == tutorialMetric && metric["tutorial_id"] == statisticsId)
+                found.push_back(static_cast<int>(metric["step"].AsInteger()));
+    }
+    return found;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class TestServer;
 class Tutorial;
 class TutorialMessagePanel;
 class UITutorialButton;
@@ -43,4 +44,8 @@ void CheckNothingHidesTheTarget(const UITutorialButton& catcher);
 /// meanwhile is left untapped.
 void TapWhereItPoints(TestHost& player, Ref<UITutorialButton> catcher,
                       const std::function<void(const std::string& phase)>& beforeTap = {});
+/// Both checks above for a catcher whose target is on the screen, and the message shows a text, not a key.
+void CheckTheStep(const UITutorialButton& catcher);
+/// The steps of a tutorial, by its statistics id, that the game has sent to the server so far, in order.
+[[nodiscard]] std::vector<int> SentSteps(const TestServer& server, int statisticsId);
 } // namespace TutorialSteps

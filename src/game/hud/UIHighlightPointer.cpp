@@ -62,8 +62,10 @@ void UIHighlightPointer::AfterLateFrame()
             Remove(pointer, false);
             continue;
         }
+        const bool atRest = MapLook::IsViewAtRest();
+        const bool cameToRest = atRest && !std::exchange(pointer->m_ViewWasAtRest, atRest);
         if (pointer->m_Anchor && pointer->m_AnchorOffset != Vec3(0) && !pointer->m_TurnedByCaller &&
-            pointer->m_Anchor->WorldScale().x != pointer->m_SignScale)
+            (pointer->m_Anchor->WorldScale().x != pointer->m_SignScale || cameToRest))
             StandBesideTheSign(*pointer);
         // Beside a pin it chooses again once the view has brought the pin to rest elsewhere, where the HUD may lie
         // over the side that it took.

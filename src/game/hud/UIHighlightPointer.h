@@ -37,6 +37,9 @@ public:
         /// At a point of a sign: the sign's size when the side was chosen, which it chooses again when that changes,
         /// as while the sign pops up; 0 before. One that its caller has turned keeps its turn.
         float m_SignScale = 0;
+        /// Whether the map's view was at rest at the last update: the names round the sign stand where they stay
+        /// only then.
+        bool m_ViewWasAtRest = false;
         bool m_TurnedByCaller = false;
         /// At a control of a window: it chooses its side again when the control has moved, unless its caller has
         /// turned it from the turn that it chose.

@@ -118,6 +118,8 @@ TEST_F(Tutorials, StartingByIdDropsASecondRunsAFinishedOneAgainAndIgnoresTheUnkn
     EXPECT_THAT(Manager().CompletedTutorials(),
                 ElementsAre(NEW_RESIDENT_QUARTER_TUTORIAL_ID, NEW_RESIDENT_QUARTER_TUTORIAL_ID));
 
+    // An id of the table whose script the game lacks, and one outside the table.
+    const ScopedScript none(CRAFT_TUTORIAL_ID, {});
     for (const int unknown : {CRAFT_TUTORIAL_ID, 12345})
     {
         Manager().StartTutorial(unknown);

@@ -80,6 +80,8 @@ void BottomLeftPanel::WhenCreated()
 void BottomLeftPanel::OnGameStarted()
 {
     FreeCrates().AvailabilityChanged.Add(this, &BottomLeftPanel::RefreshShopMark);
+    // Also once the workshop's lesson has been collected.
+    QuestManager::Instance()->ActualQuestsChanged.Add(this, &BottomLeftPanel::RefreshShopMark);
     RefreshShopMark();
 }
 

@@ -1,5 +1,7 @@
 #include "game/tutorial/engine/UITutorialArrow.h"
 
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -45,6 +47,28 @@ Rect ReachOf(const Rect& control)
     const Vec2 least(kFingertip * ScreenSize::Height() / ScreenSize::Width(), kFingertip);
     const Vec2 half = glm::max(control.Size() / 2.0f, least);
     return Rect::FromCorners(control.Center() - half, control.Center() + half);
+}
+
+/// What the target takes in the world: its widgets, or, for a button that is only a tap area over a card's pictures,
+/// the taps that it takes.
+Bounds ControlBounds(const SceneObject& target)
+{
+    const Bounds widgets = AbsoluteWidgetBounds(target);
+    if (widgets.Size() == Vec3(0) && target.GetComponent<UIBaseButton>())
+        if (const Ref<BoxCollider> area = target.GetComponent<BoxCollider>())
+            return area->WorldBounds();
+    return widgets;
+}
+
+/// The same on the screen, in shares of it.
+std::optional<Rect> ControlRect(const Ref<SceneObject>& target, const Ref<Camera>& camera)
+{
+    if (!target || !camera)
+        return std::nullopt;
+    const Bounds box = ControlBounds(*target);
+    const Vec2 first = Vec2(camera->WorldToScreen(box.min)) / Screen::Size();
+    const Vec2 second = Vec2(camera->WorldToScreen(box.max)) / Screen::Size();
+    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
 }
 
 /// Whether the object lies on another card of the carousel that holds the target's card. Those cards are a glimpse of
@@ -122,7 +146,7 @@ void UITutorialArrow::FindWordsBeside()
     if (!TrackingObject)
         return;
     // The card of a control is the first of its holders that is markedly larger; a window is as far as it goes.
-    const float area = AreaOf(AbsoluteWidgetBounds(*TrackingObject).ToRect());
+    const float area = AreaOf(ControlBounds(*TrackingObject).ToRect());
     Ref<SceneObject> card = TrackingObject;
     while (card->Parent() && !card->GetComponent<UIBaseWindow>() &&
            AreaOf(AbsoluteWidgetBounds(*card).ToRect()) < 2 * area)
@@ -237,7 +261,7 @@ void UITutorialArrow::UpdatePlace()
     if (TrackingObject != m_WordsOf)
         FindWordsBeside();
     const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
-    const std::optional<Rect> control = TutorialOverlay::ViewportRect(TrackingObject, TrackingCamera);
+    const std::optional<Rect> control = ControlRect(TrackingObject, TrackingCamera);
     const Vec2 centre = target.value_or(Vec2(0));
     const bool isControl = control && control->width > kLeastExtent && control->height > kLeastExtent;
     const std::optional<Rect> box = isControl ? ReachOf(*control) : control;

@@ -1,6 +1,7 @@
 #include "game/tutorial/phases/PhaseTargets.h"
 
 #include "base/Log.h"
+#include "base/Ranges.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameManager.h"
@@ -15,6 +16,7 @@
 #include "game/world/routes/RouteLogic.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace PhaseTargets
 {
@@ -26,7 +28,12 @@ Ref<SceneObject> Live(Ref<SceneObject> object)
 Ref<UIBaseWindow> ActiveWindow()
 {
     const auto windows = WindowsManager::Instance();
-    return windows ? windows->ActiveWindow() : nullptr;
+    if (!windows)
+        return nullptr;
+    // The system's question, as whether to quit, stands over the tutorial's windows for a while but is none of them.
+    return FindFirst(std::views::reverse(windows->Windows()), [](const Ref<UIBaseWindow>& window) {
+        return window && window->IsOpen() && window->Name() != SYSTEM_QUESTION_WINDOW;
+    });
 }
 
 Ref<Camera> WindowCamera()

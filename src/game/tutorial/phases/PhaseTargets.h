@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/gui/windows/UIBaseWindow.h"
 
+#include <string_view>
 #include <vector>
 
 class Camera;
@@ -22,6 +23,11 @@ template <class T>
     return component && !component->IsDying() ? Ref<SceneObject>(component->GetSceneObject()) : nullptr;
 }
 
+/// The window in which the system asks, as whether to quit; the only one besides a tutorial's own that opens while it
+/// runs.
+inline constexpr std::string_view SYSTEM_QUESTION_WINDOW = "UIConfirmationWindow";
+
+/// The topmost open window of the tutorial's: the system's question over it is passed by.
 [[nodiscard]] Ref<UIBaseWindow> ActiveWindow();
 /// The active window when it is a T.
 template <class T>

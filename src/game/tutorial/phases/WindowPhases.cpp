@@ -11,6 +11,7 @@
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/tutorial/phases/PhaseTargets.h"
 #include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 
 void WindowWaitPhase::OnStarted()
@@ -30,14 +31,14 @@ void WindowWaitPhase::OnCompleted()
 
 void WindowWaitPhase::CheckActiveWindow()
 {
-    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    const Ref<UIBaseWindow> window = PhaseTargets::ActiveWindow();
     if (window && IsWanted(*window))
         Complete(true);
 }
 
 void WindowClosePhase::OnStarted()
 {
-    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    const Ref<UIBaseWindow> window = PhaseTargets::ActiveWindow();
     if (!window || !IsWanted(*window))
     {
         Complete(false);
