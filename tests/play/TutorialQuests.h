@@ -133,10 +133,10 @@ protected:
         StatisticsBatcher::StopBatching();
         StatisticsBatcher::FinalizeCurrentBatch();
         StatisticsBatcher::StartBatching();
-        for (float waited = 0; waited < 60; waited += kFrameTime)
+        for (float waited = 0; waited < 30; waited += kFrameTime)
         {
             const std::vector<int> steps = TutorialSteps::SentSteps(m_Statistics, statisticsId);
-            if (!steps.empty() && (steps.back() == 100000 || waited > 5))
+            if (!steps.empty() && steps.back() == 100000)
                 break;
             Frames();
         }
