@@ -63,16 +63,19 @@ Ref<SceneObject> FindPart(std::string_view path)
 }
 } // namespace
 
-PlayTest::PlayTest()
-    : m_FirstTutorial(TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, {})),
-      m_DepotTutorial(TutorialBuilder::SetScript(TutorialBuilder::NEW_DEPO_TUTORIAL_ID, {})),
-      m_BubbleCatcher(Make<Catcher>())
-{}
+PlayTest::PlayTest() : m_BubbleCatcher(Make<Catcher>())
+{
+    using namespace TutorialBuilder;
+    for (const int tutorialId : {FIRST_TUTORIAL_ID, NEW_DEPO_TUTORIAL_ID, AIR_EVENT_TUTORIAL_ID, SNOW_EVENT_TUTORIAL_ID,
+                                 COFFEE_EVENT_TUTORIAL_ID})
+        if (Script script = SetScript(tutorialId, {}))
+            m_TakenOutScripts.emplace(tutorialId, std::move(script));
+}
 
 PlayTest::~PlayTest()
 {
-    KeepFirstTutorial();
-    KeepDepotTutorial();
+    while (!m_TakenOutScripts.empty())
+        KeepTutorial(m_TakenOutScripts.begin()->first);
 }
 
 TestServer& PlayTest::UseGameServer()
@@ -81,16 +84,10 @@ TestServer& PlayTest::UseGameServer()
     return m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
 }
 
-void PlayTest::KeepFirstTutorial()
+void PlayTest::KeepTutorial(int tutorialId)
 {
-    if (m_FirstTutorial)
-        TutorialBuilder::SetScript(TutorialBuilder::FIRST_TUTORIAL_ID, std::exchange(m_FirstTutorial, {}));
-}
-
-void PlayTest::KeepDepotTutorial()
-{
-    if (m_DepotTutorial)
-        TutorialBuilder::SetScript(TutorialBuilder::NEW_DEPO_TUTORIAL_ID, std::exchange(m_DepotTutorial, {}));
+    if (const auto node = m_TakenOutScripts.extract(tutorialId))
+        TutorialBuilder::SetScript(tutorialId, node.mapped());
 }
 
 void PlayTest::StartPlaying()

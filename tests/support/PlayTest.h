@@ -6,6 +6,7 @@
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
+#include <map>
 #include <optional>
 
 class GameManager;
@@ -14,8 +15,9 @@ class PlayerProfileManager;
 /// The shipped game with its interface, played by taps. A test may call SetScreenSize() first, and then StartPlaying().
 /// After a restart or a map switch the game is again at the point where the player can act. The films of the first
 /// start, the first tutorial, which would lock a fresh profile for a long while, the depot's lesson, which would take
-/// the first depot that a test opens, and the quest bubbles, which would stand over the map after every new plot
-/// quest, are left out unless the test asks for them.
+/// the first depot that a test opens, the event maps' lessons, which would hold the first entry to each map, and the
+/// quest bubbles, which would stand over the map after every new plot quest, are left out unless the test asks for
+/// them.
 class PlayTest : public EngineTest
 {
 public:
@@ -27,9 +29,11 @@ public:
     /// The same, leaving the opening of a fresh profile on the screen.
     void LaunchGame();
     /// Puts the first tutorial back into the game, for this test and its restarts. Call it before the game starts.
-    void KeepFirstTutorial();
+    void KeepFirstTutorial() { KeepTutorial(TutorialBuilder::FIRST_TUTORIAL_ID); }
     /// The same for the depot's lesson.
-    void KeepDepotTutorial();
+    void KeepDepotTutorial() { KeepTutorial(TutorialBuilder::NEW_DEPO_TUTORIAL_ID); }
+    /// The same for any of the lessons left out: the first tutorial, the depot's or an event map's.
+    void KeepTutorial(int tutorialId);
     /// The same for a level that is loading already, as after a map switch; it closes nothing.
     void WaitForLevel();
     /// Lets the quest bubbles open, for this test and its restarts.
@@ -105,9 +109,8 @@ private:
     static void RequestWindow(const std::string& name, Any context, bool clearScreen);
     /// Unless kept, drops the level's requests for the quest bubbles as they come up.
     void LeaveOutQuestBubbles();
-    /// The scripts that this test took out, if it took them out.
-    TutorialBuilder::Script m_FirstTutorial;
-    TutorialBuilder::Script m_DepotTutorial;
+    /// The scripts that this test took out, by tutorial id, until it puts them back.
+    std::map<int, TutorialBuilder::Script> m_TakenOutScripts;
     bool m_KeepsQuestBubbles = false;
     bool m_KeepsIntro = false;
     Ptr<Object> m_BubbleCatcher;
