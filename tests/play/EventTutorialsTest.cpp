@@ -3,20 +3,26 @@
 #include "base/Json.h"
 #include "base/Vectors.h"
 #include "engine/picking/BoxCollider.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Java.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/common/ids/LocationIds.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/PhaseTest.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
@@ -25,6 +31,12 @@
 #include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/tutorial/engine/UITutorialArrow.h"
 #include "game/tutorial/engine/UITutorialButton.h"
+#include "game/tutorial/phases/WindowPhases.h"
+#include "game/tutorial/scripts/CoffeeEventTutorialPhases.h"
+#include "game/tutorial/scripts/SnowEventTutorialPhases.h"
+#include "game/windows/fleet/engine/UIEngineWindow.h"
+#include "game/windows/locations/results/CoffeeLocationWindows.h"
+#include "support/GameTest.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
 
@@ -110,6 +122,12 @@ protected:
     void SetUp() override
     {
         SetScreenSize(TheScreen().width, TheScreen().height);
+        // During a lesson Escape asks whether to quit the game, and the player stays.
+        m_Platform.android.Define(Java::kTools, "showAlert", [this](const JavaCall& call) -> JavaValue {
+            ++m_QuitQuestions;
+            Java::PostMessage(call.Text(3), call.Text(4), "0");
+            return {};
+        });
         UseGameServer();
         for (const Lesson& lesson : kLessons)
             KeepTutorial(lesson.tutorialId);
@@ -171,9 +189,11 @@ protected:
     }
 
     /// Follows the lesson by taps on its catchers alone, checking each step before its tap, with a picture of it.
-    void FollowWithChecks()
+    /// Before each tap the player presses Escape, which changes nothing in a lesson that cannot be skipped. Stops after
+    /// that many taps, or at the end.
+    void FollowWithChecks(int taps = std::numeric_limits<int>::max())
     {
-        for (float waited = 0; Running(); waited += kFrameTime)
+        for (float waited = 0; Running() && m_Tally.tutorialTaps < taps; waited += kFrameTime)
         {
             ASSERT_LT(waited, 300) << "stuck; " << WhatIsShown();
             const std::optional<Spot> catcher = Catcher();
@@ -185,6 +205,15 @@ protected:
             const std::string phase = Running()->CurrentPhase() ? Running()->CurrentPhase()->ClassName() : "none";
             SCOPED_TRACE(fmt::format("tap {} in {}", m_Tally.tutorialTaps + 1, phase));
             CheckTheStep();
+            const Ref<TutorialPhase> step = Running()->CurrentPhase();
+            const std::vector<std::string> windows = OpenWindows();
+            const int questions = m_QuitQuestions;
+            PressEscape();
+            Frames(2);
+            EXPECT_EQ(m_QuitQuestions, questions + 1) << "Escape did not ask before quitting";
+            ASSERT_FALSE(Application::IsQuitRequested());
+            ASSERT_TRUE(Running() && Running()->CurrentPhase() == step) << "Escape ended " << phase;
+            EXPECT_EQ(OpenWindows(), windows) << "Escape closed a window of the lesson";
             Picture(fmt::format("{}-{}x{}-tap-{}", TheLesson().name, TheScreen().width, TheScreen().height,
                                 ++m_Tally.tutorialTaps));
             Tap(*catcher);
@@ -256,6 +285,15 @@ protected:
             EXPECT_FALSE(words.Overlaps(area)) << "the message covers " << button->GetSceneObject().Path();
     }
 
+    /// The profile as it stands on the disk, but for the clocks, which each start writes anew.
+    [[nodiscard]] static std::string StoredProfile()
+    {
+        Dictionary profile = JSONStorage::Restore(Application::DataFolder() / "gameData.json").value();
+        profile.Remove("LogicTimeManager");
+        profile.Remove("GameSessionManager");
+        return Json::Write(profile);
+    }
+
     [[nodiscard]] static bool HoldsInput()
     {
         const GUIManager& gui = *GUIManager::Instance();
@@ -263,9 +301,14 @@ protected:
     }
 
     TutorialBuilder::Script m_Script;
+    int m_QuitQuestions = 0;
     /// How many phases the lesson's runs have asked for.
     std::shared_ptr<int> m_Phases = std::make_shared<int>(0);
 };
+
+/// The same, at one size.
+class EventTutorialsQuit : public EventTutorials
+{};
 
 std::string CaseName(const testing::TestParamInfo<Case>& info)
 {
@@ -277,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(, EventTutorials,
                          testing::Combine(testing::ValuesIn(kLessons),
                                           testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900},
                                                           ScreenCase{2048, 1536})),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(, EventTutorialsQuit,
+                         testing::Combine(testing::ValuesIn(kLessons), testing::Values(ScreenCase{1600, 900})),
                          CaseName);
 
 TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
@@ -306,5 +352,174 @@ TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
     EnterByItsCard(lesson.locationItemId);
     RunFor(3);
     EXPECT_FALSE(Running()) << "the lesson came again";
+}
+
+TEST_P(EventTutorialsQuit, QuittingHalfwayLeavesTheProfileAsItWasAndTheLessonPlaysAgainOnTheNextEntry)
+{
+    const Lesson& lesson = TheLesson();
+    EnterByItsCard(lesson.locationItemId);
+    WaitUntil([] { return Running() != nullptr; }, 5);
+    ASSERT_TRUE(Running());
+    Frames();
+    const std::string profile = StoredProfile();
+    FollowWithChecks(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Running());
+    const int firstTry = *m_Phases;
+    RestartAfter();
+
+    EXPECT_EQ(StoredProfile(), profile);
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Not(testing::Contains(lesson.tutorialId)));
+    EnterByItsCard(lesson.locationItemId);
+    WaitUntil([] { return Running() != nullptr; }, 5);
+    ASSERT_TRUE(Running()) << "the lesson did not come again; " << WhatIsShown();
+    EXPECT_EQ(Running()->Id(), lesson.tutorialId);
+    FollowWithChecks();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(*m_Phases - firstTry, lesson.phases) << "the second try starts from the first step";
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(lesson.tutorialId));
+}
+
+/// The steps of the shipped scripts that open a window, played on their own on the main map.
+class EventLessonWindows : public PhaseTest<PlayTest>
+{
+protected:
+    EventLessonWindows() { StartPlaying(); }
+
+    /// The script's step that opens the window, and the wait after it.
+    static std::vector<Ptr<TutorialPhase>> OpeningOf(PhaseSource script, std::string_view window)
+    {
+        while (std::optional<Ptr<TutorialPhase>> phase = script.Next())
+            if (const auto* opening = dynamic_cast<const PhaseOpenWindow*>(phase->Get());
+                opening && opening->WindowName() == window)
+                return {*phase, script.Next().value_or(nullptr)};
+        return {};
+    }
+
+    /// Plays the opening and its wait: the opening succeeds at once, and the wait when the window comes.
+    void PlayAndAwait(const std::vector<Ptr<TutorialPhase>>& opening)
+    {
+        ASSERT_EQ(opening.size(), 2u);
+        Play(opening);
+        ExpectSucceeded(*opening[0]);
+        WaitUntil([&] { return Outcome(*opening[1]).has_value(); }, 10);
+    }
+
+    /// Plays an opening whose context the window refuses: nothing opens, and the wait gives up after five seconds.
+    template <class Window>
+    void ExpectNothingOpens(const Ptr<PhaseOpenWindow>& opening)
+    {
+        const auto wait = Make<PhaseWaitForWindow<Window>>();
+        Play({opening, wait});
+        ExpectSucceeded(*opening);
+        RunFor(PhaseWaitForWindow<Window>::DEFAULT_WAIT_DURATION - 1);
+        EXPECT_TRUE(wait->IsWorking());
+        RunFor(1.5f);
+        ExpectFailed(*wait);
+        EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    }
+};
+
+TEST_F(EventLessonWindows, TheSnowdriftShowsInItsWindowAndAnEngineTheCatalogueLacksOpensNothing)
+{
+    using namespace TutorialBuilder;
+    const std::vector<Ptr<TutorialPhase>> opening =
+        OpeningOf(SnowEventTutorialPhases(STAT_SNOW_EVENT_TUTORIAL_ID), "UIEngineWindow");
+    PlayAndAwait(opening);
+    ExpectSucceeded(*opening[1]);
+    EXPECT_TRUE(Window<UIEngineWindow>().GetContext().As<UIEngineWindowContext>()->m_Data ==
+                Any(ItemManager::Instance()->GetItem(UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST)))
+        << "the window shows the catalogue's Snowdrift";
+    CloseWindows();
+
+    // The context that the step makes when the catalogue has no such item: the window refuses it.
+    constexpr int kUnknownItem = 999'999;
+    ExpectNothingOpens<UIEngineWindow>(Make<PhaseOpenWindow>(
+        "UIEngineWindow", Make<UIEngineWindowContext>(ItemManager::Instance()->GetItem(kUnknownItem))));
+}
+
+TEST_F(EventLessonWindows, TheHarvestsPrizesShowTheHarvestAsTheStepStartsAndARefusedContextOpensNothing)
+{
+    using namespace TutorialBuilder;
+    const std::vector<Ptr<TutorialPhase>> opening =
+        OpeningOf(CoffeeEventTutorialPhases(STAT_COFFEE_EVENT_TUTORIAL_ID), "UICoffeeLocationInfoWindow");
+    PlayAndAwait(opening);
+    ExpectSucceeded(*opening[1]);
+    const Ref<Location> harvest = EventMap(LocationIds::kCoffeeEvent);
+    const auto* shown = Window<UICoffeeLocationInfoWindow>().GetContext().As<UICoffeeLocationInfoWindowContext>().Get();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->m_Item, harvest->Item());
+    EXPECT_EQ(shown->m_Parameters, harvest->CurrentLevelParameters());
+    CloseWindows();
+
+    // A harvest without level parameters: the window refuses it, and the wait gives up after five seconds.
+    ExpectNothingOpens<UICoffeeLocationInfoWindow>(Make<PhaseOpenWindow>("UICoffeeLocationInfoWindow", Any{}, [&] {
+        return Any(Make<UICoffeeLocationInfoWindowContext>(harvest->Item(), nullptr, 0));
+    }));
+}
+
+/// The scripts on their own, over a small catalogue of the test's own.
+class EventLessonScripts : public GameTest
+{
+protected:
+    EventLessonScripts() { StartLevel(); }
+
+    /// The class of every phase that the script makes, until it ends.
+    static std::vector<std::string> Walk(PhaseSource& script)
+    {
+        std::vector<std::string> kinds;
+        while (const std::optional<Ptr<TutorialPhase>> phase = script.Next())
+        {
+            kinds.push_back(*phase ? (*phase)->ClassName() : "none");
+            if (kinds.size() > 100)
+                break;
+        }
+        return kinds;
+    }
+};
+
+TEST_F(EventLessonScripts, EachMakesExactlyItsStepsAndStaysEnded)
+{
+    for (const Lesson& lesson : kLessons)
+    {
+        SCOPED_TRACE(lesson.name);
+        ASSERT_TRUE(HasScript(lesson.tutorialId));
+        const TutorialInfo* row = FindTutorial(lesson.tutorialId);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->m_StatisticsId, lesson.statisticsId);
+        EXPECT_FALSE(row->m_Skipable);
+        const Ptr<Tutorial> tutorial = CreateTutorial(lesson.tutorialId);
+        ASSERT_TRUE(tutorial);
+
+        // Each run is a run of its own.
+        const Script script = SetScript(lesson.tutorialId, {});
+        SetScript(lesson.tutorialId, script);
+        PhaseSource first = script(lesson.statisticsId);
+        PhaseSource second = script(lesson.statisticsId);
+        ASSERT_TRUE(second.Next().has_value());
+        const std::vector<std::string> kinds = Walk(first);
+        EXPECT_EQ(std::ssize(kinds), lesson.phases);
+        EXPECT_EQ(std::ranges::count(kinds, "PhaseSendTutorialStatistic"), std::ssize(lesson.steps));
+        EXPECT_EQ(std::ranges::count(kinds, "none"), 0);
+        EXPECT_FALSE(first.Next());
+        EXPECT_FALSE(first.Next());
+        EXPECT_EQ(std::ssize(Walk(second)), lesson.phases - 1);
+    }
+}
+
+TEST_F(EventLessonScripts, WithoutTheSnowdriftInTheCatalogueTheSnowStepAsksForAWindowThatRefusesIt)
+{
+    ASSERT_FALSE(ItemManager::Instance()->GetItem(UIInventoryItem::CHRISTMAS_EXCHANGE_ITEM_ID_CHRIST));
+    PhaseSource script = SnowEventTutorialPhases(TutorialBuilder::STAT_SNOW_EVENT_TUTORIAL_ID);
+    while (const std::optional<Ptr<TutorialPhase>> phase = script.Next())
+        if (const auto* opening = dynamic_cast<const PhaseOpenWindow*>(phase->Get()))
+        {
+            ASSERT_EQ(opening->WindowName(), "UIEngineWindow");
+            const Ref<UIEngineWindowContext> context = opening->WindowContext().As<UIEngineWindowContext>();
+            ASSERT_TRUE(context);
+            EXPECT_FALSE(context->IsValid());
+            return;
+        }
+    FAIL() << "the script opens no window";
 }
 } // namespace

@@ -703,7 +703,7 @@ TEST_F(ShippedCatalogue, EveryEventMapIsWonFromItsStartItemsAndItsOwnWorks)
 }
 
 // The tutorials, the start window and the zeppelin panel of the two events name these parts of their maps.
-TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
+TEST_F(ShippedCatalogue, TheEventMapsHoldWhatTheirTutorialsAndPanelsName)
 {
     constexpr int kZeppelinContract = 3136, kZeppelinYard = 5887;
     const auto& air = Item<LocationItem>(LocationIds::kAirEvent);
@@ -738,6 +738,7 @@ TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
     for (const int id : {5888, 5889, 5890, 5891})
         quarterOn(id, LocationIds::kAirEvent);
     quarterOn(6745, LocationIds::kCoffeeEvent);
+    quarterOn(6435, LocationIds::kChristmas);
     if (const MapQuarterItem* yard = quarterOn(kZeppelinYard, LocationIds::kAirEvent))
         EXPECT_EQ(yard->m_contracts, std::vector{kZeppelinContract});
 
@@ -752,6 +753,10 @@ TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
         EXPECT_TRUE(gasWorks->m_UseInternalStorage && !gasWorks->m_StorageContent.empty());
     for (const int id : {142, 147, 149, 152, 157, 158, 162})
         groupOn(id, LocationIds::kCoffeeEvent);
+    for (const int id : {82, 84, 87, 90, 92, 141})
+        groupOn(id, LocationIds::kChristmas);
+    // The winter lesson shows the fair's engine in the engine window, which takes only engines and wagons.
+    EXPECT_EQ(Item<TransportItem>(2618).m_transportType, TransportType::Train);
 
     const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
     const CityProfile* town = FindBy(cities, &CityProfile::m_Id, 5885);
@@ -765,7 +770,8 @@ TEST_F(ShippedCatalogue, TheAirAndCoffeeMapsHoldWhatTheirTutorialsAndPanelsName)
             << "route " << id;
     }
 
-    for (const auto& [quest, map] : {std::pair{3207, LocationIds::kAirEvent}, {4038, LocationIds::kCoffeeEvent}})
+    for (const auto& [quest, map] :
+         {std::pair{3207, LocationIds::kAirEvent}, {4038, LocationIds::kCoffeeEvent}, {2716, LocationIds::kChristmas}})
         EXPECT_EQ(Item(quest).m_LockParametersEx.m_Locations, std::vector{map}) << quest;
 }
 
