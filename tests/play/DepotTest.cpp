@@ -499,6 +499,23 @@ TEST_F(DepotPhases, TheScrollPhaseEndedMeanwhileTouchesTheDepotNoMore)
     EXPECT_EQ(Outcome(phase), true);
 }
 
+// A lesson that chose an engine at its start points at that one or at none: the engine may have gone since (a rented
+// one after its haul), and the first train in the depot is another engine.
+TEST_F(DepotPhases, AnEngineChosenEarlierThatHasGoneIsNotReplacedByTheFirstTrain)
+{
+    const Ref<TransportEngine> chosen = Fleet().CreateEngine(*FindItem<TransportItem>(kPuffin));
+    ASSERT_NE(Trains().front(), chosen);
+    ASSERT_TRUE(Fleet().DestroyEngine(chosen));
+    Frames(1);
+    ASSERT_FALSE(chosen);
+    OpenDepot();
+    ExpectFailed(Play<PhaseScrollDepoWindowToEngine>(chosen));
+    ExpectFailed(Play<PhaseClickDepoWindowEngineInfo>(chosen, EngineWindowSection::Repair));
+    Frames(2);
+    EXPECT_FALSE(
+        FindFirst(m_Asked, [](const PendingWindowProfile& asked) { return asked.m_Name == "UIEngineWindow"; }));
+}
+
 TEST_F(DepotPhases, TheDepotClickPhaseTakesTheFirstEngineInReserveAndPutsItInServiceOnce)
 {
     LimitSlots(TransportType::Train, CountOf(Trains()) + 2);

@@ -202,7 +202,7 @@ Routine ScrollDepoToEngine(Ref<PhaseScrollDepoWindowToEngine> phase, Ref<UIDepoW
 void PhaseScrollDepoWindowToEngine::OnStarted()
 {
     const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
-    if (!Engine)
+    if (!m_GivenEngine)
         Engine = PhaseHelperDepoWindow::FindEngine(EngineItemId, ModificationLevel);
     if (!depot || !Engine)
         return Complete(false);

@@ -129,14 +129,15 @@ private:
     void OnStarted() override;
 };
 
-/// Scrolls the depot to an engine and completes once the engine's card is there.
+/// Scrolls the depot to an engine and completes once the engine's card is there. Made with an engine that has gone
+/// since, it fails; made with an item, it looks for the engine as it starts.
 class PhaseScrollDepoWindowToEngine final : public TutorialPhase
 {
 public:
     PhaseScrollDepoWindowToEngine(int engineItemId, int modificationLevel)
         : EngineItemId(engineItemId), ModificationLevel(modificationLevel)
     {}
-    explicit PhaseScrollDepoWindowToEngine(Ref<TransportEngine> engine) : Engine(engine) {}
+    explicit PhaseScrollDepoWindowToEngine(Ref<TransportEngine> engine) : Engine(engine), m_GivenEngine(true) {}
 
     Ref<TransportEngine> Engine;
     int EngineItemId = 0;
@@ -144,6 +145,8 @@ public:
 
 private:
     void OnStarted() override;
+
+    bool m_GivenEngine = false;
 };
 
 /// Zooms the city camera fully out when a city is shown, and completes in any case.

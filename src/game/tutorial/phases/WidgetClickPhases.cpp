@@ -174,7 +174,7 @@ void PhaseClickDepoitem::ClickAction()
 
 void PhaseClickDepoWindowEngineInfo::InitAction()
 {
-    if (!Engine)
+    if (!m_GivenEngine)
         Engine = PhaseHelperDepoWindow::FindEngine(EngineItemId, ModificationLevel);
 }
 

@@ -98,7 +98,8 @@ private:
     bool m_Exploitable;
 };
 
-/// The info button of an engine in the depot; the tap opens the engine's window on a section instead.
+/// The info button of an engine in the depot; the tap opens the engine's window on a section instead. Made with an
+/// engine that has gone since, it finds no target; made with an item, it looks for the engine as it starts.
 class PhaseClickDepoWindowEngineInfo final : public PhaseClick
 {
 public:
@@ -108,7 +109,7 @@ public:
         : EngineItemId(engineItemId), ModificationLevel(modificationLevel), Section(windowSection)
     {}
     PhaseClickDepoWindowEngineInfo(Ref<TransportEngine> engine, WindowSection windowSection)
-        : Engine(engine), Section(windowSection)
+        : Engine(engine), Section(windowSection), m_GivenEngine(true)
     {}
 
     Ref<TransportEngine> Engine;
@@ -122,6 +123,8 @@ private:
     [[nodiscard]] TutorialArrowStyle GetArrowStyle() const override { return TutorialArrowStyle::Left; }
     [[nodiscard]] Ref<SceneObject> FindTarget() override;
     [[nodiscard]] Ref<Camera> FindCamera() override;
+
+    bool m_GivenEngine = false;
 };
 
 /// Points at the first administrator's info button; the tap is not passed on.
