@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/ids/CharacterIds.h"
 #include "game/core/DeepLinkingManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingsManager.h"
@@ -15,6 +16,7 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/dialogs/UISettingsWindow.h"
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
 #include "game/gui/messages/UIMessageItem.h"
@@ -24,15 +26,24 @@
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/services/NotificationManager.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/social/FacebookManager.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/phases/MapClickPhases.h"
+#include "game/tutorial/phases/MessagePhases.h"
+#include "game/tutorial/phases/PhaseClick.h"
+#include "game/tutorial/phases/WaitPhases.h"
+#include "game/tutorial/phases/WindowPhases.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteManager.h"
 #include "support/PlayTest.h"
+#include "support/TutorialSteps.h"
+
+#include <functional>
 
 using testing::Each;
 using testing::Pair;
@@ -113,6 +124,21 @@ protected:
     std::optional<ScopedScript> m_Script;
 };
 
+/// A lesson as the scripts are written, up to a step that the content gives nothing to show: it lets one window open,
+/// opens it, speaks, and turns the free repairer on between two steps, as the automatic repair lesson does.
+PhaseSource LessonWithABadStep(std::function<Ptr<TutorialPhase>()> badStep)
+{
+    co_yield Make<PhaseEnableWindowFilter>(std::vector<std::string>{"UISettingsWindow"});
+    co_yield Make<PhaseOpenWindow>("UISettingsWindow");
+    co_yield Make<PhaseWaitForWindow<UISettingsWindow>>();
+    co_yield Make<PhaseShowMessage>(CharacterIds::kAdviser, "Look at this.", TutorialMessageAnchor::BottomLeft);
+    co_yield Make<PhaseWaitForSeconds>(1);
+    TransportManager::Instance()->HealController().SetInstallHealerFreeModeEnabled(true);
+    co_yield badStep();
+    ADD_FAILURE() << "a step after the failed one was made";
+    co_yield Make<PhaseWaitForSeconds>(1);
+}
+
 /// A mine of the shipped map that is being built.
 Ref<MineLogic> BuildAMine()
 {
@@ -173,6 +199,44 @@ TEST_F(TutorialLocks, ATutorialHoldsTheGameStillUntilItEnds)
     EXPECT_NE(ProfileFile(), profile);
     TapButton("Contracts");
     EXPECT_THAT(OpenWindows(), testing::Not(testing::IsEmpty()));
+}
+
+// Content that lacks what a step shows never leaves the game locked: the step fails, the tutorial ends on record, and
+// all that it held or changed comes back, also the window filter, the message and the free repairer.
+TEST_F(TutorialLocks, AStepWithoutItsTargetWindowOrTagEndsTheTutorialOnRecordAndLetsAllGo)
+{
+    static constexpr int kNoMineGroup = 99'999;
+    const std::vector<std::pair<std::string, std::function<Ptr<TutorialPhase>()>>> badSteps{
+        {"a mine group that the map lacks", [] { return Make<PhaseClickMapMine>(kNoMineGroup, false); }},
+        {"a window that never comes", [] { return Make<PhaseWaitForWindow<UIQuestWindow>>(); }},
+        {"a tag that the window lacks", [] { return Make<PhaseClickWindowWidget>("NO_SUCH_WIDGET"); }},
+    };
+    constexpr int kLesson = TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID;
+    TutorialManager& manager = *TutorialManager::Instance();
+    for (const auto& [what, badStep] : badSteps)
+    {
+        SCOPED_TRACE(what);
+        const std::vector before = Locks();
+        const std::size_t finished = std::ranges::count(manager.CompletedTutorials(), kLesson);
+        ScopedScript script(kLesson, [badStep](int) { return LessonWithABadStep(badStep); });
+        manager.StartTutorial(kLesson);
+        ASSERT_TRUE(manager.ActiveTutorial());
+        WaitUntil([&] { return !manager.ActiveTutorial(); }, 10);
+        ASSERT_FALSE(manager.ActiveTutorial());
+        ExpectError("success=False");
+
+        EXPECT_EQ(std::ranges::count(manager.CompletedTutorials(), kLesson), finished + 1);
+        EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Enabled);
+        EXPECT_FALSE(TransportManager::Instance()->HealController().InstallHealerFreeModeEnabled());
+        EXPECT_FALSE(TutorialSteps::MessageCard());
+        EXPECT_THAT(TutorialSteps::Catchers(), testing::IsEmpty());
+        // The window that the lesson opened holds the map, as any window does, until it is closed.
+        CloseWindows();
+        EXPECT_EQ(Locks(), before);
+        TapButton("Contracts");
+        EXPECT_THAT(OpenWindows(), testing::Not(testing::IsEmpty())) << "the player's taps work again";
+        CloseWindows();
+    }
 }
 
 TEST_F(TutorialLocks, ATutorialClearsTheScreenUnlessItsRowSaysNot)
