@@ -430,6 +430,55 @@ TEST_F(ShippedCatalogue, TheLaterTutorialsFindWhatTheyShow)
     EXPECT_LE(Item<ResearchItem>(3331).m_deliveryTime, 1);
 }
 
+// What the main map's lessons point at by its ids: the towns and the quarters in them, the two mines of the
+// administrator's lesson, and the place of each lesson's quest in the plot.
+TEST_F(ShippedCatalogue, TheMainMapHoldsWhatItsLessonsPointAt)
+{
+    const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
+    const auto screens = Assets::Load<CityScreensProfileData>(CityScreensProfileData::kPath)->m_ProfileList;
+    // The city item of the town, which must have the quarter.
+    const auto townWith = [&](int townObject, int quarterItem) {
+        const CityProfile* town = FindBy(cities, &CityProfile::m_Id, townObject);
+        EXPECT_TRUE(town && town->m_InstanceItemId == LocationIds::kMainMap) << "town " << townObject;
+        const CityScreenProfile* screen =
+            town ? FindBy(screens, &CityScreenProfile::m_CityItemId, town->m_ItemId) : nullptr;
+        EXPECT_TRUE(screen && FindBy(screen->m_Quarters, &QuarterProfile::m_QuarterItemId, quarterItem))
+            << "quarter " << quarterItem << " in town " << townObject;
+        return town ? town->m_ItemId : 0;
+    };
+    EXPECT_EQ(townWith(37, 3643), 31) << "the workshop lesson's parts works";
+    townWith(38, 413);
+    EXPECT_EQ(townWith(182, 342), 259) << "the airship lesson's airfield";
+
+    const auto groups = Assets::Load<MineProfileData>(MineProfileData::kPath)->m_MineGroups;
+    const auto mineOf = [&](int groupId) -> const MineItem* {
+        const MineGroupProfile* group = FindBy(groups, &MineGroupProfile::m_Id, groupId);
+        const bool there = group && group->m_InstanceItemId == LocationIds::kMainMap && !group->m_MineProfiles.empty();
+        EXPECT_TRUE(there) << "mine group " << groupId;
+        return there ? &Item<MineItem>(group->m_MineProfiles[0].m_BaseItemId) : nullptr;
+    };
+    if (const MineItem* waiting = mineOf(10))
+        EXPECT_EQ(Item<ResourceItem>(waiting->m_resourceItemId).m_MineAdminInfos.at(0).m_AdminCount, 1);
+    if (const MineItem* working = mineOf(1))
+        EXPECT_TRUE(std::ranges::any_of(working->m_contractIds,
+                                        [](int id) { return Item<ContractItem>(id).m_itemLevel == 1; }));
+
+    using namespace TutorialBuilder;
+    const auto parentsOf = [](int questId) { return Item<QuestItem>(questId).m_ParentQuestItemIds; };
+    EXPECT_EQ(parentsOf(MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID), std::vector{20100});
+    EXPECT_EQ(parentsOf(20110), std::vector{MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID});
+    EXPECT_EQ(parentsOf(CRAFT_TUTORIAL_QUEST_ITEM_ID), std::vector{20130});
+    EXPECT_EQ(parentsOf(RESEARCH_TUTORIAL_QUEST_ITEM_ID), std::vector{20230});
+    EXPECT_THAT(parentsOf(DURABILITY_TUTORIAL_QUEST_ITEM_ID), testing::Contains(20330));
+    // The airship lesson flies the airship that the quest before it gives.
+    const std::vector<int> beforeTheAirship = parentsOf(AIR_TUTORIAL_QUEST_ITEM_ID);
+    EXPECT_EQ(beforeTheAirship, std::vector{20370});
+    EXPECT_TRUE(std::ranges::any_of(Item<QuestItem>(beforeTheAirship.at(0)).m_RewardItems, [](const ItemPrice& prize) {
+        const TransportItem* engine = FindItem<TransportItem>(prize.m_ItemId);
+        return engine && engine->m_transportType == TransportType::Air;
+    }));
+}
+
 // A lesson that a quest asks for must be one that the game has; and every lesson that starts with a quest of the main
 // map has that quest there.
 TEST_F(ShippedCatalogue, EveryTutorialThatAQuestNamesHasItsScript)
