@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Value.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,6 +39,17 @@ struct FyberOfferParameters
 /// A friend has granted the player's wish for an item.
 struct AcceptedOutcomeAskRequest
 {
+    /// The same item from the same friend.
+    [[nodiscard]] bool SimilarTo(const AcceptedOutcomeAskRequest& other) const
+    {
+        return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
+    }
+    /// "id", "item_id", "fb_user_id" and "created_time".
+    [[nodiscard]] Dictionary Store() const;
+    /// False, logged, when a key is missing or does not convert.
+    [[nodiscard]] bool Restore(const Value& record);
+
+    /// The server's.
     std::string Id;
     int ItemId = 0;
     std::string FacebookUserId;
@@ -46,6 +59,17 @@ struct AcceptedOutcomeAskRequest
 /// A friend has agreed to run one of the player's mines.
 struct AcceptedOutcomeMineHelpRequest
 {
+    /// The same mine and the same friend.
+    [[nodiscard]] bool SimilarTo(const AcceptedOutcomeMineHelpRequest& other) const
+    {
+        return MineId == other.MineId && FacebookUserId == other.FacebookUserId;
+    }
+    /// "id", "mine_id", "fb_user_id" and "created_time".
+    [[nodiscard]] Dictionary Store() const;
+    /// False, logged, when a key is missing or does not convert.
+    [[nodiscard]] bool Restore(const Value& record);
+
+    /// The server's.
     std::string Id;
     int MineId = 0;
     std::string FacebookUserId;

@@ -3,31 +3,33 @@
 #include <string>
 
 class AreaItem;
-class EngineModificationItem;
 class TransportItem;
 
-/// A story for the player's timeline: what he did, and to what.
+/// A story for the player's friends on the social network: an action on an object, which a page of the game server
+/// describes to the network.
 struct FacebookGraphStory
 {
-    std::string m_Action;
-    std::string m_Object;
-    /// On the server.
-    std::string m_ObjectPath;
-    int m_ItemId = 0;
+    /// Without the app's namespace, which the manager adds.
+    std::string ActionType;
+    /// The object's type.
+    std::string ObjectName;
+    std::string ObjectUrl;
 };
 
+/// One story per moment, on the server path of the running configuration as it stands at the call.
 namespace FacebookGraphStoryBuilder
 {
-[[nodiscard]] FacebookGraphStory BuildZoneUnlock(const AreaItem& area);
-/// An event map has been started.
 [[nodiscard]] FacebookGraphStory BuildLocationStart(int locationItemId);
-/// An event map has been won.
+/// Accomplished, though the page calls it complete.
 [[nodiscard]] FacebookGraphStory BuildLocationVictory(int locationItemId);
-/// An engine has joined the fleet. TODO(social): the object as the network's timeline shows it.
-[[nodiscard]] FacebookGraphStory BuildTransportPurchase(const TransportItem& engine);
-/// An engine has every modification. TODO(social): the object as the network's timeline shows it.
-[[nodiscard]] FacebookGraphStory BuildInstallEngineModification(const TransportItem& engine,
-                                                                const EngineModificationItem& modification);
-/// The player has won a place of a town's contest: heads the list at place 1, else gains the lead.
-[[nodiscard]] FacebookGraphStory BuildReputationReward(int place, int cityItemId);
+[[nodiscard]] FacebookGraphStory BuildLevelUp(int level);
+/// Heads the list at place 1, else gains the lead.
+[[nodiscard]] FacebookGraphStory BuildReputationReward(int placeNumber, int cityItemId);
+[[nodiscard]] FacebookGraphStory BuildTransportPurchase(const TransportItem& transportItem);
+/// The top upgrade of an engine.
+[[nodiscard]] FacebookGraphStory BuildInstallEngineModification(const TransportItem& transportItem);
+/// The same for every zone.
+[[nodiscard]] FacebookGraphStory BuildZoneUnlock(const AreaItem& zoneItem);
+/// "airship", "ship", or "train" for any other type.
+[[nodiscard]] std::string GetTransportGraphObjectName(int transportType);
 } // namespace FacebookGraphStoryBuilder

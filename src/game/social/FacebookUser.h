@@ -1,12 +1,19 @@
 #pragma once
 
-#include "base/Text.h"
+#include "game/social/JsonRecords.h"
 
 #include <optional>
 #include <string>
+#include <vector>
+
+// A user of the social network as its answers give him. Records of the network are plain data, filled once by their
+// parser (JsonRecords.h) and changed by nobody afterwards.
 
 struct FacebookUserPictureData
 {
+    static constexpr std::string_view kRecordName = "FacebookUserPictureData";
+    static void Describe(JsonFields<FacebookUserPictureData>& fields);
+
     std::string Url;
     /// The network's own stand-in for a user without a photo.
     bool IsSilhouette = false;
@@ -14,21 +21,42 @@ struct FacebookUserPictureData
 
 struct FacebookUserPicture
 {
+    static constexpr std::string_view kRecordName = "FacebookUserPicture";
+    static void Describe(JsonFields<FacebookUserPicture>& fields);
+
     FacebookUserPictureData Data;
 };
 
-/// A user of the social network. TODO(social): devices.
+struct FacebookUserDevice
+{
+    static constexpr std::string_view kRecordName = "FacebookUserDevice";
+    static void Describe(JsonFields<FacebookUserDevice>& fields);
+
+    /// The device's system, such as "iOS".
+    std::string Os;
+};
+
 struct FacebookUser
 {
-    /// The id comes from another player, so it must not be able to change the rest of the address.
-    [[nodiscard]] static std::string GetPictureUrl(std::string_view facebookUserId)
-    {
-        return "https://graph.social.invalid/" + Text::PercentEncode(facebookUserId) + "/picture";
-    }
+    static constexpr std::string_view kRecordName = "FacebookUser";
+    static void Describe(JsonFields<FacebookUser>& fields);
+
+    /// The network's public picture of a user. The id comes from another player, so it is one segment of the path
+    /// whatever it holds; "." and ".." give no address at all.
+    [[nodiscard]] static std::string GetPictureUrl(std::string_view facebookUserId);
+
+    /// By name, in the order of names; any user comes after none.
+    [[nodiscard]] int CompareTo(const FacebookUser* other) const;
 
     std::string Id;
     std::string Name;
     std::optional<FacebookUserPicture> Picture;
+    std::vector<FacebookUserDevice> Devices;
     /// Has the game.
     bool Installed = false;
 };
+
+using FacebookUserPictureDataParser = JsonRecordParser<FacebookUserPictureData>;
+using FacebookUserPictureParser = JsonRecordParser<FacebookUserPicture>;
+using FacebookUserDeviceParser = JsonRecordParser<FacebookUserDevice>;
+using FacebookUserParser = JsonRecordParser<FacebookUser>;

@@ -144,7 +144,7 @@ void UINewModificationWindow::ShareNews() const
 {
     if (m_EngineItem && m_ModificationItem)
         FacebookManager::Instance()->ShareGraphStory(
-            FacebookGraphStoryBuilder::BuildInstallEngineModification(*m_EngineItem, *m_ModificationItem), true);
+            FacebookGraphStoryBuilder::BuildInstallEngineModification(*m_EngineItem), true);
 }
 
 // The reward for the top modification
