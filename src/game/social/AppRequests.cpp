@@ -88,42 +88,26 @@ std::string AppRequestData::MineHelp(int mineId)
                    {"type", "mine"}});
 }
 
-IncomeGiftRequest IncomeGiftRequest::Parse(const FacebookAppRequest& appRequest)
+template <class Kind>
+Kind IncomeItemRequest<Kind>::Parse(const FacebookAppRequest& appRequest)
 {
-    return {ReadSubject(appRequest, "gift", "item_id"), appRequest.Id, appRequest.FromUser.Id, appRequest.FromUser.Name,
-            appRequest.GetCreatedTimestamp()};
+    Kind record;
+    record.ItemId = ReadSubject(appRequest, Kind::kType, "item_id");
+    record.FacebookRequestId = appRequest.Id;
+    record.FacebookUserId = appRequest.FromUser.Id;
+    record.FacebookUserName = appRequest.FromUser.Name;
+    record.CreatedTime = appRequest.GetCreatedTimestamp();
+    return record;
 }
 
-std::optional<IncomeGiftRequest> IncomeGiftRequest::TryParse(const FacebookAppRequest& appRequest)
+template <class Kind>
+std::optional<Kind> IncomeItemRequest<Kind>::TryParse(const FacebookAppRequest& appRequest)
 {
-    return TryParsing<IncomeGiftRequest>(appRequest);
+    return TryParsing<Kind>(appRequest);
 }
 
-bool IncomeGiftRequest::SimilarTo(const IncomeGiftRequest& other) const
-{
-    return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
-}
-
-bool IncomeGiftRequest::SimilarTo(const AcceptedOutcomeAskRequest& other) const
-{
-    return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
-}
-
-IncomeAskRequest IncomeAskRequest::Parse(const FacebookAppRequest& appRequest)
-{
-    return {ReadSubject(appRequest, "ask", "item_id"), appRequest.Id, appRequest.FromUser.Id, appRequest.FromUser.Name,
-            appRequest.GetCreatedTimestamp()};
-}
-
-std::optional<IncomeAskRequest> IncomeAskRequest::TryParse(const FacebookAppRequest& appRequest)
-{
-    return TryParsing<IncomeAskRequest>(appRequest);
-}
-
-bool IncomeAskRequest::SimilarTo(const IncomeAskRequest& other) const
-{
-    return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
-}
+template struct IncomeItemRequest<IncomeGiftRequest>;
+template struct IncomeItemRequest<IncomeAskRequest>;
 
 IncomeMineHelpRequest IncomeMineHelpRequest::Parse(const FacebookAppRequest& appRequest)
 {

@@ -20,17 +20,20 @@ namespace AppRequestData
 [[nodiscard]] std::string MineHelp(int mineId);
 } // namespace AppRequestData
 
-/// A friend's gift of an item.
-struct IncomeGiftRequest
+/// A friend's gift of an item, or his ask for one: a record of the kind `Kind` names by its "type".
+template <class Kind>
+struct IncomeItemRequest
 {
-    /// Throws, saying why, for a request that is no gift.
-    [[nodiscard]] static IncomeGiftRequest Parse(const FacebookAppRequest& appRequest);
-    /// Logs why, as information, when it is no gift.
-    [[nodiscard]] static std::optional<IncomeGiftRequest> TryParse(const FacebookAppRequest& appRequest);
+    /// Throws, saying why, for a request of another kind or shape.
+    [[nodiscard]] static Kind Parse(const FacebookAppRequest& appRequest);
+    /// Logs why, as information, when it is of another kind or shape.
+    [[nodiscard]] static std::optional<Kind> TryParse(const FacebookAppRequest& appRequest);
 
-    [[nodiscard]] bool SimilarTo(const IncomeGiftRequest& other) const;
-    /// The friend's acceptance of the player's ask for the same item stands for the same gift.
-    [[nodiscard]] bool SimilarTo(const AcceptedOutcomeAskRequest& other) const;
+    /// The same item from the same friend.
+    [[nodiscard]] bool SimilarTo(const Kind& other) const
+    {
+        return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
+    }
 
     int ItemId = 0;
     /// The app request's, by which it is deleted on the network and accepted at the server.
@@ -42,19 +45,21 @@ struct IncomeGiftRequest
     std::int64_t CreatedTime = 0;
 };
 
-/// A friend asks the player for an item.
-struct IncomeAskRequest
+struct IncomeGiftRequest : IncomeItemRequest<IncomeGiftRequest>
 {
-    [[nodiscard]] static IncomeAskRequest Parse(const FacebookAppRequest& appRequest);
-    [[nodiscard]] static std::optional<IncomeAskRequest> TryParse(const FacebookAppRequest& appRequest);
+    static constexpr std::string_view kType = "gift";
 
-    [[nodiscard]] bool SimilarTo(const IncomeAskRequest& other) const;
+    using IncomeItemRequest::SimilarTo;
+    /// The friend's acceptance of the player's ask for the same item stands for the same gift.
+    [[nodiscard]] bool SimilarTo(const AcceptedOutcomeAskRequest& other) const
+    {
+        return ItemId == other.ItemId && FacebookUserId == other.FacebookUserId;
+    }
+};
 
-    int ItemId = 0;
-    std::string FacebookRequestId;
-    std::string FacebookUserId;
-    std::string FacebookUserName;
-    std::int64_t CreatedTime = 0;
+struct IncomeAskRequest : IncomeItemRequest<IncomeAskRequest>
+{
+    static constexpr std::string_view kType = "ask";
 };
 
 /// A friend asks the player to run one of his mines.
