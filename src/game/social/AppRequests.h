@@ -43,6 +43,10 @@ struct IncomeItemRequest
     std::string FacebookUserName;
     /// Unix seconds.
     std::int64_t CreatedTime = 0;
+
+private:
+    IncomeItemRequest() = default;
+    friend Kind;
 };
 
 struct IncomeGiftRequest : IncomeItemRequest<IncomeGiftRequest>

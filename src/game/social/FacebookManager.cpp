@@ -189,7 +189,8 @@ void FacebookManager::GetUser(const std::string& userId, std::function<void(cons
         return;
     if (const auto known = std::ranges::find(m_Friends, userId, &FacebookUser::Id); known != m_Friends.end())
     {
-        const FacebookUser user = *known;
+        // A copy, since the callback may well replace the list.
+        const FacebookUser user = *known; // NOLINT(performance-unnecessary-copy-initialization)
         return callback(&user);
     }
     m_Controller->GetUser(userId, [callback](const FacebookGetUserResponse* answer) {

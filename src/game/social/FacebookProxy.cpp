@@ -183,7 +183,7 @@ REGISTER_CLASS(FacebookProxyCallbackReceiver);
 
 FacebookProxyMobile::FacebookProxyMobile(Ptr<INativeInterface> nativeInterface,
                                          Ref<INativeCallbackReceiver> nativeCallbackReceiver)
-    : m_NativeInterface(std::move(nativeInterface)), m_NativeCallbackReceiver(std::move(nativeCallbackReceiver))
+    : m_NativeInterface(std::move(nativeInterface)), m_NativeCallbackReceiver(nativeCallbackReceiver)
 {
     m_NativeInterface->RegisterCallbackReceiver(m_NativeCallbackReceiver->GetReceiverObjectName(),
                                                 m_NativeCallbackReceiver->GetReceiverMethodName());

@@ -3,8 +3,6 @@
 #include "game/social/FacebookRecords.h"
 #include "support/EngineTest.h"
 
-using testing::ElementsAre;
-
 namespace
 {
 class SocialRecords : public EngineTest
