@@ -213,17 +213,23 @@ private:
         std::function<std::string(const Record&)> write;
     };
 
+    template <class T>
+    static constexpr bool kIsList = false;
+    template <class T>
+    static constexpr bool kIsList<std::vector<T>> = true;
+    template <class T>
+    static constexpr bool kIsOptional = false;
+    template <class T>
+    static constexpr bool kIsOptional<std::optional<T>> = true;
+
     template <class Member>
     static Member ReadValue(const Value& value)
     {
         if constexpr (JsonRecord<Member>)
             return JsonRecordParser<Member>::ParseJsonValue(value);
-        else if constexpr (requires(Member member) { member.value(); })
+        else if constexpr (kIsOptional<Member>)
             return JsonRecordParser<typename Member::value_type>::ParseJsonValue(value);
-        else if constexpr (requires(Member member) {
-                               member.front();
-                               member.push_back(member.front());
-                           } && !std::same_as<Member, std::string>)
+        else if constexpr (kIsList<Member>)
             return JsonListParser::ParseJsonValue<typename Member::value_type>(value,
                                                                                &ReadValue<typename Member::value_type>);
         else
