@@ -13,6 +13,17 @@
 
 namespace
 {
+class FacebookStatisticsService final : public Object, public IStatisticsService
+{
+public:
+    void Report(const StatisticsReports& reports, StatisticsServiceReportCallback callback) override
+    {
+        if (const Ref<FacebookManager> social = FacebookManager::Instance())
+            return social->Report(reports, callback);
+        Invoke(callback, true);
+    }
+};
+
 std::vector<FacebookUser> UsersOf(const FacebookGetUsersResponse* answer)
 {
     return answer && answer->Result ? answer->Result->Users : std::vector<FacebookUser>();
@@ -270,6 +281,11 @@ void FacebookManager::ShareGraphStory(const FacebookGraphStory& story, bool reco
         });
     else if (Online() && m_AccessToken->Grants(PUBLISH_ACTIONS))
         share();
+}
+
+Ptr<IStatisticsService> FacebookManager::StatisticsService()
+{
+    return Make<FacebookStatisticsService>();
 }
 
 void FacebookManager::Report(const std::vector<std::shared_ptr<StatisticsReport>>& reports,

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class IStatisticsService;
 struct StatisticsReport;
 
 /// The player's connection to the social network. It builds the bridge when it initialises, keeps the token, the
@@ -85,6 +86,9 @@ public:
     /// network. The callback, if any, gets true at once.
     void Report(const std::vector<std::shared_ptr<StatisticsReport>>& reports,
                 const std::function<void(bool success)>& callback);
+    /// Report() as one of the statistics manager's outside services, for whichever manager the level has; a batch
+    /// that comes while there is none is looked at by nobody and still reported as done.
+    [[nodiscard]] static Ptr<IStatisticsService> StatisticsService();
 
     void Init() override;
     void OnInstanceStart() override;

@@ -248,11 +248,11 @@ TEST_F(SocialNetwork, TheFirstTutorialAndEachLevelBecomeAppEvents)
         return report;
     };
     std::vector<bool> results;
-    Social().Report({level(2), tutorial(1, TutorialStatisticsReport::COMPLETE_STEP), level(3), level(4),
-                     tutorial(1, TutorialStatisticsReport::START_STEP),
-                     tutorial(2, TutorialStatisticsReport::COMPLETE_STEP),
-                     std::make_shared<LocationCompleteStatisticsReport>()},
-                    [&](bool success) { results.push_back(success); });
+    FacebookManager::StatisticsService()->Report({level(2), tutorial(1, TutorialStatisticsReport::COMPLETE_STEP),
+                                                  level(3), level(4), tutorial(1, TutorialStatisticsReport::START_STEP),
+                                                  tutorial(2, TutorialStatisticsReport::COMPLETE_STEP),
+                                                  std::make_shared<LocationCompleteStatisticsReport>()},
+                                                 [&](bool success) { results.push_back(success); });
     std::vector<std::string> events;
     for (const auto& call : m_Platform.android.CallsOf("LogEvent"))
         events.push_back(*std::get<JavaString>(call[0]) + " " +
