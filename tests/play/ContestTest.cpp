@@ -23,7 +23,7 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/city/CityMapSprite.h"
-#include "game/social/PlayerProfileCityInfo.h"
+#include "game/social/profiles/PlayerProfileCityInfo.h"
 #include "game/windows/contest/ReputationEventWindow.h"
 #include "game/windows/contest/UIReputationRewardWindows.h"
 #include "game/windows/social/UIPlayerProfileCityItem.h"
@@ -338,11 +338,12 @@ TEST_F(ContestTest, AProfilesTownThatIsNotOpenShowsOnlyItsNameAndFadedPictureAnd
     closed->Initialize({.CityItemId = kTarnwick});
     Frames(1);
 
-    EXPECT_TRUE(open->GetSceneObject().FindDescendant("Level")->IsActiveInHierarchy());
+    EXPECT_TRUE(open->GetSceneObject().FindDescendant("Badge")->IsActiveInHierarchy());
     EXPECT_EQ(open->GetSceneObject().FindDescendant("Number")->GetComponent<UILabel>()->Text(), "3");
     EXPECT_EQ(open->GetSceneObject().FindDescendant("Quarters")->GetComponent<UILabel>()->Text(),
               LocMan::GetStrFormat("quarter_amount_label", 4));
-    EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Level")->IsActiveInHierarchy());
+    EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Badge")->IsActiveInHierarchy());
+    EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Number")->IsActiveInHierarchy());
     EXPECT_FALSE(closed->GetSceneObject().FindDescendant("Quarters")->IsActiveInHierarchy());
     for (const auto& sprite : closed->GetComponentsInChildren<Sprite>())
         EXPECT_EQ(sprite->GetColor(), (Color{1, 1, 1, 0.5f}));

@@ -39,7 +39,9 @@ void GetMiniPlayerProfileCommand::OnRequestSucceeded(const Dictionary& payload)
         return;
     const Dictionary& user = users[0].AsDictionary();
     const std::string profile = GetString(user, "public_profile");
-    if (GetString(user, "user_id") != m_UserId || profile.empty())
+    if (GetString(user, "user_id") != m_UserId)
+        return Log::Warning("The server answered with the public profile of another user than {0}", m_UserId);
+    if (profile.empty())
         return;
     m_CompressedProfile = Base64::Decode(profile);
     m_ProfileRecieved = true;

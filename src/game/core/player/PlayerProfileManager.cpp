@@ -16,6 +16,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/services/statistics/StatisticsManager.h"
+#include "game/social/FacebookManager.h"
 
 namespace
 {
@@ -66,7 +67,16 @@ void PlayerProfileManager::OnInstanceStart()
         SetControlCenter();
     // The windows of the levels that came just before the last quit.
     AnnounceLevels();
-    // TODO(social): copy the social network's id and name, now and whenever they change.
+    CopySocialNetworkProfile();
+}
+
+void PlayerProfileManager::CopySocialNetworkProfile()
+{
+    const Ref<FacebookManager> social = FacebookManager::Instance();
+    if (!social || !social->Profile())
+        return;
+    SetUserFacebookId(social->Profile()->Id);
+    SetUserFacebookName(social->Profile()->Name);
 }
 
 void PlayerProfileManager::AddMoney(int game, int real, int purchasedReal)

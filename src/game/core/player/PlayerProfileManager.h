@@ -76,6 +76,8 @@ public:
     void SetSharedUserName(const std::string& value);
     void SetUserFacebookId(const std::string& value);
     void SetUserFacebookName(const std::string& value);
+    /// Takes the social network's id and name for the player's, when the network knows him.
+    void CopySocialNetworkProfile();
 
     void Init() override;
     void OnInstanceStart() override;

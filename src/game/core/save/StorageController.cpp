@@ -11,6 +11,8 @@
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/save/JSONStorage.h"
 #include "game/core/save/ServicesContainer.h"
+#include "game/social/profiles/LocalPlayerProfile.h"
+#include "game/social/profiles/RemotePlayerProfile.h"
 
 namespace
 {
@@ -177,9 +179,11 @@ void StorageController::SendProfileToServer(bool ignoreServerTime, const std::st
         return;
     }
     const std::string profile = profileJsonOverride.empty() ? Json::Write(m_ProfileData) : profileJsonOverride;
-    // TODO(social): the local player's compressed public profile.
-    const auto command =
-        Make<SaveProfileCommand>(DeflateStringCompression::Compress(profile), "", !m_AllowStoreProfileFlag);
+    // A public profile that cannot be made leaves the upload without one rather than stopping it.
+    std::string publicProfile;
+    Guarded(*this, [&] { publicProfile = Make<RemotePlayerProfile>(*Make<LocalPlayerProfile>())->GetCompressedProfile(); });
+    const auto command = Make<SaveProfileCommand>(DeflateStringCompression::Compress(profile), publicProfile,
+                                                  !m_AllowStoreProfileFlag);
     if (!profileJsonOverride.empty())
         Guarded(*this, [&] {
             const Value player = Json::Parse(profile)[STORAGE_PLAYER_PROFILE_MANAGER_KEY]["player_data"];

@@ -16,7 +16,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/top/UIHudResource.h"
-#include "game/social/LocalPlayerProfile.h"
+#include "game/social/profiles/LocalPlayerProfile.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UISlider.h"

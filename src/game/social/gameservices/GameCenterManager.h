@@ -2,6 +2,7 @@
 
 #include "game/core/BaseManager.h"
 
-/// Signs in to the game service of the iOS build. TODO(game-services)
+/// Stands for the game service of the iOS build, which this game does not use: registered like every manager, it
+/// does nothing.
 class GameCenterManager final : public Manager<GameCenterManager>
 {};

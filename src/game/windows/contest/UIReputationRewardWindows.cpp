@@ -14,7 +14,7 @@
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/social/FacebookGraphStory.h"
 #include "game/social/FacebookManager.h"
-#include "game/social/PlayerProfileCityInfo.h"
+#include "game/social/profiles/PlayerProfileCityInfo.h"
 #include "game/windows/social/UIPlayerProfileCityItem.h"
 #include "game/windows/social/UISharePanel.h"
 

@@ -7,7 +7,7 @@
 #include "game/economy/items/CityItems.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/presentation/pictures/ImageManager.h"
-#include "game/social/PlayerProfileCityInfo.h"
+#include "game/social/profiles/PlayerProfileCityInfo.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
