@@ -1,4 +1,6 @@
+#include "base/Base64.h"
 #include "base/Format.h"
+#include "base/Gzip.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +29,7 @@
 #include "game/windows/contest/ReputationEventWindow.h"
 #include "game/windows/contest/UIReputationRewardWindows.h"
 #include "game/windows/social/UIPlayerProfileCityItem.h"
+#include "game/windows/social/UIPlayerProfileWindow.h"
 #include "support/LayoutTest.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
@@ -386,4 +389,65 @@ TEST_P(LayoutTest, UIReputationEventWindow)
     CheckLayout("current");
     TapButton("2-PastWeek");
     CheckLayout("past");
+}
+
+TEST_F(ContestTest, ARivalsRowOpensHisProfileThatFillsWhenTheServerSendsIt)
+{
+    // The rival at the second place has uploaded a profile; the one at the third has none.
+    const Dictionary record{
+        {"player_name", "Rival 2"},
+        {"facebook_id", ""},
+        {"player_level", 40},
+        {"social_network_type", 0},
+        {"resource_productivity",
+         List{Dictionary{{"resource_id", 99}, {"productivity", 120}, {"trend", 1}, {"production_amount", 3}}}},
+        {"transport", List{}},
+        {"cities",
+         List{Dictionary{{"city_item_id", kTarnwick}, {"city_level", 4}, {"is_builded", 1}, {"quarter_amount", 12}}}}};
+    Server().Change([&](ServerState& state) {
+        state.accounts.push_back(Account{
+            .userId = "r-1", .authKey = "rival", .publicProfile = Base64::Encode(Gzip::Compress(Json::Write(record)))});
+    });
+    AnswerWithBoard(5, 5);
+    ReputationEventWindow& board = OpenTheBoard();
+    WaitUntil([&] { return board.ActiveRows().size() >= 5; }, 5);
+    const auto rowAt = [&](int place) {
+        return FindFirst(board.ActiveRows(), [&](const auto& row) { return row->Place() == place; });
+    };
+
+    Server().Hold("user.load_public_profile");
+    Tap(rowAt(2)->InfoButton());
+    Window<UIPlayerProfileWindow>();
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(Shows("ButtonsGrid"));
+    EXPECT_FALSE(Shows("Resources"));
+    EXPECT_EQ(TextOf("Header/Name"), "Rival <b>2</b>") << "the board's name until the profile comes";
+    Server().Release();
+    WaitUntil([] { return !Shows("Loading"); }, 5);
+    EXPECT_EQ(Server().LastBody("user.load_public_profile")["user_list"], List{"r-1"});
+    EXPECT_EQ(TextOf("Header/Name"), "Rival 2");
+    EXPECT_EQ(TextOf("Header/Level/Number"), "40");
+    EXPECT_TRUE(Shows("ButtonsGrid"));
+    ASSERT_TRUE(Shows("Resources"));
+    EXPECT_NE(TextOf("Resources/List/Rows").find("120"), std::string::npos);
+    TapButton("3-Cities");
+    EXPECT_NE(TextOf("Cities/List/Rows").find("12"), std::string::npos);
+    TapButton("Close");
+
+    // Without a profile on the server, the loading panel stays until the player closes the window.
+    Tap(rowAt(3)->InfoButton());
+    Window<UIPlayerProfileWindow>();
+    RunFor(3);
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(Shows("ButtonsGrid"));
+    TapButton("Close");
+
+    // Closed while the profile is on its way, the window hears nothing of it.
+    Server().Hold("user.load_public_profile");
+    Tap(rowAt(2)->InfoButton());
+    Window<UIPlayerProfileWindow>();
+    TapButton("Close");
+    Server().Release();
+    RunFor(2);
+    EXPECT_TRUE(IsOnTop("UIReputationEventWindow"));
 }

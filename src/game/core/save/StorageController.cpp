@@ -181,9 +181,10 @@ void StorageController::SendProfileToServer(bool ignoreServerTime, const std::st
     const std::string profile = profileJsonOverride.empty() ? Json::Write(m_ProfileData) : profileJsonOverride;
     // A public profile that cannot be made leaves the upload without one rather than stopping it.
     std::string publicProfile;
-    Guarded(*this, [&] { publicProfile = Make<RemotePlayerProfile>(*Make<LocalPlayerProfile>())->GetCompressedProfile(); });
-    const auto command = Make<SaveProfileCommand>(DeflateStringCompression::Compress(profile), publicProfile,
-                                                  !m_AllowStoreProfileFlag);
+    Guarded(*this,
+            [&] { publicProfile = Make<RemotePlayerProfile>(*Make<LocalPlayerProfile>())->GetCompressedProfile(); });
+    const auto command =
+        Make<SaveProfileCommand>(DeflateStringCompression::Compress(profile), publicProfile, !m_AllowStoreProfileFlag);
     if (!profileJsonOverride.empty())
         Guarded(*this, [&] {
             const Value player = Json::Parse(profile)[STORAGE_PLAYER_PROFILE_MANAGER_KEY]["player_data"];

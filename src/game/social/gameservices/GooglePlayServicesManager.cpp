@@ -111,7 +111,8 @@ void GooglePlayServicesManager::SyncLevelAchievements() const
         return;
     // Each run repeats the lower levels, which the service takes as no news.
     for (int level = 2; level <= profile->PlayerLevel(); ++level)
-        SafeRunner::Run([&] { m_Proxy.CallStatic("unlockAchievement", Format(LEVEL_ACHIEVEMENT_STRING_FORMAT, level)); });
+        SafeRunner::Run(
+            [&] { m_Proxy.CallStatic("unlockAchievement", Format(LEVEL_ACHIEVEMENT_STRING_FORMAT, level)); });
 }
 
 void GooglePlayServicesManager::OnGooglePlaySignInResult(const std::string& text)

@@ -30,7 +30,8 @@ struct Column
 // The elements of the three lists, in the order in which their keys are written.
 
 const Column<ResourceRecord> kResourceColumns[] = {
-    {"resource_id", [](const ResourceRecord& r) { return r.resourceId; }, [](ResourceRecord& r, int v) { r.resourceId = v; }},
+    {"resource_id", [](const ResourceRecord& r) { return r.resourceId; },
+     [](ResourceRecord& r, int v) { r.resourceId = v; }},
     {"productivity", [](const ResourceRecord& r) { return r.productivity; },
      [](ResourceRecord& r, int v) { r.productivity = v; }},
     {"trend", [](const ResourceRecord& r) { return r.trend; }, [](ResourceRecord& r, int v) { r.trend = v; }},

@@ -12,6 +12,7 @@
 #include "game/gui/windows/WindowKit.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/pictures/UIAsyncImage.h"
+#include "game/social/profiles/RemotePlayerProfile.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 
@@ -60,8 +61,7 @@ REGISTER_CLASS(ReputationEventItem);
 void ReputationEventItem::WhenCreated()
 {
     OnTap(this, m_RewardButton, &ReputationEventItem::OnRewardButtonClick);
-    // TODO(social): the player's public profile, once it has its window.
-    ShowPart(m_InfoButton, false);
+    OnTap(this, m_InfoButton, &ReputationEventItem::OnInfoButtonClick);
 }
 
 void ReputationEventItem::Init(const ReputationEventPlayerData& player_data, int city_id, int place, bool show_diff)
@@ -93,6 +93,17 @@ void ReputationEventItem::AddReward(const ReputationEventRevardData* rewardData)
     ShowPart(m_RewardButton, rewardData != nullptr);
     const Vec3 marker = m_RevardItem->LocalPosition();
     m_RevardItem->SetLocalPosition({rewardData ? 200.f : 300.f, marker.y, marker.z});
+}
+
+void ReputationEventItem::OnInfoButtonClick()
+{
+    // The row knows the player by his network's id, else by his game service's.
+    const bool facebook = !m_PlayerData.m_FacebookUserID.empty(), shared = !m_PlayerData.m_SharedUserID.empty();
+    const auto profile = Make<RemotePlayerProfile>(
+        m_PlayerData.m_Nickname, facebook ? m_PlayerData.m_FacebookUserID : (shared ? m_PlayerData.m_SharedUserID : ""),
+        facebook ? SocialNetworkType::Facebook : (shared ? SocialNetworkType::GooglePlay : SocialNetworkType::None));
+    profile->SyncWithMiniProfile(m_PlayerData.m_UserID);
+    WindowsManager::Instance()->OpenWindow("UIPlayerProfileWindow", profile);
 }
 
 void ReputationEventItem::OnRewardButtonClick()

@@ -23,6 +23,7 @@ public:
 
     [[nodiscard]] const ReputationEventPlayerData& PlayerData() const { return m_PlayerData; }
     [[nodiscard]] Ref<UIBaseButton> RewardButton() const { return m_RewardButton; }
+    [[nodiscard]] Ref<UIBaseButton> InfoButton() const { return m_InfoButton; }
     [[nodiscard]] int Place() const { return m_Place; }
 
     /// Into the list that the window shows, from 0.
@@ -31,6 +32,8 @@ public:
 private:
     void WhenCreated() override;
     void OnRewardButtonClick();
+    /// Opens the player's public profile, which the server then sends.
+    void OnInfoButtonClick();
 
     Ref<UILabel> m_NameTextLabel, m_PointsTextLabel, m_PlaceTextLabel, m_ShiftTextLabel;
     Ref<SceneObject> m_GreenArrow, m_RedArrow, m_Equal, m_Crown, m_RevardItem;

@@ -16,14 +16,10 @@ std::string_view KindCode(TransportType type)
 {
     switch (type)
     {
-    case TransportType::Train:
-        return "01";
-    case TransportType::Water:
-        return "02";
-    case TransportType::Air:
-        return "03";
-    default:
-        return "99";
+    case TransportType::Train: return "01";
+    case TransportType::Water: return "02";
+    case TransportType::Air: return "03";
+    default: return "99";
     }
 }
 } // namespace
@@ -39,8 +35,8 @@ REGISTER_CLASS(UIPlayerProfileTransportItem);
 
 std::string UIPlayerProfileTransportItem::BuildName(const PlayerProfileTransportInfo& info, const TransportItem& item)
 {
-    return Format("{0}{1:D4}{2:D6}{3:D3}", KindCode(item.m_transportType), 1000 - item.m_sortIndex, info.TransportItemId,
-                  100 - info.Level);
+    return Format("{0}{1:D4}{2:D6}{3:D3}", KindCode(item.m_transportType), 1000 - item.m_sortIndex,
+                  info.TransportItemId, 100 - info.Level);
 }
 
 void UIPlayerProfileTransportItem::Initialize(const PlayerProfileTransportInfo& info)

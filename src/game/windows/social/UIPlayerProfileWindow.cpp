@@ -66,12 +66,9 @@ void UIPlayerProfileHeader::Refresh()
     const auto icon = [&]() -> std::string_view {
         switch (network)
         {
-        case SocialNetworkType::GameCenter:
-            return "gc_icon";
-        case SocialNetworkType::Circle:
-            return "amazon_icon";
-        default:
-            return {};
+        case SocialNetworkType::GameCenter: return "gc_icon";
+        case SocialNetworkType::Circle: return "amazon_icon";
+        default: return {};
         }
     }();
     if (!icon.empty())

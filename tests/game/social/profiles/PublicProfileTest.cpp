@@ -51,14 +51,15 @@ TEST_F(LocalProfileTest, TheOwnProfileGroupsTheEnginesAndListsTheMapsTowns)
     Upgrade(Quarter(0, kTown));
 
     const auto profile = Make<LocalPlayerProfile>();
-    EXPECT_THAT(profile->GetTransport(), ElementsAre(FieldsAre(kEngine, 2, 1), FieldsAre(kEngine, 1, 2),
-                                                     FieldsAre(kExpress, 1, 0)));
+    EXPECT_THAT(profile->GetTransport(),
+                ElementsAre(FieldsAre(kEngine, 2, 1), FieldsAre(kEngine, 1, 2), FieldsAre(kExpress, 1, 0)));
     const auto placed = [](int town) {
         return static_cast<int>(std::ranges::count_if(Town(town).Quarters(), &BaseQuarterLogic::IsPlaced));
     };
     // The town behind the closed zone is listed as not built; the item without a town is not listed.
-    EXPECT_THAT(profile->GetCities(), ElementsAre(FieldsAre(kTown, 2, placed(kTown), true),
-                                                  FieldsAre(kPort, 1, placed(kPort), true), FieldsAre(kHills, 0, 0, false)));
+    EXPECT_THAT(profile->GetCities(),
+                ElementsAre(FieldsAre(kTown, 2, placed(kTown), true), FieldsAre(kPort, 1, placed(kPort), true),
+                            FieldsAre(kHills, 0, 0, false)));
     EXPECT_TRUE(profile->ProfileIsReady());
 
     // Later changes of the game do not reach it.
@@ -187,11 +188,12 @@ protected:
     }
     void AnswerWith(std::string_view userId, std::string_view compressed)
     {
-        m_Server.AnswerNext(kCommand, Json::Write(Dictionary{
-                                          {"status", 100},
-                                          {"user_list", List{Dictionary{{"user_id", std::string(userId)},
-                                                                        {"public_profile", Base64::Encode(compressed)}}}},
-                                      }));
+        m_Server.AnswerNext(kCommand,
+                            Json::Write(Dictionary{
+                                {"status", 100},
+                                {"user_list", List{Dictionary{{"user_id", std::string(userId)},
+                                                              {"public_profile", Base64::Encode(compressed)}}}},
+                            }));
     }
     /// Fetches u-2's profile, and tells how it went.
     std::string Fetch(const Ptr<RemotePlayerProfile>& profile)
