@@ -25,10 +25,13 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/social/profiles/LocalPlayerProfile.h"
 #include "game/social/profiles/PlayerProfileCityInfo.h"
 #include "game/windows/contest/ReputationEventWindow.h"
 #include "game/windows/contest/UIReputationRewardWindows.h"
+#include "game/windows/fleet/cards/UIEngineWindowRating.h"
 #include "game/windows/social/UIPlayerProfileCityItem.h"
+#include "game/windows/social/UIPlayerProfileTransportItem.h"
 #include "game/windows/social/UIPlayerProfileWindow.h"
 #include "support/LayoutTest.h"
 #include "support/PlayTest.h"
@@ -393,6 +396,9 @@ TEST_P(LayoutTest, UIReputationEventWindow)
 
 TEST_F(ContestTest, ARivalsRowOpensHisProfileThatFillsWhenTheServerSendsIt)
 {
+    static constexpr int kUnknown = 424242;
+    // One of the player's own engines, which every new player has.
+    const int kEngine = Make<LocalPlayerProfile>()->GetTransport().at(0).TransportItemId;
     // The rival at the second place has uploaded a profile; the one at the third has none.
     const Dictionary record{
         {"player_name", "Rival 2"},
@@ -401,9 +407,12 @@ TEST_F(ContestTest, ARivalsRowOpensHisProfileThatFillsWhenTheServerSendsIt)
         {"social_network_type", 0},
         {"resource_productivity",
          List{Dictionary{{"resource_id", 99}, {"productivity", 120}, {"trend", 1}, {"production_amount", 3}}}},
-        {"transport", List{}},
+        // An engine with more stars than it has, and an engine and a town that this game does not know.
+        {"transport", List{Dictionary{{"transport_id", kEngine}, {"amount", 2}, {"level", 99}},
+                           Dictionary{{"transport_id", kUnknown}, {"amount", 1}}}},
         {"cities",
-         List{Dictionary{{"city_item_id", kTarnwick}, {"city_level", 4}, {"is_builded", 1}, {"quarter_amount", 12}}}}};
+         List{Dictionary{{"city_item_id", kTarnwick}, {"city_level", 4}, {"is_builded", 1}, {"quarter_amount", 12}},
+              Dictionary{{"city_item_id", kUnknown}, {"city_level", 2}, {"is_builded", 1}, {"quarter_amount", 3}}}}};
     Server().Change([&](ServerState& state) {
         state.accounts.push_back(Account{
             .userId = "r-1", .authKey = "rival", .publicProfile = Base64::Encode(Gzip::Compress(Json::Write(record)))});
@@ -430,7 +439,15 @@ TEST_F(ContestTest, ARivalsRowOpensHisProfileThatFillsWhenTheServerSendsIt)
     EXPECT_TRUE(Shows("ButtonsGrid"));
     ASSERT_TRUE(Shows("Resources"));
     EXPECT_NE(TextOf("Resources/List/Rows").find("120"), std::string::npos);
+    TapButton("2-Transport");
+    const auto engines = Window().GetComponentsInChildren<UIPlayerProfileTransportItem>();
+    ASSERT_EQ(engines.size(), 2U);
+    const auto known = FindFirst(engines, [](const auto& row) { return row->GetSceneObject().Name() != "999"; });
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->Rating()->Value, known->Rating()->MaxValue);
+    EXPECT_EQ(known->AmountLabel()->Text(), "2");
     TapButton("3-Cities");
+    EXPECT_EQ(Window().GetComponentsInChildren<UIPlayerProfileCityItem>().size(), 1U) << "the unknown town is left out";
     EXPECT_NE(TextOf("Cities/List/Rows").find("12"), std::string::npos);
     TapButton("Close");
 
