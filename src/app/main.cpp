@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Lifecycle.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
@@ -40,6 +41,17 @@ std::unique_ptr<Archive> OpenResources()
     }
 }
 
+/// The friends' portraits that the local server serves, as the package holds them.
+GameServer::Pictures FriendPictures(const Archive& archive)
+{
+    const std::string folder = Text::ToLower(LocalServer::kPicturesPath);
+    GameServer::Pictures pictures;
+    for (std::size_t entry = 0; entry < archive.Names().size(); ++entry)
+        if (const std::string& name = archive.Names()[entry]; name.starts_with(folder))
+            pictures.emplace(Files::Path(name).stem().string(), archive.Read(entry));
+    return pictures;
+}
+
 void RequireFirstScene()
 {
     if (!Assets::Load<SceneObject>("Scenes/" + std::string(Lifecycle::kFirstScene)))
@@ -62,14 +74,19 @@ bool Play(const Options& options)
     SdlImageCodec codec;
     Screen::SetSize(window.ScreenSize().width, window.ScreenSize().height);
     Graphics::Install(&window.Device(), &codec, Graphics::Output::Device);
-    Assets::MountBuiltIn(resources.get());
+    std::unique_ptr<Archive> archive = resources.get();
+    GameServer::Pictures friendPictures = FriendPictures(*archive);
+    Assets::MountBuiltIn(std::move(archive));
     RequireFirstScene();
 
     const DataFolder dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
     std::optional<LocalServer> localServer;
     std::string serverPath = options.server == "off" ? "" : options.server;
     if (options.server == "local")
-        serverPath = localServer.emplace(dataFolder.Path(), ValueAsset::Load(LocalServer::kTablesPath)).Url();
+        serverPath =
+            localServer
+                .emplace(dataFolder.Path(), ValueAsset::Load(LocalServer::kTablesPath), std::move(friendPictures))
+                .Url();
     DesktopPlatform platform({dataFolder.Path(), serverPath, TARNWICK_VERSION, options.deepLink});
 
     MainLoop loop(window, platform);

@@ -23,6 +23,8 @@ struct CommandCall
     const Value& tables;
     ServerState& state;
     Account* account;
+    /// Where the caller reached the server, as in "127.0.0.1:4321".
+    std::string_view host = {};
 };
 
 /// Each gives its command's payload, which counts as a success unless it sets "status". Throwing refuses the whole
@@ -55,6 +57,13 @@ Dictionary GetRating(const CommandCall& call);
 Dictionary SaveReputation(const CommandCall& call);
 /// Grants the caller the rewards of his places in the week that ended last, once.
 void GrantContestRewards(const CommandCall& call);
+
+// FriendCommands.cpp: what friends have answered to the player's requests
+Dictionary GetAcceptedRequests(const CommandCall& call);
+Dictionary AcceptRequest(const CommandCall& call);
+Dictionary ApplyWish(const CommandCall& call);
+Dictionary ApplyManager(const CommandCall& call);
+Dictionary RemoveManagerRequests(const CommandCall& call);
 
 // OfferCommands.cpp
 Dictionary StoreEvents(const CommandCall& call);

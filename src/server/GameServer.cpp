@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "server/Commands.h"
+#include "server/FriendsNetwork.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ constexpr std::string_view kStateFile = "state.json";
 /// A state that grows past this is refused, and a file larger than this is not read.
 constexpr std::uintmax_t kLargestStateBytes = 16 << 20;
 constexpr std::string_view kErrorReportFile = "last-errors.json";
+constexpr std::string_view kGraphPath = "/graph";
+constexpr std::string_view kPictureSuffix = "/picture";
+constexpr int kHttpBadRequest = 400;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpServerError = 500;
@@ -52,11 +56,11 @@ constexpr Command kCommands[] = {
     {"game.store_events", Commands::StoreEvents},
     {"game.store_event_complete", Commands::StoreEventComplete},
     {"metric.add", Acknowledge},
-    {"fb_user_request.get", Acknowledge},
-    {"fb_user_request.accept", Acknowledge},
-    {"fb_user_request.apply_wish", Acknowledge},
-    {"fb_user_request.apply_manager", Acknowledge},
-    {"fb_user_request.remove_manager_requests", Acknowledge},
+    {"fb_user_request.get", Commands::GetAcceptedRequests},
+    {"fb_user_request.accept", Commands::AcceptRequest},
+    {"fb_user_request.apply_wish", Commands::ApplyWish},
+    {"fb_user_request.apply_manager", Commands::ApplyManager},
+    {"fb_user_request.remove_manager_requests", Commands::RemoveManagerRequests},
     {"internal_work.request_send", Acknowledge},
     {"internal_work.requests_get", Acknowledge},
     {"internal_work.request_accept", Acknowledge},
@@ -100,9 +104,9 @@ const List& CommandCall::Table(std::string_view name) const
     return GetList(tables.AsDictionary(), name);
 }
 
-GameServer::GameServer(std::filesystem::path folder, Value tables)
+GameServer::GameServer(std::filesystem::path folder, Value tables, Pictures pictures)
     : m_Folder(std::move(folder)), m_Tables(tables.IfDictionary() ? std::move(tables) : Dictionary()),
-      m_State(ReadState())
+      m_Pictures(std::move(pictures)), m_State(ReadState())
 {}
 
 HttpAnswer GameServer::Answer(const HttpRequest& request, std::int64_t now)
@@ -111,6 +115,10 @@ HttpAnswer GameServer::Answer(const HttpRequest& request, std::int64_t now)
     {
         if (request.path == "/logic")
             return {.body = Json::Write(RunCommand(request, now))};
+        if (request.path == kGraphPath)
+            return {.body = Json::Write(RunGraphCall(request, now))};
+        if (request.path.starts_with(std::string(kGraphPath) + "/") && request.path.ends_with(kPictureSuffix))
+            return Picture(request);
         if (request.path == "/feedback.php")
             return KeepErrorReport(request);
         // There are never newer texts than those built in.
@@ -152,7 +160,7 @@ Dictionary GameServer::RunCommand(const HttpRequest& request, std::int64_t now)
     Change([&](ServerState& state) {
         Account* account =
             command->isSigned ? &SignIn(state, request.Query("user_id"), request.Query("auth_key")) : nullptr;
-        const CommandCall call{body, now, m_Tables, state, account};
+        const CommandCall call{body, now, m_Tables, state, account, request.host};
         Dictionary payload = command->run(call);
         if (!payload.Contains("status"))
             payload["status"] = kStatusSuccess;
@@ -160,6 +168,34 @@ Dictionary GameServer::RunCommand(const HttpRequest& request, std::int64_t now)
         response[word] = std::move(payload);
     });
     return response;
+}
+
+Dictionary GameServer::RunGraphCall(const HttpRequest& request, std::int64_t now)
+{
+    const Value body = Json::Parse(request.body);
+    if (!body.IfDictionary())
+        throw std::runtime_error("Malformed body");
+    Dictionary answer;
+    Change([&](ServerState& state) {
+        Account& account = SignIn(state, request.Query("user_id"), request.Query("auth_key"));
+        answer = FriendsNetwork::Answer({body, now, m_Tables, state, &account, request.host});
+    });
+    return answer;
+}
+
+HttpAnswer GameServer::Picture(const HttpRequest& request) const
+{
+    const std::string_view path = request.path;
+    const std::size_t start = kGraphPath.size() + 1;
+    const std::string_view id = path.size() > start + kPictureSuffix.size()
+                                    ? path.substr(start, path.size() - start - kPictureSuffix.size())
+                                    : std::string_view();
+    // The id is one segment of the path, and never a way into another.
+    if (id.empty() || id.find('/') != std::string_view::npos || id.find("..") != std::string_view::npos)
+        return {kHttpBadRequest};
+    const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id);
+    const auto found = portrait ? m_Pictures.find(*portrait) : m_Pictures.end();
+    return found == m_Pictures.end() ? HttpAnswer{kHttpNotFound} : HttpAnswer{.body = found->second};
 }
 
 HttpAnswer GameServer::KeepErrorReport(const HttpRequest& request)

@@ -10,8 +10,11 @@
 class GameServer
 {
 public:
+    /// The friends' portraits by the names of the tables, each a picture file.
+    using Pictures = std::map<std::string, std::string, std::less<>>;
+
     /// Keeps its files in `folder`. `tables` is the data of assets/data/server/.
-    GameServer(std::filesystem::path folder, Value tables);
+    GameServer(std::filesystem::path folder, Value tables, Pictures pictures = {});
 
     /// `now` is in Unix seconds.
     [[nodiscard]] HttpAnswer Answer(const HttpRequest& request, std::int64_t now);
@@ -21,12 +24,17 @@ public:
 
 private:
     [[nodiscard]] Dictionary RunCommand(const HttpRequest& request, std::int64_t now);
+    /// A call of the friends' network (`FriendsNetwork::Answer`), signed like a command.
+    [[nodiscard]] Dictionary RunGraphCall(const HttpRequest& request, std::int64_t now);
+    /// GET /graph/{id}/picture: a friend's portrait.
+    [[nodiscard]] HttpAnswer Picture(const HttpRequest& request) const;
     [[nodiscard]] HttpAnswer KeepErrorReport(const HttpRequest& request);
     [[nodiscard]] ServerState ReadState() const;
     void Write(std::string_view fileName, std::string_view bytes) const;
 
     const std::filesystem::path m_Folder;
     const Value m_Tables;
+    const Pictures m_Pictures;
     std::mutex m_Mutex;
     ServerState m_State;
 };

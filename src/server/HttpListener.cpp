@@ -17,7 +17,10 @@ HttpListener::HttpListener(std::function<HttpAnswer(const HttpRequest&)> handler
     : m_Server(std::make_unique<httplib::Server>())
 {
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        HttpAnswer answer = handler({request.path, {request.params.begin(), request.params.end()}, request.body});
+        HttpAnswer answer = handler({request.path,
+                                     {request.params.begin(), request.params.end()},
+                                     request.body,
+                                     request.get_header_value("Host")});
         response.status = answer.status;
         response.body = std::move(answer.body);
         response.set_header("Content-Type", "application/octet-stream");

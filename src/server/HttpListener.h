@@ -22,6 +22,8 @@ struct HttpRequest
     std::string path;
     std::map<std::string, std::string> query;
     std::string body;
+    /// As the client named the server, such as "127.0.0.1:4321".
+    std::string host;
 };
 
 struct HttpAnswer

@@ -11,8 +11,11 @@ public:
     /// The content path of its tables.
     static constexpr std::string_view kTablesPath = "GameData/Server/Tables";
 
-    LocalServer(const std::filesystem::path& dataFolder, Value tables)
-        : m_Server(dataFolder / "server", std::move(tables)),
+    /// The content path of the friends' portraits, each a texture named as in the tables.
+    static constexpr std::string_view kPicturesPath = "Textures/Friends/";
+
+    LocalServer(const std::filesystem::path& dataFolder, Value tables, GameServer::Pictures pictures = {})
+        : m_Server(dataFolder / "server", std::move(tables), std::move(pictures)),
           m_Listener([this](const HttpRequest& request) { return m_Server.Answer(request, std::time(nullptr)); })
     {}
 

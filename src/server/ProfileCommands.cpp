@@ -3,6 +3,7 @@
 #include "base/Base64.h"
 #include "base/Convert.h"
 #include "base/Guid.h"
+#include "server/FriendsNetwork.h"
 
 #include <algorithm>
 
@@ -96,6 +97,8 @@ Dictionary Commands::LoadPublicProfile(const CommandCall& call)
     for (const Value& userId : call.request["user_list"].AsList())
         if (const Account* account = call.state.FindAccount(userId.AsText()))
             entries.emplace_back(Dictionary{{"user_id", userId}, {"public_profile", account->publicProfile}});
+        else if (std::optional<std::string> profile = FriendsNetwork::PublicProfile(call.tables, userId.AsText()))
+            entries.emplace_back(Dictionary{{"user_id", userId}, {"public_profile", *std::move(profile)}});
     return {{"user_list", std::move(entries)}};
 }
 

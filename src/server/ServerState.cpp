@@ -26,6 +26,14 @@ void ForEachField(auto& account, auto visit)
     visit("offer_purchases", account.offerPurchases);
     visit("contest_scores", account.contestScores);
     visit("contest_paid_week", account.contestPaidWeek);
+    visit("network_user_id", account.networkUserId);
+    visit("network_token", account.networkToken);
+    visit("network_permissions", account.networkPermissions);
+    visit("network_joined_at", account.networkJoinedAt);
+    visit("network_worked_until", account.networkWorkedUntil);
+    visit("app_requests", account.appRequests);
+    visit("grants", account.grants);
+    visit("helpers", account.helpers);
 }
 
 /// Whether the value is missing or of the field's kind. Only the latter changes the field.
@@ -44,7 +52,8 @@ std::optional<ServerState> ServerState::FromValue(const Value& value)
     ServerState state;
     List accounts;
     bool isWhole = value.IfDictionary() && Read(state.revision, value["revision"]) &&
-                   Read(state.lastRewardId, value["last_reward_id"]) && Read(accounts, value["accounts"]);
+                   Read(state.lastRewardId, value["last_reward_id"]) &&
+                   Read(state.lastRequestId, value["last_request_id"]) && Read(accounts, value["accounts"]);
     for (const Value& stored : accounts)
     {
         isWhole = isWhole && stored.IfDictionary();
@@ -66,7 +75,10 @@ Value ServerState::ToValue() const
         Dictionary& fields = stored.emplace_back(Dictionary()).AsDictionary();
         ForEachField(account, [&](const char* key, const auto& field) { fields[key] = field; });
     }
-    return Dictionary{{"revision", revision}, {"last_reward_id", lastRewardId}, {"accounts", std::move(stored)}};
+    return Dictionary{{"revision", revision},
+                      {"last_reward_id", lastRewardId},
+                      {"last_request_id", lastRequestId},
+                      {"accounts", std::move(stored)}};
 }
 
 Account* ServerState::FindAccount(std::string_view userId)
@@ -81,4 +93,10 @@ void ServerState::Grant(Account& account, Dictionary reward, std::int64_t now)
     lastRewardId = std::max(lastRewardId + 1, now);
     reward["id"] = lastRewardId;
     account.pendingRewards.emplace_back(std::move(reward));
+}
+
+std::string ServerState::NewRequestId(std::int64_t now)
+{
+    lastRequestId = std::max(lastRequestId + 1, now);
+    return std::to_string(lastRequestId);
 }

@@ -43,6 +43,21 @@ struct Account
     List contestScores;
     /// The last week whose contest rewards have been granted.
     std::int64_t contestPaidWeek = 0;
+
+    /// The player on the friends' network: his user there (empty until he first signs in), his access token (empty
+    /// while he is signed out) and what it grants, and when he first signed in.
+    std::string networkUserId;
+    std::string networkToken;
+    List networkPermissions;
+    std::int64_t networkJoinedAt = 0;
+    /// What friends do is on the lists up to this time.
+    std::int64_t networkWorkedUntil = 0;
+    /// The network's app requests to the player, in the network's form, oldest first.
+    List appRequests;
+    /// Friends' answers to the player's asks and help requests: {id, item_id or object_id, from_fb_id, at}, each
+    /// listed from its time on.
+    List grants;
+    List helpers;
 };
 
 /// All that the server keeps between runs.
@@ -56,10 +71,14 @@ struct ServerState
     [[nodiscard]] Account* FindAccount(std::string_view userId);
     /// Gives the reward an id that has never been used and queues it.
     void Grant(Account& account, Dictionary reward, std::int64_t now);
+    /// An id of the friends' network that has never been used.
+    [[nodiscard]] std::string NewRequestId(std::int64_t now);
 
     bool operator==(const ServerState&) const = default;
 
     std::vector<Account> accounts;
     std::int64_t revision = 0;
     std::int64_t lastRewardId = 0;
+    /// Of the friends' network: its requests, grants and helpers.
+    std::int64_t lastRequestId = 0;
 };

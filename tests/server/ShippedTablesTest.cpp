@@ -1,6 +1,9 @@
+#include "base/Base64.h"
 #include "base/Convert.h"
 #include "base/Json.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ValueAsset.h"
+#include "engine/render/Texture.h"
 #include "game/content/LocMan.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/ItemManager.h"
@@ -9,6 +12,7 @@
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "server/Commands.h"
+#include "server/FriendsNetwork.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 
@@ -108,4 +112,51 @@ TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnce)
                 goldById.contains(NewOfferManager::AIR_TRANSPORT_OFFER));
     EXPECT_TRUE(std::ranges::any_of(goldById, [](const auto& entry) { return entry.second.size() > 1; }))
         << "one offer changes its price under the same id";
+}
+
+TEST_F(ShippedTablesTest, TheFriendsHaveTheirPortraitsAndProfilesAndSendADaysRequests)
+{
+    const List& friends = m_Tables["network_friends"].AsList();
+    std::set<std::string> ids, userIds;
+    int withTheGame = 0, onIos = 0;
+    for (const Value& row : friends)
+    {
+        const std::string& id = row["id"].AsText();
+        ids.insert(id);
+        userIds.insert(row["user_id"].AsText());
+        withTheGame += row["game"].AsBool();
+        onIos += row["os"] == Value("iOS");
+        if (const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id))
+            EXPECT_TRUE(Assets::Load<Texture>(std::string(LocalServer::kPicturesPath) + *portrait)) << id;
+        EXPECT_TRUE(FriendsNetwork::PublicProfile(m_Tables, row["user_id"].AsText())) << id;
+        for (const Value& city : row["cities"].AsList())
+            EXPECT_TRUE(FindItem<CityItem>(city.AsList().at(0).AsInteger())) << id;
+        for (const Value& engine : row["transport"].AsList())
+            EXPECT_TRUE(FindItem<BaseItem>(engine.AsList().at(0).AsInteger())) << id;
+        for (const Value& resource : row["resources"].AsList())
+            EXPECT_TRUE(FindItem<ResourceItem>(resource.AsList().at(0).AsInteger())) << id;
+    }
+    EXPECT_EQ(friends.size(), 20u);
+    EXPECT_EQ(ids.size(), friends.size());
+    EXPECT_EQ(userIds.size(), friends.size());
+    EXPECT_EQ(withTheGame, 12);
+    EXPECT_GT(onIos, 0);
+    EXPECT_TRUE(FindItem<BaseItem>(m_Tables["network_gift_item"].AsInteger()));
+    for (const Value& deed : m_Tables["network_deeds"].AsList())
+        EXPECT_EQ(FriendsNetwork::FindFriend(m_Tables, deed["friend"].AsText())->AsDictionary().Get("game"), true);
+
+    // Over the first day after joining.
+    ServerState state;
+    state.accounts.push_back({"u", "k"});
+    const auto call = [&](std::int64_t now, Dictionary body) {
+        return FriendsNetwork::Answer({body, now, m_Tables, state, &state.accounts[0]});
+    };
+    constexpr std::int64_t kJoined = 1'900'000'000;
+    call(kJoined, {{"operation", "LogInWithReadPermissions"}});
+    const Value listed = call(kJoined + kSecondsPerDay - 1,
+                              {{"operation", "StartGraphRequest"}, {"path", "me/apprequests"}, {"method", "GET"}});
+    std::map<std::string, int> kinds;
+    for (const Value& request : listed["data"]["result"]["data"].AsList())
+        ++kinds[Json::Parse(Base64::Decode(request["data"].AsText()))["type"].AsText()];
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"ask", 4}, {"gift", 12}, {"mine", 2}}));
 }

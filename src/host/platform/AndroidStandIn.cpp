@@ -1,8 +1,6 @@
 #include "host/platform/AndroidStandIn.h"
 
-#include "base/Base64.h"
 #include "base/Files.h"
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Version.h"
 #include "engine/platform/Platform.h"
@@ -70,7 +68,7 @@ AndroidStandIn::AndroidStandIn()
     DefineTools();
     DefineDevice();
     DefineOutsideServices();
-    DefineSocialNetwork();
+    m_SocialNetwork.DefineOn(*this);
 }
 
 bool AndroidStandIn::HasClass(std::string_view name)
@@ -121,8 +119,11 @@ void AndroidStandIn::DefineSystem()
 
 void AndroidStandIn::DefineTools()
 {
-    for (const char* method : {"SetUserId", "SetAuthKey", "SetCommonPrefsValue", "GetInstallReferrer"})
+    for (const char* method : {"SetCommonPrefsValue", "GetInstallReferrer"})
         Define(Java::kTools, method, Blank);
+    Define(Java::kTools, "SetUserId", Doing([this](const JavaCall& call) { m_SocialNetwork.SetUserId(call.Text(0)); }));
+    Define(Java::kTools, "SetAuthKey",
+           Doing([this](const JavaCall& call) { m_SocialNetwork.SetAuthKey(call.Text(0)); }));
     Define(Java::kTools, "getDeepLink", [this](const JavaCall&) { return JavaString(std::exchange(m_DeepLink, {})); });
     Define(Java::kTools, "GetFreeSizeByPath", [](const JavaCall& call) {
         return static_cast<std::int64_t>(std::filesystem::space(call.Text(0)).available);
@@ -173,26 +174,6 @@ void AndroidStandIn::DefineOutsideServices()
     // The desktop's player is signed in to the game service, so that others see him in the contest.
     Define(games, "isSignedIn", true);
     Define(games, "getCurrentPlayer", JavaString(R"({"id": "g07170000000000001", "name": "Stationmaster"})"));
-}
-
-void AndroidStandIn::DefineSocialNetwork()
-{
-    const std::string network = AppClass("facebook.FacebookProxyOstrelInterface");
-    Define(network, kAnyMember, Blank);
-    Define(network, "RegisterCallbackReceiver", Doing([this](const JavaCall& call) {
-               m_SocialReceiver = call.Text(0);
-               m_SocialMethod = call.Text(1);
-           }));
-
-    const Answer refuse = Doing([this](const JavaCall& call) {
-        const Dictionary error{{"code", 1}, {"message", "The social network is not available"}};
-        const Dictionary reply{{"callback_id", std::get<int>(call.arguments.at(call.arguments.size() - 1))},
-                               {"data", Dictionary{{"error", error}}}};
-        Java::PostMessage(m_SocialReceiver, m_SocialMethod, Base64::Encode(Json::Write(reply)));
-    });
-    for (const char* method : {"RefreshAccessToken", "LogInWithReadPermissions", "LogInWithPublishPermissions",
-                               "StartGraphRequest", "OpenGameRequestDialog", "ShareGraphStory", "SharePhoto"})
-        Define(network, method, refuse);
 }
 
 std::filesystem::path AndroidStandIn::CopyToGallery(const std::filesystem::path& picture) const

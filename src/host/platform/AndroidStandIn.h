@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/platform/Java.h"
+#include "host/platform/AndroidSocialNetwork.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
 
-/// Answers the game's Java calls on a desktop. The device identifiers are invented, and every outside service (social
-/// network, game service, videos, offers, analytics, support, notifications) says that it is not available.
+/// Answers the game's Java calls on a desktop. The device identifiers are invented, the social network is the game
+/// server's friends' network (`AndroidSocialNetwork`), and every other outside service (game service, videos, offers,
+/// analytics, support, notifications) says that it is not available.
 class AndroidStandIn : public JavaRuntime
 {
 public:
@@ -22,6 +24,7 @@ public:
     void SetDeepLink(std::string link) { m_DeepLink = std::move(link); }
     /// Where screenshots are kept; by default "screenshots" in the data folder.
     void SetGalleryFolder(std::filesystem::path folder) { m_GalleryFolder = std::move(folder); }
+    [[nodiscard]] AndroidSocialNetwork& SocialNetwork() { return m_SocialNetwork; }
 
     /// Says what a method or field gives from now on. The member "*" stands for all that have no answer of their own.
     void Define(std::string_view className, std::string_view member, Answer answer);
@@ -32,13 +35,11 @@ private:
     void DefineTools();
     void DefineDevice();
     void DefineOutsideServices();
-    void DefineSocialNetwork();
     /// Returns where the copy went.
     [[nodiscard]] std::filesystem::path CopyToGallery(const std::filesystem::path& picture) const;
 
     std::map<std::string, std::map<std::string, Answer>, std::less<>> m_Classes;
     std::string m_DeepLink;
     std::filesystem::path m_GalleryFolder;
-    std::string m_SocialReceiver;
-    std::string m_SocialMethod;
+    AndroidSocialNetwork m_SocialNetwork;
 };

@@ -28,9 +28,11 @@ TEST_F(ServerCommandsTest, TheLocalServerAnswersEveryCommand)
     EXPECT_TRUE(Send<SaveFeedbackCommand>(5, "")->FeedbackDelivered());
     EXPECT_TRUE(Send<RequestPlimsyRewardCommand>(Dictionary(), "1", "key")->RewardShouldBeGiven());
     EXPECT_TRUE(Send<GetAcceptedOutcomeRequestsCommand>()->Succeeded());
-    EXPECT_TRUE(Send<AcceptIncomeRequestCommand>("1")->Succeeded());
-    EXPECT_TRUE(Send<ApplyWishCommand>("1")->Succeeded());
-    EXPECT_TRUE(Send<ApplyManagerCommand>(ids)->Succeeded());
+    // Requests that are not the player's are refused.
+    EXPECT_FALSE(Send<AcceptIncomeRequestCommand>("1")->Succeeded());
+    EXPECT_FALSE(Send<ApplyWishCommand>("1")->Succeeded());
+    EXPECT_FALSE(Send<ApplyManagerCommand>(ids)->Succeeded());
+    EXPECT_TRUE(Send<ApplyManagerCommand>(std::vector<std::string>())->Succeeded());
     EXPECT_EQ(Send<RemoveManagerRequestsCommand>(ids)->State(), ServerCommandState::Completed);
     EXPECT_TRUE(Send<SendRequestAdminMineCommand>(3, ids)->RequestDelivered());
     EXPECT_TRUE(Send<GetRequestAdminMineCommand>()->DataRecived());
