@@ -134,9 +134,14 @@ TEST_F(AndroidSocialNetworkTest, SignsAsCommandsDoAndLogsNeitherTheKeyNorTheToke
 
     const std::vector<HttpRequest> requests = m_Server.Requests("/graph");
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].Query("user_id"), kUserId);
-    EXPECT_EQ(requests[0].Query("auth_key"), kAuthKey);
-    EXPECT_EQ(Json::Parse(requests[1].body)["photo_path"], "station.png") << "the picture's place stays on the device";
+    for (const HttpRequest& request : requests)
+    {
+        EXPECT_EQ(request.Query("user_id"), kUserId);
+        EXPECT_EQ(request.Query("auth_key"), kAuthKey);
+        // The two go at once, and may come in either order.
+        if (const Value body = Json::Parse(request.body); body["operation"] == Value("SharePhoto"))
+            EXPECT_EQ(body["photo_path"], "station.png") << "the picture's place stays on the device";
+    }
     EXPECT_TRUE(Logged("Social network LogInWithReadPermissions request"));
     EXPECT_FALSE(Logged(kAuthKey));
     EXPECT_FALSE(Logged(AccessToken()["token"].AsText()));
