@@ -32,6 +32,7 @@ MainLoop::MainLoop(GameWindow& window, DesktopPlatform& platform) : m_Window(win
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { s_Signalled = 1; });
     std::signal(SIGPIPE, SIG_IGN);
+    m_Platform.Notifier().onClicked = [&window] { window.Restore(); };
 }
 
 void MainLoop::Run(std::optional<int> frameLimit)
@@ -50,6 +51,7 @@ void MainLoop::Run(std::optional<int> frameLimit)
         m_Window.BeginFrame();
         RunFrame(static_cast<float>((m_FrameStart - previous).count()));
         m_Window.Present(Application::TargetFrameRate() > 0);
+        m_Platform.Notifier().Poll(false);
         WaitForNextFrame();
     }
 }
@@ -64,8 +66,12 @@ void MainLoop::WaitWhileMinimised()
     if (!m_Window.IsMinimised())
         return;
     Lifecycle::Pause();
+    // The game's notifications come while it is away, and only then.
     while (m_Window.IsMinimised() && !ShouldEnd())
+    {
+        m_Platform.Notifier().Poll(true);
         m_Window.PollEvents(kMinimisedPollMilliseconds);
+    }
     // Also before quitting, which would otherwise store the present date without the time away having counted.
     Lifecycle::Resume((SinceBoot() - m_FrameStart).count());
     MarkFrameStart();

@@ -11,6 +11,21 @@ struct Wishes
     bool quit = false;
     int frameRate = 0;
 };
+
+/// An HTML page that the game has put in its own data folder, such as its help, which the browser reads as it would
+/// a web page. Nothing else on the machine is opened this way.
+bool IsOwnPage(std::string_view url)
+{
+    constexpr std::string_view kScheme = "file://";
+    if (!url.starts_with(kScheme))
+        return false;
+    std::error_code error;
+    const auto page = std::filesystem::weakly_canonical(std::filesystem::path(url.substr(kScheme.size())), error);
+    const auto folder = std::filesystem::weakly_canonical(Application::DataFolder(), error);
+    const auto inside = page.lexically_relative(folder);
+    return !error && !inside.empty() && *inside.begin() != ".." && page.extension() == ".html" &&
+           std::filesystem::is_regular_file(page, error);
+}
 } // namespace
 
 const DeviceFacts& Application::Device()
@@ -25,7 +40,7 @@ NetworkReachability Application::Reachability()
 
 void Application::OpenUrl(const std::string& url)
 {
-    if (url.starts_with("https://") || url.starts_with("http://"))
+    if (url.starts_with("https://") || url.starts_with("http://") || IsOwnPage(url))
         Platform::Current().OpenUrl(url);
     else
         Log::Warning("\"{0}\" is not a web address and is not opened", url);

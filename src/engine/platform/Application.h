@@ -60,7 +60,8 @@ namespace Application
 }
 [[nodiscard]] NetworkReachability Reachability();
 
-/// Shows a web page in the player's browser. An address of any other kind is refused with a warning.
+/// Shows a web page in the player's browser, or a page of the game's own in its data folder by its file:// address.
+/// An address of any other kind is refused with a warning.
 void OpenUrl(const std::string& url);
 void SetKeepScreenAwake(bool awake);
 /// Whether the system's keyboard stands on the screen, over the lower part of the game; never on the desktop.

@@ -53,3 +53,25 @@ namespace ClipboardUtility
 inline constexpr bool ClipboardAvailable = true;
 void SetClipboardText(const std::string& value);
 } // namespace ClipboardUtility
+
+/// The handle of one Java class of the app, made by the first call that needs it and kept once made. Each call runs
+/// through SafeRunner: a class that cannot be had is logged with the call, and the next call tries again.
+class JavaSender
+{
+public:
+    explicit JavaSender(std::string_view className) : m_ClassName(className) {}
+
+    template <class... Args>
+    void CallStatic(std::string_view method, const Args&... arguments)
+    {
+        SafeRunner::Run([&] {
+            if (!m_Sender)
+                m_Sender = JavaObject::Class(m_ClassName);
+            m_Sender.CallStatic(method, arguments...);
+        });
+    }
+
+private:
+    std::string m_ClassName;
+    JavaObject m_Sender;
+};

@@ -119,6 +119,12 @@ void GameWindow::Show()
     SDL_ShowWindow(m_Window.get());
 }
 
+void GameWindow::Restore()
+{
+    SDL_RestoreWindow(m_Window.get());
+    SDL_RaiseWindow(m_Window.get());
+}
+
 GraphicsDevice& GameWindow::Device()
 {
     return *m_Device;

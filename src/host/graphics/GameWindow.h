@@ -36,6 +36,8 @@ public:
     void PollEvents(int milliseconds = 0);
     [[nodiscard]] bool WasClosed() const { return m_Closed; }
     [[nodiscard]] bool IsMinimised() const { return m_Minimised; }
+    /// Brings the window back from the task bar, to the front.
+    void Restore();
 
     void BeginFrame();
     /// Waiting for the display avoids tearing, but holds the frame rate down to its own.

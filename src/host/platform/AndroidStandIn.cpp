@@ -11,11 +11,6 @@ namespace
 constexpr std::string_view kAnyMember = "*";
 constexpr std::string_view kPackage = "com.quillfarrow.dune717";
 
-std::string AppClass(std::string_view name)
-{
-    return fmt::format("{}.{}", kPackage, name);
-}
-
 JavaValue Blank(const JavaCall& call)
 {
     return call.blankResult;
@@ -24,15 +19,6 @@ JavaValue Blank(const JavaCall& call)
 JavaValue Itself(const JavaCall& call)
 {
     return JavaObject(call.className);
-}
-
-/// The answer of a method that does something and returns nothing.
-AndroidStandIn::Answer Doing(std::function<void(const JavaCall&)> work)
-{
-    return [work = std::move(work)](const JavaCall& call) {
-        work(call);
-        return JavaValue();
-    };
 }
 
 /// 1.2.3 gives 10203.
@@ -62,6 +48,19 @@ void ShowAlert(const JavaCall& call)
 }
 } // namespace
 
+std::string AndroidStandIn::AppClass(std::string_view name)
+{
+    return fmt::format("{}.{}", kPackage, name);
+}
+
+AndroidStandIn::Answer AndroidStandIn::Doing(std::function<void(const JavaCall&)> work)
+{
+    return [work = std::move(work)](const JavaCall& call) {
+        work(call);
+        return JavaValue();
+    };
+}
+
 AndroidStandIn::AndroidStandIn()
 {
     DefineSystem();
@@ -69,6 +68,9 @@ AndroidStandIn::AndroidStandIn()
     DefineDevice();
     DefineOutsideServices();
     m_SocialNetwork.DefineOn(*this);
+    DefineAnalytics();
+    DefineHelpDesk();
+    DefineNotifications();
 }
 
 bool AndroidStandIn::HasClass(std::string_view name)
@@ -156,9 +158,7 @@ void AndroidStandIn::DefineDevice()
 
 void AndroidStandIn::DefineOutsideServices()
 {
-    for (const char* name : {"appsflyer.AppsFlyerHelper", "d2d.Dev2DevHelper", "fyber.FyberOstrelExternal",
-                             "googleServices.GoogleAnalyticsHelper", "googleServices.GooglePlayGamesManager",
-                             "helpshift.HelpshiftHelper", "mat.MATHelper", "notifications.NotificationHelper",
+    for (const char* name : {"fyber.FyberOstrelExternal", "googleServices.GooglePlayGamesManager",
                              "plimsy.PlimsyManager", "riduzVideoAds.RIDuzVideoAdsHelper"})
     {
         Define(AppClass(name), "Instance", Itself);

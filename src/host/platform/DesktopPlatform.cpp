@@ -69,6 +69,7 @@ DesktopPlatform::DesktopPlatform(const Settings& settings)
     m_Facts.debugBuild = true;
 #endif
     m_Android.SetDeepLink(settings.deepLink);
+    m_Android.SetNotifier(&m_Notifier);
     m_Android.SetGalleryFolder(GalleryFolder());
 }
 

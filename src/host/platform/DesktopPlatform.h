@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "host/platform/AndroidStandIn.h"
 #include "host/platform/CurlClient.h"
+#include "host/platform/DesktopNotifier.h"
 #include "host/platform/SdlAudioDevice.h"
 
 /// Forgets the keys, text, wheel turns and presses that came in while a dialog of the system held the game up, in the
@@ -42,6 +43,9 @@ public:
     /// The desktop is typed on with its own keyboard.
     [[nodiscard]] bool IsScreenKeyboardVisible() const override { return false; }
 
+    /// Shows the game's local notifications while the game is minimised.
+    [[nodiscard]] DesktopNotifier& Notifier() { return m_Notifier; }
+
     /// Makes Now() answer that moment, until it is called with none.
     void HoldClockAt(std::optional<DateTime> moment) { m_HeldClock = moment; }
 
@@ -49,6 +53,7 @@ private:
     std::optional<DateTime> m_HeldClock;
     DeviceFacts m_Facts;
     CurlClient m_Web;
+    DesktopNotifier m_Notifier;
     AndroidStandIn m_Android;
     SdlAudioDevice m_Audio;
 };

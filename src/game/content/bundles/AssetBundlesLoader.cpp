@@ -13,6 +13,7 @@
 #include "game/content/GameConfig.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/save/JSONStorage.h"
+#include "game/services/statistics/AppsFlyerStatisticsService.h"
 #include "game/services/statistics/StatisticsManager.h"
 
 namespace
@@ -152,7 +153,8 @@ Routine AssetBundlesLoader::LoadRequiredBundles(ProgressReporter progress, Bundl
 Routine AssetBundlesLoader::DownloadRequiredBundles(Wanted wanted, ProgressReporter progress, Bundles& loaded)
 {
     using namespace std::chrono_literals;
-    const char* status = IsFirst(kHasDownloadedKey) ? "first_download" : "update_download";
+    const char* status = IsFirst(kHasDownloadedKey) ? AppsFlyerStatisticsService::AssetBundleDownloadType_First
+                                                    : AppsFlyerStatisticsService::AssetBundleDownloadType_Update;
     if (wanted.remote.empty())
         co_return;
     const int size = static_cast<int>(std::min<std::int64_t>(wanted.downloadSize, kMaxInt));

@@ -12,6 +12,7 @@
 #include "game/content/LocMan.h"
 #include "game/content/bundles/AssetBundlesContentProvider.h"
 #include "game/core/GameManager.h"
+#include "game/services/statistics/AppsFlyerStatisticsService.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "toolkit/movies/Movie.h"
 #include "toolkit/sprites/Sprite.h"
@@ -109,8 +110,9 @@ Routine Preloader::PlayMovies()
     if (timesSeen >= 1 && Time::RealTime() - logoStart <= FirstMovieTime)
         co_return;
     co_await PlayMovie(IsRussian() ? "TARNWICKRU.mp4" : "TARNWICKEN.mp4", MovieScaling::Fit);
-    StatisticsManager::Instance()->ReportGameIntro(Time::RealTime() - logoStart > IntroLength_s ? "finished"
-                                                                                                : "skipped");
+    StatisticsManager::Instance()->ReportGameIntro(Time::RealTime() - logoStart > IntroLength_s
+                                                       ? AppsFlyerStatisticsService::IntroType_Finished
+                                                       : AppsFlyerStatisticsService::IntroType_Skipped);
     if (timesSeen < 1)
     {
         Preferences::SetInt(kIntroSeenKey, timesSeen + 1);

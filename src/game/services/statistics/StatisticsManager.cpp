@@ -1,12 +1,20 @@
 #include "game/services/statistics/StatisticsManager.h"
 
+#include "base/Convert.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/content/GameConfig.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/services/statistics/AppsFlyerStatisticsService.h"
+#include "game/services/statistics/Dev2DevStatisticsService.h"
+#include "game/services/statistics/GoogleAnalyticsStatisticsService.h"
+#include "game/services/statistics/MatStatisticsService.h"
+#include "game/services/statistics/ProgressReports.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsServices.h"
 
@@ -60,6 +68,26 @@ std::optional<StatisticsBatch> GetOldestBatch()
         StatisticsBatchFilesCache::DeleteFile(*path);
     return batch;
 }
+
+/// A report that never joins a batch.
+template <class Kind>
+Kind Unbatched()
+{
+    Kind report;
+    report.SessionId = -1;
+    report.Timestamp = WallClock::UnixSeconds();
+    report.GoldBalance = -1;
+    return report;
+}
+
+template <class Service>
+Service* FindService(const std::vector<Ref<IStatisticsService>>& services)
+{
+    for (const auto& service : services)
+        if (auto* found = dynamic_cast<Service*>(service.Get()))
+            return found;
+    return nullptr;
+}
 } // namespace
 
 Ref<StatisticsManager> StatisticsManager::Instance()
@@ -76,12 +104,101 @@ void StatisticsManager::Init()
     if (Scenes::FindAll<StatisticsManager>().size() > 1 && Instance() != this)
         SetActive(false);
     m_PrimaryStatisticsService = Make<MetricStatisticsService>();
-    // TODO(analytics): the outside services, unless StatisticsDisabled, and the server flag "sdk_d2d".
+    if (!GameManager::Instance()->Configuration().StatisticsDisabled)
+    {
+        if (!m_AppsFlyerStatisticsService)
+            EarlyInit();
+        const auto dev2Dev = Make<Dev2DevStatisticsService>();
+        const auto webAnalytics = Make<GoogleAnalyticsStatisticsService>();
+        m_OwnedServices.insert(m_OwnedServices.end(), {dev2Dev, webAnalytics});
+        m_SecondaryStatisticsServices = {m_MatStatisticsService, dev2Dev, m_AppsFlyerStatisticsService, webAnalytics};
+        // TODO(support-platform): PlimsyManager, and TODO(social): FacebookManager, follow once they take reports.
+    }
+    ProcessServerFlags();
+    GameManager::Instance()->ServerFlagsObjectChangeEvent.Add(this, &StatisticsManager::ProcessServerFlags);
+}
+
+void StatisticsManager::EarlyInit()
+{
+    m_AppsFlyerStatisticsService = Make<AppsFlyerStatisticsService>();
+    m_MatStatisticsService = Make<MatStatisticsService>();
+}
+
+AppsFlyerStatisticsService& StatisticsManager::Attribution()
+{
+    if (!m_AppsFlyerStatisticsService)
+        EarlyInit();
+    return *m_AppsFlyerStatisticsService;
+}
+
+void StatisticsManager::ProcessServerFlags()
+{
+    const auto game = GameManager::Instance();
+    if (!game || !game->ServerFlagsObject())
+        return;
+    if (auto* dev2Dev = FindService<Dev2DevStatisticsService>(m_SecondaryStatisticsServices))
+        dev2Dev->SetEnabled(GetInt(*game->ServerFlagsObject(), "sdk_d2d") != 0);
 }
 
 void StatisticsManager::AddSecondaryService(Ptr<IStatisticsService> service)
 {
-    m_SecondaryStatisticsServices.push_back(std::move(service));
+    m_SecondaryStatisticsServices.emplace_back(service);
+    m_OwnedServices.push_back(std::move(service));
+}
+
+void StatisticsManager::ReportRegisteredProfileToDB()
+{
+    Attribution().RegisteredProfileToDb();
+}
+
+void StatisticsManager::ReportGameIntro(const std::string& type)
+{
+    auto report = Unbatched<GameIntroReport>();
+    report.IntroType = type;
+    Attribution().ReportGameintro(report);
+}
+
+void StatisticsManager::ReportGameLoadingStart(bool isLoadingForFirstTime)
+{
+    auto report = Unbatched<GameLoadingStartReport>();
+    report.IsLoadFirstTime = isLoadingForFirstTime;
+    Attribution().ReportGameLoadingStart(report);
+}
+
+void StatisticsManager::ReportGameLoadingStep(bool isLoadingForFirstTime, const std::string& step)
+{
+    auto report = Unbatched<GameLoadingStepReport>();
+    report.Step = step;
+    report.IsLoadFirstTime = isLoadingForFirstTime;
+    Attribution().ReportGameLoadingStep(report);
+}
+
+void StatisticsManager::ReportGameLoadingFinish(bool isLoadingForFirstTime)
+{
+    auto report = Unbatched<GameLoadingFinishReport>();
+    report.IsLoadFirstTime = isLoadingForFirstTime;
+    Attribution().ReportGameLoadingFinish(report);
+}
+
+void StatisticsManager::ReportAssetBundlesDownloadStart(const std::string& type, int size, int timeSpent,
+                                                        const std::string& status, const std::string& connectionType)
+{
+    Attribution().ReportAssetBundlesDownloadingStart(type, size, timeSpent, status, connectionType);
+}
+
+void StatisticsManager::ReportAssetBundlesDownloadCompletion(const std::string& type, int size, int timeSpent,
+                                                             const std::string& status,
+                                                             const std::string& connectionType)
+{
+    Attribution().ReportAssetBundlesDownloadingCompletion(type, size, timeSpent, status, connectionType);
+}
+
+void StatisticsManager::ReportScreen(const std::string& screenName)
+{
+    Guarded(*this, [&] {
+        if (auto* webAnalytics = FindService<GoogleAnalyticsStatisticsService>(m_SecondaryStatisticsServices))
+            webAnalytics->ReportScreen(screenName);
+    });
 }
 
 void StatisticsManager::OnInstanceStart()
@@ -145,8 +262,10 @@ void StatisticsManager::OnPrimaryServiceReportCompleted(bool success, const Stat
 {
     if (success)
     {
+        // One service that fails keeps none of the others from the batch, nor the batch from its end.
         for (const auto& service : m_SecondaryStatisticsServices)
-            Guarded(*this, [&] { service->Report(batch.Reports, nullptr); });
+            if (service)
+                Guarded(*this, [&] { service->Report(batch.Reports, nullptr); });
         StatisticsBatchFilesCache::DeleteFile(batch.Path);
     }
     m_ReportingInProgress = false;

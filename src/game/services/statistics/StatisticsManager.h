@@ -7,8 +7,12 @@
 
 #include <memory>
 
+class AppsFlyerStatisticsService;
 class BaseItem;
+class Dev2DevStatisticsService;
+class GoogleAnalyticsStatisticsService;
 class IStatisticsService;
+class MatStatisticsService;
 struct GameSessionReport;
 struct Pay;
 struct StatisticsBatch;
@@ -88,21 +92,29 @@ public:
                                int contextItemId);
     void ReportVideoOffer(int offerId, FyberStartOffersResult result);
 
-    // These bypass the batches and go straight to one outside service. TODO(attribution)
-    void ReportRegisteredProfileToDB() {}
-    void ReportGameIntro(const std::string& type) {}
-    void ReportGameLoadingStart(bool isLoadingForFirstTime) {}
-    void ReportGameLoadingStep(bool isLoadingForFirstTime, const std::string& step) {}
-    void ReportGameLoadingFinish(bool isLoadingForFirstTime) {}
+    // These bypass the batches and go straight to the attribution service, also before Init and while statistics are
+    // disabled.
+    void ReportRegisteredProfileToDB();
+    void ReportGameIntro(const std::string& type);
+    void ReportGameLoadingStart(bool isLoadingForFirstTime);
+    void ReportGameLoadingStep(bool isLoadingForFirstTime, const std::string& step);
+    void ReportGameLoadingFinish(bool isLoadingForFirstTime);
     void ReportAssetBundlesDownloadStart(const std::string& type, int size, int timeSpent, const std::string& status,
-                                         const std::string& connectionType)
-    {}
+                                         const std::string& connectionType);
     void ReportAssetBundlesDownloadCompletion(const std::string& type, int size, int timeSpent,
-                                              const std::string& status, const std::string& connectionType)
-    {}
-    void ReportScreen(const std::string& screenName) {}
+                                              const std::string& status, const std::string& connectionType);
+    /// To the web-analytics service alone; nothing while statistics are disabled.
+    void ReportScreen(const std::string& screenName);
 
-    /// It gets each batch once, after the game server has accepted it.
+    /// Makes the two attribution services, for the reports that come before Init.
+    void EarlyInit();
+    [[nodiscard]] Ref<AppsFlyerStatisticsService> AppsFlyerStatisticsServiceInstance() const
+    {
+        return m_AppsFlyerStatisticsService;
+    }
+    [[nodiscard]] Ref<MatStatisticsService> MatStatisticsServiceInstance() const { return m_MatStatisticsService; }
+
+    /// It gets each batch once, after the game server has accepted it, behind the outside services.
     void AddSecondaryService(Ptr<IStatisticsService> service);
 
     void Init() override;
@@ -117,11 +129,19 @@ private:
     [[nodiscard]] static float GetRefreshTimeInterval();
     static void RefreshStatisticsBatcherMode();
     void OnPlayerLevelUp(int level);
+    /// Switches the analytics service by the server's flag "sdk_d2d".
+    void ProcessServerFlags();
+    [[nodiscard]] AppsFlyerStatisticsService& Attribution();
     void ProcessBatch(StatisticsBatch batch);
     void OnPrimaryServiceReportCompleted(bool success, const StatisticsBatch& batch);
 
     Ptr<IStatisticsService> m_PrimaryStatisticsService;
-    std::vector<Ptr<IStatisticsService>> m_SecondaryStatisticsServices;
+    /// In the order of delivery.
+    std::vector<Ref<IStatisticsService>> m_SecondaryStatisticsServices;
+    /// Those of the list that the manager owns.
+    std::vector<Ptr<IStatisticsService>> m_OwnedServices;
+    Ptr<AppsFlyerStatisticsService> m_AppsFlyerStatisticsService;
+    Ptr<MatStatisticsService> m_MatStatisticsService;
     bool m_ReportingInProgress = false;
     /// Game time before which no batch is looked for.
     float m_NextReportTimeThreshold = 0;
