@@ -2,10 +2,13 @@
 #include "base/Random.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
+#include "host/platform/DesktopNotifier.h"
+#include "support/PrivateBus.h"
 #include "support/TestHost.h"
 #include "toolkit/widgets/UILabel.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace
 {
@@ -122,6 +125,34 @@ void FrameUpToTheDrawList(benchmark::State& state)
     state.counters["vertices"] = Rendering::LastCost().vertices;
 }
 BENCHMARK(FrameUpToTheDrawList)->Unit(benchmark::kMillisecond);
+
+/// The same frame while the desktop shows one of the game's notifications (1) or none (0), as between a click on one
+/// and the game's return, which withdraws it: the notifier looks at the bus each frame, and must not move the time.
+void FrameWithANotificationShown(benchmark::State& state)
+{
+    CrowdedScene scene;
+    Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::DrawList);
+    const PrivateBus bus(scene.m_Platform.folder / "bus");
+    DesktopNotifier notifier(bus.address);
+    if (state.range(0) != 0)
+    {
+        notifier.Schedule("Your first train is in. Its load is waiting at the station.", "Back to the railway", 0, 0);
+        for (int tries = 0; tries < 200 && bus.shown.empty(); ++tries)
+        {
+            notifier.Poll(true);
+            bus.Process();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (bus.shown.empty())
+            state.SkipWithError("no notification could be shown on a private bus");
+    }
+    for (auto _ : state)
+    {
+        scene.Step();
+        notifier.Poll(false);
+    }
+}
+BENCHMARK(FrameWithANotificationShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// The same frame drawn at 1600 x 900 and read back, with whatever GL the machine has.
 void FrameDrawnAndReadBack(benchmark::State& state)

@@ -114,8 +114,9 @@ TEST_F(PlatformTest, OnlyWebAddressesAreOpened)
 
 TEST_F(PlatformTest, JavaCallsKeepTheirTypesAndThrowWhenWrong)
 {
-    const JavaObject analytics = JavaObject::Class("com.quillfarrow.dune717.d2d.Dev2DevHelper");
-    analytics.CallStatic("event", "name", 1, true, 2.0f, JavaString());
+    m_Platform.android.Define("com.quillfarrow.dune717.Recorder", "event", JavaValue());
+    const JavaObject recorder = JavaObject::Class("com.quillfarrow.dune717.Recorder");
+    recorder.CallStatic("event", "name", 1, true, 2.0f, JavaString());
     EXPECT_THAT(m_Platform.android.CallsOf("event").at(0),
                 ElementsAre(JavaValue(JavaString("name")), JavaValue(1), JavaValue(true), JavaValue(2.0f),
                             JavaValue(JavaString())));

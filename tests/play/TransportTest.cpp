@@ -1,6 +1,7 @@
 #include "TransportFleet.h"
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/platform/Java.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/content/LocMan.h"
@@ -35,6 +36,7 @@
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/JavaTrace.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UITexture.h"
 
@@ -288,6 +290,38 @@ TEST_F(TransportTest, HiringPaysOnceAndHandsOverAWholeTrain)
     const int gold = engine.Item()->m_priceReal + engine.WagonCountLimit() * hired[0].m_wagons[0]->Item()->m_priceReal;
     EXPECT_EQ(shown, (gold * 3 + 1) / 2);
     EXPECT_EQ(Gold(), 500 - shown);
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(TransportTest, AWatchedVideoHiresATrainOnceAndAFailedOrCancelledOneNothing)
+{
+    m_Platform.android.PrepareVideos(true);
+    const Ptr<Contract> contract = HaulsOf(kWoodGroup, 2).m_Contracts.back();
+    std::vector<TransportProfile> hired;
+    const auto watch = [&](std::initializer_list<const char*> outcomes) {
+        ASSERT_TRUE(OfferRent(contract, [&](const TransportProfile& train) { hired.push_back(train); }));
+        Window("UIRentWindow");
+        RunFor(1);
+        m_Platform.android.calls.clear();
+        TapButton("Rent");
+        EXPECT_THAT(JavaTrace(m_Platform.android.calls, "RIDuzVideoAdsHelper"),
+                    testing::Contains(R"(showVideo("rent_transport", []))"));
+        for (const char* outcome : outcomes)
+        {
+            Java::PostMessage("RIDuzVideoAdsCallbackReceiver", outcome, "");
+            Frames(2);
+        }
+    };
+    const int gold = Gold();
+    watch({"OnVideoStarted", "OnVideoFailed"});
+    CloseWindows();
+    watch({"OnVideoCancelled"});
+    EXPECT_TRUE(hired.empty());
+    CloseWindows();
+
+    watch({"OnVideoStarted", "OnVideoFinished", "OnVideoFinished"});
+    EXPECT_EQ(hired.size(), 1u);
+    EXPECT_EQ(Gold(), gold);
     EXPECT_TRUE(OpenWindows().empty());
 }
 

@@ -65,6 +65,14 @@ void ScriptedAndroid::Throw(std::string_view className, std::string_view member)
            [](const JavaCall& call) -> JavaValue { throw std::runtime_error(call.member + " failed"); });
 }
 
+void ScriptedAndroid::PrepareVideos(bool prepared)
+{
+    const std::string videos = AppClass("riduzVideoAds.RIDuzVideoAdsHelper");
+    DefineStatic(videos, "isVideoPrepared", {}, [prepared](const JavaCall&) { return JavaValue(prepared); });
+    DefineStatic(videos, "canShowVideo", {JavaType::String},
+                 [prepared](const JavaCall&) { return JavaValue(prepared); });
+}
+
 std::unique_ptr<AudioVoice> RecordingAudio::Play(AudioClip& clip, float volume, bool loop)
 {
     return std::make_unique<RecordingVoice>(sounds.emplace_back(Sound{clip.Name(), volume, loop}));

@@ -23,6 +23,8 @@ public:
     /// The arguments of each call of that method, oldest first.
     [[nodiscard]] std::vector<std::vector<JavaValue>> CallsOf(std::string_view method) const;
     void Throw(std::string_view className, std::string_view member);
+    /// Whether the video service has a video ready, for every placement; at first it has none.
+    void PrepareVideos(bool prepared);
 
     std::vector<JavaCall> calls;
     std::string missingClass;

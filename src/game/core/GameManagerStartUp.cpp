@@ -282,6 +282,6 @@ Routine GameManager::OpenGame()
     Started.RaiseGuarded();
     // The switch of the share panel decides, at every start, whether the player shares.
     FacebookManager::Instance()->SetPlayerSharingEnabled(Preferences::GetInt("PlayerSharingEnabled", 0) == 1);
-    (void)RIDuzVideoAdsManager::GetInstance();
+    RIDuzVideoAdsManager::GetInstance()->OnGameStarted();
     Log::Info("GameManager: done initting. isInitted:{0}", m_IsInitialized ? "True" : "False");
 }

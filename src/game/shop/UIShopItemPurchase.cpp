@@ -17,8 +17,6 @@
 
 namespace
 {
-constexpr const char* kVideoPlacement = "free_crate";
-
 /// Such a crate is shown and sold in a window of its own.
 bool OpenPreviewOf(const BaseItem& item)
 {
@@ -43,7 +41,8 @@ float UIShopItem::CooldownOf(const BaseItem& item)
 
 bool UIShopItem::CanWatchVideoFor(const BaseItem& item)
 {
-    return Tools::IsItemBasicPartCrate(&item) && RIDuzVideoAdsManager::GetInstance()->canShowVideo(kVideoPlacement);
+    return Tools::IsItemBasicPartCrate(&item) &&
+           RIDuzVideoAdsManager::GetInstance()->canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_FREE_CRATE);
 }
 
 void UIShopItem::OnInfoButtonClicked()
@@ -63,8 +62,9 @@ void UIShopItem::OnBuyButtonClicked()
     else if (CooldownOf(*item) <= 0)
         ConfirmAndPurchase(*item, false);
     else if (CanWatchVideoFor(*item))
-        RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(
-            kVideoPlacement, {}, {}, Bind(this, [this, item] { ConfirmAndPurchase(*item, true); }), {}, {});
+        RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(RIDuzVideoAdsManager::SLOT_NAME_FREE_CRATE, {}, {},
+                                                         Bind(this, [this, item] { ConfirmAndPurchase(*item, true); }),
+                                                         {}, {});
 }
 
 void UIShopItem::Assemble(const DeviceItem& item)

@@ -140,3 +140,19 @@ void AndroidStandIn::DefineNotifications()
                          m_Notifier->Clear();
                  }));
 }
+
+void AndroidStandIn::DefineVideos()
+{
+    using enum JavaType;
+    const std::string videos = AppClass("riduzVideoAds.RIDuzVideoAdsHelper");
+    DefineStatic(videos, "Instance", {}, [](const JavaCall& call) { return JavaObject(call.className); });
+    DefineMethod(videos, "prepareVideo", {}, Nothing);
+    DefineMethod(videos, "shownSlot", {String}, Nothing);
+    DefineMethod(videos, "showVideo", {String, StringArray}, Nothing);
+    DefineStatic(videos, "isVideoPrepared", {}, [](const JavaCall&) { return JavaValue(false); });
+    DefineStatic(videos, "canShowVideo", {String}, [](const JavaCall&) { return JavaValue(false); });
+    DefineStatic(videos, "registerPlacement", {String}, Nothing);
+    for (const char* method : {"placementsRegistered", "onCheat"})
+        DefineStatic(videos, method, {}, Nothing);
+    DefineStatic(videos, "SetUserLevel", {Int}, Nothing);
+}

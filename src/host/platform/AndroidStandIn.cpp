@@ -71,6 +71,7 @@ AndroidStandIn::AndroidStandIn()
     DefineAnalytics();
     DefineHelpDesk();
     DefineNotifications();
+    DefineVideos();
 }
 
 bool AndroidStandIn::HasClass(std::string_view name)

@@ -69,6 +69,8 @@ private:
     void DefineAnalytics();
     void DefineHelpDesk();
     void DefineNotifications();
+    /// No video is ever prepared on the desktop.
+    void DefineVideos();
     /// Returns where the copy went.
     [[nodiscard]] std::filesystem::path CopyToGallery(const std::filesystem::path& picture) const;
 

@@ -12,11 +12,6 @@
 #include "game/services/RIDuzVideoAdsManager.h"
 #include "toolkit/widgets/UISprite.h"
 
-namespace
-{
-constexpr std::string_view kVideoSlot = "rent_transport";
-} // namespace
-
 void UIRentWindow::Describe(Fields<UIRentWindow>& fields)
 {
     fields.Required("m_CharacterImage", &UIRentWindow::m_CharacterImage);
@@ -56,9 +51,10 @@ Routine UIRentWindow::UpdateButtonRoutine()
 {
     for (;;)
     {
-        const bool hasVideo = RIDuzVideoAdsManager::GetInstance()->canShowVideo(kVideoSlot);
+        const bool hasVideo =
+            RIDuzVideoAdsManager::GetInstance()->canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_RENT_TRANSPORT);
         if (hasVideo)
-            RIDuzVideoAdsManager::GetInstance()->VideoAdSlotShown(kVideoSlot);
+            RIDuzVideoAdsManager::GetInstance()->VideoAdSlotShown(RIDuzVideoAdsManager::SLOT_NAME_RENT_TRANSPORT);
         ShowTextKey(m_ButtonLabel, hasVideo ? "button_watch_ad" : "rent_button");
         m_ButoonIcon->SetSpriteName(hasVideo ? "green_button" : "gold_button");
         m_Cost->SetActive(!hasVideo);
@@ -69,9 +65,10 @@ Routine UIRentWindow::UpdateButtonRoutine()
 
 void UIRentWindow::OnActionButtonClicked()
 {
-    if (RIDuzVideoAdsManager& videos = *RIDuzVideoAdsManager::GetInstance(); videos.canShowVideo(kVideoSlot))
-        return videos.ShowVideoAd(kVideoSlot, {}, {}, WhileOpen(this, [this] { CompleteAction(m_Rent.Deliver()); }), {},
-                                  {});
+    if (RIDuzVideoAdsManager& videos = *RIDuzVideoAdsManager::GetInstance();
+        videos.canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_RENT_TRANSPORT))
+        return videos.ShowVideoAd(RIDuzVideoAdsManager::SLOT_NAME_RENT_TRANSPORT, {}, {},
+                                  WhileOpen(this, [this] { CompleteAction(m_Rent.Deliver()); }), {}, {});
     PaidAction{.price = m_Rent.Price(),
                .shopPurpose = {"shop_purpose_buy_item", m_Offer.m_TransportItem->m_itemNameKey},
                .retry = [this] { OnActionButtonClicked(); },

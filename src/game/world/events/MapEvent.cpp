@@ -98,10 +98,11 @@ void MapEvent::AcceptEvent()
     const auto videos = RIDuzVideoAdsManager::GetInstance();
     if (!m_ItemData->m_ShowAd)
         ShowResult(RandomManager::Instance()->Roll("MapEventResult", m_ItemData->m_SuccessProbabilty));
-    else if (videos->canShowVideo(kVideoSlot))
+    else if (videos->canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_MAP_EVENT_OFFER_ID))
     {
         const auto fail = Bind(this, [this] { ShowResult(false); });
-        videos->ShowVideoAd(kVideoSlot, {}, {}, Bind(this, [this] { ShowResult(true); }), fail, fail);
+        videos->ShowVideoAd(RIDuzVideoAdsManager::SLOT_NAME_MAP_EVENT_OFFER_ID, {}, {},
+                            Bind(this, [this] { ShowResult(true); }), fail, fail);
     }
     else
         ShowResult(false);

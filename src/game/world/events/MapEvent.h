@@ -23,8 +23,6 @@ public:
         WaitForFinish = 2
     };
 
-    static constexpr std::string_view kVideoSlot = "map_event_offer";
-
     static void Describe(Fields<MapEvent>& fields);
 
     Event<Ref<MapEvent>> StateChanged;

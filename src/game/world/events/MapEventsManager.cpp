@@ -117,7 +117,8 @@ Ref<RouteLogic> MapEventsManager::DrawRoute() const
 
 std::vector<const MapEventItem*> MapEventsManager::ItemsFor(const RouteLogic& route) const
 {
-    const bool hasVideo = RIDuzVideoAdsManager::GetInstance()->canShowVideo(MapEvent::kVideoSlot);
+    const bool hasVideo =
+        RIDuzVideoAdsManager::GetInstance()->canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_MAP_EVENT_OFFER_ID);
     return Filtered(ItemManager::Instance()->GetItems<MapEventItem>(), [&](const MapEventItem* item) {
         return item->m_TransportType == route.GetTransportType() && item->IsAvailable() && item->CheckUnlock() &&
                (hasVideo || !item->m_ShowAd) && SuitsLocationLevel(*item) &&

@@ -66,7 +66,7 @@ void UIMapEventWindow::OnOpened(const Any& context)
     if (m_StartButtonLabel && item.m_ShowAd)
     {
         ShowTextKey(m_StartButtonLabel, "button_watch_ad");
-        RIDuzVideoAdsManager::GetInstance()->VideoAdSlotShown(MapEvent::kVideoSlot);
+        RIDuzVideoAdsManager::GetInstance()->VideoAdSlotShown(RIDuzVideoAdsManager::SLOT_NAME_MAP_EVENT_OFFER_ID);
     }
     else
         ShowTextKey(m_StartButtonLabel, "help_button_label");

@@ -30,8 +30,6 @@ REGISTER_CLASS(UIMineAdminWindow);
 
 namespace
 {
-constexpr std::string_view kVideoSlot = "mine_admin_offer_id";
-
 /// Shortly, once the windows have gone.
 void HighlightMinesThatDrop(const AdministratorItem& item)
 {
@@ -80,7 +78,8 @@ void UIMineAdminItem::Refresh()
     const bool byItem = m_State == State::InGameAdmin && m_AdminItem;
     const bool open = !byFriend && !byItem;
     RIDuzVideoAdsManager& videos = *RIDuzVideoAdsManager::GetInstance();
-    const bool offersVideo = open && m_AdButton && videos.canShowVideo(kVideoSlot);
+    const bool offersVideo =
+        open && m_AdButton && videos.canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_MINE_ADMIN_OFFER_ID);
 
     ShowPart(m_buyButton, open);
     ShowPart(m_infoButton, open && m_AdminItem);
@@ -92,7 +91,7 @@ void UIMineAdminItem::Refresh()
     ShowTextKey(m_buttonPriceLabel, "bank_buy_button", m_AdminItem ? m_AdminItem->m_priceReal : 0);
     ShowText(m_NameLabel, HolderName(byFriend));
     if (offersVideo)
-        videos.VideoAdSlotShown(kVideoSlot);
+        videos.VideoAdSlotShown(RIDuzVideoAdsManager::SLOT_NAME_MINE_ADMIN_OFFER_ID);
     if (byFriend && m_friendTexture)
         PlayerPictureExtension::DisplayPlayerPicture(*m_friendTexture, m_FriendAdmin, {});
     if (byItem && m_adminTexture)
@@ -128,7 +127,8 @@ void UIMineAdminItem::OnAdButtonClick()
         if (slot && slot->IsVacant())
             slot->Fill();
     };
-    RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(kVideoSlot, {}, {}, reward, {}, {});
+    RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(RIDuzVideoAdsManager::SLOT_NAME_MINE_ADMIN_OFFER_ID, {}, {},
+                                                     reward, {}, {});
     Refresh();
     OnChange(this);
 }

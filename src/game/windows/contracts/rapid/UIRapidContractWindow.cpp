@@ -15,9 +15,6 @@ using RapidParts::Offer;
 
 namespace
 {
-constexpr std::string_view kSinglePlacement = "contract_speed_up";
-constexpr std::string_view kMultiPlacement = "contract_speed_up_multi";
-
 RIDuzVideoAdsManager& Videos()
 {
     return *RIDuzVideoAdsManager::GetInstance();
@@ -27,7 +24,7 @@ Offer OfferOfSide(const UIRapidContractCard& card)
 {
     if (card.GetContract().Timer() <= 0)
         return Offer::Close;
-    return Videos().canShowVideo(kMultiPlacement) ? Offer::Video : Offer::Pay;
+    return Videos().canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP_MULTI) ? Offer::Video : Offer::Pay;
 }
 
 /// `pays` tells whether the button takes the price, or offers a video or a close instead.
@@ -57,10 +54,10 @@ void UIRapidContractWindow::OnOpened(const Any& context)
 {
     Contract& contract = context.Get<Contract>();
     CancelGuideAndCloseOnTap(this, m_closeButton);
-    OnTap(this, m_Card->Button(), [this] { m_Card->Accept(CurrentOffer(), kSinglePlacement); });
+    OnTap(this, m_Card->Button(), [this] { m_Card->Accept(CurrentOffer(), RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP); });
     ShowText(m_WindowCaption, contract.TitleLabel());
     if (CurrentOffer() == Offer::Video)
-        Videos().VideoAdSlotShown(kSinglePlacement);
+        Videos().VideoAdSlotShown(RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP);
     m_Card->Bind(*this, &contract, LocMan::GetStr("city_reputation"));
     m_Card->Refresh(CurrentOffer());
 }
@@ -82,8 +79,8 @@ Offer UIRapidContractWindow::CurrentOffer() const
 {
     if (!m_CanRapid)
         return Offer::Close;
-    const bool video =
-        TutorialManager::Instance()->IsFirstTutorialCompleted() && Videos().canShowVideo(kSinglePlacement);
+    const bool video = TutorialManager::Instance()->IsFirstTutorialCompleted() &&
+                       Videos().canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP);
     return video ? Offer::Video : Offer::Pay;
 }
 
@@ -122,16 +119,17 @@ void UIRapidMultiContractWindow::OnOpened(const Any& context)
     if (contracts.size() < 2 || !contracts[0] || !contracts[1])
         return Close();
     CloseOnTap(this, {m_LeftCloseButton, m_RightCloseButton});
-    if (Videos().canShowVideo(kMultiPlacement))
-        Videos().VideoAdSlotShown(kMultiPlacement);
+    if (Videos().canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP_MULTI))
+        Videos().VideoAdSlotShown(RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP_MULTI);
     OpenSide(*m_LeftCard, m_LeftWindowCaptionLabel, contracts[0]);
     OpenSide(*m_RightCard, m_RightWindowCaptionLabel, contracts[1]);
 }
 
 void UIRapidMultiContractWindow::OpenSide(UIRapidContractCard& card, Ref<UILabel> caption, Ref<Contract> contract)
 {
-    OnTap(this, card.Button(),
-          [side = Ref<UIRapidContractCard>(card)] { side->Accept(OfferOfSide(*side), kMultiPlacement); });
+    OnTap(this, card.Button(), [side = Ref<UIRapidContractCard>(card)] {
+        side->Accept(OfferOfSide(*side), RIDuzVideoAdsManager::SLOT_NAME_SPEEDUP_MULTI);
+    });
     ShowText(caption, contract->TitleLabel());
     card.Bind(*this, contract, "");
     card.Refresh(OfferOfSide(card));
