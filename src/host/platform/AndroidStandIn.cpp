@@ -159,8 +159,8 @@ void AndroidStandIn::DefineDevice()
 
 void AndroidStandIn::DefineOutsideServices()
 {
-    for (const char* name : {"fyber.FyberOstrelExternal", "googleServices.GooglePlayGamesManager",
-                             "plimsy.PlimsyManager", "riduzVideoAds.RIDuzVideoAdsHelper"})
+    for (const char* name :
+         {"fyber.FyberOstrelExternal", "googleServices.GooglePlayGamesManager", "plimsy.PlimsyManager"})
     {
         Define(AppClass(name), "Instance", Itself);
         Define(AppClass(name), kAnyMember, Blank);

@@ -17,6 +17,7 @@
 #include "game/services/statistics/ProgressReports.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsServices.h"
+#include "game/social/FacebookManager.h"
 
 REGISTER_CLASS(StatisticsManager);
 
@@ -110,9 +111,11 @@ void StatisticsManager::Init()
             EarlyInit();
         const auto dev2Dev = Make<Dev2DevStatisticsService>();
         const auto webAnalytics = Make<GoogleAnalyticsStatisticsService>();
-        m_OwnedServices.insert(m_OwnedServices.end(), {dev2Dev, webAnalytics});
-        m_SecondaryStatisticsServices = {m_MatStatisticsService, dev2Dev, m_AppsFlyerStatisticsService, webAnalytics};
-        // TODO(support-platform): PlimsyManager, and TODO(social): FacebookManager, follow once they take reports.
+        const auto social = FacebookManager::StatisticsService();
+        m_OwnedServices.insert(m_OwnedServices.end(), {dev2Dev, webAnalytics, social});
+        // TODO(support-platform): PlimsyManager goes before the social network once it takes reports.
+        m_SecondaryStatisticsServices = {m_MatStatisticsService, dev2Dev, m_AppsFlyerStatisticsService, webAnalytics,
+                                         social};
     }
     ProcessServerFlags();
     GameManager::Instance()->ServerFlagsObjectChangeEvent.Add(this, &StatisticsManager::ProcessServerFlags);
