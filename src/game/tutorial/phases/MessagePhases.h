@@ -17,6 +17,9 @@ public:
         : m_CharacterId(characterId), m_Message(std::move(message)), m_Anchor(anchor)
     {}
 
+    [[nodiscard]] int CharacterId() const { return m_CharacterId; }
+    [[nodiscard]] const std::string& Message() const { return m_Message; }
+
 private:
     void OnStarted() override;
 
