@@ -143,17 +143,17 @@ std::vector<Ref<UIBaseButton>> HudButtons()
 
 /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
 /// at the least size at which its words read as well as on a screen of 900 lines.
-bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, const std::vector<Rect>& arrows,
+bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, const std::vector<Rect>& inTheWay,
                              bool upright = false)
 {
     const float height = static_cast<float>(Screen::Height());
     const Vec2 least = card.Size(upright) * std::min(height, 900.0f) / ScreenSize::Height();
     const float bar = 170 * height / ScreenSize::Height();
     const Vec2 screen = Screen::Size();
-    // Room is where the arrows and the HUD leave it too: the message keeps off the HUD's pieces, of which a step may
-    // speak.
+    // Room is where what is in the way leaves it, and the HUD: the message keeps off the HUD's pieces, of which a
+    // step may speak.
     std::vector<Rect> hud = FreeSpot::HudPiecesIn([](Vec2 point) { return point; });
-    hud.insert(hud.end(), arrows.begin(), arrows.end());
+    hud.insert(hud.end(), inTheWay.begin(), inTheWay.end());
     const auto fits = [&](const Rect& strip) {
         constexpr float kStep = 8;
         for (float x = strip.x; x + least.x <= strip.XMax(); x += kStep)
@@ -170,11 +170,47 @@ bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card
            fits(Rect::FromCorners({0, frame.YMax()}, {screen.x, top}));
 }
 
+/// The words and buttons of an open window that the player sees, in pixels, each with what a failure calls it. The
+/// glimpses of the contracts beside the one at hand are no part of the step.
+std::vector<std::pair<std::string, Rect>> PartsOf(const Ref<UIBaseWindow>& window, const SceneObject& target)
+{
+    const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
+        if (IsSeen(*label) && !label->Text().empty() && !IsOnACardAside(label->GetSceneObject(), target))
+            parts.emplace_back('"' + label->Text() + "\" of " + window->Name(),
+                               OnScreen(label->GetSceneObject(), *window->WindowCamera()));
+    for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+        if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
+            area.width > 2 && area.height > 2 && area.width * area.height < screen / 4 &&
+            !IsOnACardAside(button->GetSceneObject(), target))
+            parts.emplace_back(button->GetSceneObject().Path(), area);
+    return parts;
+}
+
+/// The town that the catcher stands on, if it stands on one.
+Ref<CityMapSprite> TownOf(const UITutorialButton& catcher)
+{
+    return catcher.TrackingObject->GetComponent<CityMapSprite>();
+}
+
+/// The control that the catcher stands on, in pixels. A town is its name and its picture together, as far as it
+/// takes taps: the player taps the houses as readily as the name under them.
+Rect ControlOnScreen(const UITutorialButton& catcher)
+{
+    const Rect area = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+    const Ref<BoxCollider> taps = catcher.TrackingObject->GetComponent<BoxCollider>();
+    if (!TownOf(catcher) || !taps)
+        return area;
+    const Rect picture = catcher.TrackingCamera->WorldToScreen(taps->WorldBounds());
+    return Rect::FromCorners(glm::min(area.Min(), picture.Min()), glm::max(area.Max(), picture.Max()));
+}
+
 /// What the player is to tap, in pixels: the control that the catcher stands on, and round a point on the map as
 /// much as its picture takes.
 Rect TargetArea(const UITutorialButton& catcher)
 {
-    const Rect area = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+    const Rect area = ControlOnScreen(catcher);
     const float least = 0.04f * static_cast<float>(Screen::Height());
     const Vec2 half = glm::max(area.Size() / 2.0f, Vec2(least));
     return Rect::FromCorners(area.Center() - half, area.Center() + half);
@@ -228,18 +264,24 @@ std::vector<Ref<UILabel>> NamedWords(const UIBaseWindow& window, const std::stri
     return found;
 }
 
-/// The names of the cities on the map, in pixels.
-std::vector<std::pair<std::string, Rect>> CityNames()
+/// The name plates of the cities on the map, in pixels.
+struct CityName
+{
+    Ref<CityMapSprite> city;
+    std::string name;
+    Rect plate;
+};
+std::vector<CityName> CityNames()
 {
     const Camera& map = *GameManager::Instance()->m_MapCamera->CameraComponent();
-    std::vector<std::pair<std::string, Rect>> names;
+    std::vector<CityName> names;
     for (const Ref<CityMapSprite>& city :
          GameManager::Instance()->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
         if (const std::optional<Bounds> plate = city->NamePlateBounds())
         {
             const Vec2 first(map.WorldToScreen(plate->min)), second(map.WorldToScreen(plate->max));
-            names.emplace_back(city->NamePlate()->GetComponentInChildren<UILabel>()->Text(),
-                               Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+            names.push_back({city, city->NamePlate()->GetComponentInChildren<UILabel>()->Text(),
+                             Rect::FromCorners(glm::min(first, second), glm::max(first, second))});
         }
     return names;
 }
@@ -276,7 +318,7 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
 {
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     const Rect target = TargetArea(catcher);
-    const Rect control = OnScreen(*catcher.TrackingObject, *catcher.TrackingCamera);
+    const Rect control = ControlOnScreen(catcher);
     const bool isControl = control.width > 2 && control.height > 2;
     const float tolerance = 0.005f * static_cast<float>(Screen::Height());
     std::vector<Rect> arrows;
@@ -317,15 +359,23 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
     // stand over the map.
     const bool isOverTheMap = catcher.TrackingCamera == GameManager::Instance()->m_MapCamera->CameraComponent() ||
                               catcher.TrackingObject->Path().starts_with("Interface/InfoLayer/");
-    for (const auto& [name, plate] : isOverTheMap ? CityNames() : decltype(CityNames()){})
+    // A town's own name is part of it, and no plate hides its own words.
+    const Ref<CityMapSprite> town = TownOf(catcher);
+    for (const auto& [city, name, plate] : isOverTheMap ? CityNames() : std::vector<CityName>())
     {
-        if (!isControl)
+        if (city == town)
+            continue;
+        if (town)
+            EXPECT_FALSE(plate.Overlaps(Grown(control, -tolerance)))
+                << "the name " << name << " covers " << catcher.TrackingObject->Path();
+        else if (!isControl)
             EXPECT_FALSE(plate.Contains(control.Center()))
                 << "the name " << name << " covers " << catcher.TrackingObject->Path();
         else
             for (const auto& [text, where] : WordsOfItsCard(catcher))
-                EXPECT_FALSE(plate.Overlaps(Grown(where, -tolerance)))
-                    << "the name " << name << " covers \"" << text << '"';
+                if (text != name)
+                    EXPECT_FALSE(plate.Overlaps(Grown(where, -tolerance)))
+                        << "the name " << name << " covers \"" << text << '"';
     }
     if (const auto card = MessageCard())
     {
@@ -362,35 +412,35 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
         // Nor does it hide a part of an open window that leaves it room beside, lying or upright; and where it
         // must lie on a window, it hides none of the words and buttons that the window shows, as the title and
         // the terms of the train window at 1024x768, which leaves it no room.
-        for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
-            if (window && window->IsOpen() && window->WindowCamera() && window->WindowCamera()->IsActiveAndEnabled())
-            {
-                const Rect frame = window->WindowCamera()->WorldToScreen(window->WindowBounds());
-                const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first, arrows) ||
-                                        LeavesRoomForTheMessage(frame, *card->first, arrows, true);
-                if (leavesRoom)
-                    EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
-                        << "the message covers the window " << window->Name();
-                // A step that takes a tap anywhere, to show a part of a window that leaves the message no room, as the
-                // engine's repair section at 1024x768, lets it lie on the window's other words; the part, the arrows
-                // and the words that the message names stay clear all the same.
-                if (isTapAnywhere && !leavesRoom)
-                    continue;
-                // The glimpses of the contracts beside the one at hand are no part of the step.
-                for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-                    if (IsSeen(*label) && !label->Text().empty() &&
-                        !IsOnACardAside(label->GetSceneObject(), *catcher.TrackingObject))
-                        EXPECT_FALSE(Grown(words, -tolerance)
-                                         .Overlaps(OnScreen(label->GetSceneObject(), *window->WindowCamera())))
-                            << "the message covers \"" << label->Text() << "\" of " << window->Name();
-                for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
-                    if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
-                        area.width > 2 && area.height > 2 &&
-                        area.width * area.height < screen.width * screen.height / 4 &&
-                        !IsOnACardAside(button->GetSceneObject(), *catcher.TrackingObject))
-                        EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
-                            << "the message covers " << button->GetSceneObject().Path();
-            }
+        std::vector<Ref<UIBaseWindow>> open;
+        std::ranges::copy_if(WindowsManager::Instance()->Windows(), std::back_inserter(open),
+                             [](const Ref<UIBaseWindow>& window) {
+                                 return window && window->IsOpen() && window->WindowCamera() &&
+                                        window->WindowCamera()->IsActiveAndEnabled();
+                             });
+        for (const Ref<UIBaseWindow>& window : open)
+        {
+            const Rect frame = window->WindowCamera()->WorldToScreen(window->WindowBounds());
+            // Room beside it is where the other windows' words and buttons leave it too: beside the research's
+            // information lies the research tree, whose buttons a message there would hide.
+            std::vector<Rect> inTheWay = arrows;
+            for (const Ref<UIBaseWindow>& other : open)
+                if (other != window)
+                    for (const auto& [what, area] : PartsOf(other, *catcher.TrackingObject))
+                        inTheWay.push_back(area);
+            const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first, inTheWay) ||
+                                    LeavesRoomForTheMessage(frame, *card->first, inTheWay, true);
+            if (leavesRoom)
+                EXPECT_FALSE(Grown(words, -tolerance).Overlaps(frame))
+                    << "the message covers the window " << window->Name();
+            // A step that takes a tap anywhere, to show a part of a window that leaves the message no room, as the
+            // engine's repair section at 1024x768, lets it lie on the window's other words; the part, the arrows
+            // and the words that the message names stay clear all the same.
+            if (isTapAnywhere && !leavesRoom)
+                continue;
+            for (const auto& [what, area] : PartsOf(window, *catcher.TrackingObject))
+                EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area)) << "the message covers " << what;
+        }
         // Nor, with no window open, the buttons of the HUD, the bottom left's among them, of which a step may
         // speak; under a window they take no taps.
         for (const Ref<UIBaseButton>& button :
