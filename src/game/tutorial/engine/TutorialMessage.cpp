@@ -440,6 +440,29 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
         if (!gaps.empty())
             return nearest(gaps);
     }
+    // Over windows in a stack, as the research's information over the research tree, it keeps clear of those on top,
+    // of which the step speaks, and lies on those beneath, on none of their buttons and words.
+    for (std::size_t beneath = 1; beneath < windows.size(); ++beneath)
+    {
+        const std::vector<Rect> onTop(windows.begin() + static_cast<std::ptrdiff_t>(beneath), windows.end());
+        std::vector<Rect> clearOfTheTop = targets;
+        for (const std::vector<Rect>* rects : {&onTop, &parts, &hud})
+            clearOfTheTop.insert(clearOfTheTop.end(), rects->begin(), rects->end());
+        const auto isClearOfTheTop = [&](const Place& place) {
+            return covered(place, targets) == 0 && covered(place, onTop) == 0 && covered(place, parts) == 0 &&
+                   covered(place, hud) == 0;
+        };
+        for (const auto& [scale, upright] : looks)
+        {
+            if (const std::optional<Place> place =
+                    FreeSpot::FirstFree(PlacesFor(m_CurrentAnchor, scale, upright), isClearOfTheTop))
+                return *place;
+            std::vector<Place> gaps = InTheGaps(scale, upright, clearOfTheTop);
+            std::erase_if(gaps, [&](const Place& place) { return !isClearOfTheTop(place); });
+            if (!gaps.empty())
+                return nearest(gaps);
+        }
+    }
     // Where no place is, the panel may lie on a window, but on none of its buttons and words, and never on what the
     // step points at; failing that, where it hides the least of the words that the message names, then of the rest.
     const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";

@@ -11,6 +11,7 @@
 #include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -50,13 +51,15 @@ Rect ReachOf(const Rect& control)
 }
 
 /// What the target takes in the world: its widgets, or, for a button that is only a tap area over a card's pictures,
-/// the taps that it takes.
+/// the taps that it takes. A town takes them over its picture as well as its name, and the arrow points at both.
 Bounds ControlBounds(const SceneObject& target)
 {
-    const Bounds widgets = AbsoluteWidgetBounds(target);
-    if (widgets.Size() == Vec3(0) && target.GetComponent<UIBaseButton>())
-        if (const Ref<BoxCollider> area = target.GetComponent<BoxCollider>())
-            return area->WorldBounds();
+    Bounds widgets = AbsoluteWidgetBounds(target);
+    const Ref<BoxCollider> area = target.GetComponent<BoxCollider>();
+    if (area && widgets.Size() == Vec3(0) && target.GetComponent<UIBaseButton>())
+        return area->WorldBounds();
+    if (area && target.GetComponent<CityMapSprite>())
+        widgets.Encapsulate(area->WorldBounds());
     return widgets;
 }
 
@@ -181,13 +184,16 @@ UITutorialArrow::Pose UITutorialArrow::PoseFor(const Stance& stance, Vec2 centre
             return static_cast<float>(sign) * DISTANCE;
         return sign > 0 ? std::max(0.0f, high - middle) : -std::max(0.0f, middle - low);
     };
+    // An offset that stays on the control says which part of it to point at, as a town's picture over its name: the
+    // tip touches the edge all the same.
     Pose pose{centre + ViewportOffset, 0, {}};
+    const bool isOnIt = box && box->Contains(pose.tip);
     if (stance.x != 0)
-        pose.tip.x += away(stance.x, edges.x, edges.XMax(), centre.x);
+        pose.tip.x = (isOnIt ? centre.x : pose.tip.x) + away(stance.x, edges.x, edges.XMax(), centre.x);
     else if (stance.shift != 0)
         pose.tip.x = std::clamp(pose.tip.x + stance.shift * edges.width, edges.x, edges.XMax());
     if (stance.y != 0)
-        pose.tip.y += away(stance.y, edges.y, edges.YMax(), centre.y);
+        pose.tip.y = (isOnIt ? centre.y : pose.tip.y) + away(stance.y, edges.y, edges.YMax(), centre.y);
     else if (stance.shift != 0)
         pose.tip.y = std::clamp(pose.tip.y + stance.shift * edges.height, edges.y, edges.YMax());
     // The picture points down, away from the tip, when it is not turned.
