@@ -1,0 +1,169 @@
+#pragma once
+
+// The lessons that a quest of the shipped main map brings: the quest brought up as the plot would bring it, and the
+// lesson followed by taps on its catchers alone, each step checked as the player must see it.
+#include "base/Ranges.h"
+#include "engine/render/Camera.h"
+#include "game/economy/ItemManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/workshop/TransportHealController.h"
+#include "game/gui/GUIManager.h"
+#include "game/gui/windows/WindowsManager.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/GuidedPlayer.h"
+#include "support/LayoutTest.h"
+#include "support/TestServer.h"
+#include "support/TutorialSteps.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+class TutorialQuests : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    /// The whole map open, with no window on the screen.
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        GuidedPlayer::SetUp();
+        StartPlaying();
+        for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+            zone->OpenInstant();
+        CloseWindows();
+        RunFor(1);
+    }
+
+    /// The quest comes up as the story brings it, once those before it are closed.
+    void BringUpQuest(int questId)
+    {
+        std::vector<Ref<Quest>> before;
+        for (Ref<Quest> quest = QuestManager::Instance()->GetQuest(questId); quest;)
+        {
+            const auto& parents = quest->ItemData()->m_ParentQuestItemIds;
+            quest = parents.empty() ? nullptr : QuestManager::Instance()->GetQuest(parents.front());
+            if (quest && !quest->IsClosed())
+                before.push_back(quest);
+        }
+        for (const Ref<Quest>& quest : before)
+            quest->ForceClose();
+        if (!before.empty())
+            ExpectError("ForceClose");
+        for (float waited = 0;
+             waited < 3 && QuestManager::Instance()->GetQuest(questId)->State() == QuestState::Inactive;
+             waited += kFrameTime)
+            Frames();
+        ASSERT_NE(QuestManager::Instance()->GetQuest(questId)->State(), QuestState::Inactive) << WhatIsShown();
+    }
+
+    /// The quest comes up, and with it its lesson.
+    void BringUp(int questId, int tutorialId)
+    {
+        BringUpQuest(questId);
+        // A lesson whose first check fails has ended by the time the next frame is drawn.
+        const auto begun = [tutorialId] {
+            const Ref<Tutorial> running = TutorialManager::Instance()->ActiveTutorial();
+            return running ? running->Id() == tutorialId
+                           : Contains(TutorialManager::Instance()->CompletedTutorials(), tutorialId);
+        };
+        for (float waited = 0; !begun() && waited < 5; waited += kFrameTime)
+            Frames();
+        ASSERT_TRUE(begun()) << "tutorial " << tutorialId << " has not begun; quest "
+                             << static_cast<int>(QuestManager::Instance()->GetQuest(questId)->State()) << ", running "
+                             << (TutorialManager::Instance()->ActiveTutorial()
+                                     ? TutorialManager::Instance()->ActiveTutorial()->Id()
+                                     : 0)
+                             << ", done " << fmt::format("{}", TutorialManager::Instance()->CompletedTutorials());
+        ASSERT_EQ(QuestManager::Instance()->GetQuest(questId)->State(), QuestState::Active);
+    }
+
+    /// Follows the lesson by taps on its catchers, each step checked before its tap and pictured: to its end, for so
+    /// many taps, or up to a step of the class named `until`, which is left untapped.
+    void FollowTheLesson(std::string_view until = {}, int taps = std::numeric_limits<int>::max())
+    {
+        for (float waited = 0; TutorialManager::Instance()->ActiveTutorial() && taps > 0; waited += kFrameTime)
+        {
+            ASSERT_LT(waited, 300) << "stuck; " << WhatIsShown();
+            if (const std::optional<Spot> catcher = Catcher())
+            {
+                const std::string phase = PhaseName();
+                if (phase == until)
+                    return;
+                // He reads the message once it has sprung into its place.
+                std::optional<Vec2> message;
+                for (float still = 0, settling = 0; still < 0.5f && settling < 10; settling += kFrameTime)
+                {
+                    const auto card = TutorialSteps::MessageCard();
+                    const std::optional<Vec2> now = card ? std::optional(card->second.Min()) : std::nullopt;
+                    still = now == message ? still + kFrameTime : 0;
+                    message = now;
+                    Frames();
+                }
+                if (PhaseName() != phase)
+                    continue;
+                SCOPED_TRACE(fmt::format("tap {} in {}", m_Tally.tutorialTaps + 1, phase));
+                const auto& shown = GUIManager::Instance()->TutorialButton()->ActiveButtons();
+                if (!shown.empty() && shown.front())
+                    TutorialSteps::CheckTheStep(*shown.front());
+                Picture(
+                    fmt::format("{}x{}-{:02}-{}", GetParam().width, GetParam().height, ++m_Tally.tutorialTaps, phase));
+                Tap(*catcher);
+                --taps;
+            }
+            else
+                Frames();
+        }
+    }
+
+    [[nodiscard]] static std::string PhaseName()
+    {
+        const Ref<Tutorial> tutorial = TutorialManager::Instance()->ActiveTutorial();
+        return tutorial && tutorial->CurrentPhase() ? tutorial->CurrentPhase()->ClassName() : "none";
+    }
+
+    /// The steps that the lesson has reported under its statistics id, once they have gone out: up to its last, or
+    /// those of a lesson that broke off.
+    std::vector<int> ReportedSteps(int statisticsId)
+    {
+        // A report made as the lesson ends may come after a batch has closed: the open one closes again each second.
+        for (float waited = 0, closed = 0; waited < 30; waited += kFrameTime)
+        {
+            if (waited >= closed)
+            {
+                StatisticsBatcher::StopBatching();
+                StatisticsBatcher::FinalizeCurrentBatch();
+                StatisticsBatcher::StartBatching();
+                ++closed;
+            }
+            const std::vector<int> steps = TutorialSteps::SentSteps(m_Statistics, statisticsId);
+            if (!steps.empty() && steps.back() == 100000)
+                break;
+            Frames();
+        }
+        return TutorialSteps::SentSteps(m_Statistics, statisticsId);
+    }
+
+    /// Once the lesson is over nothing of it holds the game: no lock of input, no filter of windows, no free repair.
+    static void ExpectTheGameIsThePlayers()
+    {
+        EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial());
+        EXPECT_EQ(GUIManager::Instance()->WindowsInputLock.Counter(), 0);
+        EXPECT_FALSE(GUIManager::Instance()->m_TutorialCamera->IsEnabled());
+        EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Enabled);
+        EXPECT_FALSE(TransportManager::Instance()->HealController().InstallHealerFreeModeEnabled());
+    }
+
+    /// Where the reports go.
+    TestServer m_Statistics{m_Platform};
+
+    template <class T>
+    [[nodiscard]] static Pay PriceOf(int itemId)
+    {
+        return FindItem<T>(itemId)->GetPrice();
+    }
+};
