@@ -3,7 +3,6 @@
 #include "TransportFleet.h"
 #include "TutorialQuests.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 
 using namespace TransportFleet;
@@ -68,6 +67,8 @@ TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
     FollowTheLesson("PhaseClickCraftWindowCraftButton");
     FollowTheLesson({}, 1);
     EXPECT_EQ(Puffins(), puffins + 1);
+    // The workshop holds the new engine's window back for that second, and the input with it.
+    EXPECT_TRUE(TransportManager::Instance()->NewTransportWindowDelayEnabled().Active());
     float announced = 0;
     for (; !IsOnTop("UINewTransportWindow") && announced < 3; announced += kFrameTime)
         Frames();
@@ -103,14 +104,8 @@ TEST_P(CraftTutorialSkipped, AtTheShopItEndsForGoodWithNothingPaidTwice)
     const long puffins = Puffins();
     const auto orders = ContractManager::Instance()->Contracts().size();
 
-    const Ref<TutorialButtonController> overlay = GUIManager::Instance()->TutorialButton();
-    RunFor(14);
-    EXPECT_FALSE(overlay->SkipButtonVisibile()) << "the skip button comes before 15 s";
-    RunFor(2);
-    ASSERT_TRUE(overlay->SkipButtonVisibile());
-    Tap(*overlay->SkipButton()->Button());
-    RunFor(1);
-    ExpectError("success=False");
+    SkipAfterFifteenSeconds();
+    ASSERT_FALSE(HasFatalFailure());
 
     ExpectTheGameIsThePlayers();
     EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(CRAFT_TUTORIAL_ID));
@@ -120,5 +115,59 @@ TEST_P(CraftTutorialSkipped, AtTheShopItEndsForGoodWithNothingPaidTwice)
     EXPECT_EQ(ReportedSteps(STAT_CRAFT_TUTORIAL_ID), (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900}));
     // The game is the player's: a window of his own opens.
     OpenWindow("UISettingsWindow");
+}
+} // namespace
+
+namespace
+{
+/// A player who presses Escape on his way through the lesson, on a desktop that asks in the game's own window, or
+/// who quits halfway.
+class CraftTutorialInterrupted : public CraftTutorial
+{
+protected:
+    void SetUp() override
+    {
+        m_Platform.dialogFails = true;
+        CraftTutorial::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CraftTutorialInterrupted, testing::Values(ScreenCase{1600, 900}), ScreenCase::Name);
+
+TEST_P(CraftTutorialInterrupted, EscapeAtEachStepAsksAndStayGoesOnWithNothingPaidTwice)
+{
+    const long puffins = Puffins();
+    BringUp(CRAFT_TUTORIAL_QUEST_ITEM_ID, CRAFT_TUTORIAL_ID);
+    EscapeBeforeEveryTap();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ReportedSteps(STAT_CRAFT_TUTORIAL_ID).back(), 100000);
+    EXPECT_EQ(Puffins(), puffins + 1);
+    ExpectTheGameIsThePlayers();
+}
+
+TEST_P(CraftTutorialInterrupted, QuittingHalfwayLeavesTheProfileAsItWasAndTheLessonPlaysAgain)
+{
+    const auto purse = [] { return std::tuple(Silver(), Gold(), Stock(ResourceIds::kCoal), Stock(kIronOre)); };
+    const auto before = purse();
+    const long puffins = Puffins();
+    BringUp(CRAFT_TUTORIAL_QUEST_ITEM_ID, CRAFT_TUTORIAL_ID);
+    // Past the first box, which the order paid and the player opened.
+    FollowTheLesson("PhaseClickHudButton");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(purse(), before);
+    RestartAfter();
+
+    EXPECT_EQ(purse(), before);
+    EXPECT_EQ(Puffins(), puffins);
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(CRAFT_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Active);
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Not(testing::Contains(CRAFT_TUTORIAL_ID)));
+    for (float waited = 0; waited < 5 && !TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
+        Frames();
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial()) << WhatIsShown();
+    FollowTheLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Puffins(), puffins + 1);
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(CRAFT_TUTORIAL_ID));
+    ExpectTheGameIsThePlayers();
 }
 } // namespace

@@ -2,7 +2,7 @@
 // stand, at each screen size; and its guard, which lets it go by for good when no Puffin can take the modification.
 #include "TransportFleet.h"
 #include "TutorialQuests.h"
-#include "engine/platform/Application.h"
+#include "game/content/LocMan.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/fleet/research/Research.h"
 #include "game/fleet/research/ResearchManager.h"
@@ -154,25 +154,54 @@ TEST_P(ResearchTutorialInterrupted, EscapeAtEachStepAsksAndStayGoesOnWithNothing
     SpendThePrices({research, modification});
     const int silver = Silver();
     BringUp(RESEARCH_TUTORIAL_QUEST_ITEM_ID, RESEARCH_TUTORIAL_ID);
-    for (int tap = 0; TutorialManager::Instance()->ActiveTutorial(); ++tap)
-    {
-        SCOPED_TRACE(tap);
-        ASSERT_LT(tap, 40);
-        PressEscape();
-        RunFor(1);
-        ASSERT_TRUE(IsOnTop("UIConfirmationWindow")) << WhatIsShown();
-        TapButton("Cancel");
-        RunFor(0.5f);
-        EXPECT_FALSE(Application::IsQuitRequested());
-        FollowTheLesson({}, 1);
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    EscapeBeforeEveryTap();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ReportedSteps(STAT_RESEARCH_TUTORIAL_ID).back(), 100000);
     EXPECT_EQ(ModifiedPuffins(), 1);
     EXPECT_EQ(Silver(), silver - research.m_GameMoney - modification.m_GameMoney);
     for (const ItemPrice& item : modification.m_Items)
         EXPECT_EQ(Stock(item.m_ItemId), 0) << ItemName(item.m_ItemId);
     ExpectTheGameIsThePlayers();
+}
+
+TEST_P(ResearchTutorialInterrupted, SkippedAtTheInstallButtonItKeepsItsGiftUnpaidAndTheNextLessonSpeaksAfresh)
+{
+    const Pay research = PriceOf<ResearchItem>(kFirstResearch);
+    const Pay modification = PriceOf<EngineModificationItem>(kFirstModification);
+    SpendThePrices({research, modification});
+    BringUp(RESEARCH_TUTORIAL_QUEST_ITEM_ID, RESEARCH_TUTORIAL_ID);
+    FollowTheLesson("PhaseClickResearchWindowItem");
+    FollowTheLesson({}, 2);
+    // Past the modification's stats and price, at its install button.
+    FollowTheLesson("PhaseFocusWindowWidget");
+    FollowTheLesson({}, 2);
+    FollowTheLesson("PhaseClickWindowWidget");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(FirstResearch(), ResearchState::Researched);
+    // What the lesson gave for the modification stays the player's, unspent, and nothing is taken twice.
+    const auto purse = [&] {
+        std::vector<int> stock{Silver(), Gold()};
+        for (const ItemPrice& item : modification.m_Items)
+            stock.push_back(Stock(item.m_ItemId));
+        return stock;
+    };
+    const std::vector<int> before = purse();
+    SkipAfterFifteenSeconds();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ExpectTheGameIsThePlayers();
+    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(RESEARCH_TUTORIAL_ID));
+    EXPECT_EQ(purse(), before);
+    EXPECT_EQ(ModifiedPuffins(), 0);
+    EXPECT_EQ(FirstResearch(), ResearchState::Researched);
+    EXPECT_EQ(ReportedSteps(STAT_RESEARCH_TUTORIAL_ID),
+              (std::vector<int>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300}));
+
+    // The next lesson, the professor's short one on research, shows its own first words and none of the last.
+    CloseWindows();
+    StartFromTheGuideButton(21150, OLD_RESEARCH_TUTORIAL_ID);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectTheLessonSpeaksAfresh(LocMan::GetStr("old_research_tutor_1"));
 }
 
 TEST_P(ResearchTutorialInterrupted, QuittingHalfwayLeavesTheProfileAsItWasAndTheLessonPlaysAgain)

@@ -3,6 +3,7 @@
 // The lessons that a quest of the shipped main map brings: the quest brought up as the plot would bring it, and the
 // lesson followed by taps on its catchers alone, each step checked as the player must see it.
 #include "base/Ranges.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/economy/ItemManager.h"
 #include "game/fleet/transport/TransportManager.h"
@@ -11,15 +12,20 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/services/statistics/StatisticsBatcher.h"
+#include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
 #include "support/TutorialSteps.h"
+#include "toolkit/widgets/UILabel.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -80,6 +86,33 @@ protected:
                                      : 0)
                              << ", done " << fmt::format("{}", TutorialManager::Instance()->CompletedTutorials());
         ASSERT_EQ(QuestManager::Instance()->GetQuest(questId)->State(), QuestState::Active);
+    }
+
+    /// The quest comes up, and its shield on the HUD opens it; the guide button of its task starts the lesson.
+    void StartFromTheGuideButton(int questId, int tutorialId)
+    {
+        BringUpQuest(questId);
+        // The story's conversation that comes with it, as the chapter by the river opens.
+        RunFor(1);
+        CloseAnnouncements();
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(questId);
+        ASSERT_EQ(quest->State(), QuestState::Active);
+        EXPECT_EQ(quest->ItemData()->m_Category, QuestCategory::Tutorial);
+        EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial());
+        TapTheGuideButton(questId, tutorialId);
+    }
+
+    void TapTheGuideButton(int questId, int tutorialId)
+    {
+        const Ref<Quest> quest = QuestManager::Instance()->GetQuest(questId);
+        const auto& window = OpenWindow<UIQuestWindow>("UIQuestWindow", Any(quest), true);
+        Frames(3);
+        ASSERT_FALSE(window.TaskPanels().empty());
+        Tap(window.TaskPanels().front()->GuideButton());
+        for (float waited = 0; waited < 3 && !TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
+            Frames();
+        ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial()) << WhatIsShown();
+        ASSERT_EQ(TutorialManager::Instance()->ActiveTutorial()->Id(), tutorialId);
     }
 
     /// Follows the lesson by taps on its catchers, each step checked before its tap and pictured: to its end, for so
@@ -152,10 +185,85 @@ protected:
     static void ExpectTheGameIsThePlayers()
     {
         EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorial());
-        EXPECT_EQ(GUIManager::Instance()->WindowsInputLock.Counter(), 0);
-        EXPECT_FALSE(GUIManager::Instance()->m_TutorialCamera->IsEnabled());
+        const GUIManager& gui = *GUIManager::Instance();
+        EXPECT_EQ(gui.WindowsInputLock.Counter(), 0);
+        EXPECT_EQ(gui.TopHudInputLock.Counter(), 0);
+        // Each open window holds the map and the rest of the interface, and nothing else does; the workshop, while
+        // it is open, holds back the new engine's window for a second.
+        const auto& windows = WindowsManager::Instance()->Windows();
+        const auto open =
+            std::ranges::count_if(windows, [](const Ref<UIBaseWindow>& window) { return window && window->IsOpen(); });
+        const auto workshops = std::ranges::count_if(windows, [](const Ref<UIBaseWindow>& window) {
+            return window && window->IsOpen() && window->Name() == "UICraftWindow";
+        });
+        EXPECT_EQ(gui.MapInputLock.Counter(), open);
+        EXPECT_EQ(gui.InterfaceInputLock.Counter(), open);
+        EXPECT_EQ(TransportManager::Instance()->NewTransportWindowDelayEnabled().Counter(), workshops);
+        EXPECT_FALSE(gui.m_TutorialCamera->IsEnabled());
         EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Enabled);
         EXPECT_FALSE(TransportManager::Instance()->HealController().InstallHealerFreeModeEnabled());
+    }
+
+    /// Presses Escape at each of the lesson's steps, once it waits for the player's tap, on a desktop that asks in the
+    /// game's own window, and stays.
+    void EscapeBeforeEveryTap()
+    {
+        for (int tap = 0; TutorialManager::Instance()->ActiveTutorial(); ++tap)
+        {
+            SCOPED_TRACE(tap);
+            ASSERT_LT(tap, 60);
+            for (float waited = 0; TutorialManager::Instance()->ActiveTutorial() && !Catcher(); waited += kFrameTime)
+            {
+                ASSERT_LT(waited, 30) << WhatIsShown();
+                Frames();
+            }
+            if (!TutorialManager::Instance()->ActiveTutorial())
+                break;
+            // TODO(drops): a step that collects the box on the map opens its window once any window shows, the
+            // question among them, and that window then stands over the question: Escape is left out there.
+            if (PhaseName() == "PhaseCollectMapDrop")
+            {
+                FollowTheLesson({}, 1);
+                continue;
+            }
+            PressEscape();
+            RunFor(1);
+            ASSERT_TRUE(IsOnTop("UIConfirmationWindow")) << WhatIsShown();
+            TapButton("Cancel");
+            RunFor(0.5f);
+            EXPECT_FALSE(Application::IsQuitRequested());
+            FollowTheLesson({}, 1);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    /// Waits in the step at hand for the skip button, which comes after 15 s and not before, and taps it: the lesson
+    /// ends as a failed one.
+    void SkipAfterFifteenSeconds()
+    {
+        const Ref<TutorialButtonController> overlay = GUIManager::Instance()->TutorialButton();
+        RunFor(14);
+        EXPECT_FALSE(overlay->SkipButtonVisibile()) << "the skip button comes before 15 s";
+        RunFor(2);
+        ASSERT_TRUE(overlay->SkipButtonVisibile());
+        Tap(*overlay->SkipButton()->Button());
+        RunFor(1);
+        ExpectError("success=False");
+    }
+
+    /// The next lesson speaks its own words from the first: until its first step to tap, no message of one before.
+    void ExpectTheLessonSpeaksAfresh(const std::string& firstWords)
+    {
+        for (float waited = 0; !Catcher(); waited += kFrameTime)
+        {
+            ASSERT_LT(waited, 10) << WhatIsShown();
+            if (const auto card = TutorialSteps::MessageCard())
+                ASSERT_EQ(card->first->MessageLabel()->Text(), firstWords);
+            Frames();
+        }
+        const auto card = TutorialSteps::MessageCard();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->first->MessageLabel()->Text(), firstWords);
     }
 
     /// Where the reports go.
