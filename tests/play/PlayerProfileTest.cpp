@@ -1,6 +1,7 @@
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/windows/social/UIPlayerProfileWindow.h"
 #include "support/PlayTest.h"
+#include "support/ScriptedSocialNetwork.h"
 
 namespace
 {
@@ -21,16 +22,25 @@ std::vector<std::string> RowsInOrder(std::string_view grid)
     return names;
 }
 
-/// A player signed in to the game service, whose name his profile shows, against the game's own server.
+/// A player signed in to the game service and to the social network, whose name there his profile shows, against the
+/// game's own server.
 class PlayerProfileTest : public PlayTest
 {
 protected:
+    PlayerProfileTest() : m_Network(m_Platform.android) {}
+
     void SetUp() override
     {
         UseGameServer();
-        m_Platform.android.SignInToGameService("g-ada", "Ada Lovelace");
+        m_Platform.android.SignInToGameService("g-ada", "Ada");
+        m_Network.SignIn();
+        m_Network.Answer("me", ScriptedSocialNetwork::User("me-ada", "Ada Lovelace"));
         StartPlaying();
+        ScriptedSocialNetwork::AnnounceTokenChange();
+        RunFor(1);
     }
+
+    ScriptedSocialNetwork m_Network;
 };
 
 TEST_F(PlayerProfileTest, ThePortraitOpensThePlayersOwnProfileWithItsRowsInOrder)

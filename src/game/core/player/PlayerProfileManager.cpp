@@ -68,6 +68,9 @@ void PlayerProfileManager::OnInstanceStart()
     // The windows of the levels that came just before the last quit.
     AnnounceLevels();
     CopySocialNetworkProfile();
+    if (const Ref<FacebookManager> social = FacebookManager::Instance())
+        social->ProfileChangeEvent.Add(this,
+                                       [this](const std::optional<FacebookUser>&) { CopySocialNetworkProfile(); });
 }
 
 void PlayerProfileManager::CopySocialNetworkProfile()

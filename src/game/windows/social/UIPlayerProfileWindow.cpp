@@ -31,6 +31,8 @@ REGISTER_CLASS(UIPlayerProfileHeader);
 void UIPlayerProfileHeader::WhenCreated()
 {
     m_FacebookManager = FacebookManager::Instance();
+    if (m_FacebookManager)
+        m_FacebookManager->OnlineChangeEvent.Add(this, [this](bool) { Refresh(); });
 }
 
 void UIPlayerProfileHeader::Initialize(Ref<IPlayerProfilePublic> profile)

@@ -9,6 +9,7 @@
 #include "game/fleet/FleetTest.h"
 #include "game/social/profiles/LocalPlayerProfile.h"
 #include "game/social/profiles/RemotePlayerProfile.h"
+#include "support/ScriptedSocialNetwork.h"
 #include "support/TestServer.h"
 
 namespace
@@ -88,6 +89,26 @@ TEST_F(LocalProfileTest, TheOwnProfileNamesTheSocialNetworkFirstThenTheGameServi
     EXPECT_EQ(profile->SocialNetworkUserId(), "fb-9");
     EXPECT_EQ(profile->PlayerName(), "Ada Lovelace");
     EXPECT_FALSE(profile->ShowFacebookConnectButton()) << "the platform offers no network";
+}
+
+TEST_F(LocalProfileTest, TheSocialNetworksIdAndNameReachThePlayersProfileWhenItKnowsHim)
+{
+    ScriptedSocialNetwork network(m_Platform.android);
+    StartLevel();
+    EXPECT_EQ(PlayerProfileManager::UserFacebookId(), "");
+    network.SignIn();
+    network.Answer("me", ScriptedSocialNetwork::User("me-1", "Stationmaster"));
+    ScriptedSocialNetwork::AnnounceTokenChange();
+    Frames(2);
+    EXPECT_EQ(PlayerProfileManager::UserFacebookId(), "me-1");
+    EXPECT_EQ(PlayerProfileManager::UserName(), "Stationmaster");
+    EXPECT_EQ(Make<LocalPlayerProfile>()->GetSocialNetworkType(), SocialNetworkType::Facebook);
+
+    // Signed out, the player keeps the name by which others know him.
+    network.SignOut();
+    ScriptedSocialNetwork::AnnounceTokenChange();
+    Frames(2);
+    EXPECT_EQ(PlayerProfileManager::UserName(), "Stationmaster");
 }
 
 TEST_F(LocalProfileTest, TheRecordWritesEveryNumberAsAnIntegerInItsKeysOrder)
