@@ -148,15 +148,19 @@ void GooglePlayServicesManager::EachFrame()
 
 void GooglePlayServicesManager::GetPlayerCallback(const std::string& text)
 {
-    m_GetPlayerRequestingFlag = false;
+    const bool asked = std::exchange(m_GetPlayerRequestingFlag, false);
     const std::optional<GooglePlayServicePlayer> player = GooglePlayServicePlayer::TryParse(text);
     if (player)
         m_PlayersLookupTable.insert_or_assign(player->m_Id, *player);
     if (m_GetPlayerRequests.empty())
         return;
+    const bool answersHead = player && player->m_Id == m_GetPlayerRequests.front().m_PlayerId;
     // An answer that does not read, or tells of someone else, ends the lookup at the head all the same: asked again,
-    // the service would answer the same, and every later lookup would wait behind it for ever.
+    // the service would answer the same, and every later lookup would wait behind it for ever. One that came unasked
+    // leaves a head that is still to be asked.
+    if (!answersHead && !asked)
+        return;
     GetPlayerRequest head = std::move(m_GetPlayerRequests.front());
     m_GetPlayerRequests.pop_front();
-    head.m_Callback(player && player->m_Id == head.m_PlayerId ? &*player : nullptr);
+    head.m_Callback(answersHead ? &*player : nullptr);
 }

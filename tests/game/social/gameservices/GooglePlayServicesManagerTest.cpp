@@ -146,6 +146,13 @@ TEST_F(GooglePlayServicesManagerTest, AnAnswerThatDoesNotReadOrFitEndsTheLookupA
 
     Lookup("p-3", answers);
     EXPECT_EQ(answers.back(), "Cleo");
+
+    // An answer that nobody asked for ends no lookup that is still to be asked.
+    Lookup("p-4", answers);
+    Answer("GetPlayerCallback", "");
+    Frames(1);
+    EXPECT_EQ(answers.size(), 4U);
+    EXPECT_EQ(Texts("getPlayer").back(), "p-4");
 }
 
 TEST_F(GooglePlayServicesManagerTest, ALookupThatAsksAgainFromItsAnswerWaitsItsTurn)
