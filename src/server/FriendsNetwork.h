@@ -7,8 +7,9 @@
 /// asks, so that a run repeats.
 namespace FriendsNetwork
 {
-/// App requests and answers older than this are forgotten; the game itself drops requests after three days.
-inline constexpr std::int64_t kKeptSeconds = 7 * kSecondsPerDay;
+/// App requests and answers older than this are forgotten; the game itself drops requests after three days. Four days
+/// of requests stay within the hundred that the game asks for at once.
+inline constexpr std::int64_t kKeptSeconds = 4 * kSecondsPerDay;
 
 /// One call of the network's side of the device, signed like a command: {"operation": its Java method, and its
 /// arguments by name, the packed ones as they were packed}. Answers {"data": what the game is to hear}, and for a

@@ -214,9 +214,9 @@ TEST_F(FriendsNetworkTest, FriendsWithTheGameSendTheirRequestsEachDayOnTheServer
     for (const Value& request : requests)
         EXPECT_NE(request["from_fb_uid"], "103") << "a friend without the game sends nothing";
 
-    // A player away for weeks finds the requests of the last days only, as many as a week holds.
+    // A player away for weeks finds the requests of the last four days only.
     m_Now += 30 * 24 * kHour;
-    EXPECT_EQ(Requests().size(), 7u + 7u + 4u);
+    EXPECT_EQ(Requests().size(), 4u + 4u + 2u);
 }
 
 TEST_F(FriendsNetworkTest, FriendsWithTheGameGrantAsksAndHelpAMinuteOrTwoLater)
