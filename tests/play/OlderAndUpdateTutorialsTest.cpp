@@ -1,11 +1,13 @@
 // The older lessons and the update lessons that quests ask for, on the shipped map: each from its quest's Show me,
 // played only by taps where its click catchers stand, at each screen size.
 #include "Lessons.h"
+#include "RunningContracts.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/items/CityItems.h"
 #include "game/tutorial/scripts/OldDurabilityTutorialPhases.h"
 #include "game/tutorial/scripts/Update22AutohealTutorialPhases.h"
 #include "game/tutorial/scripts/Update22ChestTutorialPhases.h"
+#include "game/tutorial/scripts/Update22MaxUpgradeTutorialPhases.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 
@@ -14,33 +16,95 @@ namespace
 using namespace TutorialBuilder;
 using namespace TransportFleet;
 
-/// The quests that ask for the lessons, and the plot quest after which each comes up.
+/// The quests that ask for the lessons, the plot quest after which each comes up, and whether the quest on wear, whose
+/// lesson starts by itself, has come up before.
 struct Lesson
 {
     int tutorialId;
     int questId;
     int after;
     size_t phases;
+    bool pastTheWear;
 };
-constexpr Lesson kQuarterWindow{OLD_QUARTER_WINDOW_TUTORIAL_ID, 22020, 20140, 10};
-constexpr Lesson kChest{UPDATE_22_CHEST_TUTORIAL_ID, 22030, 20160, 7};
-constexpr Lesson kOldWear{OLD_DURABILITY_TUTORIAL_ID, 22040, 20350, 14};
-constexpr Lesson kDismantle{OLD_DISMANTLE_TUTORIAL_ID, 22050, 20370, 18};
-constexpr Lesson kAutoheal{UPDATE_22_AUTOHEAL_TUTORIAL_ID, 22060, 20380, 23};
-constexpr Lesson kMaxUpgrade{UPDATE_22_MAX_UPGRADE_TUTORIAL_ID, 22070, 20420, 14};
+constexpr Lesson kQuarterWindow{OLD_QUARTER_WINDOW_TUTORIAL_ID, 22020, 20140, 10, false};
+constexpr Lesson kChest{UPDATE_22_CHEST_TUTORIAL_ID, 22030, 20160, 7, false};
+constexpr Lesson kOldWear{OLD_DURABILITY_TUTORIAL_ID, 22040, 20350, 14, true};
+constexpr Lesson kDismantle{OLD_DISMANTLE_TUTORIAL_ID, 22050, AIR_TUTORIAL_QUEST_ITEM_ID, 18, true};
+constexpr Lesson kAutoheal{UPDATE_22_AUTOHEAL_TUTORIAL_ID, 22060, 20380, 23, true};
+constexpr Lesson kMaxUpgrade{UPDATE_22_MAX_UPGRADE_TUTORIAL_ID, 22070, 20420, 14, true};
 
 class OlderAndUpdateTutorials : public Lessons
 {
 protected:
     /// To where the lesson's quest has come up; past the quest on wear, whose lesson would come first, with it done.
+    /// The player reads what the quests that have come up meanwhile tell him, as a conversation.
     void ArrangeFor(const Lesson& lesson)
     {
         ReachLevel(8);
-        if (lesson.after > 20330)
+        if (lesson.pastTheWear)
             CloseTheWayTo(DURABILITY_TUTORIAL_QUEST_ITEM_ID);
         CloseTheWayTo(lesson.after);
         RunFor(2);
+        CloseAnnouncements();
         ASSERT_FALSE(TutorialSteps::Running());
+    }
+
+    /// Follows the lesson's steps with the checks until it stands at the given number of phases, or has ended.
+    void FollowUntil(size_t phases)
+    {
+        for (float waited = 0; TutorialSteps::Running() && m_Phases.size() < phases; waited += kFrameTime)
+        {
+            ASSERT_LT(waited, 120) << "stuck; " << WhatIsShown();
+            Frames();
+            if (m_Phases.size() >= phases)
+                return;
+            if (!TutorialSteps::Catchers().empty() && TutorialSteps::Catchers().front())
+                TutorialSteps::TapWhereItPoints(*this, TutorialSteps::Catchers().front());
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    /// Before each tap the player presses Escape, which asks whether to quit; he stays, and the lesson goes on where it
+    /// was. After that many taps he leaves the step alone until the lesson offers to skip it, and skips it.
+    void EscapeAtEveryStepThenSkip(const Lesson& lesson, int taps)
+    {
+        StartFromItsQuest(lesson.questId, lesson.tutorialId);
+        ASSERT_FALSE(HasFatalFailure());
+        const int silver = Silver();
+        for (int tap = 0; tap < taps; ++tap)
+        {
+            WaitUntil([] { return !TutorialSteps::Running() || !TutorialSteps::Catchers().empty(); }, 30);
+            ASSERT_TRUE(TutorialSteps::Running()) << "the lesson ended before tap " << tap + 1;
+            const std::string phase = TutorialSteps::PhaseName();
+            const std::vector<std::string> windows = OpenWindows();
+            const size_t questions = m_Platform.questions.size();
+            PressEscape();
+            RunFor(0.5f);
+            EXPECT_EQ(m_Platform.questions.size(), questions + 1) << "Escape did not ask before quitting";
+            ASSERT_FALSE(Application::IsQuitRequested());
+            ASSERT_EQ(TutorialSteps::PhaseName(), phase) << "Escape ended " << phase;
+            EXPECT_EQ(OpenWindows(), windows) << "Escape closed a window of the lesson";
+            ASSERT_FALSE(TutorialSteps::Catchers().empty());
+            TutorialSteps::TapWhereItPoints(*this, TutorialSteps::Catchers().front());
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(TutorialSteps::Running());
+        // The skip comes once a step has waited 15 s for the player.
+        WaitUntil([] { return GUIManager::Instance()->TutorialButton()->SkipButtonVisibile(); }, 40);
+        ASSERT_TRUE(GUIManager::Instance()->TutorialButton()->SkipButtonVisibile());
+        RunFor(1);
+        ScreenshotIfAsked(Shot(fmt::format("{}-skip", lesson.tutorialId)));
+        Tap(GUIManager::Instance()->TutorialButton()->SkipButton()->Button());
+        RunFor(1);
+        ExpectError("success=False");
+        ExpectTheGameFreeAfter(lesson.tutorialId);
+        // A skipped lesson does its quest's task, and the quest pays once; the lesson comes no more.
+        EXPECT_EQ(QuestManager::Instance()->GetQuest(lesson.questId)->State(), QuestState::Completed);
+        const int paid = Silver() - silver;
+        RestartAfter();
+        RunFor(2);
+        EXPECT_FALSE(TutorialSteps::Running());
+        EXPECT_EQ(Silver() - silver, paid);
     }
 
     /// From the quest's Show me to the lesson's end, which does its quest's task.
@@ -174,5 +238,80 @@ TEST_P(OlderAndUpdateTutorials, WithNoEngineForARepairerTheLessonEndsAtOnceAndIt
     EXPECT_THAT(m_Phases, testing::IsEmpty());
     ExpectTheGameFreeAfter(kAutoheal.tutorialId);
     EXPECT_EQ(QuestManager::Instance()->GetQuest(kAutoheal.questId)->State(), QuestState::Completed);
+}
+
+// The update lessons can be skipped: Escape at any step asks to quit and the player stays, and the skip, once it
+// comes, ends the lesson with nothing held or paid twice. The repairer's is skipped in his window, where the hiring is
+// free, and the works' as it points at the quarter.
+TEST_P(OlderAndUpdateTutorials, EscapeAtEveryStepAndASkipLeaveTheRewardLessonWithNothingHeld)
+{
+    ArrangeFor(kMaxUpgrade);
+    EscapeAtEveryStepThenSkip(kMaxUpgrade, 3);
+}
+
+TEST_P(OlderAndUpdateTutorials, EscapeAtEveryStepAndASkipInTheRepairersWindowLeaveHimUnhiredAndNothingHeld)
+{
+    ArrangeFor(kAutoheal);
+    const int chosen = AutohealLesson::FindEngine()->Id();
+    EscapeAtEveryStepThenSkip(kAutoheal, 3);
+    // On the profile as the game stored it.
+    ASSERT_TRUE(Fleet().GetEngine(chosen));
+    EXPECT_FALSE(Fleet().GetEngine(chosen)->AutohealInstalled());
+}
+
+TEST_P(OlderAndUpdateTutorials, EscapeAtEveryStepAndASkipAtTheWorksLeaveNothingHeld)
+{
+    ArrangeFor(kChest);
+    EscapeAtEveryStepThenSkip(kChest, 1);
+    EXPECT_FALSE(IsOnTop("UIContractQuarterWindow"));
+}
+
+// The works is chosen as the lesson starts; whether the tap reaches it is asked as the last step comes: an order
+// started meanwhile keeps its window shut.
+TEST_P(OlderAndUpdateTutorials, TheChestLessonAsksForTheWorksOrderAsItComesToTheTap)
+{
+    ArrangeFor(kChest);
+    const Ref<BaseQuarterLogic> works = ChestLesson::FindQuarter();
+    ASSERT_TRUE(works && !works->ActiveContract());
+    StartFromItsQuest(kChest.questId, kChest.tutorialId);
+    FollowUntil(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunningContracts::StartOrder(*works));
+    ASSERT_TRUE(works->ActiveContract());
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Phases.size(), kChest.phases);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIContractQuarterWindow"));
+    ExpectTheGameFreeAfter(kChest.tutorialId);
+
+    // A quarter under an order sorts before one without.
+    const Ref<BaseQuarterLogic> idle =
+        FindFirst(works->GetCityScreenLogic()->Quarters(),
+                  [&](const Ptr<BaseQuarterLogic>& quarter) { return quarter != works && !quarter->ActiveContract(); });
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(ChestLesson::CompareQuarters(*works, *idle), -1);
+    EXPECT_EQ(ChestLesson::CompareQuarters(*idle, *works), 1);
+    EXPECT_EQ(ChestLesson::CompareQuarters(*idle, *idle), 0);
+    EXPECT_EQ(ChestLesson::CompareQuarters(*works, *works), 0);
+}
+
+// The reward lesson chose its engine as it started; once that engine has gone, its depot step fails rather than point
+// at another, and the lesson ends on record with its task done.
+TEST_P(OlderAndUpdateTutorials, AnEngineThatGoesDuringTheRewardLessonEndsItAtItsDepotStep)
+{
+    ArrangeFor(kMaxUpgrade);
+    const Ref<TransportEngine> chosen = MaxUpgradeLesson::FindEngine();
+    ASSERT_TRUE(chosen);
+    StartFromItsQuest(kMaxUpgrade.questId, kMaxUpgrade.tutorialId);
+    FollowUntil(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fleet().DestroyEngine(chosen));
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectError("success=False");
+    EXPECT_EQ(m_Phases.size(), 7u);
+    EXPECT_EQ(m_Phases.back(), "PhaseScrollDepoWindowToEngine");
+    ExpectTheGameFreeAfter(kMaxUpgrade.tutorialId);
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(kMaxUpgrade.questId)->State(), QuestState::Completed);
 }
 } // namespace

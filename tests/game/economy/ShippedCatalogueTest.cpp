@@ -860,3 +860,69 @@ TEST_F(ShippedCatalogue, TheLessonsThatQuestsAskForHaveScriptsAndTheirTriggersCo
                     << "quest " << other->m_itemId << " comes up with it";
     }
 }
+
+// The older and the update lessons start from the Show me of a quest of their own, which stands beside the plot on the
+// main map and never comes up with a quest whose lesson starts by itself; their words are all there, and the main map
+// has what they point at: towns with free plots, a parts works of the second kind and train engines that wear and
+// earn a reward for their last modification.
+TEST_F(ShippedCatalogue, TheOlderAndUpdateLessonsHaveTheirQuestsWordsAndWhatTheyPointAt)
+{
+    using namespace TutorialBuilder;
+    const std::map<int, int> lessons{
+        {22020, OLD_QUARTER_WINDOW_TUTORIAL_ID}, {22030, UPDATE_22_CHEST_TUTORIAL_ID},
+        {22040, OLD_DURABILITY_TUTORIAL_ID},     {22050, OLD_DISMANTLE_TUTORIAL_ID},
+        {22060, UPDATE_22_AUTOHEAL_TUTORIAL_ID}, {22070, UPDATE_22_MAX_UPGRADE_TUTORIAL_ID}};
+    const std::set<int> startByThemselves{FIRST_TUTORIAL_QUEST_ITEM_ID,    MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID,
+                                          AIR_TUTORIAL_QUEST_ITEM_ID,      CRAFT_TUTORIAL_QUEST_ITEM_ID,
+                                          RESEARCH_TUTORIAL_QUEST_ITEM_ID, DURABILITY_TUTORIAL_QUEST_ITEM_ID};
+    for (const auto [questId, tutorialId] : lessons)
+    {
+        SCOPED_TRACE(fmt::format("quest {}", questId));
+        const QuestItem& quest = Item<QuestItem>(questId);
+        EXPECT_EQ(quest.m_Category, QuestCategory::Tutorial);
+        EXPECT_EQ(quest.m_LockParametersEx.m_Locations, std::vector{LocationIds::kMainMap});
+        ASSERT_EQ(quest.m_TaskItemIds.size(), 1u);
+        const auto* task = FindItem<CompleteTutorialTaskItem>(quest.m_TaskItemIds[0]);
+        EXPECT_TRUE(task && task->m_TutorialId == tutorialId);
+        const TutorialInfo* row = FindTutorial(tutorialId);
+        ASSERT_TRUE(row && HasScript(tutorialId));
+        // The update lessons, and only they, can be skipped.
+        EXPECT_EQ(row->m_Skipable,
+                  tutorialId >= UPDATE_22_MAX_UPGRADE_TUTORIAL_ID && tutorialId <= UPDATE_22_CHEST_TUTORIAL_ID);
+        EXPECT_TRUE(row->m_CloseWindowsAndCityScreen);
+        EXPECT_EQ(row->m_StatisticsId, 0);
+        ASSERT_FALSE(quest.m_ParentQuestItemIds.empty());
+        for (const QuestItem* other : All<QuestItem>())
+            if (other->m_ParentQuestItemIds == quest.m_ParentQuestItemIds)
+                EXPECT_FALSE(startByThemselves.contains(other->m_itemId))
+                    << "quest " << other->m_itemId << " comes up with it";
+    }
+    for (const std::string_view key :
+         {"dismantle_tutor_1", "dismantle_tutor_2", "dismantle_tutor_3", "dismantle_tutor_4", "dismantle_tutor_5",
+          "iznos_tutor_1", "iznos_tutor_2", "iznos_tutor_3", "kvartal_tutor_1", "kvartal_tutor_2",
+          "update_tutorial_2_2_4093_1", "update_tutorial_2_2_4093_2", "update_tutorial_2_2_4093_3",
+          "update_tutorial_2_2_4094_1", "update_tutorial_2_2_4094_2", "update_tutorial_2_2_4094_3",
+          "update_tutorial_2_2_4094_4", "update_tutorial_2_2_4095_1", "update_tutorial_2_2_4095_2"})
+        EXPECT_TRUE(LocMan::IsDefined(key)) << key;
+
+    const auto cities = Assets::Load<CityProfileData>(CityProfileData::kPath)->m_CityProfiles;
+    const auto screens = Assets::Load<CityScreensProfileData>(CityScreensProfileData::kPath)->m_ProfileList;
+    bool plots = false, works = false;
+    for (const CityProfile& town : cities)
+        if (town.m_InstanceItemId == LocationIds::kMainMap)
+            if (const CityScreenProfile* screen = FindBy(screens, &CityScreenProfile::m_CityItemId, town.m_ItemId))
+            {
+                plots = plots || !screen->m_BuildingZones.empty();
+                works = works || std::ranges::any_of(screen->m_Quarters, [](const QuarterProfile& quarter) {
+                            return Item<QuarterItem>(quarter.m_QuarterItemId).m_type == QuarterType::Industrial2;
+                        });
+            }
+    EXPECT_TRUE(plots) << "no town of the main map has a plot";
+    EXPECT_TRUE(works) << "no town of the main map has a works of the second kind";
+    const auto trains = Filtered(All<TransportItem>(), [](const TransportItem* item) {
+        return item->m_transportType == TransportType::Train && item->IsAssemblable();
+    });
+    EXPECT_TRUE(std::ranges::any_of(trains, [](const TransportItem* item) {
+        return !item->m_ModificationItemIds.empty() && !item->GetMaxUpgradeRewardPay().IsEmpty();
+    })) << "no train engine earns a reward for its last modification";
+}

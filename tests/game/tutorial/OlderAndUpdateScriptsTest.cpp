@@ -3,6 +3,7 @@
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/scripts/OldDismantleTutorialPhases.h"
 #include "game/tutorial/scripts/OldDurabilityTutorialPhases.h"
 #include "game/tutorial/scripts/OldQuarterWindowTutorialPhases.h"
@@ -123,4 +124,34 @@ TEST_F(OlderAndUpdateScripts, TheQuarterWindowLessonFallsBackToWordsAndTheChestL
     EXPECT_FALSE(ChestLesson::FindQuarter());
     PhaseSource chest = Update22ChestTutorialPhases();
     EXPECT_FALSE(chest.Next());
+}
+
+// The older wear lesson chooses its engine as its depot step is asked for; the update lessons choose theirs as their
+// first step is asked for, and keep to it for the whole run.
+TEST_F(OlderAndUpdateScripts, TheEnginesAreChosenAsTheStepsAreAskedForAndKept)
+{
+    const auto engineOf = [](const std::optional<Ptr<TutorialPhase>>& phase) {
+        const auto* scroll = phase ? dynamic_cast<PhaseScrollDepoWindowToEngine*>(phase->Get()) : nullptr;
+        return scroll ? scroll->Engine : Ref<TransportEngine>();
+    };
+    const auto skip = [](PhaseSource& script, int steps) {
+        for (int step = 0; step < steps; ++step)
+            ASSERT_TRUE(script.Next()) << step;
+    };
+
+    PhaseSource wear = OldDurabilityTutorialPhases();
+    skip(wear, 6);
+    TransportEngine& first = NewEngine(kEngine);
+    EXPECT_EQ(engineOf(wear.Next()), &first);
+
+    PhaseSource upgrade = Update22MaxUpgradeTutorialPhases();
+    first.Modification().SetLevel(first.Modification().MaxLevel());
+    ASSERT_EQ(MaxUpgradeLesson::FindEngine(), &first);
+    skip(upgrade, 6);
+    // A better choice that comes meanwhile changes nothing.
+    first.SetReceiveMaxUpgradeRewardModificationLevel(first.Modification().MaxLevel());
+    TransportEngine& second = NewEngine(kEngine);
+    second.Modification().SetLevel(second.Modification().MaxLevel());
+    ASSERT_EQ(MaxUpgradeLesson::FindEngine(), &second);
+    EXPECT_EQ(engineOf(upgrade.Next()), &first);
 }
