@@ -314,4 +314,32 @@ TEST_P(OlderAndUpdateTutorials, AnEngineThatGoesDuringTheRewardLessonEndsItAtIts
     ExpectTheGameFreeAfter(kMaxUpgrade.tutorialId);
     EXPECT_EQ(QuestManager::Instance()->GetQuest(kMaxUpgrade.questId)->State(), QuestState::Completed);
 }
+
+// A player who quits in the repairer's window, where the hiring is free, finds his profile as it was when the lesson
+// began, the hiring paid for again, and the lesson once more behind its quest's Show me, to its end.
+TEST_P(OlderAndUpdateTutorials, QuittingHalfwayThroughTheRepairerLessonLeavesTheProfileAsItWasAndItPlaysAgain)
+{
+    ArrangeFor(kAutoheal);
+    const int chosen = AutohealLesson::FindEngine()->Id();
+    StartFromItsQuest(kAutoheal.questId, kAutoheal.tutorialId);
+    ASSERT_FALSE(HasFatalFailure());
+    Frames();
+    const std::string profile = StoredProfile();
+    FollowUntil(13);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fleet().HealController().InstallHealerFreeModeEnabled());
+    RestartAfter();
+
+    EXPECT_EQ(StoredProfile(), profile);
+    EXPECT_FALSE(Fleet().HealController().InstallHealerFreeModeEnabled());
+    EXPECT_FALSE(TutorialManager::Instance()->IsTutorialCompleted(kAutoheal.tutorialId));
+    CloseAnnouncements();
+    StartFromItsQuest(kAutoheal.questId, kAutoheal.tutorialId);
+    ASSERT_FALSE(HasFatalFailure());
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Fleet().GetEngine(chosen)->AutohealInstalled());
+    ExpectTheGameFreeAfter(kAutoheal.tutorialId);
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(kAutoheal.questId)->State(), QuestState::Completed);
+}
 } // namespace
