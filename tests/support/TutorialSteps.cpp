@@ -1,6 +1,7 @@
 #include "support/TutorialSteps.h"
 
 #include "base/Json.h"
+#include "base/Maths.h"
 #include "base/Ranges.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -335,9 +336,15 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
         EXPECT_FALSE(drawn.Overlaps(target) || Grown(target, -tolerance).Contains(tip))
             << "the arrow covers " << catcher.TrackingObject->Path();
         EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
-        // Round a control smaller than a fingertip it rests where the fingertip's breadth ends.
+        // Round a control smaller than a fingertip it rests where the fingertip's breadth ends. A step may stand it
+        // back by an offset of its own, as the dismantling's reward: followed that far along the arrow, its tip
+        // reaches the control all the same.
+        const float turn = arrow->GetSceneObject().LocalRotation() * kDegreesToRadians;
+        const Vec2 pointing(std::sin(turn), -std::cos(turn));
+        const float standsBack = glm::length(arrow->ViewportOffset * screen.Size());
         if (isControl)
-            EXPECT_LT(Gap(target, tip), 2 * tolerance) << "the arrow's tip is off " << catcher.TrackingObject->Path();
+            EXPECT_TRUE(Gap(target, tip) < 2 * tolerance || Gap(target, tip + pointing * standsBack) < 2 * tolerance)
+                << "the arrow's tip is off " << catcher.TrackingObject->Path();
         // In a window it points at its own button alone: its tip rests on no other, nor does the rest of it lie
         // on one, lest it seem to point there.
         if (const auto window = catcher.TrackingObject->GetComponentInParents<UIBaseWindow>())
