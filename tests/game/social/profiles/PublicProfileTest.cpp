@@ -225,6 +225,9 @@ protected:
         profile->SyncWithMiniProfile("u-2");
         WaitForCommands();
         Frames(1);
+        // A later fetch must find no handler that writes into this call's outcome.
+        profile->OnUpdateSuccess.RemoveAll(profile.Get());
+        profile->OnUpdateFail.RemoveAll(profile.Get());
         return outcome;
     }
 
