@@ -131,32 +131,14 @@ void FacebookGetUsersResponseResult::Describe(JsonFields<FacebookGetUsersRespons
     fields.Required("Users", "data", &FacebookGetUsersResponseResult::Users);
 }
 
-void FacebookGetUsersResponse::Describe(JsonFields<FacebookGetUsersResponse>& fields)
-{
-    fields.Optional("Result", "result", &FacebookGetUsersResponse::Result)
-        .Optional("Error", "error", &FacebookGetUsersResponse::Error);
-}
-
 void FacebookGetAppRequestsResponseResult::Describe(JsonFields<FacebookGetAppRequestsResponseResult>& fields)
 {
     fields.Required("AppRequests", "data", &FacebookGetAppRequestsResponseResult::AppRequests);
 }
 
-void FacebookGetAppRequestsResponse::Describe(JsonFields<FacebookGetAppRequestsResponse>& fields)
-{
-    fields.Optional("Result", "result", &FacebookGetAppRequestsResponse::Result)
-        .Optional("Error", "error", &FacebookGetAppRequestsResponse::Error);
-}
-
 void FacebookDeleteObjectResponseResult::Describe(JsonFields<FacebookDeleteObjectResponseResult>& fields)
 {
     fields.Required("Success", "success", &FacebookDeleteObjectResponseResult::Success);
-}
-
-void FacebookDeleteObjectResponse::Describe(JsonFields<FacebookDeleteObjectResponse>& fields)
-{
-    fields.Optional("Result", "result", &FacebookDeleteObjectResponse::Result)
-        .Optional("Error", "error", &FacebookDeleteObjectResponse::Error);
 }
 
 void FacebookRequestDialogResponseResult::Describe(JsonFields<FacebookRequestDialogResponseResult>& fields)

@@ -98,30 +98,12 @@ struct FacebookGetUsersResponseResult
     std::vector<FacebookUser> Users;
 };
 
-struct FacebookGetUsersResponse
-{
-    static constexpr std::string_view kRecordName = "FacebookGetUsersResponse";
-    static void Describe(JsonFields<FacebookGetUsersResponse>& fields);
-
-    std::optional<FacebookGetUsersResponseResult> Result;
-    std::optional<FacebookError> Error;
-};
-
 struct FacebookGetAppRequestsResponseResult
 {
     static constexpr std::string_view kRecordName = "FacebookGetAppRequestsResponseResult";
     static void Describe(JsonFields<FacebookGetAppRequestsResponseResult>& fields);
 
     std::vector<FacebookAppRequest> AppRequests;
-};
-
-struct FacebookGetAppRequestsResponse
-{
-    static constexpr std::string_view kRecordName = "FacebookGetAppRequestsResponse";
-    static void Describe(JsonFields<FacebookGetAppRequestsResponse>& fields);
-
-    std::optional<FacebookGetAppRequestsResponseResult> Result;
-    std::optional<FacebookError> Error;
 };
 
 struct FacebookDeleteObjectResponseResult
@@ -132,14 +114,27 @@ struct FacebookDeleteObjectResponseResult
     bool Success = false;
 };
 
-struct FacebookDeleteObjectResponse
+/// An answer that carries a result, the network's error, or both; each is left out when it is missing or does not
+/// read.
+template <class ResultRecord, JsonRecordName Name>
+struct FacebookResultResponse
 {
-    static constexpr std::string_view kRecordName = "FacebookDeleteObjectResponse";
-    static void Describe(JsonFields<FacebookDeleteObjectResponse>& fields);
+    static constexpr std::string_view kRecordName = Name;
+    static void Describe(JsonFields<FacebookResultResponse>& fields)
+    {
+        fields.Optional("Result", "result", &FacebookResultResponse::Result)
+            .Optional("Error", "error", &FacebookResultResponse::Error);
+    }
 
-    std::optional<FacebookDeleteObjectResponseResult> Result;
+    std::optional<ResultRecord> Result;
     std::optional<FacebookError> Error;
 };
+
+using FacebookGetUsersResponse = FacebookResultResponse<FacebookGetUsersResponseResult, "FacebookGetUsersResponse">;
+using FacebookGetAppRequestsResponse =
+    FacebookResultResponse<FacebookGetAppRequestsResponseResult, "FacebookGetAppRequestsResponse">;
+using FacebookDeleteObjectResponse =
+    FacebookResultResponse<FacebookDeleteObjectResponseResult, "FacebookDeleteObjectResponse">;
 
 struct FacebookRequestDialogResponseResult
 {

@@ -2,7 +2,9 @@
 
 #include "base/Value.h"
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -32,6 +34,17 @@ public:
 
 template <class Record>
 class JsonFields;
+
+/// A record's name as a template argument, for the records that a template makes.
+template <std::size_t N>
+struct JsonRecordName
+{
+    /// Implicit, so that the template's argument is a plain string literal.
+    constexpr JsonRecordName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr operator std::string_view() const { return {text, N - 1}; }
+
+    char text[N]{};
+};
 
 template <class T>
 concept JsonRecord = requires(JsonFields<T>& fields) {

@@ -53,6 +53,7 @@ TEST_F(SocialRecords, OneBadUserLosesTheWholeList)
     ASSERT_TRUE(friends);
     EXPECT_FALSE(friends->Result);
     EXPECT_EQ(friends->Error->Code, 1) << "the readable error survives the broken result";
+    EXPECT_EQ(JsonText::Of(*friends), "[FacebookGetUsersResponse: Result=, Error=[FacebookError: Code=1, Message=m]]");
     EXPECT_FALSE(FacebookGetUsersResponseResultParser::TryParseJsonValue(Json::Parse(R"({"data": {}})")));
     EXPECT_TRUE(Logged("Invalid json list"));
 }
