@@ -1,7 +1,7 @@
 #include "base/Json.h"
 #include "server/Commands.h"
 #include "server/GameServer.h"
-#include "support/TemporaryFolder.h"
+#include "support/ServerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +19,11 @@ constexpr const char* kTables = R"({
 /// Noon of Wednesday, 15 May 2030.
 constexpr std::int64_t kWednesday = 1905076800;
 
-class ContestCommandsTest : public testing::Test
+class ContestCommandsTest : public ServerTest
 {
 protected:
-    void SetUp() override
-    {
-        Restart();
-        m_User = Send({}, "user.get_id");
-    }
-    void Restart() { m_Server.emplace(m_Folder / "server", Json::Parse(kTables)); }
+    ContestCommandsTest() : ServerTest(kTables, kWednesday) {}
 
-    Value Send(const Value& user, const std::string& command, const Value& body = Dictionary())
-    {
-        HttpRequest request{"/logic", {{"cmd", command}}, Json::Write(body)};
-        for (const char* key : {"user_id", "auth_key"})
-            request.query[key] = user[key].IfText() ? user[key].AsText() : "";
-        return Json::Parse(m_Server->Answer(request, m_Now).body)[command];
-    }
     void SaveScore(int city, std::int64_t value)
     {
         const List cities{Dictionary{{"city_item_id", city}, {"value", value}}};
@@ -48,11 +36,6 @@ protected:
     {
         return Send(m_User, "game.pending_reward", Dictionary{{"accepted_reward_ids", accepted}})["list"].AsList();
     }
-
-    TemporaryFolder m_Folder;
-    std::optional<GameServer> m_Server;
-    std::int64_t m_Now = kWednesday;
-    Value m_User;
 };
 } // namespace
 

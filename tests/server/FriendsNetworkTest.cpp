@@ -4,7 +4,7 @@
 #include "base/Gzip.h"
 #include "base/Json.h"
 #include "server/GameServer.h"
-#include "support/TemporaryFolder.h"
+#include "support/ServerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,17 @@ std::string Pack(const Value& value)
     return Base64::Encode(Json::Write(value));
 }
 
-class FriendsNetworkTest : public testing::Test
+class FriendsNetworkTest : public ServerTest
 {
 protected:
-    void Restart()
-    {
-        m_Server.emplace(m_Folder / "server", Json::Parse(kTables), GameServer::Pictures{{"agnes", "PNG"}});
-    }
-
-    Value NewUser()
-    {
-        HttpRequest request{"/logic", {{"cmd", "user.get_id"}}, "{}"};
-        return Json::Parse(m_Server->Answer(request, m_Now).body)["user.get_id"];
-    }
+    FriendsNetworkTest() : ServerTest(kTables, 1'900'000'000, {{"agnes", "PNG"}}) {}
 
     /// The whole answer of a call of the network's Android side.
     Value Call(const Value& user, const std::string& operation, Dictionary arguments = {})
     {
         arguments["operation"] = operation;
         HttpRequest request{"/graph", {}, Json::Write(arguments), "127.0.0.1:4000"};
-        for (const char* key : {"user_id", "auth_key"})
-            request.query[key] = user[key].IfText() ? user[key].AsText() : "";
+        SignAs(user, request);
         return Json::Parse(m_Server->Answer(request, m_Now).body);
     }
 
@@ -80,14 +70,6 @@ protected:
         return data;
     }
 
-    Value Send(const Value& user, const std::string& command, const Value& body = Dictionary())
-    {
-        HttpRequest request{"/logic", {{"cmd", command}}, Json::Write(body)};
-        for (const char* key : {"user_id", "auth_key"})
-            request.query[key] = user[key].AsText();
-        return Json::Parse(m_Server->Answer(request, m_Now).body)[command];
-    }
-
     Value Dialog(const Value& user, const Dictionary& data, const List& recipients)
     {
         return Call(user, "OpenGameRequestDialog",
@@ -95,17 +77,6 @@ protected:
     }
 
     HttpAnswer Picture(const std::string& path) { return m_Server->Answer({path}, m_Now); }
-
-    void SetUp() override
-    {
-        Restart();
-        m_User = NewUser();
-    }
-
-    TemporaryFolder m_Folder;
-    std::optional<GameServer> m_Server;
-    std::int64_t m_Now = 1'900'000'000;
-    Value m_User;
 };
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "server/Commands.h"
-#include "support/TemporaryFolder.h"
+#include "support/ServerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +21,14 @@ constexpr const char* kTables = R"({
                {"id": 8, "days": [1], "money_game": 300, "money_real": 0, "count": 11},
                {"id": 9, "money_game": 0, "money_real": [5, 6]}]})";
 
-class GameServerTest : public testing::Test
+class GameServerTest : public ServerTest
 {
 protected:
-    void Restart() { m_Server.emplace(m_Folder / "server", Json::Parse(kTables)); }
-
-    /// The payload; null when the whole request was refused.
-    Value Send(const Value& user, const std::string& command, const std::string& body = "{}")
-    {
-        HttpRequest request{"/logic", {{"cmd", command}}, body};
-        for (const char* key : {"user_id", "auth_key"})
-            request.query[key] = user[key].IfText() ? user[key].AsText() : "";
-        return Json::Parse(m_Server->Answer(request, m_Now).body)[command];
-    }
-
-    Value NewUser() { return Send({}, "user.get_id"); }
+    GameServerTest() : ServerTest(kTables, 1'000'000'000) {}
 
     List Pending(const Value& accepted = List())
     {
-        const std::string body = Json::Write(Dictionary{{"accepted_reward_ids", accepted}});
-        return Send(m_User, "game.pending_reward", body)["list"].AsList();
+        return Send(m_User, "game.pending_reward", Dictionary{{"accepted_reward_ids", accepted}})["list"].AsList();
     }
 
     Value BonusAfterDays(int days)
@@ -51,17 +39,6 @@ protected:
         EXPECT_LE(pending.size(), 1u);
         return pending.empty() ? Value() : pending[0];
     }
-
-    void SetUp() override
-    {
-        Restart();
-        m_User = NewUser();
-    }
-
-    TemporaryFolder m_Folder;
-    std::optional<GameServer> m_Server;
-    std::int64_t m_Now = 1'000'000'000;
-    Value m_User;
 };
 
 TEST_F(GameServerTest, ChecksKeysAcrossRestartsAndKeepsThemPrivate)
