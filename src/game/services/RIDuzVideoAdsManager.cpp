@@ -89,47 +89,10 @@ void RIDuzVideoAdsProxyAndroid::SetUserLevel(int level)
     CallClass("SetUserLevel", level);
 }
 
-void RIDuzVideoAdsProxyStub::PrapereVideoAd()
-{
-    Log::Info(Format("{0}: PrapereVideoAd", TAG));
-}
-
 void RIDuzVideoAdsProxyStub::ShowVideoAd(const std::string&, const std::vector<std::string>&)
 {
-    Log::Info(Format("{0}: ShowVideoAd", TAG));
+    Say("{0}: ShowVideoAd");
     RIDuzVideoAdsManager::GetInstance()->OnVideoFailed("RIDuz video ads not supported on this platform");
-}
-
-bool RIDuzVideoAdsProxyStub::isVideoPrepared()
-{
-    Log::Info(Format("{0}: isVideoPrepared", TAG));
-    return false;
-}
-
-bool RIDuzVideoAdsProxyStub::canShowVideo(const std::string& slotName)
-{
-    Log::Info(Format("{0}: canShowVideo: slotName:{1}", TAG, slotName));
-    return false;
-}
-
-void RIDuzVideoAdsProxyStub::RegisterPlacement(const std::string& timer_id)
-{
-    Log::Info(Format("{0}: RegisterPlacement: timer_id:{1}", TAG, timer_id));
-}
-
-void RIDuzVideoAdsProxyStub::PlacementsRegistered()
-{
-    Log::Info(Format("{0}: PlacementsRegistered", TAG));
-}
-
-void RIDuzVideoAdsProxyStub::OnCheat()
-{
-    Log::Info(Format("{0}: OnCheat", TAG));
-}
-
-void RIDuzVideoAdsProxyStub::SetUserLevel(int level)
-{
-    Log::Info(Format("{0}: SetUserLevel: level:{1}", TAG, level));
 }
 
 void RIDuzVideoAdsCallbackReceiver::Describe(Fields<RIDuzVideoAdsCallbackReceiver>& fields)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Format.h"
+#include "base/Log.h"
 #include "base/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -48,15 +50,33 @@ class RIDuzVideoAdsProxyStub final : public IQFAdsVideoAdsProxy
 public:
     static constexpr const char* TAG = "RIDuzVideoAdsProxyStub";
 
-    void PrapereVideoAd() override;
+    void PrapereVideoAd() override { Say("{0}: PrapereVideoAd"); }
     void ShownVideoAdSlot(const std::string&) override {}
     void ShowVideoAd(const std::string& slotName, const std::vector<std::string>& customParams) override;
-    [[nodiscard]] bool isVideoPrepared() override;
-    [[nodiscard]] bool canShowVideo(const std::string& slotName) override;
-    void RegisterPlacement(const std::string& timer_id) override;
-    void PlacementsRegistered() override;
-    void OnCheat() override;
-    void SetUserLevel(int level) override;
+    [[nodiscard]] bool isVideoPrepared() override
+    {
+        Say("{0}: isVideoPrepared");
+        return false;
+    }
+    [[nodiscard]] bool canShowVideo(const std::string& slotName) override
+    {
+        Say("{0}: canShowVideo: slotName:{1}", slotName);
+        return false;
+    }
+    void RegisterPlacement(const std::string& timer_id) override
+    {
+        Say("{0}: RegisterPlacement: timer_id:{1}", timer_id);
+    }
+    void PlacementsRegistered() override { Say("{0}: PlacementsRegistered"); }
+    void OnCheat() override { Say("{0}: OnCheat"); }
+    void SetUserLevel(int level) override { Say("{0}: SetUserLevel: level:{1}", level); }
+
+private:
+    template <class... Args>
+    static void Say(std::string_view format, const Args&... arguments)
+    {
+        Log::Info(Format(format, TAG, arguments...));
+    }
 };
 
 /// Takes the service's messages on the scene object of its name, which outlives the levels, and hands them on.

@@ -189,3 +189,28 @@ TEST_F(AnalyticsBridges, ACallThatADeviceWouldRefuseIsRefusedAndOffAndroidNothin
     m_Platform.facts.platform = RuntimePlatform::Android;
     EXPECT_TRUE(m_Platform.android.calls.empty());
 }
+
+TEST_F(AnalyticsBridges, TheStubsOnlySayWhatTheyWereAsked)
+{
+    ForgetCalls();
+    AppsFlyerProxyStub attribution;
+    attribution.GameLoadingStart(true);
+    attribution.NoResource("coal", 7, false);
+    attribution.UserIDChanged("ignored");
+    MatProxyStub install;
+    install.LogLevelUp(3);
+    Dev2DevProxyStub analytics;
+    analytics.SetEnabled(true);
+    analytics.InGamePurchase("Crate", "item", 3, 5, "gold");
+    analytics.RouteBuild(1, 2, 3, 4);
+
+    EXPECT_TRUE(Logged("AppsFlyerProxyStub::GameLoadingStart"));
+    EXPECT_TRUE(Logged("AppsFlyerProxyStub::NoResource: resource name:coal; amount:7; did buy:False;"));
+    ExpectError("AppsFlyerProxyStub::UserIDChanged userID:" + PlayerProfileManager::UserId());
+    EXPECT_TRUE(Logged("MatProxyStub::LogLevelUp: 3"));
+    EXPECT_TRUE(Logged("Dev2DevProxyStub::SetEnabled value=True"));
+    EXPECT_TRUE(
+        Logged("Dev2DevProxyStub::InGamePurchase productId=Crate type=item  amount=3 price=5 currencyName=gold"));
+    EXPECT_EQ(TimesLogged("Dev2DevProxyStub::"), 2) << "custom events go unsaid";
+    EXPECT_TRUE(m_Platform.android.calls.empty()) << "a stub calls no Java";
+}

@@ -119,3 +119,15 @@ TEST_F(RewardedVideo, AVideoShownAfterALevelReloadStillPays)
     Answer("OnVideoFinished");
     EXPECT_THAT(heard, testing::ElementsAre("finished"));
 }
+
+TEST_F(RewardedVideo, WithoutTheServiceAVideoFailsAtOnceAndNoPlacementOffersOne)
+{
+    Videos().SetProxy(std::make_unique<RIDuzVideoAdsProxyStub>());
+    std::vector<std::string> heard;
+    Show(heard);
+    EXPECT_THAT(heard, testing::ElementsAre("failed: RIDuz video ads not supported on this platform"));
+    EXPECT_TRUE(Logged("RIDuzVideoAdsProxyStub: ShowVideoAd"));
+    EXPECT_FALSE(Videos().canShowVideo(RIDuzVideoAdsManager::SLOT_NAME_FREE_CRATE));
+    EXPECT_TRUE(Logged("RIDuzVideoAdsProxyStub: isVideoPrepared"));
+    EXPECT_FALSE(Logged("RIDuzVideoAdsProxyStub: canShowVideo")) << "nothing is prepared, so no placement is asked";
+}

@@ -92,72 +92,10 @@ void AppsFlyerProxyAndroid::UserIDChanged(const std::string&)
     m_sender.CallStatic("SetUserID", PlayerProfileManager::UserId());
 }
 
-void AppsFlyerProxyStub::TutorialCompleted()
-{
-    Log::Info("AppsFlyerProxyStub::TutorialCompleted");
-}
-
-void AppsFlyerProxyStub::TutorialStep(const std::string&)
-{
-    Log::Info("AppsFlyerProxyStub::TutorialStep");
-}
-
-void AppsFlyerProxyStub::TutorialStart()
-{
-    Log::Info("AppsFlyerProxyStub::TutorialStart");
-}
-
-void AppsFlyerProxyStub::AssetBundlesDownloadingStart(const std::string&, int, int, const std::string&,
-                                                      const std::string&)
-{
-    Log::Info("AppsFlyerProxyStub::AssetBundlesDownloadingStart");
-}
-
-void AppsFlyerProxyStub::AssetBundlesDownloadingCompleted(const std::string&, int, int, const std::string&,
-                                                          const std::string&)
-{
-    Log::Info("AppsFlyerProxyStub::AssetBundlesDownloadingCompleted");
-}
-
-void AppsFlyerProxyStub::GameLoadingStart(bool)
-{
-    Log::Info("AppsFlyerProxyStub::GameLoadingStart");
-}
-
-void AppsFlyerProxyStub::GameLoadingStep(bool, const std::string&)
-{
-    Log::Info("AppsFlyerProxyStub::GameLoadingStep");
-}
-
-void AppsFlyerProxyStub::GameLoadingFinish(bool)
-{
-    Log::Info("AppsFlyerProxyStub::GameLoadingFinish");
-}
-
-void AppsFlyerProxyStub::GameIsStarted()
-{
-    Log::Info("AppsFlyerProxyStub::GameIsStarted");
-}
-
-void AppsFlyerProxyStub::GameIsFree(int)
-{
-    Log::Info("AppsFlyerProxyStub::GameIsFree");
-}
-
-void AppsFlyerProxyStub::StartIntro(const std::string&)
-{
-    Log::Info("AppsFlyerProxyStub::StartIntro");
-}
-
 void AppsFlyerProxyStub::NoResource(const std::string& resourceName, int amount, bool didBuy)
 {
     Log::Info(Format("AppsFlyerProxyStub::NoResource: resource name:{0}; amount:{1}; did buy:{2};", resourceName,
                      amount, didBuy));
-}
-
-void AppsFlyerProxyStub::DbProfileCreated()
-{
-    Log::Info("AppsFlyerProxyStub::DbProfileCreated");
 }
 
 void AppsFlyerProxyStub::UserIDChanged(const std::string&)

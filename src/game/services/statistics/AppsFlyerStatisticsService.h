@@ -68,22 +68,30 @@ private:
 class AppsFlyerProxyStub final : public IAppsFlyerProxy
 {
 public:
-    void TutorialCompleted() override;
-    void TutorialStep(const std::string& step) override;
-    void TutorialStart() override;
-    void AssetBundlesDownloadingStart(const std::string& type, int size, int timeSpent, const std::string& status,
-                                      const std::string& connectionType) override;
-    void AssetBundlesDownloadingCompleted(const std::string& type, int size, int timeSpent, const std::string& status,
-                                          const std::string& connectionType) override;
-    void GameLoadingStart(bool firstTime) override;
-    void GameLoadingStep(bool firstTime, const std::string& step) override;
-    void GameLoadingFinish(bool firstTime) override;
-    void GameIsStarted() override;
-    void GameIsFree(int i) override;
-    void StartIntro(const std::string& type) override;
+    void TutorialCompleted() override { Say("TutorialCompleted"); }
+    void TutorialStep(const std::string&) override { Say("TutorialStep"); }
+    void TutorialStart() override { Say("TutorialStart"); }
+    void AssetBundlesDownloadingStart(const std::string&, int, int, const std::string&, const std::string&) override
+    {
+        Say("AssetBundlesDownloadingStart");
+    }
+    void AssetBundlesDownloadingCompleted(const std::string&, int, int, const std::string&, const std::string&) override
+    {
+        Say("AssetBundlesDownloadingCompleted");
+    }
+    void GameLoadingStart(bool) override { Say("GameLoadingStart"); }
+    void GameLoadingStep(bool, const std::string&) override { Say("GameLoadingStep"); }
+    void GameLoadingFinish(bool) override { Say("GameLoadingFinish"); }
+    void GameIsStarted() override { Say("GameIsStarted"); }
+    void GameIsFree(int) override { Say("GameIsFree"); }
+    void StartIntro(const std::string&) override { Say("StartIntro"); }
     void NoResource(const std::string& resourceName, int amount, bool didBuy) override;
-    void DbProfileCreated() override;
+    void DbProfileCreated() override { Say("DbProfileCreated"); }
+    /// Says the player's present user id, at error level.
     void UserIDChanged(const std::string& id) override;
+
+private:
+    static void Say(std::string_view operation) { Log::Info("AppsFlyerProxyStub::" + std::string(operation)); }
 };
 
 /// Tells the attribution service of the first tutorial, the start of the game and a lack of resources once the server

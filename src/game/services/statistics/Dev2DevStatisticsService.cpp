@@ -207,28 +207,6 @@ void Dev2DevProxyAndroid::LocationComplete(int locationItemId, int victory)
     CustomEvent("LocationComplete", {{"locationItemId", locationItemId}, {"victory", victory}});
 }
 
-void Dev2DevProxyStub::SetEnabled(bool value)
-{
-    Log::Info(Format("Dev2DevProxyStub::SetEnabled value={0}", value));
-}
-
-void Dev2DevProxyStub::InGamePurchase(const std::string& productId, const std::string& type, int amount, float price,
-                                      const std::string& currencyName)
-{
-    Log::Info(Format("Dev2DevProxyStub::InGamePurchase productId={0} type={1}  amount={2} price={3} currencyName={4}",
-                     productId, type, amount, price, currencyName));
-}
-
-void Dev2DevProxyStub::LevelUp(int level)
-{
-    Log::Info(Format("Dev2DevProxyStub::LevelUp level={0}", level));
-}
-
-void Dev2DevProxyStub::TutorialCompleted(int step)
-{
-    Log::Info(Format("Dev2DevProxyStub::TutorialCompleted step={0}", step));
-}
-
 void Dev2DevStatisticsService::SetEnabled(bool value)
 {
     if (value == m_Enabled)

@@ -106,11 +106,19 @@ private:
 class Dev2DevProxyStub final : public IDev2DevProxy
 {
 public:
-    void SetEnabled(bool value) override;
+    void SetEnabled(bool value) override { Log::Info(Format("Dev2DevProxyStub::SetEnabled value={0}", value)); }
     void InGamePurchase(const std::string& productId, const std::string& type, int amount, float price,
-                        const std::string& currencyName) override;
-    void LevelUp(int level) override;
-    void TutorialCompleted(int step) override;
+                        const std::string& currencyName) override
+    {
+        Log::Info(
+            Format("Dev2DevProxyStub::InGamePurchase productId={0} type={1}  amount={2} price={3} currencyName={4}",
+                   productId, type, amount, price, currencyName));
+    }
+    void LevelUp(int level) override { Log::Info(Format("Dev2DevProxyStub::LevelUp level={0}", level)); }
+    void TutorialCompleted(int step) override
+    {
+        Log::Info(Format("Dev2DevProxyStub::TutorialCompleted step={0}", step));
+    }
     void AirContractRefresh(int, int, int) override {}
     void BridgeBuildStart(int, int, int, int) override {}
     void BridgeBuildAccelerate(int, int, int, int) override {}
