@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "base/Ranges.h"
+#include "engine/Lifecycle.h"
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -18,11 +19,14 @@
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteLogic.h"
+#include "host/platform/DesktopNotifier.h"
 #include "support/JavaTrace.h"
 #include "support/MapObjects.h"
 #include "support/PlayTest.h"
+#include "support/PrivateBus.h"
 
 #include <fmt/ranges.h>
+#include <thread>
 
 // The platform's services on the shipped game: the help desk from the settings, the notifications while the game is
 // away, and the statistics as the outside services hear them.
@@ -31,6 +35,35 @@ namespace
 {
 constexpr int kCoal = 99;
 constexpr int kLumberCamp = 1;
+
+/// The desktop's notifications, on a bus of the test's own, take the stand-in's for as long as they live.
+struct DesktopNotifications
+{
+    explicit DesktopNotifications(TestPlatform& platform)
+        : android(platform.android), bus(platform.folder / "bus"), notifier(bus.address)
+    {
+        notifier.clock = [this] { return now; };
+        android.SetNotifier(&notifier);
+    }
+    ~DesktopNotifications() { android.SetNotifier(nullptr); }
+    DesktopNotifications(const DesktopNotifications&) = delete;
+
+    /// Lets both ends talk, as the minimised wait does, until the condition holds or `rounds` of 5 ms have gone.
+    void Talk(const std::function<bool()>& until, int rounds = 200)
+    {
+        for (int round = 0; round < rounds && !until(); ++round)
+        {
+            notifier.Poll(true);
+            bus.Process();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    ScriptedAndroid& android;
+    PrivateBus bus;
+    DesktopNotifier notifier;
+    double now = 0;
+};
 
 class PlatformServices : public PlayTest
 {
@@ -129,6 +162,34 @@ TEST_F(PlatformServices, AwayTheHaulAndTheRemindersAreScheduledByDelayAndBackThe
     EXPECT_EQ(calls[3], Scheduled("Notification_DAY4", "345600f"));
     EXPECT_EQ(calls[4], Scheduled("Notification_DAY7", "604800f"));
     EXPECT_EQ(calls[5], "clearNotifications()") << "coming back withdraws them";
+}
+
+TEST_F(PlatformServices, MinimisedTheDesktopShowsTheHaulOnlyOnceItIsInAndRestoringWithdrawsIt)
+{
+    DesktopNotifications desktop(m_Platform);
+    if (!desktop.bus.ready)
+        GTEST_SKIP() << "no dbus-daemon on this machine";
+    StartPlaying();
+    const Ref<Contract> haul = SendAHaul();
+    ASSERT_TRUE(haul);
+    const double left = haul->RemainingTime();
+
+    Lifecycle::Pause();
+    desktop.now = left - 1;
+    desktop.Talk([&] { return !desktop.bus.shown.empty(); }, 20);
+    EXPECT_TRUE(desktop.bus.shown.empty()) << "the train is not in yet";
+    desktop.now = left;
+    desktop.Talk([&] { return !desktop.bus.shown.empty(); });
+    ASSERT_EQ(desktop.bus.shown.size(), 1u) << "the reminders wait for their days";
+    EXPECT_EQ(desktop.bus.shown[0].body, LocMan::GetStr("Notification_FirstContract"));
+    EXPECT_THAT(desktop.bus.shown[0].actions, testing::ElementsAre("default", LocMan::GetStr("og_text_name_01")));
+
+    Lifecycle::Resume(left);
+    desktop.Talk([&] { return !desktop.bus.closed.empty(); });
+    EXPECT_THAT(desktop.bus.closed, testing::ElementsAre(desktop.bus.shown[0].id));
+    desktop.now = 604800;
+    desktop.Talk([] { return false; }, 20);
+    EXPECT_EQ(desktop.bus.shown.size(), 1u) << "coming back forgets the reminders";
 }
 
 TEST_F(PlatformServices, ATutorialSchedulesNothingButComingBackStillWithdraws)
