@@ -4,7 +4,9 @@
 #include "engine/platform/Java.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/LocMan.h"
+#include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/contracts/ContractExecuteUtility.h"
@@ -323,6 +325,27 @@ TEST_F(TransportTest, AWatchedVideoHiresATrainOnceAndAFailedOrCancelledOneNothin
     EXPECT_EQ(hired.size(), 1u);
     EXPECT_EQ(Gold(), gold);
     EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST_F(TransportTest, AVideoWatchedAfterTheLevelIsLoadedAgainStillHiresATrain)
+{
+    m_Platform.android.PrepareVideos(true);
+    // As a trip to an event map and back would.
+    Game().LoadLocation(LocationIds::kMainMap);
+    WaitForLevel();
+    CloseWindows();
+    std::vector<TransportProfile> hired;
+    ASSERT_TRUE(OfferRent(HaulsOf(kWoodGroup, 2).m_Contracts.back(),
+                          [&](const TransportProfile& train) { hired.push_back(train); }));
+    Window("UIRentWindow");
+    RunFor(1);
+    TapButton("Rent");
+    for (const char* outcome : {"OnVideoStarted", "OnVideoFinished"})
+    {
+        Java::PostMessage("RIDuzVideoAdsCallbackReceiver", outcome, "");
+        Frames(2);
+    }
+    EXPECT_EQ(hired.size(), 1u);
 }
 
 TEST_F(TransportTest, AStationsWindowLastsOnlyWhileTheStationWorks)
