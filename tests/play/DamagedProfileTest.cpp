@@ -67,8 +67,8 @@ protected:
 
 /// One number out of range for each section that reads numbers, as a hand or a bad disk may leave it: beyond 64 bits
 /// for an integer, beyond a float for a float. An empty path gives the whole section. "LocationManager",
-/// "FacebookMineAdminManager", "ConnectToSocialManager", "GiftManager" and "FyberManager" keep their sections as they
-/// find them and read no number.
+/// "FacebookMineAdminManager", "ConnectToSocialManager" and "GiftManager" keep their sections as they find them and
+/// read no number.
 struct OutOfRange
 {
     const char* section;
@@ -100,6 +100,7 @@ constexpr OutOfRange kOutOfRange[] = {
     {"ServerPendingRewardManager", "", R"({"accepted_rewards": [{"id": 99999999999999999999}]})"},
     {"TutorialManager", "", R"({"completed": [99999999999999999999]})"},
     {"LogicTimeManager", "shared_ts", "99999999999999999999"},
+    {"FyberManager", "offers/2/limit/max_count", "99999999999999999999"},
     // The format's version decides how the rest reads.
     {"LogicTimeManager", "version", "99999999999999999999"},
 };

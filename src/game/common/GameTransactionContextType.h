@@ -20,6 +20,7 @@ enum class GameTransactionContextType
     quest = 14,
     route = 15,
     transport = 16,
+    plimsy = 18,
     deepLink = 19,
     gift = 20,
     levelUp = 21,

@@ -4,15 +4,11 @@
 #include "game/content/LocMan.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/services/PlimsyManager.h"
 
 std::optional<std::string> Tools::GetDevicePushToken()
 {
-    // TODO(services): ask PlimsyProxyAndroid, which owns this class.
-    return SafeRunner::Run([] {
-        return JavaObject::Class("com.quillfarrow.dune717.plimsy.PlimsyManager")
-            .CallStatic<JavaObject>("Instance")
-            .Call<JavaString>("getPushToken");
-    });
+    return PlimsyProxyAndroid::PushToken();
 }
 
 std::string Tools::GetInstallReferrer()

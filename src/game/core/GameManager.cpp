@@ -28,6 +28,7 @@
 #include "game/presentation/map/containers/ForestContainer.h"
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/containers/MineContainer.h"
+#include "game/services/FyberManager.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/GiftManager.h"
 #include "game/tutorial/engine/TutorialManager.h"
@@ -255,6 +256,7 @@ void GameManager::SendResumeCommands()
     ServerCommandTransport& transport = *ServerCommandTransport::Instance();
     transport.EnqueueCommand(Make<GameResumeCommand>(), this, [this](const GameResumeCommand& command) {
         LocationManager::Instance()->RefreshLocationsWithServerProfiles(command.LocationServerProfiles());
+        FyberManager::Instance()->RefreshOffers(command.VideoOffers());
         if (command.ShowFeedbackWindowToUser() && !m_FeedbackWindowTimer)
             m_FeedbackWindowTimer = kRatePromptDelay;
     });

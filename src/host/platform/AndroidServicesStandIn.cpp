@@ -156,3 +156,27 @@ void AndroidStandIn::DefineVideos()
         DefineStatic(videos, method, {}, Nothing);
     DefineStatic(videos, "SetUserLevel", {Int}, Nothing);
 }
+
+void AndroidStandIn::DefineOfferWall()
+{
+    const std::string wall = AppClass("fyber.FyberOstrelExternal");
+    DefineStatic(wall, "requestOffers", {}, Nothing);
+    for (const char* method : {"canStartOffers", "startOffers"})
+        DefineStatic(wall, method, {}, [](const JavaCall&) { return JavaValue(false); });
+}
+
+void AndroidStandIn::DefineSupportPlatform()
+{
+    using enum JavaType;
+    const std::string platform = AppClass("plimsy.PlimsyManager");
+    DefineStatic(platform, "Instance", {}, [](const JavaCall& call) { return JavaObject(call.className); });
+    for (const char* method : {"start", "showPlimsy", "showSupport", "hidePlimsy"})
+        DefineMethod(platform, method, {}, Nothing);
+    DefineMethod(platform, "setSupportID", {String}, Nothing);
+    DefineMethod(platform, "setPlayerLevel", {Int}, Nothing);
+    DefineMethod(platform, "enableNotifications", {Boolean}, Nothing);
+    DefineMethod(platform, "notifyRewardResult", {String, String}, Nothing);
+    DefineMethod(platform, "getPlimsyView", {}, [](const JavaCall&) { return JavaValue(JavaObject()); });
+    DefineMethod(platform, "getPushToken", {}, [](const JavaCall&) { return JavaValue(JavaString()); });
+    DefineMethod("android.view.View", "dispatchKeyEvent", {Object}, [](const JavaCall&) { return JavaValue(false); });
+}

@@ -72,6 +72,8 @@ AndroidStandIn::AndroidStandIn()
     DefineHelpDesk();
     DefineNotifications();
     DefineVideos();
+    DefineOfferWall();
+    DefineSupportPlatform();
 }
 
 bool AndroidStandIn::HasClass(std::string_view name)
@@ -159,17 +161,13 @@ void AndroidStandIn::DefineDevice()
 
 void AndroidStandIn::DefineOutsideServices()
 {
-    for (const char* name :
-         {"fyber.FyberOstrelExternal", "googleServices.GooglePlayGamesManager", "plimsy.PlimsyManager"})
-    {
-        Define(AppClass(name), "Instance", Itself);
-        Define(AppClass(name), kAnyMember, Blank);
-    }
+    const std::string games = AppClass("googleServices.GooglePlayGamesManager");
+    Define(games, "Instance", Itself);
+    Define(games, kAnyMember, Blank);
 
     const auto replying = [](const char* method, const char* text) {
         return Doing([=](const JavaCall&) { Java::PostMessage("GooglePlayServicesManager", method, text); });
     };
-    const std::string games = AppClass("googleServices.GooglePlayGamesManager");
     Define(games, "signInUserInitiated", replying("OnGooglePlaySignInResult", "false"));
     Define(games, "getPlayer", replying("GetPlayerCallback", ""));
     // The desktop's player is signed in to the game service, so that others see him in the contest.

@@ -71,6 +71,10 @@ private:
     void DefineNotifications();
     /// No video is ever prepared on the desktop.
     void DefineVideos();
+    /// No offer ever comes on the desktop.
+    void DefineOfferWall();
+    /// The platform has no window and no push token on the desktop.
+    void DefineSupportPlatform();
     /// Returns where the copy went.
     [[nodiscard]] std::filesystem::path CopyToGallery(const std::filesystem::path& picture) const;
 

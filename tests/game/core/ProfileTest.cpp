@@ -264,7 +264,7 @@ TEST_F(Profile, AReplacementTakesOverAfterAResetOnTheMainMap)
 TEST_F(Profile, EachMapKeepsItsOwnSectionsAndUnknownKeysSurvive)
 {
     WriteProfile(R"({"future": 1, "RandomManager": {"randoms": [{"name": "a", "w": 1, "z": 1}]},
-        "GiftManager": {"sent": [1, 2]}, "FyberManager": {"offers": {"x": true}}})");
+        "GiftManager": {"sent": [1, 2]}})");
     StartLevel();
     SwitchMap(kEventMap);
     (void)RandomManager::Instance()->GetRandom("b");
@@ -277,7 +277,6 @@ TEST_F(Profile, EachMapKeepsItsOwnSectionsAndUnknownKeysSurvive)
     EXPECT_EQ(profile["future"], 1);
     // Managers whose rules come later hand their sections back as they found them.
     EXPECT_EQ(profile["GiftManager"], Json::Parse(R"({"sent": [1, 2]})"));
-    EXPECT_EQ(profile["FyberManager"], Json::Parse(R"({"offers": {"x": true}})"));
     EXPECT_EQ(profile["locations"]["3103"]["RandomManager"]["randoms"].AsList().at(0)["name"], "b");
 }
 

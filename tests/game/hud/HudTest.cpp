@@ -21,6 +21,7 @@
 #include "game/gui/messages/MessageManager.h"
 #include "game/gui/messages/PushMessage.h"
 #include "game/gui/messages/UIMessageItem.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/hud/UILeftHud.h"
@@ -372,6 +373,12 @@ TEST_F(HudTest, TheLetterInTheDrawerAsksForTheSupportPlatform)
     RunFor(1);
     TapButton("Help");
     EXPECT_EQ(asked, 1);
+    // There is no platform on a computer, and the button's hint says so.
+    RunFor(1);
+    const Ref<UITooltipView> hint = Scenes::Find<UITooltipView>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
+    EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_help_not_available"));
 }
 
 TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)

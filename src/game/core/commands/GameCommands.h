@@ -99,7 +99,9 @@ public:
     RequestPlimsyRewardCommand(Dictionary data, std::string requestId, const std::string& key)
         : ServerCommand("game.qfc_reward", {{"data", std::move(data)}, {"consumer_key", key}}),
           m_RequestId(std::move(requestId))
-    {}
+    {
+        m_SecretParameters = {"consumer_key"};
+    }
 
     [[nodiscard]] const std::string& RequestId() const { return m_RequestId; }
     [[nodiscard]] bool RewardShouldBeGiven() const { return m_RewardShouldBeGiven; }

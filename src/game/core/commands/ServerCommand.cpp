@@ -105,13 +105,22 @@ Routine ServerCommand::Request(std::string address)
     const Ptr<ServerCommand> keepAlive = this;
     std::string body = Json::Write(m_Parameters);
     if (LogsExtraInfo())
-        Log::Info("Command {0} request\nUrl:{1}\nData:{2}\n", m_CommandName, m_LoggedAddress, body);
+        Log::Info("Command {0} request\nUrl:{1}\nData:{2}\n", m_CommandName, m_LoggedAddress, LoggedBody());
 
     const WebRequest request = WebRequest::Post(std::move(address), std::move(body), kAnswerLimits);
     do
         co_await NextFrame();
     while (!request.IsDone());
     ProcessRequestResponse(request.Error(), request.Response());
+}
+
+std::string ServerCommand::LoggedBody() const
+{
+    Dictionary shown = m_Parameters;
+    for (const std::string& secret : m_SecretParameters)
+        if (shown.Contains(secret))
+            shown[secret] = "(withheld)";
+    return Json::Write(shown);
 }
 
 void ServerCommand::ProcessRequestResponse(const std::string& error, std::string_view text)

@@ -65,12 +65,15 @@ protected:
     static void RequireSuccess(const Dictionary& payload, std::string_view complaint);
 
     Dictionary m_Parameters;
+    /// Parameters whose values the log leaves out, such as a secret key.
+    std::vector<std::string> m_SecretParameters;
 
 private:
     [[nodiscard]] static Dictionary GetStateInfo();
 
     [[nodiscard]] bool Begin();
     Routine Request(std::string address);
+    [[nodiscard]] std::string LoggedBody() const;
     void ReadEnvelope(std::string_view text);
     void ProcessRequestResponseState(const Dictionary& state) const;
     void Fail(std::string_view message);

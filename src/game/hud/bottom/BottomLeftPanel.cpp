@@ -1,8 +1,10 @@
 #include "game/hud/bottom/BottomLeftPanel.h"
 
 #include "engine/scene/Fields.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomRightPanel.h"
@@ -18,6 +20,17 @@ REGISTER_CLASS(BottomLeftPanel);
 
 namespace
 {
+/// The support platform's window; where there is no platform, as on a computer, the button's hint says so.
+void ShowHelpAndNews()
+{
+    PlimsyManager& platform = *PlimsyManager::Instance();
+    platform.ShowWindow();
+    if (platform.Available())
+        return;
+    SwitchTooltip(false, {});
+    SwitchTooltip(true, LocMan::GetStr("hud_help_not_available"));
+}
+
 constexpr int kCraftTutorialQuestId = 3680;
 
 FreeDetailsCrateTrackingController& FreeCrates()
@@ -70,7 +83,7 @@ void BottomLeftPanel::WhenCreated()
     OnTap(this, m_ResearchButton,
           [] { WindowsManager::Instance()->OpenWindow("UIResearchWindow", UIResearchWindowContext{}, true); });
     OnTap(this, m_ShopButton, &OpenShop);
-    OnTap(this, m_QuillFarrowButton, [] { PlimsyManager::Instance()->ShowWindow(); });
+    OnTap(this, m_QuillFarrowButton, &ShowHelpAndNews);
     OnTap(this, m_SettingsButton, [this] { m_SettingsPanel->ToggleOpen(); });
     m_SettingsPanel->OpenedChanged.Add(this, &BottomLeftPanel::RefreshSettingsButton);
     RefreshSettingsButton();

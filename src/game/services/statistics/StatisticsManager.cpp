@@ -10,6 +10,7 @@
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/services/PlimsyManager.h"
 #include "game/services/statistics/AppsFlyerStatisticsService.h"
 #include "game/services/statistics/Dev2DevStatisticsService.h"
 #include "game/services/statistics/GoogleAnalyticsStatisticsService.h"
@@ -113,9 +114,8 @@ void StatisticsManager::Init()
         const auto webAnalytics = Make<GoogleAnalyticsStatisticsService>();
         const auto social = FacebookManager::StatisticsService();
         m_OwnedServices.insert(m_OwnedServices.end(), {dev2Dev, webAnalytics, social});
-        // TODO(support-platform): PlimsyManager goes before the social network once it takes reports.
-        m_SecondaryStatisticsServices = {m_MatStatisticsService, dev2Dev, m_AppsFlyerStatisticsService, webAnalytics,
-                                         social};
+        m_SecondaryStatisticsServices = {m_MatStatisticsService,    dev2Dev, m_AppsFlyerStatisticsService, webAnalytics,
+                                         PlimsyManager::Instance(), social};
     }
     ProcessServerFlags();
     GameManager::Instance()->ServerFlagsObjectChangeEvent.Add(this, &StatisticsManager::ProcessServerFlags);
