@@ -379,6 +379,7 @@ TEST_F(HudTest, TheLetterInTheDrawerAsksForTheSupportPlatform)
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
     EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_help_not_available"));
+    ScreenshotIfAsked("HelpAndNewsNotAvailable");
 }
 
 TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)

@@ -102,6 +102,7 @@ TEST_F(OfferWall, AMineAdministratorOfferCountsOnceADayAndOnlyWhenFinished)
     EXPECT_EQ(BackKeyHolds(), 1);
     CloseTheWall(kAborted);
     EXPECT_EQ(BackKeyHolds(), 0);
+    EXPECT_TRUE(Logged("FyberManager::StartOffersCallback result=Aborted"));
 
     EXPECT_TRUE(Complete(FyberManager::MINE_ADMIN_OFFER_ID, kError));
     EXPECT_TRUE(Complete(FyberManager::MINE_ADMIN_OFFER_ID, kFinished));
