@@ -67,8 +67,7 @@ protected:
 
 /// One number out of range for each section that reads numbers, as a hand or a bad disk may leave it: beyond 64 bits
 /// for an integer, beyond a float for a float. An empty path gives the whole section. "LocationManager",
-/// "FacebookMineAdminManager", "ConnectToSocialManager" and "GiftManager" keep their sections as they find them and
-/// read no number.
+/// "ConnectToSocialManager" and "GiftManager" keep their sections as they find them and read no number.
 struct OutOfRange
 {
     const char* section;
@@ -99,6 +98,8 @@ constexpr OutOfRange kOutOfRange[] = {
     {"LimitedPurchasesManager", "", R"({"cooldowns": [{"itemId": 2001, "cooldownInSeconds": 1e39}]})"},
     {"ServerPendingRewardManager", "", R"({"accepted_rewards": [{"id": 99999999999999999999}]})"},
     {"TutorialManager", "", R"({"completed": [99999999999999999999]})"},
+    {"FacebookMineAdminManager", "",
+     R"({"format": 1, "occupations": [{"mine_id": 99999999999999999999, "fb_user_id": "a"}]})"},
     {"LogicTimeManager", "shared_ts", "99999999999999999999"},
     {"FyberManager", "offers/2/limit/max_count", "99999999999999999999"},
     // The format's version decides how the rest reads.

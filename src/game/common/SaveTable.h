@@ -44,6 +44,24 @@ public:
         else
             field.Restore(GetData(*m_Reading, key));
     }
+    /// A list of records of values such as MineAdministratorOccupation, which have `Dictionary Store() const` and
+    /// `bool Restore(const Dictionary&)`. Reading passes over what is no record or does not restore.
+    template <class T>
+    void Records(std::string_view key, std::vector<T>& field)
+    {
+        if (m_Writing)
+        {
+            List records;
+            for (const T& element : field)
+                records.emplace_back(element.Store());
+            (*m_Writing)[key] = std::move(records);
+            return;
+        }
+        field.clear();
+        for (const Dictionary& record : GetRecords(*m_Reading, key))
+            if (T element; element.Restore(record))
+                field.push_back(std::move(element));
+    }
     /// A list of whole numbers.
     void Ids(std::string_view key, std::vector<int>& field);
     /// The same, but reading passes over what is no whole number.
