@@ -153,11 +153,11 @@ void FacebookMineAdminManager::StartRetainingMine(const RetainMineAdminProfile& 
     ServerCommandTransport::Instance()->EnqueueCommand(
         Make<ApplyManagerCommand>(requestIds), this, [this, profile](const ApplyManagerCommand& answer) {
             // The mine may have been staffed meanwhile, by a second tap or with the player's own administrators:
-            // those are not taken twice.
-            if (answer.Succeeded() && WaitsForStaff(profile.m_MineId))
-                RetainMine(profile);
-            else if (answer.Succeeded())
+            // those are not taken twice, and a refusal then has nothing to tell.
+            if (!WaitsForStaff(profile.m_MineId))
                 Log::Warning("Mine {0} was staffed while its friends were confirmed", profile.m_MineId);
+            else if (answer.Succeeded())
+                RetainMine(profile);
             else
                 UiUtility::ShowMessage(LocMan::GetStr("accept_manager_error_default"));
             Change();

@@ -244,10 +244,11 @@ void UIMineAdminWindow::ApplyAdministartors()
 
 void UIMineAdminWindow::OnFacebookButtonClick()
 {
-    FacebookManager::Instance()->EnsureFriendsPermissionGranted([mineId = m_Mine->Id()](bool granted) {
+    // A sign-in may answer after the player has closed the window, and then opens nothing.
+    FacebookManager::Instance()->EnsureFriendsPermissionGranted(WhileOpen(this, [mineId = m_Mine->Id()](bool granted) {
         if (granted && !FacebookManager::Instance()->Friends().empty())
             WindowsManager::Instance()->OpenWindow("UICallFriendsWindow", UICallFriendsWindowContext{mineId}, true);
-    });
+    }));
 }
 
 void UIMineAdminWindow::OnInfoButtonClick()
