@@ -118,24 +118,25 @@ void FacebookMineAdminManager::SendHelpRequest(int mineId, const std::vector<std
     });
 }
 
+bool FacebookMineAdminManager::TakeIncomeRequest(const std::string& facebookRequestId)
+{
+    return std::erase_if(m_IncomeRequests, [&](const IncomeMineHelpRequest& request) {
+               return request.FacebookRequestId == facebookRequestId;
+           }) > 0;
+}
+
 void FacebookMineAdminManager::AcceptIncomeRequest(const std::string& facebookRequestId)
 {
-    const auto request =
-        std::ranges::find(m_IncomeRequests, facebookRequestId, &IncomeMineHelpRequest::FacebookRequestId);
-    if (request == m_IncomeRequests.end())
+    if (!TakeIncomeRequest(facebookRequestId))
         return;
-    m_IncomeRequests.erase(request);
     ServerCommandTransport::Instance()->EnqueueCommand(Make<AcceptIncomeRequestCommand>(facebookRequestId));
     Change();
 }
 
 void FacebookMineAdminManager::RejectIncomeRequest(const std::string& facebookRequestId)
 {
-    const auto request =
-        std::ranges::find(m_IncomeRequests, facebookRequestId, &IncomeMineHelpRequest::FacebookRequestId);
-    if (request == m_IncomeRequests.end())
+    if (!TakeIncomeRequest(facebookRequestId))
         return;
-    m_IncomeRequests.erase(request);
     FacebookManager::Instance()->DeleteGraphObject(facebookRequestId);
     Change();
 }

@@ -90,6 +90,8 @@ private:
     void CheckOccupations();
     void RetainMine(const RetainMineAdminProfile& profile);
     void SetIncomeRequests(const std::vector<FacebookAppRequest>& appRequests);
+    /// Removes the request of that id; false when there is none.
+    bool TakeIncomeRequest(const std::string& facebookRequestId);
     [[nodiscard]] static std::vector<MineAdministratorOccupation> ReadLegacyOccupations(const Dictionary& data);
 
     std::vector<MineAdministratorOccupation> m_Occupations;

@@ -1,9 +1,12 @@
 #include "game/social/FacebookMineAdminManager.h"
 #include "base/Json.h"
+#include "engine/platform/WallClock.h"
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/social/FacebookManager.h"
 #include "game/world/SmallMapTest.h"
+#include "support/ScriptedSocialNetwork.h"
 #include "support/TestServer.h"
 
 using testing::ElementsAre;
@@ -67,7 +70,65 @@ protected:
 
     TestServer m_Server;
 };
+
+/// An app request of the network to the player, from a friend, made that long ago.
+Value AppRequest(std::string id, std::string from, std::string data, std::int64_t age = 0)
+{
+    const std::time_t created = WallClock::UnixSeconds() - age;
+    std::tm parts{};
+    gmtime_r(&created, &parts);
+    char text[32];
+    return Dictionary{
+        {"id", std::move(id)},
+        {"from", ScriptedSocialNetwork::User(from, "Friend " + from)},
+        {"to", ScriptedSocialNetwork::User("me-1", "Sam Whistler")},
+        {"data", std::move(data)},
+        {"created_time", std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+0000", &parts))}};
+}
 } // namespace
+
+TEST_F(MineStaff, FriendsAskingForHelpAreHelpedOrDeclinedOnce)
+{
+    ScriptedSocialNetwork network(m_Platform.android);
+    network.SignIn();
+    network.Answer("me/apprequests",
+                   Dictionary{{"data", List{AppRequest("r1", "a", AppRequestData::MineHelp(7101)),
+                                            AppRequest("r2", "a", AppRequestData::MineHelp(7101)),
+                                            AppRequest("r3", "b", AppRequestData::MineHelp(7101)),
+                                            AppRequest("r4", "c", AppRequestData::Gift(1395)),
+                                            AppRequest("r5", "d", AppRequestData::MineHelp(7102),
+                                                       FacebookMineAdminManager::REQUEST_LIFETIME + 60)}}});
+    int changes = 0;
+    Staff().Change.Add(&Staff(), [&] { ++changes; });
+    ScriptedSocialNetwork::AnnounceTokenChange();
+    Frames(3);
+    std::vector<std::string> kept;
+    for (const IncomeMineHelpRequest& request : Staff().IncomeRequests())
+        kept.push_back(request.FacebookRequestId);
+    EXPECT_THAT(kept, ElementsAre("r1", "r3")) << "the repeated and the stale ones go, the gift is another's";
+    EXPECT_GE(changes, 1);
+    std::vector<std::string> deleted;
+    for (const auto& [path, method] : network.GraphRequests())
+        if (method == "DELETE")
+            deleted.push_back(path);
+    EXPECT_THAT(deleted, ElementsAre("r2", "r5"));
+
+    changes = 0;
+    Staff().AcceptIncomeRequest("r1");
+    Staff().AcceptIncomeRequest("r1");
+    Staff().RejectIncomeRequest("r3");
+    Staff().RejectIncomeRequest("r9");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(Staff().IncomeRequests().empty());
+    WaitForCommands();
+    EXPECT_EQ(m_Server.Count("fb_user_request.accept"), 1);
+    EXPECT_EQ(m_Server.LastBody("fb_user_request.accept")["request_id"], Value("r1"));
+    deleted.clear();
+    for (const auto& [path, method] : network.GraphRequests())
+        if (method == "DELETE")
+            deleted.push_back(path);
+    EXPECT_THAT(deleted, ElementsAre("r2", "r5", "r3"));
+}
 
 TEST_F(MineStaff, OnlyHelpersForAMineThatWaitsWhoRunNoMineAlreadyAreKept)
 {
