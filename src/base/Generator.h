@@ -2,11 +2,13 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
 /// A sequence that a coroutine produces one element at a time: the body runs on to its next `co_yield` only when the
-/// next element is asked for, so what it yields may depend on what happened since the last one.
+/// next element is asked for, so what it yields may depend on what happened since the last one. The body may yield a
+/// whole sequence too, whose elements come in their turn, each as it is asked for, before the body goes on.
 template <class T>
 class [[nodiscard]] Generator
 {
@@ -15,6 +17,8 @@ public:
     {
         std::optional<T> current;
         std::exception_ptr failure;
+        /// The sequence yielded last, while it has elements left.
+        std::unique_ptr<Generator> inner;
 
         Generator get_return_object() { return Generator(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
@@ -22,6 +26,11 @@ public:
         std::suspend_always yield_value(T value)
         {
             current = std::move(value);
+            return {};
+        }
+        std::suspend_always yield_value(Generator sequence)
+        {
+            inner = std::make_unique<Generator>(std::move(sequence));
             return {};
         }
         void return_void() {}
@@ -44,14 +53,23 @@ public:
     /// Runs the body to its next element, or passes on what it throws. Empty once the body has ended.
     std::optional<T> Next()
     {
-        if (!m_Handle || m_Handle.done())
-            return std::nullopt;
-        auto& promise = m_Handle.promise();
-        promise.current.reset();
-        m_Handle.resume();
-        if (promise.failure)
-            std::rethrow_exception(std::exchange(promise.failure, nullptr));
-        return std::exchange(promise.current, std::nullopt);
+        while (m_Handle && !m_Handle.done())
+        {
+            auto& promise = m_Handle.promise();
+            if (promise.inner)
+            {
+                if (std::optional<T> element = promise.inner->Next())
+                    return element;
+                promise.inner.reset();
+            }
+            promise.current.reset();
+            m_Handle.resume();
+            if (promise.failure)
+                std::rethrow_exception(std::exchange(promise.failure, nullptr));
+            if (promise.current)
+                return std::exchange(promise.current, std::nullopt);
+        }
+        return std::nullopt;
     }
 
 private:

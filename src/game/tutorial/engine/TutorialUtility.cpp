@@ -68,3 +68,14 @@ std::optional<TransportProfile> TutorialUtility::FindTrainTransportForContract(c
             return profile;
     return std::nullopt;
 }
+
+Ref<TransportEngine> TutorialUtility::ChooseTrainEngine(
+    const std::function<bool(const TransportEngine&)>& passes,
+    const std::function<bool(const Ref<TransportEngine>& candidate, const Ref<TransportEngine>& choice)>& replaces)
+{
+    Ref<TransportEngine> choice;
+    for (const Ptr<TransportEngine>& engine : TransportManager::Instance()->Engines())
+        if (engine->Type() == TransportType::Train && passes(*engine) && (!choice || replaces(engine, choice)))
+            choice = engine;
+    return choice;
+}

@@ -2,11 +2,13 @@
 
 #include "game/fleet/transport/TransportProfile.h"
 
+#include <functional>
 #include <optional>
 
 class ContractItem;
 class MineLogic;
 class BaseQuarterLogic;
+class TransportEngine;
 enum class QuarterState;
 
 /// Lookups that several phases share. Each answers none instead of failing.
@@ -18,4 +20,9 @@ namespace TutorialUtility
 [[nodiscard]] Ref<BaseQuarterLogic> FindQuarter(int cityItemId, int quarterItemId, QuarterState state);
 /// An owned train and one wagon that can carry the contract, free ones first.
 [[nodiscard]] std::optional<TransportProfile> FindTrainTransportForContract(const ContractItem& contractItem);
+/// Of the owned train engines that pass, in the fleet's order, the one that the lesson prefers: a candidate takes the
+/// choice's place only when `replaces(candidate, choice)` holds, so that of equals the earlier stays.
+[[nodiscard]] Ref<TransportEngine> ChooseTrainEngine(
+    const std::function<bool(const TransportEngine&)>& passes,
+    const std::function<bool(const Ref<TransportEngine>& candidate, const Ref<TransportEngine>& choice)>& replaces);
 } // namespace TutorialUtility

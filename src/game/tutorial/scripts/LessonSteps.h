@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/common/ids/CharacterIds.h"
 #include "game/content/LocMan.h"
+#include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/phases/HudClickPhases.h"
 #include "game/tutorial/phases/MessagePhases.h"
 #include "game/tutorial/phases/WaitPhases.h"
@@ -31,6 +33,12 @@ namespace LessonSteps
     return Make<PhaseShowMessage>(characterId, LocMan::GetStr(key), anchor);
 }
 
+/// The adviser's message at the bottom left, as most short lessons have it.
+[[nodiscard]] inline Ptr<TutorialPhase> AdviserSays(std::string_view key)
+{
+    return Say(CharacterIds::kAdviser, key, TutorialMessageAnchor::BottomLeft);
+}
+
 [[nodiscard]] inline Ptr<TutorialPhase> Hide()
 {
     return Make<PhaseHideMessage>();
@@ -55,4 +63,12 @@ template <class Window>
 {
     return Make<PhaseWaitForWindow<Window>>();
 }
+
+/// The way into the depot of the lessons on an engine: only these windows let open, the adviser's first words, the
+/// depot's button pressed and the depot up.
+[[nodiscard]] PhaseSource IntoTheDepot(std::vector<std::string> windowNames, std::string firstWords);
+
+/// The end of the lessons on wear: the engine window up on its repair section, which the adviser explains, and then
+/// points at.
+[[nodiscard]] PhaseSource TheRepairSection();
 } // namespace LessonSteps

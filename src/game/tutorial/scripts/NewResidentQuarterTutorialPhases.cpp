@@ -1,6 +1,5 @@
 #include "game/tutorial/scripts/NewResidentQuarterTutorialPhases.h"
 
-#include "game/common/ids/CharacterIds.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/scripts/LessonSteps.h"
 
@@ -19,7 +18,7 @@ PhaseSource NewResidentQuarterTutorialPhases()
     co_yield Wait(0.1f);
     for (const std::string_view key : kMessages)
     {
-        co_yield Say(CharacterIds::kAdviser, key, TutorialMessageAnchor::BottomLeft);
+        co_yield AdviserSays(key);
         co_yield TapAnywhere(PhaseWaitForClick::DEFAULT_AUTOSKIP_DELAY);
     }
 }

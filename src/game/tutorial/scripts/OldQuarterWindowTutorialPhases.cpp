@@ -4,7 +4,6 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
-#include "game/common/ids/CharacterIds.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/phases/MapClickPhases.h"
@@ -24,9 +23,6 @@ Ref<BuildingZoneLogic> OldQuarterWindowLesson::FindBuildingZone()
 PhaseSource OldQuarterWindowTutorialPhases()
 {
     using namespace LessonSteps;
-    const auto say = [](std::string_view key) {
-        return Say(CharacterIds::kAdviser, key, TutorialMessageAnchor::BottomLeft);
-    };
     // Chosen as the lesson starts, and kept for the whole run.
     const Ref<BuildingZoneLogic> zone = OldQuarterWindowLesson::FindBuildingZone();
     const Ref<CityLogic> city = zone ? zone->GetCityScreenLogic()->GetCityLogic() : nullptr;
@@ -34,9 +30,9 @@ PhaseSource OldQuarterWindowTutorialPhases()
     {
         co_yield AllowWindows({});
         co_yield Wait(1);
-        co_yield say("kvartal_tutor_1");
+        co_yield AdviserSays("kvartal_tutor_1");
         co_yield TapAnywhere(PhaseWaitForClick::DEFAULT_AUTOSKIP_DELAY);
-        co_yield say("kvartal_tutor_2");
+        co_yield AdviserSays("kvartal_tutor_2");
         co_yield TapAnywhere(PhaseWaitForClick::DEFAULT_AUTOSKIP_DELAY);
         co_return;
     }
@@ -49,12 +45,12 @@ PhaseSource OldQuarterWindowTutorialPhases()
 
     co_yield AllowWindows({"UIBuildingWindow"});
     co_yield Wait(1);
-    co_yield say("kvartal_tutor_1");
+    co_yield AdviserSays("kvartal_tutor_1");
     co_yield Make<PhaseClickMapCity>(cityId, false);
     co_yield Make<PhaseClickCityQuarterZone>(0, zoneItemId);
     co_yield WaitFor<UIBuildingWindow>();
     co_yield Wait(0.1f);
-    co_yield say("kvartal_tutor_2");
+    co_yield AdviserSays("kvartal_tutor_2");
     co_yield focus("QUARTER_TYPE_ICON");
     co_yield focus("QUARTER_INFO_BUTTON");
 }

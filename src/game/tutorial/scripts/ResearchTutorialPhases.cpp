@@ -21,6 +21,8 @@
 #include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 
+#include <functional>
+
 namespace
 {
 // Ashcombe, as the map object, and its institute.
@@ -32,6 +34,15 @@ constexpr int kEngineItem = PhaseResearchTutorialStartCheck::ENGINE_ITEM_ID;
 constexpr int kFirstResearch = PhaseResearchTutorialStartCheck::RESEARCH_ITEM_ID;
 constexpr int kFirstModification = 3406;
 constexpr int kNextResearch = 3335;
+
+/// The adviser's words at their place, then the step that they speak of, made as it comes, then its report.
+PhaseSource Explained(std::string key, TutorialMessageAnchor anchor, std::function<Ptr<TutorialPhase>()> step,
+                      int statisticsTutorialId, int report)
+{
+    co_yield Make<PhaseShowMessage>(CharacterIds::kAdviser, LocMan::GetStr(key), anchor);
+    co_yield step();
+    co_yield Make<PhaseSendTutorialStatistic>(statisticsTutorialId, report);
+}
 } // namespace
 
 PhaseSource ResearchTutorialPhases(int statisticsTutorialId)
@@ -50,6 +61,9 @@ PhaseSource ResearchTutorialPhases(int statisticsTutorialId)
     const auto focus = [](std::string tag, float button, float focus, TutorialArrowStyle arrow) {
         return Make<PhaseFocusWindowWidget>(std::move(tag), button, focus, arrow);
     };
+    const auto explained = [=](std::string key, Anchor anchor, std::function<Ptr<TutorialPhase>()> step, int report) {
+        return Explained(std::move(key), anchor, std::move(step), statisticsTutorialId, report);
+    };
 
     co_yield stat(100);
     co_yield Make<PhaseResearchTutorialStartCheck>();
@@ -58,24 +72,25 @@ PhaseSource ResearchTutorialPhases(int statisticsTutorialId)
     co_yield wait(1);
 
     // Ashcombe and its institute.
-    co_yield say("research_tutor_1", Anchor::BottomRight);
-    co_yield Make<PhaseClickMapCity>(kCityObject, false);
-    co_yield stat(200);
+    co_yield explained(
+        "research_tutor_1", Anchor::BottomRight, [] { return Make<PhaseClickMapCity>(kCityObject, false); }, 200);
     co_yield wait(1);
     co_yield Make<PhaseZoomOutCityView>();
     co_yield wait(0.1f);
-    co_yield say("research_tutor_2", Anchor::BottomRight);
-    co_yield Make<PhaseClickCityQuarter>(kInstituteItem, QuarterState::Working, false, Left, true, kInstituteMarkSize,
-                                         kInstituteMarkSize);
-    co_yield stat(300);
+    co_yield explained(
+        "research_tutor_2", Anchor::BottomRight,
+        [] {
+            return Make<PhaseClickCityQuarter>(kInstituteItem, QuarterState::Working, false, Left, true,
+                                               kInstituteMarkSize, kInstituteMarkSize);
+        },
+        300);
     co_yield Make<PhaseOpenScienceQuarterWindow>(kInstituteItem);
     co_yield say("research_tutor_3", Anchor::BottomRight);
     co_yield Make<PhaseWaitForWindow<UIScienceQuarterWindow>>();
     co_yield focus("RESOURCE", PhaseClick::LARGE_BUTTON_SIZE, 0.05f, None);
     co_yield stat(400);
-    co_yield say("research_tutor_4", Anchor::BottomRight);
-    co_yield widget("RESEARCH", 0.05f, 0.05f, Down);
-    co_yield stat(500);
+    co_yield explained(
+        "research_tutor_4", Anchor::BottomRight, [=] { return widget("RESEARCH", 0.05f, 0.05f, Down); }, 500);
 
     // The first research, paid and started.
     co_yield say("research_tutor_5", Anchor::BottomLeft);
@@ -111,21 +126,23 @@ PhaseSource ResearchTutorialPhases(int statisticsTutorialId)
     co_yield wait(0.1f);
     co_yield widget("FIRST_NOT_INSTALLED_UPGRADE", 0.1f, 0.1f, Down);
     co_yield stat(1100);
-    co_yield say("research_tutor_10", Anchor::BottomLeft);
-    co_yield Make<PhaseFocusWindowWidget>("STATS", PhaseClick::LARGE_BUTTON_SIZE, 0.05f, Right, Vec2(-0.05f, 0),
-                                          Vec2(-0.05f, 0));
-    co_yield stat(1200);
-    co_yield say("research_tutor_11", Anchor::Left);
-    co_yield focus("INSTALL_PRICE", PhaseClick::LARGE_BUTTON_SIZE, 0.2f, None);
-    co_yield stat(1300);
-    co_yield say("research_tutor_12", Anchor::BottomRight);
-    co_yield widget("INSTALL_BUTTON", 0.05f, 0.05f, Down);
-    co_yield stat(1400);
+    co_yield explained(
+        "research_tutor_10", Anchor::BottomLeft,
+        [] {
+            return Make<PhaseFocusWindowWidget>("STATS", PhaseClick::LARGE_BUTTON_SIZE, 0.05f, Right, Vec2(-0.05f, 0),
+                                                Vec2(-0.05f, 0));
+        },
+        1200);
+    co_yield explained(
+        "research_tutor_11", Anchor::Left,
+        [=] { return focus("INSTALL_PRICE", PhaseClick::LARGE_BUTTON_SIZE, 0.2f, None); }, 1300);
+    co_yield explained(
+        "research_tutor_12", Anchor::BottomRight, [=] { return widget("INSTALL_BUTTON", 0.05f, 0.05f, Down); }, 1400);
 
     // The next modification, and the research that it waits for.
-    co_yield say("research_tutor_13", Anchor::Right);
-    co_yield widget("FIRST_NOT_INSTALLED_UPGRADE", 0.1f, 0.1f, Down);
-    co_yield stat(1450);
+    co_yield explained(
+        "research_tutor_13", Anchor::Right, [=] { return widget("FIRST_NOT_INSTALLED_UPGRADE", 0.1f, 0.1f, Down); },
+        1450);
     co_yield focus("RESEARCH_BUTTON", 0.05f, 0.05f, Left);
     co_yield stat(1500);
     co_yield Make<PhaseCloseAllWindows>();

@@ -1,25 +1,25 @@
 #include "game/tutorial/scripts/Update22AutohealTutorialPhases.h"
 
-#include "game/common/ids/CharacterIds.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportHealController.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
 #include "game/tutorial/scripts/LessonSteps.h"
-#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 #include "game/windows/fleet/services/UIAutohealWindow.h"
 
 Ref<TransportEngine> AutohealLesson::FindEngine()
 {
-    Ref<TransportEngine> choice;
-    for (const Ptr<TransportEngine>& engine : TransportManager::Instance()->Engines())
-        if (engine->Type() == TransportType::Train && engine->Damageable() && !engine->Broken() &&
-            !engine->AutohealInstalled() && (!choice || choice->Item()->CompareTo(engine->Item()) < 0))
-            choice = engine;
-    return choice;
+    return TutorialUtility::ChooseTrainEngine(
+        [](const TransportEngine& engine) {
+            return engine.Damageable() && !engine.Broken() && !engine.AutohealInstalled();
+        },
+        [](const Ref<TransportEngine>& candidate, const Ref<TransportEngine>& choice) {
+            return choice->Item()->CompareTo(candidate->Item()) < 0;
+        });
 }
 
 PhaseSource Update22AutohealTutorialPhases()
@@ -28,9 +28,6 @@ PhaseSource Update22AutohealTutorialPhases()
     const Ref<TransportEngine> engine = AutohealLesson::FindEngine();
     if (!engine)
         co_return;
-    const auto say = [](std::string_view key) {
-        return Say(CharacterIds::kAdviser, key, TutorialMessageAnchor::BottomLeft);
-    };
     const auto press = [](std::string_view tag) {
         return Make<PhaseClickWindowWidget>(std::string(tag), PhaseClick::DEFAULT_BUTTON_SIZE,
                                             PhaseClick::DEFAULT_FOCUS_SIZE, TutorialArrowStyle::Down);
@@ -39,13 +36,8 @@ PhaseSource Update22AutohealTutorialPhases()
         TransportManager::Instance()->HealController().SetInstallHealerFreeModeEnabled(enabled);
     };
 
-    co_yield AllowWindows({"UIDepoWindow", "UIEngineWindow", "UIAutohealWindow"});
-    co_yield Wait(1);
-    co_yield say("update_tutorial_2_2_4094_1");
-    co_yield DepotButton();
-    co_yield WaitFor<UIDepoWindow>();
-    co_yield Wait(0.1f);
-    co_yield say("update_tutorial_2_2_4094_2");
+    co_yield IntoTheDepot({"UIDepoWindow", "UIEngineWindow", "UIAutohealWindow"}, "update_tutorial_2_2_4094_1");
+    co_yield AdviserSays("update_tutorial_2_2_4094_2");
     co_yield Make<PhaseScrollDepoWindowToEngine>(engine);
     co_yield Make<PhaseClickDepoWindowEngineInfo>(engine, EngineWindowSection::Repair);
     co_yield WaitFor<UIEngineWindow>();
@@ -55,10 +47,10 @@ PhaseSource Update22AutohealTutorialPhases()
     co_yield press(UIEngineWindow::WIDGET_AUTOHEAL);
     co_yield WaitFor<UIAutohealWindow>();
     co_yield Wait(0.1f);
-    co_yield say("update_tutorial_2_2_4094_3");
+    co_yield AdviserSays("update_tutorial_2_2_4094_3");
     co_yield press(UIAutohealWindow::WIDGET_INSTALL_BUTTON);
     setFreeHiring(false);
-    co_yield say("update_tutorial_2_2_4094_4");
+    co_yield AdviserSays("update_tutorial_2_2_4094_4");
     co_yield WaitFor<UIEngineWindow>();
     co_yield Wait(0.1f);
     co_yield press(UIEngineWindow::WIDGET_AUTOHEAL);

@@ -1,13 +1,11 @@
 #include "game/tutorial/scripts/Update22MaxUpgradeTutorialPhases.h"
 
-#include "game/common/ids/CharacterIds.h"
-#include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/FocusPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
 #include "game/tutorial/scripts/LessonSteps.h"
-#include "game/windows/fleet/depot/UIDepoWindow.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 
 int MaxUpgradeLesson::CompareEngines(const TransportEngine& x, const TransportEngine& y)
@@ -24,12 +22,11 @@ int MaxUpgradeLesson::CompareEngines(const TransportEngine& x, const TransportEn
 
 Ref<TransportEngine> MaxUpgradeLesson::FindEngine()
 {
-    Ref<TransportEngine> choice;
-    for (const Ptr<TransportEngine>& engine : TransportManager::Instance()->Engines())
-        if (engine->Type() == TransportType::Train && engine->IsMaxUpgradeRewardExists() &&
-            (!choice || CompareEngines(*choice, *engine) < 0))
-            choice = engine;
-    return choice;
+    return TutorialUtility::ChooseTrainEngine(
+        [](const TransportEngine& engine) { return engine.IsMaxUpgradeRewardExists(); },
+        [](const Ref<TransportEngine>& candidate, const Ref<TransportEngine>& choice) {
+            return CompareEngines(*choice, *candidate) < 0;
+        });
 }
 
 PhaseSource Update22MaxUpgradeTutorialPhases()
@@ -38,25 +35,16 @@ PhaseSource Update22MaxUpgradeTutorialPhases()
     const Ref<TransportEngine> engine = MaxUpgradeLesson::FindEngine();
     if (!engine)
         co_return;
-    const auto say = [](std::string_view key) {
-        return Say(CharacterIds::kAdviser, key, TutorialMessageAnchor::BottomLeft);
-    };
-
-    co_yield AllowWindows({"UIDepoWindow", "UIEngineWindow"});
-    co_yield Wait(1);
-    co_yield say("update_tutorial_2_2_4093_1");
-    co_yield DepotButton();
-    co_yield WaitFor<UIDepoWindow>();
-    co_yield Wait(0.1f);
+    co_yield IntoTheDepot({"UIDepoWindow", "UIEngineWindow"}, "update_tutorial_2_2_4093_1");
     co_yield Make<PhaseScrollDepoWindowToEngine>(engine);
     co_yield Make<PhaseClickDepoWindowEngineInfo>(engine, EngineWindowSection::Modifications);
     co_yield WaitFor<UIEngineWindow>();
     co_yield Wait(0.1f);
-    co_yield say("update_tutorial_2_2_4093_2");
+    co_yield AdviserSays("update_tutorial_2_2_4093_2");
     co_yield Make<PhaseFocusWindowWidget>(std::string(UIEngineWindow::WIDGET_MAX_UPGRADE_REWARD),
                                           PhaseClick::LARGE_BUTTON_SIZE, PhaseClick::DEFAULT_FOCUS_SIZE,
                                           TutorialArrowStyle::None);
-    co_yield say("update_tutorial_2_2_4093_3");
+    co_yield AdviserSays("update_tutorial_2_2_4093_3");
     co_yield TapAnywhere(PhaseWaitForClick::LARGE_AUTOSKIP_DELAY);
 }
 
