@@ -219,13 +219,6 @@ protected:
             }
             if (!TutorialManager::Instance()->ActiveTutorial())
                 break;
-            // TODO(drops): a step that collects the box on the map opens its window once any window shows, the
-            // question among them, and that window then stands over the question: Escape is left out there.
-            if (PhaseName() == "PhaseCollectMapDrop")
-            {
-                FollowTheLesson({}, 1);
-                continue;
-            }
             PressEscape();
             RunFor(1);
             ASSERT_TRUE(IsOnTop("UIConfirmationWindow")) << WhatIsShown();

@@ -84,8 +84,8 @@ std::function<void()> MakeRoomInTheTutorial(Ref<WindowsManager> windows)
 }
 
 /// A question of the system, such as whether to quit, in a window like the game's other questions, over whatever is
-/// open. Windows are served only once the game has started: the system's own dialog answers before. The system asks
-/// only before the game closes, so its yes is the red button.
+/// open and over what the game asks for until it is answered. Windows are served only once the game has started: the
+/// system's own dialog answers before. The system asks only before the game closes, so its yes is the red button.
 bool PutSystemQuestion(const std::string& question, const std::string& yes, const std::string& no,
                        SystemQuestions::Answer answer)
 {
@@ -99,7 +99,7 @@ bool PutSystemQuestion(const std::string& question, const std::string& yes, cons
         giveBack();
         answer(result == DialogResult::Ok);
     };
-    windows->OpenWindow(kQuestionWindow, std::move(context));
+    windows->OpenHoldingWindow(kQuestionWindow, std::move(context));
     return true;
 }
 

@@ -402,6 +402,30 @@ TEST_F(Windows, TheBackKeyPutsTheQuitQuestionOnceUntilItIsAnswered)
     EXPECT_EQ(asked.size(), 2u);
 }
 
+// A window that the game asks for while the quit question stands, such as a box that a lesson collects as the
+// question shows, comes once the player has answered, and never over the question.
+TEST_F(Windows, TheQuitQuestionStaysOnTopUntilItIsAnswered)
+{
+    m_Platform.questionsInTheGame = true;
+    OpenWindow("A");
+    PressEscape();
+    PressEscape();
+    Frames(2);
+    ASSERT_TRUE(IsOnTop("UIConfirmationWindow"));
+    Manager().OpenWindow("B", {}, true);
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre("UIConfirmationWindow"));
+    EXPECT_TRUE(Manager().IsWindowExistsOrEqueued("B"));
+
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_THAT(OpenWindows(), ElementsAre("B"));
+    Manager().OpenWindow("C");
+    Frames(2);
+    EXPECT_THAT(OpenWindows(), ElementsAre("B", "C"));
+}
+
 TEST_F(Windows, DuringATutorialTheBackKeyAsksBeforeQuittingEvenOverAWindow)
 {
     int questions = 0;

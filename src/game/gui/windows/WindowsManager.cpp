@@ -62,6 +62,11 @@ void WindowsManager::OpenWindow(std::string windowName, Any context, bool clearS
     m_TopWindowQueue.push_back({std::move(windowName), std::move(context), clearScreen, allowDuplicate});
 }
 
+void WindowsManager::OpenHoldingWindow(std::string windowName, Any context)
+{
+    m_TopWindowQueue.push_back({.m_Name = std::move(windowName), .m_Context = std::move(context), .m_HoldFlag = true});
+}
+
 void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool keep)
 {
     m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false, keep});
@@ -130,10 +135,15 @@ bool WindowsManager::IsAnyWindowExistsOrEqueued() const
     return !m_TopWindowQueue.empty() || !m_BottomWindowsQueue.empty() || !Windows().empty();
 }
 
+bool WindowsManager::IsHeld() const
+{
+    return m_HoldingWindow && m_HoldingWindow->IsOpen();
+}
+
 void WindowsManager::Tick(float)
 {
     ProcessAssuredWindows();
-    while (!m_TopWindowQueue.empty() && OpenFirstOf(m_TopWindowQueue))
+    while (!m_TopWindowQueue.empty() && !IsHeld() && OpenFirstOf(m_TopWindowQueue))
     {
     }
     while (!m_BottomWindowsQueue.empty() && Windows().empty() && OpenFirstOf(m_BottomWindowsQueue))
@@ -163,7 +173,12 @@ bool WindowsManager::OpenFirstOf(Queue& queue)
     const auto& request = announced.Get<PendingWindowProfile>();
     const bool accepted = Accepts(request);
     if (accepted)
-        m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
+    {
+        const Ref<UIBaseWindow> opened =
+            m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
+        if (request.m_HoldFlag)
+            m_HoldingWindow = opened;
+    }
     // A request that opens nothing, turned down or without a layout, leaves the screen as it was. A guide that starts
     // later begins from what was announced last, so the screen is announced again, as when the last window goes.
     if (!IsAnyWindowExistsOrEqueued())

@@ -21,6 +21,8 @@ struct PendingWindowProfile
     bool m_AllowDuplicateFlag = false;
     /// An announcement that CloseAllWindows() leaves waiting.
     bool m_KeepFlag = false;
+    /// Stays on top until it closes: the requests that come meanwhile wait.
+    bool m_HoldFlag = false;
 };
 
 /// While it is enabled, lets only the named windows open. A tutorial keeps the player on its path with it.
@@ -61,6 +63,9 @@ public:
 
     /// Over whatever is open; `clearScreen` hides those windows meanwhile.
     void OpenWindow(std::string windowName, Any context = {}, bool clearScreen = false, bool allowDuplicate = false);
+    /// Over whatever is open, and on top until it closes: the windows asked for meanwhile wait until it has gone. The
+    /// system's questions open so, since the game goes on only once they are answered.
+    void OpenHoldingWindow(std::string windowName, Any context = {});
     /// For announcements: waits until there is no window at all. One that nothing would announce again, such as a new
     /// level, `keep`s its place when all windows are closed.
     void EnqueueWindow(std::string windowName, Any context = {}, bool keep = false);
@@ -81,6 +86,8 @@ public:
     /// Whether the game has a window of that name at all; one of a later subject may have none yet.
     [[nodiscard]] static bool HasLayout(const std::string& windowName);
     [[nodiscard]] bool IsAnyWindowExistsOrEqueued() const;
+    /// A window of OpenHoldingWindow() is open, and the others wait.
+    [[nodiscard]] bool IsHeld() const;
     /// The waiting requests of OpenWindow() and of EnqueueWindow().
     [[nodiscard]] const Queue& TopWindowQueue() const { return m_TopWindowQueue; }
     [[nodiscard]] const Queue& BottomWindowsQueue() const { return m_BottomWindowsQueue; }
@@ -118,4 +125,5 @@ private:
     float m_AssuredWindowProcessTimer = 0;
     PanelsPool m_CommonPanelsPool;
     bool m_IsProcessing = false;
+    Ref<UIBaseWindow> m_HoldingWindow;
 };

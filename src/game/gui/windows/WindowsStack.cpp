@@ -74,11 +74,11 @@ Ref<UIBaseWindow> WindowsStack::CreateWindowInstance(const std::string& name) co
     return window;
 }
 
-void WindowsStack::OpenWindow(const std::string& name, Any context, bool clearScreen)
+Ref<UIBaseWindow> WindowsStack::OpenWindow(const std::string& name, Any context, bool clearScreen)
 {
     const Ref<UIBaseWindow> window = CreateWindowInstance(name);
     if (!window)
-        return;
+        return nullptr;
     const Ref<UIBaseWindow> below = GetTopWindow();
     m_Windows.push_back(window);
     window->OnClose.Add(this, &WindowsStack::Invalidate);
@@ -86,6 +86,7 @@ void WindowsStack::OpenWindow(const std::string& name, Any context, bool clearSc
                  (below ? below->ScreenNumber() : 0) + (clearScreen ? 1 : 0));
     Invalidate();
     OnWindowCreate.RaiseGuarded(window);
+    return window;
 }
 
 void WindowsStack::Refresh()

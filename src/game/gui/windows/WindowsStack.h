@@ -23,7 +23,7 @@ public:
     /// A window of a later subject may have none yet.
     [[nodiscard]] static bool HasLayout(const std::string& name);
     /// `clearScreen` starts a new screen. A name without a layout opens nothing, and is logged once a game.
-    void OpenWindow(const std::string& name, Any context, bool clearScreen);
+    Ref<UIBaseWindow> OpenWindow(const std::string& name, Any context, bool clearScreen);
     void Invalidate() { m_RefreshFlag = true; }
     /// After a change: destroys the closed windows, and sets cameras, focus, HUD and blur by the rest.
     void Refresh();
