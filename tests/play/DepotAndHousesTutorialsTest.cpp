@@ -1,6 +1,11 @@
 // The lessons on wear, on the depot's service and reserve and on houses, on the shipped map: each from what starts it,
 // played only by taps where its click catchers stand, at each screen size.
 #include "Lessons.h"
+#include "engine/render/Screen.h"
+#include "game/tutorial/engine/UITutorialButton.h"
+#include "game/windows/fleet/depot/UIDepoWindow.h"
+#include "game/windows/fleet/depot/UIDepoWindowMoveContent.h"
+#include "game/windows/fleet/depot/UIDepoWindowSlicedWidget.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
 
 namespace
@@ -14,7 +19,19 @@ constexpr int kNeighbours = 20200;
 constexpr int kHousesLesson = 22010;
 
 class DepotAndHousesTutorials : public Lessons
-{};
+{
+protected:
+    /// Every engine's moves between service and reserve, from now on: its id, and whether it went into service.
+    void NoteTheMoves()
+    {
+        for (const Ptr<TransportEngine>& engine : Fleet().Engines())
+            engine->ExploitableChange.Add(&Game(), [this](Ref<TransportEngine> moved) {
+                m_Moves.emplace_back(moved->Id(), moved->Exploitable());
+            });
+    }
+
+    std::vector<std::pair<int, bool>> m_Moves;
+};
 
 INSTANTIATE_TEST_SUITE_P(, DepotAndHousesTutorials,
                          testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}, ScreenCase{2048, 1536}),
@@ -80,10 +97,8 @@ TEST_P(DepotAndHousesTutorials, QuittingHalfwayThroughTheWearLessonLeavesTheProf
 TEST_P(DepotAndHousesTutorials, TheFirstDepotSendsAPuffinToTheReserveAndBringsTheFirstReserveEngineBack)
 {
     KeepDepotTutorial();
-    std::vector<std::pair<int, bool>> moves;
-    for (const Ptr<TransportEngine>& engine : Fleet().Engines())
-        engine->ExploitableChange.Add(
-            &Game(), [&moves](Ref<TransportEngine> moved) { moves.emplace_back(moved->Id(), moved->Exploitable()); });
+    NoteTheMoves();
+    const auto& moves = m_Moves;
     const auto idleInService = Filtered(Fleet().Engines(), [](const Ptr<TransportEngine>& engine) {
         return engine->Type() == TransportType::Train && engine->Exploitable() && !engine->Occupied() &&
                !engine->Broken();
@@ -116,6 +131,47 @@ TEST_P(DepotAndHousesTutorials, TheFirstDepotSendsAPuffinToTheReserveAndBringsTh
     Window("UIDepoWindow");
     RunFor(1);
     EXPECT_FALSE(TutorialSteps::Running());
+}
+
+// A quick player taps each step as soon as it shows: the tap that brings the engine back comes while the card of the
+// first move still travels, and the depot carries it out once that card has arrived.
+TEST_P(DepotAndHousesTutorials, TheDepotLessonTakesAQuickPlayersTapsWhileACardTravels)
+{
+    KeepDepotTutorial();
+    NoteTheMoves();
+    const auto& moves = m_Moves;
+    Tap(Part("Depot"));
+    Window("UIDepoWindow");
+    WaitUntil([] { return TutorialSteps::Running() != nullptr; }, 5);
+    AwaitTheTutorial(NEW_DEPO_TUTORIAL_ID);
+    // How long the lesson went on after its first move.
+    float afterTheMove = 0;
+    for (float waited = 0; TutorialSteps::Running(); waited += kFrameTime)
+    {
+        ASSERT_LT(waited, 120) << WhatIsShown();
+        Frames();
+        if (!moves.empty())
+            afterTheMove += kFrameTime;
+        const auto& catchers = TutorialSteps::Catchers();
+        if (catchers.empty() || !catchers.front())
+            continue;
+        const Ref<UITutorialButton> catcher = catchers.front();
+        Tap(catcher->TrackingObject
+                ? Spot(*catcher)
+                : Spot(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2));
+        Frames();
+    }
+    ASSERT_EQ(m_Phases.size(), 15u);
+    EXPECT_LT(afterTheMove, 1.2f) << "the lesson ended after the first card had arrived";
+    RunFor(3);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_FALSE(moves[0].second);
+    EXPECT_TRUE(moves[1].second);
+    EXPECT_EQ(moves[1].first, moves[0].first);
+    const auto& depot = Window<UIDepoWindow>();
+    EXPECT_TRUE(depot.SlicedWidget()->ServiceRow()->FindEngineSlot(moves[0].first));
+    EXPECT_FALSE(depot.SlicedWidget()->ReserveRow()->FindEngineSlot(moves[0].first));
+    ExpectTheGameFreeAfter(NEW_DEPO_TUTORIAL_ID);
 }
 
 TEST_P(DepotAndHousesTutorials, HousesAreExplainedFromTheirQuestsShowMeAndItsTaskIsDone)

@@ -161,7 +161,7 @@ TEST_F(DepotTest, ADefaultContextShowsTheShipsAndNoneOrAnotherKindTheTrains)
 
 TEST_F(DepotTest, APuffinGoesToReserveAndBackWithItsCardAndTheFreePlacesFollow)
 {
-    UIDepoWindow& depot = OpenDepot();
+    OpenDepot();
     const Ref<TransportEngine> puffin = Trains().front();
     const int free = FreeTrainSlots();
     ASSERT_EQ(puffin->ID(), kPuffin);
@@ -171,11 +171,6 @@ TEST_F(DepotTest, APuffinGoesToReserveAndBackWithItsCardAndTheFreePlacesFollow)
     const Vec3 before = card->Position();
     Tap(MainButtonOf(*puffin));
     EXPECT_FALSE(puffin->Exploitable());
-    EXPECT_FALSE(TakesTaps()) << "no input while the card moves";
-    const Ref<TransportEngine> other = Trains().at(1);
-    Tap(MainButtonOf(*other));
-    depot.ClickOnSlotForExchangeById(other->Id());
-    EXPECT_TRUE(other->Exploitable()) << "a second tap or request during a move is dropped";
     RunFor(0.9f);
     EXPECT_NE(card->Position(), before) << "the card travels to the other row";
     RunFor(1.5f);
@@ -269,18 +264,50 @@ TEST_F(DepotTest, ABrokenEngineWaitsInReserveWithItsRepairOnItsCard)
     EXPECT_FALSE(puffin->Exploitable());
 }
 
-TEST_F(DepotTest, ARebuildDuringAMoveGivesTheTapsBack)
+// The depot makes one move at a time, but takes taps all the while: a card tapped as another travels moves once that
+// one has arrived, a card that waits counts once however often it is asked for, and the travelling card tapped again
+// comes back after.
+TEST_F(DepotTest, TapsDuringAMoveAreTakenInTurn)
+{
+    UIDepoWindow& depot = OpenDepot();
+    const Ref<TransportEngine> puffin = Trains().front();
+    const Ref<TransportEngine> other = Trains().at(1);
+    ASSERT_TRUE(puffin->Exploitable() && other->Exploitable());
+    Tap(MainButtonOf(*puffin));
+    ASSERT_FALSE(puffin->Exploitable());
+    EXPECT_TRUE(TakesTaps());
+    Frames(2);
+    Tap(MainButtonOf(*other));
+    depot.ClickOnSlotForExchangeById(other->Id());
+    Tap(MainButtonOf(*puffin));
+    EXPECT_TRUE(other->Exploitable()) << "one move at a time";
+
+    WaitUntil([&] { return !other->Exploitable(); }, 3);
+    EXPECT_FALSE(puffin->Exploitable());
+    WaitUntil([&] { return puffin->Exploitable(); }, 3);
+    RunFor(2.5f);
+    EXPECT_TRUE(puffin->Exploitable());
+    EXPECT_FALSE(other->Exploitable());
+    EXPECT_TRUE(ServiceRow().FindEngineSlot(puffin->Id()));
+    EXPECT_TRUE(ReserveRow().FindEngineSlot(other->Id()));
+    EXPECT_FALSE(ServiceRow().FindEngineSlot(other->Id()));
+    EXPECT_FALSE(ReserveRow().FindEngineSlot(puffin->Id()));
+}
+
+TEST_F(DepotTest, ARebuildDuringAMoveForgetsTheMovesThatWait)
 {
     OpenDepot();
     const Ref<TransportEngine> puffin = Trains().front();
+    const Ref<TransportEngine> other = Trains().at(1);
     Tap(MainButtonOf(*puffin));
-    ASSERT_FALSE(TakesTaps());
+    Frames(2);
+    Tap(MainButtonOf(*other));
     Depot().SetNewInventorySection(DepoSection::Water);
     Depot().SetNewInventorySection(DepoSection::Train);
-    EXPECT_TRUE(TakesTaps());
     RunFor(2.5f);
     EXPECT_TRUE(ReserveRow().FindEngineSlot(puffin->Id()));
     EXPECT_FALSE(ServiceRow().FindEngineSlot(puffin->Id()));
+    EXPECT_TRUE(other->Exploitable());
     Tap(MainButtonOf(*puffin));
     RunFor(2.5f);
     EXPECT_TRUE(puffin->Exploitable());

@@ -167,8 +167,10 @@ Ref<Camera> PhaseClickDepoitem::FindCamera()
 void PhaseClickDepoitem::ClickAction()
 {
     PhaseClick::ClickAction();
-    // The depot makes one move at a time, so a tap that moved the engine already leaves this one unheard.
-    if (const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>(); depot && m_HiglightEngine)
+    // Asked once more only when the tap on the card has not moved the engine. A move that it asked for during another
+    // waits its turn, and the depot takes a card that waits once.
+    if (const Ref<UIDepoWindow> depot = PhaseTargets::ActiveWindowAs<UIDepoWindow>();
+        depot && m_HiglightEngine && m_HiglightEngine->Exploitable() == m_Exploitable)
         depot->ClickOnSlotForExchangeById(m_HiglightEngine->Id());
 }
 

@@ -52,7 +52,6 @@ void UIDepoWindow::OnOpened(const Any& context)
     ListenToFleet();
     m_UIDepoWindowSlicedGrid->SetWindow(this);
     m_UIDepoWindowSoloGrid->ItemsGrid()->SetWindow(this);
-    m_UIDepoWindowSlicedGrid->OnNeedBlockInput.Add(this, &UIDepoWindow::NeedBlockInput);
     OnTap(this, m_CloseButton, &UIDepoWindow::OnButtonCloseClicked);
 
     if (const UIDepoWindowContext* given = context.As<UIDepoWindowContext>())
@@ -122,11 +121,6 @@ void UIDepoWindow::OnFocused()
         m_UIDepoWindowSoloGrid->Refresh();
     else if (IsEngineSection(m_InventorySection))
         m_UIDepoWindowSlicedGrid->Refresh(false);
-}
-
-void UIDepoWindow::NeedBlockInput(bool block)
-{
-    SetInputActive(!block);
 }
 
 void UIDepoWindow::OnButtonCloseClicked()

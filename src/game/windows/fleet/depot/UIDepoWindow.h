@@ -54,7 +54,6 @@ private:
     Routine Opening();
     void Refresh();
     void OnButtonCloseClicked();
-    void NeedBlockInput(bool block);
     [[nodiscard]] std::array<Ref<UICheckbox>, 6> Checkboxes() const;
 
     Ref<UIBaseButton> m_CloseButton;

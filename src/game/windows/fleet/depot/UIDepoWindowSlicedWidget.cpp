@@ -19,7 +19,7 @@ namespace
 {
 using PanelType = UIItemPanel::UIItemPanelType;
 
-constexpr float kUnlockSeconds = 0.5f;
+constexpr float kEndOfMoveSeconds = 0.5f;
 
 TransportType TransportTypeOf(DepoSection section)
 {
@@ -97,9 +97,9 @@ void UIDepoWindowSlicedWidget::StopMoving()
 {
     m_TopContent->StopReceiving();
     m_BottomContent->StopReceiving();
-    StopRoutine("UnlockInput");
-    if (std::exchange(m_LockInput, false))
-        OnNeedBlockInput(false);
+    StopRoutine("EndMove");
+    m_LockInput = false;
+    m_WaitingMoves.clear();
 }
 
 void UIDepoWindowSlicedWidget::CreateTransportPanels(TransportType transportType, bool repositionPanel)
@@ -175,8 +175,14 @@ void UIDepoWindowSlicedWidget::UpdateBuyPanels(TransportType transportType, Depo
 
 void UIDepoWindowSlicedWidget::SlotExploitChange(Ref<UIDepoWindowSlot> slot)
 {
-    if (m_LockInput || !slot)
+    if (!slot)
         return;
+    if (m_LockInput)
+    {
+        if (!Contains(m_WaitingMoves, slot))
+            m_WaitingMoves.push_back(slot);
+        return;
+    }
     if (const Ref<TransportEngine> engine = slot->Engine())
     {
         // The slot follows where the engine is afterwards: a broken engine's card has taken it out of service itself,
@@ -186,7 +192,6 @@ void UIDepoWindowSlicedWidget::SlotExploitChange(Ref<UIDepoWindowSlot> slot)
         if (!row.Contains(*slot))
         {
             m_LockInput = true;
-            OnNeedBlockInput(true);
             row.AddSlotFromMoveContent(slot);
         }
     }
@@ -197,15 +202,22 @@ void UIDepoWindowSlicedWidget::SlotExploitChange(Ref<UIDepoWindowSlot> slot)
 void UIDepoWindowSlicedWidget::ContentAddSlotComplete(Ref<UIDepoWindowSlot> slot, Ref<UIDepoWindowMoveContent> row)
 {
     (row == m_TopContent ? m_BottomContent : m_TopContent)->RemoveSlot(slot);
-    StartRoutine(UnlockInputLater(), "UnlockInput");
+    StartRoutine(EndMoveLater(), "EndMove");
 }
 
-Routine UIDepoWindowSlicedWidget::UnlockInputLater()
+Routine UIDepoWindowSlicedWidget::EndMoveLater()
 {
-    co_await Seconds(kUnlockSeconds);
+    co_await Seconds(kEndOfMoveSeconds);
     co_await EndOfFrame();
-    if (std::exchange(m_LockInput, false))
-        OnNeedBlockInput(false);
+    m_LockInput = false;
+    // A request that moves nothing, such as one for an engine without a free place in service, lets the next go on.
+    while (!m_LockInput && !m_WaitingMoves.empty())
+    {
+        const Ref<UIDepoWindowSlot> next = m_WaitingMoves.front();
+        m_WaitingMoves.pop_front();
+        if (next && !next->IsDestroyed())
+            SlotExploitChange(next);
+    }
 }
 
 void UIDepoWindowSlicedWidget::MoveToSlotWithEngineId(int id, bool highlightMainButton, bool highlightInfoButton,

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/windows/fleet/cards/UIItemPanel.h"
 
+#include <deque>
+
 class UIBaseWindow;
 class UIDepoWindowMoveContent;
 class UIDepoWindowSlot;
@@ -13,7 +15,8 @@ class UIRepairableItem;
 
 /// The depot's engine sections: the engines in service above, with the free service slots and the way to more, and
 /// those in reserve below, with the way to assemble more. It builds both rows from the fleet, lends pooled cards to the
-/// slots in view, and moves an engine between the rows when its card asks.
+/// slots in view, and moves an engine between the rows when its card asks. It makes one move at a time, and a card
+/// that asks meanwhile waits its turn, so that the rows go on taking taps while a card travels.
 class UIDepoWindowSlicedWidget final : public Component
 {
 public:
@@ -21,9 +24,6 @@ public:
     static constexpr int ROW_END_INDEX = 0x7FFFFFF5;
 
     static void Describe(Fields<UIDepoWindowSlicedWidget>& fields);
-
-    /// True when a move between the rows begins, false when input may come back.
-    Event<bool> OnNeedBlockInput;
 
     void SetWindow(Ref<UIBaseWindow> depoWindow);
     void SetDepoSection(DepoSection section);
@@ -33,6 +33,8 @@ public:
     [[nodiscard]] Ref<UIDepoWindowSlot> GetSlotByEngineID(int id) const;
     /// The row that holds the engine's slot, or null.
     [[nodiscard]] Ref<UIDepoWindowMoveContent> RowOf(int engineId) const;
+    /// Moves the slot's engine between service and reserve, once the move under way, if any, has ended. A slot that
+    /// waits already waits once.
     void SlotExploitChange(Ref<UIDepoWindowSlot> slot);
 
     [[nodiscard]] Ref<UIDepoWindowMoveContent> ServiceRow() const { return m_TopContent; }
@@ -51,9 +53,10 @@ private:
     void SlotRefreshSlot(Ref<UIDepoWindowSlot> slot);
     void GiveBack(Ref<Component> card);
     void ContentAddSlotComplete(Ref<UIDepoWindowSlot> slot, Ref<UIDepoWindowMoveContent> row);
-    /// A rebuild ends a move under way and gives the input back.
+    /// A rebuild ends a move under way and forgets those that wait.
     void StopMoving();
-    Routine UnlockInputLater();
+    /// Ends the move a little after its card has arrived, and starts the next that waits.
+    Routine EndMoveLater();
     template <class Card>
     Ref<Card> PullCard(std::vector<Ref<Card>>& pool, std::vector<Ref<Card>>& active);
 
@@ -69,6 +72,9 @@ private:
 
     /// Wagon, so that the first engine section always builds.
     DepoSection m_InventorySection = DepoSection::Wagon;
+    /// A move between the rows is under way.
     bool m_LockInput = false;
+    /// The slots whose moves were asked for meanwhile, in turn.
+    std::deque<Ref<UIDepoWindowSlot>> m_WaitingMoves;
     int m_Index = 0;
 };
