@@ -1,6 +1,7 @@
 #include "game/common/IWidgetLocator.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 Ref<SceneObject> SceneObjectOf(const Any& control)
 {
@@ -13,6 +14,9 @@ Ref<SceneObject> WidgetByTag(std::string_view tag, std::initializer_list<std::pa
 {
     for (const auto& [candidate, widget] : widgets)
         if (candidate == tag)
-            return SceneObjectOf(widget);
+        {
+            const Ref<SceneObject> object = SceneObjectOf(widget);
+            return object && object->IsActiveInHierarchy() ? object : nullptr;
+        }
     return nullptr;
 }

@@ -7,7 +7,8 @@
 
 class SceneObject;
 
-/// Tells a tutorial or guide which widget to point at for a tag.
+/// Tells a tutorial or guide which widget to point at for a tag. A widget answers only while it is shown, and none
+/// while its window is closed: a lesson points at nothing that the player cannot see and tap.
 class IWidgetLocator
 {
 public:
@@ -19,6 +20,7 @@ public:
 /// A scene object itself, or the object of a component; null for anything else.
 [[nodiscard]] Ref<SceneObject> SceneObjectOf(const Any& control);
 
-/// The usual body of LocateWidget(): `return WidgetByTag(tag, {{"start", m_StartButton}});`.
+/// The usual body of LocateWidget(): `return WidgetByTag(tag, {{"start", m_StartButton}});`. Null for another tag, and
+/// while the widget is hidden.
 [[nodiscard]] Ref<SceneObject> WidgetByTag(std::string_view tag,
                                            std::initializer_list<std::pair<std::string_view, Any>> widgets);

@@ -5,9 +5,11 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/ids/CrateIds.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/IInventoryItem.h"
+#include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/Contract.h"
@@ -37,6 +39,7 @@
 #include "game/presentation/map/objects/MineMapSprite.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/shop/CrateOpenWindowData.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
@@ -46,6 +49,7 @@
 #include "game/tutorial/phases/MapClickPhases.h"
 #include "game/tutorial/phases/WidgetClickPhases.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
+#include "game/windows/city/quarters/UIScienceQuarterWindowContext.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -490,6 +494,55 @@ TEST_F(ClickPhases, AStepWithoutItsTargetFailsAndLeavesNothingOnTheScreen)
     expectFails(Make<PhaseClickMineWindowContractButton>(99));
     expectFails(Make<PhaseClickMineWindowContractButton>(-1));
     expectFails(Make<PhaseClickQuestWindowTaskButton>());
+}
+
+// A window's tag answers only while its widget shows, and not at all once the window has closed: a step does not point
+// at what the player cannot see. The box's Collect waits for the box to be opened, and a step on it before fails.
+TEST_F(ClickPhases, ATagAnswersOnlyWhileItsWidgetShows)
+{
+    ReachLevel(8);
+    const auto institute = CityScreenManager::Instance()->GetAllQuarterList(QuarterType::Science).at(0);
+    const CrateOpenWindowData box{FindItem<CrateItem>(CrateIds::kBasicParts), {{{kCoal, 1}}}};
+    struct Case
+    {
+        std::string window;
+        Any context;
+        std::vector<std::string> tags;
+    };
+    const Case cases[] = {
+        {"UICrateOpenWindow", box, {"CLOSE", "OPEN"}},
+        {"UIShopWindow", {}, {"CLOSE"}},
+        {"UIResearchWindow", {}, {"CLOSE"}},
+        {"UIScienceQuarterWindow",
+         Make<UIScienceQuarterWindowContext>(institute.As<ScienceQuarterLogic>()),
+         {"RESOURCE", "CLOSE", "RESEARCH"}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.window);
+        CloseWindows();
+        UIBaseWindow& window = OpenWindow(each.window, each.context);
+        for (const std::string& tag : each.tags)
+        {
+            const Ref<SceneObject> widget = window.LocateWidget(tag);
+            ASSERT_TRUE(widget && widget->IsActiveInHierarchy()) << tag;
+            widget->SetActive(false);
+            EXPECT_FALSE(window.LocateWidget(tag)) << tag;
+            widget->SetActive(true);
+        }
+        window.Close();
+        for (const std::string& tag : each.tags)
+            EXPECT_FALSE(window.LocateWidget(tag)) << tag;
+    }
+
+    CloseWindows();
+    UIBaseWindow& sealed = OpenWindow("UICrateOpenWindow", box);
+    const auto early = Make<PhaseClickWindowWidget>("COLLECT");
+    Play({early});
+    ExpectFailed(*early);
+    TapButton("Open");
+    WaitUntil([&] { return sealed.LocateWidget("COLLECT") != nullptr; }, 3);
+    EXPECT_FALSE(sealed.LocateWidget("OPEN"));
 }
 
 TEST_F(ClickPhases, CameraStepsCompleteAtOnceAndFailOnlyWithoutTheirObject)

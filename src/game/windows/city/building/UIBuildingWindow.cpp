@@ -190,11 +190,9 @@ Ref<SceneObject> UIBuildingWindow::LocateWidget(std::string_view tag)
 {
     if (m_Items.empty())
         return nullptr;
-    if (tag == "QUARTER_TYPE_ICON")
-        return &m_Items.front()->QuarterTypeImage()->GetSceneObject();
-    if (tag == "QUARTER_INFO_BUTTON")
-        return &m_Items.front()->InfoButton()->GetSceneObject();
-    return nullptr;
+    const auto& first = *m_Items.front();
+    return WidgetByTag(tag,
+                       {{"QUARTER_TYPE_ICON", first.QuarterTypeImage()}, {"QUARTER_INFO_BUTTON", first.InfoButton()}});
 }
 
 bool UIBuildingWindow::CallEvent(ComponentId id, UIEventId event, int itemId)

@@ -91,11 +91,6 @@ void UIScienceQuarterWindow::OpenResearch()
 
 Ref<SceneObject> UIScienceQuarterWindow::LocateWidget(std::string_view tag)
 {
-    if (tag == "RESOURCE")
-        return &m_ContractResource->GetSceneObject();
-    if (tag == "CLOSE")
-        return &m_CloseButton->GetSceneObject();
-    if (tag == "RESEARCH")
-        return &m_ResearchButton->GetSceneObject();
-    return UIBaseWindow::LocateWidget(tag);
+    return WidgetByTag(tag,
+                       {{"RESOURCE", m_ContractResource}, {"CLOSE", m_CloseButton}, {"RESEARCH", m_ResearchButton}});
 }

@@ -115,11 +115,8 @@ Ref<SceneObject> UIAutohealWindow::LocateWidget(std::string_view tag)
 {
     const Ref<UIBaseButton> install =
         Healer().InstallHealerFreeModeEnabled() ? m_InstallFreeButton : Ref<UIBaseButton>(m_InstallButton);
-    const auto active = [](const Ref<UIBaseButton>& button) -> Any {
-        return button && button->GetSceneObject().IsActiveInHierarchy() ? Any(button) : Any();
-    };
-    if (const Ref<SceneObject> widget = WidgetByTag(
-            tag, {{WIDGET_INSTALL_BUTTON, active(install)}, {WIDGET_SWITCH_BUTTON, active(m_SwitchButton)}}))
+    if (const Ref<SceneObject> widget =
+            WidgetByTag(tag, {{WIDGET_INSTALL_BUTTON, install}, {WIDGET_SWITCH_BUTTON, m_SwitchButton}}))
         return widget;
     return UIBaseWindow::LocateWidget(tag);
 }

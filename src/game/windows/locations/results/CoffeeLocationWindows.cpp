@@ -60,10 +60,10 @@ void UICoffeeLocationInfoWindow::OnAppear()
 
 Ref<SceneObject> UICoffeeLocationInfoWindow::LocateWidget(std::string_view tag)
 {
-    if (tag == "CLOSE")
-        return SceneObjectOf(m_CloseButton);
-    if (tag == "LAST_REWARD")
-        return m_RewardGraph->RewardItems().empty() ? nullptr : SceneObjectOf(m_RewardGraph->RewardItems().back());
+    const auto& rewards = m_RewardGraph->RewardItems();
+    if (const Ref<SceneObject> widget = WidgetByTag(
+            tag, {{"CLOSE", m_CloseButton}, {"LAST_REWARD", rewards.empty() ? Any() : Any(rewards.back())}}))
+        return widget;
     return UIBaseWindow::LocateWidget(tag);
 }
 
