@@ -39,6 +39,18 @@ protected:
         GuidedPlayer::SetUp();
         StartPlaying();
         KeepReportsInOneBatch();
+        NoteThePhases();
+    }
+
+    /// A restart brings a manager of its own, whose lessons are noted as well.
+    void WhenRestarted() override
+    {
+        GuidedPlayer::WhenRestarted();
+        NoteThePhases();
+    }
+
+    void NoteThePhases()
+    {
         TutorialManager::Instance()->TutorialStarted.Add(&Game(), [this](Ref<Tutorial> tutorial) {
             tutorial->PhaseStartEvent.Add(
                 &Game(), [this](Ref<Tutorial>, Ref<TutorialPhase> phase) { m_Phases.push_back(phase->ClassName()); });

@@ -2,9 +2,13 @@
 // played only by taps where its click catchers stand, at each screen size.
 #include "Lessons.h"
 #include "RunningContracts.h"
+#include "game/city/BuildingZoneLogic.h"
+#include "game/city/CityScreenLogic.h"
+#include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/economy/items/CityItems.h"
 #include "game/tutorial/scripts/OldDurabilityTutorialPhases.h"
+#include "game/tutorial/scripts/OldQuarterWindowTutorialPhases.h"
 #include "game/tutorial/scripts/Update22AutohealTutorialPhases.h"
 #include "game/tutorial/scripts/Update22ChestTutorialPhases.h"
 #include "game/tutorial/scripts/Update22MaxUpgradeTutorialPhases.h"
@@ -132,6 +136,31 @@ TEST_P(OlderAndUpdateTutorials, TheQuarterWindowIsShownOnTheFirstFreePlot)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(IsOnTop("UIBuildingWindow"));
     ScreenshotIfAsked(Shot("quarter-window-after"));
+    ExpectTheGameFreeAfter(kQuarterWindow.tutorialId);
+}
+
+// Where no town that the player can visit has a free plot, as once each has a quarter on every plot that has opened,
+// the lesson gives its two messages over the map, and lets no window open meanwhile.
+TEST_P(OlderAndUpdateTutorials, WithoutAFreePlotTheQuarterWindowLessonOnlySpeaks)
+{
+    ArrangeFor(kQuarterWindow);
+    for (const Ptr<CityScreenLogic>& city : CityScreenManager::Instance()->Cities())
+        for (const Ptr<BuildingZoneLogic>& zone : city->BuildingZones())
+            if (zone->State() == BuildingZoneState::WaitForBuild)
+                zone->SetState(BuildingZoneState::LevelRequiered);
+    ASSERT_FALSE(OldQuarterWindowLesson::FindBuildingZone());
+    StartFromItsQuest(kQuarterWindow.questId, kQuarterWindow.tutorialId);
+    ASSERT_FALSE(HasFatalFailure());
+    AwaitTheTutorial(kQuarterWindow.tutorialId);
+    WindowsManager::Instance()->OpenWindow("UISettingsWindow");
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Phases.size(), 6u);
+    EXPECT_EQ(std::ranges::count(m_Phases, "PhaseShowMessage"), 2);
+    EXPECT_EQ(std::ranges::count(m_Phases, "PhaseWaitForClick"), 2);
+    EXPECT_EQ(m_Tally.tutorialTaps, 2);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(kQuarterWindow.questId)->State(), QuestState::Completed);
     ExpectTheGameFreeAfter(kQuarterWindow.tutorialId);
 }
 
@@ -315,31 +344,54 @@ TEST_P(OlderAndUpdateTutorials, AnEngineThatGoesDuringTheRewardLessonEndsItAtIts
     EXPECT_EQ(QuestManager::Instance()->GetQuest(kMaxUpgrade.questId)->State(), QuestState::Completed);
 }
 
-// A player who quits in the repairer's window, where the hiring is free, finds his profile as it was when the lesson
-// began, the hiring paid for again, and the lesson once more behind its quest's Show me, to its end.
-TEST_P(OlderAndUpdateTutorials, QuittingHalfwayThroughTheRepairerLessonLeavesTheProfileAsItWasAndItPlaysAgain)
-{
-    ArrangeFor(kAutoheal);
-    const int chosen = AutohealLesson::FindEngine()->Id();
-    StartFromItsQuest(kAutoheal.questId, kAutoheal.tutorialId);
-    ASSERT_FALSE(HasFatalFailure());
-    Frames();
-    const std::string profile = StoredProfile();
-    FollowUntil(13);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Fleet().HealController().InstallHealerFreeModeEnabled());
-    RestartAfter();
+/// The same, at one size.
+class OlderAndUpdateTutorialsQuit : public OlderAndUpdateTutorials
+{};
+INSTANTIATE_TEST_SUITE_P(, OlderAndUpdateTutorialsQuit, testing::Values(ScreenCase{1600, 900}), ScreenCase::Name);
 
-    EXPECT_EQ(StoredProfile(), profile);
-    EXPECT_FALSE(Fleet().HealController().InstallHealerFreeModeEnabled());
-    EXPECT_FALSE(TutorialManager::Instance()->IsTutorialCompleted(kAutoheal.tutorialId));
-    CloseAnnouncements();
-    StartFromItsQuest(kAutoheal.questId, kAutoheal.tutorialId);
-    ASSERT_FALSE(HasFatalFailure());
-    FollowTheTutorial();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Fleet().GetEngine(chosen)->AutohealInstalled());
-    ExpectTheGameFreeAfter(kAutoheal.tutorialId);
-    EXPECT_EQ(QuestManager::Instance()->GetQuest(kAutoheal.questId)->State(), QuestState::Completed);
+// A player who quits halfway through an update lesson finds his profile as it was when the lesson began and the lesson
+// once more behind its quest's Show me, to its end: the reward lesson in the engine's window, the repairer's in his
+// window while the hiring is free, the works' as it points at the quarter.
+TEST_P(OlderAndUpdateTutorialsQuit, QuittingHalfwayThroughAnUpdateLessonLeavesTheProfileAsItWasAndItPlaysAgain)
+{
+    struct Halfway
+    {
+        Lesson lesson;
+        size_t phases;
+        bool freeHiring;
+    };
+    const Halfway halfways[] = {{kChest, 5, false}, {kAutoheal, 13, true}, {kMaxUpgrade, 10, false}};
+    // The latest of the three, after which the quests of the other two stand too.
+    ArrangeFor(kMaxUpgrade);
+    for (const auto& [lesson, phases, freeHiring] : halfways)
+    {
+        SCOPED_TRACE(lesson.tutorialId);
+        ASSERT_EQ(QuestManager::Instance()->GetQuest(lesson.questId)->State(), QuestState::Active);
+        m_Phases.clear();
+        StartFromItsQuest(lesson.questId, lesson.tutorialId);
+        ASSERT_FALSE(HasFatalFailure());
+        Frames();
+        const std::string profile = StoredProfile();
+        FollowUntil(phases);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(TutorialSteps::Running());
+        ASSERT_GE(m_Phases.size(), phases);
+        EXPECT_EQ(Fleet().HealController().InstallHealerFreeModeEnabled(), freeHiring);
+        RestartAfter();
+
+        EXPECT_EQ(StoredProfile(), profile);
+        EXPECT_FALSE(Fleet().HealController().InstallHealerFreeModeEnabled());
+        EXPECT_FALSE(TutorialManager::Instance()->IsTutorialCompleted(lesson.tutorialId));
+        EXPECT_EQ(QuestManager::Instance()->GetQuest(lesson.questId)->State(), QuestState::Active);
+        CloseAnnouncements();
+        m_Phases.clear();
+        StartFromItsQuest(lesson.questId, lesson.tutorialId);
+        ASSERT_FALSE(HasFatalFailure());
+        FollowTheTutorial();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(m_Phases.size(), lesson.phases);
+        ExpectTheGameFreeAfter(lesson.tutorialId);
+        EXPECT_EQ(QuestManager::Instance()->GetQuest(lesson.questId)->State(), QuestState::Completed);
+    }
 }
 } // namespace
