@@ -299,3 +299,26 @@ TEST_F(Statistics, QuestsAreReportedAsTheyStartAndCloseButStoryDialogsAreNot)
     EXPECT_THAT(ids(All<QuestStartStatisticsReport>()), testing::ElementsAre(1));
     EXPECT_THAT(ids(All<QuestFinishStatisticsReport>()), testing::ElementsAre(1));
 }
+
+TEST_F(Statistics, ADeliveredBatchReachesTheOutsideServicesInTheirOrder)
+{
+    TestServer server(m_Platform);
+    StartLevel();
+    // The attribution service hears of the player's new profile and id outside any batch.
+    WaitUntil([] { return !PlayerProfileManager::UserId().empty(); });
+    RunFor(1);
+    m_Platform.android.calls.clear();
+    Reports().ReportTutorial(1, TutorialStatisticsReport::COMPLETE_STEP);
+    for (const int quest : {1, 2, 3})
+        Reports().ReportQuestStart(quest);
+    WaitUntil([&] { return server.Count("metric.add") == 1 && !Closed("0000000002"); });
+
+    std::vector<std::string> services;
+    for (const JavaCall& call : m_Platform.android.calls)
+        for (const std::string_view service :
+             {"MATHelper", "Dev2DevHelper", "AppsFlyerHelper", "GoogleAnalyticsHelper"})
+            if (call.className.ends_with(service) && (services.empty() || services.back() != service))
+                services.emplace_back(service);
+    EXPECT_THAT(services,
+                testing::ElementsAre("MATHelper", "Dev2DevHelper", "AppsFlyerHelper", "GoogleAnalyticsHelper"));
+}
