@@ -129,7 +129,9 @@ TEST_F(SocialRecords, UsersSortByName)
 {
     const FacebookUser ann{.Id = "1", .Name = "Ann"};
     const FacebookUser bo{.Id = "2", .Name = "bo"};
+    const FacebookUser cy{.Id = "3", .Name = "Cy"};
     EXPECT_LT(ann.CompareTo(&bo), 0);
     EXPECT_GT(bo.CompareTo(&ann), 0);
+    EXPECT_LT(bo.CompareTo(&cy), 0) << "by letters, not by their codes";
     EXPECT_EQ(ann.CompareTo(nullptr), 1);
 }
