@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/phases/WindowPhases.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -424,6 +425,31 @@ TEST_F(Windows, TheQuitQuestionStaysOnTopUntilItIsAnswered)
     Manager().OpenWindow("C");
     Frames(2);
     EXPECT_THAT(OpenWindows(), ElementsAre("B", "C"));
+}
+
+// A lesson's wait for a window counts none of the time that the question holds the windows back: the player may read
+// the question as long as he likes, and the lesson goes on with the window that comes after his answer.
+TEST_F(Windows, ALessonsWaitForAWindowStandsStillWhileTheQuitQuestionHoldsTheWindowsBack)
+{
+    m_Platform.questionsInTheGame = true;
+    std::string log;
+    const Ptr<TutorialPhase> wait = Make<PhaseWaitForWindow<DiaryWindow>>();
+    const Ptr<TutorialPhase> next = Make<LoggedPhase>("next", log);
+    const ScopedScript script(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID, [&](int) { return PhasesOf({wait, next}); });
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::OLD_RESEARCH_TUTORIAL_ID);
+    PressEscape();
+    Frames(2);
+    ASSERT_TRUE(IsOnTop("UIConfirmationWindow"));
+    Manager().OpenWindow("A");
+    RunFor(PhaseWaitForWindow<DiaryWindow>::DEFAULT_WAIT_DURATION + 3);
+    EXPECT_TRUE(wait->IsWorking());
+
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), ElementsAre("A"));
+    EXPECT_FALSE(wait->IsWorking());
+    EXPECT_TRUE(next->IsWorking()) << "the lesson has gone on";
+    next->Complete(true);
 }
 
 TEST_F(Windows, DuringATutorialTheBackKeyAsksBeforeQuittingEvenOverAWindow)

@@ -9,7 +9,8 @@
 #include <vector>
 
 /// What PhaseWaitForWindow<T> does for every T: succeeds as soon as the top window is one it wants, at the start or
-/// when a window is shown, and fails when none has come within the wait.
+/// when a window is shown, and fails when none has come within the wait. While the system's question holds the windows
+/// back, the wait stands still: a window that waits for the answer has not been refused.
 class WindowWaitPhase : public TutorialPhase
 {
 protected:
@@ -21,6 +22,7 @@ private:
     void OnStarted() override;
     void OnCompleted() override;
     void CheckActiveWindow();
+    static Routine GiveUpLater(Ref<WindowWaitPhase> self, float waitDuration);
 
     float m_WaitDuration;
 };
