@@ -199,14 +199,17 @@ std::optional<std::string> PlimsyProxyAndroid::PushToken()
     });
 }
 
+const JavaObject& PlimsyProxyAndroid::Instance()
+{
+    if (!m_instance)
+        m_instance = JavaObject::Class(kClassName).CallStatic<JavaObject>("Instance");
+    return m_instance;
+}
+
 template <class... Args>
 void PlimsyProxyAndroid::Call(std::string_view method, const Args&... arguments)
 {
-    SafeRunner::Run([&] {
-        if (!m_instance)
-            m_instance = JavaObject::Class(kClassName).CallStatic<JavaObject>("Instance");
-        m_instance.Call(method, arguments...);
-    });
+    SafeRunner::Run([&] { Instance().Call(method, arguments...); });
 }
 
 void PlimsyProxyAndroid::PlimsyInitialize()
@@ -251,11 +254,7 @@ void PlimsyProxyAndroid::PlimsyNotifyRewardResult(const std::string& requestId, 
 
 JavaObject PlimsyProxyAndroid::GetPlimsyView()
 {
-    return SafeRunner::Run([this] {
-        if (!m_instance)
-            m_instance = JavaObject::Class(kClassName).CallStatic<JavaObject>("Instance");
-        return m_instance.Call<JavaObject>("getPlimsyView");
-    });
+    return SafeRunner::Run([this] { return Instance().Call<JavaObject>("getPlimsyView"); });
 }
 
 void PlimsyProxyAndroid::EachFrame()

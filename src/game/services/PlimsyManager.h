@@ -119,6 +119,8 @@ protected:
 
 private:
     void EachFrame() override;
+    /// Fetched on first need and kept; a failure throws, and the next call tries again.
+    [[nodiscard]] const JavaObject& Instance();
     template <class... Args>
     void Call(std::string_view method, const Args&... arguments);
     [[nodiscard]] JavaObject GetPlimsyView();

@@ -219,3 +219,14 @@ TEST_F(OfferWall, TheCountsAreSavedAndASavedIntervalOutlastsTheDefaults)
     EXPECT_EQ(Counted(FyberManager::MAP_EVENT_OFFER_ID), 1);
     EXPECT_FALSE(Wall().FindOffer(FyberManager::MAP_EVENT_OFFER_ID)->m_Enabled) << "until the server says";
 }
+
+TEST_F(OfferWall, AFailingAndroidSideAnswersFalseAndIsLogged)
+{
+    UseTheAndroidSide();
+    ServerTimeIs(kNoon);
+    m_Platform.android.Throw(std::string(FyberProxyAndroid::kClassName), "canStartOffers");
+    EXPECT_FALSE(Wall().CanStartOffers(FyberManager::MAP_EVENT_OFFER_ID));
+    EXPECT_FALSE(Wall().StartOffers({}));
+    ExpectError("canStartOffers failed");
+    EXPECT_EQ(BackKeyHolds(), 0);
+}

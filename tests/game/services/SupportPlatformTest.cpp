@@ -189,3 +189,50 @@ TEST_F(SupportPlatform, TheStubOnlySaysWhatItIsAskedAndTheDesktopHasNoPushToken)
     EXPECT_EQ(Tools::GetDevicePushToken(), std::nullopt);
     EXPECT_TRUE(Calls().empty());
 }
+
+TEST_F(SupportPlatform, ATypedKeyReachesThePlatformsViewDownAndUpWithShiftWhereItNeedsIt)
+{
+    StartOnline();
+    Platform().InstallProxy<PlimsyProxyAndroid>();
+    const std::string keys = "android.view.KeyEvent";
+    m_Platform.android.Define(keys, "KEYCODE_A", 29);
+    m_Platform.android.Define(keys, "META_SHIFT_ON", 1);
+    m_Platform.android.Define(keys, "ACTION_UP", 1);
+    Type("é");
+    Type("A");
+    Frames(2);
+    ExpectError("plimsyView is null");
+
+    m_Platform.android.DefineMethod(std::string(PlimsyProxyAndroid::kClassName), "getPlimsyView", {},
+                                    [](const JavaCall&) { return JavaValue(JavaObject("android.view.View")); });
+    ForgetCalls();
+    Type("A");
+    Frames(2);
+    std::vector<std::string> events = JavaTrace(m_Platform.android.calls, "KeyEvent");
+    std::erase_if(events, [](const std::string& call) { return !call.starts_with("<init>"); });
+    EXPECT_THAT(events, testing::ElementsAre("<init>(0L, 0L, 0, 29, 0, 1, 0, 0)", "<init>(0L, 0L, 1, 29, 0, 1, 0, 0)"));
+    EXPECT_THAT(
+        JavaTrace(m_Platform.android.calls, "android.view.View"),
+        testing::ElementsAre("dispatchKeyEvent(android.view.KeyEvent)", "dispatchKeyEvent(android.view.KeyEvent)"));
+}
+
+TEST_F(SupportPlatform, AJavaObjectThatCannotBeHadIsAskedForAgainAtTheNextCall)
+{
+    StartOnline();
+    const std::string platform(PlimsyProxyAndroid::kClassName);
+    m_Platform.android.Throw(platform, "Instance");
+    ForgetCalls();
+    Platform().InstallProxy<PlimsyProxyAndroid>();
+    Platform().ShowWindow();
+    EXPECT_EQ(Tools::GetDevicePushToken(), std::nullopt);
+    EXPECT_EQ(std::ranges::count(JavaTrace(m_Platform.android.calls, "plimsy.PlimsyManager"), "Instance()"), 6)
+        << "start, the level, the support id, the messages, the window and the token each ask";
+    ExpectError("Instance failed");
+    m_Platform.android.DefineStatic(platform, "Instance", {},
+                                    [](const JavaCall& call) { return JavaValue(JavaObject(call.className)); });
+    ForgetCalls();
+    Platform().ShowWindow();
+    Platform().HideWindow();
+    EXPECT_THAT(JavaTrace(m_Platform.android.calls, "plimsy.PlimsyManager"),
+                testing::ElementsAre("Instance()", "showPlimsy()", "hidePlimsy()"));
+}
