@@ -34,6 +34,7 @@
 #include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/routes/RouteKinds.h"
+#include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -309,11 +310,21 @@ void PhaseClickMapTransport::InitAction()
     const auto camera = MapCamera();
     if (!view || !camera || Screen::Height() <= 0)
         return;
-    // A finger's breadth around the train, which may lie any way on the screen.
+    // A finger's breadth around the train, which may lie any way on the screen: its length, and at either end half a
+    // picture more, as a picture on a slant reaches past the track that its unit takes.
     constexpr float kMargin = 0.03f;
     const Vec3 middle = view->DrawnMiddle()->Position();
-    const float pixels = glm::distance(Vec2(camera->WorldToScreen(middle)),
-                                       Vec2(camera->WorldToScreen(middle + Vec3(view->Length(), 0, 0))));
+    float pixels = glm::distance(Vec2(camera->WorldToScreen(middle)),
+                                 Vec2(camera->WorldToScreen(middle + Vec3(view->Length(), 0, 0))));
+    float widest = 0;
+    for (const Ref<SceneObject>& segment : view->Segments())
+        if (segment)
+            for (const Ref<Sprite>& body : segment->GetComponent<TransportSegment>()->BodySprites())
+            {
+                const Rect area = camera->WorldToScreen(body->WorldBounds());
+                widest = std::max({widest, area.width, area.height});
+            }
+    pixels += widest;
     const float half = 0.5f * pixels / static_cast<float>(Screen::Height()) + kMargin;
     m_FocusSize = std::max(DEFAULT_FOCUS_SIZE, half);
     m_ButtonSize = std::max(DEFAULT_BUTTON_SIZE, half / RunOptions::Container().HUDScale.GetValue());
