@@ -1,28 +1,26 @@
-// The airship lesson on the shipped map, played only by taps where its click catchers stand, at each screen size.
-#include "TransportFleet.h"
+// The airship lesson on the shipped map, from the quest that brings it, played only by taps where its click catchers
+// stand, at each screen size.
+#include "Lessons.h"
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/tutorial/engine/TutorialBuilder.h"
-#include "game/tutorial/engine/TutorialManager.h"
-#include "support/GuidedPlayer.h"
-#include "support/LayoutTest.h"
-
-#include "game/tutorial/TutorialReports.h"
-#include <fmt/format.h>
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 
 namespace
 {
 using namespace TutorialBuilder;
 
+/// The quest whose prize is the airship, after which the lesson's quest comes up, and the city of the airfield.
+constexpr int kHomeForSupper = 20370;
+constexpr int kKestrelRidge = 259;
+
 /// A player of level 8 with the whole map open and the level's airship in service at Kestrel Ridge's airfield.
-class AirTutorial : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
+class AirTutorial : public Lessons
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(GetParam().width, GetParam().height);
-        GuidedPlayer::SetUp();
-        StartPlaying();
+        Lessons::SetUp();
         ReachLevel(8);
         for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
             zone->OpenInstant();
@@ -31,32 +29,6 @@ protected:
                 Fleet().ExploitController().StartExploiting(engine);
         CloseWindows();
         RunFor(1);
-        KeepReportsInOneBatch();
-    }
-
-    static std::vector<int> ReportedSteps()
-    {
-        std::vector<int> steps;
-        for (const TutorialStatisticsReport& report : ReportsOf<TutorialStatisticsReport>())
-            if (report.TutorialId == STAT_AIR_TUTORIAL_ID)
-                steps.push_back(report.TutorialStep);
-        return steps;
-    }
-
-    /// Follows the lesson by taps on its catchers, with a picture of each step before its tap.
-    void FollowWithPictures()
-    {
-        for (float waited = 0; TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
-        {
-            ASSERT_LT(waited, 120) << "stuck; " << WhatIsShown();
-            if (const std::optional<Spot> catcher = Catcher())
-            {
-                Picture(fmt::format("{}x{}-tap-{}", GetParam().width, GetParam().height, ++m_Tally.tutorialTaps));
-                Tap(*catcher);
-            }
-            else
-                Frames();
-        }
     }
 
     static std::vector<Ref<AirContract>> Flights()
@@ -70,18 +42,28 @@ INSTANTIATE_TEST_SUITE_P(, AirTutorial,
                          testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}, ScreenCase{2048, 1536}),
                          ScreenCase::Name);
 
-TEST_P(AirTutorial, LeadsFromKestrelRidgeToItsAirfieldAndStartsOneCrystalFlight)
+TEST_P(AirTutorial, ItsQuestLeadsFromKestrelRidgeToItsAirfieldAndStartsOneCrystalFlight)
 {
     ASSERT_TRUE(Flights().empty());
-    TutorialManager::Instance()->StartTutorial(AIR_TUTORIAL_ID);
-    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
-    FollowWithPictures();
+    CloseTheWayTo(kHomeForSupper);
+    WaitUntil([] { return TutorialSteps::Running() != nullptr; }, 5);
+    AwaitTheTutorial(AIR_TUTORIAL_ID);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(AIR_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Active);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
 
-    EXPECT_EQ(ReportedSteps(), (std::vector<int>{100, 200, 300, 400, 500, 100000})) << WhatIsShown();
+    EXPECT_EQ(m_PhasesOf[AIR_TUTORIAL_ID], 23);
+    EXPECT_EQ(ReportedSteps(STAT_AIR_TUTORIAL_ID), (std::vector<int>{100, 200, 300, 400, 500, 100000}))
+        << WhatIsShown();
     const std::vector<Ref<AirContract>> flights = Flights();
     ASSERT_EQ(flights.size(), 1u) << WhatIsShown();
     EXPECT_EQ(flights.front()->ItemData()->m_AirCategory, AirContractCategory::Crystal);
+    EXPECT_EQ(flights.front()->GetContractData().m_CityItemId, kKestrelRidge);
+    ScreenshotIfAsked(Shot("airship-after"));
+    // The flight was the quest's task.
+    EXPECT_EQ(QuestManager::Instance()->GetQuest(AIR_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Completed);
     EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(AIR_TUTORIAL_ID));
-    RecordProperty("taps", m_Tally.tutorialTaps);
+    RecordTheFiguresOf(AIR_TUTORIAL_ID);
 }
 } // namespace

@@ -60,8 +60,7 @@ TEST_P(DepotAndHousesTutorials, WearIsShownOnTheFirstPuffinsRepairPageOnceTheVis
     ExpectTheGameFreeAfter(DURABILITY_TUTORIAL_ID);
     // The quest waits for a repair, and brings the lesson no more.
     EXPECT_EQ(QuestManager::Instance()->GetQuest(DURABILITY_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Active);
-    RecordProperty("taps", m_Tally.tutorialTaps);
-    RecordProperty("phases", static_cast<int>(m_Phases.size()));
+    RecordTheFiguresOf(DURABILITY_TUTORIAL_ID);
     RestartAfter();
     RunFor(2);
     EXPECT_FALSE(TutorialSteps::Running());
@@ -122,9 +121,13 @@ TEST_P(DepotAndHousesTutorials, TheFirstDepotSendsAPuffinToTheReserveAndBringsTh
     EXPECT_EQ(moves[1].first, moves[0].first);
     EXPECT_TRUE(IsOnTop("UIDepoWindow"));
     ScreenshotIfAsked(Shot("depot-after"));
+    // The depot is the player's again, and closes by its button once its cards have come to rest after the move.
+    RunFor(2);
+    TapButton("Close");
+    RunFor(1);
+    EXPECT_FALSE(IsOnTop("UIDepoWindow")) << WhatIsShown();
     ExpectTheGameFreeAfter(NEW_DEPO_TUTORIAL_ID);
-    RecordProperty("taps", m_Tally.tutorialTaps);
-    RecordProperty("phases", static_cast<int>(m_Phases.size()));
+    RecordTheFiguresOf(NEW_DEPO_TUTORIAL_ID);
 
     // The depot opened again teaches nothing more.
     Tap(Part("Depot"));
@@ -190,8 +193,7 @@ TEST_P(DepotAndHousesTutorials, HousesAreExplainedFromTheirQuestsShowMeAndItsTas
     EXPECT_THAT(OpenWindows(), testing::IsEmpty());
     ExpectTheGameFreeAfter(NEW_RESIDENT_QUARTER_TUTORIAL_ID);
     EXPECT_EQ(QuestManager::Instance()->GetQuest(kHousesLesson)->State(), QuestState::Completed);
-    RecordProperty("taps", m_Tally.tutorialTaps);
-    RecordProperty("phases", static_cast<int>(m_Phases.size()));
+    RecordTheFiguresOf(NEW_RESIDENT_QUARTER_TUTORIAL_ID);
 }
 
 TEST_P(DepotAndHousesTutorials, EscapeAtEveryStepAndASkipLeaveNothingHeld)

@@ -6,6 +6,7 @@
 #include "TransportFleet.h"
 #include "base/Json.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/JSONStorage.h"
 #include "game/fleet/workshop/TransportHealController.h"
@@ -23,38 +24,65 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
+#include "support/TestServer.h"
 #include "support/TutorialSteps.h"
 
 #include <fmt/format.h>
 
 #include <functional>
+#include <iostream>
+#include <map>
 
-/// A player of the shipped game at each screen size, who notes the steps of every lesson that starts.
-class Lessons : public GuidedPlayer, public testing::WithParamInterface<ScreenCase>
+/// A player of the shipped game on a screen of the size set before, who notes the steps of every lesson that starts.
+class LessonPlayer : public GuidedPlayer
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(GetParam().width, GetParam().height);
         GuidedPlayer::SetUp();
         StartPlaying();
         KeepReportsInOneBatch();
-        NoteThePhases();
+        WatchTheLessons();
     }
 
-    /// A restart brings a manager of its own, whose lessons are noted as well.
+    /// A mine's staff slots log each refresh at error level; that line is the game's own and no fault.
+    void TearDown() override
+    {
+        if (Logged("refresshing. "))
+            ExpectError("refresshing. ");
+        GuidedPlayer::TearDown();
+    }
+
+    /// The game that starts again, before it serves a window.
     void WhenRestarted() override
     {
+        WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsInitialized(); });
+        WatchTheLessons();
         GuidedPlayer::WhenRestarted();
-        NoteThePhases();
     }
 
-    void NoteThePhases()
+    /// Notes the steps of each lesson that starts, and the taps on its marks that took it to its end.
+    void WatchTheLessons()
     {
         TutorialManager::Instance()->TutorialStarted.Add(&Game(), [this](Ref<Tutorial> tutorial) {
-            tutorial->PhaseStartEvent.Add(
-                &Game(), [this](Ref<Tutorial>, Ref<TutorialPhase> phase) { m_Phases.push_back(phase->ClassName()); });
+            const int id = tutorial->Id();
+            tutorial->PhaseStartEvent.Add(&Game(), [this, id](Ref<Tutorial>, Ref<TutorialPhase> phase) {
+                m_Phases.push_back(phase->ClassName());
+                ++m_PhasesOf[id];
+            });
+            tutorial->FinishEvent.Add(&Game(), [this, id, taps = m_Tally.tutorialTaps](Ref<Tutorial>) {
+                m_TapsOf[id] += m_Tally.tutorialTaps - taps;
+            });
         });
+    }
+
+    /// The figures of a lesson played to its end, for whoever counts the steps.
+    void RecordTheFiguresOf(int tutorialId)
+    {
+        RecordProperty("phases", m_PhasesOf[tutorialId]);
+        RecordProperty("taps", m_TapsOf[tutorialId]);
+        std::cout << fmt::format("Lesson {} at {}x{}: {} phases, {} taps\n", tutorialId, Screen::Width(),
+                                 Screen::Height(), m_PhasesOf[tutorialId], m_TapsOf[tutorialId]);
     }
 
     /// As a player who has come so far: the quest and those before it closed, as the quests' refresh then finds them.
@@ -81,8 +109,8 @@ protected:
     }
 
     /// The game is the player's again: no input held once the windows are closed, no free repairer, and the lesson on
-    /// record.
-    void ExpectTheGameFreeAfter(int tutorialId)
+    /// record; a lesson without statistics has reported none.
+    void ExpectTheGameFreeAfter(int tutorialId, bool reportsSteps = false)
     {
         const GUIManager& gui = *GUIManager::Instance();
         EXPECT_FALSE(TutorialSteps::Running());
@@ -92,12 +120,13 @@ protected:
         EXPECT_FALSE(TransportFleet::Fleet().HealController().InstallHealerFreeModeEnabled());
         EXPECT_FALSE(WindowsManager::Instance()->OpenFilter().Enabled);
         EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(tutorialId));
-        EXPECT_THAT(ReportsOf<TutorialStatisticsReport>(), testing::IsEmpty());
+        if (!reportsSteps)
+            EXPECT_THAT(ReportsOf<TutorialStatisticsReport>(), testing::IsEmpty());
     }
 
     [[nodiscard]] static std::string Shot(std::string_view what)
     {
-        return fmt::format("{}-{}x{}", what, GetParam().width, GetParam().height);
+        return fmt::format("{}-{}x{}", what, Screen::Width(), Screen::Height());
     }
 
     /// Taps the card of a lesson's quest at the side of the map, and its task's Show me in the quest's window, and
@@ -121,6 +150,44 @@ protected:
             5);
     }
 
+    /// Sends the open batch of reports on its way, and waits until every batch has gone, one in each of the
+    /// statistics' rounds.
+    void SendTheReports()
+    {
+        StatisticsBatcher::StopBatching();
+        StatisticsBatcher::FinalizeCurrentBatch();
+        StatisticsBatcher::StartBatching();
+        for (int second = 0; second < 300; ++second)
+        {
+            StatisticsBatchFilesCache::Refresh();
+            if (!StatisticsBatchFilesCache::AnyFileExists())
+                break;
+            RunFor(1);
+        }
+        RunFor(1);
+    }
+
+    /// The steps that a lesson has reported under its statistics id.
+    std::vector<int> ReportedSteps(int statisticsId)
+    {
+        SendTheReports();
+        return TutorialSteps::SentSteps(m_Statistics, statisticsId);
+    }
+
+    /// The metrics of a type that the game has sent so far, oldest first.
+    [[nodiscard]] std::vector<Value> SentMetrics(int type) const
+    {
+        std::vector<Value> found;
+        for (const HttpRequest& request : m_Statistics.Requests("metric.add"))
+        {
+            const Value body = Json::Parse(request.body);
+            for (const Value& metric : body["metric_list"].AsList())
+                if (metric["metric_type_id"] == type)
+                    found.push_back(metric);
+        }
+        return found;
+    }
+
     /// The profile as it stands on the disk, but for the clocks, which each start writes anew.
     [[nodiscard]] static std::string StoredProfile()
     {
@@ -131,4 +198,19 @@ protected:
     }
 
     std::vector<std::string> m_Phases;
+    /// How many steps each lesson has started, and how many taps each has taken, by its id.
+    std::map<int, int> m_PhasesOf, m_TapsOf;
+    /// Where the reports go.
+    TestServer m_Statistics{m_Platform};
+};
+
+/// The same at each screen size.
+class Lessons : public LessonPlayer, public testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(GetParam().width, GetParam().height);
+        LessonPlayer::SetUp();
+    }
 };
