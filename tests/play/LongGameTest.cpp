@@ -22,6 +22,8 @@
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/tutorial/engine/Tutorial.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "server/LocalServer.h"
 #include "support/GuideMark.h"
@@ -54,6 +56,19 @@ constexpr int kQuestsBetweenRestarts = 3;
 constexpr float kPlayBudget = 4 * 3600;
 /// He looks at a side quest after each so many closed quests.
 constexpr int kQuestsBetweenSideLooks = 3;
+/// The lessons of the main map that the plot brings up to the target level, each by its trigger: the administrator's
+/// and the workshop's, research, wear, the airship's, and the depot's the first time that he opens it.
+constexpr int kMainMapLessons[] = {TutorialBuilder::MINE_EMPLOYE_TUTORIAL_ID, TutorialBuilder::CRAFT_TUTORIAL_ID,
+                                   TutorialBuilder::RESEARCH_TUTORIAL_ID,     TutorialBuilder::DURABILITY_TUTORIAL_ID,
+                                   TutorialBuilder::AIR_TUTORIAL_ID,          TutorialBuilder::NEW_DEPO_TUTORIAL_ID};
+
+/// What the player met of one lesson.
+struct Followed
+{
+    int phases = 0;
+    int taps = 0;
+    bool finished = false;
+};
 
 /// Holds the run's own subscriptions.
 class Watcher final : public Object
@@ -90,6 +105,7 @@ protected:
         LaunchGame();
         m_FirstLevel = Player().PlayerLevel();
         WatchTheLevelWindows();
+        WatchTheLessons();
     }
 
     /// The game that starts again, before it serves a window.
@@ -97,6 +113,7 @@ protected:
     {
         WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsInitialized(); });
         WatchTheLevelWindows();
+        WatchTheLessons();
         GuidedPlayer::WhenRestarted();
     }
 
@@ -123,6 +140,54 @@ protected:
                     m_LevelWindowsGoneByThemselves.push_back(level);
             });
         });
+    }
+
+    /// Counts the steps of each lesson that starts, and the taps on its marks that it took to its end.
+    void WatchTheLessons()
+    {
+        TutorialManager::Instance()->TutorialStarted.Add(m_LevelWatcher.Get(), [this](Ref<Tutorial> tutorial) {
+            const int id = tutorial->Id();
+            m_Lessons.try_emplace(id);
+            const int tapsBefore = m_Tally.tutorialTaps;
+            tutorial->PhaseStartEvent.Add(m_LevelWatcher.Get(),
+                                          [this, id](Ref<Tutorial>, Ref<TutorialPhase>) { ++m_Lessons[id].phases; });
+            tutorial->FinishEvent.Add(m_LevelWatcher.Get(), [this, id, tapsBefore](Ref<Tutorial>) {
+                m_Lessons[id].taps += m_Tally.tutorialTaps - tapsBefore;
+                m_Lessons[id].finished = true;
+            });
+        });
+    }
+
+    /// Once the wear lesson has shown him the depot, he opens it himself, once, and meets the depot's own lesson.
+    void LookIntoTheDepot()
+    {
+        const auto wear = m_Lessons.find(TutorialBuilder::DURABILITY_TUTORIAL_ID);
+        if (m_LookedIntoTheDepot || wear == m_Lessons.end() || !wear->second.finished ||
+            TutorialManager::Instance()->ActiveTutorial() || !OpenWindows().empty())
+            return;
+        m_LookedIntoTheDepot = true;
+        Tap(Part("Depot"));
+        Window("UIDepoWindow");
+        WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
+        FollowTheTutorial();
+        // The depot's cards come to rest after the lesson's last move before the player closes it.
+        RunFor(2);
+        if (!HasFatalFailure())
+            CloseAnnouncements();
+    }
+
+    /// Every lesson of the main map came up on the way and was followed to its end, once.
+    void CheckTheLessons()
+    {
+        for (const int id : kMainMapLessons)
+        {
+            const auto lesson = m_Lessons.find(id);
+            ASSERT_NE(lesson, m_Lessons.end()) << "lesson " << id << " never came up";
+            EXPECT_TRUE(lesson->second.finished) << "lesson " << id << " was not followed to its end";
+            EXPECT_GT(lesson->second.taps, 0) << "lesson " << id << " took no tap";
+        }
+        for (const auto& [id, lesson] : m_Lessons)
+            EXPECT_TRUE(lesson.finished) << "lesson " << id << " is still running; " << WhatIsShown();
     }
 
     /// Each level that has come has shown its window once, unless that window is still to come.
@@ -361,6 +426,16 @@ protected:
                                  m_Tally.bubbles, m_Tally.bubblesClosed, m_Tally.bubblesInGuides,
                                  fmt::join(m_SideLooks, " "))
                   << "At the end: " << WhatIsShown() << "\n";
+        const int phases = SumOf(m_Lessons, [](const auto& lesson) { return lesson.second.phases; });
+        const int taps = SumOf(m_Lessons, [](const auto& lesson) { return lesson.second.taps; });
+        std::cout << fmt::format("{} lessons followed in {} phases by {} taps on their marks:", m_Lessons.size(),
+                                 phases, taps);
+        for (const auto& [id, lesson] : m_Lessons)
+            std::cout << fmt::format(" {} ({} phases, {} taps)", id, lesson.phases, lesson.taps);
+        std::cout << "\n";
+        RecordProperty("lessons", static_cast<int>(m_Lessons.size()));
+        RecordProperty("lessonPhases", phases);
+        RecordProperty("lessonTaps", taps);
         if (m_Server)
             std::cout << fmt::format("The server answered {} commands\n", m_Server->History().size());
         for (const auto& [message, count] : m_Tally.messages)
@@ -373,6 +448,9 @@ protected:
     std::map<int, int> m_LevelWindows;
     std::vector<int> m_LevelWindowsGoneByThemselves;
     Ptr<Watcher> m_LevelWatcher;
+    /// The lessons met, by id, the first tutorial among them.
+    std::map<int, Followed> m_Lessons;
+    bool m_LookedIntoTheDepot = false;
     std::vector<int> m_SideLooks;
     int m_QuestsAtLastLook = 0;
     int m_GuideTaps = 0;
@@ -411,6 +489,8 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
             if (!HasFatalFailure())
                 CloseAnnouncements();
             if (!HasFatalFailure())
+                LookIntoTheDepot();
+            if (!HasFatalFailure())
                 CheckTheLevelWindows();
             if (!HasFatalFailure() && m_QuestsClosed >= m_QuestsAtLastLook + kQuestsBetweenSideLooks)
             {
@@ -431,6 +511,7 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     Picture("target");
     CloseAnnouncements();
     CheckTheLevelWindows();
+    CheckTheLessons();
     // The quest before a build brings its materials.
     EXPECT_EQ(m_Tally.goldForShortages, 0)
         << "the plot asks for more than it brings: " << fmt::to_string(fmt::join(m_Tally.shortages, "; "));
