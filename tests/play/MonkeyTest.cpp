@@ -21,10 +21,15 @@
 #include "game/locations/LocationManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/LateGame.h"
+#include "support/MapObjects.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -32,6 +37,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -200,9 +206,29 @@ protected:
     const std::size_t m_ObjectsBefore = (CollectObjects(), LiveObjectCount());
     TestServer m_Server{m_Platform};
 
+    /// Closes these quests and those before them, as the quests' refresh then finds them. Closing them so is logged
+    /// as an error, which here is none.
+    void CloseTheQuestsUpTo(std::initializer_list<int> quests)
+    {
+        m_ClosingQuests = true;
+        const std::function<void(Quest&)> close = [&](Quest& quest) {
+            for (const int parent : quest.ItemData()->m_ParentQuestItemIds)
+                if (const Ref<Quest> before = QuestManager::Instance()->GetQuest(parent); before && !before->IsClosed())
+                    close(*before);
+            if (!quest.IsClosed())
+                quest.ForceClose();
+        };
+        for (const int quest : quests)
+            close(*QuestManager::Instance()->GetQuest(quest));
+        m_ClosingQuests = false;
+        QuestManager::Instance()->RefreshActualQuests();
+    }
+
 private:
     void Act()
     {
+        if (!TutorialManager::Instance()->ActiveTutorial())
+            m_SkipTapped = false;
         const std::initializer_list<std::pair<int, Action>> deeds = {
             {600, [&] { TapSomething(1); }},
             {60, [&] { TapSomething(2); }},
@@ -246,6 +272,10 @@ private:
             return;
         const auto [point, collider] = targets[Roll(0, CountOf(targets) - 1)];
         const std::string path = collider->GetSceneObject().Path();
+        if (const auto skip = GUIManager::Instance()->TutorialButton()->SkipButton();
+            skip && (&collider->GetSceneObject() == &skip->GetSceneObject() ||
+                     collider->GetSceneObject().IsChildOf(skip->GetSceneObject())))
+            m_SkipTapped = true;
         Note(fmt::format("tap {} x {}", times, path));
         while (times-- > 0)
         {
@@ -332,7 +362,10 @@ private:
         const auto& overlay = *GUIManager::Instance()->TutorialButton();
         std::vector<Ref<SceneObject>> marks;
         for (const Ref<UITutorialButton>& catcher : overlay.ActiveButtons())
-            if (catcher)
+            if (catcher && !catcher->TrackingObject && catcher->IsActiveInHierarchy())
+                // One that tracks nothing covers the whole screen, wherever it was left: a tap anywhere is on it.
+                return std::pair(Screen::Size() / 2.0f, Ref<SceneObject>(catcher->GetSceneObject()));
+            else if (catcher)
                 marks.emplace_back(catcher->GetSceneObject());
         if (overlay.SkipButtonVisibile() && overlay.SkipButton())
             marks.emplace_back(overlay.SkipButton()->Button()->GetSceneObject());
@@ -504,6 +537,11 @@ private:
     {
         // A mine's administrator slot writes an error-level line each time that it refreshes.
         const bool isAdministratorSlot = entry.type == LogType::Error && entry.message.starts_with("refresshing. ");
+        // A lesson that the skip ends fails its step.
+        const bool isSkippedStep = m_SkipTapped && entry.message.starts_with("TutorialPhase::Complete ") &&
+                                   entry.message.ends_with(" success=False");
+        if ((m_ClosingQuests && entry.message.starts_with("ForceClose ")) || isSkippedStep)
+            return;
         if (entry.type != LogType::Info && entry.type != LogType::Warning &&
             !IsCausedByFailingServer(entry, m_HeldCommand) && !isAdministratorSlot)
             ADD_FAILURE() << entry.message << " (in " << entry.stack << ")" << History();
@@ -533,6 +571,9 @@ private:
     std::optional<int> m_HeldSince;
     /// The command that the server keeps waiting, if any.
     std::string m_HeldCommand;
+    bool m_ClosingQuests = false;
+    /// Whether the monkey has tapped a lesson's skip since the last lesson began.
+    bool m_SkipTapped = false;
     /// By the kind of screen.
     std::map<RunPlatform, Census> m_AfterFirstRestart;
     /// In percent of the first.
@@ -565,6 +606,22 @@ TEST_F(Monkey, FromALateProfile)
     KeepQuestBubbles();
     StartPlaying();
     ArrangeLateGame(*this);
+    Play();
+}
+
+TEST_F(Monkey, AmidTheLessonsOfTheMainMap)
+{
+    // A player of level 8 with the whole map open and the iron mine built, who has just closed the quests before the
+    // administrator's, the airship's and the wear lesson's: each comes up in turn, and the depot's when he opens it.
+    KeepDepotTutorial();
+    StartPlaying();
+    ReachLevel(8);
+    for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+        zone->OpenInstant();
+    BuildMineWithItsLine(10);
+    CloseTheQuestsUpTo({20100, 20330, 20370});
+    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
+    ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
     Play();
 }
 
