@@ -2,6 +2,7 @@
 
 #include "base/Ranges.h"
 #include "base/Text.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +16,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
@@ -279,6 +281,15 @@ std::vector<Rect> TutorialMessage::WhatToKeepClear() const
                 const Vec2 centre = box->Center();
                 const Vec2 half = glm::max(box->Size() / 2.0f, least);
                 found.push_back(Rect::FromCorners(centre - half, centre + half));
+                // A town is its name as well as its houses, as far as it takes taps.
+                if (const auto taps = catcher->TrackingObject->GetComponent<BoxCollider>();
+                    taps && catcher->TrackingCamera && catcher->TrackingObject->GetComponent<CityMapSprite>())
+                {
+                    const Bounds area = taps->WorldBounds();
+                    const Vec2 first = Vec2(catcher->TrackingCamera->WorldToScreen(area.min)) / Screen::Size();
+                    const Vec2 second = Vec2(catcher->TrackingCamera->WorldToScreen(area.max)) / Screen::Size();
+                    found.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+                }
             }
     const Ref<Camera> overlay = GetComponentInParents<Camera>();
     if (const auto arrows = gui->TutorialArrow(); arrows && overlay)
