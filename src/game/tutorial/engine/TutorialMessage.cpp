@@ -276,20 +276,23 @@ std::vector<Rect> TutorialMessage::WhatToKeepClear() const
     const Vec2 least = Vec2(kLeastTargetSize * Screen::Height() / Screen::Size().x, kLeastTargetSize);
     if (const auto catchers = gui->TutorialButton())
         for (const Ref<UITutorialButton>& catcher : catchers->ActiveButtons())
-            if (const auto box = TutorialOverlay::ViewportRect(catcher->TrackingObject, catcher->TrackingCamera))
+            if (std::optional<Rect> box =
+                    TutorialOverlay::ViewportRect(catcher->TrackingObject, catcher->TrackingCamera))
             {
-                const Vec2 centre = box->Center();
-                const Vec2 half = glm::max(box->Size() / 2.0f, least);
-                found.push_back(Rect::FromCorners(centre - half, centre + half));
-                // A town is its name as well as its houses, as far as it takes taps.
+                // A town is its name as well as its houses and the ground round them, as far as it takes taps: the
+                // least room is round the whole of it.
                 if (const auto taps = catcher->TrackingObject->GetComponent<BoxCollider>();
                     taps && catcher->TrackingCamera && catcher->TrackingObject->GetComponent<CityMapSprite>())
                 {
                     const Bounds area = taps->WorldBounds();
                     const Vec2 first = Vec2(catcher->TrackingCamera->WorldToScreen(area.min)) / Screen::Size();
                     const Vec2 second = Vec2(catcher->TrackingCamera->WorldToScreen(area.max)) / Screen::Size();
-                    found.push_back(Rect::FromCorners(glm::min(first, second), glm::max(first, second)));
+                    box = Rect::FromCorners(glm::min(box->Min(), glm::min(first, second)),
+                                            glm::max(box->Max(), glm::max(first, second)));
                 }
+                const Vec2 centre = box->Center();
+                const Vec2 half = glm::max(box->Size() / 2.0f, least);
+                found.push_back(Rect::FromCorners(centre - half, centre + half));
             }
     const Ref<Camera> overlay = GetComponentInParents<Camera>();
     if (const auto arrows = gui->TutorialArrow(); arrows && overlay)
@@ -534,6 +537,10 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
                 return nearest(gaps);
         }
     }
+    // Where every place hides some of them, it keeps clear of what the step points at first: in a gap beside the
+    // target too, wherever the fewest of the rest lie under it.
+    for (const auto& [scale, upright] : looks)
+        std::ranges::move(InTheGaps(scale, upright, targets), std::back_inserter(allowed));
     const Place best = *std::ranges::min_element(allowed, {}, cost);
     if (m_Place && cost(*m_Place) <= cost(best))
         return *m_Place;
