@@ -138,7 +138,14 @@ protected:
         RunFor(1);
         const Ref<UIHUDShieldView> card = UIHUDShieldPanel::Current()->GetView(quest);
         ASSERT_TRUE(card) << "no card for quest " << questId;
-        Tap(card->m_button);
+        // The player first closes what the game announces meanwhile, as an event map that the server's answer
+        // offers a moment after a restart, and taps the card again if it came over the quest's window.
+        for (int tries = 0; tries < 3 && !IsOnTop("UIQuestWindow"); ++tries)
+        {
+            CloseAnnouncements();
+            Tap(card->m_button);
+            RunFor(1);
+        }
         auto& window = Window<UIQuestWindow>();
         ASSERT_EQ(window.GetQuest(), quest);
         ScreenshotIfAsked(Shot(fmt::format("quest-{}", questId)));
