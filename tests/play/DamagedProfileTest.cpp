@@ -66,8 +66,8 @@ protected:
 };
 
 /// One number out of range for each section that reads numbers, as a hand or a bad disk may leave it: beyond 64 bits
-/// for an integer, beyond a float for a float. An empty path gives the whole section. "LocationManager",
-/// "ConnectToSocialManager" and "GiftManager" keep their sections as they find them and read no number.
+/// for an integer, beyond a float for a float. An empty path gives the whole section. "LocationManager" and
+/// "ConnectToSocialManager" keep their sections as they find them and read no number.
 struct OutOfRange
 {
     const char* section;
@@ -78,6 +78,7 @@ constexpr OutOfRange kOutOfRange[] = {
     {"SoundManager", "music_volume", "1e39"},
     {"PlayerProfileManager", "player_data/glory", "99999999999999999999"},
     {"GameSessionManager", "start_time", "99999999999999999999"},
+    {"GiftManager", "last_reset_day", "99999999999999999999"},
     {"GlobalMapZoneManager", "openedGlobalMapZones/0", "99999999999999999999"},
     {"RouteManager", "routes/7901/level", "99999999999999999999"},
     {"CityScreenManager", "citiesData/0/quarterList/0/state", "99999999999999999999"},

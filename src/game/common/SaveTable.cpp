@@ -40,6 +40,19 @@ void SaveTable::ReadableIds(std::string_view key, std::vector<int>& field)
             field.push_back(*id);
 }
 
+void SaveTable::Texts(std::string_view key, std::vector<std::string>& field)
+{
+    if (m_Writing)
+    {
+        (*m_Writing)[key] = ToList(field);
+        return;
+    }
+    field.clear();
+    for (const Value& element : GetList(*m_Reading, key))
+        if (!element.IsNull())
+            field.push_back(Convert::ToString(element));
+}
+
 void SaveTable::Read(std::string_view key, int& field, int fallback) const
 {
     field = GetInt(*m_Reading, key, fallback);

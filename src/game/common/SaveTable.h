@@ -66,6 +66,8 @@ public:
     void Ids(std::string_view key, std::vector<int>& field);
     /// The same, but reading passes over what is no whole number.
     void ReadableIds(std::string_view key, std::vector<int>& field);
+    /// A list of texts. Reading takes each element's text form and passes over a null.
+    void Texts(std::string_view key, std::vector<std::string>& field);
 
 private:
     SaveTable(Dictionary* writing, const Dictionary* reading) : m_Writing(writing), m_Reading(reading) {}
