@@ -40,7 +40,7 @@ void QuestManager::CreateQuests()
 {
     for (const QuestItem* item : ItemManager::Instance()->GetItems<QuestItem>())
     {
-        if (!item->CheckUnlockLocation())
+        if (!item->CheckUnlockLocation() || item->m_Category == QuestCategory::Social)
             continue;
         const Ref<Quest> quest = m_Quests.emplace_back(Make<Quest>(*item));
         m_QuestsLookupTable[item->m_itemId] = quest;

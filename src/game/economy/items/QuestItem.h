@@ -6,7 +6,9 @@ enum class QuestCategory
 {
     Regular = 1,
     Dialog = 2,
-    Tutorial = 3
+    Tutorial = 3,
+    /// The social-connect offer's own, which that offer shows and pays; the quest manager never offers it.
+    Social = 4
 };
 
 /// A goal of one or more tasks. It is offered once its parents are closed and the player has its level.

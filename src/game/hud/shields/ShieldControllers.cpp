@@ -19,6 +19,7 @@
 #include "game/quests/Quest.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
+#include "game/social/ConnectToSocialManager.h"
 
 namespace
 {
@@ -184,4 +185,32 @@ void UIHUDShieldControllerQuest::OnShieldClicked()
         WindowsManager::Instance()->OpenWindow("UIQuestWindow", m_Quest, true);
     else if (m_Quest->State() == QuestState::Completed)
         CollectQuestReward(*m_Quest, View()->m_button->GetSceneObject());
+}
+
+void UIHUDShieldControllerSocial::Init(UIHUDShieldViewSocial& view, ConnectToSocialManager& offer)
+{
+    m_View = view;
+    view.m_ShieldType = Kind::social;
+    view.SetSprite("icon_people");
+    view.OnShieldClicked.Add(this, [offer = Ref(offer)] { offer->OnFacebookButtonClicked(); });
+    offer.OnRemainTimeChange.Add(this, &UIHUDShieldControllerSocial::ShowTimeLeft);
+    offer.OnConnect.Add(this, &UIHUDShieldControllerSocial::ShowConnected);
+    if (offer.Connected())
+        ShowConnected();
+    else
+        ShowTimeLeft(offer.RemainingTime());
+}
+
+void UIHUDShieldControllerSocial::ShowTimeLeft(float seconds)
+{
+    m_View->ShowTimer(true);
+    m_View->SetTimer(Tools::GetTimeFormat2(seconds));
+    m_View->SetAnimation(false);
+}
+
+// Once joined, the offer no longer runs out.
+void UIHUDShieldControllerSocial::ShowConnected()
+{
+    m_View->ShowTimer(false);
+    m_View->SetAnimation(true);
 }

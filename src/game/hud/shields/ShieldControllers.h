@@ -2,6 +2,7 @@
 
 #include "game/hud/shields/UIHUDShieldView.h"
 
+class ConnectToSocialManager;
 class Location;
 class NewOffer;
 class Quest;
@@ -84,4 +85,18 @@ private:
 
     Ref<Quest> m_Quest;
     bool m_ShowPointerFlag = true;
+};
+
+/// The social-connect offer: the time left to join the social network, and once joined the mark that its reward
+/// waits. A tap is the offer's own button.
+class UIHUDShieldControllerSocial final : public UIHUDShieldController
+{
+public:
+    void Init(UIHUDShieldViewSocial& view, ConnectToSocialManager& offer);
+
+private:
+    void ShowTimeLeft(float seconds);
+    void ShowConnected();
+
+    Ref<UIHUDShieldViewSocial> m_View;
 };

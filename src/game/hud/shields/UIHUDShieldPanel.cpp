@@ -16,6 +16,7 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/quests/Quest.h"
 #include "game/shop/offers/NewOffer.h"
+#include "game/social/ConnectToSocialManager.h"
 #include "game/social/FacebookMineAdminManager.h"
 #include "game/social/GiftManager.h"
 
@@ -100,6 +101,8 @@ Ref<UIHUDShieldController> UIHUDShieldPanel::CreateShield(const Any& content)
         return Build<UIHUDShieldControllerReward, UIHUDShieldViewOffer>(content, "UIOfferShield");
     if (const auto quest = content.As<Quest>())
         return Build<UIHUDShieldControllerQuest, UIHUDShieldViewSocial>(content, "UISocialShield", *quest);
+    if (const auto offer = content.As<ConnectToSocialManager>())
+        return Build<UIHUDShieldControllerSocial, UIHUDShieldViewSocial>(content, "UISocialShield", *offer);
     return nullptr;
 }
 

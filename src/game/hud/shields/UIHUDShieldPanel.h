@@ -7,7 +7,7 @@ class UIHUDShieldController;
 class UIHUDShieldView;
 
 /// The cards at the right edge, one for each offer, event location, contest reward or tutorial quest that a manager
-/// wants seen. The class of that content chooses the kind of card.
+/// wants seen, and one for the social-connect offer. The class of that content chooses the kind of card.
 class UIHUDShieldPanel final : public Component
 {
 public:
