@@ -1,7 +1,6 @@
 #include "app/Options.h"
 #include "base/Files.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "engine/Lifecycle.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
@@ -41,17 +40,6 @@ std::unique_ptr<Archive> OpenResources()
     }
 }
 
-/// The friends' portraits that the local server serves, as the package holds them.
-GameServer::Pictures FriendPictures(const Archive& archive)
-{
-    const std::string folder = Text::ToLower(LocalServer::kPicturesPath);
-    GameServer::Pictures pictures;
-    for (std::size_t entry = 0; entry < archive.Names().size(); ++entry)
-        if (const std::string& name = archive.Names()[entry]; name.starts_with(folder))
-            pictures.emplace(Files::Path(name).stem().string(), archive.Read(entry));
-    return pictures;
-}
-
 void RequireFirstScene()
 {
     if (!Assets::Load<SceneObject>("Scenes/" + std::string(Lifecycle::kFirstScene)))
@@ -75,7 +63,8 @@ bool Play(const Options& options)
     Screen::SetSize(window.ScreenSize().width, window.ScreenSize().height);
     Graphics::Install(&window.Device(), &codec, Graphics::Output::Device);
     std::unique_ptr<Archive> archive = resources.get();
-    GameServer::Pictures friendPictures = FriendPictures(*archive);
+    GameServer::Pictures friendPictures =
+        LocalServer::FriendPictures(archive->Names(), [&](std::size_t entry) { return archive->Read(entry); });
     Assets::MountBuiltIn(std::move(archive));
     RequireFirstScene();
 

@@ -3,6 +3,7 @@
 #include "server/GameServer.h"
 
 #include <ctime>
+#include <functional>
 
 /// The server that runs inside the game's process, on the machine's clock. main() owns it.
 class LocalServer
@@ -13,6 +14,11 @@ public:
 
     /// The content path of the friends' portraits, each a texture named as in the tables.
     static constexpr std::string_view kPicturesPath = "Textures/Friends/";
+
+    /// The friends' portraits among a package's entries, each by its name in the tables; `read` gives the content of
+    /// the entry at an index of `names`.
+    [[nodiscard]] static GameServer::Pictures FriendPictures(const std::vector<std::string>& names,
+                                                             const std::function<std::string(std::size_t)>& read);
 
     LocalServer(const std::filesystem::path& dataFolder, Value tables, GameServer::Pictures pictures = {})
         : m_Server(dataFolder / "server", std::move(tables), std::move(pictures)),

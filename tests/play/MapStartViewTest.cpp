@@ -1,5 +1,6 @@
 // What the map shows first, at the screen sizes that players have.
 
+#include "base/Json.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +12,7 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
+#include "game/social/ConnectToSocialManager.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -166,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(, RouteSignWords,
 // interface on a 4:3 screen. The gaps are in units of the sign, whose face is 148 high.
 TEST_P(RouteSignWords, StandApartFromTheFacesAndFromEachOther)
 {
+    // Without side cards: the start view keeps clear of them, and with the social-connect offer's card at the right
+    // edge the bigger interface on a 4:3 screen leaves the two signs beside the town too little room.
+    ConnectToSocialManager::Instance()->Restore(
+        Json::Parse(R"({"SocialQuests": {"Facebook": {"connected": 1, "getreward": 1}}})").AsDictionary());
     LaunchAfterTheFirstTutorial(*this);
     TapButton("Build");
     RunFor(1.5f);

@@ -8,6 +8,7 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/social/ConnectToSocialManager.h"
 #include "game/social/FacebookManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
@@ -43,14 +44,24 @@ bool ShowsTheRewardReady()
     return Card()->GetSceneObject().FindChild("Done")->IsActiveInHierarchy();
 }
 
+/// A player past the first lesson, after which the card comes.
 class SocialConnectTest : public PlayTest
-{};
+{
+protected:
+    void StartPastTheFirstLesson()
+    {
+        StartPlaying();
+        EXPECT_FALSE(Card()) << "not before the first lesson";
+        TutorialManager::Instance()->Restore(Dictionary{{"completed", List{TutorialBuilder::FIRST_TUTORIAL_ID}}});
+        RestartAfter();
+    }
+};
 } // namespace
 
 TEST_F(SocialConnectTest, ANewPlayersCardCountsDownTwoDaysAndJoiningPaysItsRewardOnce)
 {
     UseGameServer();
-    StartPlaying();
+    StartPastTheFirstLesson();
     RunFor(3);
     CloseWindows();
     ASSERT_TRUE(Card());
@@ -97,7 +108,7 @@ TEST_F(SocialConnectTest, ANewPlayersCardCountsDownTwoDaysAndJoiningPaysItsRewar
 
 TEST_F(SocialConnectTest, TheTimeLeftSurvivesARestartAndCountsTheTimeAwayUntilTheCardIsGone)
 {
-    StartPlaying();
+    StartPastTheFirstLesson();
     RestartAfter(std::chrono::hours(1));
     const float left = Offer().RemainingTime();
     EXPECT_LE(left, ConnectToSocialManager::OFFER_DURATION - 3600);
@@ -141,6 +152,4 @@ TEST_P(LayoutTest, UIQuestWindowOfTheSocialConnectOffer)
 {
     OpenWindow("UIQuestWindow", Ref<Quest>(Offer().FacebookQuest()), true);
     CheckLayout();
-    CloseWindows();
-    ScreenshotIfAsked("SocialConnectCard");
 }

@@ -1,5 +1,8 @@
 #include "support/PlayTest.h"
 
+#include "base/Files.h"
+#include "engine/Lifecycle.h"
+#include "engine/assets/Archive.h"
 #include "engine/assets/ValueAsset.h"
 #include "server/LocalServer.h"
 
@@ -81,7 +84,10 @@ PlayTest::~PlayTest()
 TestServer& PlayTest::UseGameServer()
 {
     UsePackage();
-    return m_Server.emplace(m_Platform, ValueAsset::Load(LocalServer::kTablesPath));
+    const std::unique_ptr<Archive> package = Archive::OpenFile(Files::PackageFolder() / Lifecycle::kResourcesFile);
+    return m_Server.emplace(
+        m_Platform, ValueAsset::Load(LocalServer::kTablesPath),
+        LocalServer::FriendPictures(package->Names(), [&](std::size_t entry) { return package->Read(entry); }));
 }
 
 void PlayTest::KeepTutorial(int tutorialId)

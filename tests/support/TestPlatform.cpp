@@ -26,12 +26,6 @@ namespace
 constexpr std::string_view kGameService = "com.quillfarrow.dune717.googleServices.GooglePlayGamesManager";
 } // namespace
 
-ScriptedAndroid::ScriptedAndroid()
-{
-    Define(kGameService, "isSignedIn", false);
-    Define(kGameService, "getCurrentPlayer", JavaString());
-}
-
 void ScriptedAndroid::SignInToGameService(std::string_view id, std::string_view name)
 {
     Define(kGameService, "isSignedIn", true);

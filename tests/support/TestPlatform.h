@@ -13,9 +13,7 @@
 class ScriptedAndroid final : public AndroidStandIn
 {
 public:
-    /// Signed out of the game service, unless a test signs in with SignInToGameService().
-    ScriptedAndroid();
-
+    /// The game service is signed out, as the stand-in leaves it, until this.
     void SignInToGameService(std::string_view id, std::string_view name);
     [[nodiscard]] bool HasClass(std::string_view name) override;
     JavaValue Invoke(const JavaCall& call) override;

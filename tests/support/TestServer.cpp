@@ -24,8 +24,8 @@ std::string TargetOf(std::string_view url)
 }
 } // namespace
 
-TestServer::TestServer(TestPlatform& platform, Value tables)
-    : m_Platform(platform), m_Server(platform.folder / "server", std::move(tables)),
+TestServer::TestServer(TestPlatform& platform, Value tables, GameServer::Pictures pictures)
+    : m_Platform(platform), m_Server(platform.folder / "server", std::move(tables), std::move(pictures)),
       m_Listener([this](const HttpRequest& request) { return Serve(request); })
 {
     platform.facts.serverPath = Url();

@@ -12,7 +12,7 @@ class TestPlatform;
 class TestServer
 {
 public:
-    explicit TestServer(TestPlatform& platform, Value tables = {});
+    explicit TestServer(TestPlatform& platform, Value tables = {}, GameServer::Pictures pictures = {});
     ~TestServer();
 
     [[nodiscard]] const std::string& Url() const { return m_Listener.Url(); }

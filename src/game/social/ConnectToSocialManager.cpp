@@ -128,7 +128,10 @@ void ConnectToSocialManager::GiveReward()
 
 void ConnectToSocialManager::ShowShield()
 {
-    if (m_FacebookRewardReceived || !(m_RemainingTime > 0) || TutorialManager::Instance()->ActiveTutorial())
+    // The card comes once the first lesson has taught the player his way about the map.
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    if (m_FacebookRewardReceived || !(m_RemainingTime > 0) || tutorials->ActiveTutorial() ||
+        !tutorials->IsFirstTutorialCompleted())
         return;
     if (const Ref<UIHUDShieldPanel> shields = UIHUDShieldPanel::Current())
         shields->CreateShield(Ref<ConnectToSocialManager>(this));

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/platform/WallClock.h"
+#include "game/content/GameConfig.h"
 
 #include <algorithm>
 
@@ -34,9 +35,11 @@ void FacebookUser::Describe(JsonFields<FacebookUser>& fields)
 
 std::string FacebookUser::GetPictureUrl(std::string_view facebookUserId)
 {
-    if (facebookUserId.empty() || facebookUserId == "." || facebookUserId == "..")
+    // The desktop's network is the game server's, which serves the portraits of its users.
+    const std::string server = GameConfig::GetActiveConfig().ServerPath;
+    if (server.empty() || facebookUserId.empty() || facebookUserId == "." || facebookUserId == "..")
         return {};
-    return "https://graph.social.invalid/" + Text::PercentEncode(facebookUserId) + "/picture";
+    return server + "/graph/" + Text::PercentEncode(facebookUserId) + "/picture";
 }
 
 int FacebookUser::CompareTo(const FacebookUser* other) const

@@ -41,8 +41,8 @@ struct FacebookUser
     static constexpr std::string_view kRecordName = "FacebookUser";
     static void Describe(JsonFields<FacebookUser>& fields);
 
-    /// The network's public picture of a user. The id comes from another player, so it is one segment of the path
-    /// whatever it holds; "." and ".." give no address at all.
+    /// The network's public picture of a user, which the game server serves; no address without a server. The id
+    /// comes from another player, so it is one segment of the path whatever it holds; "." and ".." give no address.
     [[nodiscard]] static std::string GetPictureUrl(std::string_view facebookUserId);
 
     /// By name, in the order of names; any user comes after none.

@@ -169,10 +169,10 @@ void AndroidStandIn::DefineOutsideServices()
         return Doing([=](const JavaCall&) { Java::PostMessage("GooglePlayServicesManager", method, text); });
     };
     Define(games, "signInUserInitiated", replying("OnGooglePlaySignInResult", "false"));
+    // The desktop has no game service: its player stays signed out, and the service knows nobody.
     Define(games, "getPlayer", replying("GetPlayerCallback", ""));
-    // The desktop's player is signed in to the game service, so that others see him in the contest.
-    Define(games, "isSignedIn", true);
-    Define(games, "getCurrentPlayer", JavaString(R"({"id": "g07170000000000001", "name": "Stationmaster"})"));
+    Define(games, "isSignedIn", false);
+    Define(games, "getCurrentPlayer", JavaString(""));
 }
 
 std::filesystem::path AndroidStandIn::CopyToGallery(const std::filesystem::path& picture) const

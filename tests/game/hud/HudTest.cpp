@@ -35,7 +35,6 @@
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
-#include "game/social/ConnectToSocialManager.h"
 #include "game/hud/shields/UIHUDShieldView.h"
 #include "game/hud/top/UIHudResource.h"
 #include "game/hud/top/UITopHud.h"
@@ -456,18 +455,13 @@ TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)
     EXPECT_FALSE(panel.CreateShield(Game()));
     panel.CreateShield(contest);
     RunFor(1);
-    // A new player's social-connect offer stands between the two.
-    const Any social = ConnectToSocialManager::Instance();
-    const float offerRow = panel.GetView(offer)->GetSceneObject().LocalPosition().y;
-    EXPECT_LT(offerRow, panel.GetView(social)->GetSceneObject().LocalPosition().y);
-    EXPECT_LT(panel.GetView(social)->GetSceneObject().LocalPosition().y, 0);
+    EXPECT_LT(panel.GetView(offer)->GetSceneObject().LocalPosition().y, 0);
 
     const auto leaving = panel.GetView(contest);
     panel.RemoveShield(contest);
     RunFor(1);
     EXPECT_FALSE(leaving);
-    EXPECT_EQ(panel.GetView(social)->GetSceneObject().LocalPosition(), Vec3(0));
-    EXPECT_GT(panel.GetView(offer)->GetSceneObject().LocalPosition().y, offerRow);
+    EXPECT_EQ(panel.GetView(offer)->GetSceneObject().LocalPosition(), Vec3(0));
 }
 
 TEST_F(HudTest, ALocationsShieldJoinsThePanelOnceAndTheEventButtonOpensTheList)

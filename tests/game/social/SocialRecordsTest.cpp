@@ -117,10 +117,12 @@ TEST_F(SocialRecords, ListsAreJoinedInBrackets)
     EXPECT_EQ(JsonText::Of(FacebookError{190, "Expired"}), "[FacebookError: Code=190, Message=Expired]");
 }
 
-TEST_F(SocialRecords, APictureAddressTakesTheIdAsOneSegment)
+TEST_F(SocialRecords, APictureAddressIsTheServersAndTakesTheIdAsOneSegment)
 {
-    EXPECT_EQ(FacebookUser::GetPictureUrl("1001"), "https://graph.social.invalid/1001/picture");
-    EXPECT_TRUE(FacebookUser::GetPictureUrl("a/../b").ends_with("/a%2F..%2Fb/picture"));
+    EXPECT_EQ(FacebookUser::GetPictureUrl("1001"), "") << "no server";
+    m_Platform.facts.serverPath = "http://127.0.0.1:8717";
+    EXPECT_EQ(FacebookUser::GetPictureUrl("1001"), "http://127.0.0.1:8717/graph/1001/picture");
+    EXPECT_EQ(FacebookUser::GetPictureUrl("a/../b"), "http://127.0.0.1:8717/graph/a%2F..%2Fb/picture");
     for (const char* id : {"", ".", ".."})
         EXPECT_EQ(FacebookUser::GetPictureUrl(id), "") << id;
 }

@@ -50,7 +50,10 @@ REGISTER_CLASS(GooglePlayServicesManager);
 std::optional<GooglePlayServicePlayer> GooglePlayServicesManager::GetCurrentPlayer() const
 {
     const JavaString text = SafeRunner::Run([this] { return m_Proxy.CallStatic<JavaString>("getCurrentPlayer"); });
-    return GooglePlayServicePlayer::TryParse(text.value_or(""));
+    // Signed out, the service has nobody to tell of, which is no fault.
+    if (text.value_or("").empty())
+        return std::nullopt;
+    return GooglePlayServicePlayer::TryParse(*text);
 }
 
 bool GooglePlayServicesManager::IsSignedIn() const

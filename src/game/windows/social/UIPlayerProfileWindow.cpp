@@ -60,7 +60,9 @@ void UIPlayerProfileHeader::Refresh()
 
     // Another player's name is his own text, never markup.
     m_PlayerNameLabel->SetMarkup(false);
-    m_PlayerNameLabel->SetText(profile.PlayerName());
+    // A player whom no network names is still the game's stationmaster.
+    const std::string name = profile.PlayerName();
+    m_PlayerNameLabel->SetText(name.empty() ? LocMan::GetStr("player_profile_own_name") : name);
     m_PlayerLevelLabel->SetText(ToText(profile.PlayerLevel()));
     m_FacebookButton->GetSceneObject().SetActive(false);
 

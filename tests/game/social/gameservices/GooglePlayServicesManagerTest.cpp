@@ -171,3 +171,29 @@ TEST_F(GooglePlayServicesManagerTest, ALookupThatAsksAgainFromItsAnswerWaitsItsT
     EXPECT_EQ(Texts("getPlayer"), (std::vector<std::string>{"p-1", "p-2"}));
 }
 } // namespace
+
+namespace
+{
+class DesktopGameService : public GameTest
+{};
+} // namespace
+
+// The stand-in's own service, as the desktop game meets it.
+TEST_F(DesktopGameService, StaysSignedOutAndKnowsNobody)
+{
+    StartLevel();
+    GooglePlayServicesManager& service = *GooglePlayServicesManager::Instance();
+    EXPECT_FALSE(service.GetCurrentPlayer());
+    service.OpenGameCenter();
+    Frames(2);
+    EXPECT_EQ(PlayerProfileManager::SharedUserId(), "");
+    EXPECT_EQ(Preferences::GetInt(GooglePlayServicesManager::SIGN_IN_PREFERENCE_KEY, 0), 0);
+
+    std::vector<std::string> answers;
+    for (const char* id : {"g-1", "g-2"})
+        service.GetPlayer(id, [&answers](const GooglePlayServicePlayer* player) {
+            answers.push_back(player ? player->m_Name : "none");
+        });
+    Frames(4);
+    EXPECT_EQ(answers, (std::vector<std::string>{"none", "none"}));
+}
