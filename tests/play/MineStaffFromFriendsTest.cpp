@@ -99,9 +99,11 @@ TEST_F(MineStaffFromFriends, FriendsAskedFromTheMineFillItsPostsAndApplyingStart
     EXPECT_EQ(running, friends);
     EXPECT_TRUE(FacebookMineAdminManager::Instance()->AcceptedOutcomeRequests().empty());
 
-    // Asked again, they come last, marked; and so they stay after a restart.
+    // Asked again, they come last, marked; and so they stay after a restart, which makes the mine anew.
+    const auto mineId = m_Mine->Id();
+    m_Mine = nullptr;
     RestartAfter(1min);
-    OpenWindow("UICallFriendsWindow", UICallFriendsWindowContext{m_Mine->Id()});
+    OpenWindow("UICallFriendsWindow", UICallFriendsWindowContext{mineId});
     TapButton("Next");
     ScreenshotIfAsked("UICallFriendsWindow-at-mines", [this] { RunFor(2); });
     const std::string lastPage = TextOf("Rows");
