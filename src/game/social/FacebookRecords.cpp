@@ -8,6 +8,20 @@
 
 #include <algorithm>
 
+namespace
+{
+/// Whether the text begins with a date and time in exactly the network's digits, "2030-05-15T12:00:00"; the time
+/// zone's designator, or none, follows.
+bool HasExactDateAndTime(std::string_view text)
+{
+    constexpr std::string_view kShape = "0000-00-00T00:00:00";
+    return text.size() >= kShape.size() &&
+           std::ranges::equal(kShape, text.substr(0, kShape.size()), [](char shape, char letter) {
+               return shape == '0' ? letter >= '0' && letter <= '9' : letter == shape;
+           });
+}
+} // namespace
+
 void FacebookUserPictureData::Describe(JsonFields<FacebookUserPictureData>& fields)
 {
     fields.Required("Url", "url", &FacebookUserPictureData::Url)
@@ -88,7 +102,8 @@ void FacebookAppRequest::Describe(JsonFields<FacebookAppRequest>& fields)
 
 std::int64_t FacebookAppRequest::GetCreatedTimestamp() const
 {
-    if (const std::optional<DateTime> created = Dates::ParseIso(CreatedTime))
+    if (const std::optional<DateTime> created =
+            HasExactDateAndTime(CreatedTime) ? Dates::ParseIso(CreatedTime) : std::nullopt)
         return Dates::ToUnixSeconds(*created);
     Log::Error("Unable to parse FacebookAppRequest.CreatedTime:{0}", CreatedTime);
     return WallClock::UnixSeconds();

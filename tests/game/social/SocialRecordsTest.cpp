@@ -104,9 +104,16 @@ TEST_F(SocialRecords, TheCreatedTimeIsAMomentInUniversalTime)
     request.CreatedTime = "2030-05-15T12:00:00+0000";
     EXPECT_EQ(request.GetCreatedTimestamp(), 1905076800);
 
-    request.CreatedTime = "";
-    EXPECT_EQ(request.GetCreatedTimestamp(), WallClock::UnixSeconds());
-    ExpectError("Unable to parse FacebookAppRequest.CreatedTime:");
+    request.CreatedTime = "2030-05-15T12:00:00Z";
+    EXPECT_EQ(request.GetCreatedTimestamp(), 1905076800);
+
+    // Only the pattern's own digits read; anything else is the present moment.
+    for (const char* unreadable : {"", "2030-5-15T12:00:00Z", " 2030-05-15T12:00:00Z", "2030-05-15T12:00:00.5Z"})
+    {
+        request.CreatedTime = unreadable;
+        EXPECT_EQ(request.GetCreatedTimestamp(), WallClock::UnixSeconds()) << unreadable;
+        ExpectError("Unable to parse FacebookAppRequest.CreatedTime:");
+    }
 }
 
 TEST_F(SocialRecords, ListsAreJoinedInBrackets)
