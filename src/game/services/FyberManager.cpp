@@ -1,6 +1,7 @@
 #include "game/services/FyberManager.h"
 
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "engine/scene/Fields.h"
@@ -131,6 +132,11 @@ bool FyberProxyEditor::StartOffers()
     return true;
 }
 
+std::string FyberOffer::ToString() const
+{
+    return Format("[FyberOffer: m_id={0}, m_Enabled={1}, m_Limiter={2}]", m_Id, m_Enabled, m_Limiter);
+}
+
 void FyberManager::Init()
 {
     InstallProxy<FyberProxyStub>();
@@ -224,6 +230,7 @@ void FyberManager::RefreshOffers(const std::vector<FyberOfferParameters>& parame
         {
             offer->m_Enabled = record.m_Enabled;
             offer->m_Limiter.SetParameters(record.m_IntervalDuration, record.m_MaxOffersCount);
+            Log::Info("FyberManager::RefreshOffers {0}", offer->ToString());
         }
 }
 

@@ -124,6 +124,7 @@ public:
     FyberOffer(int id, TimeIntervalCountLimiter limiter) : m_Id(id), m_Limiter(limiter) {}
 
     [[nodiscard]] bool CanStart() { return m_Enabled && m_Limiter.CheckCondition(); }
+    [[nodiscard]] std::string ToString() const;
 
     int m_Id;
     bool m_Enabled = false;
@@ -174,7 +175,7 @@ public:
     /// Opens the wall for one kind of offer, which counts when it finishes. The callback may be empty.
     bool StartOffers(int offerId, FyberOfferCallback callback);
     bool StartOffers(FyberOfferCallback callback);
-    /// The server's limits; an id of no offer is passed over.
+    /// The server's limits, each offer that takes them logged; an id of no offer is passed over.
     void RefreshOffers(const std::vector<FyberOfferParameters>& parameters);
     [[nodiscard]] FyberOffer* FindOffer(int offerId);
 

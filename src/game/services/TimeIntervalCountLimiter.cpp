@@ -1,5 +1,6 @@
 #include "game/services/TimeIntervalCountLimiter.h"
 
+#include "base/Format.h"
 #include "game/common/SaveTable.h"
 #include "game/core/time/LogicTimeManager.h"
 
@@ -54,4 +55,11 @@ void TimeIntervalCountLimiter::Persist(SaveTable table)
     table.Field(KEY_NUMBER, m_CurrentIntervalNumber, m_CurrentIntervalNumber);
     table.Field(KEY_INTERVAL_DURATION, m_IntervalDuration, m_IntervalDuration);
     table.Field(KEY_MAX_COUNT, m_MaxCountPerInterval, m_MaxCountPerInterval);
+}
+
+std::string TimeIntervalCountLimiter::ToString() const
+{
+    return Format("[TimeIntervalCountLimiter: m_CurrentIntervalCount={0}, m_CurrentIntervalNumber={1}, "
+                  "m_IntervalDuration={2}, m_MaxCountPerInterval={3}]",
+                  m_CurrentIntervalCount, m_CurrentIntervalNumber, m_IntervalDuration, m_MaxCountPerInterval);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class SaveTable;
 
@@ -28,6 +29,8 @@ public:
 
     /// A key that is missing keeps the value that stands.
     void Persist(SaveTable table);
+
+    [[nodiscard]] std::string ToString() const;
 
     [[nodiscard]] std::int64_t CurrentIntervalCount() const { return m_CurrentIntervalCount; }
     [[nodiscard]] std::int64_t IntervalDuration() const { return m_IntervalDuration; }

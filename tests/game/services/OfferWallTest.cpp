@@ -137,6 +137,10 @@ TEST_F(OfferWall, TheServersLimitsKeepTheCountOnlyForTheSameInterval)
     ASSERT_TRUE(Complete(FyberManager::MAP_EVENT_OFFER_ID, kFinished));
     Wall().RefreshOffers({{FyberManager::MAP_EVENT_OFFER_ID, true, kHour, 1}});
     EXPECT_EQ(Counted(FyberManager::MAP_EVENT_OFFER_ID), 1);
+    EXPECT_TRUE(Logged(fmt::format("FyberManager::RefreshOffers [FyberOffer: m_id=2, m_Enabled=True, "
+                                   "m_Limiter=[TimeIntervalCountLimiter: m_CurrentIntervalCount=1, "
+                                   "m_CurrentIntervalNumber={}, m_IntervalDuration=3600, m_MaxCountPerInterval=1]]",
+                                   kNoon / kHour)));
     EXPECT_FALSE(Wall().CanStartOffers(FyberManager::MAP_EVENT_OFFER_ID));
     Wall().RefreshOffers({{FyberManager::MAP_EVENT_OFFER_ID, true, 2 * kHour, 1}});
     EXPECT_EQ(Counted(FyberManager::MAP_EVENT_OFFER_ID), 0);
