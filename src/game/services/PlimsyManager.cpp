@@ -1,5 +1,6 @@
 #include "game/services/PlimsyManager.h"
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -120,7 +121,7 @@ void PlimsyProxyStub::SetPlayerLevel(int level)
 
 void PlimsyProxyStub::SetMessagesEnabled(bool enabled)
 {
-    Log::Info("PlimsyProxyStub::SetMessagesEnabled enabled={0}", enabled);
+    Log::Info(Format("PlimsyProxyStub::SetMessagesEnabled enabled={0}", enabled));
 }
 
 void PlimsyProxyMobile::Describe(Fields<PlimsyProxyMobile>& fields)

@@ -186,6 +186,7 @@ TEST_F(SupportPlatform, TheStubOnlySaysWhatItIsAskedAndTheDesktopHasNoPushToken)
     EXPECT_TRUE(Logged("PlimsyProxyStub::SetPlayerSupportId supportId=" + PlayerProfileManager::UserId()));
     EXPECT_TRUE(Logged("PlimsyProxyStub::Show"));
     EXPECT_TRUE(Logged("PlimsyProxyStub::Hide"));
+    EXPECT_TRUE(Logged("PlimsyProxyStub::SetMessagesEnabled enabled=True"));
     EXPECT_EQ(Tools::GetDevicePushToken(), std::nullopt);
     EXPECT_TRUE(Calls().empty());
 }
