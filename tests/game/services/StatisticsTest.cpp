@@ -1,15 +1,20 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/scene/Fields.h"
+#include "game/content/GameConfig.h"
+#include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/ServicesContainer.h"
 #include "game/economy/items/QuestItem.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/quests/QuestManager.h"
+#include "game/services/statistics/AppsFlyerStatisticsService.h"
 #include "game/services/statistics/ProgressReports.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/services/statistics/StatisticsManager.h"
 #include "support/GameTest.h"
+#include "support/JavaTrace.h"
 #include "support/TestServer.h"
 
 namespace
@@ -23,6 +28,15 @@ struct Outside final : Object, IStatisticsService
     }
 
     int batches = 0;
+};
+
+/// Makes the level's build one that keeps the statistics from the outside services, before its managers start.
+struct StatisticsSwitchedOff final : Component
+{
+    void WhenCreated() override
+    {
+        const_cast<GameConfig&>(GameManager::Instance()->Configuration()).StatisticsDisabled = true;
+    }
 };
 
 class Statistics : public GameTest
@@ -53,6 +67,8 @@ std::vector<std::string> KeysOf(const Value& record)
     return Mapped(record.AsDictionary(), &Dictionary::Entry::first);
 }
 } // namespace
+
+REGISTER_CLASS(StatisticsSwitchedOff);
 
 TEST_F(Statistics, ABatchIsResentUntilTheServerTakesItAndOnlyThenGoesOutside)
 {
@@ -321,4 +337,36 @@ TEST_F(Statistics, ADeliveredBatchReachesTheOutsideServicesInTheirOrder)
                 services.emplace_back(service);
     EXPECT_THAT(services,
                 testing::ElementsAre("MATHelper", "Dev2DevHelper", "AppsFlyerHelper", "GoogleAnalyticsHelper"));
+}
+
+TEST_F(Statistics, SwitchedOffTheBatchesStillGoToTheServerAndOnlyTheLoadingAndIntroReachTheOutside)
+{
+    LevelObject(R"({"components": [{"type": "StatisticsSwitchedOff"}]})");
+    TestServer server(m_Platform);
+    StartLevel();
+    ASSERT_TRUE(Game().Configuration().StatisticsDisabled);
+    RunFor(2);
+    m_Platform.android.calls.clear();
+    const int sent = server.Count("metric.add");
+
+    // Four reports close a beginner's batch; each would reach one outside service or another.
+    Reports().ReportLevelUp(2);
+    Reports().ReportTutorial(1, 100000);
+    Reports().ReportLocationComplete(3103, false);
+    Reports().ReportContractStart(12, {.m_GameMoney = 5}, 0);
+    Reports().ReportScreen("Shop");
+    Reports().ReportGameLoadingStart(true);
+    Reports().ReportGameIntro(AppsFlyerStatisticsService::IntroType_Skipped);
+    const auto folderEmpty = [this] {
+        std::error_code noFolder;
+        return std::filesystem::is_empty(m_Platform.folder / "stat", noFolder) || noFolder;
+    };
+    WaitUntil([&] { return server.Count("metric.add") > sent && folderEmpty(); });
+    RunFor(2);
+
+    EXPECT_EQ(server.LastBody("metric.add")["metric_list"].AsList().size(), 4u);
+    for (const std::string_view outside : {"MATHelper", "GoogleAnalyticsHelper", "Dev2DevHelper"})
+        EXPECT_THAT(JavaTrace(m_Platform.android.calls, outside), testing::IsEmpty()) << outside;
+    EXPECT_THAT(JavaTrace(m_Platform.android.calls, "AppsFlyerHelper"),
+                testing::ElementsAre("startGameLoading(1)", R"(startIntro("skipped"))"));
 }
