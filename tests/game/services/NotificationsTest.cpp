@@ -1,4 +1,5 @@
 #include "../fleet/FleetTest.h"
+#include "../world/SmallMapTest.h"
 #include "game/content/LocMan.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
@@ -9,19 +10,22 @@
 
 namespace
 {
-class Notifications : public FleetTest
+std::string Entry(const std::string& text, float delay)
 {
-protected:
-    /// Each as "text @delay".
-    [[nodiscard]] std::vector<std::string> Scheduled() const
-    {
-        std::vector<std::string> scheduled;
-        for (const auto& arguments : m_Platform.android.CallsOf("scheduleLocalNotification"))
-            scheduled.push_back(Entry(std::get<JavaString>(arguments[0]).value_or(""), std::get<float>(arguments[2])));
-        return scheduled;
-    }
-    static std::string Entry(const std::string& text, float delay) { return fmt::format("{} @{}", text, delay); }
-};
+    return fmt::format("{} @{}", text, delay);
+}
+
+/// Each as "text @delay".
+std::vector<std::string> Scheduled(const ScriptedAndroid& android)
+{
+    std::vector<std::string> scheduled;
+    for (const auto& arguments : android.CallsOf("scheduleLocalNotification"))
+        scheduled.push_back(Entry(std::get<JavaString>(arguments[0]).value_or(""), std::get<float>(arguments[2])));
+    return scheduled;
+}
+
+using Notifications = FleetTest;
+using MapBuildingNotifications = SmallMapTest;
 } // namespace
 
 TEST_F(Notifications, TheFirstAndLastHaulsAndTheSoonestAndLastRepairsComeByTheirDelays)
@@ -53,5 +57,27 @@ TEST_F(Notifications, TheFirstAndLastHaulsAndTheSoonestAndLastRepairsComeByTheir
         Entry(LocMan::GetStr("Notification_DAY7"), 604800)};
     m_Platform.android.calls.clear();
     PauseFor(std::chrono::seconds(1));
-    EXPECT_EQ(Scheduled(), expected);
+    EXPECT_EQ(Scheduled(m_Platform.android), expected);
+}
+
+TEST_F(MapBuildingNotifications, AContractOfABuildingIsToldOfWithTheBuildingAndOnlyBeyondTenMinutes)
+{
+    PlaceBuilding(9001, kBuildingItem, TileAt(2, 2), kPrebuilt);
+    PlaceBuilding(9002, kBuildingItem, TileAt(4, 2), kPrebuilt);
+    StartLevel();
+    Contract& longer = *Building(9001).ActiveContract();
+    Contract& shorter = *Building(9002).ActiveContract();
+    ASSERT_EQ(longer.State(), ContractState::Executing);
+    ASSERT_EQ(shorter.State(), ContractState::Executing);
+    longer.SetRemainingTime(601);
+    shorter.SetRemainingTime(600);
+    m_Platform.android.calls.clear();
+    PauseFor(std::chrono::seconds(1));
+    const std::string name = LocMan::GetStr(Building(9001).ItemData()->m_itemNameKey);
+    EXPECT_EQ(Scheduled(m_Platform.android),
+              (std::vector{Entry(LocMan::GetStrFormat("Notification_MapBuilding", name), 601),
+                           Entry(LocMan::GetStr("Notification_DAY2"), 172800),
+                           Entry(LocMan::GetStr("Notification_DAY4"), 345600),
+                           Entry(LocMan::GetStr("Notification_DAY7"), 604800)}))
+        << "neither is the first or last haul";
 }
