@@ -4,6 +4,7 @@
 #include "game/core/time/LogicTimeManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/services/FyberManager.h"
+#include "game/tutorial/TutorialReports.h"
 #include "support/GameTest.h"
 #include "support/JavaTrace.h"
 
@@ -20,7 +21,12 @@ constexpr int kFinished = 1, kAborted = 2, kError = 3;
 class OfferWall : public GameTest
 {
 protected:
-    void SetUp() override { StartLevel(); }
+    OfferWall() { LevelObject(R"({"components": [{"type": "StatisticsBatcherBehaviour"}]})"); }
+    void SetUp() override
+    {
+        StartLevel();
+        KeepReportsInOneBatch();
+    }
 
     static FyberManager& Wall() { return *FyberManager::Instance(); }
     static void ServerTimeIs(std::int64_t time) { LogicTimeManager::Instance()->SetServerTime(time); }
@@ -113,6 +119,11 @@ TEST_F(OfferWall, AMineAdministratorOfferCountsOnceADayAndOnlyWhenFinished)
     EXPECT_TRUE(Wall().CanStartOffers(FyberManager::MINE_ADMIN_OFFER_ID)) << "the next day";
     EXPECT_THAT(heard, testing::ElementsAre(FyberStartOffersResult::Error, FyberStartOffersResult::Finished));
     EXPECT_TRUE(Wall().CanStartOffers(FyberManager::MAP_EVENT_OFFER_ID)) << "the other kind counts apart";
+    std::vector<std::pair<int, int>> reported;
+    for (const VideoOfferReport& report : ReportsOf<VideoOfferReport>())
+        reported.emplace_back(report.OfferTypeId, report.ResultCode);
+    EXPECT_THAT(reported, testing::ElementsAre(std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 1}))
+        << "aborted, failed and finished";
 }
 
 TEST_F(OfferWall, FiveMapEventOffersFillAnHourAndTheNextHourStartsAfresh)
