@@ -164,7 +164,7 @@ TEST_F(PlatformServices, AwayTheHaulAndTheRemindersAreScheduledByDelayAndBackThe
     EXPECT_EQ(calls[5], "clearNotifications()") << "coming back withdraws them";
 }
 
-TEST_F(PlatformServices, MinimisedTheDesktopShowsTheHaulOnlyOnceItIsInAndRestoringWithdrawsIt)
+TEST_F(PlatformServices, MinimisedTheDesktopShowsTheHaulOnlyOnceItIsInAndAClickOnItBringsTheGameBackAndWithdrawsIt)
 {
     DesktopNotifications desktop(m_Platform);
     if (!desktop.bus.ready)
@@ -184,6 +184,15 @@ TEST_F(PlatformServices, MinimisedTheDesktopShowsTheHaulOnlyOnceItIsInAndRestori
     EXPECT_EQ(desktop.bus.shown[0].body, LocMan::GetStr("Notification_FirstContract"));
     EXPECT_THAT(desktop.bus.shown[0].actions, testing::ElementsAre("default", LocMan::GetStr("og_text_name_01")));
 
+    // The player clicks it, the window is asked back, and the main loop resumes the game once it is.
+    bool restoring = false;
+    desktop.notifier.onClicked = [&] { restoring = true; };
+    desktop.bus.Click(desktop.bus.shown[0].id + 1);
+    desktop.Talk([&] { return restoring; }, 20);
+    EXPECT_FALSE(restoring) << "a click on another program's notification";
+    desktop.bus.Click(desktop.bus.shown[0].id);
+    desktop.Talk([&] { return restoring; });
+    ASSERT_TRUE(restoring);
     Lifecycle::Resume(left);
     desktop.Talk([&] { return !desktop.bus.closed.empty(); });
     EXPECT_THAT(desktop.bus.closed, testing::ElementsAre(desktop.bus.shown[0].id));
