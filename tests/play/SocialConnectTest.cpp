@@ -151,5 +151,7 @@ TEST_F(SocialConnectTest, WithoutAServerNothingOffersTheNetworkAndNothingErrs)
 TEST_P(LayoutTest, UIQuestWindowOfTheSocialConnectOffer)
 {
     OpenWindow("UIQuestWindow", Ref<Quest>(Offer().FacebookQuest()), true);
+    EXPECT_FALSE(Shows("Progress")) << "no tasks, so no progress to show";
+    EXPECT_TRUE(Shows("Ok"));
     CheckLayout();
 }

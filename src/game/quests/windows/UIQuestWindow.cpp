@@ -110,6 +110,8 @@ void UIQuestWindow::ShowTasks()
 
 void UIQuestWindow::ShowProgress()
 {
+    // A quest without tasks, such as an offer that the window only tells, has no progress to show.
+    m_QuestProgressBar->GetSceneObject().SetActive(!m_Quest->Tasks().empty());
     m_QuestProgressBar->Display(CountOf(Filtered(m_Quest->Tasks(), &QuestTask::IsDone)), CountOf(m_Quest->Tasks()));
 }
 
@@ -117,13 +119,17 @@ void UIQuestWindow::FitToTasks()
 {
     constexpr float kProgressBarRoom = 100;
     const float rows = m_TaskPanelsGrid->cellHeight * static_cast<float>(m_TaskPanels.size());
-    const float saved = m_TaskPanelsGrid->cellHeight * 3 - rows;
+    const float barRoomSaved = m_TaskPanels.empty() ? kProgressBarRoom : 0;
+    const float saved = m_TaskPanelsGrid->cellHeight * 3 - rows + barRoomSaved;
     const auto setHeight = [](SceneObject& sprite, float height) {
         sprite.SetLocalScaleXY({sprite.LocalScale().x, height});
     };
-    m_WindowFooterObject->SetLocalPosition({0, -rows, 0});
+    m_WindowFooterObject->SetLocalPosition({0, barRoomSaved - rows, 0});
     for (const auto& background : m_WindowBackgroundObjects)
+    {
+        background->SetActive(!m_TaskPanels.empty());
         setHeight(*background, rows + kProgressBarRoom);
+    }
     setHeight(*m_WindowFrameObject, m_WindowFrameObject->LocalScale().y - saved);
 
     SceneObject& camera = WindowCamera()->GetSceneObject();
