@@ -64,9 +64,13 @@ void UIGameNoticeItem::InvokeDismiss()
     Dismiss(Ref<UIGameNoticeItem>(this));
 }
 
-void UIGameNoticeItem::SetMessage(std::string_view key, std::string_view first, std::string_view second)
+void UIGameNoticeItem::SetMessage(std::string_view key, std::string_view name, std::string_view mine)
 {
-    ShowTextKey(m_MessageLabel, key, first, second);
+    // A friend whom the network has not named, or a mine of another map, still makes a sentence.
+    const auto orElse = [](std::string_view text, std::string_view standIn) {
+        return text.empty() ? LocMan::GetStr(standIn) : std::string(text);
+    };
+    ShowTextKey(m_MessageLabel, key, orElse(name, "notice_unnamed_friend"), orElse(mine, "notice_unnamed_mine"));
 }
 
 void UIGameNoticeItem::SetMessageWithName(std::string_view key, const std::string& facebookUserId)

@@ -36,8 +36,9 @@ protected:
     virtual void OnAnswerButtonClicked() = 0;
 
     void InvokeDismiss();
-    void SetMessage(std::string_view key, std::string_view first, std::string_view second = {});
-    /// The message with {0} empty until the network tells the friend's name, then with that name.
+    /// {0} is the friend's name and {1} his mine's, each with a plain stand-in when it is not known.
+    void SetMessage(std::string_view key, std::string_view name, std::string_view mine = {});
+    /// The message without the friend's name until the network tells it, then with that name.
     void SetMessageWithName(std::string_view key, const std::string& facebookUserId);
     /// Empty keys give empty labels.
     void SetLabels(std::string_view accept, std::string_view reject, std::string_view answer);

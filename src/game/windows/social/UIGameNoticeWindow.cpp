@@ -8,6 +8,8 @@
 #include "toolkit/widgets/controls/UICheckbox.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
+#include <algorithm>
+
 REGISTER_CLASS(UIGameNoticeWindow);
 
 namespace
@@ -32,6 +34,7 @@ void UIGameNoticeWindow::Describe(Fields<UIGameNoticeWindow>& fields)
     fields.Required("m_PresentsCheckbox", &UIGameNoticeWindow::m_PresentsCheckbox);
     fields.Required("m_HelpCheckbox", &UIGameNoticeWindow::m_HelpCheckbox);
     fields.Optional("m_GiftTabLabel", &UIGameNoticeWindow::m_GiftTabLabel);
+    fields.Optional("m_EmptyLabel", &UIGameNoticeWindow::m_EmptyLabel);
 }
 
 int UIGameNoticeWindow::GetGiftsItemsCount()
@@ -81,6 +84,7 @@ void UIGameNoticeWindow::Refresh()
         BuildMineNotices();
     m_Grid->Reposition();
     m_GridDraggablePanel->ResetPosition();
+    ShowEmptyLine();
 }
 
 void UIGameNoticeWindow::RefreshTabsCaptions()
@@ -141,4 +145,17 @@ void UIGameNoticeWindow::OnNoticeDismissed(const Ref<UIGameNoticeItem>& notice)
     m_Grid->Reposition();
     m_GridDraggablePanel->RestrictWithinBounds(true);
     RefreshTabsCaptions();
+    ShowEmptyLine();
+}
+
+void UIGameNoticeWindow::ShowEmptyLine()
+{
+    if (!m_EmptyLabel)
+        return;
+    const std::vector<Ref<SceneObject>> notices = m_Grid->GetSceneObject().Children();
+    const bool empty = std::ranges::none_of(notices, [](const Ref<SceneObject>& notice) { return notice->IsActive(); });
+    m_EmptyLabel->GetSceneObject().SetActive(empty);
+    if (empty)
+        ShowTextKey(m_EmptyLabel,
+                    m_WindowState == WindowState::presents ? "notices_empty_presents" : "notices_empty_help");
 }

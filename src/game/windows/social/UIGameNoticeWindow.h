@@ -47,6 +47,8 @@ private:
     template <class Item, class Record>
     bool AddNotice(const Ref<Item>& original, const Record& record);
     void OnNoticeDismissed(const Ref<UIGameNoticeItem>& notice);
+    /// A plain line in place of a bare list once the tab has nothing, or nothing more, to answer.
+    void ShowEmptyLine();
 
     Ref<UIIncomeGiftRequestNotice> m_IncomeGiftTemplate;
     Ref<UIIncomeAskRequestNotice> m_IncomeAskTemplate;
@@ -59,6 +61,7 @@ private:
     Ref<UIDraggablePanel> m_GridDraggablePanel;
     Ref<UICheckbox> m_PresentsCheckbox, m_HelpCheckbox;
     Ref<UILabel> m_GiftTabLabel;
+    Ref<UILabel> m_EmptyLabel;
     WindowState m_WindowState = WindowState::presents;
     int m_NoticeCount = 0;
 };
