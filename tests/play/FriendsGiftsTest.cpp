@@ -3,9 +3,14 @@
 
 #include "RunningContracts.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/content/LocMan.h"
+#include "game/gui/GUIManager.h"
+#include "game/hud/bottom/BottomHUDView.h"
+#include "game/hud/bottom/BottomLeftPanel.h"
+#include "game/hud/bottom/SettingsPanel.h"
 #include "game/hud/shields/UIFriendRequestMarker.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/social/FacebookManager.h"
@@ -13,6 +18,7 @@
 #include "game/social/GiftManager.h"
 #include "game/windows/social/UIGameNoticeItem.h"
 #include "game/windows/social/UIGameNoticeWindow.h"
+#include "game/windows/social/UISelectFriendsWindow.h"
 #include "game/world/mines/MineGroupLogic.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
@@ -23,6 +29,8 @@
 #include "support/TestServer.h"
 #include "toolkit/widgets/controls/UICamera.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
+
+#include <set>
 
 using namespace std::chrono_literals;
 using RunningContracts::FirstCity;
@@ -189,6 +197,107 @@ TEST_F(FriendsGiftsTest, AGiftIsTakenOnceAndDeclinedGiftsAndAnsweredAsksLeave)
     OpenNotices();
     EXPECT_EQ(Gifts().PendingRequestCount(), 5);
     EXPECT_TRUE(Part(Row(4)).GetComponent<UIGiftReminderNotice>());
+}
+
+// The gift button in the settings drawer logs the player in and offers him every friend, by name and ticked; the
+// friends given today come last, without a box, and once all have had theirs the button says so.
+TEST_F(FriendsGiftsTest, TheGiftButtonOffersEachFriendByNameOnceADay)
+{
+    const auto openPicker = [this] {
+        if (!GUIManager::Instance()->BottomHudPanel()->LeftPanel()->m_SettingsPanel->IsOpened())
+            TapButton("Menu");
+        RunFor(1);
+        TapButton("Gifts");
+        RunFor(1);
+    };
+    const auto rowNames = [] {
+        std::vector<std::string> names;
+        for (int index = 0; index < UISelectFriendsWindow::ITEMS_PER_PAGE; ++index)
+            if (Shows(Format("Rows/{0:D6}", index)))
+                names.push_back(TextOf(Format("Rows/{0:D6}/Name", index)));
+        return names;
+    };
+    const auto ticked = [](int index) {
+        const Ref<UICheckbox> tick = Part(Format("Rows/{0:D6}/Tick", index)).GetComponent<UICheckbox>();
+        return tick->GetSceneObject().IsActiveInHierarchy() && tick->IsChecked();
+    };
+
+    Settle();
+    openPicker();
+    auto* picker = &Window<UISelectFriendsWindow>("UISelectFriendsWindow");
+    ASSERT_TRUE(FacebookManager::Instance()->Online()) << "the button logs the player in";
+    std::vector<FacebookUser> friends = FacebookManager::Instance()->Friends();
+    ASSERT_EQ(friends.size(), 20u);
+    std::ranges::stable_sort(friends, [](const FacebookUser& a, const FacebookUser& b) { return a.CompareTo(&b) < 0; });
+    const auto namesFrom = [&](std::size_t first, std::size_t count) {
+        std::vector<std::string> names;
+        for (std::size_t index = first; index < std::min(first + count, friends.size()); ++index)
+            names.push_back(friends[index].Name);
+        return names;
+    };
+    EXPECT_EQ(rowNames(), namesFrom(0, 8));
+    for (int index = 0; index < 8; ++index)
+        EXPECT_TRUE(ticked(index)) << index;
+
+    // A swipe to the left brings the next page, the buttons go back and forth.
+    const Spot row(Part("Rows/000002"));
+    Drag(row, Vec2(row.point.x - 300, row.point.y));
+    EXPECT_EQ(picker->PageNumber(), 1);
+    EXPECT_EQ(rowNames(), namesFrom(8, 8));
+    TapButton("Next");
+    EXPECT_EQ(rowNames(), namesFrom(16, 8));
+    TapButton("Previous");
+    TapButton("Previous");
+    EXPECT_EQ(picker->PageNumber(), 0);
+
+    // The first two are left out today. Three letters then filter once, a second after the last, and the ticks
+    // stay as they were.
+    Tap(Part("Rows/000000/Tick"));
+    Tap(Part("Rows/000001/Tick"));
+    EXPECT_FALSE(ticked(0) || ticked(1));
+    const std::string part = friends[2].Name.substr(0, 3);
+    Tap(Part("Filter"));
+    Type(part.substr(0, 2));
+    RunFor(0.5f);
+    Type(part.substr(2));
+    RunFor(0.8f);
+    EXPECT_EQ(rowNames(), namesFrom(0, 8)) << "not yet";
+    RunFor(0.4f);
+    std::vector<std::string> matching;
+    for (const FacebookUser& user : friends)
+        if (Text::Contains(Text::ToUpper(user.Name), Text::ToUpper(part)))
+            matching.push_back(user.Name);
+    EXPECT_EQ(rowNames(), matching);
+
+    // The others get one request each, those that the filter hides too.
+    TapButton("Send");
+    RunFor(2);
+    EXPECT_FALSE(IsOnTop("UISelectFriendsWindow"));
+    const auto given = [] {
+        return std::multiset<std::string>(Gifts().TodayOutcomeGiftReceivers().begin(),
+                                          Gifts().TodayOutcomeGiftReceivers().end());
+    };
+    EXPECT_EQ(given().size(), 18u) << "one request for each friend";
+    for (std::size_t index = 0; index < friends.size(); ++index)
+        EXPECT_EQ(given().count(friends[index].Id), index < 2 ? 0u : 1u) << friends[index].Name;
+
+    // Opened again, the picker offers the two first, ticked, and shows the others after them without a box.
+    openPicker();
+    picker = &Window<UISelectFriendsWindow>("UISelectFriendsWindow");
+    std::vector<std::string> expected = namesFrom(0, 2);
+    for (const std::string& name : namesFrom(2, 6))
+        expected.push_back(name);
+    EXPECT_EQ(rowNames(), expected);
+    EXPECT_TRUE(ticked(0) && ticked(1));
+    EXPECT_FALSE(Shows("Rows/000002/Tick"));
+    TapButton("Send");
+    RunFor(2);
+    EXPECT_EQ(given().size(), 20u);
+
+    // All have had their gift today.
+    openPicker();
+    EXPECT_EQ(TakeMessage(), "You have sent all your friends a gift today. Send more tomorrow!");
+    EXPECT_FALSE(IsOnTop("UISelectFriendsWindow"));
 }
 
 // Eleven of the twelve friends have sent their gift by the evening of the day on which the player joined.
