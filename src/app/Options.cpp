@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "game/automation/debug/DeveloperWindows.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -67,6 +69,9 @@ void Describe(CLI::App& app, Options& options)
     app.add_option("--screenshot", options.screenshot, "Save the last frame as PNG, or as JPEG for a .jpg name")
         ->option_text("FILE")
         ->check(CheckWritable);
+    app.add_option("--open-window", options.openWindow, "Open a developers' window once the game has started")
+        ->option_text("NAME")
+        ->check(CLI::Validator([](const std::string& name) { return DeveloperWindows::CheckName(name); }, ""));
     app.add_option("link", options.deepLink, "A link to open in the game")->option_text(" ")->check(CheckLink);
 }
 } // namespace

@@ -21,4 +21,6 @@ struct Options
     std::optional<int> frames;
     std::filesystem::path screenshot;
     std::string deepLink;
+    /// A developers' window to open once the game has started.
+    std::string openWindow;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/automation/debug/DeveloperWindows.h"
 #include "host/MainLoop.h"
 #include "host/graphics/GameWindow.h"
 #include "host/graphics/SdlImageCodec.h"
@@ -77,6 +78,9 @@ bool Play(const Options& options)
                 .emplace(dataFolder.Path(), ValueAsset::Load(LocalServer::kTablesPath), std::move(friendPictures))
                 .Url();
     DesktopPlatform platform({dataFolder.Path(), serverPath, TARNWICK_VERSION, options.deepLink});
+
+    if (!options.openWindow.empty())
+        DeveloperWindows::OpenOnStart(options.openWindow);
 
     MainLoop loop(window, platform);
     window.Show();

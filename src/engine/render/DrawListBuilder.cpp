@@ -115,6 +115,35 @@ void DrawListBuilder::EndPass()
     }
 }
 
+void DrawListBuilder::BeginTriangles(Texture* target, const IntRect& viewport)
+{
+    m_List.passes.push_back({target, viewport, std::nullopt, m_List.calls.size()});
+}
+
+std::uint32_t DrawListBuilder::AddVertices(std::span<const DrawVertex> vertices)
+{
+    const auto first = static_cast<std::uint32_t>(m_List.vertices.size());
+    m_List.vertices.insert(m_List.vertices.end(), vertices.begin(), vertices.end());
+    return first;
+}
+
+void DrawListBuilder::AddTriangles(const DrawState& state, std::span<const std::uint32_t> indices)
+{
+    if (indices.empty())
+        return;
+    DrawPass& pass = m_List.passes.back();
+    const auto first = static_cast<std::uint32_t>(m_List.indices.size());
+    m_List.indices.insert(m_List.indices.end(), indices.begin(), indices.end());
+    // The indices follow those of the pass's last call, so one of the same state simply grows.
+    if (pass.callCount > 0 && m_List.calls.back().state == state)
+        m_List.calls.back().indexCount += static_cast<std::uint32_t>(indices.size());
+    else
+    {
+        m_List.calls.push_back({state, false, first, static_cast<std::uint32_t>(indices.size())});
+        ++pass.callCount;
+    }
+}
+
 Affine DrawListBuilder::ToViewport(const Affine& world) const
 {
     // Windows stand 600,000 units out, where a float is coarse: the camera's place must go before any offset is added.

@@ -4,6 +4,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <array>
+#include <span>
 
 struct Shading;
 
@@ -29,6 +30,13 @@ public:
     /// `uvArea` is the part of the texture that stands for the mesh's 0 to 1, for a picture on a shared page.
     void Add(const RenderQueue::Item& item, Texture* mainTexture, const Rect& uvArea = {0, 0, 1, 1});
     void EndPass();
+
+    /// A pass of triangles given as they are and drawn in their order, over all that came before: for an overlay.
+    /// Positions are -1 to 1 over the viewport; each call's state carries its own scissor.
+    void BeginTriangles(Texture* target, const IntRect& viewport);
+    /// Returns the index of the first, which the indices of `AddTriangles` count from.
+    std::uint32_t AddVertices(std::span<const DrawVertex> vertices);
+    void AddTriangles(const DrawState& state, std::span<const std::uint32_t> indices);
 
     [[nodiscard]] const DrawList& List() const { return m_List; }
     /// Keeps the memory.

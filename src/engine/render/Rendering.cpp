@@ -32,6 +32,7 @@ struct State
     std::vector<TexturePages::Source> sources;
     /// Pictures that the list copies onto their pages. Once it is drawn, the device needs their own copies no more.
     std::vector<Ref<Texture>> copied;
+    Event<OverlayCanvas> overlay;
 };
 
 TexturePages::Source SourceOf(Texture* texture, State& state)
@@ -151,6 +152,8 @@ void DrawAllCameras()
     for (const Ref<Camera>& camera : CamerasWorthDrawing())
         if (camera)
             Guarded(*camera, [&] { DrawCamera(*camera); });
+    if (state.overlay.HasSubscribers())
+        state.overlay.RaiseGuarded({&state.builder, OrScreen(nullptr), WholeOf(nullptr)});
     state.recording = false;
     const DrawList& list = state.builder.List();
     state.cost = {static_cast<int>(list.calls.size()), static_cast<int>(list.vertices.size()),
@@ -209,6 +212,11 @@ Image Rendering::CaptureScreen()
     for (Color32& pixel : std::span(image.Row(0), image.Row(image.Height())))
         pixel.a = 255;
     return image;
+}
+
+Event<OverlayCanvas>& Rendering::OverlayDrawing()
+{
+    return Static<State>().overlay;
 }
 
 Rendering::FrameCost Rendering::LastCost()

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/render/Image.h"
 
 class Camera;
+class DrawListBuilder;
 class Material;
 class RenderTexture;
 class Texture;
+
+/// Where something drawn over all that the cameras show, as the developers' windows are, adds its triangles
+/// (`DrawListBuilder::BeginTriangles`): the screen, or the picture of a capture.
+struct OverlayCanvas
+{
+    DrawListBuilder* builder = nullptr;
+    /// None is the screen.
+    Texture* target = nullptr;
+    IntRect viewport;
+};
 
 /// The frame's render step, and drawing on demand.
 namespace Rendering
@@ -24,6 +36,9 @@ struct FrameCost
 };
 /// Of the latest frame or capture that was turned into a draw list.
 [[nodiscard]] FrameCost LastCost();
+
+/// Raised once the cameras have drawn a frame or a capture.
+[[nodiscard]] Event<OverlayCanvas>& OverlayDrawing();
 
 /// Behind `Camera::Render` and `Camera::ClearTarget`.
 void RenderNow(Camera& camera);

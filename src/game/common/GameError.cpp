@@ -23,14 +23,6 @@ std::string_view NameInRun(GameErrorCode code)
     return index >= 0 && index < kRunLength ? kNames[static_cast<std::size_t>(index)] : "";
 }
 
-std::string NameOf(GameErrorCode code)
-{
-    for (const auto name : {NameInRun<0>(code), NameInRun<1000>(code), NameInRun<2000>(code), NameInRun<3000>(code)})
-        if (!name.empty())
-            return std::string(name);
-    return std::to_string(ToInt(code));
-}
-
 template <class T = BaseItem>
 std::string NameOrNothing(int itemId)
 {
@@ -46,6 +38,14 @@ std::string QuarterLabel(int quarterItemId)
     return Format("{0} ({1})", quarter->Name(), LocMan::GetStrFormat("basic_level", quarter->m_itemLevel));
 }
 } // namespace
+
+std::string NameOf(GameErrorCode code)
+{
+    for (const auto name : {NameInRun<0>(code), NameInRun<1000>(code), NameInRun<2000>(code), NameInRun<3000>(code)})
+        if (!name.empty())
+            return std::string(name);
+    return std::to_string(ToInt(code));
+}
 
 CheckResult CheckResult::DefaultFail()
 {

@@ -9,6 +9,9 @@
 
 class BaseItem;
 
+/// The code's name, such as "InsufficientFunds"; its number for a code that has none.
+[[nodiscard]] std::string NameOf(GameErrorCode code);
+
 /// Why the game refused something. A check makes it with Fail(); its caller shows it through GameErrorHandler.
 class GameError : public Object
 {

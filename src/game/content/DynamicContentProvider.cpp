@@ -48,6 +48,13 @@ std::string DynamicContentProvider::LoadAsync(std::string path, LoadCallback cal
     return requestId;
 }
 
+bool DynamicContentProvider::IsLoading()
+{
+    if (const auto provider = Instance())
+        return provider->m_RunningAsyncOperation || !provider->m_PendingAsyncOperations.empty();
+    return AsyncTaskManager::IsInstantiated() && AsyncTaskManager::Instance()->HasTasks();
+}
+
 void DynamicContentProvider::CancelLoadAsync(const std::string& requestId, bool unloadIfAlreadyLoaded)
 {
     const auto provider = Instance();

@@ -29,6 +29,8 @@ public:
     /// every load queued without waiting, also those queued after it.
     static std::string LoadAsync(std::string path, LoadCallback callback, bool wait = false);
     static void CancelLoadAsync(const std::string& requestId, bool unloadIfAlreadyLoaded);
+    /// Whether a load of LoadAsync() runs or waits.
+    [[nodiscard]] static bool IsLoading();
 
     /// The loading screen steps it once a frame and then reads Initialized().
     virtual Routine Initialize();

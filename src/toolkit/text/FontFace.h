@@ -28,6 +28,8 @@ public:
     explicit FontFace(std::string file);
     ~FontFace();
 
+    /// The font file's bytes, for a rasteriser of another kind.
+    [[nodiscard]] const std::string& File() const { return m_File; }
     bool Has(char32_t character) const;
     float Advance(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;

@@ -10,6 +10,7 @@ public:
     /// A task under a waiting name takes that one's place.
     void AddTask(Action task, const std::string& taskName) { m_Tasks[taskName] = std::move(task); }
     void RemoveTask(const std::string& taskName) { m_Tasks.Remove(taskName); }
+    [[nodiscard]] bool HasTasks() const { return !m_Tasks.empty(); }
 
 private:
     void EachLateFrame() override

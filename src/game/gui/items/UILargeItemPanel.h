@@ -18,6 +18,7 @@ public:
     void Init(int ID, int Amount, bool showAmount);
 
     [[nodiscard]] int ItemId() const { return m_ItemID; }
+    [[nodiscard]] Ref<UILabel> AmountLabel() const { return m_AmountLabels; }
 
     /// The argument is the tile's item id.
     Event<int> OnButtonClick;

@@ -128,6 +128,8 @@ public:
     bool isDelivering = false;
     /// Something of the interface scrolled by this frame's turn of the wheel.
     bool wheelTaken = false;
+    /// See `UICamera::SetCovered`.
+    bool covered = false;
     Ref<SceneObject> hovered;
     Ref<SceneObject> fallThrough;
 
@@ -157,6 +159,8 @@ private:
         if (pointer.isDown)
             pointer.delta += position - pointer.position;
         pointer.position = position;
+        if (covered)
+            return {};
 
         UICamera::Hit hit = UICamera::Raycast(position);
         if (hit.object)
@@ -191,7 +195,7 @@ private:
             Drag(mouse);
         if (mouse.isDown && !Input::MouseHeld())
             Release(mouse, hit.object, Input::MouseWentUp());
-        wheelTaken = Input::Wheel() != 0 && Send(hit.object, "OnScroll", Input::Wheel());
+        wheelTaken = Input::Wheel() != 0 && (covered || Send(hit.object, "OnScroll", Input::Wheel()));
     }
 
     void ProcessFinger(const Touch& touch)
@@ -228,7 +232,7 @@ private:
         // as the mouse came onto it, must not hand the press to whatever now lies there.
         pointer.swallowed =
             aimedAtWhatLeft || (m_LastTap.IsFollowedBy(pointer.position) && !m_LastTap.StillLeadsTo(hit));
-        pointer.took = !pointer.swallowed && hit.object;
+        pointer.took = !pointer.swallowed && (hit.object || covered);
         if (pointer.swallowed)
         {
             pointer.pressed = nullptr;
@@ -381,6 +385,11 @@ bool UICamera::WheelWasTaken()
 bool UICamera::IsHovered(const SceneObject& object)
 {
     return Static<Dispatcher>().hovered == &object;
+}
+
+void UICamera::SetCovered(bool covered)
+{
+    Static<Dispatcher>().covered = covered;
 }
 
 void UICamera::SetFallThrough(Ref<SceneObject> receiver)

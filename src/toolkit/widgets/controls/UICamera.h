@@ -62,6 +62,10 @@ public:
     [[nodiscard]] static bool WheelWasTaken();
     /// Gets the messages of a pointer that hits nothing.
     static void SetFallThrough(Ref<SceneObject> receiver);
+    /// Something drawn over every camera, as the developers' windows are, lies under the pointer in this frame, or
+    /// holds its press: what the pointer does reaches no object then, and a press or a turn of the wheel counts as
+    /// taken, so that neither the interface nor the map beneath gets it. Set before the interface's events.
+    static void SetCovered(bool covered);
 
     [[nodiscard]] LayerMask EventReceiverMask() const { return m_EventReceiverMask.mask; }
     void SetEventReceiverMask(LayerMask mask) { m_EventReceiverMask.mask = mask; }
