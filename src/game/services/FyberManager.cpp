@@ -59,7 +59,7 @@ bool FyberProxyMobile::StartOffers()
 }
 
 std::optional<std::int64_t> FyberProxyMobile::Read(std::string_view callback, const std::string& message,
-                                                   std::string_view key) const
+                                                   std::string_view key, bool& awaited, std::string_view what)
 {
     const Value parsed = Json::Parse(message);
     const Value& member = parsed[key];
@@ -68,30 +68,27 @@ std::optional<std::int64_t> FyberProxyMobile::Read(std::string_view callback, co
         Log::Warning("FyberProxyMobile::{0} cannot read its message, which changes nothing: {1}", callback, message);
         return std::nullopt;
     }
+    if (!std::exchange(awaited, false))
+    {
+        Log::Warning("FyberProxyMobile::{0} comes for no {1}, and changes nothing", callback, what);
+        return std::nullopt;
+    }
     return member.IfInteger() ? *member.IfInteger() : static_cast<std::int64_t>(member.AsNumber());
 }
 
 void FyberProxyMobile::OnRequestOffersCallback(const std::string& message)
 {
-    const auto available = Read("RequestOffersCallback", message, "are_offers_available");
-    if (!available)
-        return;
-    if (!std::exchange(m_Requesting, false))
-        return Log::Warning("FyberProxyMobile::RequestOffersCallback comes for no request, and changes nothing");
-    RequestOffersCallback(*available != 0 ? FyberRequestOffersResult::OffersAvailable
-                                          : FyberRequestOffersResult::OffersUnavailable);
+    if (const auto available = Read("RequestOffersCallback", message, "are_offers_available", m_Requesting, "request"))
+        RequestOffersCallback(*available != 0 ? FyberRequestOffersResult::OffersAvailable
+                                              : FyberRequestOffersResult::OffersUnavailable);
 }
 
 void FyberProxyMobile::OnStartOffersCallback(const std::string& message)
 {
-    const auto result = Read("StartOffersCallback", message, "result");
-    if (!result)
-        return;
-    if (!std::exchange(m_Showing, false))
-        return Log::Warning("FyberProxyMobile::StartOffersCallback comes for no wall, and changes nothing");
-    StartOffersCallback(*result == 1   ? FyberStartOffersResult::Finished
-                        : *result == 2 ? FyberStartOffersResult::Aborted
-                                       : FyberStartOffersResult::Error);
+    if (const auto result = Read("StartOffersCallback", message, "result", m_Showing, "wall"))
+        StartOffersCallback(*result == 1   ? FyberStartOffersResult::Finished
+                            : *result == 2 ? FyberStartOffersResult::Aborted
+                                           : FyberStartOffersResult::Error);
 }
 
 void FyberProxyAndroid::FyberRequestOffers()

@@ -67,9 +67,10 @@ protected:
 private:
     void OnRequestOffersCallback(const std::string& message);
     void OnStartOffersCallback(const std::string& message);
-    /// The member of a JSON object, which the message must hold; none is logged.
-    [[nodiscard]] std::optional<std::int64_t> Read(std::string_view callback, const std::string& message,
-                                                   std::string_view key) const;
+    /// The member of a JSON object, which the message must hold, once it has been `awaited` (which it then no longer
+    /// is); a message that cannot be read or was not awaited is logged and gives none.
+    [[nodiscard]] static std::optional<std::int64_t> Read(std::string_view callback, const std::string& message,
+                                                          std::string_view key, bool& awaited, std::string_view what);
 
     bool m_Requesting = false;
     bool m_Showing = false;
