@@ -4,10 +4,13 @@
 #include "base/Text.h"
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "game/automation/debug/DebugGui.h"
+#include "game/automation/debug/DeveloperComponents.h"
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/CrateIds.h"
@@ -234,19 +237,13 @@ void TownFrameUpToTheDrawList(benchmark::State& state)
 }
 BENCHMARK(TownFrameUpToTheDrawList)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
-/// The same tours as the game draws them, in an unseen window of 1600 x 900 with whatever GL the machine has: each
-/// frame from clearing the window to presenting the picture, when the device has finished it. The CPU time is that of
-/// the whole process, software GL's threads included; `p50_ms` and `p99_ms` are the median and the 99th percentile of
-/// the frames' wall times. `zoomed_out:2` zooms out as far as it goes and back in every 40 frames, as the camera
-/// eases there.
-void MapFrameDrawn(benchmark::State& state)
+/// Draws the tour into the window, one frame an iteration, and counts the frames' wall times. `zoom` is as
+/// MapFrameDrawn's `zoomed_out`.
+void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& game, int zoom)
 {
-    // The game's textures go before the window's GL context.
-    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
-    LateGame game;
     MapCameraController& camera = *MapCameraController::Current();
     const float startingZoom = camera.Zoom();
-    if (state.range(0) == 1)
+    if (zoom == 1)
         camera.ZoomTo(camera.MaxZoom());
     Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
     const auto frame = [&] {
@@ -261,7 +258,7 @@ void MapFrameDrawn(benchmark::State& state)
     std::vector<double> mainThread;
     for (auto _ : state)
     {
-        if (state.range(0) == 2 && times.size() % 40 == 0)
+        if (zoom == 2 && times.size() % 40 == 0)
             camera.ZoomTo(times.size() % 80 == 0 ? camera.MaxZoom() : startingZoom);
         const auto start = std::chrono::steady_clock::now();
         const double started = ThreadMilliseconds();
@@ -278,11 +275,44 @@ void MapFrameDrawn(benchmark::State& state)
     std::ranges::sort(mainThread);
     state.counters["p99_main_ms"] = mainThread[mainThread.size() * 99 / 100];
 }
+
+/// The same tours as the game draws them, in an unseen window of 1600 x 900 with whatever GL the machine has: each
+/// frame from clearing the window to presenting the picture, when the device has finished it. The CPU time is that of
+/// the whole process, software GL's threads included; `p50_ms` and `p99_ms` are the median and the 99th percentile of
+/// the frames' wall times. `zoomed_out:2` zooms out as far as it goes and back in every 40 frames, as the camera
+/// eases there.
+void MapFrameDrawn(benchmark::State& state)
+{
+    // The game's textures go before the window's GL context.
+    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    LateGame game;
+    MeasureTheDrawnTour(state, window, game, static_cast<int>(state.range(0)));
+}
 BENCHMARK(MapFrameDrawn)
     ->ArgName("zoomed_out")
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(300);
+
+/// The tour at the starting zoom, as MapFrameDrawn draws it, under a developers' window or without one: with
+/// `developer_window:1` the craft window's ImGui lies over the left third of the map, and ImGui's context is made.
+void MapFrameDrawnUnderADeveloperWindow(benchmark::State& state)
+{
+    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    LateGame game;
+    if (state.range(0) == 1)
+        game.OpenWindow("UIDebugCraftWindow");
+    MeasureTheDrawnTour(state, window, game, 0);
+    state.counters["imgui"] = DebugGui::Exists();
+}
+BENCHMARK(MapFrameDrawnUnderADeveloperWindow)
+    ->ArgName("developer_window")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -837,6 +867,36 @@ void StoringTheProfile(benchmark::State& state)
     CountTheLateGame(state);
 }
 BENCHMARK(StoringTheProfile)->Unit(benchmark::kMillisecond);
+
+/// A line of /proc/self/status in megabytes, such as "VmRSS" or "VmHWM", the peak since it was last reset.
+double ResidentMegabytes(std::string_view line)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(line))
+            return std::stod(text.substr(text.find(':') + 1)) / 1024;
+    return 0;
+}
+
+/// The whole map's picture as CreateGlobalMap takes it on the map's camera in the late game, its file left unwritten:
+/// the time, and the process's peak resident memory while it works beside what it held before. Without a window the
+/// first frame that it draws makes the device's context too.
+void PhotographingTheWholeMap(benchmark::State& state)
+{
+    LateGame game;
+    ServicesContainer::SetFile(std::make_unique<UnwrittenFiles>());
+    const double before = ResidentMegabytes("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for (auto _ : state)
+    {
+        const Ref<CreateGlobalMap> photographer =
+            GameManager::Instance()->MainCamera()->GetSceneObject().AddComponent<CreateGlobalMap>();
+        game.WaitUntil([&] { return !photographer; }, 3600);
+    }
+    state.counters["resident_before_mb"] = before;
+    state.counters["peak_mb"] = ResidentMegabytes("VmHWM");
+}
+BENCHMARK(PhotographingTheWholeMap)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 int FinishedHauls()
 {

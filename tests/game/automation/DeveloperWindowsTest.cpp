@@ -25,8 +25,10 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/map/FrameController.h"
 #include "play/EventMaps.h"
 #include "support/LayoutTest.h"
+#include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 
 #include <algorithm>
@@ -462,4 +464,55 @@ TEST_F(GlobalMapPicture, IsNotTakenWithoutACamera)
     Frames(2);
     EXPECT_FALSE(photographer);
     EXPECT_FALSE(std::filesystem::exists(Picture()));
+}
+
+TEST_F(DeveloperWindows, TheZeppelinTestLowersTheAirshipOntoItsShadowAndTurnsItsBlades)
+{
+    const Ref<SceneObject> zeppelin = Place(R"({"name": "Zeppelin", "components": [{"type": "ZeppelinTest",
+        "m_frameController": "Body", "m_shadow": "Shadow", "m_shadowBlured": "Blurred", "m_bladesSprites": ["Blade"],
+        "m_shadowDir": [0.5, 0], "m_height": 400}], "children": [
+        {"name": "Body", "components": [{"type": "Sprite", "collection": "Sprites/Airships", "sprite": "000746_09"},
+            {"type": "FrameController"}],
+         "children": [{"name": "Blade", "components": [{"type": "Sprite", "collection": "Sprites/VehicleEffects",
+                                                        "sprite": "blades_00"}]}]},
+        {"name": "Shadow", "components": [{"type": "Sprite", "collection": "Sprites/Airships",
+                                           "sprite": "rigidairship_shadow_09"}]},
+        {"name": "Blurred", "components": [{"type": "Sprite", "collection": "Sprites/Airships",
+                                            "sprite": "rigidairship_blurred_09"}]}]})");
+    const Vec3 at(Vec2(Game().MainCamera()->GetSceneObject().Position()), -20);
+    zeppelin->SetPosition(at);
+    ZeppelinTest& test = *zeppelin->GetComponent<ZeppelinTest>();
+    const SceneObject& body = *zeppelin->FindChild("Body");
+    const Sprite& shadow = *zeppelin->FindChild("Shadow")->GetComponent<Sprite>();
+    const Sprite& blurred = *zeppelin->FindChild("Blurred")->GetComponent<Sprite>();
+    const auto lift = [&](float height) {
+        test.SetHeight(height);
+        Frames(1);
+    };
+
+    lift(50);
+    EXPECT_EQ(body.LocalPosition(), Vec3(0, 25, 0));
+    EXPECT_FLOAT_EQ(body.LocalScale().x, 1 - 0.3f * 350 / 400);
+    EXPECT_EQ(shadow.GetSceneObject().Position(), at + Vec3(25, 0, 0));
+    EXPECT_EQ(blurred.GetSceneObject().Position(), at + Vec3(25, 0, 0));
+    EXPECT_TRUE(shadow.GetSceneObject().IsActive());
+    EXPECT_FLOAT_EQ(shadow.Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(blurred.Alpha(), 0.5f);
+
+    lift(900);
+    EXPECT_EQ(body.LocalPosition(), Vec3(0, 200, 0));
+    EXPECT_EQ(body.LocalScale(), Vec3(1));
+    EXPECT_FALSE(shadow.GetSceneObject().IsActive());
+    EXPECT_FLOAT_EQ(blurred.Alpha(), 1);
+
+    // A quarter turn shows the blades edge on, flipped; the first frame shows them whole.
+    FrameController& frames = *body.GetComponent<FrameController>();
+    const Sprite& blade = *body.FindChild("Blade")->GetComponent<Sprite>();
+    frames.SetFrame(frames.GetFramesCount() / 4);
+    Frames(1);
+    EXPECT_NEAR(blade.Scale().x, -0.1f, 1e-5f);
+    frames.SetFrame(0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(blade.Scale().x, 1);
+    EXPECT_EQ(blade.Scale().y, 1);
 }

@@ -12,6 +12,9 @@ class ZeppelinTest final : public Component
 public:
     static void Describe(Fields<ZeppelinTest>& fields);
 
+    /// Takes effect in the next frame, up to the highest.
+    void SetHeight(float height) { m_height = height; }
+
 private:
     void WhenCreated() override;
     void EachFrame() override;
