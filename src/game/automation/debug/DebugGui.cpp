@@ -114,7 +114,7 @@ DebugGui::DebugGui()
     ImGuiStyle& style = ImGui::GetStyle();
     style.ScaleAllSizes(pixels / kStyleFontSize);
     style.WindowRounding = 0;
-    style.Colors[ImGuiCol_WindowBg].w = 0.85f;
+    style.Colors[ImGuiCol_WindowBg].w = 0.92f;
     Rendering::OverlayDrawing().Add(this, &DebugGui::Draw);
 }
 
@@ -170,6 +170,13 @@ void DebugGui::EndFrame()
     if (!std::exchange(m_Drawing, false))
         return;
     ImGui::Render();
+}
+
+void DebugGui::Text(std::string_view text)
+{
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
 }
 
 bool DebugGui::Button(std::string_view label, Vec2 size, bool red)

@@ -31,6 +31,8 @@ public:
 
     /// Whether windows may draw now: between the frame's input and its drawing.
     [[nodiscard]] bool IsDrawing() const { return m_Drawing; }
+    /// A text of one or more lines, wrapped at its window's edge.
+    static void Text(std::string_view text);
     /// A button of that size in pixels, red or in the plain colours; true in the frame in which it is clicked. A
     /// label may end in "##" and something that tells apart buttons of the same text.
     bool Button(std::string_view label, Vec2 size, bool red = false);

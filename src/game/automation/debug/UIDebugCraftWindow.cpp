@@ -34,15 +34,14 @@ void UIDebugCraftWindow::OnOpened(const Any& context)
 
 void UIDebugCraftWindow::DrawGui(DebugGui& gui)
 {
-    ImGui::TextUnformatted("DEBUG CRAFT WINDOW");
+    DebugGui::Text("DEBUG CRAFT WINDOW");
     CloseButton(gui, "Close", m_LayoutOptions);
     ImGui::NewLine();
     if (gui.Button("Add Ingredients +1000", m_LayoutOptions))
         for (const Ref<InventorySlot>& slot : m_IngredientSlots)
             slot->AddItems(kIngredientsAdded, true);
     for (const Ref<InventorySlot>& slot : m_IngredientSlots)
-        ImGui::TextUnformatted(
-            Format("{0}({1}): {2}", slot->ItemId(), slot->Item()->m_itemDev2DevKey, slot->Amount()).c_str());
+        DebugGui::Text(Format("{0}({1}): {2}", slot->ItemId(), slot->Item()->m_itemDev2DevKey, slot->Amount()));
 
     RenewChecks();
     for (const CraftInfo& info : m_CraftItems)
@@ -69,7 +68,7 @@ void UIDebugCraftWindow::DrawRecipe(DebugGui& gui, const CraftInfo& info)
         m_StringBuilder += Format("- gold:{0}\n", recipe.m_StartPriceGold);
     for (const ItemPrice& item : recipe.m_StartPriceItems)
         m_StringBuilder += Format("- item_id:{0} amount:{1}\n", item.m_ItemId, item.m_Amount);
-    ImGui::TextUnformatted(m_StringBuilder.c_str());
+    DebugGui::Text(m_StringBuilder);
 
     const std::string label = info.m_Error ? NameOf(info.m_Error->Code()) : "Start crafting";
     if (!gui.Button(Format("{0}##{1}", label, recipe.m_itemId), m_LayoutOptions, info.m_Error != nullptr))

@@ -29,7 +29,7 @@ void UIDebugEngineModWindow::OnOpened(const Any& context)
 
 void UIDebugEngineModWindow::DrawGui(DebugGui& gui)
 {
-    ImGui::TextUnformatted("DEBUG ENGINE MOD WINDOW");
+    DebugGui::Text("DEBUG ENGINE MOD WINDOW");
     CloseButton(gui, "Close", ButtonSize());
     for (const Ref<TransportEngine>& engine : m_Engines)
     {
@@ -48,7 +48,7 @@ void UIDebugEngineModWindow::DrawEngine(DebugGui& gui, const Ref<TransportEngine
         Format("Engine\nEngine (item_id:{0})\n- name: {1}\n- level: {2}/{3}\nerror: {4}\n",
                engine->ItemData()->m_itemId, engine->ItemData()->m_itemDev2DevKey, engine->Modification().Level(),
                engine->Modification().MaxLevel(), error ? error->ToString() : "");
-    ImGui::TextUnformatted(m_StringBuilder.c_str());
+    DebugGui::Text(m_StringBuilder);
 
     if (!gui.Button(Format("Upgrade##{0}", engine->Id()), ButtonSize()))
         return;

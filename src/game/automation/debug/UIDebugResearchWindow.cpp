@@ -42,7 +42,7 @@ constexpr std::array kOperations{
 
 void UIDebugResearchWindow::DrawGui(DebugGui& gui)
 {
-    ImGui::TextUnformatted("DEBUG RESEARCH WINDOW");
+    DebugGui::Text("DEBUG RESEARCH WINDOW");
     CloseButton(gui, "Close", m_LayoutOptions);
     for (const int points : {10, 100, 1000})
         if (gui.Button(Format("Add points +{0}", points), m_LayoutOptions))
@@ -60,11 +60,11 @@ void UIDebugResearchWindow::DrawResearch(DebugGui& gui, const Ref<Research>& res
 {
     m_StringBuilder = Format("Research\n - State={0}\n - Duration={1}\n - Remaining time={2}\n", research->State(),
                              research->GetResearchingDuration(), research->RemainingTime());
-    ImGui::TextUnformatted(m_StringBuilder.c_str());
+    DebugGui::Text(m_StringBuilder);
     ResearchManager& manager = *ResearchManager::Instance();
     for (const Operation& operation : kOperations)
     {
-        ImGui::TextUnformatted(operation.name.data(), operation.name.data() + operation.name.size());
+        DebugGui::Text(operation.name);
         Ptr<GameError> error;
         const bool allowed = (manager.*operation.check)(research, &error);
         const std::string label = allowed || !error ? std::string(operation.button) : NameOf(error->Code());

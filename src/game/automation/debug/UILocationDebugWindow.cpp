@@ -47,7 +47,7 @@ void UILocationDebugWindow::DrawColumn(DebugGui& gui, int column)
     {
     case 0:
         for (const Ptr<Location>& location : locations)
-            ImGui::TextWrapped("%s", location->ToString().c_str());
+            DebugGui::Text(location->ToString());
         break;
     case 1:
         for (const Ptr<Location>& location : locations)
