@@ -293,14 +293,21 @@ void GiftManager::SendRequest(const Sending& kind, std::vector<std::string> rece
 }
 
 template <class Command, class Record>
-void GiftManager::SendAcceptance(std::vector<Record>& records, typename std::vector<Record>::iterator record,
-                                 const std::string& commandId, void (GiftManager::*completed)(const Command&))
+void GiftManager::Accept(std::vector<Record>& records, const std::string& requestId, auto idOf, bool checkAgain)
 {
-    const auto command = Make<Command>(commandId);
-    command->Data = *record;
-    m_AcceptingGiftSenders.push_back(record->FacebookUserId);
-    records.erase(record);
-    ServerCommandTransport::Instance()->EnqueueCommand(command, this, completed);
+    const auto record = std::ranges::find(records, requestId, idOf);
+    if (record != records.end() && CanAcceptGiftFrom(record->FacebookUserId, true))
+    {
+        const auto command = Make<Command>(requestId);
+        command->Data = *record;
+        m_AcceptingGiftSenders.push_back(record->FacebookUserId);
+        records.erase(record);
+        ServerCommandTransport::Instance()->EnqueueCommand(command, this, [this, checkAgain](const Command& answer) {
+            const auto* accepted = answer.Data.template As<Record>();
+            FinishAcceptance(accepted ? &accepted->FacebookUserId : nullptr, answer.Succeeded(), checkAgain);
+        });
+    }
+    Change();
 }
 
 void GiftManager::FinishAcceptance(const std::string* sender, bool succeeded, bool checkAgain)
@@ -316,17 +323,8 @@ void GiftManager::FinishAcceptance(const std::string* sender, bool succeeded, bo
 
 void GiftManager::AcceptIncomeGiftRequest(const std::string& requestId)
 {
-    const auto gift = std::ranges::find(m_IncomeGiftRequests, requestId, &IncomeGiftRequest::FacebookRequestId);
-    if (gift != m_IncomeGiftRequests.end() && CanAcceptGiftFrom(gift->FacebookUserId, true))
-        SendAcceptance(m_IncomeGiftRequests, gift, gift->FacebookRequestId, &GiftManager::OnGiftAccepted);
-    Change();
-}
-
-void GiftManager::OnGiftAccepted(const AcceptIncomeRequestCommand& command)
-{
     // The check holds unless the day or the store has changed meanwhile; the player then hears why it failed.
-    const auto* gift = command.Data.As<IncomeGiftRequest>();
-    FinishAcceptance(gift ? &gift->FacebookUserId : nullptr, command.Succeeded(), true);
+    Accept<AcceptIncomeRequestCommand>(m_IncomeGiftRequests, requestId, &IncomeGiftRequest::FacebookRequestId, true);
 }
 
 void GiftManager::RejectIncomeGiftRequest(const std::string& requestId)
@@ -356,17 +354,8 @@ void GiftManager::RejectIncomeAskRequest(const std::string& requestId)
 
 void GiftManager::AcceptOutcomeAskRequest(const std::string& requestId)
 {
-    const auto grant = std::ranges::find(m_AcceptedOutcomeAskRequests, requestId, &AcceptedOutcomeAskRequest::Id);
-    if (grant != m_AcceptedOutcomeAskRequests.end() && CanAcceptGiftFrom(grant->FacebookUserId, true))
-        SendAcceptance(m_AcceptedOutcomeAskRequests, grant, grant->Id, &GiftManager::OnWishApplied);
-    Change();
-}
-
-void GiftManager::OnWishApplied(const ApplyWishCommand& command)
-{
     // A grant was checked when it was tapped, and pays without a second look.
-    const auto* grant = command.Data.As<AcceptedOutcomeAskRequest>();
-    FinishAcceptance(grant ? &grant->FacebookUserId : nullptr, command.Succeeded(), false);
+    Accept<ApplyWishCommand>(m_AcceptedOutcomeAskRequests, requestId, &AcceptedOutcomeAskRequest::Id, false);
 }
 
 void GiftManager::RejectOutcomeAskRequest(const std::string& requestId)

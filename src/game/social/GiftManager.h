@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class AcceptIncomeRequestCommand;
-class ApplyWishCommand;
 struct FacebookUser;
 
 /// Gifts between friends of the social network: one engineer a day from each friend, at most ten a day in all, and
@@ -92,13 +90,11 @@ private:
 
     void RefreshIncomeRequests();
     void ResetDailyLimits();
-    /// Sends the acceptance of a gift or grant, which counts among today's until the server answers.
+    /// Sends the acceptance of the gift or grant of that id, which counts among today's until the server answers;
+    /// `checkAgain` looks at the limits once more when the answer has come.
     template <class Command, class Record>
-    void SendAcceptance(std::vector<Record>& records, typename std::vector<Record>::iterator record,
-                        const std::string& commandId, void (GiftManager::*completed)(const Command&));
+    void Accept(std::vector<Record>& records, const std::string& requestId, auto idOf, bool checkAgain);
     void FinishAcceptance(const std::string* sender, bool succeeded, bool checkAgain);
-    void OnGiftAccepted(const AcceptIncomeRequestCommand& command);
-    void OnWishApplied(const ApplyWishCommand& command);
     /// Takes the friend off the acceptances under way.
     void EndAccepting(const std::string& facebookUserId);
     void DepositGift(const std::string& facebookUserId);

@@ -64,6 +64,12 @@ void UIGameNoticeItem::InvokeDismiss()
     Dismiss(Ref<UIGameNoticeItem>(this));
 }
 
+void UIGameNoticeItem::HideAndDismiss()
+{
+    Hide();
+    InvokeDismiss();
+}
+
 void UIGameNoticeItem::SetMessage(std::string_view key, std::string_view name, std::string_view mine)
 {
     // A friend whom the network has not named, or a mine of another map, still makes a sentence.
@@ -124,16 +130,13 @@ void UIIncomeGiftRequestNotice::OnAcceptButtonClicked()
 void UIIncomeGiftRequestNotice::OnRejectButtonClicked()
 {
     Gifts().RejectIncomeGiftRequest(m_Request->FacebookRequestId);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 void UIIncomeGiftRequestNotice::OnAnswerButtonClicked()
 {
-    if (!SendGiftBack(m_Request->FacebookUserId))
-        return;
-    Hide();
-    InvokeDismiss();
+    if (SendGiftBack(m_Request->FacebookUserId))
+        HideAndDismiss();
 }
 
 // A friend's ask
@@ -152,15 +155,13 @@ void UIIncomeAskRequestNotice::OnAcceptButtonClicked()
     if (!Gifts().CanSendGiftTo(m_Request->FacebookUserId, true))
         return;
     Gifts().AcceptIncomeAskRequest(m_Request->FacebookRequestId);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 void UIIncomeAskRequestNotice::OnRejectButtonClicked()
 {
     Gifts().RejectIncomeAskRequest(m_Request->FacebookRequestId);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 // A grant of the player's ask
@@ -184,16 +185,13 @@ void UIOutcomeAskRequestNotice::OnAcceptButtonClicked()
 void UIOutcomeAskRequestNotice::OnRejectButtonClicked()
 {
     Gifts().RejectOutcomeAskRequest(m_Request.Id);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 void UIOutcomeAskRequestNotice::OnAnswerButtonClicked()
 {
-    if (!SendGiftBack(m_Request.FacebookUserId))
-        return;
-    Hide();
-    InvokeDismiss();
+    if (SendGiftBack(m_Request.FacebookUserId))
+        HideAndDismiss();
 }
 
 // A giver to thank
@@ -208,10 +206,8 @@ void UIGiftReminderNotice::Init(const std::string& facebookUserId)
 
 void UIGiftReminderNotice::OnAnswerButtonClicked()
 {
-    if (!SendGiftBack(m_FacebookUserId))
-        return;
-    Hide();
-    InvokeDismiss();
+    if (SendGiftBack(m_FacebookUserId))
+        HideAndDismiss();
 }
 
 // A friend's mine
@@ -230,15 +226,13 @@ void UIIncomeMineRequestNotice::Init(const IncomeMineHelpRequest& request)
 void UIIncomeMineRequestNotice::OnAcceptButtonClicked()
 {
     FacebookMineAdminManager::Instance()->AcceptIncomeRequest(m_Request->FacebookRequestId);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 void UIIncomeMineRequestNotice::OnRejectButtonClicked()
 {
     FacebookMineAdminManager::Instance()->RejectIncomeRequest(m_Request->FacebookRequestId);
-    Hide();
-    InvokeDismiss();
+    HideAndDismiss();
 }
 
 // A friend who will run the player's mine

@@ -36,6 +36,8 @@ protected:
     virtual void OnAnswerButtonClicked() = 0;
 
     void InvokeDismiss();
+    /// A notice answered for good.
+    void HideAndDismiss();
     /// {0} is the friend's name and {1} his mine's, each with a plain stand-in when it is not known.
     void SetMessage(std::string_view key, std::string_view name, std::string_view mine = {});
     /// The message without the friend's name until the network tells it, then with that name.
