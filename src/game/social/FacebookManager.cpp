@@ -211,8 +211,16 @@ void FacebookManager::GetUser(const std::string& userId, std::function<void(cons
 
 void FacebookManager::DeleteGraphObject(const std::string& graphObjectId)
 {
-    if (Online())
-        m_Controller->DeleteGraphObject(graphObjectId, nullptr);
+    // The gifts and the mines' staff refresh from the same requests, and both delete one that is too old: the
+    // network is asked once, and again only when it failed to.
+    if (!Online() || std::ranges::find(m_DeletedGraphObjects, graphObjectId) != m_DeletedGraphObjects.end())
+        return;
+    m_DeletedGraphObjects.push_back(graphObjectId);
+    m_Controller->DeleteGraphObject(graphObjectId,
+                                    Bind(this, [this, graphObjectId](const FacebookDeleteObjectResponse* answer) {
+                                        if (!answer || !answer->Result || !answer->Result->Success)
+                                            std::erase(m_DeletedGraphObjects, graphObjectId);
+                                    }));
 }
 
 void FacebookManager::EnsureFriendsPermissionGranted(std::function<void(bool granted)> callback)

@@ -112,6 +112,8 @@ private:
     std::vector<FacebookUser> m_InvitableFriends;
     std::vector<FacebookUser> m_Friends;
     std::vector<FacebookAppRequest> m_AppRequests;
+    /// What DeleteGraphObject() has asked the network to delete, but for those it failed to.
+    std::vector<std::string> m_DeletedGraphObjects;
     bool m_AppSharingEnabled = true;
     float m_LastSyncTime = 0;
 };

@@ -98,6 +98,8 @@ TEST_F(MineStaff, FriendsAskingForHelpAreHelpedOrDeclinedOnce)
                                             AppRequest("r4", "c", AppRequestData::Gift(1395)),
                                             AppRequest("r5", "d", AppRequestData::MineHelp(7102),
                                                        FacebookMineAdminManager::REQUEST_LIFETIME + 60)}}});
+    // The network fails to delete the stale one, and never answers for the repeated one.
+    network.Answer("r5", Dictionary{{"success", false}});
     int changes = 0;
     Staff().Change.Add(&Staff(), [&] { ++changes; });
     ScriptedSocialNetwork::AnnounceTokenChange();
@@ -111,8 +113,15 @@ TEST_F(MineStaff, FriendsAskingForHelpAreHelpedOrDeclinedOnce)
     for (const auto& [path, method] : network.GraphRequests())
         if (method == "DELETE")
             deleted.push_back(path);
-    // The gifts' refresh follows the same rule over the same requests, and deletes the stale one too.
-    EXPECT_THAT(deleted, ElementsAre("r2", "r5", "r5"));
+    // The gifts' refresh follows the same rule over the same requests, and the network is asked once.
+    EXPECT_THAT(deleted, ElementsAre("r2", "r5"));
+    deleted.clear();
+    ScriptedSocialNetwork::AnnounceTokenChange();
+    Frames(3);
+    for (const auto& [path, method] : network.GraphRequests())
+        if (method == "DELETE")
+            deleted.push_back(path);
+    EXPECT_THAT(deleted, ElementsAre("r2", "r5", "r5")) << "the failed one again, the other still under way";
 
     changes = 0;
     Staff().AcceptIncomeRequest("r1");
