@@ -123,6 +123,23 @@ TEST_F(SocialConnectTest, TheTimeLeftSurvivesARestartAndCountsTheTimeAwayUntilTh
     EXPECT_FALSE(Card());
 }
 
+TEST_F(SocialConnectTest, TheCardStandsAsideWhileTheListOfGoodsIsUnfoldedOverIt)
+{
+    StartPastTheFirstLesson();
+    RunFor(3);
+    CloseWindows();
+    ASSERT_TRUE(Card());
+    EXPECT_TRUE(Card()->GetSceneObject().IsActiveInHierarchy());
+    TapButton("ResourceToggle");
+    RunFor(1);
+    EXPECT_FALSE(Card()->GetSceneObject().IsActiveInHierarchy());
+    TapButton("ResourceToggle");
+    RunFor(1);
+    EXPECT_TRUE(Card()->GetSceneObject().IsActiveInHierarchy());
+    Tap(Card());
+    EXPECT_TRUE(IsOnTop("UIQuestWindow")) << "the card takes taps again";
+}
+
 TEST_F(SocialConnectTest, WithoutAServerNothingOffersTheNetworkAndNothingErrs)
 {
     StartPlaying();

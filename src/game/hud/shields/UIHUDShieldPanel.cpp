@@ -11,6 +11,8 @@
 #include "game/hud/shields/ShieldControllers.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIFriendRequestMarker.h"
+#include "game/hud/top/UIHudResource.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
@@ -51,6 +53,10 @@ void UIHUDShieldPanel::WhenFirstRun()
             for (const Ref<Location>& location : shown)
                 CreateShield(location);
         });
+    // The list of goods unfolds over the cards, which stand aside until it folds again.
+    if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud(); top && top->ResourcesPanel())
+        top->ResourcesPanel()->DropDownPanel()->OpenedChange.Add(
+            this, [this](bool opened) { m_Grid->GetSceneObject().SetActive(!opened); });
     ApplyHeightRule();
     ShowContestRewards();
 }

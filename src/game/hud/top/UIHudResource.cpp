@@ -136,8 +136,10 @@ void UIHudResourceDropDownPanel::SetItemsCount(int count)
 
 void UIHudResourceDropDownPanel::SetOpened(bool opened)
 {
-    if (std::exchange(m_Opened, opened) != opened)
-        Refresh();
+    if (std::exchange(m_Opened, opened) == opened)
+        return;
+    Refresh();
+    OpenedChange(opened);
 }
 
 void UIHudResourceDropDownPanel::Refresh()

@@ -42,6 +42,9 @@ public:
 
     static void Describe(Fields<UIHudResourceDropDownPanel>& fields);
 
+    /// When the list unfolds (true) or folds.
+    Event<bool> OpenedChange;
+
     [[nodiscard]] SceneObject& ItemsContainer() const { return *m_ItemsContainer; }
     [[nodiscard]] Ref<UIStyleButton> ToggleButton() const { return m_ToggleButton; }
     [[nodiscard]] int ItemsCount() const { return m_ItemsCount; }
