@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "game/automation/TestScriptCommands.h"
 #include "game/automation/debug/DeveloperWindows.h"
 
 #include <CLI/CLI.hpp>
@@ -37,6 +38,11 @@ std::string CheckServer(std::string& server)
     return known ? "" : "expected local, off or an http(s) address";
 }
 
+std::string CheckAddress(const std::string& address)
+{
+    return address.starts_with("http://") || address.starts_with("https://") ? "" : "expected an http(s) address";
+}
+
 std::string CheckWritable(const std::string& file)
 {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path() / ".";
@@ -72,6 +78,13 @@ void Describe(CLI::App& app, Options& options)
     app.add_option("--open-window", options.openWindow, "Open a developers' window once the game has started")
         ->option_text("NAME")
         ->check(CLI::Validator([](const std::string& name) { return DeveloperWindows::CheckName(name); }, ""));
+    app.add_option("--test-script", options.testScripts, "Run these test scripts, then quit: 0 if all succeeded")
+        ->option_text("NAME...")
+        ->check(CLI::Validator([](const std::string& name) { return TestScriptCommands::CheckName(name); }, ""));
+    app.add_option("--test-log", options.testLog, "Post the test log there (default: a server of the game's own)")
+        ->option_text("URL")
+        ->check(CheckAddress)
+        ->needs("--test-script");
     app.add_option("link", options.deepLink, "A link to open in the game")->option_text(" ")->check(CheckLink);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What the command line asks for.
 struct Options
@@ -23,4 +24,8 @@ struct Options
     std::string deepLink;
     /// A developers' window to open once the game has started.
     std::string openWindow;
+    /// The test scripts to run once the game has started, as in "accept-quest=12"; then the game quits.
+    std::vector<std::string> testScripts;
+    /// The test log server's address; empty runs one inside the game, writing into the data folder.
+    std::string testLog;
 };

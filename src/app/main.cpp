@@ -9,6 +9,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/automation/TestRun.h"
+#include "game/automation/TestServerValues.h"
 #include "game/automation/debug/DeveloperWindows.h"
 #include "host/MainLoop.h"
 #include "host/graphics/GameWindow.h"
@@ -16,6 +18,7 @@
 #include "host/platform/DataFolder.h"
 #include "host/platform/DesktopPlatform.h"
 #include "server/LocalServer.h"
+#include "server/TestLogServer.h"
 
 #include <cstdio>
 #include <future>
@@ -78,6 +81,13 @@ bool Play(const Options& options)
                 .emplace(dataFolder.Path(), ValueAsset::Load(LocalServer::kTablesPath), std::move(friendPictures))
                 .Url();
     DesktopPlatform platform({dataFolder.Path(), serverPath, TARNWICK_VERSION, options.deepLink});
+    std::optional<TestLogServer> testLogServer;
+    if (!options.testScripts.empty())
+    {
+        TestServerValues::SetLogsAddress(options.testLog.empty() ? testLogServer.emplace(dataFolder.Path()).Url()
+                                                                 : options.testLog);
+        TestRun::Ask(options.testScripts);
+    }
 
     if (!options.openWindow.empty())
         DeveloperWindows::OpenOnStart(options.openWindow);
@@ -89,8 +99,10 @@ bool Play(const Options& options)
 
     const bool succeeded =
         options.screenshot.empty() || Guarded("Screenshot", [&] { SaveScreenshot(options.screenshot); });
+    // A run that the frame limit cut off has failed.
+    const bool testsPassed = !TestRun::IsAsked() || TestRun::ExitStatus() == 0;
     Lifecycle::Quit();
-    return succeeded;
+    return succeeded && testsPassed;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/automation/TestRun.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/GameConfig.h"
 #include "game/content/ServerLocalizationUpdater.h"
@@ -280,6 +281,7 @@ Routine GameManager::OpenGame()
     WindowsManager::Instance()->StartProcessingWindows();
     SendResumeCommands();
     Started.RaiseGuarded();
+    TestRun::OnGameStarted();
     // The switch of the share panel decides, at every start, whether the player shares.
     FacebookManager::Instance()->SetPlayerSharingEnabled(Preferences::GetInt("PlayerSharingEnabled", 0) == 1);
     RIDuzVideoAdsManager::GetInstance()->OnGameStarted();
