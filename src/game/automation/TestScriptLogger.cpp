@@ -10,9 +10,9 @@ namespace
 {
 struct LoggerState
 {
-    std::vector<Ptr<ILogger>> loggers;
-    TestScriptLogLevel targetLogLevel = TestScriptLogLevel::Default;
-    std::string finaleMessage;
+    std::vector<Ptr<ILogger>> m_Loggers;
+    TestScriptLogLevel m_TargetLogLevel = TestScriptLogLevel::Default;
+    std::string m_FinaleMessage;
 };
 
 LoggerState& State()
@@ -24,33 +24,33 @@ LoggerState& State()
 void TestScriptLogger::Start(TestScriptLogLevel logLevel, std::vector<Ptr<ILogger>> loggers)
 {
     LoggerState& state = State();
-    state.targetLogLevel = logLevel;
-    state.loggers = std::move(loggers);
-    state.finaleMessage.clear();
-    for (const Ptr<ILogger>& logger : std::vector(state.loggers))
+    state.m_TargetLogLevel = logLevel;
+    state.m_Loggers = std::move(loggers);
+    state.m_FinaleMessage.clear();
+    for (const Ptr<ILogger>& logger : std::vector(state.m_Loggers))
         logger->Initialize();
 }
 
 void TestScriptLogger::Log(std::string_view message, TestScriptLogLevel logLevel)
 {
     const LoggerState& state = State();
-    if (state.loggers.empty() || logLevel < state.targetLogLevel)
+    if (state.m_Loggers.empty() || logLevel < state.m_TargetLogLevel)
         return;
     const std::string line = GetCurrentTime() + " : " + std::string(message);
-    for (const Ptr<ILogger>& logger : std::vector(state.loggers))
+    for (const Ptr<ILogger>& logger : std::vector(state.m_Loggers))
         logger->Log(line);
 }
 
 void TestScriptLogger::LogFinale(std::string_view messageLine)
 {
-    State().finaleMessage.append(messageLine).append("\n");
+    State().m_FinaleMessage.append(messageLine).append("\n");
 }
 
 void TestScriptLogger::Stop()
 {
     const LoggerState& state = State();
-    const std::vector<Ptr<ILogger>> loggers = state.loggers;
-    const std::string finale = state.finaleMessage;
+    const std::vector<Ptr<ILogger>> loggers = state.m_Loggers;
+    const std::string finale = state.m_FinaleMessage;
     for (const Ptr<ILogger>& logger : loggers)
         logger->Log(finale);
     for (const Ptr<ILogger>& logger : loggers)

@@ -19,10 +19,10 @@ namespace
 /// What all runners share, for the whole process.
 struct Runners
 {
-    bool isDelayedStart = false;
-    TestScriptList delayedScripts;
+    bool IsDelayedStart = false;
+    TestScriptList m_DelayedScripts;
     /// The side runners started and not yet destroyed, a name as often as it was started.
-    std::vector<std::string> uniqueSideScripts;
+    std::vector<std::string> m_UniqueSideScripts;
 };
 
 Runners& Shared()
@@ -34,9 +34,9 @@ Runners& Shared()
 Ref<TestScriptRunner> TestScriptRunner::RunTestScripts(TestScriptList scripts, Action onStart, Action onEnd,
                                                        Action onError)
 {
-    if (Shared().isDelayedStart)
+    if (Shared().IsDelayedStart)
     {
-        std::ranges::move(scripts, std::back_inserter(Shared().delayedScripts));
+        std::ranges::move(scripts, std::back_inserter(Shared().m_DelayedScripts));
         return nullptr;
     }
     return RunScripts(std::move(scripts), {}, std::move(onStart), std::move(onEnd), std::move(onError));
@@ -45,7 +45,7 @@ Ref<TestScriptRunner> TestScriptRunner::RunTestScripts(TestScriptList scripts, A
 Ref<TestScriptRunner> TestScriptRunner::RunSideScripts(std::string runnerName, TestScriptList scripts, bool isUnique,
                                                        Action onStart, Action onEnd, Action onError)
 {
-    std::vector<std::string>& started = Shared().uniqueSideScripts;
+    std::vector<std::string>& started = Shared().m_UniqueSideScripts;
     if (isUnique && std::ranges::find(started, runnerName) != started.end())
         return nullptr;
     started.push_back(runnerName);
@@ -56,17 +56,17 @@ Ref<TestScriptRunner> TestScriptRunner::RunSideScripts(std::string runnerName, T
 Ref<TestScriptRunner> TestScriptRunner::RunDelayed()
 {
     SetDelayedStart(false);
-    return RunTestScripts(Shared().delayedScripts);
+    return RunTestScripts(Shared().m_DelayedScripts);
 }
 
 void TestScriptRunner::SetDelayedStart(bool isDelayedStart)
 {
-    Shared().isDelayedStart = isDelayedStart;
+    Shared().IsDelayedStart = isDelayedStart;
 }
 
 bool TestScriptRunner::IsDelayedStart()
 {
-    return Shared().isDelayedStart;
+    return Shared().IsDelayedStart;
 }
 
 Ref<TestScriptRunner> TestScriptRunner::FindMainRunner()
@@ -97,7 +97,7 @@ void TestScriptRunner::WhenDestroyed()
 {
     if (!m_IsSideRunner)
         return;
-    std::vector<std::string>& started = Shared().uniqueSideScripts;
+    std::vector<std::string>& started = Shared().m_UniqueSideScripts;
     if (const auto name = std::ranges::find(started, m_RunnerName); name != started.end())
         started.erase(name);
 }

@@ -12,6 +12,7 @@
 
 #include <mutex>
 #include <regex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -159,10 +160,13 @@ TEST_F(TestScriptRunnerTest, TheRunnerGoesOnlyOnceItsLastPostIsAnswered)
 {
     std::mutex receiving;
     std::vector<std::string> received;
+    std::set<std::string> queries;
     const HttpListener slow([&](const HttpRequest& request) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         const std::scoped_lock lock(receiving);
         received.push_back(request.body);
+        queries.insert(
+            fmt::format("{} {} {}", request.Query("project"), request.Query("partner"), request.Query("file")));
         return HttpAnswer{};
     });
     TestServerValues::SetLogsAddress(slow.Url());
@@ -170,6 +174,7 @@ TEST_F(TestScriptRunnerTest, TheRunnerGoesOnlyOnceItsLastPostIsAnswered)
     // answer, and the client gives up on one long after.
     m_Platform.web.isHeld = [](const std::string&) { return true; };
     TestScriptRunner::RunTestScripts({Make<TestScript>("A", ScriptSteps{Verdict()})});
+    const std::string file = WWWLogger::MakeLogFilename();
     for (int frame = 0; TestScriptRunner::FindMainRunner() && frame < 3000; ++frame)
     {
         Frames();
@@ -178,6 +183,8 @@ TEST_F(TestScriptRunnerTest, TheRunnerGoesOnlyOnceItsLastPostIsAnswered)
     const std::scoped_lock lock(receiving);
     ASSERT_EQ(received.size(), 2u);
     EXPECT_TRUE(received[1].ends_with(" : < SUCCEEDED >, Test script 000: A")) << received[1];
+    EXPECT_EQ(queries, std::set<std::string>{"Tarnwick Android " + file});
+    EXPECT_TRUE(file.ends_with("_Desktop")) << file;
 }
 
 TEST_F(TestScriptRunnerTest, RunnersOutliveASceneLoadAndAreFoundByTheirExactName)
