@@ -191,7 +191,16 @@ int OwnedEngines(int itemId)
 TEST_P(CatalogueScripts, SkipDialogReadsTheStoryOnTopToItsEnd)
 {
     if (IsLate())
+    {
+        // A conversation of the plot that the late game has not heard yet.
         StartTheProfile();
+        const auto& quests = QuestManager::Instance()->Quests();
+        const auto dialog = std::ranges::find_if(quests, [](const Ptr<Quest>& quest) {
+            return quest->Category() == QuestCategory::Dialog && !quest->IsClosed();
+        });
+        ASSERT_NE(dialog, quests.end());
+        OpenWindow("UIDialogWindow", Any(Ref<Quest>(*dialog)), true);
+    }
     else
     {
         LaunchGame();
