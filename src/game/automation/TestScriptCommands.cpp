@@ -1,6 +1,7 @@
 #include "game/automation/TestScriptCommands.h"
 
 #include "game/automation/AbstractTestScript.h"
+#include "game/automation/catalogue/CatalogueScripts.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -37,9 +38,13 @@ const std::vector<TestScriptCommand>& TestScriptCommands::All()
 {
     // The catalogue gives each name its script.
     static const std::vector<TestScriptCommand> commands{
-        {"skip-dialog", {}, {}},         {"phase-tutorial", {}, {}},    {"complete-quests", {}, {}},
-        {"make-screenshot", {}, {}},     {"accept-quest", "QUEST", {}}, {"add-administrator", "GROUP", {}},
-        {"prepare-repair-case", {}, {}},
+        {"skip-dialog", {}, [](const std::string&) { return Make<TestScriptSkipDialog>(); }},
+        {"phase-tutorial", {}, [](const std::string&) { return Make<TestScriptPhaseTutorial2>(); }},
+        {"complete-quests", {}, [](const std::string&) { return Make<TestScriptCompleteAllQuests>(); }},
+        {"make-screenshot", {}, [](const std::string&) { return Make<TestScriptMakeScreenshotTask>(); }},
+        {"accept-quest", "QUEST", &TestScriptAcceptQuest::ForQuestItemId},
+        {"add-administrator", "GROUP", &TestScriptAddAdministrator::ForMineGroupId},
+        {"prepare-repair-case", {}, [](const std::string&) { return Make<TestScriptPrepareRepairCase>(); }},
     };
     return commands;
 }
