@@ -9,6 +9,7 @@
 #include "game/automation/TestScripts.h"
 #include "game/automation/TestServerValues.h"
 #include "game/automation/WWWLogger.h"
+#include "game/automation/catalogue/CatalogueScripts.h"
 #include "game/core/GameManager.h"
 #include "server/TestLogServer.h"
 #include "support/PlayTest.h"
@@ -67,25 +68,37 @@ protected:
 };
 } // namespace
 
-TEST_F(TestScriptRun, StartsWithTheGameAndPostsEachResultBeforeTheGameQuits)
+TEST_F(TestScriptRun, TheScreenshotScriptStartsWithTheGameAndPostsTwoLinesBeforeTheGameQuits)
 {
     bool started = false;
     std::string expectedFile;
+    Ptr<TestScriptMakeScreenshotTask> script;
     Ask([&] {
         started = GameManager::Instance() && Game().IsInitialized();
         expectedFile = WWWLogger::MakeLogFilename();
-        return TestScriptList{Make<TestScript>(
-            "Make Screenshot", ScriptSteps{Make<WaitTimeScriptStep>(1), Make<ActionScriptStep>([] {})})};
+        script = Make<TestScriptMakeScreenshotTask>();
+        return TestScriptList{script};
     });
     EXPECT_EQ(PlayTheRun(), 0);
     EXPECT_TRUE(started);
+    EXPECT_TRUE(script->IsFinished);
 
+    // The runner went only once the last of them had been answered.
     std::string file;
     EXPECT_EQ(Posted(&file),
               (std::vector<std::string>{"<time> : ", "<time> : < SUCCEEDED >, Test script 000: Make Screenshot"}));
     // Named by the test's clock at the start.
     EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d{8}_\d{6}_Desktop)"))) << file;
     EXPECT_EQ(file, expectedFile);
+}
+
+TEST_F(TestScriptRun, TheCommandLineNamesAreTheCatalogues)
+{
+    TestRun::Ask({"skip-dialog", "accept-quest=999999"});
+    EXPECT_EQ(PlayTheRun(), 1);
+    EXPECT_EQ(TimesLogged("The test run cannot start: No quest of this map has the id 999999"), 1);
+    ExpectError("The test run cannot start:");
+    EXPECT_FALSE(std::filesystem::exists(m_Server.LogsFolder()));
 }
 
 TEST_F(TestScriptRun, AFailingAndAThrowingStepFailTheRunButTheNextScriptsStillRun)
