@@ -1,5 +1,6 @@
 #include "game/automation/debug/DebugGui.h"
 
+#include "base/Ranges.h"
 #include "base/Statics.h"
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
@@ -210,10 +211,7 @@ std::optional<Rect> DebugGui::ButtonArea(std::string_view label) const
 
 std::vector<std::string> DebugGui::Buttons() const
 {
-    std::vector<std::string> labels;
-    for (const auto& entry : m_Buttons)
-        labels.push_back(entry.first);
-    return labels;
+    return Mapped(m_Buttons, &std::pair<std::string, Rect>::first);
 }
 
 void DebugGui::Draw(const OverlayCanvas& canvas)
