@@ -3,8 +3,6 @@
 #include "Lessons.h"
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/ContractManager.h"
-#include "game/world/zones/GlobalMapZone.h"
-#include "game/world/zones/GlobalMapZoneManager.h"
 
 namespace
 {
@@ -21,14 +19,7 @@ protected:
     void SetUp() override
     {
         Lessons::SetUp();
-        ReachLevel(8);
-        for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
-            zone->OpenInstant();
-        for (const Ptr<TransportEngine>& engine : Fleet().Engines())
-            if (engine->Type() == TransportType::Air)
-                Fleet().ExploitController().StartExploiting(engine);
-        CloseWindows();
-        RunFor(1);
+        PutTheAirshipInService();
     }
 
     static std::vector<Ref<AirContract>> Flights()

@@ -22,6 +22,8 @@
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
@@ -29,7 +31,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <iostream>
 #include <map>
 
@@ -88,16 +89,22 @@ protected:
     /// As a player who has come so far: the quest and those before it closed, as the quests' refresh then finds them.
     void CloseTheWayTo(int questId)
     {
-        const std::function<void(Quest&)> close = [&](Quest& quest) {
-            for (const int parent : quest.ItemData()->m_ParentQuestItemIds)
-                if (const Ref<Quest> before = QuestManager::Instance()->GetQuest(parent); before && !before->IsClosed())
-                    close(*before);
-            if (!quest.IsClosed())
-                quest.ForceClose();
-        };
-        close(*QuestManager::Instance()->GetQuest(questId));
+        ForceCloseWithThoseBefore(questId);
         ExpectError("ForceClose");
         QuestManager::Instance()->RefreshActualQuests();
+    }
+
+    /// A player of level 8 with the whole map open and the level's airship in service at Kestrel Ridge's airfield.
+    void PutTheAirshipInService()
+    {
+        ReachLevel(8);
+        for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
+            zone->OpenInstant();
+        for (const Ptr<TransportEngine>& engine : Fleet().Engines())
+            if (engine->Type() == TransportType::Air)
+                Fleet().ExploitController().StartExploiting(engine);
+        CloseWindows();
+        RunFor(1);
     }
 
     /// The lesson that has started, once its first step is there.

@@ -6,8 +6,6 @@
 #include "game/content/LocMan.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "game/world/mines/MineLogic.h"
-#include "game/world/zones/GlobalMapZone.h"
-#include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/MapObjects.h"
 #include "toolkit/widgets/UILabel.h"
 
@@ -56,14 +54,7 @@ public:
     {
         if (again)
             return;
-        ReachLevel(8);
-        for (const Ref<GlobalMapZone>& zone : GlobalMapZoneManager::Instance()->Zones())
-            zone->OpenInstant();
-        for (const Ptr<TransportEngine>& engine : Fleet().Engines())
-            if (engine->Type() == TransportType::Air)
-                Fleet().ExploitController().StartExploiting(engine);
-        CloseWindows();
-        RunFor(1);
+        PutTheAirshipInService();
         CloseTheWayTo(20370);
     }
 

@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -211,15 +210,8 @@ protected:
     void CloseTheQuestsUpTo(std::initializer_list<int> quests)
     {
         m_ClosingQuests = true;
-        const std::function<void(Quest&)> close = [&](Quest& quest) {
-            for (const int parent : quest.ItemData()->m_ParentQuestItemIds)
-                if (const Ref<Quest> before = QuestManager::Instance()->GetQuest(parent); before && !before->IsClosed())
-                    close(*before);
-            if (!quest.IsClosed())
-                quest.ForceClose();
-        };
         for (const int quest : quests)
-            close(*QuestManager::Instance()->GetQuest(quest));
+            ForceCloseWithThoseBefore(quest);
         m_ClosingQuests = false;
         QuestManager::Instance()->RefreshActualQuests();
     }

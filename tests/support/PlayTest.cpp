@@ -18,6 +18,8 @@
 #include "game/gui/windows/WindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "support/TestCatalogue.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -275,6 +277,16 @@ void PlayTest::GiveWhatItCosts(const Pay& price)
 {
     SetMoney(price.m_GameMoney, price.m_RealMoney);
     Give(price.m_Items);
+}
+
+void PlayTest::ForceCloseWithThoseBefore(int questId)
+{
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(questId);
+    for (const int parent : quest->ItemData()->m_ParentQuestItemIds)
+        if (const Ref<Quest> before = QuestManager::Instance()->GetQuest(parent); before && !before->IsClosed())
+            ForceCloseWithThoseBefore(parent);
+    if (!quest->IsClosed())
+        quest->ForceClose();
 }
 
 void PlayTest::ReachLevel(int level)

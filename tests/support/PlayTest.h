@@ -98,6 +98,9 @@ public:
     static void GiveWhatItCosts(const Pay& price);
     /// Gives the experience that the level takes, and closes the announcements.
     void ReachLevel(int level);
+    /// As a player who has come so far: the quest closed with every quest before it, by force, which the quests log as
+    /// an error. The caller refreshes the quests.
+    static void ForceCloseWithThoseBefore(int questId);
 
 protected:
     void WhenRestarted() override { WaitForLevel(); }
