@@ -32,9 +32,8 @@ protected:
     }
 };
 
-// TODO(craft): at 1024x768 the parts works' window and the workshop leave the message no place clear of their words:
-// it hides the window's title and the order's box, then the Puffin's last parts, which the step checks refuse.
-INSTANTIATE_TEST_SUITE_P(, CraftTutorial, testing::Values(ScreenCase{1600, 900}, ScreenCase{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(, CraftTutorial,
+                         testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}, ScreenCase{2048, 1536}),
                          ScreenCase::Name);
 
 TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)

@@ -142,6 +142,31 @@ std::vector<Ref<UIBaseButton>> HudButtons()
     return shown;
 }
 
+/// Whether one of the strips of the screen takes a card of that size whole, clear of what is in the way and of the
+/// HUD's pieces, of which a step may speak.
+bool Fits(std::initializer_list<Rect> strips, Vec2 card, const std::vector<Rect>& inTheWay)
+{
+    std::vector<Rect> hud = FreeSpot::HudPiecesIn([](Vec2 point) { return point; });
+    hud.insert(hud.end(), inTheWay.begin(), inTheWay.end());
+    const auto fits = [&](const Rect& strip) {
+        constexpr float kStep = 8;
+        for (float x = strip.x; x + card.x <= strip.XMax(); x += kStep)
+            for (float y = strip.y; y + card.y <= strip.YMax(); y += kStep)
+                if (std::ranges::none_of(hud,
+                                         [&](const Rect& piece) { return piece.Overlaps(Rect{x, y, card.x, card.y}); }))
+                    return true;
+        return false;
+    };
+    return std::ranges::any_of(strips, fits);
+}
+
+/// Where the message may stand: the screen under the top bar.
+float UnderTheBar()
+{
+    const float height = static_cast<float>(Screen::Height());
+    return height - 170 * height / ScreenSize::Height();
+}
+
 /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
 /// at the least size at which its words read as well as on a screen of 900 lines.
 bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, const std::vector<Rect>& inTheWay,
@@ -149,42 +174,47 @@ bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card
 {
     const float height = static_cast<float>(Screen::Height());
     const Vec2 least = card.Size(upright) * std::min(height, 900.0f) / ScreenSize::Height();
-    const float bar = 170 * height / ScreenSize::Height();
     const Vec2 screen = Screen::Size();
-    // Room is where what is in the way leaves it, and the HUD: the message keeps off the HUD's pieces, of which a
-    // step may speak.
-    std::vector<Rect> hud = FreeSpot::HudPiecesIn([](Vec2 point) { return point; });
-    hud.insert(hud.end(), inTheWay.begin(), inTheWay.end());
-    const auto fits = [&](const Rect& strip) {
-        constexpr float kStep = 8;
-        for (float x = strip.x; x + least.x <= strip.XMax(); x += kStep)
-            for (float y = strip.y; y + least.y <= strip.YMax(); y += kStep)
-                if (std::ranges::none_of(
-                        hud, [&](const Rect& piece) { return piece.Overlaps(Rect{x, y, least.x, least.y}); }))
-                    return true;
-        return false;
-    };
-    const float top = screen.y - bar;
-    return fits(Rect::FromCorners({0, 0}, {frame.x, top})) ||
-           fits(Rect::FromCorners({frame.XMax(), 0}, {screen.x, top})) ||
-           fits(Rect::FromCorners({0, 0}, {screen.x, frame.y})) ||
-           fits(Rect::FromCorners({0, frame.YMax()}, {screen.x, top}));
+    const float top = UnderTheBar();
+    return Fits({Rect::FromCorners({0, 0}, {frame.x, top}), Rect::FromCorners({frame.XMax(), 0}, {screen.x, top}),
+                 Rect::FromCorners({0, 0}, {screen.x, frame.y}), Rect::FromCorners({0, frame.YMax()}, {screen.x, top})},
+                least, inTheWay);
 }
 
-/// The words and buttons of an open window that the player sees, in pixels, each with what a failure calls it. The
-/// glimpses of the contracts beside the one at hand are no part of the step.
-std::vector<std::pair<std::string, Rect>> PartsOf(const Ref<UIBaseWindow>& window, const SceneObject& target)
+/// Whether any spot of the screen under the top bar takes the message whole, lying or upright, clear of every word and
+/// button of the open windows, of the arrows and the target, at the least size at which its words print as large as
+/// the look asks.
+bool LeavesRoomAmongTheWords(const TutorialMessagePanel& card, const std::vector<Rect>& inTheWay)
+{
+    const float height = static_cast<float>(Screen::Height());
+    const float readable = 34 * std::min(1.0f, 900.0f / height);
+    const Rect screen = Rect::FromCorners({0, 0}, {static_cast<float>(Screen::Width()), UnderTheBar()});
+    return std::ranges::any_of(std::initializer_list<bool>{false, true}, [&](bool upright) {
+        if (upright && !card.CanStandUpright())
+            return false;
+        const float scale = std::min(1.0f, readable / card.MessageTextSize(upright));
+        return Fits({screen}, card.Size(upright) * scale * height / ScreenSize::Height(), inTheWay);
+    });
+}
+
+/// The words and buttons of an open window that the player sees, in pixels, each with what a failure calls it; with a
+/// card, only those on it. The glimpses of the contracts beside the one at hand are no part of the step.
+std::vector<std::pair<std::string, Rect>> PartsOf(const Ref<UIBaseWindow>& window, const SceneObject& target,
+                                                  const SceneObject* onCard = nullptr)
 {
     const float screen = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height());
+    const auto counts = [&](const SceneObject& part) {
+        return !IsOnACardAside(part, target) && (!onCard || part.IsChildOf(*onCard));
+    };
     std::vector<std::pair<std::string, Rect>> parts;
     for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
-        if (IsSeen(*label) && !label->Text().empty() && !IsOnACardAside(label->GetSceneObject(), target))
+        if (IsSeen(*label) && !label->Text().empty() && counts(label->GetSceneObject()))
             parts.emplace_back('"' + label->Text() + "\" of " + window->Name(),
                                OnScreen(label->GetSceneObject(), *window->WindowCamera()));
     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
         if (const Rect area = OnScreen(button->GetSceneObject(), *window->WindowCamera());
             area.width > 2 && area.height > 2 && area.width * area.height < screen / 4 &&
-            !IsOnACardAside(button->GetSceneObject(), target))
+            counts(button->GetSceneObject()))
             parts.emplace_back(button->GetSceneObject().Path(), area);
     return parts;
 }
@@ -217,9 +247,8 @@ Rect TargetArea(const UITutorialButton& catcher)
     return Rect::FromCorners(area.Center() - half, area.Center() + half);
 }
 
-/// The words of the card that holds the target, in pixels. Its card is the first of its holders that is markedly
-/// larger than the target.
-std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton& catcher)
+/// The card that holds the target: the first of its holders that is markedly larger than the target.
+Ref<SceneObject> CardOf(const UITutorialButton& catcher)
 {
     const auto area = [](const SceneObject& object) {
         const Vec3 size = AbsoluteWidgetBounds(object).Size();
@@ -228,6 +257,13 @@ std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton&
     Ref<SceneObject> card = catcher.TrackingObject;
     while (card->Parent() && area(*card) < 2 * area(*catcher.TrackingObject))
         card = card->Parent();
+    return card;
+}
+
+/// The words of the card that holds the target, in pixels.
+std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton& catcher)
+{
+    const Ref<SceneObject> card = CardOf(catcher);
     std::vector<std::pair<std::string, Rect>> texts;
     for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
         if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
@@ -425,6 +461,20 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                                  return window && window->IsOpen() && window->WindowCamera() &&
                                         window->WindowCamera()->IsActiveAndEnabled();
                              });
+        // Whether the windows leave it room among their words anywhere, asked only where they leave none beside them.
+        std::optional<bool> roomAmongTheWords;
+        const auto leavesRoomAmongTheWords = [&] {
+            if (!roomAmongTheWords)
+            {
+                std::vector<Rect> inTheWay = arrows;
+                inTheWay.push_back(target);
+                for (const Ref<UIBaseWindow>& window : open)
+                    for (const auto& [what, area] : PartsOf(window, *catcher.TrackingObject))
+                        inTheWay.push_back(area);
+                roomAmongTheWords = LeavesRoomAmongTheWords(*card->first, inTheWay);
+            }
+            return *roomAmongTheWords;
+        };
         for (const Ref<UIBaseWindow>& window : open)
         {
             const Rect frame = window->WindowCamera()->WorldToScreen(window->WindowBounds());
@@ -445,8 +495,18 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
             // and the words that the message names stay clear all the same.
             if (isTapAnywhere && !leavesRoom)
                 continue;
-            for (const auto& [what, area] : PartsOf(window, *catcher.TrackingObject))
-                EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area)) << "the message covers " << what;
+            // Where the windows leave it no room among their words either, at any size at which its words read, as
+            // the parts works and the workshop at 1024x768, it must lie on some of them: on none of the card that
+            // holds the target, of which the step speaks; the target, the arrows and the words that the message names
+            // stay clear as above.
+            // A holder as large as a quarter of the screen is the window's own: its close button stands on no card.
+            const bool mustLieOnWords = !leavesRoom && !leavesRoomAmongTheWords();
+            const Ref<SceneObject> itsCard = mustLieOnWords ? CardOf(catcher) : nullptr;
+            if (mustLieOnWords && OnScreen(*itsCard, *catcher.TrackingCamera).Area() >= screen.Area() / 4)
+                continue;
+            for (const auto& [what, area] : PartsOf(window, *catcher.TrackingObject, itsCard.Get()))
+                EXPECT_FALSE(Grown(words, -tolerance).Overlaps(area))
+                    << "the message covers " << what << (itsCard ? " on the card of the target" : "");
         }
         // Nor, with no window open, the buttons of the HUD, the bottom left's among them, of which a step may
         // speak; under a window they take no taps.

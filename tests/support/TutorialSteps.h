@@ -36,7 +36,8 @@ inline constexpr float kFollowingMovingArrow = 6;
 /// The catcher lies over the target's point and, on a control, over the whole of it.
 void CheckTheCatcherTakesTheTarget(const UITutorialButton& catcher, Vec2 target);
 /// Neither the message nor an arrow covers the target, an arrow rests on its own control alone and hides no words,
-/// and the message stays whole on the screen, clear of the window's words and buttons where it can.
+/// and the message stays whole on the screen, clear of the window's words and buttons where the screen leaves it room
+/// among them, and else clear of those of the card that holds the target.
 void CheckNothingHidesTheTarget(const UITutorialButton& catcher);
 
 /// Waits for the catcher to come to rest over its target, checks that the player sees the target and reaches the

@@ -48,4 +48,15 @@ std::vector<Rect> HudPiecesIn(const std::function<Vec2(Vec2)>& into)
     }
     return pieces;
 }
+
+float Room(const Rect& area, const std::vector<Rect>& pieces)
+{
+    float room = std::numeric_limits<float>::infinity();
+    for (const Rect& piece : pieces)
+    {
+        const Vec2 gap = glm::max(glm::max(piece.Min() - area.Max(), area.Min() - piece.Max()), Vec2(0));
+        room = std::min(room, glm::length(gap));
+    }
+    return room;
+}
 } // namespace FreeSpot

@@ -2,6 +2,7 @@
 
 #include "base/Vectors.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -29,6 +30,9 @@ namespace FreeSpot
 [[nodiscard]] std::vector<Vec2> ShiftsInReach(Vec2 reach, Vec2 step);
 /// The HUD's pieces of this frame in another space, each corner taken through `into`.
 [[nodiscard]] std::vector<Rect> HudPiecesIn(const std::function<Vec2(Vec2)>& into);
+/// How far the area lies from the nearest of the pieces: 0 where it meets one, and as far as can be where there is
+/// none.
+[[nodiscard]] float Room(const Rect& area, const std::vector<Rect>& pieces);
 
 template <class Candidate>
 struct Choice
@@ -54,6 +58,26 @@ template <class Candidates, class Cost>
         if (best && best->cost == 0)
             break;
     }
+    return best;
+}
+
+/// Of the candidates that are free, the one whose area, `areaOf(candidate)`, lies the farthest from the nearest of the
+/// pieces, counted in whole steps of `grain`, the first of equals; none where none is free. Where several spots are
+/// clear, the one with the most room round it reads best and seems to belong to nothing beside it.
+template <class Candidates, class AreaOf, class IsFree>
+[[nodiscard]] auto Roomiest(const Candidates& candidates, AreaOf&& areaOf, IsFree&& isFree,
+                            const std::vector<Rect>& pieces, float grain = 1)
+{
+    using Candidate = std::remove_cvref_t<decltype(*std::begin(candidates))>;
+    std::optional<Candidate> best;
+    float most = -1;
+    for (const auto& candidate : candidates)
+        if (isFree(candidate))
+            if (const float room = std::floor(Room(areaOf(candidate), pieces) / grain); room > most)
+            {
+                best = candidate;
+                most = room;
+            }
     return best;
 }
 

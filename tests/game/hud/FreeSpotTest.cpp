@@ -91,3 +91,41 @@ TEST(FreeSpot, ASpotIsClearWholeOnTheScreenAndUnderNoPiece)
     EXPECT_EQ(FreeSpot::Within(pieces, {0, 0, 10, 40}).size(), 0U);
     EXPECT_EQ(FreeSpot::Within(pieces, {0, 0, 10, 41}).size(), 1U);
 }
+
+// The room of a spot is its distance to the nearest piece, round a corner too; of the free spots the roomiest wins, in
+// whole steps of the grain, the first of equals.
+TEST(FreeSpot, OfTheFreeSpotsTheOneWithTheMostRoomWins)
+{
+    // A window in the middle of a screen of 100 x 50, a badge at the top right.
+    const std::vector<Rect> pieces{{30, 10, 40, 30}, {90, 45, 10, 5}};
+    EXPECT_FLOAT_EQ(FreeSpot::Room({0, 0, 20, 10}, pieces), 10);  // beside the window
+    EXPECT_FLOAT_EQ(FreeSpot::Room({74, 43, 10, 2}, pieces), 5);  // round the window's corner, 4 and 3 off
+    EXPECT_FLOAT_EQ(FreeSpot::Room({25, 20, 10, 10}, pieces), 0); // on it
+    EXPECT_TRUE(std::isinf(FreeSpot::Room({0, 0, 1, 1}, {})));
+
+    struct Spot
+    {
+        std::string name;
+        Rect area;
+        bool free = true;
+    };
+    const auto roomiest = [&](const std::vector<Spot>& spots, float grain = 1) {
+        const auto best = FreeSpot::Roomiest(
+            spots, [](const Spot& spot) { return spot.area; }, [](const Spot& spot) { return spot.free; }, pieces,
+            grain);
+        return best ? best->name : "none";
+    };
+    const Spot left{"left", {0, 0, 20, 10}};                 // 10 from the window
+    const Spot right{"right", {78, 0, 22, 10}};              // 8 from it
+    const Spot top{"top", {0, 44, 34, 6}};                   // 4 over it
+    const Spot narrow{"narrow", {0, 15, 28, 10}};            // 2 from it
+    const Spot farther{"farther", {0, 0, 19.5f, 10}, false}; // the roomiest, but refused
+    EXPECT_EQ(roomiest({top, right, left}), "left") << "not the first clear one";
+    EXPECT_EQ(roomiest({farther, right, narrow}), "right");
+    EXPECT_EQ(roomiest({narrow, top}), "top");
+    // Within a step of the grain the first stands: 10 and 8 are equal by fours.
+    EXPECT_EQ(roomiest({right, left}, 4), "right");
+    EXPECT_EQ(roomiest({right, left}, 2), "left");
+    EXPECT_EQ(roomiest({{"lone", {0, 0, 5, 5}, false}}), "none");
+    EXPECT_EQ(roomiest({}), "none");
+}

@@ -207,6 +207,25 @@ TEST_F(Overlay, AMessageKeepsClearOfWhatTheStepPointsAt)
     other->Destroy();
 }
 
+// Where the asked corner is taken and several places are clear, the message stands where it has the most room, not
+// at the first of them: the other bottom corner, clear but close beside a second target, loses to an edge.
+TEST_F(Overlay, AMessageThatMustMoveTakesThePlaceWithTheMostRoom)
+{
+    PutTheBottomHudAway();
+    const float width = Message().Panel()->Size().x / ScreenSize::Width();
+    const Ref<SceneObject> corner = TargetAt({0.1f, 0.1f});
+    // Half a target's least room and a little more beside the other corner's place.
+    const Ref<SceneObject> beside = TargetAt({1 - width - 0.06f * Screen::Size().y / Screen::Size().x, 0.1f});
+    Catchers().Show(corner, HudCamera(), 0.05f);
+    Catchers().Show(beside, HudCamera(), 0.05f);
+    Message().Show(CharacterIds::kAdviser, "Tap here.", TutorialMessageAnchor::BottomLeft);
+    RunFor(1);
+    EXPECT_GT(ShareOfScreen(*Message().Panel()).y, 0.2f) << "in the cramped corner";
+    Catchers().Hide();
+    corner->Destroy();
+    beside->Destroy();
+}
+
 // A message at a bottom corner stands over the bottom HUD's buttons at that corner, not on them, and keeps to the
 // corner.
 TEST_F(Overlay, AMessageAtTheBottomRisesOverTheBottomHudsButtons)

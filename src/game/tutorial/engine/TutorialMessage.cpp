@@ -32,6 +32,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace
@@ -53,6 +54,8 @@ constexpr int kSlideSteps = 24;
 constexpr float kInAGap[] = {0.95f, 0.9f, 0.8f};
 /// The look's floor for words, in the interface's units, on a screen of no more than `kLeastReadableLines` lines.
 constexpr float kLeastTextSize = 34;
+/// The largest share of the screen that a card in a window may take; a part so large is the window's own.
+constexpr float kLargestCard = 0.25f;
 
 /// The words of five letters or more, in small letters: those by which a message names a label.
 std::set<std::string> LongWordsOf(std::string_view text)
@@ -324,17 +327,44 @@ std::vector<Rect> TutorialMessage::OpenWindows()
     return frames;
 }
 
-std::vector<Rect> TutorialMessage::PartsOfWindows(const std::string* namedBy)
+std::vector<Ref<SceneObject>> TutorialMessage::CardsOfTheTargets()
+{
+    const auto area = [](const SceneObject& object) {
+        const Vec3 size = AbsoluteWidgetBounds(object).Size();
+        return size.x * size.y;
+    };
+    std::vector<Ref<SceneObject>> cards;
+    if (const auto gui = GUIManager::Instance(); gui && gui->TutorialButton())
+        for (const Ref<UITutorialButton>& catcher : gui->TutorialButton()->ActiveButtons())
+            if (const Ref<SceneObject> target = catcher->TrackingObject;
+                target && target->GetComponentInParents<UIBaseWindow>())
+            {
+                Ref<SceneObject> card = target;
+                while (card->Parent() && area(*card) < 2 * area(*target))
+                    card = card->Parent();
+                // A holder as large as a window is none: a window's close button stands on no card.
+                if (TutorialOverlay::ViewportRect(card, catcher->TrackingCamera).value_or(Rect{}).Area() < kLargestCard)
+                    cards.push_back(card);
+            }
+    return cards;
+}
+
+std::vector<Rect> TutorialMessage::PartsOfWindows(const std::string* namedBy,
+                                                  const std::vector<Ref<SceneObject>>* onCards)
 {
     // A backdrop that takes the taps round a window is no part of it.
-    constexpr float kLargestPart = 0.25f;
+    constexpr float kLargestPart = kLargestCard;
     const std::set<std::string> named = namedBy ? LongWordsOf(*namedBy) : std::set<std::string>();
     const auto isNamed = [&](const std::string& text) {
         return std::ranges::any_of(LongWordsOf(text), [&](const std::string& word) { return named.contains(word); });
     };
+    const auto isOnACard = [&](const SceneObject& object) {
+        return !onCards || std::ranges::any_of(
+                               *onCards, [&](const Ref<SceneObject>& card) { return card && object.IsChildOf(*card); });
+    };
     std::vector<Rect> parts;
     const auto add = [&](SceneObject& object, const Ref<Camera>& camera) {
-        if (IsClippedAway(object))
+        if (IsClippedAway(object) || !isOnACard(object))
             return;
         if (const auto rect = TutorialOverlay::ViewportRect(&object, camera);
             rect && rect->width * rect->height < kLargestPart)
@@ -439,20 +469,38 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
     if (m_Place && isClear(*m_Place))
         return *m_Place;
     // Then any place clear of the windows too, at the full size first; at a corner or an edge, else in a gap that the
-    // windows and the HUD leave, as a strip beside a window under a badge of the HUD.
+    // windows and the HUD leave, as a strip beside a window under a badge of the HUD. The asked corner comes first,
+    // risen over the HUD's buttons there if need be; of the other places clear of all, the one with the most room round
+    // it, by whole pixels; of equals the first, and of the gaps the nearest.
     const std::vector<std::pair<float, bool>> looks = Looks();
-    for (const auto& [scale, upright] : looks)
-        if (const std::optional<Place> place = FreeSpot::FirstFree(PlacesFor(m_CurrentAnchor, scale, upright), isClear))
-            return *place;
     std::vector<Rect> clearOfAll = targets;
     for (const std::vector<Rect>* rects : {&windows, &parts, &hud})
         clearOfAll.insert(clearOfAll.end(), rects->begin(), rects->end());
+    const Vec2 pixels = Screen::Size();
+    const auto inPixels = [&](const Rect& share) {
+        return Rect{share.x * pixels.x, share.y * pixels.y, share.width * pixels.x, share.height * pixels.y};
+    };
+    const std::vector<Rect> around = Mapped(clearOfAll, inPixels);
+    const auto roomiest = [&](const std::vector<Place>& found) {
+        return FreeSpot::Roomiest(
+            found, [&](const Place& place) { return inPixels(ViewportRectAt(place)); }, isClear, around);
+    };
+    for (const auto& [scale, upright] : looks)
+    {
+        const std::vector<Place> found = PlacesFor(m_CurrentAnchor, scale, upright);
+        const auto others = found.begin() + (AboveTheHud(found.front()) ? 2 : 1);
+        if (const std::optional<Place> place = FreeSpot::FirstFree(std::span(found.begin(), others), isClear))
+            return *place;
+        if (const std::optional<Place> place = roomiest(std::vector(others, found.end())))
+            return *place;
+    }
     for (const auto& [scale, upright] : looks)
     {
         std::vector<Place> gaps = InTheGaps(scale, upright, clearOfAll);
-        std::erase_if(gaps, [&](const Place& place) { return !isClear(place); });
-        if (!gaps.empty())
-            return nearest(gaps);
+        std::ranges::stable_sort(
+            gaps, {}, [&](const Place& place) { return glm::distance(ViewportRectAt(place).Center(), asked); });
+        if (const std::optional<Place> place = roomiest(gaps))
+            return *place;
     }
     // Over windows in a stack, as the research's information over the research tree, it keeps clear of those on top,
     // of which the step speaks, and lies on those beneath, on none of their buttons and words.
@@ -481,9 +529,13 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
     // step points at; failing that, where it hides the least of the words that the message names, then of the rest.
     const std::string message = m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "";
     const std::vector<Rect> named = PartsOfWindows(&message);
+    // Then the words and buttons of the card that holds the target, of which the step speaks, as the order's box and
+    // its price under its start button, or the parts that an engine takes beside its assemble button.
+    const std::vector<Ref<SceneObject>> cards = CardsOfTheTargets();
+    const std::vector<Rect> onTheCards = PartsOfWindows(nullptr, &cards);
     const auto cost = [&](const Place& place) {
-        return std::tuple(covered(place, targets), covered(place, named), covered(place, parts), covered(place, hud),
-                          covered(place, windows));
+        return std::tuple(covered(place, targets), covered(place, named), covered(place, onTheCards),
+                          covered(place, parts), covered(place, hud), covered(place, windows));
     };
     const auto isClearOfParts = [&](const Place& place) {
         return covered(place, targets) == 0 && covered(place, parts) == 0 && covered(place, hud) == 0;

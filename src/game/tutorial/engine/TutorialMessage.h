@@ -26,8 +26,9 @@ enum class TutorialMessageAnchor
 /// it must, and upright in a narrow strip beside the window, also between the HUD's badges there. Where every place
 /// lies on a window, it takes one that hides none of the window's buttons and words, also in a gap among them away from
 /// the edges, as over the window's picture, lying or upright, and a little smaller still if its words read there; or
-/// else none of the words that the message names and the fewest of the others. It looks for its place only when the
-/// step, a window or the screen changes.
+/// else none of the words that the message names, then none of the card that holds the target, and the fewest of the
+/// others. Where several places are clear of all, it stands where it has the most room. It looks for its place only
+/// when the step, a window or the screen changes.
 class TutorialMessage final : public Component
 {
 public:
@@ -94,8 +95,12 @@ private:
     /// The frames of the windows that are shown, in shares of the screen.
     [[nodiscard]] static std::vector<Rect> OpenWindows();
     /// The buttons and the words of the windows that are shown, in shares of the screen; or only the words that the
-    /// message names, those that share a word of five letters or more with it.
-    [[nodiscard]] static std::vector<Rect> PartsOfWindows(const std::string* namedBy = nullptr);
+    /// message names, those that share a word of five letters or more with it; or only those on the cards.
+    [[nodiscard]] static std::vector<Rect> PartsOfWindows(const std::string* namedBy = nullptr,
+                                                          const std::vector<Ref<SceneObject>>* onCards = nullptr);
+    /// The cards in windows that hold the catchers' targets, of which the step speaks: each the first of the target's
+    /// holders that is markedly larger than it.
+    [[nodiscard]] static std::vector<Ref<SceneObject>> CardsOfTheTargets();
     void MoveTo(const Place& place);
 
     Ref<SceneObject> m_TargetPoint;
