@@ -2,8 +2,14 @@
 // stand, at each screen size: two boxes of parts opened, and a Puffin assembled from them.
 #include "TransportFleet.h"
 #include "TutorialQuests.h"
+#include "engine/render/Screen.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/contracts/ContractManager.h"
+#include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+
+#include <iostream>
+#include <memory>
 
 using namespace TransportFleet;
 using namespace TutorialBuilder;
@@ -39,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(, CraftTutorial,
 TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
 {
     const long puffins = Puffins();
+    const auto phases = std::make_shared<int>(0);
+    TutorialManager::Instance()->TutorialStarted.Add(&Game(), [phases](Ref<Tutorial> tutorial) {
+        tutorial->PhaseStartEvent.Add(&Game(), [phases](Ref<Tutorial>, Ref<TutorialPhase>) { ++*phases; });
+    });
     BringUp(CRAFT_TUTORIAL_QUEST_ITEM_ID, CRAFT_TUTORIAL_ID);
 
     // The order started, its early finish is paid from the purse: the lesson gives nothing for it.
@@ -81,7 +91,12 @@ TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
     EXPECT_EQ(Puffins(), puffins + 1);
     ExpectTheGameIsThePlayers();
     EXPECT_EQ(QuestManager::Instance()->GetQuest(CRAFT_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Completed);
+    // Every one of the lesson's steps, each made once.
+    EXPECT_EQ(*phases, 67);
+    RecordProperty("phases", *phases);
     RecordProperty("taps", m_Tally.tutorialTaps);
+    std::cout << fmt::format("Lesson {} at {}x{}: {} phases, {} taps\n", CRAFT_TUTORIAL_ID, Screen::Width(),
+                             Screen::Height(), *phases, m_Tally.tutorialTaps);
 }
 } // namespace
 
