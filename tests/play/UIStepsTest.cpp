@@ -13,6 +13,7 @@
 #include "game/economy/drops/Drop.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/items/MapItems.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/rewards/UILevelUpWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
@@ -22,6 +23,10 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/tutorial/engine/Tutorial.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/bridges/Bridge.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -31,6 +36,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "play/ScriptSteps.h"
 #include "support/MapObjects.h"
+#include "support/TutorialSteps.h"
 
 using namespace AutoTests;
 using testing::ElementsAre;
@@ -285,6 +291,23 @@ TEST_F(UIStepsTest, TheLevelUpWindowIsClosedWhenItIsThere)
 TEST_F(UIStepsTest, WithoutATutorialTheTutorialStepHasNothingToPress)
 {
     EXPECT_TRUE(RunStep<ClickTutorialButton>(*this)->IsSucceeded);
+}
+
+TEST_F(UIStepsTest, TheTutorialStepPressesTheCatcherAndFailsWhereARunningLessonShowsNone)
+{
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID);
+    WaitUntil([] { return !TutorialSteps::Catchers().empty(); }, 10);
+    const Ref<TutorialPhase> waiting = TutorialSteps::Running()->CurrentPhase();
+    EXPECT_TRUE(RunStep<ClickTutorialButton>(*this)->IsSucceeded);
+    EXPECT_NE(TutorialSteps::Running()->CurrentPhase(), waiting) << "the press took the lesson on";
+
+    // The lesson's next catcher, taken away while it waits for a tap on it.
+    WaitUntil([] { return !TutorialSteps::Catchers().empty(); }, 10);
+    GUIManager::Instance()->TutorialButton()->Hide();
+    const auto step = RunStep<ClickTutorialButton>(*this);
+    EXPECT_FALSE(step->IsSucceeded);
+    EXPECT_EQ(step->FailMessage, "Cant find tutorial button");
+    EXPECT_TRUE(TutorialManager::Instance()->ActiveTutorial());
 }
 
 TEST_F(PlayTest, TheStoryStepReadsTheOpeningToItsEnd)

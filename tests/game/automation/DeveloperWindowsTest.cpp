@@ -1,5 +1,8 @@
 #include "base/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "game/automation/debug/DebugGui.h"
 #include "game/automation/debug/DeveloperComponents.h"
 #include "game/automation/debug/UICrateTest.h"
@@ -8,6 +11,7 @@
 #include "game/common/ids/CrateIds.h"
 #include "game/common/ids/LocationIds.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/DynamicContentProvider.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -25,6 +29,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/FrameController.h"
 #include "play/EventMaps.h"
 #include "support/LayoutTest.h"
@@ -392,11 +397,19 @@ TEST_F(DeveloperWindows, OpeningManyCratesLetsTheFrameEndAfterEveryHundredAndOne
 
 TEST_F(DeveloperWindows, ACrateWindowWithoutCratesStaysEmpty)
 {
+    // Each opening is a window of its own, so what one showed is not left to the next.
+    OpenWindow("UICrateTest", kPartCrates);
+    ASSERT_FALSE(Part("Rows").Children().empty());
+    Ref<UICrateTest> earlier = WindowsManager::Instance()->ActiveWindow().As<UICrateTest>();
+    CloseWindows();
     for (const Any& context : {Any(), Any(UICrateTest::Content{ResourceIds::kCoal, 5}), Any(std::string("3640"))})
     {
         OpenWindow("UICrateTest", context);
+        const Ref<UICrateTest> window = WindowsManager::Instance()->ActiveWindow().As<UICrateTest>();
+        EXPECT_FALSE(earlier);
         Frames(3);
         EXPECT_TRUE(Part("Rows").Children().empty());
+        earlier = window;
         CloseWindows();
     }
 }
@@ -430,6 +443,45 @@ protected:
     }
 
     [[nodiscard]] std::filesystem::path Picture() const { return m_Platform.folder / "GlobalMap.png"; }
+
+    /// What the map's camera shows of one frame of the picture, taken as the photographer takes it.
+    [[nodiscard]] Image ViewOf(Camera& camera, int column, int row)
+    {
+        SceneObject& object = camera.GetSceneObject();
+        const Vec3 start = object.Position();
+        const float size = camera.OrthographicSize();
+        const Ref<MapCameraController> controller = object.GetComponent<MapCameraController>();
+        if (controller)
+            controller->SetEnabled(false);
+        camera.SetOrthographicSize(CreateGlobalMap::kFrameHeight / 2.0f);
+        camera.SetTargetTexture(Make<RenderTexture>(CreateGlobalMap::kFrameWidth, CreateGlobalMap::kFrameHeight));
+        object.SetPosition({CreateGlobalMap::kFrameWidth * column, -CreateGlobalMap::kFrameHeight * row, start.z});
+        Frames(1);
+        WaitUntil([] { return !DynamicContentProvider::IsLoading(); }, 300);
+        camera.ClearTarget(camera.BackgroundColor());
+        camera.Render();
+        Image view = camera.TargetTexture()->ReadPixels();
+        camera.SetTargetTexture(nullptr);
+        camera.SetOrthographicSize(size);
+        object.SetPosition(start);
+        if (controller)
+            controller->SetEnabled(true);
+        return view;
+    }
+
+    /// The share of the view's pixels that stand within a few levels of the picture's at the frame's place.
+    [[nodiscard]] static float ShareAlike(const Image& picture, const Image& view, int column, int row)
+    {
+        int alike = 0;
+        for (int y = 0; y < view.Height(); ++y)
+            for (int x = 0; x < view.Width(); ++x)
+            {
+                const Color32 seen = view.At(x, y);
+                const Color32 kept = picture.At(x + view.Width() * column, y + view.Height() * row);
+                alike += std::abs(seen.r - kept.r) + std::abs(seen.g - kept.g) + std::abs(seen.b - kept.b) <= 12;
+            }
+        return static_cast<float>(alike) / static_cast<float>(view.Width() * view.Height());
+    }
 };
 } // namespace
 
@@ -453,8 +505,23 @@ TEST_F(GlobalMapPicture, HoldsTheWholeMapFrameByFrame)
     EXPECT_EQ(camera.GetSceneObject().Position(), start);
     EXPECT_EQ(camera.OrthographicSize(), size);
     EXPECT_FALSE(camera.TargetTexture());
+
+    // Each frame lies at its own place: the north-west corner, the middle and the south-east corner, where the
+    // grid ends, are what the camera shows there, and unlike each other.
+    const Image map = Graphics::Codec().Decode(bytes);
+    ASSERT_EQ(map.Width(), picture->width);
+    for (const auto& [column, row] : {std::pair{0, 0}, {3, 3}, {6, 6}, {6, 0}})
+    {
+        const Image view = ViewOf(camera, column, row);
+        EXPECT_GT(ShareAlike(map, view, column, row), 0.95f) << column << ", " << row;
+        EXPECT_LT(ShareAlike(map, view, (column + 3) % 7, (row + 2) % 7), 0.5f) << column << ", " << row;
+    }
     if (std::getenv("TARNWICK_SCREENSHOTS"))
-        Files::Write(Files::PackageFolder().parent_path() / "screenshots" / "GlobalMap.png", bytes);
+    {
+        const std::filesystem::path folder = Files::PackageFolder().parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        Files::Write(folder / "GlobalMap.png", bytes);
+    }
 }
 
 TEST_F(GlobalMapPicture, IsNotTakenWithoutACamera)

@@ -131,10 +131,11 @@ Routine CreateGlobalMap::Photograph()
         for (int column = 0; column < Columns(); ++column)
         {
             object.SetPosition({kFrameWidth * column, -kFrameHeight * row, start.z});
-            // The ground that comes into view loads its pictures over the next frames.
-            co_await NextFrame();
+            // The ground asks for its pictures when a drawn frame finds it in view, so the frame is taken at the end
+            // of a frame drawn since the move, once those pictures have come.
+            co_await EndOfFrame();
             for (int waited = 0; waited < kMostFramesForTheGround && DynamicContentProvider::IsLoading(); ++waited)
-                co_await NextFrame();
+                co_await EndOfFrame();
             camera->ClearTarget(camera->BackgroundColor());
             camera->Render();
             map.Paste(kFrameWidth * column, kFrameHeight * row, camera->TargetTexture()->ReadPixels());

@@ -53,6 +53,8 @@ public:
     static constexpr int EmptyContractId = 0;
 
     [[nodiscard]] std::string ToString() const override;
+    /// The item whose control it clicks, or EmptyContractId.
+    [[nodiscard]] int ComponentContextId() const { return m_ComponentContextId; }
 
 protected:
     WindowClickStep(ComponentId componentId, bool ignore, int componentContextId, std::string windowClass)

@@ -11,6 +11,7 @@
 #include "game/automation/catalogue/TestScriptResourceFactory.h"
 #include "game/automation/catalogue/TestScriptShopFactory.h"
 #include "game/automation/catalogue/TestScriptTransportFactory.h"
+#include "game/automation/steps/ClickSteps.h"
 #include "game/common/ids/CrateIds.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/economy/ItemManager.h"
@@ -40,9 +41,26 @@ namespace
 /// The iron mine, whose kind has five levels.
 constexpr int kIronGroup = 10;
 
+/// The steps' labels; a window click on the control of one item names the item after its label.
 std::vector<std::string> Labels(const ScriptSteps& steps)
 {
-    return Mapped(steps, [](const Ptr<AutoTests::AbstractScriptStep>& step) { return step->ToString(); });
+    return Mapped(steps, [](const Ptr<AutoTests::AbstractScriptStep>& step) {
+        const auto* click = dynamic_cast<const WindowClickStep*>(step.Get());
+        return click && click->ComponentContextId() != WindowClickStep::EmptyContractId
+                   ? Format("{0} of {1}", step->ToString(), click->ComponentContextId())
+                   : step->ToString();
+    });
+}
+
+/// The items whose controls the window clicks of that button name, in order.
+std::vector<int> Contexts(const ScriptSteps& steps, std::string_view window, std::string_view button)
+{
+    const std::string label = Format("[ClickButtonInWindowStep windowType = {0}, buttonId = {1}]", window, button);
+    std::vector<int> contexts;
+    for (const Ptr<AutoTests::AbstractScriptStep>& step : steps)
+        if (step->ToString() == label)
+            contexts.push_back(dynamic_cast<const WindowClickStep&>(*step).ComponentContextId());
+    return contexts;
 }
 
 int Count(const ScriptSteps& steps, std::string_view label)
@@ -50,9 +68,10 @@ int Count(const ScriptSteps& steps, std::string_view label)
     return static_cast<int>(std::ranges::count(Labels(steps), label));
 }
 
-std::string WindowClick(std::string_view window, std::string_view button)
+std::string WindowClick(std::string_view window, std::string_view button, int context = 0)
 {
-    return "[ClickButtonInWindowStep windowType = " + std::string(window) + ", buttonId = " + std::string(button) + "]";
+    const std::string label = Format("[ClickButtonInWindowStep windowType = {0}, buttonId = {1}]", window, button);
+    return context == 0 ? label : Format("{0} of {1}", label, context);
 }
 
 std::string EntityClick(std::string_view entity, std::string_view button)
@@ -154,12 +173,14 @@ TEST_F(CatalogueFactories, AContractStartsOnTheChosenRoadOnlyWhenAGivenCityNames
 {
     MineLogic& mine = BuildMineWithItsLine(1);
     const ContractItem& haul = *mine.GetAvailableContractsData().front();
-    const std::string road = WindowClick("UIMineWindow", "SelectRoad");
     const auto anyRoad = Labels(TestScriptMineFactory::StepsRunContract(1, haul, -1));
-    EXPECT_THAT(anyRoad, Not(Contains(road)));
+    EXPECT_THAT(Contexts(TestScriptMineFactory::StepsRunContract(1, haul, -1), "UIMineWindow", "SelectRoad"),
+                IsEmpty());
     EXPECT_EQ(anyRoad.back(), "[WaitScriptStep, Delay = 5]");
-    EXPECT_EQ(anyRoad.at(anyRoad.size() - 2), WindowClick("UIMineWindow", "ButtonExecuteContract"));
-    EXPECT_EQ(Count(TestScriptMineFactory::StepsRunContract(1, haul, 2607), road), 1);
+    EXPECT_EQ(anyRoad.at(anyRoad.size() - 2), WindowClick("UIMineWindow", "ButtonExecuteContract", haul.m_itemId));
+    EXPECT_EQ(
+        Count(TestScriptMineFactory::StepsRunContract(1, haul, 2607), WindowClick("UIMineWindow", "SelectRoad", 2607)),
+        1);
 }
 
 TEST_F(CatalogueFactories, AContractThatNothingRunsIsPricedAtFiveTimesItsEarlyFinish)
@@ -198,11 +219,13 @@ TEST_F(CatalogueFactories, PurchasesCloseTheirWindowAfterEachItemOnlyWhenShopAnd
     EXPECT_THAT(std::vector(onlyWagons.end() - 2, onlyWagons.end()), ElementsAre(kWait1, shopClose));
 
     const std::vector<const BaseItem*> mixed{wagons[0], FindItem(CrateIds::kBasicParts), wagons[1]};
-    const auto closes = Labels(TestScriptShopFactory::StepsBuyItemsInStore(mixed));
+    const ScriptSteps mixedSteps = TestScriptShopFactory::StepsBuyItemsInStore(mixed);
+    const auto closes = Labels(mixedSteps);
     EXPECT_EQ(std::ranges::count(closes, craftClose), 2);
     EXPECT_EQ(std::ranges::count(closes, EntityClick("UIShopWindow", "ButtonClose")), 1);
-    EXPECT_EQ(std::ranges::count(closes, WindowClick("UIShopWindow", "ShopBuy")), 1);
-    EXPECT_EQ(std::ranges::count(closes, WindowClick("UICraftWindow", "ShopBuy")), 2);
+    EXPECT_THAT(Contexts(mixedSteps, "UIShopWindow", "ShopBuy"), ElementsAre(CrateIds::kBasicParts));
+    EXPECT_THAT(Contexts(mixedSteps, "UICraftWindow", "ShopBuy"),
+                ElementsAre(wagons[0]->m_itemId, wagons[1]->m_itemId));
     EXPECT_EQ(std::ranges::count(closes, WindowClick("UICraftWindow", "SelectCategoryWagons")), 2);
     EXPECT_EQ(std::ranges::count(closes, WindowClick("UIShopWindow", "SelectCategoryCrate")), 1);
 
@@ -212,9 +235,11 @@ TEST_F(CatalogueFactories, PurchasesCloseTheirWindowAfterEachItemOnlyWhenShopAnd
 TEST_F(CatalogueFactories, EveryTransportOnSaleIsBoughtOnceAndOnlyWhenNoneIsOwned)
 {
     ReachLevel(12);
-    const std::string buy = WindowClick("UICraftWindow", "ShopBuy");
-    const int onSale = Count(TestScriptShopFactory::StepsBuyEveryAvailableTransport(), buy);
-    ASSERT_GE(onSale, 2) << "an engine and a wagon at least";
+    const auto bought = [] {
+        return Contexts(TestScriptShopFactory::StepsBuyEveryAvailableTransport(), "UICraftWindow", "ShopBuy");
+    };
+    const std::vector<int> onSale = bought();
+    ASSERT_GE(onSale.size(), 2u) << "an engine and a wagon at least";
     const auto* fresh = FindFirst(All<TransportItem>(), [](const TransportItem* item) {
         return !item->m_Leasehold && !item->m_ShopHide && !item->m_InventoryHide && item->IsAvailable() &&
                item->CheckUnlock() &&
@@ -222,23 +247,33 @@ TEST_F(CatalogueFactories, EveryTransportOnSaleIsBoughtOnceAndOnlyWhenNoneIsOwne
                                     [item](const auto& engine) { return engine->ID() == item->m_itemId; });
     });
     ASSERT_TRUE(fresh);
+    EXPECT_EQ(std::ranges::count(onSale, fresh->m_itemId), 1);
     TransportManager::Instance()->CreateEngine(*fresh);
-    EXPECT_EQ(Count(TestScriptShopFactory::StepsBuyEveryAvailableTransport(), buy), onSale - 1);
+    std::vector<int> rest = onSale;
+    std::erase(rest, fresh->m_itemId);
+    EXPECT_EQ(bought(), rest);
 }
 
 TEST_F(CatalogueFactories, AWagonsRepairHasNoFocusAndAnEnginesHasOne)
 {
     const WagonItem& wagon = *All<WagonItem>().front();
-    const auto wagonSteps = Labels(TestScriptInventoryFactory::StepsRepairTransport(wagon, false));
-    EXPECT_THAT(wagonSteps, Not(Contains(kAction)));
-    EXPECT_EQ(wagonSteps.front(), EntityClick("BottomRightPanel", "HudTrains"));
-    EXPECT_EQ(wagonSteps.back(), WindowClick("UIDepoWindow", "ButtonClose"));
-    EXPECT_EQ(Count(TestScriptInventoryFactory::StepsRepairTransport(wagon, true),
-                    WindowClick("UIRapidWindow", "ButtonSpeedUp")),
-              1);
+    const ScriptSteps wagonSteps = TestScriptInventoryFactory::StepsRepairTransport(wagon, false);
+    EXPECT_THAT(Labels(wagonSteps), Not(Contains(kAction)));
+    EXPECT_EQ(Labels(wagonSteps).front(), EntityClick("BottomRightPanel", "HudTrains"));
+    EXPECT_EQ(Labels(wagonSteps).back(), WindowClick("UIDepoWindow", "ButtonClose"));
+    EXPECT_THAT(Contexts(wagonSteps, "UIDepoWindow", "DepoWindowSection"), ElementsAre(2));
+    EXPECT_THAT(Contexts(wagonSteps, "UIDepoWindow", "ButtonRepair"), ElementsAre(wagon.m_itemId));
+    EXPECT_THAT(Contexts(wagonSteps, "UIRepairWindow", "ButtonRepair"), ElementsAre(wagon.m_itemId));
+    const ScriptSteps hurried = TestScriptInventoryFactory::StepsRepairTransport(wagon, true);
+    EXPECT_EQ(Count(hurried, WindowClick("UIRapidWindow", "ButtonSpeedUp")), 1);
+    EXPECT_THAT(Contexts(hurried, "UIDepoWindow", "ButtonRepair"), ElementsAre(wagon.m_itemId, wagon.m_itemId));
 
-    const TransportEngine& engine = *TransportManager::Instance()->Engines().front();
-    EXPECT_EQ(Count(TestScriptInventoryFactory::StepsRepairTransport(*engine.ItemData(), false), kAction), 1);
+    const TransportItem& train = *TransportManager::Instance()->Engines().front()->ItemData();
+    ASSERT_EQ(train.m_transportType, TransportType::Train);
+    const ScriptSteps engineSteps = TestScriptInventoryFactory::StepsRepairTransport(train, false);
+    EXPECT_EQ(Count(engineSteps, kAction), 1);
+    EXPECT_THAT(Contexts(engineSteps, "UIDepoWindow", "DepoWindowSection"), ElementsAre(1));
+    EXPECT_THAT(Contexts(engineSteps, "UIDepoWindow", "ButtonRepair"), ElementsAre(train.m_itemId));
 }
 
 TEST_F(CatalogueFactories, AnEngineGoesIntoServiceAfterAsManyOthersLeaveAsItsSlotsNeed)
@@ -250,15 +285,23 @@ TEST_F(CatalogueFactories, AnEngineGoesIntoServiceAfterAsManyOthersLeaveAsItsSlo
 
     const Ref<TransportEngine> spare = fleet.CreateEngine(*inService.ItemData());
     ASSERT_FALSE(spare->Exploitable());
-    const std::string exploit = WindowClick("UIDepoWindow", "DepoExploitButton");
-    const TransportExploitController& service = fleet.ExploitController();
-    if (service.GetFreeSlotsCount(TransportType::Train) >= spare->SlotSize())
-        EXPECT_THAT(Labels(TestScriptTransportFactory::BuildMakeEngineExploitable(*spare)),
-                    ElementsAre("AbstractScriptStep", EntityClick("BottomRightPanel", "HudTrains"),
-                                WindowClick("UIDepoWindow", "DepoWindowSection"), exploit));
-    else
-        EXPECT_EQ(Count(TestScriptTransportFactory::BuildMakeEngineExploitable(*spare), exploit), 2)
-            << "the train in service leaves for it";
+    TransportExploitController& service = fleet.ExploitController();
+    const int occupied = service.GetOccupiedSlotsCount(TransportType::Train);
+    const auto withSlots = [&](int slots) {
+        service.SetOverridedSlotsCount(TransportType::Train, slots);
+        service.SetOverrideSlotsCountEnabled(true);
+        ScriptSteps steps = TestScriptTransportFactory::BuildMakeEngineExploitable(*spare);
+        service.SetOverrideSlotsCountEnabled(false);
+        return steps;
+    };
+
+    const ScriptSteps roomy = withSlots(occupied + spare->SlotSize());
+    EXPECT_THAT(Labels(roomy), ElementsAre("AbstractScriptStep", EntityClick("BottomRightPanel", "HudTrains"),
+                                           WindowClick("UIDepoWindow", "DepoWindowSection", 1),
+                                           WindowClick("UIDepoWindow", "DepoExploitButton", spare->Id())));
+    // With every slot taken, the train in service leaves for it first.
+    const ScriptSteps full = withSlots(occupied);
+    EXPECT_THAT(Contexts(full, "UIDepoWindow", "DepoExploitButton"), ElementsAre(inService.Id(), spare->Id()));
 }
 
 TEST_F(CatalogueFactories, AResearchIsDoneWithItsFirstPrerequisitesStillToDoDeepestFirst)
@@ -287,11 +330,17 @@ TEST_F(CatalogueFactories, AResearchIsDoneWithItsFirstPrerequisitesStillToDoDeep
     EXPECT_EQ(std::ranges::count(chain, kAction), 2) << "one focus for each";
     EXPECT_EQ(std::ranges::count(chain, newsClose), 2);
     EXPECT_EQ(chain.back(), newsClose);
+    const std::vector<int> researched =
+        Contexts(TestScriptResearchModificationFactory::StepsCreateNewResearchModification(second->Item()->m_itemId),
+                 "UIResearchWindow", "Research");
+    ASSERT_FALSE(researched.empty());
+    EXPECT_EQ(researched.front(), first) << "the prerequisite first";
+    EXPECT_EQ(researched.back(), second->Item()->m_itemId);
 
     const auto alone = Labels(TestScriptResearchModificationFactory::StepsCreateNewResearchModification(first));
     EXPECT_EQ(std::ranges::count(alone, kAction), 1);
     EXPECT_EQ(std::ranges::count(alone, newsClose), 1);
-    EXPECT_EQ(std::ranges::count(alone, WindowClick("UIResearchWindow", "Research")),
+    EXPECT_EQ(std::ranges::count(alone, WindowClick("UIResearchWindow", "Research", first)),
               researches.FindResearch(first)->GetResearchingDuration() > 0 ? 2 : 1);
 
     researches.FindResearch(first)->Grant();
