@@ -199,7 +199,30 @@ protected:
         Tap(spot);
     }
 };
+
+/// A player one level short of the granite cup.
+class EventRacesBelowTheCup : public EventRaces
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ReachLevel(Race(kGraniteCup)->Item()->PlayerLevel() - 1);
+    }
+};
 } // namespace
+
+// Its row says the level that it needs; its start button, tapped all the same, does nothing and logs no error.
+TEST_F(EventRacesBelowTheCup, ARaceAboveThePlayersLevelDoesNotStartByItsButton)
+{
+    Give(Race(kGraniteCup)->GetStartPrice().m_Items);
+    OpenTheEventsList();
+    TapButton(StartOf(kGraniteCup));
+    RunFor(1);
+    EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Idle);
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    EXPECT_TRUE(IsOnTop("UILocationsWindow"));
+}
 
 TEST_F(EventRaces, FromTheEventsButtonTheRaceComparesBothSidesAndTheRivalSpeaksAsTheLeadChanges)
 {

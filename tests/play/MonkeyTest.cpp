@@ -1,18 +1,26 @@
-// A player who taps, drags, quits and loses the server at random. TARNWICK_MONKEY_FRAMES makes the run longer, and
-// TARNWICK_MONKEY_SEED picks another; the same seed plays the same game.
+// A player who taps, drags, quits and loses the server at random, against the game's own server with its shipped
+// tables. TARNWICK_MONKEY_FRAMES makes the run longer, and TARNWICK_MONKEY_SEED picks another; the same seed plays the
+// same game.
 
+#include "EventMaps.h"
+
+#include "base/Json.h"
 #include "base/ObjectCensus.h"
 #include "base/Ranges.h"
 #include "base/Text.h"
 #include "engine/Frame.h"
 #include "engine/Lifecycle.h"
 #include "engine/picking/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/core/save/JSONStorage.h"
+#include "game/core/save/StorageController.h"
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
@@ -28,6 +36,7 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/HudWidgets.h"
 #include "support/LateGame.h"
 #include "support/MapObjects.h"
 #include "support/PlayTest.h"
@@ -103,6 +112,23 @@ constexpr float kRestSeconds = 5;
 /// command on its way, each a handful of objects either way; a leak of one object a rest passes it within a long run.
 constexpr long kRestSlack = 200;
 
+/// What the HUD leads to, by the names that a player knows, with the window that stands for each, or the HUD's button
+/// where it opens none: help on a computer, which has no support platform, is a hint beside its button.
+constexpr std::pair<std::string_view, std::string_view> kDestinations[] = {{"depot", "UIDepoWindow"},
+                                                                           {"workshop", "UICraftWindow"},
+                                                                           {"shop", "UIShopWindow"},
+                                                                           {"research", "UIResearchWindow"},
+                                                                           {"offers", "UIOfferWindow"},
+                                                                           {"events", "UILocationsWindow"},
+                                                                           {"contest", "UIReputationEventWindow"},
+                                                                           {"friends", "UISelectFriendsWindow"},
+                                                                           {"settings", "UISettingsWindow"},
+                                                                           {"help", "Help"}};
+
+/// The sections of the profile that hold the player's means and goods, which a store and a load at once must bring
+/// back as they were, in any order.
+constexpr const char* kComparedSections[] = {"PlayerProfileManager", "InventoryManager"};
+
 using Census = std::map<std::string, std::size_t>;
 using Change = std::map<std::string, long>;
 
@@ -169,9 +195,15 @@ protected:
     void Play()
     {
         const int frames = Setting("TARNWICK_MONKEY_FRAMES", 6000);
+        std::cout << fmt::format("Seed {} for {} frames\n", m_Seed, frames);
         for (int actions = 1; FramesPlayed() < frames && !HasFailure(); ++actions)
         {
             Act();
+            if (const auto windows = IsLevelReady() ? WindowsManager::Instance() : nullptr;
+                windows && windows->ActiveWindow())
+                m_Reached.insert(windows->ActiveWindow()->Name());
+            if (IsLevelReady() && !Game().IsOnMainMap())
+                m_EventMaps.insert(GameManager::LocationItemId());
             if (!IsLevelReady())
                 WaitForLevel();
             ExpectNoDebt();
@@ -179,9 +211,10 @@ protected:
             if (actions % 150 == 0)
                 ExpectCalm();
         }
-        m_Server.Release();
+        m_GameServer.Release();
         m_HeldCommand.clear();
         ExpectCalm();
+        ReloadAndCompare();
         std::cout << fmt::format("{} taps in {} frames ({:.0f} per 20,000), {} swallowed; {} targets reached\n", m_Taps,
                                  FramesPlayed(), 20'000.0 * m_Taps / FramesPlayed(), m_SwallowedTaps,
                                  m_TargetsReached.size());
@@ -197,13 +230,25 @@ protected:
                 Mapped(m_AfterFirstRestart, [](const auto& first) { return fmt::to_string(Total(first.second)); }),
                 " and "),
             m_Rests, Total(m_GrowthAtRest));
+        std::vector<std::string_view> missed;
+        for (const auto& [what, window] : kDestinations)
+            if (!m_Reached.contains(std::string(window)))
+                missed.push_back(what);
+        std::cout << fmt::format(
+            "{} windows reached, of the HUD's {} all but: {}; {} maps besides the main map played; {} "
+            "profiles stored, loaded at once and compared\n",
+            m_Reached.size(), std::size(kDestinations), missed.empty() ? "none" : Text::Join(missed, ", "),
+            m_EventMaps.size(), m_Reloads);
+        for (auto& t : m_TargetsReached)
+            std::cout << "T " << t << "\n";
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
     }
 
     const Ptr<Witness> m_Witness = Make<Witness>();
     const std::size_t m_ObjectsBefore = (CollectObjects(), LiveObjectCount());
-    TestServer m_Server{m_Platform};
+    /// As a player's game plays by default, with the event maps' rota, the friends and the contest.
+    TestServer& m_GameServer = UseGameServer();
 
     /// Closes these quests and those before them, as the quests' refresh then finds them. Closing them so is logged
     /// as an error, which here is none.
@@ -222,7 +267,8 @@ private:
         if (!TutorialManager::Instance()->ActiveTutorial())
             m_SkipTapped = false;
         const std::initializer_list<std::pair<int, Action>> deeds = {
-            {600, [&] { TapSomething(1); }},
+            {550, [&] { TapSomething(1); }},
+            {100, [&] { TapTheHud(); }},
             {60, [&] { TapSomething(2); }},
             {50, [&] { Note("tap anywhere"), Tap(AnyPoint()); }},
             {90, [&] { Note("drag"), Drag(AnyPoint(), AnyPoint(), Roll(1, 8)); }},
@@ -237,10 +283,11 @@ private:
             {15, [&] { Note("pause"), PauseFor(AnyTimeAway()); }},
             {1, [&] { Note("clock set back"), m_Platform.now -= 1h; }},
             {1, [&] { Note("clock jumps ahead"), m_Platform.now += AnyTimeAway(); }},
-            {1, [&] { Note("the server's clock jumps"), m_Server.secondsAhead = Roll(-7200, 7200); }},
+            {1, [&] { Note("the server's clock jumps"), m_GameServer.secondsAhead = Roll(-7200, 7200); }},
             {4, [&] { FailServer(); }},
             {3, [&] { Resize(); }},
             {2, [&] { Restart(); }},
+            {2, [&] { ReloadAndCompare(); }},
         };
         int draw = Roll(1, SumOf(deeds, [](const auto& deed) { return deed.first; }));
         std::ranges::find_if(deeds, [&](const auto& deed) { return (draw -= deed.first) <= 0; })->second();
@@ -283,6 +330,29 @@ private:
         }
     }
 
+    /// Taps one of the HUD's buttons, as a player who looks for what the game offers does. With a window open, the
+    /// HUD beneath takes no tap, so the tap goes to the window.
+    void TapTheHud()
+    {
+        if (WindowsManager::Instance()->ActiveWindow())
+            return TapSomething(1);
+        const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+        std::vector<HudWidget> buttons = HudTapAreas();
+        std::erase_if(buttons, [&](const HudWidget& button) { return !screen.Contains(button.area.Center()); });
+        if (buttons.empty())
+            return;
+        const HudWidget& button = buttons[Roll(0, CountOf(buttons) - 1)];
+        Note(fmt::format("tap the HUD's {}", button.path));
+        Press(button.area.Center());
+        ++m_Taps;
+        if (UICamera::TookPress(UIPointer::kMouse))
+        {
+            m_TargetsReached.insert(button.path);
+            m_Reached.insert(button.path.substr(button.path.rfind('/') + 1));
+        }
+        Release();
+    }
+
     /// Garbles the next answers, and now and then keeps one command waiting until the server next fails.
     void FailServer()
     {
@@ -291,13 +361,13 @@ private:
         const char* const commands[] = {"user.save", "game.resume", "game.pending_reward", "metric.add",
                                         "server.city_reputation"};
         for (const char* command : commands)
-            m_Server.AnswerNext(command, answers[Roll(0, 3)]);
-        m_Server.Release();
+            m_GameServer.AnswerNext(command, answers[Roll(0, 3)]);
+        m_GameServer.Release();
         const char* held = Roll(0, 3) == 0 ? commands[Roll(0, 4)] : nullptr;
         Note(held ? fmt::format("the server fails and holds {}", held) : "the server fails");
         m_HeldCommand = held ? held : "";
         if (held)
-            m_Server.Hold(held);
+            m_GameServer.Hold(held);
     }
 
     /// What a player does by dragging the window's edge, while he plays.
@@ -321,6 +391,56 @@ private:
         m_HeldSince.reset();
         EXPECT_TRUE(GameManager::RestoreSuccessFlag()) << History();
         ExpectNoGrowthSinceFirstRestart();
+    }
+
+    /// Stores the profile, starts the game again from it at once, which loads it into fresh managers, and stores it
+    /// again: it loads, and the player's means, goods and research come back as they were. Only while the profile is
+    /// written, which a lesson holds back.
+    void ReloadAndCompare()
+    {
+        if (!IsLevelReady() || !Game().HasStorageController() ||
+            !Game().GetStorageController()->AllowStoreProfileFlag() || TutorialManager::Instance()->ActiveTutorial())
+            return;
+        Note("store the profile and restart from it at once");
+        const Value before(StoredProfile());
+        m_FramesOfEarlierRuns += Time::FrameCount();
+        RestartAfter({});
+        m_HeldSince.reset();
+        ++m_Reloads;
+        ASSERT_TRUE(GameManager::RestoreSuccessFlag()) << History();
+        const Value after(StoredProfile());
+        for (const char* section : kComparedSections)
+            EXPECT_EQ(InAnyOrder(after[section]), InAnyOrder(before[section]))
+                << "The profile's " << section << " comes back otherwise" << History();
+        ExpectNoGrowthSinceFirstRestart();
+    }
+
+    /// The value as JSON, with the entries of each list in the order of their texts.
+    [[nodiscard]] static std::string InAnyOrder(const Value& value)
+    {
+        if (const List* list = value.IfList())
+        {
+            std::vector<std::string> entries = Mapped(*list, &InAnyOrder);
+            std::ranges::sort(entries);
+            return "[" + Text::Join(entries, ",") + "]";
+        }
+        if (const Dictionary* dictionary = value.IfDictionary())
+            return "{" +
+                   Text::Join(Mapped(*dictionary,
+                                     [](const auto& entry) {
+                                         return Json::Write(Value(entry.first)) + ":" + InAnyOrder(entry.second);
+                                     }),
+                              ",") +
+                   "}";
+        return Json::Write(value);
+    }
+
+    [[nodiscard]] static Dictionary StoredProfile()
+    {
+        Game().GetStorageController()->StoreImmediate();
+        std::optional<Dictionary> profile = JSONStorage::Restore(Application::DataFolder() / "gameData.json");
+        EXPECT_TRUE(profile) << "The stored profile cannot be read";
+        return std::move(profile).value_or(Dictionary());
     }
 
     void ExpectNoDebt() const
@@ -485,8 +605,12 @@ private:
     /// profile gains in play.
     void ExpectNoGrowthSinceFirstRestart()
     {
-        const Census now = TakeCensus();
         ++m_Restarts;
+        // A window that the start brings, as the day's bonus after a night away, holds objects of its own.
+        if (const WindowsManager& windows = *WindowsManager::Instance();
+            windows.ActiveWindow() || !windows.TopWindowQueue().empty())
+            return;
+        const Census now = TakeCensus();
         const Census& first = m_AfterFirstRestart.try_emplace(PlatformManager::CurrentPlatform(), now).first->second;
         m_MostGrowthAfterRestart =
             std::max(m_MostGrowthAfterRestart,
@@ -557,7 +681,8 @@ private:
     Vec2 AnyPoint() { return Vec2{Roll(0, Screen::Width() - 1), Roll(0, Screen::Height() - 1)}; }
     std::chrono::seconds AnyTimeAway() { return std::chrono::seconds(1 << Roll(0, 18)); }
 
-    std::mt19937 m_Dice{static_cast<unsigned>(Setting("TARNWICK_MONKEY_SEED", 1))};
+    const unsigned m_Seed = static_cast<unsigned>(Setting("TARNWICK_MONKEY_SEED", 1));
+    std::mt19937 m_Dice{m_Seed};
     std::deque<std::string> m_History;
     int m_FramesOfEarlierRuns = 0;
     std::optional<int> m_HeldSince;
@@ -580,6 +705,11 @@ private:
     int m_SwallowedTaps = 0;
     int m_SwallowedInARow = 0;
     std::set<std::string> m_TargetsReached;
+    /// The windows that came up on top, and the HUD's buttons that took a tap.
+    std::set<std::string> m_Reached;
+    /// The maps other than the main map that the monkey played on.
+    std::set<int> m_EventMaps;
+    int m_Reloads = 0;
 };
 } // namespace
 
@@ -627,5 +757,19 @@ TEST_F(Monkey, OnARaceMap)
     LocationManager::Instance()->StartLocation(kGraniteCup);
     WaitUntil([] { return GameManager::Instance() && GameManager::LocationItemId() == kGraniteCup; }, 10);
     WaitForLevel();
+    Play();
+}
+
+TEST_F(Monkey, OnAnEventMap)
+{
+    // The winter fair with its lesson, started by its card once the server's rota runs it, as a player does.
+    KeepTutorial(TutorialBuilder::SNOW_EVENT_TUTORIAL_ID);
+    StartPlaying();
+    EventMaps::LeaveOutTheDailyBonus(m_GameServer);
+    RunFor(6);
+    CloseWindows();
+    EventMaps::ComeBackWhenItRuns(*this, LocationIds::kChristmas);
+    EventMaps::TapItsCard(*this, LocationIds::kChristmas);
+    WaitUntil([] { return EventMaps::IsPlayedOn(LocationIds::kChristmas); }, 20);
     Play();
 }

@@ -217,8 +217,8 @@ void UILocationsWindow::OnStartButtonClicked(Ref<UILocationItem> row)
     const Ref<Location> location = row ? row->GetLocation() : nullptr;
     if (!location)
         return;
-    // A refused start only logs why; the list stays as it is.
-    if (location->State() == LocationState::Idle)
+    // One that cannot start, as a race above the player's level whose row says so, takes no tap.
+    if (location->State() == LocationState::Idle && LocationManager::Instance()->CheckStartLocation(*location))
         LocationManager::Instance()->StartLocation(location->ItemId());
     else if (location->State() == LocationState::Working)
         GameManager::Instance()->LoadLocation(location->ItemId());
