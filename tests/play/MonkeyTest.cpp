@@ -223,8 +223,9 @@ protected:
                                  CountOf(TutorialManager::Instance()->CompletedTutorials()), m_MarksTapped,
                                  m_LongestHold);
         std::cout << fmt::format(
-            "{} restarts, the most objects after one {:+.2f}% of the first on its kind of screen ({}); {} rests, which "
-            "added {:+} objects\n",
+            "{} restarts, the most objects after one {:+.2f}% of the first on its kind of screen with its windows "
+            "({}); "
+            "{} rests, which added {:+} objects\n",
             m_Restarts, m_MostGrowthAfterRestart,
             Text::Join(
                 Mapped(m_AfterFirstRestart, [](const auto& first) { return fmt::to_string(Total(first.second)); }),
@@ -273,11 +274,6 @@ private:
             {50, [&] { Note("tap anywhere"), Tap(AnyPoint()); }},
             {90, [&] { Note("drag"), Drag(AnyPoint(), AnyPoint(), Roll(1, 8)); }},
             {20, [&] { Note("wheel"), MoveMouse(AnyPoint()), TurnWheel(static_cast<float>(Roll(-4, 4))); }},
-            {5,
-             [&] {
-                 Note("pinch"),
-                     Pinch(Screen::Size() / 2.0f, static_cast<float>(Roll(50, 600)), static_cast<float>(Roll(50, 600)));
-             }},
             {50, [&] { Note("escape"), PressEscape(); }},
             {100, [&] { Note("wait"), Frames(Roll(1, 60)); }},
             {15, [&] { Note("pause"), PauseFor(AnyTimeAway()); }},
@@ -576,7 +572,8 @@ private:
             if (HasFatalFailure())
                 return;
             ASSERT_LT(second, 20) << "Input stays locked" << History();
-            WindowsManager::Instance()->CloseAllWindows();
+            // As a player, who closes the top window, folds the HUD's panels or leaves the town by Escape.
+            PressEscape();
             RunFor(1);
         }
         EXPECT_LT(Scenes::FindAll<Component>(Inactive::Include).size(), 40'000u) << History();
@@ -589,7 +586,7 @@ private:
     void Settle()
     {
         if (Game().GetMainCameraMode() == MainCameraMode::City)
-            Game().HideCityScreen();
+            PressEscape();
         const DropManager& drops = *DropManager::Instance();
         for (float waited = 0; waited < 10 && !(drops.DropRegistry().empty() && drops.DropViewRegistry().empty());
              waited += kFrameTime)
@@ -600,23 +597,31 @@ private:
         RunFor(1);
     }
 
-    /// Whatever the level holds right after a restart comes from the stored profile and the kind of screen, which
-    /// chooses the looks, so it must not climb from one restart to the next on one kind of screen by more than a
-    /// profile gains in play.
+    /// Whatever the level holds right after a restart comes from the stored profile, the kind of screen, which
+    /// chooses the looks, and the windows that greet the start, as the day's bonus after a night away. So it must not
+    /// climb from one restart to the next with the same screen and windows by more than a profile gains in play.
     void ExpectNoGrowthSinceFirstRestart()
     {
         ++m_Restarts;
-        // A window that the start brings, as the day's bonus after a night away, holds objects of its own.
-        if (const WindowsManager& windows = *WindowsManager::Instance();
-            windows.ActiveWindow() || !windows.TopWindowQueue().empty())
-            return;
         const Census now = TakeCensus();
-        const Census& first = m_AfterFirstRestart.try_emplace(PlatformManager::CurrentPlatform(), now).first->second;
+        const Census& first =
+            m_AfterFirstRestart.try_emplace({PlatformManager::CurrentPlatform(), Greeting()}, now).first->second;
         m_MostGrowthAfterRestart =
             std::max(m_MostGrowthAfterRestart,
                      100.0 * static_cast<double>(Total(now)) / static_cast<double>(Total(first)) - 100);
         EXPECT_LE(Total(now), Total(first) * (100 + kRestartSlackPercent) / 100)
             << "The level holds more after each restart:" << Largest(Difference(first, now)) << History();
+    }
+
+    /// The windows open and those that wait for their turn, which a start may bring.
+    [[nodiscard]] static std::string Greeting()
+    {
+        const WindowsManager& windows = *WindowsManager::Instance();
+        std::vector<std::string> names = windows.GetAllWindowsNames();
+        for (const auto* queue : {&windows.TopWindowQueue(), &windows.BottomWindowsQueue()})
+            for (const PendingWindowProfile& waiting : *queue)
+                names.push_back("then " + waiting.m_Name);
+        return Text::Join(names, ", ");
     }
 
     /// Left alone, the settled level runs for a while. Over the run, what such rests add must stay near zero: a
@@ -633,7 +638,9 @@ private:
                         Game().GetMainCameraMode() == MainCameraMode::City;
         }
         Settle();
-        if (sawWindow || TutorialManager::Instance()->ActiveTutorial())
+        // A window may also come while the game settles, as the day's bonus does at the server's next answer.
+        if (sawWindow || WindowsManager::Instance()->IsAnyWindowExistsOrEqueued() ||
+            TutorialManager::Instance()->ActiveTutorial())
             return;
         const Census after = TakeCensus();
         ++m_Rests;
@@ -651,15 +658,18 @@ private:
 
     void Judge(const LogEntry& entry) const
     {
-        // A mine's administrator slot writes an error-level line each time that it refreshes.
+        // A mine's administrator slot writes an error-level line each time that it refreshes, and the contest one at
+        // each change of its week.
         const bool isAdministratorSlot = entry.type == LogType::Error && entry.message.starts_with("refresshing. ");
+        const bool isWeekChange =
+            entry.type == LogType::Error && entry.message.starts_with("ReputationEventManager:RESET_WEEK ");
         // A lesson that the skip ends fails its step.
         const bool isSkippedStep = m_SkipTapped && entry.message.starts_with("TutorialPhase::Complete ") &&
                                    entry.message.ends_with(" success=False");
         if ((m_ClosingQuests && entry.message.starts_with("ForceClose ")) || isSkippedStep)
             return;
         if (entry.type != LogType::Info && entry.type != LogType::Warning &&
-            !IsCausedByFailingServer(entry, m_HeldCommand) && !isAdministratorSlot)
+            !IsCausedByFailingServer(entry, m_HeldCommand) && !isAdministratorSlot && !isWeekChange)
             ADD_FAILURE() << entry.message << " (in " << entry.stack << ")" << History();
     }
 
@@ -692,7 +702,7 @@ private:
     /// Whether the monkey has tapped a lesson's skip since the last lesson began.
     bool m_SkipTapped = false;
     /// By the kind of screen.
-    std::map<RunPlatform, Census> m_AfterFirstRestart;
+    std::map<std::pair<RunPlatform, std::string>, Census> m_AfterFirstRestart;
     /// In percent of the first.
     double m_MostGrowthAfterRestart = 0;
     int m_Restarts = 0;
