@@ -210,6 +210,15 @@ protected:
             WatchInput();
             if (actions % 150 == 0)
                 ExpectCalm();
+            // A long run tells how far it has come.
+            if (FramesPlayed() / 100'000 > m_HundredThousandsTold)
+            {
+                m_HundredThousandsTold = FramesPlayed() / 100'000;
+                std::cout << fmt::format(
+                                 "{} frames in {:.0f} s\n", FramesPlayed(),
+                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Began).count())
+                          << std::flush;
+            }
         }
         m_GameServer.Release();
         m_HeldCommand.clear();
@@ -720,6 +729,8 @@ private:
     /// The maps other than the main map that the monkey played on.
     std::set<int> m_EventMaps;
     int m_Reloads = 0;
+    int m_HundredThousandsTold = 0;
+    const std::chrono::steady_clock::time_point m_Began = std::chrono::steady_clock::now();
 };
 } // namespace
 
