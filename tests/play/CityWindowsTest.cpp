@@ -270,7 +270,7 @@ TEST_F(CityWindowsTest, TheDemolishToolSaysWhatToTapWhileItIsOn)
     RunFor(1);
     CollectDrops();
     TapButton("Build");
-    EXPECT_EQ(TextOf("DemolishHint"), "Tap a building marked with dynamite to demolish it");
+    EXPECT_EQ(TextOf("DemolishHint"), "Click a building marked with dynamite to demolish it");
     Tap(View(market));
     Window("UIQuarterDestroyWindow");
     TapTwice("Destroy");

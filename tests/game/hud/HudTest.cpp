@@ -445,6 +445,49 @@ TEST_F(HudTest, TheQuestButtonCountsTheSideQuestsThatItsListHolds)
     EXPECT_EQ(TextOf("QuestButton/Count"), sideRows());
 }
 
+TEST_F(HudTest, AQuestRowCountsItsTaskAfterABlankAndASingleTaskNot)
+{
+    ReachLevel(12);
+    const auto quests = StartQuests(false, 40);
+    RunFor(5);
+    const auto rowText = [](const Ref<Quest>& quest) {
+        const Ref<UIQuestItem> row =
+            FindBy(UIQuestPanel::Current()->RegularQuestList()->Items(), &UIQuestItem::GetQuest, quest);
+        return row ? row->GetSceneObject().FindDescendant("Task")->GetComponent<UILabel>()->Text()
+                   : std::string("no row");
+    };
+    bool counted = false, single = false;
+    for (const Ref<Quest>& quest : quests)
+    {
+        if (!quest->PrimaryTask())
+            continue;
+        const QuestTask::Progress progress = quest->PrimaryTask()->ShownProgress();
+        const std::string text = quest->PrimaryTask()->ItemData()->Description();
+        if (progress.target > 1 && !std::exchange(counted, true))
+            EXPECT_EQ(rowText(quest), Format("{0} ({1}/{2})", text, progress.value, progress.target));
+        else if (progress.target == 1 && !std::exchange(single, true))
+            EXPECT_EQ(rowText(quest), text);
+    }
+    EXPECT_TRUE(counted && single);
+    ScreenshotIfAsked("QuestRowsWithTheirCounts");
+}
+
+// The plus beside gold tells where gold comes from, and the cup what glory is, each where the player meets it.
+TEST_F(HudTest, TheTopBarSaysHowGoldIsEarnedAndWhatGloryIs)
+{
+    TapButton("Gold/Plus");
+    Window("UIInfoWindow");
+    EXPECT_EQ(TextOf("Message"), LocMan::GetStr("earn_gold_advice"));
+    ScreenshotIfAsked("HowToEarnGold");
+    CloseWindows();
+
+    TapButton("Glory/Info");
+    RunFor(1);
+    EXPECT_TRUE(Shows("ExperienceBubble"));
+    EXPECT_EQ(TextOf("ExperienceBubble/InfoText"), LocMan::GetStr("hud_stars_tooltip"));
+    ScreenshotIfAsked("WhatGloryIs");
+}
+
 TEST_F(HudTest, ShieldsStandByKindAndCloseUpAfterARemoval)
 {
     UIHUDShieldPanel& panel = *UIHUDShieldPanel::Current();

@@ -41,8 +41,9 @@ std::string GetQuestDescriptionText(const Quest& quest)
     if (!task)
         return quest.ItemData()->Description();
     const QuestTask::Progress progress = task->ShownProgress();
+    // A blank before the count, lest it read as part of the last word: "Bring in 20 stone (0/20)".
     return task->ItemData()->Description() +
-           (progress.target > 1 ? Format("({0}/{1})", progress.value, progress.target) : "");
+           (progress.target > 1 ? Format(" ({0}/{1})", progress.value, progress.target) : "");
 }
 } // namespace
 
