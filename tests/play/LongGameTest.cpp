@@ -18,6 +18,8 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/quests/UIQuestItem.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
@@ -25,6 +27,7 @@
 #include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/windows/locations/UILocationsWindow.h"
 #include "server/LocalServer.h"
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
@@ -44,16 +47,20 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// How far the guides must take a new player: past level 10, whose last quest opens Redmarsh for a trading post.
+/// How far the guides must take a new player: the last level, past the charter and out to the islands.
 constexpr int kTargetLevel = 11;
+/// The levels whose real time the run reports.
+constexpr int kReportedLevels[] = {10, 20, 30};
 /// The longest a player is away in one go.
 constexpr auto kLongestAbsence = 8h;
 /// Time away that changes nothing at a quest, added up, after which it counts as one that cannot be done.
 constexpr auto kHopelessWait = 48h;
+/// The race of the Events button to which a plot quest's reward brings the ticket: half an hour among the orchards.
+constexpr int kMeadowRun = 41001;
 /// The game is quit and started again after each so many closed quests.
 constexpr int kQuestsBetweenRestarts = 3;
 /// Game seconds of play, time away aside, that the whole run may take.
-constexpr float kPlayBudget = 4 * 3600;
+constexpr float kPlayBudget = 10 * 3600;
 /// He looks at a side quest after each so many closed quests.
 constexpr int kQuestsBetweenSideLooks = 3;
 /// The lessons of the main map that the plot brings up to the target level, each by its trigger: the administrator's
@@ -211,7 +218,8 @@ protected:
     /// Leaves the game for that long, as a player who puts it aside or quits it; the game catches up on return.
     void GoAway(std::chrono::seconds away)
     {
-        if (m_QuestsSinceRestart >= kQuestsBetweenRestarts)
+        // He quits the game only at home.
+        if (m_QuestsSinceRestart >= kQuestsBetweenRestarts && GameManager::IsOnMainMap())
         {
             m_QuestsSinceRestart = 0;
             ++m_Restarts;
@@ -388,6 +396,9 @@ protected:
         };
         if (const std::vector<Ref<UIQuestItem>> coming = SideQuestRows(); !coming.empty())
             WaitUntilStill(coming.back());
+        // The bubble of a plot quest that came meanwhile covers the column: he reads it first.
+        RunFor(1);
+        ReadTheBubbles();
         const std::vector<Ref<UIQuestItem>> rows = SideQuestRows();
         if (rows.empty())
             return;
@@ -413,9 +424,98 @@ protected:
         CloseAnnouncements();
     }
 
+    /// Once a reward has brought the ticket and the crystal that the meadow run asks for, he opens the Events list at
+    /// home, as its words tell him, and starts the race by its row. There he follows the race's own quest as he
+    /// follows the plot's and waits for the whistle, whose window, a win or a loss, takes him home.
+    void RunTheRace()
+    {
+        const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun);
+        if (m_Raced || !race || !GameManager::IsOnMainMap() || TutorialManager::Instance()->ActiveTutorial() ||
+            !OpenWindows().empty() || !std::ranges::all_of(race->GetStartPrice().m_Items, [](const ItemPrice& item) {
+                return Stock(item.m_ItemId) >= item.m_Amount;
+            }))
+            return;
+        m_Raced = true;
+        ReadTheBubbles();
+        TapButton("Events");
+        const auto rows = Window<UILocationsWindow>("UILocationsWindow").Rows();
+        const auto row = std::ranges::find_if(rows, [](const Ref<UILocationItem>& item) {
+            return item->GetLocation() && item->GetLocation()->ItemId() == kMeadowRun;
+        });
+        ASSERT_NE(row, rows.end()) << "the Events list has no meadow run; " << WhatIsShown();
+        const Ref<UIBaseButton> start = (*row)->StartButton();
+        // The list scrolls down to a row below the first ones.
+        for (int scroll = 0; scroll < 8; ++scroll)
+        {
+            const Ref<SceneObject> hit = UICamera::Raycast(Spot(start->GetSceneObject()).point).object;
+            if (hit && hit->IsChildOf(start->GetSceneObject()))
+                break;
+            TapButton("Down");
+            RunFor(0.5f);
+        }
+        Picture("race-start");
+        Tap(start->GetSceneObject());
+        WaitUntil([] { return GameManager::Instance() && GameManager::LocationItemId() == kMeadowRun; }, 10);
+        WaitForLevel();
+        Picture("race");
+        const int closedBefore = m_QuestsClosed;
+        while (!GameManager::IsOnMainMap())
+        {
+            ASSERT_LT(m_Stalled, kHopelessWait) << "the meadow run never ends; " << WhatIsShown();
+            for (const char* result : {"UILocationVictoryWindow", "UILocationDefeatWindow"})
+                if (IsOnTop(result))
+                {
+                    m_RaceResult = result;
+                    Picture("race-result");
+                    TapButton(std::string_view(result) == "UILocationVictoryWindow" ? "Accept" : "Ok");
+                    WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
+                    WaitForLevel();
+                }
+            if (GameManager::IsOnMainMap())
+                break;
+            PlayTopQuest();
+            if (!HasFatalFailure() && TutorialManager::Instance()->ActiveTutorial())
+                FollowTheTutorial();
+            if (HasFatalFailure())
+                return;
+        }
+        m_RaceQuests = m_QuestsClosed - closedBefore;
+        RunFor(2);
+        CloseAnnouncements();
+    }
+
+    /// Whether the top quest of the column is a conversation, which plays by itself in a moment.
+    [[nodiscard]] static bool AConversationComes()
+    {
+        const std::vector<Ref<UIQuestItem>> column = QuestColumn();
+        return !column.empty() && column.front()->GetQuest() &&
+               column.front()->GetQuest()->Category() == QuestCategory::Dialog;
+    }
+
+    /// Notes the time played and away when a reported level first comes.
+    void NoteTheLevel()
+    {
+        for (const int level : kReportedLevels)
+            if (Player().PlayerLevel() >= level && !m_ReachedAt.contains(level))
+                m_ReachedAt.emplace(level, std::pair(Played(), m_Away));
+    }
+
     /// The figures of the whole run, for whoever balances the plot.
     void PrintTheFigures()
     {
+        for (const auto& [level, when] : m_ReachedAt)
+            std::cout << fmt::format("Level {} after {:.0f} minutes of play ({} frames) and {:.1f} hours away\n", level,
+                                     when.first / 60, static_cast<int>(when.first / kFrameTime),
+                                     when.second.count() / 3600.0);
+        std::cout << fmt::format("The meadow run ended with {} after {} quests on its map\n",
+                                 m_RaceResult.empty() ? "no result" : m_RaceResult, m_RaceQuests);
+        if (const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun); race && !m_Raced)
+            for (const ItemPrice& item : race->GetStartPrice().m_Items)
+                std::cout << fmt::format("The race asks for {} of {}, of which he holds {}\n", item.m_Amount,
+                                         item.m_ItemId, Stock(item.m_ItemId));
+        std::cout << fmt::format("Bought for {} gold: {}\n", m_Tally.goldForShortages,
+                                 m_Tally.shortages.empty() ? "nothing"
+                                                           : fmt::to_string(fmt::join(m_Tally.shortages, "; ")));
         std::cout << fmt::format("Level {} after {} closed quests, {} guide taps, {} restarts, {:.1f} hours away, "
                                  "{:.0f} minutes of play and {} gold for shortages: {}\n",
                                  Player().PlayerLevel(), m_QuestsClosed, m_GuideTaps, m_Restarts,
@@ -451,6 +551,10 @@ protected:
     /// The lessons met, by id, the first tutorial among them.
     std::map<int, Followed> m_Lessons;
     bool m_LookedIntoTheDepot = false;
+    bool m_Raced = false;
+    /// The window that ended the race, and the quests closed on its map.
+    std::string m_RaceResult;
+    int m_RaceQuests = 0;
     std::vector<int> m_SideLooks;
     int m_QuestsAtLastLook = 0;
     int m_GuideTaps = 0;
@@ -459,6 +563,8 @@ protected:
     int m_Restarts = 0;
     std::vector<int> m_Closed;
     std::chrono::seconds m_Away{};
+    /// The game seconds played and the time away when each reported level came.
+    std::map<int, std::pair<float, std::chrono::seconds>> m_ReachedAt;
 
     // The quest at work, and how long the player has been away since it last moved.
     int m_QuestId = 0;
@@ -491,8 +597,13 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
             if (!HasFatalFailure())
                 LookIntoTheDepot();
             if (!HasFatalFailure())
+                RunTheRace();
+            if (!HasFatalFailure())
                 CheckTheLevelWindows();
-            if (!HasFatalFailure() && m_QuestsClosed >= m_QuestsAtLastLook + kQuestsBetweenSideLooks)
+            NoteTheLevel();
+            // A conversation of the plot that is about to play takes the screen first; he looks after it.
+            if (!HasFatalFailure() && m_QuestsClosed >= m_QuestsAtLastLook + kQuestsBetweenSideLooks &&
+                !AConversationComes())
             {
                 m_QuestsAtLastLook = m_QuestsClosed;
                 LookAtASideQuest();
@@ -505,6 +616,7 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
         if (HasFailure())
         {
             Picture("stuck");
+            PrintTheFigures();
             return;
         }
     }

@@ -103,7 +103,7 @@ struct Ledger
 using Story = PlayTest;
 } // namespace
 
-TEST_F(Story, EveryQuestCanBeDoneWhenItComesAndThePlotAloneLeadsPastLevelTen)
+TEST_F(Story, EveryQuestCanBeDoneWhenItComesAndThePlotAloneLeadsToTheLastLevel)
 {
     StartPlaying();
     // The first tutorial's hauls bring level 2.
@@ -130,8 +130,8 @@ TEST_F(Story, EveryQuestCanBeDoneWhenItComesAndThePlotAloneLeadsPastLevelTen)
         plotQuests += item.m_Plot;
         finalLevel = item.m_Plot ? ledger.Level() : finalLevel;
     }
-    EXPECT_GE(plotQuests, 30);
-    EXPECT_GE(finalLevel, 10);
+    EXPECT_GE(plotQuests, 60);
+    EXPECT_EQ(finalLevel, 30);
 }
 
 // A quest whose start brings a tutorial comes alone: with no dialog and no other such quest beside it, and not with a
