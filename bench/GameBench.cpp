@@ -48,6 +48,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
+#include "game/locations/LocationCompletedWindowContext.h"
 #include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UILocationStartWindowContext.h"
@@ -60,6 +61,10 @@
 #include "game/shop/UIShopWindowContext.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/research/UIResearchInfoWindowContext.h"
+#include "game/social/FacebookUser.h"
+#include "game/social/UICallFriendsWindowContext.h"
+#include "game/social/UISelectFriendsWindowContext.h"
+#include "game/social/profiles/LocalPlayerProfile.h"
 #include "game/windows/city/building/UIBuildingWindowContext.h"
 #include "game/windows/city/hall/UIReputationInsufficientWindowContext.h"
 #include "game/windows/city/map/UIBridgeRequireWindowContext.h"
@@ -82,6 +87,7 @@
 #include "game/windows/fleet/UIResearchWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/windows/locations/UIExtraFeeWindowContext.h"
+#include "game/windows/locations/results/UICoffeeLocationInfoWindowContext.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -106,6 +112,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -331,6 +340,80 @@ void MapFrameCaptured(benchmark::State& state)
 }
 BENCHMARK(MapFrameCaptured)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
 
+/// A fresh profile as the play tests start it, the first tutorial left out, with only the HUD over the map.
+class FreshGame final : public PlayTest
+{
+public:
+    FreshGame()
+    {
+        StartPlaying();
+        QuietenTheMap();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// The process's CPU time so far, all its threads, in seconds.
+double ProcessSeconds()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), {});
+    // The fields after the command's name, which may hold spaces, start with the state; utime and stime are the
+    // 12th and 13th of them.
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 0; index < 13 && fields >> field; ++index)
+        if (index >= 11)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The game left alone on the main map in a window of 1280 x 720, at its 30 frames a second, each frame drawn and
+/// shown as the game's own loop does: `cores` is the process's CPU time, all its threads, software GL's among them,
+/// over 60 s of wall time (`TARNWICK_BENCH_IDLE_SECONDS`) after 5 s to settle, divided by that time; the budget is 0.4.
+/// `fresh:1` plays a fresh profile, as the play tests start it, `fresh:0` the late game. The window is that of
+/// `DISPLAY`, as under `xvfb-run -s "-screen 0 1280x720x24"`, or unseen without one.
+void IdleCost(benchmark::State& state)
+{
+    const bool seen = std::getenv("DISPLAY") != nullptr;
+    GameWindow window({.size = ImageSize{1280, 720}, .offscreen = !seen});
+    if (seen)
+        window.Show();
+    std::unique_ptr<PlayTest> game =
+        state.range(0) == 1 ? std::unique_ptr<PlayTest>(std::make_unique<FreshGame>()) : std::make_unique<LateGame>();
+    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const char* asked = std::getenv("TARNWICK_BENCH_IDLE_SECONDS");
+    const double seconds = asked ? std::stod(asked) : 60;
+    using Clock = std::chrono::steady_clock;
+    auto due = Clock::now();
+    const auto play = [&](double forSeconds) {
+        for (const auto end = Clock::now() + std::chrono::duration<double>(forSeconds); Clock::now() < end;)
+        {
+            window.PollEvents();
+            window.BeginFrame();
+            game->Frames();
+            window.Present(false);
+            due = std::max(due + std::chrono::microseconds(1'000'000 / 30), Clock::now());
+            std::this_thread::sleep_until(due);
+        }
+    };
+    for (auto _ : state)
+    {
+        play(5);
+        const double before = ProcessSeconds();
+        const auto start = Clock::now();
+        play(seconds);
+        state.counters["cores"] =
+            (ProcessSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    if (const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES"))
+        std::ofstream(fmt::format("{}/idle-{}.png", captures, state.range(0) == 1 ? "fresh" : "late"), std::ios::binary)
+            << window.ReadScreen().EncodePng();
+}
+BENCHMARK(IdleCost)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 BaseQuarterLogic& QuarterOfType(QuarterType type)
 {
     return *FindFirst(CityScreenManager::Instance()->GetAllQuarterList(type), &BaseQuarterLogic::IsPlaced);
@@ -494,6 +577,23 @@ struct WindowCase
 /// - the map building's build window, as the late game has built them all and a built one has no way back;
 /// - the quest bubbles' window, which the quest column asks for when a new plot quest comes up and which closes
 ///   itself at once when each bubble has spoken, as all have in the late game (and `PlayTest` leaves it out).
+/// An event map that none of the others' windows show: a race.
+int ARace()
+{
+    for (const auto& location : LocationManager::Instance()->Locations())
+        if (!Contains(std::array{LocationIds::kMainMap, LocationIds::kChristmas, LocationIds::kAirEvent,
+                                 LocationIds::kCoffeeEvent},
+                      location->ItemId()))
+            return location->ItemId();
+    throw std::runtime_error("The game has no race");
+}
+
+LocationCompletedWindowContext EventResult(int location, bool won)
+{
+    return {.m_LocationItemId = location,
+            .m_Reward = won ? Pay{.m_GameMoney = 2000, .m_Items = {{CrateIds::kBasicParts, 1}}} : Pay{}};
+}
+
 std::vector<WindowCase> WindowCases(const LaterOn* later)
 {
     using namespace RunningContracts;
@@ -730,6 +830,31 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIOpenZoneWindowEx",
          [] { return Any(UIOpenZoneWindowExContext{GlobalMapZoneManager::Instance()->Zones().back()}); }},
         {"UIBridgeBuildWindow", [] { return Any(BridgeManager::Instance()->Bridges().front()); }},
+        // The player's own profile, as the level's badge opens it, and the friends' windows.
+        {"UIPlayerProfileWindow", [] { return Any(Make<LocalPlayerProfile>()); }},
+        {"UIGameNoticeWindow"},
+        {"UICallFriendsWindow", [] { return Any(UICallFriendsWindowContext{WorkingMine().Id()}); }},
+        {"UISelectFriendsWindow",
+         [] {
+             std::vector<FacebookUser> friends;
+             for (const char* name : {"Ada Thornbury", "Silas Marsh", "Edith Crane", "Walter Hale", "Maud Pike"})
+                 friends.push_back({.Id = name, .Name = name, .Installed = true});
+             return Any(UISelectFriendsWindowContext{.m_WindowCaptionText = "Gifts",
+                                                     .m_WindowMessageText = "Send a crate of parts.",
+                                                     .m_ActionButtonText = "Send",
+                                                     .m_FacebookUsers = std::move(friends),
+                                                     .m_Action = [](const std::vector<std::string>&) {}});
+         }},
+        // The event maps' results, as they come back to the main map, and the harvest's own window.
+        {"UILocationVictoryWindow", [] { return Any(EventResult(ARace(), true)); }},
+        {"UILocationVictoryWinterWindow", [] { return Any(EventResult(LocationIds::kChristmas, true)); }},
+        {"UICoffeeLocationVictoryWindow", [] { return Any(EventResult(LocationIds::kCoffeeEvent, true)); }},
+        {"UILocationDefeatWindow", [] { return Any(EventResult(LocationIds::kAirEvent, false)); }},
+        {"UICoffeeLocationInfoWindow",
+         [] {
+             const Location& harvest = *LocationManager::Instance()->FindLocation(LocationIds::kCoffeeEvent);
+             return Any(Make<UICoffeeLocationInfoWindowContext>(harvest.Item(), harvest.CurrentLevelParameters(), 0));
+         }},
     };
 }
 

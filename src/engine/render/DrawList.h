@@ -83,4 +83,7 @@ struct DrawList
     std::vector<std::uint32_t> indices;
     std::vector<DrawCall> calls;
     std::vector<DrawPass> passes;
+    /// For a frame: the only parts of the screen that differ from the last frame (`ScreenDamage`), in its pixels from
+    /// the bottom left; none where the whole screen is drawn.
+    std::optional<std::vector<IntRect>> screenChanges;
 };

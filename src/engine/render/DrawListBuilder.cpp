@@ -1,6 +1,7 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/Shading.h"
 #include "engine/render/Texture.h"
 
@@ -49,20 +50,31 @@ void DrawListBuilder::Clear()
     m_List.indices.clear();
     m_List.calls.clear();
     m_List.passes.clear();
+    m_List.screenChanges.reset();
+    m_ScreenPieces.clear();
 }
 
 void DrawListBuilder::AddClear(Texture* target, const IntRect& viewport, const Color& color)
 {
     m_List.passes.push_back({target, viewport, color});
+    if (target)
+        target->MarkDrawnInto();
+    else if (m_Damage)
+        m_Damage->Add({static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                       static_cast<float>(viewport.width), static_cast<float>(viewport.height)},
+                      ScreenDamage::HashOf(color));
 }
 
 void DrawListBuilder::AddCopy(Texture& picture, Texture& target, const IntRect& viewport)
 {
     m_List.passes.push_back({&target, viewport, std::nullopt, m_List.calls.size(), 0, &picture});
+    target.MarkDrawnInto();
 }
 
 void DrawListBuilder::BeginPass(const View& view)
 {
+    if (view.target)
+        view.target->MarkDrawnInto();
     m_View = view;
     m_Pieces.clear();
     m_FirstPieces.clear();
@@ -113,11 +125,90 @@ void DrawListBuilder::EndPass()
         for (const std::uint32_t index : piece.mesh->Indices())
             m_List.indices[call.firstIndex + call.indexCount++] = piece.firstVertex + index;
     }
+    if (m_Damage && !pass.target)
+        TellDamage(pass);
+}
+
+void DrawListBuilder::TellDamage(const DrawPass& pass)
+{
+    const std::span calls = std::span(m_List.calls).subspan(pass.firstCall, pass.callCount);
+    m_CallHashes.clear();
+    for (const DrawCall& call : calls)
+        m_CallHashes.push_back(ScreenDamage::HashOf(call.state, call.minified));
+    const IntRect& viewport = pass.viewport;
+    const Vec2 low(viewport.x, viewport.y);
+    const Vec2 half = Vec2(viewport.width, viewport.height) / 2.0f;
+    for (const Piece& piece : m_Pieces)
+    {
+        const std::span vertices = std::span(m_List.vertices).subspan(piece.firstVertex, piece.mesh->Vertices().size());
+        const Vec2 min = low + (piece.area.Min() + 1.0f) * half;
+        const Vec2 size = piece.area.Size() * half;
+        const Rect area{min.x, min.y, size.x, size.y};
+        m_Damage->Add(area, ScreenDamage::HashOf(vertices, piece.mesh->Indices(), m_CallHashes[piece.call]));
+        m_ScreenPieces.push_back(
+            {static_cast<std::uint32_t>(m_List.passes.size() - 1), piece.call, piece.firstVertex, piece.mesh, area});
+    }
+}
+
+void DrawListBuilder::KeepToScreenChanges(std::optional<std::vector<IntRect>> changes)
+{
+    m_List.screenChanges = std::move(changes);
+    if (!m_List.screenChanges)
+        return;
+    const std::vector<IntRect>& parts = *m_List.screenChanges;
+    // By pass, then by call, each call's meshes in their order.
+    std::ranges::stable_sort(m_ScreenPieces, [](const ScreenPiece& a, const ScreenPiece& b) {
+        return a.pass != b.pass ? a.pass < b.pass : a.call < b.call;
+    });
+    std::vector<DrawCall> calls;
+    calls.reserve(m_List.calls.size());
+    auto piece = m_ScreenPieces.begin();
+    for (std::uint32_t passIndex = 0; passIndex < m_List.passes.size(); ++passIndex)
+    {
+        DrawPass& pass = m_List.passes[passIndex];
+        const std::span old = std::span(m_List.calls).subspan(pass.firstCall, pass.callCount);
+        pass.firstCall = calls.size();
+        if (pass.target)
+        {
+            calls.insert(calls.end(), old.begin(), old.end());
+            continue;
+        }
+        for (std::uint32_t callIndex = 0; callIndex < old.size(); ++callIndex)
+        {
+            const auto first = piece;
+            while (piece != m_ScreenPieces.end() && piece->pass == passIndex && piece->call == callIndex)
+                ++piece;
+            for (const IntRect& part : parts)
+            {
+                DrawCall call = old[callIndex];
+                call.state.scissor = Intersection(call.state.scissor, part);
+                if (call.state.scissor.IsEmpty())
+                    continue;
+                // As `ScreenDamage::Add` counts it, a pixel a side more.
+                const Rect within{static_cast<float>(part.x) - 1, static_cast<float>(part.y) - 1,
+                                  static_cast<float>(part.width) + 2, static_cast<float>(part.height) + 2};
+                call.firstIndex = static_cast<std::uint32_t>(m_List.indices.size());
+                for (auto meshes = first; meshes != piece; ++meshes)
+                    if (meshes->area.Overlaps(within))
+                        for (const std::uint32_t index : meshes->mesh->Indices())
+                            m_List.indices.push_back(meshes->firstVertex + index);
+                call.indexCount = static_cast<std::uint32_t>(m_List.indices.size()) - call.firstIndex;
+                if (call.indexCount > 0)
+                    calls.push_back(call);
+            }
+        }
+        pass.callCount = calls.size() - pass.firstCall;
+    }
+    m_List.calls = std::move(calls);
 }
 
 void DrawListBuilder::BeginTriangles(Texture* target, const IntRect& viewport)
 {
     m_List.passes.push_back({target, viewport, std::nullopt, m_List.calls.size()});
+    if (target)
+        target->MarkDrawnInto();
+    else if (m_Damage)
+        m_Damage->AddEverywhere();
 }
 
 std::uint32_t DrawListBuilder::AddVertices(std::span<const DrawVertex> vertices)

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+class ScreenDamage;
 struct Shading;
 
 /// Turns sorted meshes into a draw list with few calls. A mesh joins an earlier call of the same state whenever
@@ -42,6 +43,12 @@ public:
     /// Keeps the memory.
     void Clear();
 
+    /// What is drawn on the screen from now on is also told to this, until it is none.
+    void TrackScreen(ScreenDamage* damage) { m_Damage = damage; }
+    /// Gives the list the parts of the screen that the frame changes (`DrawList::screenChanges`), and keeps its calls
+    /// for the screen to them: in each part, in the calls' order, only the meshes that lie there. None keeps it whole.
+    void KeepToScreenChanges(std::optional<std::vector<IntRect>> changes);
+
 private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 36;
@@ -66,6 +73,8 @@ private:
     [[nodiscard]] bool NothingLaterCovers(std::uint32_t call, const Rect& area) const;
     void AddVertices(const RenderQueue::Item& item, const Affine& toViewport, const Shading& shading,
                      const Rect& uvArea);
+    /// Tells `m_Damage` what the pass has drawn on the screen.
+    void TellDamage(const DrawPass& pass);
 
     DrawList m_List;
     View m_View;
@@ -74,4 +83,17 @@ private:
     std::vector<std::uint32_t> m_FirstPieces;
     /// For each cell, the latest call of the pass that draws there.
     std::array<std::uint16_t, std::size_t{kColumns} * kRows> m_LatestCall{};
+    /// A mesh drawn on the screen while `m_Damage` is told, with its area in the screen's pixels.
+    struct ScreenPiece
+    {
+        std::uint32_t pass;
+        std::uint32_t call;
+        std::uint32_t firstVertex;
+        const Mesh* mesh;
+        Rect area;
+    };
+
+    ScreenDamage* m_Damage = nullptr;
+    std::vector<std::uint64_t> m_CallHashes;
+    std::vector<ScreenPiece> m_ScreenPieces;
 };

@@ -15,6 +15,9 @@ public:
     virtual ~GraphicsDevice() = default;
 
     virtual void Draw(const DrawList& list) = 0;
+    /// Whether the screen still holds the last frame's picture, so that the next frame may draw only what it changes
+    /// (`DrawList::screenChanges`).
+    [[nodiscard]] virtual bool KeepsScreen() const { return false; }
     /// What has been drawn into a render texture, with premultiplied colours.
     [[nodiscard]] virtual Image ReadPixels(Texture& target) = 0;
 

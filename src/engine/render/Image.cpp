@@ -112,3 +112,10 @@ std::optional<ImageSize> ImageSize::OfFile(std::string_view bytes)
         return WebpSize(bytes);
     return std::nullopt;
 }
+
+IntRect Intersection(const IntRect& a, const IntRect& b)
+{
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}

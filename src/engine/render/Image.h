@@ -18,6 +18,8 @@ struct IntRect
     bool operator==(const IntRect&) const = default;
     [[nodiscard]] bool IsEmpty() const { return width <= 0 || height <= 0; }
 };
+/// Empty where they do not overlap.
+[[nodiscard]] IntRect Intersection(const IntRect& a, const IntRect& b);
 
 /// A picture in memory: straight alpha, rows from the top. A new one is transparent white, so that filtering
 /// round whatever is written into it does not darken the edges.
@@ -56,6 +58,8 @@ struct ImageSize
 {
     int width = 0;
     int height = 0;
+
+    bool operator==(const ImageSize&) const = default;
 
     /// None for another format, a damaged header or an absurd size.
     [[nodiscard]] static std::optional<ImageSize> OfFile(std::string_view bytes);

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/ShownRenderers.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePages.h"
@@ -33,6 +34,11 @@ struct State
     /// Pictures that the list copies onto their pages. Once it is drawn, the device needs their own copies no more.
     std::vector<Ref<Texture>> copied;
     Event<OverlayCanvas> overlay;
+    /// What the frames change of the screen, and the device that the last of them went to.
+    ScreenDamage damage;
+    const GraphicsDevice* damageDevice = nullptr;
+    /// A frame's list is being drawn, which tells the device what it changes of the screen.
+    bool drawingFrame = false;
 };
 
 TexturePages::Source SourceOf(Texture* texture, State& state)
@@ -166,11 +172,36 @@ void RenderFrame()
     Look(output != Graphics::Output::None);
     if (output == Graphics::Output::None)
         return;
+    State& state = Static<State>();
+    state.damage.Begin(Screen::Width(), Screen::Height());
+    state.builder.TrackScreen(&state.damage);
     DrawAllCameras();
+    state.builder.TrackScreen(nullptr);
+    std::optional<std::vector<IntRect>> changes = state.damage.Finish();
     if (output == Graphics::Output::Device)
+    {
+        // Another device has no picture of the last frame.
+        GraphicsDevice& device = Graphics::Device();
+        if (std::exchange(state.damageDevice, &device) != &device || !device.KeepsScreen())
+            changes.reset();
+        state.cost.screenRedrawn = 1;
+        if (changes)
+        {
+            double area = 0;
+            for (const IntRect& part : *changes)
+                area += static_cast<double>(part.width) * part.height;
+            state.cost.screenRedrawn =
+                static_cast<float>(area / (static_cast<double>(Screen::Width()) * Screen::Height()));
+        }
+        state.builder.KeepToScreenChanges(std::move(changes));
+        state.drawingFrame = true;
         Rendering::Flush();
-    Static<State>().builder.Clear();
-    Static<State>().copied.clear();
+        state.drawingFrame = false;
+    }
+    else
+        state.damage.Forget();
+    state.builder.Clear();
+    state.copied.clear();
 }
 
 /// The list holds bare pointers to textures, so what is asked for on demand must not wait for the next frame.
@@ -242,6 +273,10 @@ void Rendering::Clear(const Camera& camera, const Color& color)
 void Rendering::Flush()
 {
     State& state = Static<State>();
+    // What is drawn on the screen outside a frame leaves the device's picture unlike the last frame.
+    if (!state.drawingFrame &&
+        std::ranges::any_of(state.builder.List().passes, [](const DrawPass& pass) { return !pass.target; }))
+        state.damage.Forget();
     if (!state.builder.List().passes.empty())
         Guarded("Rendering", [&] { Graphics::Device().Draw(state.builder.List()); });
     state.builder.Clear();

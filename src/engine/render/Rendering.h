@@ -33,6 +33,8 @@ struct FrameCost
     int vertices = 0;
     /// Of the calls, those that copy pictures onto their shared pages, as each does once.
     int pageCopies = 0;
+    /// The share of the screen that a frame drew anew, the rest being the last frame's (`ScreenDamage`).
+    float screenRedrawn = 1;
 };
 /// Of the latest frame or capture that was turned into a draw list.
 [[nodiscard]] FrameCost LastCost();

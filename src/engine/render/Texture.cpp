@@ -443,8 +443,16 @@ void Texture::SetCoverage(int x, int y, int width, std::span<const std::uint8_t>
     MarkStale(y, height);
 }
 
+std::uint64_t Texture::NextVersion()
+{
+    // Textures are made on the decoding threads too.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void Texture::MarkStale(int y, int height)
 {
+    m_Version = NextVersion();
     m_PageSlot.reset();
     const int first = std::clamp(y, 0, Height());
     const int end = std::clamp(y + height, 0, Height());
@@ -468,6 +476,7 @@ void Texture::Replace(Image pixels)
     m_Coverage = {};
     m_OnDevice = {};
     m_PageSlot.reset();
+    m_Version = NextVersion();
 }
 
 RenderTexture::RenderTexture(int width, int height, int levels, Start start)

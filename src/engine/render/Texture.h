@@ -119,7 +119,14 @@ public:
     /// drawn into (`RenderTexture`).
     [[nodiscard]] virtual int Levels() const { return 1; }
 
+    /// Changes whenever what the texture shows may have changed, and is never that of another texture, even one that
+    /// a freed texture's place is given to: so a frame knows what it can keep of the last (`ScreenDamage`).
+    [[nodiscard]] std::uint64_t Version() const { return m_Version; }
+    /// For what draws into a render texture, or copies onto it.
+    void MarkDrawnInto() { m_Version = NextVersion(); }
+
 private:
+    [[nodiscard]] static std::uint64_t NextVersion();
     void MarkStale(int y, int height);
     /// Decodes the file, on any thread: its bytes are read now. None for a texture without a file.
     [[nodiscard]] std::function<Image()> Decoder();
@@ -145,6 +152,7 @@ private:
     bool m_Repeats = false;
     bool m_SharesPage = false;
     int m_PageSmallerCopies = 3;
+    std::uint64_t m_Version = NextVersion();
 };
 
 /// A texture that cameras and blits draw into. It starts transparent black, unless it is made `Uncleared`.

@@ -64,6 +64,27 @@ SDL_Window* CreateWindow(ImageSize size, bool fullscreen)
     return window;
 }
 
+/// Where the context is GLX's and can copy parts of the back buffer to the window, which then keeps what it drew.
+std::optional<GameWindow::SubBuffers> SubBuffersOfCurrentContext()
+{
+    if (!IsDriver("x11"))
+        return std::nullopt;
+    using Display = void* (*)();
+    using Drawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    const auto display = reinterpret_cast<Display>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<GameWindow::SubBuffers::Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !extensions || !copy || !display() || drawable() == 0)
+        return std::nullopt;
+    // Only the screen's number is asked for, which the default screen's will do for the extension's name.
+    const char* names = extensions(display(), 0);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return std::nullopt;
+    return GameWindow::SubBuffers{display(), drawable(), copy};
+}
+
 void PostKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keycode code = event.keysym.sym;
@@ -110,6 +131,9 @@ GameWindow::GameWindow(const Settings& settings)
         // SDL returns at once where they are current already.
         SDL_GL_MakeCurrent(window, context);
     });
+    m_SubBuffers = SubBuffersOfCurrentContext();
+    // Off screen the window is a buffer of its own, which no swap changes.
+    m_Device->SetWindowKeepsPicture(m_SubBuffers || IsDriver("offscreen"));
 }
 
 GameWindow::~GameWindow() = default;
@@ -171,6 +195,8 @@ void GameWindow::HandleWindowEvent(int kind)
         m_Minimised = true;
     else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN)
         m_Minimised = false;
+    else if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED)
+        m_Uncovered = true;
     else if (kind == SDL_WINDOWEVENT_LEAVE)
         Input::Post(Input::MouseLeft{});
 }
@@ -213,8 +239,22 @@ Vec2 GameWindow::ToScreen(Vec2 share) const
 
 void GameWindow::BeginFrame()
 {
-    m_Device->SetScreenArea(ScreenArea());
-    m_Device->ClearWindow();
+    ImageSize window;
+    SDL_GL_GetDrawableSize(m_Window.get(), &window.width, &window.height);
+    // Only a swap has the driver take the window's new size for its back buffer, which is drawn anew whole then.
+    if (m_SubBuffers && std::exchange(m_BufferSize, window) != window)
+    {
+        SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
+        SDL_GL_SwapWindow(m_Window.get());
+        m_Uncovered = true;
+    }
+    m_Device->SetScreenArea(ScreenArea(), window);
+    m_Device->BeginFrame();
+}
+
+Image GameWindow::ReadScreen()
+{
+    return m_Device->ReadScreen();
 }
 
 void GameWindow::Present(bool waitForDisplay)
@@ -222,8 +262,16 @@ void GameWindow::Present(bool waitForDisplay)
     SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
     if (std::exchange(m_WaitsForDisplay, waitForDisplay) != waitForDisplay)
         SDL_GL_SetSwapInterval(waitForDisplay ? 1 : 0);
-    SDL_GL_SwapWindow(m_Window.get());
-    // Off screen the swap does nothing, and undrawn frames would pile up in the driver.
+    // A frame that changed nothing leaves the window as it is, unless the system has lost what it showed.
+    const std::vector<IntRect> shown = m_Device->ShowScreen(std::exchange(m_Uncovered, false));
+    if (shown.empty())
+        return;
+    if (m_SubBuffers)
+        for (const IntRect& part : shown)
+            m_SubBuffers->copy(m_SubBuffers->display, m_SubBuffers->window, part.x, part.y, part.width, part.height);
+    else if (!IsDriver("offscreen"))
+        SDL_GL_SwapWindow(m_Window.get());
+    // Off screen nothing waits for the picture, and undrawn frames would pile up in the driver.
     if (IsDriver("offscreen"))
         glFinish();
 }

@@ -40,8 +40,20 @@ public:
     void Restore();
 
     void BeginFrame();
-    /// Waiting for the display avoids tearing, but holds the frame rate down to its own.
+    /// The game's screen as the frames have drawn it, before it is scaled to the window.
+    [[nodiscard]] Image ReadScreen();
+    /// Shows what the frame changed, if anything. Waiting for the display avoids tearing, but holds the frame rate down
+    /// to its own.
     void Present(bool waitForDisplay);
+
+    /// GLX's means to show parts of the back buffer without a swap, which would leave it undefined.
+    struct SubBuffers
+    {
+        using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        void* display;
+        unsigned long window;
+        Copy copy;
+    };
 
 private:
     struct Video
@@ -67,4 +79,10 @@ private:
     std::optional<bool> m_WaitsForDisplay;
     bool m_Closed = false;
     bool m_Minimised = false;
+    /// The window has to be shown again whole, as after it was uncovered or resized.
+    bool m_Uncovered = true;
+    /// None where every frame that changes something is swapped to the window whole.
+    std::optional<SubBuffers> m_SubBuffers;
+    /// The size that the back buffer was last drawn at.
+    ImageSize m_BufferSize;
 };

@@ -25,10 +25,18 @@ void DescribeAttribute(GlPrograms::Attribute attribute, GLint size, GLenum type,
     glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(DrawVertex), BufferOffset(offset));
 }
 
+/// Writes the data over the buffer's, which grows when it must: a buffer made anew for each list would be taken from
+/// the system and handed back in every frame.
 template <class T>
-void Stream(GLenum buffer, const std::vector<T>& data)
+void Stream(GLenum buffer, const std::vector<T>& data, std::size_t& capacity)
 {
-    glBufferData(buffer, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+    const std::size_t bytes = data.size() * sizeof(T);
+    if (bytes > capacity)
+    {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), data.data());
 }
 
 void Scissor(const IntRect& area)
@@ -90,30 +98,150 @@ void GlDevice::CreateSamplers()
         }
 }
 
-void GlDevice::ClearWindow()
+bool GlDevice::PictureIsLost() const
 {
+    if (m_WindowKeepsPicture)
+        return !m_HasPicture || m_Picture != m_ScreenArea || m_PictureWindow != m_WindowSize;
+    return !m_HasPicture || m_Picture.width != m_ScreenArea.width || m_Picture.height != m_ScreenArea.height;
+}
+
+bool GlDevice::PrepareScreen()
+{
+    if (!PictureIsLost())
+        return false;
+    glDeleteFramebuffers(1, &m_ScreenBuffer);
+    glDeleteTextures(1, &m_Screen);
+    m_Screen = m_ScreenBuffer = 0;
+    m_Picture = {0, 0, std::max(m_ScreenArea.width, 0), std::max(m_ScreenArea.height, 0)};
+    m_PictureWindow = m_WindowSize;
+    m_HasPicture = !m_Picture.IsEmpty();
+    if (!m_HasPicture)
+        return true;
+    if (m_WindowKeepsPicture)
+    {
+        // The window's back buffer, which is never swapped, is the picture; the bars beside it stay black.
+        m_Picture = m_ScreenArea;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return true;
+    }
+    glGenTextures(1, &m_Screen);
+    glBindTexture(GL_TEXTURE_2D, m_Screen);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_Picture.width, m_Picture.height);
+    glBindTexture(GL_TEXTURE_2D, m_White);
+    glGenFramebuffers(1, &m_ScreenBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Screen, 0);
+    return true;
+}
+
+std::vector<IntRect> GlDevice::PartsToDraw(const DrawList& list)
+{
+    const bool fresh = PrepareScreen();
+    const bool frame = std::exchange(m_FrameBegun, false);
+    if (!m_HasPicture)
+        return {};
+    const IntRect& whole = m_Picture;
+    std::vector<IntRect> parts;
+    if (fresh || !frame || !list.screenChanges)
+        parts.push_back(whole);
+    else
+        for (const IntRect& change : *list.screenChanges)
+            if (const IntRect part = OnTarget({}, change); !part.IsEmpty())
+                parts.push_back(part);
+    if (parts.size() == 1 && parts.front() == whole)
+        m_Changed = parts;
+    else if (m_Changed.size() != 1 || m_Changed.front() != whole)
+        m_Changed.insert(m_Changed.end(), parts.begin(), parts.end());
+    // Drawing on demand goes over what is there; a frame starts on black.
+    if (!frame)
+        return parts;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenBuffer);
+    glClearColor(0, 0, 0, 1);
+    for (const IntRect& part : parts)
+    {
+        Scissor(part);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return parts;
+}
+
+bool GlDevice::KeepsScreen() const
+{
+    return m_FrameBegun && !PictureIsLost();
+}
+
+std::vector<IntRect> GlDevice::ShowScreen(bool uncovered)
+{
+    if (m_Changed.empty() && !uncovered)
+        return {};
+    const IntRect window{0, 0, m_WindowSize.width, m_WindowSize.height};
+    if (m_WindowKeepsPicture)
+    {
+        std::vector<IntRect> shown = uncovered ? std::vector{window} : std::move(m_Changed);
+        m_Changed.clear();
+        return shown;
+    }
+    m_Changed.clear();
     m_Context->makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The bars beside the screen, where there are any.
+    if (Intersection(m_ScreenArea, window) != window)
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (m_HasPicture)
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenBuffer);
+        const IntRect& to = m_ScreenArea;
+        glBlitFramebuffer(0, 0, m_Picture.width, m_Picture.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    return {window};
+}
+
+Image GlDevice::ReadScreen()
+{
+    m_Context->makeCurrent();
+    Image image(m_Picture.width, m_Picture.height);
+    if (!m_HasPicture)
+        return image;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenBuffer);
+    glReadPixels(m_Picture.x, m_Picture.y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+    for (int top = 0, bottom = image.Height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.Row(top), image.Row(top) + image.Width(), image.Row(bottom));
+    return image;
 }
 
 void GlDevice::Draw(const DrawList& list)
 {
     m_Context->makeCurrent();
-    Stream(GL_ARRAY_BUFFER, list.vertices);
-    Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    Stream(GL_ARRAY_BUFFER, list.vertices, m_BufferBytes[0]);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices, m_BufferBytes[1]);
+    const std::vector<IntRect> parts = PartsToDraw(list);
     for (const DrawPass& pass : list.passes)
     {
+        if (!pass.target)
+        {
+            DrawOnScreen(list, pass, parts);
+            continue;
+        }
         if (pass.picture)
             Copy(*pass.picture, *pass.target, pass.viewport);
         else
             BeginPass(pass);
         for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
-            DrawOne(pass, call);
+        {
+            Prepare(call);
+            DrawWithin(call, call.state.scissor);
+        }
         // A copied picture brings its smaller copies with it.
-        if (!pass.picture && pass.target && pass.target->Levels() > 1)
+        if (!pass.picture && pass.target->Levels() > 1)
             GlTexture::Bind(*pass.target, m_Context).UpdateLevels(pass.viewport);
     }
     // A texture left bound counts as in use, and the next frame's first change to it would wait for the frame's
@@ -122,6 +250,34 @@ void GlDevice::Draw(const DrawList& list)
     {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, m_White);
+    }
+}
+
+void GlDevice::DrawOnScreen(const DrawList& list, const DrawPass& pass, const std::vector<IntRect>& parts)
+{
+    const IntRect viewport = OnTarget(pass, pass.viewport);
+    std::vector<IntRect> within;
+    for (const IntRect& part : parts)
+        if (const IntRect area = Intersection(part, viewport); !area.IsEmpty())
+            within.push_back(area);
+    if (within.empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenBuffer);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (const std::optional<Color>& color = pass.clear)
+    {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        for (const IntRect& area : within)
+        {
+            Scissor(area);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    // Where the frame changes only some parts of the screen, its calls keep to them already.
+    for (const DrawCall& call : std::span(list.calls).subspan(pass.firstCall, pass.callCount))
+    {
+        Prepare(call);
+        DrawWithin(call, OnTarget(pass, call.state.scissor));
     }
 }
 
@@ -136,12 +292,8 @@ void GlDevice::Copy(Texture& picture, Texture& page, const IntRect& area)
 
 void GlDevice::BeginPass(const DrawPass& pass)
 {
-    if (pass.target)
-        GlTexture::Bind(*pass.target, m_Context).BindAsTarget();
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
-    const IntRect viewport = OnTarget(pass, pass.viewport);
+    GlTexture::Bind(*pass.target, m_Context).BindAsTarget();
+    const IntRect& viewport = pass.viewport;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (const std::optional<Color>& color = pass.clear)
     {
@@ -151,7 +303,7 @@ void GlDevice::BeginPass(const DrawPass& pass)
     }
 }
 
-void GlDevice::DrawOne(const DrawPass& pass, const DrawCall& call)
+void GlDevice::Prepare(const DrawCall& call)
 {
     const DrawState& state = call.state;
     m_Programs.Use(state, call.minified);
@@ -164,7 +316,11 @@ void GlDevice::DrawOne(const DrawPass& pass, const DrawCall& call)
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    Scissor(OnTarget(pass, state.scissor));
+}
+
+void GlDevice::DrawWithin(const DrawCall& call, const IntRect& scissor)
+{
+    Scissor(scissor);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
 }
@@ -184,8 +340,9 @@ IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const
 {
     if (pass.target)
         return area;
-    const auto x = [&](int at) { return m_ScreenArea.x + at * m_ScreenArea.width / Screen::Width(); };
-    const auto y = [&](int at) { return m_ScreenArea.y + at * m_ScreenArea.height / Screen::Height(); };
+    const IntRect& to = m_Picture;
+    const auto x = [&](int at) { return to.x + at * to.width / Screen::Width(); };
+    const auto y = [&](int at) { return to.y + at * to.height / Screen::Height(); };
     return {x(area.x), y(area.y), x(area.x + area.width) - x(area.x), y(area.y + area.height) - y(area.y)};
 }
 
