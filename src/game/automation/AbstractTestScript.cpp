@@ -60,6 +60,38 @@ Routine AbstractTestScript::RunSteps(const ScriptSteps& steps, TestScriptRunner&
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the script outlives its steps
+Routine AbstractTestScript::RunStartSteps(const ScriptSteps& steps, TestScriptRunner& runner, bool& succeeded)
+{
+    co_await RunSteps(steps, runner, succeeded);
+    if (succeeded)
+        TestScriptLogger::Log("Start steps completed");
+}
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the script outlives its steps
+Routine AbstractTestScript::RunFinishSteps(const ScriptSteps& steps, TestScriptRunner& runner, bool& succeeded)
+{
+    TestScriptLogger::Log("Cycled steps completed");
+    co_await RunSteps(steps, runner, succeeded);
+    if (succeeded)
+        TestScriptLogger::Log("Finish steps completed");
+}
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the script outlives its passes
+Routine AbstractTestScript::RunPasses(const ScriptSteps& steps, std::function<bool()> wanted, int& iteration,
+                                      int maxIterations, TestScriptRunner& runner, bool& succeeded)
+{
+    succeeded = true;
+    while (wanted() && iteration < maxIterations)
+    {
+        ++iteration;
+        co_await RunSteps(steps, runner, succeeded);
+        if (!succeeded)
+            co_return;
+        TestScriptLogger::Log(fmt::format("Iteration {0}/{1} completed", iteration, maxIterations));
+    }
+}
+
 void AbstractCheck::RunCheck(int scriptId)
 {
     const bool passed = CheckCondition();

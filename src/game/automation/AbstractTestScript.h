@@ -4,6 +4,7 @@
 #include "engine/scene/Routine.h"
 #include "game/automation/AbstractCheck.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ protected:
     /// Runs the steps from the first by index, since a step may append to the very list: true when all succeeded.
     /// Each result is logged as "< SUCCEEDED > Script step 000: [label]".
     static Routine RunSteps(const ScriptSteps& steps, TestScriptRunner& runner, bool& succeeded);
+    /// The start steps of a script of passes, and when all succeeded the line that says so.
+    static Routine RunStartSteps(const ScriptSteps& steps, TestScriptRunner& runner, bool& succeeded);
+    /// The line that the passes are through, then the finish steps and, when all succeeded, the line that says so.
+    static Routine RunFinishSteps(const ScriptSteps& steps, TestScriptRunner& runner, bool& succeeded);
+    /// Passes over the steps while `wanted` holds and fewer than maxIterations have run, counting them in
+    /// `iteration` and logging "Iteration 1/5 completed" after each; a failed step ends them with `succeeded` false.
+    static Routine RunPasses(const ScriptSteps& steps, std::function<bool()> wanted, int& iteration, int maxIterations,
+                             TestScriptRunner& runner, bool& succeeded);
 
 private:
     std::vector<Ptr<AbstractCheck>> m_CheckSteps;

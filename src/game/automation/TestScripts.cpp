@@ -19,11 +19,6 @@ const std::string* FirstFailedMessage(const ScriptSteps& steps)
             return &step->FailMessage;
     return nullptr;
 }
-
-void LogIteration(int iteration, int maxIterations)
-{
-    TestScriptLogger::Log(fmt::format("Iteration {0}/{1} completed", iteration, maxIterations));
-}
 } // namespace
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the runner outlives its scripts
@@ -52,27 +47,16 @@ Routine TestScriptCycled::Run(TestScriptRunner& runner)
     TestStatInfo::GetInstance().Reset();
     m_CurrentIteration = 0;
     bool succeeded = true;
-    co_await RunSteps(StartSteps, runner, succeeded);
-    if (!succeeded)
-        co_return SetFinished(false);
-    TestScriptLogger::Log("Start steps completed");
-
-    while (CycledCondition() && m_CurrentIteration < m_MaxIterations)
-    {
-        ++m_CurrentIteration;
-        co_await RunSteps(CycledSteps, runner, succeeded);
-        if (!succeeded)
-            co_return SetFinished(false);
-        LogIteration(m_CurrentIteration, m_MaxIterations);
-    }
-    TestScriptLogger::Log("Cycled steps completed");
-
-    co_await RunSteps(FinishSteps, runner, succeeded);
-    if (!succeeded)
-        co_return SetFinished(false);
-    TestScriptLogger::Log("Finish steps completed");
-    ScriptCompleted();
-    SetFinished(true);
+    co_await RunStartSteps(StartSteps, runner, succeeded);
+    if (succeeded)
+        co_await RunPasses(
+            CycledSteps, [script = Ref<TestScriptCycled>(this)] { return script->CycledCondition(); },
+            m_CurrentIteration, m_MaxIterations, runner, succeeded);
+    if (succeeded)
+        co_await RunFinishSteps(FinishSteps, runner, succeeded);
+    if (succeeded)
+        ScriptCompleted();
+    SetFinished(succeeded);
 }
 
 std::string TestScriptCycled::GetFirstFailedMessage() const
@@ -88,34 +72,25 @@ Routine TestScriptConditionalQueue::Run(TestScriptRunner& runner)
 {
     TestStatInfo::GetInstance().Reset();
     bool succeeded = true;
-    co_await RunSteps(StartSteps, runner, succeeded);
-    if (!succeeded)
-        co_return SetFinished(false);
-    m_WorkingQueue = ConditionalSteps;
+    co_await RunStartSteps(StartSteps, runner, succeeded);
+    if (succeeded)
+        m_WorkingQueue = ConditionalSteps;
     m_CurrentIteration = 0;
-    TestScriptLogger::Log("Start steps completed");
-
-    while (!m_WorkingQueue.empty())
+    while (succeeded && !m_WorkingQueue.empty())
     {
         const ConditionalScriptElement element = std::move(m_WorkingQueue.front());
         m_WorkingQueue.pop_front();
         m_CurrentIteration = 0;
-        while (element.ContinueCondition(element.ContinueConditionArgument) && m_CurrentIteration < m_MaxIterations)
-        {
-            ++m_CurrentIteration;
-            co_await RunSteps(element.CycledSteps, runner, succeeded);
-            if (!succeeded)
-                co_return SetFinished(false);
-            LogIteration(m_CurrentIteration, m_MaxIterations);
-        }
+        co_await RunPasses(
+            element.CycledSteps,
+            [condition = element.ContinueCondition, argument = element.ContinueConditionArgument] {
+                return condition(argument);
+            },
+            m_CurrentIteration, m_MaxIterations, runner, succeeded);
     }
-    TestScriptLogger::Log("Cycled steps completed");
-
-    co_await RunSteps(FinishSteps, runner, succeeded);
-    if (!succeeded)
-        co_return SetFinished(false);
-    TestScriptLogger::Log("Finish steps completed");
-    SetFinished(true);
+    if (succeeded)
+        co_await RunFinishSteps(FinishSteps, runner, succeeded);
+    SetFinished(succeeded);
 }
 
 std::string TestScriptConditionalQueue::GetFirstFailedMessage() const

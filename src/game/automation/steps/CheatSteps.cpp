@@ -17,6 +17,11 @@
 
 namespace AutoTests
 {
+std::string ResourceCheatStep::ToString() const
+{
+    return Format(m_Label, m_ResourceId, m_Amount);
+}
+
 std::string CheatAddMoneyStep::ToString() const
 {
     return Format("[CheatAddMoneyStep game = {0}, real = {1}]", m_GameMoney, m_RealMoney);
@@ -59,11 +64,6 @@ bool CheatEmptyAllResource::Apply()
     return true;
 }
 
-std::string CheatEmptyResource::ToString() const
-{
-    return Format("[CheatEmptyResource resourceId = {0}, count = {1}]", m_ResourceId, m_Amount);
-}
-
 bool CheatEmptyResource::Apply()
 {
     InventoryManager::Instance()->GetSlot(m_ResourceId)->RemoveItems(m_Amount);
@@ -87,11 +87,6 @@ bool CheatGetLevel::Apply()
         return false;
     player->AddExperience(next->m_experience - player->Experience());
     return true;
-}
-
-std::string CheatGetResourceStep::ToString() const
-{
-    return Format("[CheatGetResourceStep resourceId = {0}, count = {1}]", m_ResourceId, m_Amount);
 }
 
 bool CheatGetResourceStep::Apply()

@@ -8,6 +8,25 @@
 
 namespace AutoTests
 {
+/// A cheat on an amount of one item, whose label names the two.
+class ResourceCheatStep : public InstantScriptStep
+{
+public:
+    [[nodiscard]] std::string ToString() const final;
+
+protected:
+    /// The label's format takes the item id and the amount.
+    ResourceCheatStep(const char* label, int resourceId, int amount)
+        : m_ResourceId(resourceId), m_Amount(amount), m_Label(label)
+    {}
+
+    int m_ResourceId;
+    int m_Amount;
+
+private:
+    const char* m_Label;
+};
+
 /// Silver and gold, the gold counted as bought.
 class CheatAddMoneyStep final : public InstantScriptStep
 {
@@ -68,18 +87,15 @@ private:
 };
 
 /// Takes an amount of an item, at most what the player has.
-class CheatEmptyResource final : public InstantScriptStep
+class CheatEmptyResource final : public ResourceCheatStep
 {
 public:
-    CheatEmptyResource(int resourceId, int amount) : m_ResourceId(resourceId), m_Amount(amount) {}
-
-    [[nodiscard]] std::string ToString() const override;
+    CheatEmptyResource(int resourceId, int amount)
+        : ResourceCheatStep("[CheatEmptyResource resourceId = {0}, count = {1}]", resourceId, amount)
+    {}
 
 private:
     bool Apply() override;
-
-    int m_ResourceId;
-    int m_Amount;
 };
 
 /// Gives that many of every resource of the catalogue but one, beyond the slots' limits.
@@ -109,18 +125,15 @@ private:
 };
 
 /// Gives an amount of an item beyond its slot's limit.
-class CheatGetResourceStep final : public InstantScriptStep
+class CheatGetResourceStep final : public ResourceCheatStep
 {
 public:
-    CheatGetResourceStep(int resourceId, int amount) : m_ResourceId(resourceId), m_Amount(amount) {}
-
-    [[nodiscard]] std::string ToString() const override;
+    CheatGetResourceStep(int resourceId, int amount)
+        : ResourceCheatStep("[CheatGetResourceStep resourceId = {0}, count = {1}]", resourceId, amount)
+    {}
 
 private:
     bool Apply() override;
-
-    int m_ResourceId;
-    int m_Amount;
 };
 
 /// Opens nothing and always fails.

@@ -29,10 +29,25 @@
 
 namespace
 {
-/// The click of a map object; false for none.
-bool Click(ITestScriptEntity* target, ComponentId componentId)
+/// What a step makes of its click.
+enum class Outcome
 {
-    return target && target->CallEvent(componentId, UIEventId::OnClick, 0);
+    /// The click's answer.
+    OfTheClick,
+    /// Success once the target was found, whatever the click answers.
+    Found
+};
+
+/// Clicks the component on the target, if the step found one; else the step fails with `missing`.
+bool ClickFound(AutoTests::AbstractScriptStep& step, ITestScriptEntity* target, ComponentId componentId,
+                std::string missing, Outcome outcome = Outcome::OfTheClick)
+{
+    if (!target)
+    {
+        step.FailMessage = std::move(missing);
+        return false;
+    }
+    return target->CallEvent(componentId, UIEventId::OnClick, 0) || outcome == Outcome::Found;
 }
 
 Ref<MineLogic> ActiveMineOfGroup(int mineGroupId)
@@ -59,11 +74,11 @@ std::string ClickBuildingOnceStep::ToString() const
 
 bool ClickBuildingOnceStep::Apply()
 {
-    for (const Ref<MapBuildingLogic>& building : MapBuildingsManager::Instance()->Buildings())
-        if (building && building->ItemData() && building->ItemData()->m_itemId == m_BuildingId)
-            return Click(building.Get(), ComponentId::BuildingShield);
-    FailMessage = "Building is not found";
-    return false;
+    const Ref<MapBuildingLogic> building =
+        FindFirst(MapBuildingsManager::Instance()->Buildings(), [this](const Ref<MapBuildingLogic>& candidate) {
+            return candidate && candidate->ItemData() && candidate->ItemData()->m_itemId == m_BuildingId;
+        });
+    return ClickFound(*this, building.Get(), ComponentId::BuildingShield, "Building is not found");
 }
 
 std::string ClickCityScreenComponent::ToString() const
@@ -97,12 +112,7 @@ bool ClickCityStep::Apply()
 {
     const Ref<CityScreenLogic> city = CityScreenManager::Instance()->GetCity(m_CityItemId);
     const Ref<CityLogic> onTheMap = city ? city->GetCityLogic() : nullptr;
-    if (!onTheMap)
-    {
-        FailMessage = Format("Cant find city with id = {0}", m_CityItemId);
-        return false;
-    }
-    return Click(onTheMap.Get(), ComponentId::Own);
+    return ClickFound(*this, onTheMap.Get(), ComponentId::Own, Format("Cant find city with id = {0}", m_CityItemId));
 }
 
 bool ClickMineShieldStep::Apply()
@@ -119,45 +129,32 @@ bool ClickMineShieldStep::Apply()
         return false;
     }
     FailMessage = "Failed to call event";
-    return Click(mine.Get(), ComponentId::BuildingShield);
+    return mine->CallEvent(ComponentId::BuildingShield, UIEventId::OnClick, 0);
 }
 
 bool ClickOnActiveContract::Apply()
 {
+    std::string missing = Format("Cant find active contract {0}", m_ActiveContractId);
     if (m_IsMine)
-    {
-        if (const Ref<MineLogic> mine = ActiveMineOfGroup(m_ActiveContractId))
-        {
-            Click(mine.Get(), ComponentId::BuildingShield);
-            return true;
-        }
-    }
-    else
-        for (const Ptr<TransportLogic>& transport : TransportManager::Instance()->Transport())
-            if (const Ref<Contract> contract = transport->GetContract();
-                contract && contract->ItemData()->m_itemId == m_ActiveContractId)
-            {
-                Click(transport.Get(), ComponentId::Own);
-                return true;
-            }
-    FailMessage = Format("Cant find active contract {0}", m_ActiveContractId);
-    return false;
+        return ClickFound(*this, ActiveMineOfGroup(m_ActiveContractId).Get(), ComponentId::BuildingShield,
+                          std::move(missing), Outcome::Found);
+    const Ref<TransportLogic> transport =
+        FindFirst(TransportManager::Instance()->Transport(), [this](const Ptr<TransportLogic>& candidate) {
+            const Ref<Contract> contract = candidate->GetContract();
+            return contract && contract->ItemData()->m_itemId == m_ActiveContractId;
+        });
+    return ClickFound(*this, transport.Get(), ComponentId::Own, std::move(missing), Outcome::Found);
 }
 
 bool ClickOnBridgeStep::Apply()
 {
-    if (const Ref<Bridge> bridge = FindBy(Scenes::FindAll<Bridge>(), &Bridge::ItemId, m_BridgeId))
-        return Click(bridge.Get(), ComponentId::Own);
-    FailMessage = Format("Cant find bridghe with id {0}", m_BridgeId);
-    return false;
+    return ClickFound(*this, FindBy(Scenes::FindAll<Bridge>(), &Bridge::ItemId, m_BridgeId).Get(), ComponentId::Own,
+                      Format("Cant find bridghe with id {0}", m_BridgeId));
 }
 
 bool ClickOnEvent::Apply()
 {
-    if (const Ref<MapEvent> event = Scenes::Find<MapEvent>())
-        return Click(event.Get(), ComponentId::Own);
-    FailMessage = "Cant find any events";
-    return false;
+    return ClickFound(*this, Scenes::Find<MapEvent>().Get(), ComponentId::Own, "Cant find any events");
 }
 
 std::string ClickOnExpandTerritory::ToString() const
@@ -168,13 +165,9 @@ std::string ClickOnExpandTerritory::ToString() const
 bool ClickOnExpandTerritory::Apply()
 {
     const Ref<GlobalMapZone> zone = GlobalMapZoneManager::Instance()->GetGlobalMapZone(m_ZoneId);
-    if (!zone)
-    {
-        FailMessage = Format("Cant find zone with id {0}", m_ZoneId);
-        return false;
-    }
     // The zone's view, on the same object, takes the click to its balloon.
-    return Click(ZoneView::Of(*zone).Get(), ComponentId::Own);
+    return ClickFound(*this, zone ? ZoneView::Of(*zone).Get() : nullptr, ComponentId::Own,
+                      Format("Cant find zone with id {0}", m_ZoneId));
 }
 
 bool ClickOnRouteBuilder::Apply()
@@ -184,13 +177,8 @@ bool ClickOnRouteBuilder::Apply()
         panel = Scenes::Find<UIRouteSelectingPanel>();
     else if (const Ref<RouteView> view = RouteView::Of(m_routeBuilderId))
         panel = view->SelectingPanel();
-    if (!panel)
-    {
-        FailMessage = Format("Cant find route builder {0}", m_routeBuilderId);
-        return false;
-    }
-    Click(panel.Get(), ComponentId::BuildingShield);
-    return true;
+    return ClickFound(*this, panel.Get(), ComponentId::BuildingShield,
+                      Format("Cant find route builder {0}", m_routeBuilderId), Outcome::Found);
 }
 
 bool ClickOnRouteBuilderTransport::Apply()
@@ -198,11 +186,6 @@ bool ClickOnRouteBuilderTransport::Apply()
     Ref<ServiceVehicle> builder = BuilderOfRoute<TieLayer>(m_RouteId);
     if (!builder)
         builder = BuilderOfRoute<Kater>(m_RouteId);
-    if (!builder)
-    {
-        FailMessage = Format("Cant find builder for route {0}", m_RouteId);
-        return false;
-    }
-    Click(builder.Get(), ComponentId::Own);
-    return true;
+    return ClickFound(*this, builder.Get(), ComponentId::Own, Format("Cant find builder for route {0}", m_RouteId),
+                      Outcome::Found);
 }
