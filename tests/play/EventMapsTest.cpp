@@ -106,6 +106,22 @@ protected:
 };
 } // namespace
 
+// A player who leaves the start window open past the fair's end and then taps Start: the window goes, and nothing
+// starts or logs an error.
+TEST_F(EventMapsTest, AStartWindowLeftOpenPastTheEventsEndClosesAtItsStartButton)
+{
+    ComeBackWhenItRuns(*this, LocationIds::kChristmas);
+    Tap(CardOf(LocationIds::kChristmas)->GetSceneObject());
+    Window("UILocationStartWindow");
+    PauseFor(std::chrono::seconds(EventMap(LocationIds::kChristmas)->FinishTimestamp() - Tools::GetUnixTimeInSeconds() +
+                                  60));
+    TapButton("Accept");
+    RunFor(1);
+    EXPECT_EQ(EventMap(LocationIds::kChristmas)->State(), LocationState::Idle);
+    EXPECT_TRUE(GameManager::IsOnMainMap());
+    EXPECT_FALSE(IsOnTop("UILocationStartWindow"));
+}
+
 TEST_F(EventCardsTest, EachShowsOnlyWhileItsEventCanStartAndGoesWhenTheServersTimePassesItsFinish)
 {
     // The fair runs, but the player is too young for it.

@@ -249,8 +249,6 @@ protected:
             "profiles stored, loaded at once and compared\n",
             m_Reached.size(), std::size(kDestinations), missed.empty() ? "none" : Text::Join(missed, ", "),
             m_EventMaps.size(), m_Reloads);
-        for (auto& t : m_TargetsReached)
-            std::cout << "T " << t << "\n";
         Lifecycle::Quit();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something owns itself";
     }
@@ -398,21 +396,23 @@ private:
         ExpectNoGrowthSinceFirstRestart();
     }
 
-    /// Stores the profile, starts the game again from it at once, which loads it into fresh managers, and stores it
-    /// again: it loads, and the player's means, goods and research come back as they were. Only while the profile is
-    /// written, which a lesson holds back.
+    /// Quits, which stores the profile, and starts the game again from it at once, which loads it into the managers of
+    /// a new level, and stores it again: it loads, and the player's means and goods come back as they were. Only while
+    /// the profile is written, which a lesson holds back.
     void ReloadAndCompare()
     {
         if (!IsLevelReady() || !Game().HasStorageController() ||
             !Game().GetStorageController()->AllowStoreProfileFlag() || TutorialManager::Instance()->ActiveTutorial())
             return;
-        Note("store the profile and restart from it at once");
-        const Value before(StoredProfile());
+        Note("quit and start again at once");
         m_FramesOfEarlierRuns += Time::FrameCount();
+        m_ReadsProfileAtStop = true;
         RestartAfter({});
         m_HeldSince.reset();
         ++m_Reloads;
         ASSERT_TRUE(GameManager::RestoreSuccessFlag()) << History();
+        Game().GetStorageController()->StoreImmediate();
+        const Value before(std::exchange(m_ProfileAtStop, {}));
         const Value after(StoredProfile());
         for (const char* section : kComparedSections)
             EXPECT_EQ(InAnyOrder(after[section]), InAnyOrder(before[section]))
@@ -442,7 +442,6 @@ private:
 
     [[nodiscard]] static Dictionary StoredProfile()
     {
-        Game().GetStorageController()->StoreImmediate();
         std::optional<Dictionary> profile = JSONStorage::Restore(Application::DataFolder() / "gameData.json");
         EXPECT_TRUE(profile) << "The stored profile cannot be read";
         return std::move(profile).value_or(Dictionary());
@@ -661,6 +660,8 @@ private:
 
     void WhenStopped() override
     {
+        if (std::exchange(m_ReadsProfileAtStop, false))
+            m_ProfileAtStop = StoredProfile();
         CollectObjects();
         EXPECT_EQ(LiveObjectCount(), m_ObjectsBefore) << "Something outlives the level" << History();
     }
@@ -729,6 +730,9 @@ private:
     /// The maps other than the main map that the monkey played on.
     std::set<int> m_EventMaps;
     int m_Reloads = 0;
+    /// Whether the next stop keeps the profile that it stored, and that profile.
+    bool m_ReadsProfileAtStop = false;
+    Dictionary m_ProfileAtStop;
     int m_HundredThousandsTold = 0;
     const std::chrono::steady_clock::time_point m_Began = std::chrono::steady_clock::now();
 };

@@ -146,9 +146,12 @@ void UILocationStartWindow::UpdateAcceptLabel()
 
 void UILocationStartWindow::OnAccept()
 {
-    // The start does not close the window: the map switch reloads the level, and with it every window. A refused
-    // start only logs why, and a lack goes to the mini shop, whose purchase starts it again.
-    if (m_Location->State() == LocationState::Idle)
+    // The start does not close the window: the map switch reloads the level, and with it every window. A lack goes to
+    // the mini shop, whose purchase starts it again. One that can no longer start, as an event whose time ran out
+    // while the window stood open, takes the window with it.
+    if (m_Location->State() == LocationState::Idle && !LocationManager::Instance()->CheckStartLocation(*m_Location))
+        Close();
+    else if (m_Location->State() == LocationState::Idle)
         LocationManager::Instance()->StartLocation(m_Location->ItemId());
     else if (m_Location->State() == LocationState::Working)
         GameManager::Instance()->LoadLocation(m_Location->ItemId());
