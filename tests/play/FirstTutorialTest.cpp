@@ -419,14 +419,51 @@ TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)
     Frames(3);
     EXPECT_NE(PhaseName(), phase);
 
-    // Asked again later, the question still comes.
+    // Asked again later, the question still comes, and Escape on it stays as its button does.
     Ask();
-    TapButton("Cancel");
+    PressEscape();
     RunFor(1);
     EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(IsOnTop("UIConfirmationWindow")) << "Escape on the question did not answer it";
     FollowTheTutorial();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+}
+
+/// A new player who presses Escape while the opening conversation plays, on a desktop that asks in the game's window.
+class EscapeInTheOpening : public FirstTutorial
+{
+protected:
+    void SetUp() override
+    {
+        m_Platform.dialogFails = true;
+        FirstTutorial::SetUp();
+    }
+};
+
+// Escape in the story asks whether to quit, as it does in the tutorial, rather than skip the story: Escape on the
+// question stays, the conversation goes on from the words that it showed, and the tutorial begins once it is read.
+TEST_P(EscapeInTheOpening, AsksAndStayGoesOnWithTheStory)
+{
+    Window("UIDialogWindow");
+    WaitUntil([] { return Shows("Next"); }, 10);
+    const std::string words = TextOf();
+    for (const bool byEscape : {false, true})
+    {
+        SCOPED_TRACE(byEscape ? "stay by Escape" : "stay by its button");
+        PressEscape();
+        RunFor(1);
+        Window("UIConfirmationWindow");
+        EXPECT_THAT(TextOf(), testing::HasSubstr("Leave Tarnwick for now?"));
+        byEscape ? PressEscape() : TapButton("Cancel");
+        RunFor(1);
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_THAT(OpenWindows(), ElementsAreArray({"UIDialogWindow"}));
+        EXPECT_FALSE(Running()) << "Escape skipped the story";
+        EXPECT_EQ(TextOf(), words);
+    }
+    ReadTheDialog();
+    AwaitTheTutorial();
 }
 
 // On a desktop that can show its dialog, the question is put in the game's window all the same.
@@ -489,6 +526,7 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
 INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, EscapeHalfway, testing::Values(TutorialScreen{1024, 768}), BiggerScreenCase::Name);
+INSTANTIATE_TEST_SUITE_P(, EscapeInTheOpening, testing::Values(TutorialScreen{1280, 720}), BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},

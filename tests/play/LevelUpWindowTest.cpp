@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
@@ -10,7 +11,11 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/windows/UIQuestBubbleWindow.h"
+#include "game/tutorial/TutorialKit.h"
+#include "game/tutorial/phases/WindowPhases.h"
 #include "support/PlayTest.h"
+
+#include <functional>
 
 using testing::ElementsAre;
 
@@ -134,4 +139,176 @@ TEST_F(LevelUpWindow, AStoredProfileBringsTheWindowsOfTheLevelsNotSeenOnly)
         CloseWindows();
         EXPECT_EQ(m_Windows, windows);
     }
+}
+
+namespace
+{
+using namespace TutorialBuilder;
+
+/// A player who meets every new level amid something else, and who closes each level's window himself.
+class LevelsAmidOtherThings : public LevelUpWindow
+{
+public:
+    void SetUp() override { StartPlaying(); }
+
+    /// Once the screen is free, the windows of the new levels come one by one, and the player closes each; he reads a
+    /// story that comes, and closes any other announcement.
+    void TakeTheWindows()
+    {
+        for (int round = 0; round < 20; ++round)
+        {
+            RunFor(1);
+            if (OpenWindows().empty())
+                return;
+            if (IsOnTop("UIDialogWindow"))
+                ReadTheDialog();
+            else if (IsOnTop("UILevelUpWindow"))
+            {
+                ++m_Closed[WindowsManager::Instance()->ActiveWindow()->GetContext().Get<PlayerLevelData>().m_level];
+                TapButton("Close");
+            }
+            else
+                PressEscape();
+        }
+        FAIL() << "the windows keep coming: " << testing::PrintToString(OpenWindows());
+    }
+
+    /// Waits for the window of the new level, closing as the player would what else announces itself first.
+    void AwaitTheLevelWindow()
+    {
+        for (float waited = 0; !IsOnTop("UILevelUpWindow"); waited += 0.5f)
+        {
+            ASSERT_LT(waited, 10) << "no level's window comes: " << testing::PrintToString(OpenWindows());
+            if (!OpenWindows().empty() && !IsOnTop("UILevelUpWindow"))
+                PressEscape();
+            RunFor(0.5f);
+        }
+    }
+
+    /// Runs a while with no window of a level on the screen.
+    void ExpectNoLevelWindowFor(float seconds)
+    {
+        for (float waited = 0; waited < seconds; waited += kFrameTime)
+        {
+            ASSERT_FALSE(IsOnTop("UILevelUpWindow"))
+                << "a level's window came amid " << testing::PrintToString(OpenWindows());
+            Frames();
+        }
+    }
+
+    /// The map loaded again, as a trip to an event map and back loads it.
+    void SwitchTheMap()
+    {
+        Game().LoadLocation(LocationIds::kMainMap);
+        WaitForLevel();
+    }
+
+    /// A lesson that clears the screen as it starts, and one that lets only the mine window open, each until the
+    /// test ends its step.
+    std::string m_Log;
+    Ptr<TutorialPhase> m_Step;
+    const ScopedScript m_ClearingLesson{
+        OLD_RESEARCH_TUTORIAL_ID, [this](int) { return PhasesOf({m_Step = Make<LoggedPhase>("clearing", m_Log)}); }};
+    const ScopedScript m_FilteringLesson{
+        NEW_RESIDENT_QUARTER_TUTORIAL_ID, [this](int) {
+            return PhasesOf({Make<PhaseEnableWindowFilter>(std::vector<std::string>{"UIMineWindow"}),
+                             m_Step = Make<LoggedPhase>("filtering", m_Log)});
+        }};
+    /// The levels whose windows the player has closed, and how often.
+    std::map<int, int> m_Closed;
+};
+
+/// What stands on the screen, or happens, as a level comes: `play` brings the level by `gain` amid it.
+struct Amid
+{
+    const char* what;
+    std::function<void(LevelsAmidOtherThings&, const std::function<void()>&)> play;
+};
+} // namespace
+
+// Every level from 2 to 30 comes amid something else, in turn: its window shows once the screen is free, also after
+// the game has put it away to make room, and the player closes it once.
+TEST_F(LevelsAmidOtherThings, EachLevelToThirtyIsAnnouncedUntilThePlayerClosesItsWindow)
+{
+    using Self = LevelsAmidOtherThings;
+    const auto levelWindow = [](Self& game) { game.AwaitTheLevelWindow(); };
+    const auto endTheLesson = [](Self& game) {
+        game.RunFor(1);
+        ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+        game.ExpectNoLevelWindowFor(3);
+        game.m_Step->Complete(true);
+    };
+    const Amid amid[] = {
+        {"nothing", [](Self&, const auto& gain) { gain(); }},
+        {"a window",
+         [](Self& game, const auto& gain) {
+             game.OpenWindow("UISettingsWindow");
+             gain();
+             game.ExpectNoLevelWindowFor(2);
+             game.PressEscape();
+         }},
+        {"a story over its window",
+         [&](Self& game, const auto& gain) {
+             gain();
+             levelWindow(game);
+             game.OpenWindow("UIDialogWindow", {}, true);
+             game.ReadTheDialog();
+         }},
+        {"a story over its window, then a lesson that clears the screen",
+         [&](Self& game, const auto& gain) {
+             gain();
+             levelWindow(game);
+             game.OpenWindow("UIDialogWindow", {}, true);
+             game.ReadTheDialog();
+             TutorialManager::Instance()->StartTutorial(OLD_RESEARCH_TUTORIAL_ID);
+             endTheLesson(game);
+         }},
+        {"a lesson that lets no other window open",
+         [&](Self& game, const auto& gain) {
+             TutorialManager::Instance()->StartTutorial(NEW_RESIDENT_QUARTER_TUTORIAL_ID);
+             game.RunFor(1);
+             gain();
+             endTheLesson(game);
+         }},
+        {"a guide that clears the way",
+         [&](Self& game, const auto& gain) {
+             gain();
+             levelWindow(game);
+             WindowsManager::Instance()->CloseAllWindows();
+             game.RunFor(1);
+         }},
+        {"a map switch before its window came",
+         [](Self& game, const auto& gain) {
+             gain();
+             game.SwitchTheMap();
+         }},
+        {"a map switch while its window showed",
+         [&](Self& game, const auto& gain) {
+             gain();
+             levelWindow(game);
+             game.SwitchTheMap();
+         }},
+        {"a restart",
+         [&](Self& game, const auto& gain) {
+             gain();
+             levelWindow(game);
+             game.RestartAfter();
+         }},
+    };
+    for (int turn = 0; Player().PlayerLevel() < 30; ++turn)
+    {
+        const Amid& meanwhile = amid[static_cast<std::size_t>(turn) % std::size(amid)];
+        const int before = Player().PlayerLevel();
+        const int levels = turn == static_cast<int>(std::size(amid)) ? 2 : 1;
+        SCOPED_TRACE(fmt::format("level {} amid {}", before + levels, meanwhile.what));
+        meanwhile.play(*this, [&] { GainLevels(levels); });
+        ASSERT_FALSE(HasFatalFailure());
+        TakeTheWindows();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int level = before + 1; level <= Player().PlayerLevel(); ++level)
+            EXPECT_EQ(m_Closed[level], 1) << "level " << level << " was announced so often";
+    }
+    RestartAfter();
+    RunFor(5);
+    EXPECT_THAT(OpenWindows(), ElementsAre()) << "a level is announced again";
 }

@@ -580,8 +580,12 @@ private:
             if (HasFatalFailure())
                 return;
             ASSERT_LT(second, 20) << "Input stays locked" << History();
-            // As a player, who closes the top window, folds the HUD's panels or leaves the town by Escape.
-            PressEscape();
+            // As a player, who closes the top window, folds the HUD's panels or leaves the town by Escape, and skips
+            // a story's conversation, in which Escape asks whether to quit.
+            if (IsOnTop("UIDialogWindow") && Shows("Skip"))
+                TapButton("Skip");
+            else
+                PressEscape();
             RunFor(1);
         }
         EXPECT_LT(Scenes::FindAll<Component>(Inactive::Include).size(), 40'000u) << History();

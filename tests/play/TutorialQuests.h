@@ -205,7 +205,7 @@ protected:
     }
 
     /// Presses Escape at each of the lesson's steps, once it waits for the player's tap, on a desktop that asks in the
-    /// game's own window, and stays.
+    /// game's own window, and stays: by the question's button, and at every other step by Escape again.
     void EscapeBeforeEveryTap()
     {
         for (int tap = 0; TutorialManager::Instance()->ActiveTutorial(); ++tap)
@@ -222,9 +222,10 @@ protected:
             PressEscape();
             RunFor(1);
             ASSERT_TRUE(IsOnTop("UIConfirmationWindow")) << WhatIsShown();
-            TapButton("Cancel");
+            tap % 2 == 0 ? TapButton("Cancel") : PressEscape();
             RunFor(0.5f);
             EXPECT_FALSE(Application::IsQuitRequested());
+            ASSERT_FALSE(IsOnTop("UIConfirmationWindow")) << "Escape on the question did not answer it";
             FollowTheLesson({}, 1);
             ASSERT_FALSE(HasFatalFailure());
         }

@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include <ranges>
+
 #include "base/Files.h"
 #include "engine/Lifecycle.h"
 #include "engine/assets/Archive.h"
@@ -184,14 +186,19 @@ std::vector<std::string> PlayTest::OpenWindows()
 
 void PlayTest::CloseWindows()
 {
-    // The announcements that keep their place come up one by one, and go the same way. A window that goes to
-    // another map as it closes takes the windows' manager with the level, so each round asks for the current one.
+    // The announcements that keep their place come up one by one, and go the same way: closed one by one, as the
+    // player closes them, since the game's clearing of the screen only puts them away. A window that goes to another
+    // map as it closes takes the windows' manager with the level, so each round asks for the current one.
     for (int round = 0; round < 50; ++round)
     {
         const Ref<WindowsManager> windows = WindowsManager::Instance();
         if (!windows || (round > 0 && (!windows->IsProcessingWindows() || windows->Windows().empty())))
             break;
-        windows->CloseAllWindows();
+        for (const Ref<UIBaseWindow>& window : std::vector(windows->Windows()))
+            if (window)
+                window->Close();
+        if (const Ref<WindowsManager> still = WindowsManager::Instance())
+            still->CloseAllWindows();
         Frames();
     }
 }

@@ -321,14 +321,22 @@ void GUIManager::HandleBackKey()
 {
     if (PlimsyManager::Instance()->WindowVisible())
         return PlimsyManager::Instance()->HideWindow();
+    const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow();
+    // The system's question in the game's own window, such as whether to quit, holds the others back: Escape answers
+    // it as its close button does, in a tutorial too.
+    if (window && WindowsManager::Instance()->IsHeld())
+        return window->Close();
     if (!TutorialManager::Instance()->ActiveTutorial())
     {
-        if (const Ref<UIBaseWindow> window = WindowsManager::Instance()->ActiveWindow())
-            return window->Close();
+        if (window)
+        {
+            if (window->ClosesOnEscape())
+                return window->Close();
+        }
         // A panel folded out of the HUD stands over the map as a window would.
-        if (FoldHudPanels())
+        else if (FoldHudPanels())
             return;
-        if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
+        else if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
             return GameManager::Instance()->HideCityScreen();
     }
     ShowAndroidQuitAlertDialog();

@@ -8,6 +8,7 @@
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/UIItemView.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/presentation/sound/SoundManager.h"
 
 namespace
@@ -58,7 +59,9 @@ void UILevelUpWindow::OnOpened(const Any& context)
 
 void UILevelUpWindow::OnClosed()
 {
-    PlayerProfileManager::Instance()->SetLevelAnnounced(m_Level);
+    // Put away with every other window, it comes again once the screen is free.
+    if (!WindowsManager::Instance()->IsClearingTheScreen())
+        PlayerProfileManager::Instance()->SetLevelAnnounced(m_Level);
 }
 
 void UILevelUpWindow::OnSharingChange(bool)

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool DoNotCollectDropOnOpen() const { return m_DoNotCollectDropOnOpen; }
 
     [[nodiscard]] virtual Any GetContext() const { return m_WindowContext; }
+    /// Whether Escape closes it; where it does not, Escape asks whether to quit, as it does in a tutorial.
+    [[nodiscard]] virtual bool ClosesOnEscape() const { return true; }
     [[nodiscard]] Ref<SceneObject> LocateWidget(std::string_view tag) override { return nullptr; }
 
     /// That of the complex list view inside it, which the list's items drag.

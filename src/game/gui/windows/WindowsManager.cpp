@@ -14,6 +14,7 @@
 #include "game/gui/windows/WindowsStack.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/quests/GlobalEventManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 
 namespace
 {
@@ -87,8 +88,16 @@ void WindowsManager::CloseAllWindows()
 {
     m_TopWindowQueue.clear();
     std::erase_if(m_BottomWindowsQueue, [](const PendingWindowProfile& request) { return !request.m_KeepFlag; });
+    ForgetClosedAnnouncements();
+    m_ClearingTheScreen = true;
     for (const Ref<UIBaseWindow>& window : std::vector(Windows()))
         window->Close();
+    m_ClearingTheScreen = false;
+    // An announcement put away unseen comes again, before those that waited behind it.
+    for (auto shown = m_ShownAnnouncements.rbegin(); shown != m_ShownAnnouncements.rend(); ++shown)
+        if (!shown->first->IsOpen())
+            m_BottomWindowsQueue.push_front(shown->second);
+    ForgetClosedAnnouncements();
     m_WindowsStack->Refresh();
     if (const auto quests = UIQuestPanel::Current())
         quests->HidePlotBubbles();
@@ -164,11 +173,29 @@ void WindowsManager::ProcessAssuredWindows()
         RequestAssuredWindow(*request);
 }
 
+void WindowsManager::ForgetClosedAnnouncements()
+{
+    std::erase_if(m_ShownAnnouncements, [](const auto& shown) { return !shown.first || !shown.first->IsOpen(); });
+}
+
+bool WindowsManager::HoldsBack(const PendingWindowProfile& request) const
+{
+    if (!request.m_KeepFlag)
+        return false;
+    // A tutorial keeps the screen to itself, unless it waits for that very window.
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    const bool named = m_OpenFilter.Enabled && m_OpenFilter.Check(request.m_Name);
+    return !m_OpenFilter.Check(request.m_Name) || (tutorials && tutorials->ActiveTutorial() && !named);
+}
+
 bool WindowsManager::OpenFirstOf(Queue& queue)
 {
+    const auto next = std::ranges::find_if(queue, [this](const auto& request) { return !HoldsBack(request); });
+    if (next == queue.end())
+        return false;
     // The listeners share the request, because a guide may give it another context.
-    const Any announced = std::move(queue.front());
-    queue.pop_front();
+    const Any announced = std::move(*next);
+    queue.erase(next);
     Rise(GlobalEvent::CreatingWindow, announced);
     const auto& request = announced.Get<PendingWindowProfile>();
     const bool accepted = Accepts(request);
@@ -178,6 +205,11 @@ bool WindowsManager::OpenFirstOf(Queue& queue)
             m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
         if (request.m_HoldFlag)
             m_HoldingWindow = opened;
+        if (request.m_KeepFlag && opened)
+        {
+            ForgetClosedAnnouncements();
+            m_ShownAnnouncements.emplace_back(opened, request);
+        }
     }
     // A request that opens nothing, turned down or without a layout, leaves the screen as it was. A guide that starts
     // later begins from what was announced last, so the screen is announced again, as when the last window goes.

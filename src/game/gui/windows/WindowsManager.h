@@ -19,7 +19,8 @@ struct PendingWindowProfile
     Any m_Context;
     bool m_ClearScreenFlag = false;
     bool m_AllowDuplicateFlag = false;
-    /// An announcement that CloseAllWindows() leaves waiting.
+    /// An announcement that nothing would make again: CloseAllWindows() leaves it waiting and puts its window back in
+    /// the queue, and it waits while a tutorial runs, unless the tutorial's filter names it.
     bool m_KeepFlag = false;
     /// Stays on top until it closes: the requests that come meanwhile wait.
     bool m_HoldFlag = false;
@@ -83,6 +84,8 @@ public:
     [[nodiscard]] const std::vector<Ref<UIBaseWindow>>& Windows() const;
     [[nodiscard]] std::vector<std::string> GetAllWindowsNames() const;
     [[nodiscard]] bool IsWindowExistsOrEqueued(std::string_view windowName) const;
+    /// Whether CloseAllWindows() is closing the windows: a window that goes so has not been dealt with by the player.
+    [[nodiscard]] bool IsClearingTheScreen() const { return m_ClearingTheScreen; }
     /// Whether the game has a window of that name at all; one of a later subject may have none yet.
     [[nodiscard]] static bool HasLayout(const std::string& windowName);
     [[nodiscard]] bool IsAnyWindowExistsOrEqueued() const;
@@ -107,8 +110,11 @@ public:
 private:
     void ProcessAssuredWindows();
     void RequestAssuredWindow(const AssuredWindowRequest& request);
-    /// False when the request was rejected.
+    /// The first request that is not an announcement held back for a better moment. False when there is none, or it
+    /// was rejected.
     bool OpenFirstOf(Queue& queue);
+    [[nodiscard]] bool HoldsBack(const PendingWindowProfile& request) const;
+    void ForgetClosedAnnouncements();
     [[nodiscard]] bool Accepts(const PendingWindowProfile& request) const;
     [[nodiscard]] bool IsOnStack(std::string_view windowName) const;
     void AnnounceCreated(Ref<UIBaseWindow> window);
@@ -126,4 +132,7 @@ private:
     PanelsPool m_CommonPanelsPool;
     bool m_IsProcessing = false;
     Ref<UIBaseWindow> m_HoldingWindow;
+    /// The windows of the announcements that keep their place, with their requests.
+    std::vector<std::pair<Ref<UIBaseWindow>, PendingWindowProfile>> m_ShownAnnouncements;
+    bool m_ClearingTheScreen = false;
 };

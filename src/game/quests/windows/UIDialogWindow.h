@@ -22,6 +22,9 @@ public:
     static void Describe(Fields<UIDialogWindow>& fields);
 
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
+    /// The story is skipped only by its Skip button: a player who presses Escape in the middle of it is asked whether
+    /// to quit, and stays in the scene if he does not.
+    [[nodiscard]] bool ClosesOnEscape() const override { return false; }
 
 private:
     /// One side of the screen, with its person and a bubble.
