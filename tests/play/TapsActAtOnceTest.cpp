@@ -1,6 +1,9 @@
 // A tap does at once what it is aimed at while a camera follows a departing train, and once a plot's speech bubbles
 // are gone, each of which takes a tap of its own. A wheel that a panel of the HUD scrolls by leaves the map as it is.
 #include "base/Ranges.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenManager.h"
+#include "game/core/GameManager.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
@@ -11,6 +14,7 @@
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
 #include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTask.h"
@@ -23,6 +27,8 @@
 #include "game/world/routes/RouteManager.h"
 #include "play/RunningContracts.h"
 #include "support/MapObjects.h"
+
+#include <fmt/format.h>
 
 using testing::ElementsAre;
 
@@ -196,6 +202,38 @@ TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)
             Settle();
             CollectHaul();
         }
+}
+
+// In the first moments after Start the view swoops onto the new train and carries off what stood beside the window:
+// a tap where the player saw the town ends the follow and opens the town, where it stood when he took aim.
+TEST_F(TapsActAtOnce, ATapThatEndsTheFollowReachesWhatThePlayerSawThere)
+{
+    CloseWindows();
+    MapCameraController& camera = *MapCameraController::Current();
+    const CityMapSprite& tarnwick = *Scenes::FindAll<CityMapSprite>().front();
+    for (const float aim : {0.2f, 0.5f, 0.8f})
+    {
+        SCOPED_TRACE(fmt::format("tapped {} s after Start", aim));
+        LookAt(MineOf(kColliery));
+        Frames(2);
+        Tap(MineOf(kColliery));
+        const Ref<UIBaseButton> start = Window<UIMineWindow>().ContractContainer()->ActivePanel()->DefaultButton();
+        RunFor(1);
+        // Beside the window, where the player sees it as he starts the train.
+        const Spot town(tarnwick.GetSceneObject());
+        Tap(start);
+        RunFor(aim);
+        ASSERT_EQ(camera.State(), CameraControllerState::Focusing);
+        ASSERT_GT(glm::distance(Spot(tarnwick.GetSceneObject()).point, town.point), 20)
+            << "the town stays where it was";
+        Tap(town);
+        RunFor(1);
+        EXPECT_NE(camera.State(), CameraControllerState::Focusing) << "the tap did not end the follow";
+        EXPECT_TRUE(CityScreenManager::Instance()->GetCityScreen()) << "the tap did not open the town";
+        Game().HideCityScreen();
+        Settle();
+        CollectHaul();
+    }
 }
 
 // When the follow of a departing train runs out, the zoom flies back to the player's own; a tap that comes as it

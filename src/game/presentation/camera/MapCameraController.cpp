@@ -30,6 +30,8 @@ constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
 /// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
 constexpr float kAimSeconds = 0.5f;
+/// How far back a tap that ends a focus may have been aimed: the pointer's way to a target that the view carried off.
+constexpr float kLookBackSeconds = 1;
 /// How long a step aside glides: by then it has come within a pixel of its place, and the view is the player's again,
 /// to zoom as well as to drag.
 constexpr float kStepAsideSeconds = 1.5f;
@@ -155,6 +157,13 @@ void MapCameraController::EachFrame()
         if (m_FollowedView->age > kAimSeconds)
             m_FollowedView.reset();
     }
+    for (View& view : m_RecentViews)
+        view.age += Time::DeltaTime();
+    std::erase_if(m_RecentViews, [](const View& view) { return view.age > kLookBackSeconds; });
+    if (m_State == CameraControllerState::Focusing && m_FocusCancelable)
+        m_RecentViews.push_back({m_Position, m_Zoom});
+    else
+        m_RecentViews.clear();
 }
 
 bool MapCameraController::IsTapped() const
@@ -434,6 +443,8 @@ Vec2 MapCameraController::ClearOfHud(Vec2 place) const
 void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, float zoom, float duration, bool blur,
                                         bool cancelable)
 {
+    // What the player saw as it began, such as the map beside the window that started a train.
+    m_RecentViews.assign(1, View{m_Position, m_Zoom});
     m_State = CameraControllerState::Focusing;
     if (target)
         m_FollowedView.reset();
@@ -472,19 +483,47 @@ void MapCameraController::OnInputTouchDown()
     if (const std::optional<View> view = std::exchange(m_FollowedView, std::nullopt))
     {
         FinishFocusing();
-        m_Zoom = view->zoom;
-        UpdateZoom();
-        MoveTo(view->position);
+        Show(*view);
         ZoomChange(m_Zoom);
     }
 }
 
 void MapCameraController::OnInputClick()
 {
-    if (m_FocusCancelable)
+    if (m_FocusCancelable && m_State == CameraControllerState::Focusing)
+    {
         FinishFocusing();
+        ShowTheViewAimedAt();
+    }
     if (const auto grid = GameGrid::Current())
         grid->OnClick();
+}
+
+void MapCameraController::Show(const View& view)
+{
+    m_Zoom = view.zoom;
+    UpdateZoom();
+    MoveTo(view.position);
+}
+
+void MapCameraController::ShowTheViewAimedAt()
+{
+    const auto aimed = [this] { return Picking::Raycast(*m_CameraComponent, Input::MousePosition()).has_value(); };
+    const View now{m_Position, m_Zoom};
+    const float zoom = m_Zoom;
+    if (aimed())
+        return;
+    for (auto view = m_RecentViews.rbegin(); view != m_RecentViews.rend(); ++view)
+    {
+        Show(*view);
+        if (aimed())
+        {
+            if (m_Zoom != zoom)
+                ZoomChange(m_Zoom);
+            return;
+        }
+    }
+    Show(now);
 }
 
 void MapCameraController::OnInputBeginDrag()

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/presentation/camera/HudStepAside.h"
 
+#include <deque>
 #include <optional>
 
 class Camera;
@@ -190,4 +191,12 @@ private:
         float age = 0;
     };
     std::optional<View> m_FollowedView;
+    /// While a focus that a tap may end carries the view on, the views of the last moments, oldest first, each with
+    /// its age.
+    std::deque<View> m_RecentViews;
+
+    void Show(const View& view);
+    /// A tap that ends such a focus was aimed at what the player saw, which the view may have carried off since: it
+    /// lands in the newest of the recent views in which the pointer lies on something of the map.
+    void ShowTheViewAimedAt();
 };
