@@ -380,6 +380,13 @@ TEST_F(HudTest, TheLetterInTheDrawerAsksForTheSupportPlatform)
     EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
     EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_help_not_available"));
     ScreenshotIfAsked("HelpAndNewsNotAvailable");
+    // It goes with the pointer's leave, as a hint does that the pointer rested for, and follows it no further.
+    MoveMouse(Spot(Part("Gifts")));
+    RunFor(0.1f);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Hiden);
+    RunFor(2);
+    EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_gifts_hint"))
+        << "the next button's own hint comes in its place";
 }
 
 TEST_F(HudTest, ACompletedQuestPaysOnceAndItsRowGoesOnce)

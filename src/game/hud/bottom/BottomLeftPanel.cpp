@@ -15,22 +15,12 @@
 #include "game/shop/UIShopWindowContext.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/windows/fleet/UIResearchWindowContext.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 REGISTER_CLASS(BottomLeftPanel);
 
 namespace
 {
-/// The support platform's window; where there is no platform, as on a computer, the button's hint says so.
-void ShowHelpAndNews()
-{
-    PlimsyManager& platform = *PlimsyManager::Instance();
-    platform.ShowWindow();
-    if (platform.Available())
-        return;
-    SwitchTooltip(false, {});
-    SwitchTooltip(true, LocMan::GetStr("hud_help_not_available"));
-}
-
 constexpr int kCraftTutorialQuestId = 3680;
 
 FreeDetailsCrateTrackingController& FreeCrates()
@@ -83,11 +73,32 @@ void BottomLeftPanel::WhenCreated()
     OnTap(this, m_ResearchButton,
           [] { WindowsManager::Instance()->OpenWindow("UIResearchWindow", UIResearchWindowContext{}, true); });
     OnTap(this, m_ShopButton, &OpenShop);
-    OnTap(this, m_QuillFarrowButton, &ShowHelpAndNews);
+    OnTap(this, m_QuillFarrowButton, &BottomLeftPanel::ShowHelpAndNews);
     OnTap(this, m_SettingsButton, [this] { m_SettingsPanel->ToggleOpen(); });
     m_SettingsPanel->OpenedChanged.Add(this, &BottomLeftPanel::RefreshSettingsButton);
     RefreshSettingsButton();
     GameManager::Instance()->Started.Add(this, &BottomLeftPanel::OnGameStarted);
+}
+
+void BottomLeftPanel::ShowHelpAndNews()
+{
+    PlimsyManager& platform = *PlimsyManager::Instance();
+    platform.ShowWindow();
+    if (platform.Available())
+        return;
+    SwitchTooltip(false, {});
+    SwitchTooltip(true, LocMan::GetStr("hud_help_not_available"));
+    StopRoutine("HideHelpHint");
+    StartRoutine(HideHelpHintOnLeave(m_QuillFarrowButton->GetSceneObject()), "HideHelpHint");
+}
+
+// The event camera hides only the hints that it showed itself, so this one would follow the pointer for good.
+Routine BottomLeftPanel::HideHelpHintOnLeave(Ref<SceneObject> button)
+{
+    do
+        co_await NextFrame();
+    while (button && button->IsActiveInHierarchy() && UICamera::IsHovered(*button));
+    SwitchTooltip(false, {});
 }
 
 void BottomLeftPanel::OnGameStarted()

@@ -24,6 +24,10 @@ public:
 private:
     void WhenCreated() override;
     void OnGameStarted();
+    /// The support platform's window; where there is no platform, as on a computer, the button's hint says so until
+    /// the pointer leaves the button.
+    void ShowHelpAndNews();
+    Routine HideHelpHintOnLeave(Ref<SceneObject> button);
     void RefreshSettingsButton();
     void RefreshShopMark();
 
