@@ -1,0 +1,56 @@
+#include "base/Files.h"
+#include "game/core/player/PlayerProfileManager.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "support/LateGame.h"
+#include "support/PlayTest.h"
+
+#include <cstdlib>
+
+namespace
+{
+class LateGameProfile : public PlayTest
+{
+protected:
+    /// The play tests leave these lessons out without storing them as done, which a player after weeks has.
+    static void CountTheLeftOutLessonsDone()
+    {
+        using namespace TutorialBuilder;
+        Dictionary lessons;
+        TutorialManager& tutorials = *TutorialManager::Instance();
+        tutorials.Store(lessons);
+        std::vector<int> done{FIRST_TUTORIAL_ID, NEW_DEPO_TUTORIAL_ID};
+        for (const Value& id : GetList(lessons, "completed"))
+            done.push_back(Convert::ToInt(id));
+        lessons["completed"] = List(done.begin(), done.end());
+        ASSERT_TRUE(tutorials.Restore(lessons));
+    }
+};
+
+/// Writes the late game's data folder where TARNWICK_LATE_PROFILE says, so that a person can play it in a real window:
+///
+///     TARNWICK_LATE_PROFILE=/tmp/late build/dev/tarnwick_tests --gtest_filter=LateGameProfile.*
+///     ./play --data-dir /tmp/late
+///
+/// Its clock is the computer's, so that what runs is under way when the game starts on it.
+TEST_F(LateGameProfile, IsWrittenForAPersonToPlay)
+{
+    const char* folder = std::getenv("TARNWICK_LATE_PROFILE");
+    if (!folder)
+        GTEST_SKIP() << "TARNWICK_LATE_PROFILE names no folder";
+    m_Platform.now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    StartPlaying();
+    ArrangeLateGame(*this);
+    CountTheLeftOutLessonsDone();
+    const int level = Player().PlayerLevel();
+    RestartAfter();
+    ASSERT_EQ(Player().PlayerLevel(), level);
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+
+    const std::filesystem::path target(folder);
+    std::filesystem::remove_all(target);
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(m_Platform.folder.Path(), target, std::filesystem::copy_options::recursive);
+    EXPECT_TRUE(Files::Exists(target / "gameData.json"));
+}
+} // namespace
