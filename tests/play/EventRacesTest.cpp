@@ -1,6 +1,7 @@
 // The two races of the Events button, played whole on their shipped maps: a start by its button, the race against the
 // rival on the HUD, a win or a loss with its window, the way home, and a player who quits in the middle.
 #include "base/Format.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
@@ -9,6 +10,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
@@ -19,6 +21,7 @@
 #include "game/windows/locations/UILocationProgress.h"
 #include "game/windows/locations/UILocationsWindow.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/controls/UICamera.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
@@ -504,7 +507,15 @@ TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
     DoubleTap(StartOf(kMeadowRun));
     WaitForMap(kMeadowRun);
     const Pay meadowPrice = Race(kMeadowRun)->GetStartPrice();
-    // On a race map the map button goes home.
+    // On a race map the grey Events button leads nowhere, but says where the events are; the map button goes home.
+    TapButton("Events");
+    RunFor(1);
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
+    EXPECT_EQ(GameManager::LocationItemId(), kMeadowRun);
+    const Ref<UITooltipView> hint = Scenes::Find<UITooltipView>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
+    EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_events_from_main_map"));
     TapButton("ToMap");
     WaitForHome();
     EXPECT_EQ(Stock(ResourceIds::kCrystal), crystal - meadowPrice.m_Items.back().m_Amount) << "paid once";

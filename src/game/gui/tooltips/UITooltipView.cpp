@@ -8,6 +8,20 @@
 #include "game/gui/controls/display/UIResizer.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/controls/UICamera.h"
+
+namespace
+{
+constexpr const char* kHintRoutine = "HideHintOnLeave";
+
+Routine HideOnLeave(Ref<SceneObject> button)
+{
+    do
+        co_await NextFrame();
+    while (button && button->IsActiveInHierarchy() && UICamera::IsHovered(*button));
+    SwitchTooltip(false, {});
+}
+} // namespace
 
 void UITooltipView::Describe(Fields<UITooltipView>& fields)
 {
@@ -90,4 +104,12 @@ void SwitchTooltip(bool show, std::string_view text)
         gui->TooltipCamera()->ShowTooltipWithText(text);
     else
         gui->TooltipCamera()->HideTooltipWithText();
+}
+
+void ShowHintUntilLeft(Component& owner, Ref<SceneObject> button, std::string_view text)
+{
+    SwitchTooltip(false, {});
+    SwitchTooltip(true, text);
+    owner.StopRoutine(kHintRoutine);
+    owner.StartRoutine(HideOnLeave(std::move(button)), kHintRoutine);
 }

@@ -59,3 +59,6 @@ private:
 
 /// The usual answer to a button's OnTooltipShow. Does nothing in a level without an interface.
 void SwitchTooltip(bool show, std::string_view text);
+/// Shows the text at once as the hint of a button that was tapped, until the pointer leaves the button or the button
+/// goes: the event camera hides only the hints that it showed itself. The owner runs the wait.
+void ShowHintUntilLeft(Component& owner, Ref<SceneObject> button, std::string_view text);

@@ -15,7 +15,6 @@
 #include "game/shop/UIShopWindowContext.h"
 #include "game/windows/fleet/UICraftWindowContext.h"
 #include "game/windows/fleet/UIResearchWindowContext.h"
-#include "toolkit/widgets/controls/UICamera.h"
 
 REGISTER_CLASS(BottomLeftPanel);
 
@@ -86,19 +85,7 @@ void BottomLeftPanel::ShowHelpAndNews()
     platform.ShowWindow();
     if (platform.Available())
         return;
-    SwitchTooltip(false, {});
-    SwitchTooltip(true, LocMan::GetStr("hud_help_not_available"));
-    StopRoutine("HideHelpHint");
-    StartRoutine(HideHelpHintOnLeave(m_QuillFarrowButton->GetSceneObject()), "HideHelpHint");
-}
-
-// The event camera hides only the hints that it showed itself, so this one would follow the pointer for good.
-Routine BottomLeftPanel::HideHelpHintOnLeave(Ref<SceneObject> button)
-{
-    do
-        co_await NextFrame();
-    while (button && button->IsActiveInHierarchy() && UICamera::IsHovered(*button));
-    SwitchTooltip(false, {});
+    ShowHintUntilLeft(*this, m_QuillFarrowButton->GetSceneObject(), LocMan::GetStr("hud_help_not_available"));
 }
 
 void BottomLeftPanel::OnGameStarted()

@@ -24,10 +24,8 @@ public:
 private:
     void WhenCreated() override;
     void OnGameStarted();
-    /// The support platform's window; where there is no platform, as on a computer, the button's hint says so until
-    /// the pointer leaves the button.
+    /// The support platform's window; where there is no platform, as on a computer, the button's hint says so.
     void ShowHelpAndNews();
-    Routine HideHelpHintOnLeave(Ref<SceneObject> button);
     void RefreshSettingsButton();
     void RefreshShopMark();
 

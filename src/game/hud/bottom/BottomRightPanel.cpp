@@ -3,6 +3,7 @@
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/util/DelayedActionController.h"
@@ -12,6 +13,7 @@
 #include "game/fleet/units/TransportWagon.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/tooltips/UITextTooltip.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/FleetChanges.h"
@@ -114,6 +116,10 @@ void BottomRightPanel::WireTravelButtons()
         return;
     }
     OnTap(this, m_GlobalMapButton, &BottomRightPanel::OnInstanceButtonClick);
+    // Grey, it leads nowhere, but says where the events are.
+    OnTap(this, m_InstanceButton, [this] {
+        ShowHintUntilLeft(*this, m_InstanceButton->GetSceneObject(), LocMan::GetStr("hud_events_from_main_map"));
+    });
     if (const auto highlight = m_InstanceButton->GetComponent<UIButtonHighlight>())
         highlight->SetEnabled(false);
     for (const Ref<UISprite>& sprite : m_InstanceButton->GetComponentsInChildren<UISprite>())
