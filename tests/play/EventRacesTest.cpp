@@ -516,6 +516,9 @@ TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
     EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_events_from_main_map"));
+    // The race's panel takes the taps that miss its buttons, so that none opens what lies on the map beneath.
+    for (const char* part : {"PlayerSide", "RivalSide", "RaceTime", "RaceResource"})
+        EXPECT_TRUE(UICamera::Raycast(Spot(Part(part)).point).object) << part;
     TapButton("ToMap");
     WaitForHome();
     EXPECT_EQ(Stock(ResourceIds::kCrystal), crystal - meadowPrice.m_Items.back().m_Amount) << "paid once";
