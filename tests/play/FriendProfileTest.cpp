@@ -3,6 +3,7 @@
 
 #include "engine/Frame.h"
 #include "engine/render/Texture.h"
+#include "game/content/LocMan.h"
 #include "game/gui/GUIManager.h"
 #include "game/presentation/pictures/AsyncTexture.h"
 #include "game/social/FacebookUser.h"
@@ -44,6 +45,21 @@ TEST_F(PlayTest, AFriendsProfileAndPortraitComeFromTheGamesOwnServer)
     WaitUntil([&] { return picture->GetTexture() != nullptr; }, 10);
     EXPECT_EQ(Portrait(), picture->GetTexture());
     EXPECT_EQ(server.Count("/graph/" + std::string(kAgnesNetworkId) + "/picture"), 1);
+}
+
+TEST_F(PlayTest, AProfileThatTheServerDoesNotHoldSaysSoInsteadOfFetchingOnAndOn)
+{
+    UseGameServer();
+    StartPlaying();
+    const auto profile = Make<RemotePlayerProfile>("Mabel", "1000000000009999", SocialNetworkType::Facebook);
+    OpenWindow("UIPlayerProfileWindow", Ref<IPlayerProfilePublic>(profile));
+    EXPECT_EQ(TextOf("Loading/Label"), LocMan::GetStr("profile_loading"));
+    profile->SyncWithMiniProfile("fe0000009999");
+    WaitUntil([] { return TextOf("Loading/Label") == LocMan::GetStr("profile_not_fetched"); }, 10);
+    EXPECT_FALSE(Shows("Loading/Clock"));
+    EXPECT_FALSE(profile->ProfileIsReady());
+    TapButton("Close");
+    EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
 }
 
 TEST_F(PlayTest, ThePlayersOwnProfileBeforeAnyNetworkNamesHimIsTheStationmasters)

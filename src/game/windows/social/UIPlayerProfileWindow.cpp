@@ -87,6 +87,8 @@ void UIPlayerProfileWindow::Describe(Fields<UIPlayerProfileWindow>& fields)
     fields.Required("m_CloseButton", &UIPlayerProfileWindow::m_CloseButton);
     fields.Required("m_Header", &UIPlayerProfileWindow::m_Header);
     fields.Required("m_LoadingPanel", &UIPlayerProfileWindow::m_LoadingPanel);
+    fields.Optional("m_LoadingClock", &UIPlayerProfileWindow::m_LoadingClock);
+    fields.Optional("m_LoadingLabel", &UIPlayerProfileWindow::m_LoadingLabel);
     fields.Required("m_ButtonsGrid", &UIPlayerProfileWindow::m_ButtonsGrid);
     fields.Required("m_Resources", &UIPlayerProfileWindow::m_Resources);
     fields.Required("m_Transport", &UIPlayerProfileWindow::m_Transport);
@@ -132,6 +134,11 @@ void UIPlayerProfileWindow::OnOpened(const Any& context)
         m_ResourcesTab->SetChecked(true);
         ShowPanel(m_Resources);
         Initialize();
+    });
+    Listen(this, m_PlayerProfile->OnUpdateFail, [this] {
+        if (m_LoadingClock)
+            m_LoadingClock->SetActive(false);
+        ShowTextKey(m_LoadingLabel, "profile_not_fetched");
     });
 }
 

@@ -38,7 +38,7 @@ private:
 
 /// A player's public profile: the header, and his resources, engines and towns under three tabs. The context is the
 /// IPlayerProfilePublic, the player's own or another's. One that is still being fetched shows a loading panel until
-/// it arrives; if it never does, the panel stays.
+/// it arrives, or says that it cannot be had when the server answers without it.
 class UIPlayerProfileWindow final : public UIBaseWindow
 {
 public:
@@ -55,7 +55,8 @@ private:
 
     Ref<UIBaseButton> m_CloseButton;
     Ref<UIPlayerProfileHeader> m_Header;
-    Ref<SceneObject> m_LoadingPanel, m_ButtonsGrid;
+    Ref<SceneObject> m_LoadingPanel, m_ButtonsGrid, m_LoadingClock;
+    Ref<UILabel> m_LoadingLabel;
     Ref<SceneObject> m_Resources, m_Transport, m_Cities;
     Ref<UIAllignedGridPlus> m_ResourcesList, m_TransportList, m_CitiesList;
     Ref<UIDraggablePanel> m_ResourcesPanel, m_TransportPanel, m_CitiesPanel;
