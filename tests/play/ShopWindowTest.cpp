@@ -165,6 +165,11 @@ TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndOneBundleFliesFromIts
     const CrateItem& bundle = *FindItem<CrateItem>(kCoalBundle);
     const Ref<UIShopItem> cell = CellOf(shop, kCoalBundle);
     ASSERT_TRUE(cell);
+    // The bundle bears its resource's name, and its picture says how much of it the price buys.
+    const Ref<SceneObject> amount = cell->GetSceneObject().FindChild("Bundle");
+    ASSERT_TRUE(amount);
+    EXPECT_TRUE(amount->IsActiveInHierarchy());
+    EXPECT_EQ(amount->GetComponent<UILabel>()->Text(), Format("x{0}", bundle.m_rewardItems.front().m_Amount));
     const int gold = Gold(), coal = Stock(bundle.m_rewardItems.front().m_ItemId);
     const Spot buy = cell->BuyButton();
     Tap(buy);

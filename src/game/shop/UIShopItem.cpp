@@ -1,5 +1,6 @@
 #include "game/shop/UIShopItem.h"
 
+#include "base/Format.h"
 #include "base/Ranges.h"
 #include "game/common/GameError.h"
 #include "game/economy/ItemManager.h"
@@ -80,6 +81,7 @@ void UIShopItem::Describe(Fields<UIShopItem>& fields)
     fields.Required("m_disableText", &UIShopItem::m_disableText);
     fields.Optional("m_FlyShieldPosition", &UIShopItem::m_FlyShieldPosition);
     fields.Optional("m_ExistingAmountLabel", &UIShopItem::m_ExistingAmountLabel);
+    fields.Optional("m_BundleAmountLabel", &UIShopItem::m_BundleAmountLabel);
     fields.Optional("m_RatingObject", &UIShopItem::m_RatingObject);
     fields.Optional("m_WarningMessageObject", &UIShopItem::m_WarningMessageObject);
     fields.Optional("m_WarningMessageLabel", &UIShopItem::m_WarningMessageLabel);
@@ -136,9 +138,9 @@ void UIShopItem::EachFrame()
 
 void UIShopItem::ShowParts(bool shown)
 {
-    for (const Ref<Component>& part :
-         std::initializer_list<Ref<Component>>{m_infoButton, m_buyButton, m_itemNameLabel, m_itemImageTransport,
-                                               m_itemImageGoods, m_PricePanel, m_ExistingAmountLabel, m_RatingObject})
+    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{
+             m_infoButton, m_buyButton, m_itemNameLabel, m_itemImageTransport, m_itemImageGoods, m_PricePanel,
+             m_ExistingAmountLabel, m_RatingObject, m_BundleAmountLabel})
         ShowPart(part, shown);
     m_BaseSprite->SetActive(shown);
     m_disablePanel->SetActive(shown);
@@ -149,6 +151,12 @@ void UIShopItem::ShowPicture()
     const bool isDevice = dynamic_cast<const DeviceItem*>(ItemData) != nullptr;
     (isDevice ? m_itemImageGoods : m_itemImageTransport)->SetActive(false);
     (isDevice ? m_itemImageTransport : m_itemImageGoods)->SetTextureId(ItemData->m_itemId);
+    // The bundle's name is its resource's, so the picture says how much of it the price buys.
+    const bool isBundle = BundledResource(*ItemData) != nullptr;
+    ShowPart(m_BundleAmountLabel, isBundle);
+    if (isBundle)
+        ShowText(m_BundleAmountLabel,
+                 Format("x{0}", dynamic_cast<const CrateItem&>(*ItemData).m_rewardItems.front().m_Amount));
 
     const auto* engine = dynamic_cast<const TransportItem*>(ItemData);
     ShowPart(m_RatingObject, engine != nullptr);

@@ -96,6 +96,8 @@ private:
     void AnnouncePurchase();
 
     Ref<UILabel> m_itemNameLabel, m_disableText, m_ExistingAmountLabel, m_WarningMessageLabel;
+    /// How much of its resource a bundle holds, on its picture.
+    Ref<UILabel> m_BundleAmountLabel;
     /// The first is for engines and wagons.
     Ref<UIBaseImagePlus> m_itemImageTransport, m_itemImageGoods;
     Ref<UIPricePanel> m_PricePanel;
