@@ -164,11 +164,13 @@ TEST_F(SocialConnectTest, WithoutAServerNothingOffersTheNetworkAndNothingErrs)
     EXPECT_FALSE(FacebookManager::Instance()->Online());
 }
 
-// The offer's quest has no tasks: its window tells the offer and shows the reward.
+// The offer's quest has no tasks: its window tells the offer and shows the reward. Its words are few enough to stand
+// whole in the bubble, which scrolled at 1280x720.
 TEST_P(LayoutTest, UIQuestWindowOfTheSocialConnectOffer)
 {
     OpenWindow("UIQuestWindow", Ref<Quest>(Offer().FacebookQuest()), true);
     EXPECT_FALSE(Shows("Progress")) << "no tasks, so no progress to show";
+    EXPECT_FALSE(Shows("MoreStory")) << "the offer's words scroll";
     EXPECT_TRUE(Shows("Ok"));
     CheckLayout();
 }
