@@ -7,6 +7,7 @@
 #include "game/windows/fleet/depot/UIDepoWindowMoveContent.h"
 #include "game/windows/fleet/depot/UIDepoWindowSlicedWidget.h"
 #include "game/windows/fleet/engine/UIEngineWindow.h"
+#include "toolkit/widgets/UILabel.h"
 
 namespace
 {
@@ -220,6 +221,12 @@ TEST_P(DepotAndHousesTutorials, EscapeAtEveryStepAndASkipLeaveNothingHeld)
     WaitUntil([] { return GUIManager::Instance()->TutorialButton()->SkipButtonVisibile(); }, 40);
     RunFor(1);
     ScreenshotIfAsked(Shot("depot-skip"));
+    // The tab hangs beside the depot's caption, which it hid at 1024x768, and over none of its words.
+    const Rect tab = OnScreen(GUIManager::Instance()->TutorialButton()->SkipButton()->Button()->GetSceneObject());
+    for (const Ref<UILabel>& label : Window("UIDepoWindow").GetComponentsInChildren<UILabel>())
+        if (label->IsActiveAndEnabled() && !label->Text().empty())
+            EXPECT_FALSE(OnScreen(label->GetSceneObject()).Overlaps(tab))
+                << "the Skip tab at " << Corners(tab) << " lies over \"" << label->Text() << "\"";
     Tap(GUIManager::Instance()->TutorialButton()->SkipButton()->Button());
     RunFor(1);
     ExpectError("success=False");

@@ -1,10 +1,55 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 
 #include "base/Ranges.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/TweenerExtentions.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/UIWindowCaption.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
+#include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIWidget.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+/// The captions, words and buttons of the open windows, as rectangles of the screen; not a backdrop that takes the taps
+/// round a window.
+std::vector<Rect> WordsAndButtonsOfTheWindows()
+{
+    std::vector<Rect> found;
+    const Ref<WindowsManager> windows = WindowsManager::Instance();
+    if (!windows)
+        return found;
+    for (const Ref<UIBaseWindow>& window : windows->Windows())
+    {
+        const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+        if (!camera || !window->IsOpen())
+            continue;
+        const Rect view = camera->PixelRect();
+        const auto add = [&](const Component& part) {
+            if (const Rect area = camera->WorldToScreen(AbsoluteWidgetBounds(part.GetSceneObject()));
+                part.IsActiveAndEnabled() && area.width * area.height < view.width * view.height / 4)
+                found.push_back(area);
+        };
+        for (const Ref<UILabel>& label : window->GetComponentsInChildren<UILabel>())
+            if (!label->Text().empty() && label->Alpha() > 0)
+                add(*label);
+        for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
+            add(*button);
+        // The plate as well as its words.
+        for (const Ref<UIWindowCaption>& caption : window->GetComponentsInChildren<UIWindowCaption>())
+            add(*caption);
+    }
+    return found;
+}
+} // namespace
 
 void TutorialButtonController::Describe(Fields<TutorialButtonController>& fields)
 {
@@ -69,6 +114,44 @@ void TutorialButtonController::AfterLateFrame()
 {
     for (const Ref<UITutorialButton>& button : m_ActiveButtons)
         button->UpdatePlace();
+    if (m_SkipButtonVisible)
+        PlaceSkipButton();
+}
+
+void TutorialButtonController::PlaceSkipButton()
+{
+    if (!m_SkipButton || !m_SkipButtonPlace || !m_SkipButtonPlace->Parent())
+        return;
+    const CameraViews views;
+    const Ref<Camera> camera = views.NearestTo(m_SkipButton->GetSceneObject());
+    if (!camera)
+        return;
+    SceneObject& place = *m_SkipButtonPlace;
+    if (!m_SkipButtonHome)
+        m_SkipButtonHome = place.LocalPosition();
+    // Where the tab hangs once it has slid down, with the place at home.
+    const float ownScale = views.PixelsPerLocalUnit(place), parentScale = views.PixelsPerLocalUnit(*place.Parent());
+    const Vec3 slide = SKIP_BUTTON_SHOWN - m_SkipButton->GetSceneObject().LocalPosition();
+    Rect tab = camera->WorldToScreen(AbsoluteWidgetBounds(m_SkipButton->Button()->GetSceneObject()));
+    tab.x += slide.x * ownScale - (place.LocalPosition().x - m_SkipButtonHome->x) * parentScale;
+    tab.y += slide.y * ownScale;
+    const std::vector<Rect> taken = WordsAndButtonsOfTheWindows();
+    const Rect view = camera->PixelRect();
+    const auto covered = [&](float shift) {
+        float area = 0;
+        for (const Rect& other : taken)
+            area += Intersection(Rect{tab.x + shift, tab.y, tab.width, tab.height}, other).Area();
+        return area;
+    };
+    // In steps of a few pixels, the left first, where a window's caption has no close button.
+    constexpr float kStep = 8;
+    float best = 0, least = covered(0);
+    for (float shift = kStep; least > 0 && shift < view.width; shift += kStep)
+        for (const float tried : {-shift, shift})
+            if (const float area = covered(tried);
+                area < least && tab.x + tried >= view.x && tab.XMax() + tried <= view.XMax())
+                std::tie(best, least) = std::pair(tried, area);
+    place.SetLocalPosition(*m_SkipButtonHome + Vec3(best / parentScale, 0, 0));
 }
 
 void TutorialButtonController::OnCatcherClicked(Ref<UIBaseControl> sender)

@@ -4,6 +4,8 @@
 #include "game/tutorial/engine/UITutorialButton.h"
 #include "toolkit/tweens/Tween.h"
 
+#include <optional>
+
 class SkipTutorialButton;
 
 /// The overlay's click catchers, made as they are needed and kept for the next time, and its skip button.
@@ -37,6 +39,9 @@ public:
 
 private:
     void AfterLateFrame() override;
+    /// Moves the skip button along the top edge, from the middle as little as keeps it off the captions, words and
+    /// buttons of the open windows.
+    void PlaceSkipButton();
     void Park(const Ref<UITutorialButton>& button);
     void OnCatcherClicked(Ref<UIBaseControl> sender);
     void OnSkipClicked();
@@ -45,6 +50,8 @@ private:
     std::vector<Ref<UITutorialButton>> m_ActiveButtons;
     /// Where the skip button waits: the middle of the top edge, in front of the catchers.
     Ref<SceneObject> m_SkipButtonPlace;
+    /// The middle of the top edge, in the place's parent.
+    std::optional<Vec3> m_SkipButtonHome;
     Ref<SkipTutorialButton> m_SkipButton;
     bool m_SkipButtonVisible = false;
     Tween m_SkipButtonSlide;
