@@ -10,6 +10,11 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
+#include "game/hud/UILeftHud.h"
+#include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/quests/UIQuestList.h"
+#include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/Quest.h"
@@ -77,6 +82,10 @@ protected:
                     expectClear(label->GetSceneObject(), '"' + label->Text() + '"');
             for (const Ref<UIContractResourceItem>& tile : window.GetComponentsInChildren<UIContractResourceItem>())
                 expectClear(tile->GetSceneObject(), "a reward's " + tile->GetSceneObject().Path());
+            // Nor the counters of the top bar, which the windows leave in sight.
+            for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
+                if (label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    expectClear(label->GetSceneObject(), "the top bar's \"" + label->Text() + '"');
             // A backdrop that takes the taps round the window is no button.
             for (const Ref<UIBaseButton>& button : window.GetComponentsInChildren<UIBaseButton>())
                 if (const SceneObject& other = button->GetSceneObject();
@@ -221,5 +230,31 @@ TEST_P(GuideArrows, AtAQuarterWithoutAPin)
             ScreenshotIfAsked(
                 Format("GuideArrows-quarter-{0}-{1}x{2}", view->Quarter()->Id(), GetParam().width, GetParam().height));
         guide->HideGuide();
+    }
+}
+
+// The guide at the story's row of the quest column points at its portrait from beside it: pointing down from above,
+// the arrow lay over the top bar's level and experience.
+TEST_P(GuideArrows, AtTheStorysRowKeepsOffTheTopBar)
+{
+    CloseWindows();
+    RunFor(2);
+    const auto& rows = GUIManager::Instance()->LeftHud()->QuestPanel()->PlotQuestList()->Items();
+    ASSERT_FALSE(rows.empty()) << "the story has no row";
+    rows.front()->ShowGuide();
+    RunFor(1);
+    ScreenshotIfAsked(Format("GuideArrows-story-{0}x{1}", GetParam().width, GetParam().height));
+    const Ref<GuidePointer> shield = rows.front()->GetComponentInChildren<GuidePointer>();
+    ASSERT_TRUE(shield) << "the guide marks nothing";
+    for (int step = 0; step < 10; ++step)
+    {
+        const Rect covered = OnScreen(shield->GetSceneObject());
+        for (const Ref<UIWidget>& widget : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UIWidget>())
+            if (const SceneObject& part = widget->GetSceneObject();
+                part.IsActiveInHierarchy() && widget->IsEnabled() && widget->Alpha() > 0 &&
+                (widget->GetComponent<UILabel>() || part.GetComponent<UIBaseButton>()))
+                EXPECT_FALSE(OnScreen(part).Overlaps(covered))
+                    << "the arrow at " << Corners(covered) << " lies over the top bar's " << part.Path();
+        Frames(3);
     }
 }
