@@ -5,7 +5,8 @@
 // Waits pass as a player's time away, and now and then the game is quit and started again. No money or goods are
 // given. Each new level shows its window once, and it stays until the player closes it. TARNWICK_LONG_GAME_SERVER=1
 // plays it against the game's own server with its shipped tables, as a player plays by default.
-// TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900.
+// TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900, and
+// TARNWICK_LONG_GAME_LEVEL=30 plays on to that level, for whoever balances the plot beyond the level that it passes.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
@@ -28,6 +29,8 @@
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/locations/UILocationsWindow.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "server/LocalServer.h"
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
@@ -47,8 +50,8 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// How far the guides must take a new player: the last level, past the charter and out to the islands.
-constexpr int kTargetLevel = 11;
+/// How far the guides must take a new player: past the charter and out to the islands, to the last quest of the plot.
+constexpr int kTargetLevel = 29;
 /// The levels whose real time the run reports.
 constexpr int kReportedLevels[] = {10, 20, 30};
 /// The longest a player is away in one go.
@@ -327,8 +330,9 @@ protected:
     /// The guide has led to all it could: the rest is waiting, and he stays away the longer, the longer it takes.
     void LeaveItForAWhile(const Quest& quest)
     {
-        ASSERT_LT(m_Stalled, kHopelessWait) << "quest " << quest.ItemId() << " (" << TaskText(quest)
-                                            << ") cannot be done: nothing on the screen leads on; " << WhatIsShown();
+        ASSERT_LT(m_Stalled, kHopelessWait)
+            << "quest " << quest.ItemId() << " (" << TaskText(quest)
+            << ") cannot be done: nothing on the screen leads on; " << WhatIsShown() << "; mines: " << MinesAtWork();
         const std::chrono::seconds away =
             std::min<std::chrono::seconds>(kLongestAbsence, std::max<std::chrono::seconds>(10min, m_Stalled));
         GoAway(away);
@@ -396,9 +400,10 @@ protected:
         };
         if (const std::vector<Ref<UIQuestItem>> coming = SideQuestRows(); !coming.empty())
             WaitUntilStill(coming.back());
-        // The bubble of a plot quest that came meanwhile covers the column: he reads it first.
+        // The bubble of a plot quest or the window of a level that came meanwhile covers the column: he reads and
+        // closes them first.
         RunFor(1);
-        ReadTheBubbles();
+        CloseAnnouncements();
         const std::vector<Ref<UIQuestItem>> rows = SideQuestRows();
         if (rows.empty())
             return;
@@ -484,6 +489,18 @@ protected:
         CloseAnnouncements();
     }
 
+    /// Each built mine's group, state and the resource that it has left, for whoever balances the plot.
+    [[nodiscard]] static std::string MinesAtWork()
+    {
+        std::vector<std::string> mines;
+        for (const Ref<MineLogic>& mine : MineManager::Instance()->Mines())
+            if (mine->State() >= MineState::Building)
+                mines.push_back(fmt::format("group {} state {} left {} of {}", mine->GroupId(),
+                                            static_cast<int>(mine->State()), mine->RemainingResource(),
+                                            mine->ResourceCapacity()));
+        return fmt::to_string(fmt::join(mines, ", "));
+    }
+
     /// Whether the top quest of the column is a conversation, which plays by itself in a moment.
     [[nodiscard]] static bool AConversationComes()
     {
@@ -513,6 +530,8 @@ protected:
             for (const ItemPrice& item : race->GetStartPrice().m_Items)
                 std::cout << fmt::format("The race asks for {} of {}, of which he holds {}\n", item.m_Amount,
                                          item.m_ItemId, Stock(item.m_ItemId));
+        std::cout << fmt::format("Sold for want of room: {}\n",
+                                 m_Tally.sales.empty() ? "nothing" : fmt::to_string(fmt::join(m_Tally.sales, "; ")));
         std::cout << fmt::format("Bought for {} gold: {}\n", m_Tally.goldForShortages,
                                  m_Tally.shortages.empty() ? "nothing"
                                                            : fmt::to_string(fmt::join(m_Tally.shortages, "; ")));
@@ -584,7 +603,9 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     CloseAnnouncements();
 
-    while (Player().PlayerLevel() < kTargetLevel)
+    const char* level = std::getenv("TARNWICK_LONG_GAME_LEVEL");
+    const int target = level ? std::atoi(level) : kTargetLevel;
+    while (Player().PlayerLevel() < target)
     {
         ASSERT_LT(Played(), kPlayBudget) << "the plot takes too long; " << WhatIsShown();
         try

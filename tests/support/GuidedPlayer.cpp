@@ -219,6 +219,7 @@ int GuidedPlayer::FollowTheGuide(const Quest& quest)
         if (TutorialManager::Instance()->ActiveTutorial())
             FollowTheTutorial();
         BuyWhatIsShort(quest);
+        SellWhatDoesNotFit(quest);
         if (BubblesWaiting())
         {
             // A new quest speaks while the player follows the guide: he reads it, and the guide waits for him.
@@ -354,5 +355,15 @@ void GuidedPlayer::BuyWhatIsShort(const Quest& quest)
         m_Tally.shortages.push_back(
             fmt::format("{} [{}] {} gold", quest.ItemId(), fmt::join(offer, " "), gold - Gold()));
     }
+    RunFor(1);
+}
+
+void GuidedPlayer::SellWhatDoesNotFit(const Quest& quest)
+{
+    if (!IsOnTop("UIWarehouseFullWindow"))
+        return;
+    Picture(fmt::format("{}-no-room", quest.ItemId()));
+    m_Tally.sales.push_back(fmt::format("{} [{}]", quest.ItemId(), TextOf("Goods")));
+    TapButton("Sell");
     RunFor(1);
 }
