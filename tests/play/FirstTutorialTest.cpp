@@ -39,6 +39,7 @@
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialMessage.h"
 #include "game/tutorial/engine/TutorialMessagePanel.h"
+#include "game/tutorial/phases/WaitPhases.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/world/mines/MineLogic.h"
@@ -381,6 +382,41 @@ TEST_P(EscapeHalfway, StayAtTheFirstWordsGivesTheMessageBackItsPlace)
     RunFor(1);
     EXPECT_FALSE(Application::IsQuitRequested());
     ExpectTheMessageAt(card);
+}
+
+// The lesson waits for the answer: its timed step stands still beneath the question, and a step that ends meanwhile
+// leads on only once the player has answered, so that nothing opens or moves under the question.
+TEST_P(EscapeHalfway, TheLessonWaitsWhileTheQuestionIsUp)
+{
+    RestingMessage();
+    const Ref<TutorialPhase> timed = Running()->CurrentPhase();
+    const std::string phase = PhaseName();
+    std::vector<std::string> windows = OpenWindows();
+    Ask();
+    windows.emplace_back("UIConfirmationWindow");
+    RunFor(2 * PhaseWaitForClick::LARGE_AUTOSKIP_DELAY);
+    EXPECT_EQ(Running()->CurrentPhase(), timed);
+    EXPECT_TRUE(timed->IsWorking()) << phase << " ran on beneath the question";
+    TapButton("Cancel");
+    RunFor(1);
+    EXPECT_TRUE(timed->IsWorking()) << "the rest of its wait";
+    WaitUntil([&] { return !timed || !timed->IsWorking(); }, PhaseWaitForClick::LARGE_AUTOSKIP_DELAY);
+
+    WaitUntil([] { return Running()->CurrentPhase()->IsWorking(); }, kLongestSettling);
+    const Ref<TutorialPhase> next = Running()->CurrentPhase();
+    windows = OpenWindows();
+    Ask();
+    windows.emplace_back("UIConfirmationWindow");
+    next->Complete(true);
+    RunFor(5);
+    EXPECT_EQ(Running()->CurrentPhase(), next) << "the lesson went on beneath the question";
+    EXPECT_EQ(OpenWindows(), windows);
+    TapButton("Cancel");
+    Frames(3);
+    EXPECT_NE(Running()->CurrentPhase(), next);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
 
 TEST_P(EscapeHalfway, StayLeavesTheTutorialWhereItWasAndItsNextTapWorks)

@@ -132,6 +132,21 @@ TEST_F(PlatformServices, HelpInTheSettingsLeavesItsTrailAndOpensTheShippedQuesti
     EXPECT_THAT(Files::ReadText(page), testing::HasSubstr("<title>Tarnwick: questions and answers</title>"));
 }
 
+// On a desktop with no browser to start, Help says so and where the page lies, rather than show nothing.
+TEST_F(PlatformServices, HelpWithoutABrowserSaysWhereThePageLies)
+{
+    m_Platform.opensUrls = false;
+    StartPlaying();
+    OpenTheDrawer();
+    Tap(Part("Settings"));
+    Window("UISettingsWindow");
+    TapButton("Support");
+    Window("UIInfoWindow");
+    const std::string page = (m_Platform.folder / "help/faq.html").string();
+    EXPECT_EQ(TextOf("Message"), LocMan::GetStrFormat("help_needs_a_browser", page));
+    EXPECT_THAT(Files::ReadText(page), testing::HasSubstr("<title>Tarnwick: questions and answers</title>"));
+}
+
 TEST_F(PlatformServices, HelpAndNewsOnlySaysWhatItWasAskedAndLocksNothing)
 {
     StartPlaying();

@@ -360,13 +360,18 @@ TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThat
     UIBuyGoldTrainWindow& window = OpenFromItsShield(UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);
     ASSERT_TRUE(window.Offer());
     const NewOffer& offer = *window.Offer();
-    std::vector<int> tiles;
+    // Each of the rest with how many come.
+    std::vector<std::string> tiles, others;
     for (const auto& tile :
          Part("List/Tiles").GetComponentsInChildren<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>())
-        tiles.push_back(tile->ItemId());
-    std::vector<int> others = Mapped(offer.RewardItems(), &ItemPrice::m_ItemId);
-    std::erase(others, UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);
+        tiles.push_back(Format("{0} x{1}", tile->ItemId(),
+                               tile->GetSceneObject().FindDescendant("Count")->GetComponent<UILabel>()->Text()));
+    for (const ItemPrice& reward : offer.RewardItems())
+        if (reward.m_ItemId != UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID)
+            others.push_back(Format("{0} x{1}", reward.m_ItemId, reward.m_Amount));
     EXPECT_EQ(tiles, others);
+    EXPECT_TRUE(std::ranges::any_of(offer.RewardItems(), [](const ItemPrice& reward) { return reward.m_Amount > 1; }))
+        << "the shipped offer shows an amount above one";
     EXPECT_EQ(TextOf("Buy"), LocMan::GetStrFormat("bank_buy_button", offer.InGamePriceGold()));
     EXPECT_EQ(Part("Buy/PriceIcon").GetComponent<UIBaseImage>()->TextureId(), TextureIds::kGold);
 

@@ -159,7 +159,7 @@ TEST_F(ShopWindowTest, EverySectionShowsFullRowsWithTheItemsFirstAndThePaddingLa
     }
 }
 
-TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndOneBundleFliesFromItsButton)
+TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndItsHeapFliesFromItsButton)
 {
     UIShopWindow& shop = OpenShop();
     const CrateItem& bundle = *FindItem<CrateItem>(kCoalBundle);
@@ -183,7 +183,9 @@ TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndOneBundleFliesFromIts
 
     const auto flights = Scenes::FindAll<UIFlyItemView>();
     ASSERT_EQ(flights.size(), 1u);
-    EXPECT_EQ(flights.front()->GetComponentInChildren<UILabel>()->Text(), "+1");
+    // What flies is what the bundle bought: its heap of the resource, not "+1" of a bundle.
+    EXPECT_EQ(flights.front()->GetComponentInChildren<UILabel>()->Text(),
+              Format("+{0}", bundle.m_rewardItems.front().m_Amount));
     const Vec3 start =
         GUIManager::Instance()->m_TopLayerCamera->WorldToScreen(flights.front()->GetSceneObject().Position());
     EXPECT_NEAR(start.x, buy.point.x, 30);

@@ -1,8 +1,9 @@
-// The social-connect offer's card at the side of the main map, and the game without a server, whose network offers
-// nothing.
+// The social-connect offer's card at the side of the main map, and the game without a server, which has no network
+// and says so.
 
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/LocMan.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
@@ -140,16 +141,23 @@ TEST_F(SocialConnectTest, TheCardStandsAsideWhileTheListOfGoodsIsUnfoldedOverIt)
     EXPECT_TRUE(IsOnTop("UIQuestWindow")) << "the card takes taps again";
 }
 
-TEST_F(SocialConnectTest, WithoutAServerNothingOffersTheNetworkAndNothingErrs)
+TEST_F(SocialConnectTest, WithoutAServerTheGiftAndTheAskSayWhyNoFriendComesAndNothingErrs)
 {
     StartPlaying();
     EXPECT_FALSE(Shows("FriendRequests"));
+    const auto saysWhy = [this] {
+        Window("UIInfoWindow");
+        EXPECT_EQ(TextOf("Message"), LocMan::GetStr("friends_need_the_server"));
+        EXPECT_EQ(OpenWindows(), std::vector<std::string>{"UIInfoWindow"});
+        PressEscape();
+        RunFor(1);
+        EXPECT_TRUE(OpenWindows().empty()) << testing::PrintToString(OpenWindows());
+    };
 
     TapButton("Menu");
     RunFor(1);
     TapButton("Gifts");
-    RunFor(2);
-    EXPECT_TRUE(OpenWindows().empty()) << testing::PrintToString(OpenWindows());
+    saysWhy();
 
     MineLogic& quarry = BuildMineWithItsLine(kQuarryGroup);
     quarry.ConsumeResource(quarry.ResourceCapacity());
@@ -158,8 +166,9 @@ TEST_F(SocialConnectTest, WithoutAServerNothingOffersTheNetworkAndNothingErrs)
     CloseWindows();
     OpenWindow("UIMineRecoverWindow", &quarry);
     TapButton("Ask");
-    RunFor(2);
-    EXPECT_TRUE(OpenWindows().empty()) << testing::PrintToString(OpenWindows());
+    Window("UIInfoWindow");
+    EXPECT_EQ(TextOf("Message"), LocMan::GetStr("friends_need_the_server"));
+    CloseWindows();
     EXPECT_FALSE(Shows("FriendRequests"));
     EXPECT_FALSE(FacebookManager::Instance()->Online());
 }

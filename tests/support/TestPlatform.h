@@ -85,7 +85,11 @@ public:
     [[nodiscard]] JavaRuntime& Java() override { return android; }
     [[nodiscard]] AudioDevice& Audio() override { return audio; }
 
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string& url) override
+    {
+        openedUrls.push_back(url);
+        return opensUrls;
+    }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
     [[nodiscard]] std::optional<bool> Ask(const std::string& question, const std::string& yes,
@@ -104,6 +108,8 @@ public:
     RecordingAudio audio;
 
     std::vector<std::string> openedUrls;
+    /// Whether the system has a program that shows them.
+    bool opensUrls = true;
     std::string clipboard;
     bool screenKeptAwake = false;
     /// Those put in the system's dialog.

@@ -38,12 +38,12 @@ NetworkReachability Application::Reachability()
     return Platform::Current().Reachability();
 }
 
-void Application::OpenUrl(const std::string& url)
+bool Application::OpenUrl(const std::string& url)
 {
     if (url.starts_with("https://") || url.starts_with("http://") || IsOwnPage(url))
-        Platform::Current().OpenUrl(url);
-    else
-        Log::Warning("\"{0}\" is not a web address and is not opened", url);
+        return Platform::Current().OpenUrl(url);
+    Log::Warning("\"{0}\" is not a web address and is not opened", url);
+    return false;
 }
 
 void Application::SetKeepScreenAwake(bool awake)

@@ -61,8 +61,9 @@ namespace Application
 [[nodiscard]] NetworkReachability Reachability();
 
 /// Shows a web page in the player's browser, or a page of the game's own in its data folder by its file:// address.
-/// An address of any other kind is refused with a warning.
-void OpenUrl(const std::string& url);
+/// An address of any other kind is refused with a warning. False when it is refused or the system has nothing that
+/// could show it.
+bool OpenUrl(const std::string& url);
 void SetKeepScreenAwake(bool awake);
 /// Whether the system's keyboard stands on the screen, over the lower part of the game; never on the desktop.
 [[nodiscard]] bool IsScreenKeyboardVisible();

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] virtual JavaRuntime& Java() = 0;
     [[nodiscard]] virtual AudioDevice& Audio() = 0;
 
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// False when the system has nothing that could show it.
+    virtual bool OpenUrl(const std::string& url) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
     /// Puts a question to the player in a dialog of the system, and waits for the answer; none when the system has no

@@ -159,6 +159,7 @@ void GUIManager::Describe(Fields<GUIManager>& fields)
     fields.Optional("m_BackgroundTexture", &GUIManager::m_BackgroundTexture);
     fields.Optional("m_Pointer", &GUIManager::m_Pointer);
     fields.Message("AndroidQuitAlertCallback", &GUIManager::AndroidQuitAlertCallback);
+    fields.Message("HelpPageNotShown", &GUIManager::HelpPageNotShown);
 }
 REGISTER_CLASS(GUIManager);
 
@@ -358,6 +359,11 @@ void GUIManager::AndroidQuitAlertCallback(const std::string& message)
     m_QuitQuestionShown = false;
     if (message == "1")
         Application::Quit();
+}
+
+void GUIManager::HelpPageNotShown(const std::string& path)
+{
+    UiUtility::ShowMessage(LocMan::GetStrFormat("help_needs_a_browser", path));
 }
 
 bool GUIManager::PurchaseConfirmEnabled()

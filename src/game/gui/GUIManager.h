@@ -157,6 +157,8 @@ private:
     void SetHudVisibility(bool visible);
     void ConnectInputLocks();
     void AndroidQuitAlertCallback(const std::string& message);
+    /// The help desk's page could not be shown, for the system has no browser: the player hears where it lies.
+    void HelpPageNotShown(const std::string& path);
     void WatchDialogQuests();
     Routine OpenDialogWhenFree(Ref<Quest> quest);
     void ShowActivatedDialog(Ref<Quest> quest);

@@ -8,7 +8,6 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/CrateItem.h"
-#include "game/economy/items/ResourceItem.h"
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
@@ -28,11 +27,10 @@ namespace
 using ItemType = BaseItem::ItemType;
 
 /// The resource that a crate is merely a bundle of; null for anything else.
-const ResourceItem* BundledResource(const BaseItem& item)
+const ItemPrice* BundledResource(const BaseItem& item)
 {
     const auto* crate = dynamic_cast<const CrateItem*>(&item);
-    return crate && !crate->m_rewardItems.empty() ? FindItem<ResourceItem>(crate->m_rewardItems.front().m_ItemId)
-                                                  : nullptr;
+    return crate ? crate->BundledResource() : nullptr;
 }
 
 std::optional<int> OwnedAmount(const BaseItem& item)
@@ -44,8 +42,10 @@ std::optional<int> OwnedAmount(const BaseItem& item)
         return count(TransportManager::Instance()->Engines());
     if (item.Type() == ItemType::Wagon)
         return count(TransportManager::Instance()->Wagons());
-    const BaseItem* stocked = item.Type() == ItemType::Crate ? BundledResource(item) : &item;
-    return stocked ? std::optional(InventoryManager::Instance()->GetSlot(stocked->m_itemId)->Amount()) : std::nullopt;
+    const ItemPrice* bundled = BundledResource(item);
+    if (item.Type() == ItemType::Crate && !bundled)
+        return std::nullopt;
+    return InventoryManager::Instance()->GetSlot(bundled ? bundled->m_ItemId : item.m_itemId)->Amount();
 }
 } // namespace
 
@@ -152,11 +152,10 @@ void UIShopItem::ShowPicture()
     (isDevice ? m_itemImageGoods : m_itemImageTransport)->SetActive(false);
     (isDevice ? m_itemImageTransport : m_itemImageGoods)->SetTextureId(ItemData->m_itemId);
     // The bundle's name is its resource's, so the picture says how much of it the price buys.
-    const bool isBundle = BundledResource(*ItemData) != nullptr;
-    ShowPart(m_BundleAmountLabel, isBundle);
-    if (isBundle)
-        ShowText(m_BundleAmountLabel,
-                 Format("x{0}", dynamic_cast<const CrateItem&>(*ItemData).m_rewardItems.front().m_Amount));
+    const ItemPrice* bundled = BundledResource(*ItemData);
+    ShowPart(m_BundleAmountLabel, bundled != nullptr);
+    if (bundled)
+        ShowText(m_BundleAmountLabel, Format("x{0}", bundled->m_Amount));
 
     const auto* engine = dynamic_cast<const TransportItem*>(ItemData);
     ShowPart(m_RatingObject, engine != nullptr);

@@ -295,10 +295,12 @@ void UIShopWindow::OnItemBought(Ref<UIShopItem> cell)
     if (!crate || !crate->m_ShowCollectWindow)
     {
         const SceneObject& button = *SceneObjectOf(cell->BuyButton());
+        // One unit of what was bought; a bundle's unit is its heap of a resource, which flies as what it is.
+        const ItemPrice* bundled = crate ? crate->BundledResource() : nullptr;
         UiUtility::ShowFlyAnimationForItem(
             Tools::ConvertFromOneCameraToAnother(*CellsCamera(), *GUIManager::Instance()->m_TopLayerCamera,
                                                  button.Position()),
-            1, item->m_itemId);
+            bundled ? bundled->m_Amount : 1, bundled ? bundled->m_ItemId : item->m_itemId);
     }
     if (item == m_HighlightedItem)
     {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/common/GameTransactionContextType.h"
 #include "game/common/ToolsPlatform.h"
+#include "game/content/GameConfig.h"
 #include "game/content/LocMan.h"
 #include "game/core/commands/ServerCommandTransport.h"
 #include "game/core/commands/SocialCommands.h"
@@ -223,6 +224,10 @@ void GiftManager::SendAskRequest(const std::vector<std::string>& receivers)
 
 void GiftManager::StartSending(const Sending& kind)
 {
+    // The desktop's friends meet on the game's server: without one there is nobody to log in to, so the player is
+    // told why no friend comes.
+    if (GameConfig::GetActiveConfig().ServerPath.empty())
+        return UiUtility::ShowMessageLocalized("friends_need_the_server");
     if (!Tools::CheckInternetConnection())
         return;
     const bool wasOnline = FacebookManager::Instance()->Online();

@@ -11,6 +11,9 @@
 namespace
 {
 constexpr std::string_view kFaqPage = "Help/FAQ";
+/// The game's object that hears of a help page that no browser could show, and its message.
+constexpr std::string_view kHelpPageReceiver = "GUIManager";
+constexpr std::string_view kHelpPageNotShown = "HelpPageNotShown";
 
 /// A shipped page is read as text, so that it can be written where a browser finds it.
 Ptr<Asset> LoadPage(std::string bytes)
@@ -59,7 +62,8 @@ JavaValue Nothing(const JavaCall&)
     return {};
 }
 
-/// Puts the shipped page where the browser can read it, and opens it there.
+/// Puts the shipped page where the browser can read it, and opens it there. Where the system has no browser, the game
+/// hears where the page lies, so that it can tell the player.
 void ShowFaqPage()
 {
     const Ptr<TextAsset> page = Assets::Load<TextAsset>(kFaqPage);
@@ -68,7 +72,8 @@ void ShowFaqPage()
     const Files::Path path = Application::DataFolder() / "help" / "faq.html";
     std::filesystem::create_directories(path.parent_path());
     Files::Write(path, page->Text());
-    Application::OpenUrl("file://" + path.string());
+    if (!Application::OpenUrl("file://" + path.string()))
+        Java::PostMessage(std::string(kHelpPageReceiver), std::string(kHelpPageNotShown), path.string());
 }
 } // namespace
 

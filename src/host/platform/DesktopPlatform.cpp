@@ -2,11 +2,13 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +35,21 @@ Files::Path GalleryFolder()
     std::error_code ignored;
     const bool found = home && std::filesystem::is_directory(Files::Path(home) / "Pictures", ignored);
     return found ? Files::Path(home) / "Pictures/Tarnwick" : Files::Path();
+}
+
+/// SDL opens an address by xdg-open on Linux, in a process of its own that reports nothing back: without the program,
+/// no page would come and nobody would know.
+bool HasUrlOpener()
+{
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Text::Split(path ? path : "", ':'))
+        if (!folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0)
+            return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 bool HasNetworkLink()
@@ -85,10 +102,19 @@ NetworkReachability DesktopPlatform::Reachability() const
                                                                           : NetworkReachability::NotReachable;
 }
 
-void DesktopPlatform::OpenUrl(const std::string& url)
+bool DesktopPlatform::OpenUrl(const std::string& url)
 {
+    if (!HasUrlOpener())
+    {
+        Log::Warning("Cannot open {0}: the system has no program that opens addresses", url);
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) != 0)
+    {
         Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void DesktopPlatform::SetClipboardText(const std::string& text)

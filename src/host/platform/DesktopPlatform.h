@@ -33,7 +33,7 @@ public:
     [[nodiscard]] JavaRuntime& Java() override { return m_Android; }
     [[nodiscard]] AudioDevice& Audio() override { return m_Audio; }
 
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     void SetClipboardText(const std::string& text) override;
     void KeepScreenAwake(bool awake) override;
     [[nodiscard]] std::optional<bool> Ask(const std::string& question, const std::string& yes,

@@ -77,7 +77,7 @@ TEST_F(Walk, APhaseEndsOnceAndItsTimersDieWithIt)
     const Ptr<Tutorial> tutorial = Start(PhasesOf({a, b, Phase("c")}));
     a->Complete(true);
     a->Complete(true);
-    b->After(Seconds(1), [&] { b->Complete(true); });
+    b->After(1, [&] { b->Complete(true); });
     EXPECT_EQ(NameOf(tutorial->CurrentPhase()), "b");
     tutorial->Discard();
     RunFor(2);

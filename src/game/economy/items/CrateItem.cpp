@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/economy/items/ResourceItem.h"
 
 #include <algorithm>
 
@@ -66,6 +67,12 @@ const TransportItem* CrateItem::GetContainingTransportItem() const
         if (const auto* engine = FindItem<TransportItem>(itemId))
             return engine;
     return nullptr;
+}
+
+const ItemPrice* CrateItem::BundledResource() const
+{
+    return !m_rewardItems.empty() && FindItem<ResourceItem>(m_rewardItems.front().m_ItemId) ? &m_rewardItems.front()
+                                                                                            : nullptr;
 }
 
 int CrateItem::GetFirstContentItemId() const

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] const TransportItem* GetContainingTransportItem() const;
     [[nodiscard]] int GetFirstContentItemId() const;
     [[nodiscard]] std::vector<int> GetContainingItemIds() const;
+    /// A bundle of the shop sells a heap of one resource, its first fixed content: that and how much; else null.
+    [[nodiscard]] const ItemPrice* BundledResource() const;
 
     std::vector<ItemPrice> m_rewardItems;
     RewardContainer m_completeRewards;

@@ -1,6 +1,7 @@
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 
 #include "base/Format.h"
+#include "game/common/ToolsFormat.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CrateItem.h"
 #include "game/economy/items/FleetItems.h"
@@ -17,13 +18,18 @@
 
 namespace
 {
-/// One tile for each item, in order.
+/// The most characters of a tile's amount: larger ones are shortened, as 120K.
+constexpr int kAmountLength = 5;
+
+/// One tile for each item, in order, with its amount.
 void ListTiles(const Ref<UIAllignedGridPlus>& grid,
-               const Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& original, const std::vector<int>& itemIds)
+               const Ref<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& original,
+               const std::vector<ItemPrice>& items)
 {
-    RebuildChildren(
-        grid->GetSceneObject(), original, itemIds,
-        [](UIGoldTrainWindowBottomPanelAdditionalRewardsItem& tile, int itemId) { tile.InitWithItemId(itemId); });
+    RebuildChildren(grid->GetSceneObject(), original, items,
+                    [](UIGoldTrainWindowBottomPanelAdditionalRewardsItem& tile, const ItemPrice& item) {
+                        tile.InitWithItem(item);
+                    });
 }
 
 } // namespace
@@ -32,6 +38,8 @@ void UIGoldTrainWindowBottomPanelAdditionalRewardsItem::Describe(
     Fields<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& fields)
 {
     fields.Required("m_WagonSprite", &UIGoldTrainWindowBottomPanelAdditionalRewardsItem::m_WagonSprite);
+    fields.Optional("m_AmountPlate", &UIGoldTrainWindowBottomPanelAdditionalRewardsItem::m_AmountPlate);
+    fields.Optional("m_AmountLabel", &UIGoldTrainWindowBottomPanelAdditionalRewardsItem::m_AmountLabel);
 }
 REGISTER_CLASS(UIGoldTrainWindowBottomPanelAdditionalRewardsItem);
 
@@ -39,6 +47,14 @@ void UIGoldTrainWindowBottomPanelAdditionalRewardsItem::InitWithItemId(int itemI
 {
     m_ItemId = itemId;
     m_WagonSprite->SetTextureId(itemId);
+    ShowPart(m_AmountPlate, false);
+}
+
+void UIGoldTrainWindowBottomPanelAdditionalRewardsItem::InitWithItem(const ItemPrice& item)
+{
+    InitWithItemId(item.m_ItemId);
+    ShowPart(m_AmountPlate, true);
+    ShowText(m_AmountLabel, Tools::IntToShortSymbolString(item.m_Amount, kAmountLength));
 }
 
 void UIGoldTrainWindowBottomPanel::Describe(Fields<UIGoldTrainWindowBottomPanel>& fields)
@@ -144,10 +160,10 @@ void UIGoldTrainWindowBottomPanelAdditionalRewards::Initialize(const Any& contex
     const Ref<NewOffer> offer = context.As<NewOffer>();
     if (!offer)
         return;
-    std::vector<int> others;
+    std::vector<ItemPrice> others;
     for (const ItemPrice& reward : offer->RewardItems())
         if (const BaseItem* item = FindItem(reward.m_ItemId); item && !dynamic_cast<const TransportItem*>(item))
-            others.push_back(reward.m_ItemId);
+            others.push_back(reward);
     ListTiles(m_ScrollGrid, m_ScrollItemTemplate, others);
     // Its button buys the offer at its price, so it shows that price.
     if (BuyButton())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/Pay.h"
 
 class BaseItem;
 class NewOffer;
@@ -10,17 +11,22 @@ class UIBaseImage;
 class UILabel;
 class UITimer;
 
-/// One tile of a bottom panel's list: the picture of an item.
+/// One tile of a bottom panel's list: the picture of an item, and how many come where that is known.
 class UIGoldTrainWindowBottomPanelAdditionalRewardsItem final : public Component
 {
 public:
     static void Describe(Fields<UIGoldTrainWindowBottomPanelAdditionalRewardsItem>& fields);
 
+    /// The picture alone.
     void InitWithItemId(int itemId);
+    /// The picture with the amount on a plate beneath.
+    void InitWithItem(const ItemPrice& item);
     [[nodiscard]] int ItemId() const { return m_ItemId; }
 
 private:
     Ref<UIBaseImage> m_WagonSprite;
+    Ref<SceneObject> m_AmountPlate;
+    Ref<UILabel> m_AmountLabel;
     int m_ItemId = 0;
 };
 

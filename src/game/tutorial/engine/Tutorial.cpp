@@ -26,6 +26,7 @@
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialFocus.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/tutorial/engine/TutorialMessage.h"
 #include "game/world/routes/RouteManager.h"
 
@@ -108,8 +109,13 @@ void Tutorial::Start()
 
 void Tutorial::Discard()
 {
-    if (m_State == TutorialState::Working && m_CurrentPhase)
+    if (m_State != TutorialState::Working || !m_CurrentPhase)
+        return;
+    // Between two phases, while the next waits for a question to be answered, there is no phase to fail.
+    if (m_CurrentPhase->IsWorking())
         m_CurrentPhase->Complete(false);
+    else
+        Finish();
 }
 
 void Tutorial::StartNextPhase()
@@ -155,10 +161,22 @@ void Tutorial::OnPhaseCompleted(Ref<TutorialPhase> phase, bool success)
     const Ref<Tutorial> self(this);
     phase->Completed.RemoveAll(this);
     PhaseFinishEvent(self, phase);
-    if (success)
-        StartNextPhase();
+    if (!success)
+        return Finish();
+    // A question of the system, such as whether to quit, holds the screen: the lesson goes on once it is answered, and
+    // opens nothing beneath it meanwhile.
+    if (WindowsManager::Instance()->IsHeld())
+        TutorialManager::Instance()->StartRoutine(GoOnOnceAnswered(self));
     else
-        Finish();
+        StartNextPhase();
+}
+
+Routine Tutorial::GoOnOnceAnswered(Ref<Tutorial> tutorial)
+{
+    while (WindowsManager::Instance()->IsHeld())
+        co_await NextFrame();
+    if (tutorial && tutorial->m_State == TutorialState::Working)
+        tutorial->StartNextPhase();
 }
 
 void Tutorial::Finish()

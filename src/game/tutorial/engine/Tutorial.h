@@ -44,6 +44,7 @@ public:
 private:
     void StartNextPhase();
     void OnPhaseCompleted(Ref<TutorialPhase> phase, bool success);
+    static Routine GoOnOnceAnswered(Ref<Tutorial> tutorial);
     void Finish();
     void LockGame();
     void UnlockGame();

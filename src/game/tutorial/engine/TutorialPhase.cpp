@@ -1,6 +1,8 @@
 #include "game/tutorial/engine/TutorialPhase.h"
 
 #include "base/Log.h"
+#include "engine/Frame.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/tutorial/engine/TutorialManager.h"
 
 void TutorialPhase::Start()
@@ -38,8 +40,18 @@ void TutorialPhase::Run(Routine routine)
         m_Routines.push_back(host->StartRoutine(std::move(routine)));
 }
 
-void TutorialPhase::After(RoutineWait wait, Action action)
+void TutorialPhase::After(float seconds, Action action)
 {
-    if (const Ref<TutorialManager> host = TutorialManager::Instance())
-        m_Routines.push_back(host->After(wait, Bind(this, std::move(action))));
+    Run(LessonWait(seconds, Bind(this, std::move(action))));
+}
+
+Routine TutorialPhase::LessonWait(float seconds, Action action)
+{
+    for (float waited = 0; waited < seconds;)
+    {
+        co_await NextFrame();
+        if (!WindowsManager::Instance()->IsHeld())
+            waited += Time::DeltaTime();
+    }
+    action();
 }

@@ -44,10 +44,13 @@ protected:
     }
     /// Runs a routine on the tutorial manager until the phase completes. Take the phase as a Ref parameter.
     void Run(Routine routine);
-    /// Calls `action` after the wait, unless the phase has completed by then.
-    void After(RoutineWait wait, Action action);
+    /// Calls `action` after so many game seconds of the lesson, unless the phase has completed by then. The lesson's
+    /// time stands still while a question of the system, such as whether to quit, holds the screen.
+    void After(float seconds, Action action);
 
 private:
+    static Routine LessonWait(float seconds, Action action);
+
     /// Holds the subscriptions, which all end when it expires.
     struct Listener final : Object
     {

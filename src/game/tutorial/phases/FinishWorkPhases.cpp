@@ -135,7 +135,7 @@ void PhaseCollectMapDrop::OnStarted()
     }
     for (const Ref<UIDropView>& view : m_TrackingDropViews)
         Listen(view->Destroying, [this](const Ref<UIDropView>&) { OnViewDestroying(); });
-    After(Seconds(AUTOCOLLECT_DELAY), [this] { CollectTracked(); });
+    After(AUTOCOLLECT_DELAY, [this] { CollectTracked(); });
 }
 
 void PhaseCollectMapDrop::OnCompleted()

@@ -6,7 +6,7 @@
 
 void PhaseShowMessage::OnStarted()
 {
-    After(Seconds(SHOW_DELAY), [this] {
+    After(SHOW_DELAY, [this] {
         // A tutorial that has been discarded meanwhile has hidden the overlay, and its words must not come back.
         if (!IsWorking())
             return;

@@ -11,7 +11,7 @@
 
 void PhaseWaitForSeconds::OnStarted()
 {
-    After(Seconds(m_Duration), [this] { Complete(true); });
+    After(m_Duration, [this] { Complete(true); });
 }
 
 void PhaseWaitForClick::OnStarted()
@@ -21,7 +21,7 @@ void PhaseWaitForClick::OnStarted()
         catchers->Show(nullptr, GUIManager::Instance()->m_InterfaceCamera, FOCUS_SIZE);
         Listen(catchers->ButtonClicked, [this](const Any&) { Complete(true); });
     }
-    After(Seconds(m_AutoskipDelay), [this] { Complete(true); });
+    After(m_AutoskipDelay, [this] { Complete(true); });
 }
 
 void PhaseWaitForClick::OnCompleted()
@@ -40,7 +40,7 @@ void PhaseWaitForContractsCompletition::OnStarted()
     }
     for (const Ref<Contract>& contract : m_Contracts)
         Listen(contract->OnComplete, [this](const Ref<Contract>&) { OnContractComplete(); });
-    After(Seconds(DEFAULT_DISCARD_DELAY), [this] { Complete(false); });
+    After(DEFAULT_DISCARD_DELAY, [this] { Complete(false); });
 }
 
 void PhaseWaitForContractsCompletition::OnContractComplete()

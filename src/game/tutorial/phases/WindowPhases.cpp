@@ -1,6 +1,5 @@
 #include "game/tutorial/phases/WindowPhases.h"
 
-#include "engine/Frame.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/ScienceQuarters.h"
@@ -21,19 +20,7 @@ void WindowWaitPhase::OnStarted()
                                                      [this](GlobalEvent, const Any&) { CheckActiveWindow(); });
     CheckActiveWindow();
     if (IsWorking())
-        Run(GiveUpLater(this, m_WaitDuration));
-}
-
-Routine WindowWaitPhase::GiveUpLater(Ref<WindowWaitPhase> self, float waitDuration)
-{
-    for (float waited = 0; waited < waitDuration;)
-    {
-        co_await NextFrame();
-        if (!WindowsManager::Instance()->IsHeld())
-            waited += Time::DeltaTime();
-    }
-    if (self)
-        self->Complete(false);
+        After(m_WaitDuration, [this] { Complete(false); });
 }
 
 void WindowWaitPhase::OnCompleted()

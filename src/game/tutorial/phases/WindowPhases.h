@@ -22,7 +22,6 @@ private:
     void OnStarted() override;
     void OnCompleted() override;
     void CheckActiveWindow();
-    static Routine GiveUpLater(Ref<WindowWaitPhase> self, float waitDuration);
 
     float m_WaitDuration;
 };
