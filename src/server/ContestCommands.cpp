@@ -26,7 +26,7 @@ struct Week
 
 struct Row
 {
-    std::string userId, nickname, sharedUserId;
+    std::string userId, nickname, sharedUserId, networkId;
     std::int64_t value = 0;
 };
 
@@ -54,17 +54,27 @@ std::int64_t PlayerScore(const Account& account, std::int64_t week, int city)
     return score;
 }
 
-/// Highest first; equal scores keep the table's order, with the player last among them.
-std::vector<Row> Leaderboard(const CommandCall& call, int city, std::int64_t week, std::int64_t secondsIntoWeek)
+/// Whether a board holds the caller who has no points in it.
+enum class Idle
+{
+    Left,
+    Shown
+};
+
+/// Highest first; equal scores keep the table's order, with the player last among them. A player without points
+/// earns no place, yet sees himself on this week's board at its foot.
+std::vector<Row> Leaderboard(const CommandCall& call, int city, std::int64_t week, std::int64_t secondsIntoWeek,
+                             Idle idle = Idle::Left)
 {
     std::vector<Row> rows;
     for (const Value& rival : call.Table("contest_rivals"))
         if (rival["city"].AsInteger() == city)
-            rows.push_back(
-                {rival["user_id"].AsText(), rival["nickname"].AsText(), "", RivalScore(rival, secondsIntoWeek)});
+            rows.push_back({rival["user_id"].AsText(), rival["nickname"].AsText(), "",
+                            rival["network_id"].IsNull() ? "" : rival["network_id"].AsText(),
+                            RivalScore(rival, secondsIntoWeek)});
     const Account& account = call.Caller();
-    if (const std::int64_t own = PlayerScore(account, week, city); own > 0)
-        rows.push_back({account.userId, "", account.sharedUserId, own});
+    if (const std::int64_t own = PlayerScore(account, week, city); own > 0 || idle == Idle::Shown)
+        rows.push_back({account.userId, "", account.sharedUserId, "", own});
     std::ranges::stable_sort(rows, std::ranges::greater(), &Row::value);
     return rows;
 }
@@ -85,6 +95,7 @@ List Rows(const std::vector<Row>& rows, const std::vector<Row>& before)
         list.emplace_back(Dictionary{{"user_id", row.userId},
                                      {"nickname", row.nickname},
                                      {"shared_user_id", row.sharedUserId},
+                                     {"facebook_user_id", row.networkId},
                                      {"value", row.value},
                                      {"diff", then == 0 ? 0 : then - PlaceOf(rows, row.userId)}});
     }
@@ -127,8 +138,9 @@ Dictionary Commands::GetRating(const CommandCall& call)
     {
         const int city = Convert::ToInt(asked);
         const std::string key = std::to_string(city);
-        current[key] = Rows(Leaderboard(call, city, week.number, into),
-                            Leaderboard(call, city, week.number, std::max<std::int64_t>(into - kDiffSeconds, 0)));
+        current[key] =
+            Rows(Leaderboard(call, city, week.number, into, Idle::Shown),
+                 Leaderboard(call, city, week.number, std::max<std::int64_t>(into - kDiffSeconds, 0), Idle::Shown));
         const std::vector<Row> last = Leaderboard(call, city, week.number - 1, kSecondsPerWeek);
         previous[key] = Rows(last, last);
         rewards[key] = RewardsOnTheWire(call, city);

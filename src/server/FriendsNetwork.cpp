@@ -354,10 +354,17 @@ const Value* FriendsNetwork::FindFriend(const Value& tables, std::string_view ne
 
 std::optional<std::string> FriendsNetwork::PortraitOf(const Value& tables, std::string_view networkUserId)
 {
-    const Value* friendRow = FindFriend(tables, networkUserId);
-    if (!friendRow || (*friendRow)["portrait"].IsNull())
+    const Value* row = FindFriend(tables, networkUserId);
+    if (!row)
+    {
+        const List& rivals = GetList(tables.AsDictionary(), "contest_rivals");
+        const auto rival = std::ranges::find_if(
+            rivals, [&](const Value& entry) { return entry["network_id"] == Value(networkUserId); });
+        row = rival == rivals.end() ? nullptr : &*rival;
+    }
+    if (!row || (*row)["portrait"].IsNull())
         return std::nullopt;
-    return Convert::ToString((*friendRow)["portrait"]);
+    return Convert::ToString((*row)["portrait"]);
 }
 
 std::optional<std::string> FriendsNetwork::PublicProfile(const Value& tables, std::string_view userId)

@@ -19,7 +19,7 @@ inline constexpr std::int64_t kKeptSeconds = 4 * kSecondsPerDay;
 /// The friend's row of the tables; null for anyone else.
 [[nodiscard]] const Value* FindFriend(const Value& tables, std::string_view networkUserId);
 
-/// The name of the friend's portrait; none for a silhouette or someone who is no friend.
+/// The name of the portrait of a friend, or of a rival of the towns' contest; none for a silhouette or anyone else.
 [[nodiscard]] std::optional<std::string> PortraitOf(const Value& tables, std::string_view networkUserId);
 
 /// The public profile of a friend, by his account on the game server, in the form in which the game uploads its own:

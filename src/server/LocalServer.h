@@ -12,7 +12,8 @@ public:
     /// The content path of its tables.
     static constexpr std::string_view kTablesPath = "GameData/Server/Tables";
 
-    /// The content path of the friends' portraits, each a texture named as in the tables.
+    /// The content path of the portraits of the network's people, the friends and the contest's rivals, each a texture
+    /// named as in the tables.
     static constexpr std::string_view kPicturesPath = "Textures/Friends/";
 
     /// The friends' portraits among a package's entries, each by its name in the tables; `read` gives the content of

@@ -14,6 +14,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
 #include "game/core/rewards/ServerPendingReward.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/effects/UIFlyItemView.h"
 #include "game/gui/items/UIResourceItem.h"
@@ -25,6 +26,9 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/locations/UIReputationRewardWindowContext.h"
 #include "game/presentation/city/CityMapSprite.h"
+#include "game/presentation/pictures/AsyncTexture.h"
+#include "game/presentation/pictures/UIAsyncImage.h"
+#include "game/social/FacebookUser.h"
 #include "game/social/profiles/LocalPlayerProfile.h"
 #include "game/social/profiles/PlayerProfileCityInfo.h"
 #include "game/windows/contest/ReputationEventWindow.h"
@@ -38,6 +42,9 @@
 #include "support/TestServer.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UITexture.h"
+
+#include <set>
 
 namespace
 {
@@ -224,6 +231,33 @@ TEST_F(ContestTest, TheBoardShowsBothWeeksWithRewardsAndChangesAndLocksItsRefres
     EXPECT_NE(TextOf("Description").find('1'), std::string::npos);
 }
 
+// The rivals of the game's own server each show a portrait of their own, which the server serves by their network id.
+TEST_F(ContestTest, EachRivalOnTheBoardShowsHisOwnPortrait)
+{
+    ReputationEventWindow& board = OpenTheBoard();
+    WaitUntil([&] { return board.ActiveRows().size() >= 5; }, 5);
+    const Ref<WwwTextureController> pictures = GUIManager::Instance()->GetWwwTextureController();
+    std::set<std::string> ids;
+    std::set<const Texture*> shown;
+    for (const Ref<ReputationEventItem>& row : board.ActiveRows())
+    {
+        const ReputationEventPlayerData& player = row->PlayerData();
+        if (player.m_UserID == PlayerProfileManager::UserId())
+            continue;
+        SCOPED_TRACE(player.m_Nickname);
+        ASSERT_FALSE(player.m_FacebookUserID.empty());
+        EXPECT_TRUE(ids.insert(player.m_FacebookUserID).second);
+        const Ref<AsyncTexture> portrait = pictures->GetTexture(FacebookUser::GetPictureUrl(player.m_FacebookUserID));
+        WaitUntil([&] { return portrait->GetTexture() != nullptr; }, 10);
+        const Ref<Texture> texture =
+            row->GetComponentInChildren<UIAsyncImage>()->GetComponent<UITexture>()->MainTexture();
+        EXPECT_EQ(texture, portrait->GetTexture());
+        shown.insert(texture.Get());
+    }
+    EXPECT_EQ(ids.size(), 4u) << "Tarnwick's four rivals";
+    EXPECT_EQ(shown.size(), ids.size());
+}
+
 TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)
 {
     // A week's points, and then the week is over.
@@ -358,6 +392,29 @@ TEST_F(ContestTest, AProfilesTownThatIsNotOpenShowsOnlyItsNameAndFadedPictureAnd
 }
 
 // The layouts
+
+// A player whom no network names yet, with no reputation, still finds himself at the foot of the board, by the name of
+// his own profile.
+TEST_F(PlayTest, ANewPlayerSeesHimselfOnTheContestsBoard)
+{
+    UseGameServer();
+    StartPlaying();
+    WaitUntil([] { return Contest().IsInitialized() && !PlayerProfileManager::UserId().empty(); });
+    RunFor(6);
+    CloseWindows();
+    GameManager::Instance()->ShowCityScreen(Tarnwick().GetComponent<CityMapSprite>());
+    RunFor(1.5f);
+    TapButton("Contest");
+    ReputationEventWindow& board = Window<ReputationEventWindow>("UIReputationEventWindow");
+    WaitUntil([&] { return board.ActiveRows().size() >= 5; }, 5);
+    const auto own = FindFirst(board.ActiveRows(), [](const Ref<ReputationEventItem>& row) {
+        return row->PlayerData().m_UserID == PlayerProfileManager::UserId();
+    });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Place(), 5);
+    EXPECT_EQ(own->PlayerData().m_Score, 0);
+    EXPECT_EQ(own->PlayerData().m_Nickname, LocMan::GetStr("player_profile_own_name"));
+}
 
 TEST_P(LayoutTest, UIReputationRewardWindow)
 {

@@ -10,7 +10,8 @@ namespace
 // Two rivals of town 31: one quick to start, one who catches up from Thursday.
 constexpr const char* kTables = R"({
     "contest_rivals": [
-        {"city": 31, "user_id": "r-1", "nickname": "Mabel", "days": [700, 700, 100, 100, 100, 100, 100]},
+        {"city": 31, "user_id": "r-1", "network_id": "201", "nickname": "Mabel",
+         "days": [700, 700, 100, 100, 100, 100, 100]},
         {"city": 31, "user_id": "r-2", "nickname": "Hugh", "days": [100, 100, 100, 700, 700, 700, 700]},
         {"city": 32, "user_id": "r-3", "nickname": "Edith", "days": [1, 1, 1, 1, 1, 1, 1]}],
     "contest_rewards": [
@@ -48,11 +49,16 @@ TEST_F(ContestCommandsTest, TheBoardFollowsTheWeekWithRivalsWhoPassEachOther)
     EXPECT_EQ(rating["end_time"].AsInteger(), rating["start_time"].AsInteger() + kSecondsPerWeek);
     EXPECT_EQ(rating["left_time"].AsInteger(), rating["end_time"].AsInteger() - kWednesday);
     const List& board = rating["data"]["31"].AsList();
-    ASSERT_EQ(board.size(), 2u) << "the player has no points yet";
+    ASSERT_EQ(board.size(), 3u);
     EXPECT_EQ(board[0]["nickname"], "Mabel");
+    EXPECT_EQ(board[0]["facebook_user_id"], "201") << "whose portrait the network serves";
     EXPECT_EQ(board[1]["value"], 250);
     EXPECT_EQ(board[0]["value"], 1450);
+    // The player sees himself at the foot of this week's board before he has any points, and does not move there.
+    EXPECT_EQ(std::tuple(board[2]["user_id"], board[2]["value"], board[2]["diff"]),
+              std::tuple(m_User["user_id"], Value(0), Value(0)));
     const List& lastWeek = rating["previous"]["31"].AsList();
+    EXPECT_EQ(lastWeek.size(), 2u) << "last week he had no points, and no place";
     EXPECT_EQ(std::pair(lastWeek.at(0)["nickname"], lastWeek.at(0)["value"]), std::pair(Value("Hugh"), Value(3100)));
     const List& rewards = rating["reward"]["31"].AsList();
     EXPECT_EQ(rewards.at(0)["reward_money_game"], 500);
@@ -85,7 +91,7 @@ TEST_F(ContestCommandsTest, SavedPointsAddUpByWeekAndTownAndEarnTheirPlaceOnce)
 
     // Monday: the points of the week before count no more, and its places pay.
     m_Now += 5 * kSecondsPerDay;
-    EXPECT_EQ(Rating()["data"]["31"].AsList().size(), 2u);
+    EXPECT_EQ(Rating()["data"]["31"].AsList().back()["value"], 0) << "he starts the new week at the foot";
     EXPECT_EQ(Rating()["previous"]["31"].AsList().at(2)["user_id"], m_User["user_id"]);
     const List rewards = Pending();
     ASSERT_EQ(rewards.size(), 1u) << "town 32 pays no second place";
@@ -105,5 +111,5 @@ TEST_F(ContestCommandsTest, ASaveThatMakesNoSenseIsRefusedWhole)
     for (const char* bad : {R"([{"city_item_id": 31, "value": -4}])", R"([{"city_item_id": "x", "value": 4}])",
                             R"([{"city_item_id": 31, "value": 4}, 7])"})
         EXPECT_TRUE(Send(m_User, "city.save_reputation", Dictionary{{"city_reputations", Json::Parse(bad)}}).IsNull());
-    EXPECT_EQ(Rating()["data"]["31"].AsList().size(), 2u);
+    EXPECT_EQ(Rating()["data"]["31"].AsList().back()["value"], 0) << "nothing was saved";
 }

@@ -25,7 +25,9 @@ constexpr const char* kTables = R"({
     "network_deeds": [
         {"friend": "101", "kind": "gift", "hour": 0, "every": 1},
         {"friend": "102", "kind": "ask", "hour": 4, "every": 1},
-        {"friend": "102", "kind": "mine", "hour": 0, "every": 2, "mines": [7141, 7221]}]})";
+        {"friend": "102", "kind": "mine", "hour": 0, "every": 2, "mines": [7141, 7221]}],
+    "contest_rivals": [{"city": 31, "user_id": "r-1", "network_id": "201", "portrait": "mabel", "nickname": "Mabel",
+                        "days": [1, 1, 1, 1, 1, 1, 1]}]})";
 
 constexpr std::int64_t kHour = 60 * 60;
 constexpr int kNotSignedIn = 190;
@@ -38,7 +40,7 @@ std::string Pack(const Value& value)
 class FriendsNetworkTest : public ServerTest
 {
 protected:
-    FriendsNetworkTest() : ServerTest(kTables, 1'900'000'000, {{"agnes", "PNG"}}) {}
+    FriendsNetworkTest() : ServerTest(kTables, 1'900'000'000, {{"agnes", "PNG"}, {"mabel", "GIF"}}) {}
 
     /// The whole answer of a call of the network's Android side.
     Value Call(const Value& user, const std::string& operation, Dictionary arguments = {})
@@ -282,9 +284,10 @@ TEST_F(FriendsNetworkTest, AcceptingOrDeletingARequestTakesItOffTheNetwork)
         803);
 }
 
-TEST_F(FriendsNetworkTest, ServesPortraitsByFriendAndNothingElse)
+TEST_F(FriendsNetworkTest, ServesPortraitsByFriendOrContestRivalAndNothingElse)
 {
     EXPECT_EQ(Picture("/graph/101/picture").body, "PNG");
+    EXPECT_EQ(Picture("/graph/201/picture").body, "GIF");
     for (const char* missing : {"/graph/102/picture", "/graph/999/picture", "/graph/me/picture"})
         EXPECT_EQ(Picture(missing).status, 404) << missing;
     for (const char* refused : {"/graph/../picture", "/graph/a/../101/picture", "/graph/101/../101/picture",

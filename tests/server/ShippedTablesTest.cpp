@@ -138,6 +138,17 @@ TEST_F(ShippedTablesTest, TheFriendsHaveTheirPortraitsAndProfilesAndSendADaysReq
     }
     EXPECT_EQ(friends.size(), 20u);
     EXPECT_EQ(ids.size(), friends.size());
+    // Each rival of the contest has a portrait of his own, under an id of the network that no friend has.
+    std::set<std::string> portraits;
+    for (const Value& rival : m_Tables["contest_rivals"].AsList())
+    {
+        const std::string& id = rival["network_id"].AsText();
+        EXPECT_TRUE(ids.insert(id).second) << id;
+        const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id);
+        ASSERT_TRUE(portrait) << id;
+        EXPECT_TRUE(portraits.insert(*portrait).second) << *portrait;
+        EXPECT_TRUE(Assets::Load<Texture>(std::string(LocalServer::kPicturesPath) + *portrait)) << id;
+    }
     EXPECT_EQ(userIds.size(), friends.size());
     EXPECT_EQ(withTheGame, 12);
     EXPECT_GT(onIos, 0);

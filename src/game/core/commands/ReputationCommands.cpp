@@ -65,10 +65,12 @@ std::optional<ReputationEventPlayerData> ReadPlayer(const Dictionary& entry)
                                   .m_FromPlatformID = GetInt(entry, "from_platform_id")};
     if (row.m_UserID.empty())
         return std::nullopt;
-    if (row.m_UserID == PlayerProfileManager::UserId())
+    // The player's own row bears his name, or, before any network names him, the name of his own profile.
+    const bool own = row.m_UserID == PlayerProfileManager::UserId();
+    if (own)
         row.m_Nickname = PlayerProfileManager::UserName();
     if (row.m_Nickname.empty())
-        row.m_Nickname = LocMan::GetStr("reputation_event_window_label_unknown");
+        row.m_Nickname = LocMan::GetStr(own ? "player_profile_own_name" : "reputation_event_window_label_unknown");
     return row;
 }
 
