@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/ToolsScene.h"
 #include "game/common/ids/CrateIds.h"
+#include "game/content/LocMan.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
@@ -32,6 +33,7 @@ namespace
 {
 constexpr int kCoalBundle = 10211;
 constexpr int kCollectorsCrate = 10206;
+constexpr int kWorkshopCrate = 10201;
 
 class RequestLog final : public Object
 {};
@@ -118,6 +120,12 @@ TEST_F(ShopWindowTest, TheHudLeadsToTheFreePartsCrateWhoseCooldownShowsOnceItIsT
     EXPECT_TRUE(GUIManager::Instance()->m_Pointer->Pointers().empty());
     EXPECT_TRUE(crate->GetSceneObject().FindChild("Cooldown")->IsActive());
     EXPECT_FALSE(FreeCrates().AnyLimitedDetailsCrateAvailableForPurchase());
+
+    // Its grey button, tapped while the clock runs, says so.
+    Tap(crate->BuyButton());
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr(LocMan::GetStr("game_error_message_3018")));
+    EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(ShopWindowTest, TheShopButtonOfTheListOfGoodsOpensTheGoods)
@@ -206,6 +214,21 @@ TEST_F(ShopWindowTest, ABundleForGoldAsksOnceAndPaysOnceAndItsHeapFliesFromItsBu
     EXPECT_FALSE(flights.front()) << "it never arrives";
     EXPECT_NEAR(last.x, target.x, 40);
     EXPECT_NEAR(last.y, target.y, 40);
+}
+
+// A card that the player's level does not open yet says so, and asks for no gold that it would not take.
+TEST_F(ShopWindowTest, ALockedCardsButtonSaysWhatOpensItAndAsksForNoGold)
+{
+    const Ref<UIShopItem> crate = CellOf(OpenShop({.m_ShopSection = ShopSection::Details}), kWorkshopCrate);
+    ASSERT_TRUE(crate);
+    const int gold = Gold();
+    Tap(crate->BuyButton());
+    Frames(3);
+    EXPECT_FALSE(Contains(OpenWindows(), "UIPurchaseConfirmWindow"));
+    Window("UIInfoWindow");
+    EXPECT_THAT(TextOf(), testing::HasSubstr(LocMan::GetStrFormat("player_req_level",
+                                                                  FindItem<CrateItem>(kWorkshopCrate)->PlayerLevel())));
+    EXPECT_EQ(Gold(), gold);
 }
 
 // The shop sells such a crate through a window of its own, which names the engines that it may hold.

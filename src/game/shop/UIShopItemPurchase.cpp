@@ -1,5 +1,6 @@
 #include "game/shop/UIShopItem.h"
 
+#include "game/common/GameError.h"
 #include "game/economy/GameErrorHandler.h"
 #include "game/economy/Tools.h"
 #include "game/economy/inventory/LimitedPurchasesManager.h"
@@ -65,6 +66,8 @@ void UIShopItem::OnBuyButtonClicked()
         RIDuzVideoAdsManager::GetInstance()->ShowVideoAd(RIDuzVideoAdsManager::SLOT_NAME_FREE_CRATE, {}, {},
                                                          Bind(this, [this, item] { ConfirmAndPurchase(*item, true); }),
                                                          {}, {});
+    else
+        Refuse(Make<ItemIsOnCooldownError>(item), {});
 }
 
 void UIShopItem::Assemble(const DeviceItem& item)
@@ -81,6 +84,9 @@ void UIShopItem::Assemble(const DeviceItem& item)
 
 void UIShopItem::ConfirmAndPurchase(const BaseItem& item, bool dueToVideo)
 {
+    // What money cannot open is said at once: no question about gold that would not be taken.
+    if (Ptr<GameError> error; !item.CheckAvailability(&error) || !item.CheckUnlock(&error))
+        return Refuse(error, [this, &item, dueToVideo] { ConfirmAndPurchase(item, dueToVideo); });
     const bool asksFirst = UsePurchaseAlert && item.m_priceReal > 0 && !GUIManager::Instance()->PurchaseConfirmLocked &&
                            GUIManager::PurchaseConfirmEnabled();
     if (asksFirst)
