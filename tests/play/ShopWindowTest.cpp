@@ -370,3 +370,10 @@ TEST_P(LayoutTest, UIShopWindow)
         CheckLayout(tab);
     }
 }
+
+// Early on most cards are locked, and a lock's words stand alone on the picture.
+TEST_P(LayoutTest, UIShopWindowEarly)
+{
+    OpenWindow("UIShopWindow", UIShopWindowContext{}, true);
+    CheckLayout("Resources");
+}

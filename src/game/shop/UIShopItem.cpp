@@ -183,6 +183,9 @@ void UIShopItem::ShowLock()
     const bool isUnlocked = ItemData->CheckUnlock(&error);
     m_disablePanel->SetActive(!isUnlocked);
     m_disableText->SetText(error ? error->GetMessage() : "");
+    // The lock's words take the picture's foot, where a bundle says how much it holds.
+    if (!isUnlocked)
+        ShowPart(m_BundleAmountLabel, false);
     SetButtonLook(ButtonLook::Enabled);
 }
 
