@@ -1,5 +1,6 @@
 #include "../game/tutorial/PhaseTest.h"
 #include "TransportFleet.h"
+#include "base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/items/RecipeItems.h"
@@ -37,6 +38,9 @@
 
 namespace
 {
+/// The quarter that retrains administrators.
+constexpr int kAcademy = 2222;
+
 class RequestLog final : public Object
 {};
 
@@ -419,8 +423,11 @@ TEST_F(DepotTest, TheListsLeaveOutWhatTheyShouldAndRedrawAfterTheFleetChanges)
     ASSERT_FALSE(managers.empty());
     const Ref<UIItemPanel> academy = managers.front()->GetComponent<UIItemPanel>();
     EXPECT_EQ(academy->PanelType(), PanelType::academy);
-    // No town has a working office yet.
+    // No town has a working academy yet, and the card and its window call the quarter by its name.
     EXPECT_NE(TextOf(managers.front()->Name()).find(LocMan::GetStr("academy_slot_text")), std::string::npos);
+    const std::string academyName = Text::ToLower(FindItem<BaseItem>(kAcademy)->Name());
+    EXPECT_THAT(LocMan::GetStr("academy_slot_text"), testing::HasSubstr(academyName));
+    EXPECT_THAT(LocMan::GetStr("academy_window_text"), testing::HasSubstr(academyName));
     m_Asked.clear();
     Tap(academy->MainButton()->GetSceneObject());
     Frames(2);
