@@ -265,6 +265,10 @@ TEST_F(Cards, TheFreeCrateIsRevealedAndThenWaitsOutItsCooldown)
 
     Window("Shelf");
     Tap(buy);
+    // A tap while it cools down says to come back later, and buys nothing.
+    Window("UIInfoWindow");
+    PressEscape();
+    Window("Shelf");
     EXPECT_EQ(m_Built, 1);
     EXPECT_TRUE(Shows("Cooldown"));
     PauseFor(std::chrono::seconds(card.ItemData->m_PurchaseCooldownInSeconds));
