@@ -62,7 +62,8 @@ void UILocationStartWindow::OnOpened(const Any& context)
     ShowText(m_DescriptionLabel, item->Description());
     ShowCondition(*m_Location);
     m_EnableSocialSharing = item->m_LocationType == LocationType::Event && m_Location->State() == LocationState::Idle;
-    ShowPart(m_SharePanel, m_EnableSocialSharing);
+    // Its note promises that friends hear of the start, which only a game that can share keeps.
+    ShowPart(m_SharePanel, m_EnableSocialSharing && FacebookManager::Instance()->AppSharingEnabled());
     UpdateAcceptLabel();
     Listen(this, FacebookManager::Instance()->PlayerSharingEnabledChangeEvent, [this](bool) { UpdateAcceptLabel(); });
     Listen(this, LocationManager::Instance()->LocationClose, &UILocationStartWindow::OnLocationClose);

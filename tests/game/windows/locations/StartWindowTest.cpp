@@ -93,7 +93,7 @@ TEST_P(LayoutTest, UILocationStartWindowOfARunningRace)
     }
 }
 
-TEST_F(StartWindow, AnIdleEventShowsItsPriceOnTheLightGroundAndItsSharePanel)
+TEST_F(StartWindow, AnIdleEventShowsItsPriceOnTheLightGroundAndNoNoteOfSharingWhereNothingIsShared)
 {
     ASSERT_TRUE(Coffee());
     UILocationStartWindow& window = Open(Coffee(), true);
@@ -105,9 +105,9 @@ TEST_F(StartWindow, AnIdleEventShowsItsPriceOnTheLightGroundAndItsSharePanel)
     for (const auto& icon : Part("StartCondition/Items").GetComponentsInChildren<UIResourceItem>())
         shown.push_back({icon->ItemId(), icon->Amount()});
     EXPECT_EQ(shown, Coffee()->GetStartPrice().m_Items) << "the items of its price, no money";
-    EXPECT_TRUE(Shows("Share"));
     EXPECT_TRUE(Shows("Snow"));
     EXPECT_EQ(AcceptLabel(), LocMan::GetStr("location_start_button_label")) << "the player may not share here";
+    EXPECT_FALSE(Shows("Share")) << "so no friend hears of the start";
 
     Open(Coffee());
     EXPECT_FALSE(Shows("Snow"));
