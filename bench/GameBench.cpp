@@ -25,6 +25,7 @@
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/core/save/ServicesContainer.h"
 #include "game/core/time/LogicTimeManager.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
 #include "game/economy/drops/Drop.h"
 #include "game/economy/inventory/InventoryManager.h"
@@ -58,9 +59,12 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/CrateOpenWindowData.h"
+#include "game/shop/UIRewardInfoWindows.h"
 #include "game/shop/UIShopWindowContext.h"
 #include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
 #include "game/shop/research/UIResearchInfoWindowContext.h"
+#include "game/social/FacebookManager.h"
 #include "game/social/FacebookUser.h"
 #include "game/social/UICallFriendsWindowContext.h"
 #include "game/social/UISelectFriendsWindowContext.h"
@@ -83,8 +87,11 @@
 #include "game/windows/fleet/UIDismantleWindowContext.h"
 #include "game/windows/fleet/UIEngineWindowContext.h"
 #include "game/windows/fleet/UIExchangeEngineWindowContext.h"
+#include "game/windows/fleet/UINewModificationWindowContext.h"
+#include "game/windows/fleet/UINewResearchWindowContext.h"
 #include "game/windows/fleet/UIRentWindowContext.h"
 #include "game/windows/fleet/UIResearchWindowContext.h"
+#include "game/windows/fleet/UITransportUpgradeRewardWindowContext.h"
 #include "game/windows/fleet/UITransportWindowContext.h"
 #include "game/windows/locations/UIExtraFeeWindowContext.h"
 #include "game/windows/locations/results/UICoffeeLocationInfoWindowContext.h"
@@ -125,8 +132,11 @@ class LateGame final : public PlayTest
 public:
     LateGame()
     {
+        UseGameServer();
         StartPlaying();
+        EventMaps::LeaveOutTheDailyBonus(*m_Server);
         ArrangeLateGame(*this);
+        ArrangeLiveLateGame(*this, *m_Server);
     }
 
     /// The frames end in a draw list, as they do before the graphics driver takes over.
@@ -168,10 +178,22 @@ bool Busy(const RouteLogic& route)
                                                    [&](const auto& airship) { return airship->Route() == &route; });
 }
 
-/// Shows that the profile is as late as it claims: zones open of all, and routes with a transport of those working,
-/// of all routes.
+/// Shows that the profile is as late as it claims: zones open of all, routes with a transport of those working, of all
+/// routes; the kinds of engine owned of those that a player can own, the offers on sale, the trains held up by map
+/// events and the friends.
 void CountTheLateGame(benchmark::State& state)
 {
+    const auto ownable = Filtered(ItemManager::Instance()->GetItems<TransportItem>(),
+                                  [](const TransportItem* item) { return !item->m_Leasehold; });
+    const auto& engines = TransportManager::Instance()->Engines();
+    state.counters["engine_kinds"] = static_cast<double>(ownable.size());
+    state.counters["engine_kinds_owned"] = static_cast<double>(std::ranges::count_if(ownable, [&](const auto* item) {
+        return std::ranges::any_of(engines, [&](const auto& engine) { return engine->ItemData() == item; });
+    }));
+    state.counters["offers"] = static_cast<double>(NewOfferManager::Instance()->Offers().size());
+    state.counters["held_up"] =
+        static_cast<double>(std::ranges::count_if(MapEventsManager::Instance()->ActiveEvents(), &MapEvent::Hold));
+    state.counters["friends"] = static_cast<double>(FacebookManager::Instance()->Friends().size());
     const auto& zones = GlobalMapZoneManager::Instance()->Zones();
     const auto& routes = RouteManager::Instance()->Routes();
     state.counters["zones"] = static_cast<double>(zones.size());
@@ -478,30 +500,19 @@ UITransportWindowContext TrainFor(MineLogic& mine)
 }
 
 constexpr int kReopenings = 5;
-/// The kinds of event that the late game's trains meet.
-constexpr std::size_t kEventsAtOnce = 5;
 
 /// What a late game comes to now and then, for the windows about it: trains held up by events, two hauls home to a
 /// warehouse that has no room for their loads, a mine worked out, another sold so that its group offers the next site,
-/// a quarter pulled down, which frees its plot, and another being upgraded. The four mines' routes are free then.
+/// a quarter pulled down, which frees its plot, another being upgraded, a map building back on its site, and an engine
+/// with its last modification in. The four mines' routes are free then.
 struct LaterOn
 {
     explicit LaterOn(LateGame& game)
     {
-        // First, while the hauls of the late game are young: trains held up by events that wait for the player, who
-        // keeps them, as their window does, while he looks at the others. Each kind of event happens once at a time.
-        // The first is the event window's, which lets it run out once closed; the result's window, whose closing
-        // applies the result and ends the event, takes one of the others for each opening.
-        game.WaitUntil([&] {
-            if (heldUp.size() < kEventsAtOnce)
-                if (const Ref<MapEvent> event = MapEventsManager::Instance()->CreateMapEvent())
-                    heldUp.push_back(event);
-            for (const Ref<MapEvent>& event : heldUp)
-                if (event && event->State() == MapEvent::ShieldState::WaitForClick)
-                    event->Hold = true;
-            std::erase(heldUp, nullptr);
-            return heldUp.size() == kEventsAtOnce && std::ranges::all_of(heldUp, &MapEvent::Hold);
-        });
+        // First, while the hauls of the late game are young: trains held up anew by events, one for each kind. The
+        // first is the event window's, which lets it run out once closed; the result's window, whose closing applies
+        // the result and ends the event, takes one of the others for each opening.
+        heldUp = HoldUpTrains(game);
 
         std::vector<Ref<MineLogic>> mines;
         for (const auto& mine : MineManager::Instance()->Mines())
@@ -546,6 +557,28 @@ struct LaterOn
             return quarter != &pulledDown && quarter->IsWorking() && quarter->HasUpgrade();
         });
         upgrading->ForcingStartUpgrading();
+
+        // A map building back on its site, as one that the player has still to build: the late game has built them
+        // all, and a built one has no way back. The first that takes the site's state and runs no contract.
+        for (const auto& building : MapBuildingsManager::Instance()->Buildings() | std::views::reverse)
+            if (!building->ActiveContract())
+            {
+                Dictionary record;
+                building->Store(record);
+                record["state"] = static_cast<int>(MapBuildingState::WaitingForBuilding);
+                building->Restore(record);
+                if (building->State() == MapBuildingState::WaitingForBuilding)
+                {
+                    unbuilt = building;
+                    break;
+                }
+            }
+
+        // An engine of the depot whose last modification is in, its reward not yet collected.
+        topped = *std::ranges::find_if(
+            TransportManager::Instance()->Engines() | std::views::reverse,
+            [](const Ptr<TransportEngine>& engine) { return !engine->ItemData()->m_ModificationItemIds.empty(); });
+        topped->Modification().SetLevel(topped->Modification().MaxLevel());
         game.Frames(2);
         game.CloseWindows();
     }
@@ -556,6 +589,8 @@ struct LaterOn
     Ref<MineLogic> site;
     UIBuildingWindowContext plot;
     Ref<BaseQuarterLogic> upgrading;
+    Ref<TransportEngine> topped;
+    Ref<MapBuildingLogic> unbuilt;
 };
 
 Ref<Quest> FirstQuestWhere(const std::function<bool(const Quest&)>& wanted)
@@ -573,10 +608,6 @@ struct WindowCase
     std::size_t reopenings = kReopenings;
 };
 
-/// Every window whose layout the game ships, each with what a player of the late game would open it for, but two:
-/// - the map building's build window, as the late game has built them all and a built one has no way back;
-/// - the quest bubbles' window, which the quest column asks for when a new plot quest comes up and which closes
-///   itself at once when each bubble has spoken, as all have in the late game (and `PlayTest` leaves it out).
 /// An event map that none of the others' windows show: a race.
 int ARace()
 {
@@ -594,10 +625,33 @@ LocationCompletedWindowContext EventResult(int location, bool won)
             .m_Reward = won ? Pay{.m_GameMoney = 2000, .m_Items = {{CrateIds::kBasicParts, 1}}} : Pay{}};
 }
 
+/// The window layouts that the table leaves out, and why.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNotOpened{{
+    {"UIQuestBubbleWindow", "the quest column asks for it itself as a plot quest comes up, and the harness of the play "
+                            "tests turns every request for it down, so that no bubble stands over the map"},
+    {"UIDebugCraftWindow", "a developers' window"},
+    {"UIDebugEngineModWindow", "a developers' window"},
+    {"UIDebugResearchWindow", "a developers' window"},
+    {"UILocationDebugWindow", "a developers' window"},
+    {"UICrateTest", "a developers' window"},
+    {"UIOldInventoryWindow", "a developers' window, which nothing in the game opens"},
+}};
+
+/// Every window whose layout the game ships but those of kNotOpened, each with what a player of the late game would
+/// open it for.
 std::vector<WindowCase> WindowCases(const LaterOn* later)
 {
     using namespace RunningContracts;
     return {
+        // First, while the held-up trains' events are young: once its window has closed, an event runs out at the
+        // next tick past its time.
+        {"UIMapEventWindow", [=] { return Any(later->heldUp.front()); }},
+        {"UIMapEventResultWindow",
+         [=, next = std::make_shared<std::size_t>(1)] {
+             return Any(UIMapEventResultWindowContext{later->heldUp.at((*next)++), true});
+         },
+         {},
+         kMapEventKinds - 2},
         {"UISettingsWindow"},
         {"UIContractsWindow"},
         {"UIRestoreProfileWindow"},
@@ -639,7 +693,7 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
                  UIPurchaseCompleteWindow::ContextData{"Thanks", "All yours.", 9, 5, 30, {{ResourceIds::kCoal, 4}}});
          }},
         {"UIPurchaseCompleteWindowEx", {}, [] { UiUtility::ShowPurchaseSuccessWindow({1200, 0, {{kPuffin, 1}}}); }},
-        // Nothing in the game asks for these two yet; they show a real price and a real reward.
+        // Nothing in the game asks for these three yet; they show a real price and a real reward.
         {"UIRequirementWindow", [=] { return Any(UIRequirementWindow::Context{later->upgrading->UpgradePrice()}); }},
         {"UIRewardWindow",
          [] {
@@ -647,6 +701,34 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
              return Any(RewardWindowData{Tools::CreateDropFromPay(haul->GetFixedReward(), false,
                                                                   GameTransactionContextType::contract, haul->ID())});
          }},
+        {"UIContractRewardWindow",
+         [] {
+             const Ref<Contract> haul = RunningHauls().front();
+             return Any(UIContractRewardWindow::ContractRewardWindowData{
+                 haul, Tools::CreateDropFromPay(haul->GetFixedReward(), false, GameTransactionContextType::contract,
+                                                haul->ID())});
+         }},
+        // What a contract's card and a race's reward show at their information buttons.
+        {"UIContractInfoWindow", [] { return Any(const_cast<ContractItem*>(RunningHauls().front()->ItemData())); }},
+        {"UIRewardInfoWindow",
+         [] {
+             const Location& race = *LocationManager::Instance()->FindLocation(ARace());
+             return Any(race.CurrentLevelParameters()->m_Rewards.front().m_Items);
+         }},
+        // The news of a research finished, an engine come and an engine's last modification, and that one's reward.
+        {"UINewResearchWindow",
+         [] {
+             return Any(Make<UINewResearchWindowContext>(ResearchManager::Instance()->FindResearch(kFirstResearch)));
+         }},
+        {"UINewTransportWindow", {}, [] { TransportManager::OpenNewTransportWindow(ModifiableEngine()->ItemData()); }},
+        {"UINewModificationWindow",
+         [=] {
+             const TransportItem* engine = later->topped->ItemData();
+             return Any(Make<UINewModificationWindowContext>(
+                 engine, FindItem<EngineModificationItem>(engine->m_ModificationItemIds.back())));
+         }},
+        {"UITransportUpgradeRewardWindow",
+         [=] { return Any(Make<UITransportUpgradeRewardWindowContext>(later->topped)); }},
         {"UILevelUpWindow",
          [] {
              PlayerLevelData level{.m_level = FindItem(15)->PlayerLevel(), .m_rewardGameMoney = 500};
@@ -810,13 +892,7 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UIMineBuildWindow", [=] { return Any(later->site); }},
         {"UIUpgradeRouteWindow", [] { return Any(UIUpgradeRouteWindowContext{BusyRoute()}); }},
         {"UIRouteDestroyWindow", [] { return Any(BusyRoute()); }},
-        {"UIMapEventWindow", [=] { return Any(later->heldUp.front()); }},
-        {"UIMapEventResultWindow",
-         [=, next = std::make_shared<std::size_t>(1)] {
-             return Any(UIMapEventResultWindowContext{later->heldUp.at((*next)++), true});
-         },
-         {},
-         kEventsAtOnce - 2},
+        {"UIMapBuildingBuildWindow", [=] { return Any(later->unbuilt); }},
         {"UIMapBuildingUpgradeWindow", [] { return Any(MapBuildingsManager::Instance()->Buildings().front()); }},
         {"UIMapBuildingExchangeWindow", [] { return Any(MapBuildingsManager::Instance()->Buildings().front()); }},
         {"UIMapBuildingRapidWindow",
@@ -836,13 +912,10 @@ std::vector<WindowCase> WindowCases(const LaterOn* later)
         {"UICallFriendsWindow", [] { return Any(UICallFriendsWindowContext{WorkingMine().Id()}); }},
         {"UISelectFriendsWindow",
          [] {
-             std::vector<FacebookUser> friends;
-             for (const char* name : {"Ada Thornbury", "Silas Marsh", "Edith Crane", "Walter Hale", "Maud Pike"})
-                 friends.push_back({.Id = name, .Name = name, .Installed = true});
              return Any(UISelectFriendsWindowContext{.m_WindowCaptionText = "Gifts",
                                                      .m_WindowMessageText = "Send a crate of parts.",
                                                      .m_ActionButtonText = "Send",
-                                                     .m_FacebookUsers = std::move(friends),
+                                                     .m_FacebookUsers = FacebookManager::Instance()->RegularFriends(),
                                                      .m_Action = [](const std::vector<std::string>&) {}});
          }},
         // The event maps' results, as they come back to the main map, and the harvest's own window.
@@ -958,11 +1031,13 @@ void OpeningEveryWindow(benchmark::State& state)
 }
 BENCHMARK(OpeningEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// The window layouts that OpeningEveryWindow leaves out.
+/// The window layouts that OpeningEveryWindow leaves out, each with why; `unexplained` counts those that are neither
+/// in its table nor in kNotOpened, and the label names them first.
 void WindowsNotOpened(benchmark::State& state)
 {
     const LateGame game;
     std::vector<std::string> missing;
+    std::vector<std::string> unexplained;
     int layouts = 0;
     for (auto _ : state)
     {
@@ -973,13 +1048,20 @@ void WindowsNotOpened(benchmark::State& state)
             if (!path.starts_with("prefabs/gui/windows/") || !Assets::Load<UIBaseWindow>(path))
                 continue;
             ++layouts;
-            if (std::ranges::none_of(cases, [&](const WindowCase& each) { return Text::ToLower(each.name) == name; }))
-                missing.push_back(name);
+            const auto named = [&](std::string_view each) { return Text::ToLower(each) == name; };
+            if (std::ranges::any_of(cases, [&](const WindowCase& each) { return named(each.name); }))
+                continue;
+            if (const auto* left = FindFirst(kNotOpened, [&](const auto& each) { return named(each.first); }))
+                missing.push_back(fmt::format("{} ({})", left->first, left->second));
+            else
+                unexplained.push_back(name);
         }
     }
     state.counters["layouts"] = layouts;
-    state.counters["left_out"] = static_cast<double>(missing.size());
-    state.SetLabel(fmt::format("{}", fmt::join(missing, " ")));
+    state.counters["left_out"] = static_cast<double>(missing.size() + unexplained.size());
+    state.counters["unexplained"] = static_cast<double>(unexplained.size());
+    state.SetLabel(
+        fmt::format("{}{}{}", fmt::join(unexplained, " "), unexplained.empty() ? "" : "; ", fmt::join(missing, "; ")));
 }
 BENCHMARK(WindowsNotOpened)->Iterations(1);
 

@@ -32,15 +32,19 @@ protected:
 ///     TARNWICK_LATE_PROFILE=/tmp/late build/dev/tarnwick_tests --gtest_filter=LateGameProfile.*
 ///     ./play --data-dir /tmp/late
 ///
-/// Its clock is the computer's, so that what runs is under way when the game starts on it.
+/// Its clock is the computer's, so that what runs is under way when the game starts on it. The folder holds the
+/// server's accounts too, where the player has joined the friends' network, so that the game's own server brings his
+/// friends; the offers, the event maps and the map events come anew, as in any game.
 TEST_F(LateGameProfile, IsWrittenForAPersonToPlay)
 {
     const char* folder = std::getenv("TARNWICK_LATE_PROFILE");
     if (!folder)
         GTEST_SKIP() << "TARNWICK_LATE_PROFILE names no folder";
     m_Platform.now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    UseGameServer();
     StartPlaying();
     ArrangeLateGame(*this);
+    ArrangeLiveLateGame(*this, *m_Server);
     CountTheLeftOutLessonsDone();
     const int level = Player().PlayerLevel();
     RestartAfter();

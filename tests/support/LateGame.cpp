@@ -1,11 +1,14 @@
 #include "support/LateGame.h"
 
+#include "base/Convert.h"
 #include "base/Ranges.h"
+#include "engine/assets/ValueAsset.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/ToolsFormat.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
@@ -18,15 +21,24 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportExploitController.h"
+#include "game/locations/Location.h"
+#include "game/locations/LocationManager.h"
+#include "game/shop/offers/NewOffer.h"
+#include "game/shop/offers/NewOfferManager.h"
+#include "game/social/FacebookManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/events/MapEvent.h"
+#include "game/world/events/MapEventsManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "server/Commands.h"
+#include "server/LocalServer.h"
 #include "support/PlayTest.h"
 
 namespace
@@ -150,6 +162,44 @@ void SendAirship()
     flight->ApplyTransport(airship, {});
     ContractExecuteUtility::ExecuteAirContract(flight, airship);
 }
+
+/// One of each engine of the content that the player can own and has none of yet, in the depot. Hired engines come
+/// with a contract and go with it.
+void FillTheDepot()
+{
+    TransportManager& fleet = *TransportManager::Instance();
+    for (const TransportItem* item : ItemManager::Instance()->GetItems<TransportItem>())
+        if (!item->m_Leasehold && std::ranges::none_of(fleet.Engines(), [&](const Ptr<TransportEngine>& engine) {
+                return engine->ItemData() == item;
+            }))
+            fleet.CreateEngine(*item);
+}
+
+/// Every offer of the server's table at once, each as the server sends it on a day of its turn, today's first: the
+/// special ones, the ordinary, the laboratory's promotion, one sold by the count and the premium engines.
+void OfferEveryKind(TestServer& server)
+{
+    const Value tables = ValueAsset::Load(LocalServer::kTablesPath);
+    const std::int64_t days = Convert::ToLong(tables["offer_days"]);
+    std::vector<Ptr<NewOffer>> offers;
+    server.Change([&](ServerState& state) {
+        const Value request;
+        for (std::int64_t day = 0; day < days; ++day)
+        {
+            const CommandCall call{.request = request,
+                                   .now = Tools::GetUnixTimeInSeconds() + day * kSecondsPerDay,
+                                   .tables = tables,
+                                   .state = state,
+                                   .account = &state.accounts.front()};
+            const Dictionary answer = Commands::StoreEvents(call);
+            for (const Value& offer : GetList(answer, "store_event"))
+                if (std::ranges::none_of(offers, [&](const auto& each) { return Value(each->Id()) == offer["id"]; }))
+                    offers.push_back(NewOffer::Parse(offer.AsDictionary()));
+        }
+    });
+    NewOfferManager::Instance()->ProcessServerOffers(offers);
+}
+
 } // namespace
 
 void ArrangeLateGame(PlayTest& game)
@@ -178,6 +228,40 @@ void ArrangeLateGame(PlayTest& game)
         if (CityLogic::JoinsCities(*route))
             SendPassengers(*route);
     SendAirship();
+    FillTheDepot();
     game.RunFor(3);
     game.CloseWindows();
+}
+
+void ArrangeLiveLateGame(PlayTest& game, TestServer& server)
+{
+    FacebookManager& social = *FacebookManager::Instance();
+    social.LogIn();
+    game.WaitUntil([&] { return social.Friends().size() == 20 && !social.AppRequests().empty(); }, 10);
+    OfferEveryKind(server);
+    for (const auto& location : LocationManager::Instance()->Locations())
+        PlayTest::Give(location->GetStartPrice().m_Items);
+    HoldUpTrains(game);
+    game.CloseWindows();
+}
+
+std::vector<Ref<MapEvent>> HoldUpTrains(PlayTest& game)
+{
+    for (const Ref<MapEvent>& event : std::vector(MapEventsManager::Instance()->ActiveEvents()))
+    {
+        event->Hold = false;
+        event->DiscardEvent();
+    }
+    std::vector<Ref<MapEvent>> heldUp;
+    game.WaitUntil([&] {
+        if (heldUp.size() < kMapEventKinds)
+            if (const Ref<MapEvent> event = MapEventsManager::Instance()->CreateMapEvent())
+                heldUp.push_back(event);
+        for (const Ref<MapEvent>& event : heldUp)
+            if (event && event->State() == MapEvent::ShieldState::WaitForClick)
+                event->Hold = true;
+        std::erase(heldUp, nullptr);
+        return heldUp.size() == kMapEventKinds && std::ranges::all_of(heldUp, &MapEvent::Hold);
+    });
+    return heldUp;
 }

@@ -87,7 +87,10 @@ void UIMapObjectShield::SetIconTexture(int textureId)
 {
     ShowPart(m_shieldSprite, true);
     if (m_shieldSprite)
+    {
+        m_shieldSprite->ShareAPage();
         m_shieldSprite->SetTextureId(textureId);
+    }
 }
 
 void UIMapObjectShield::Show()

@@ -13,6 +13,11 @@ void UIBaseImage::Describe(Fields<UIBaseImage>& fields)
 }
 REGISTER_CLASS(UIBaseImage);
 
+namespace
+{
+constexpr int kPageSmallerCopies = 3;
+} // namespace
+
 void UIBaseImage::SetTextureId(int id)
 {
     if (std::exchange(m_TextureId, id) != id)
@@ -54,8 +59,16 @@ void UIBaseImage::WhenHidden()
     ShowTexture();
 }
 
+void UIBaseImage::ShareAPage()
+{
+    m_SharesPage = true;
+    ShowTexture();
+}
+
 void UIBaseImage::ShowTexture()
 {
+    if (m_SharesPage && MainTexture())
+        MainTexture()->SetSharesPage(true, kPageSmallerCopies);
     const Ref<UITexture> widget = GetComponent<UITexture>();
     if (!widget)
         return;

@@ -12,6 +12,9 @@ public:
     /// 0 is a picture like any other, an empty one.
     void SetTextureId(int id);
     void UpdateTexture();
+    /// Draws its pictures from shared pages, with their smaller copies down to an eighth, so that a row of such images
+    /// between texts takes one draw call for their pictures, where each took one of its own.
+    void ShareAPage();
 
     [[nodiscard]] Color GetColor() const;
     void SetColor(const Color& color);
@@ -23,4 +26,5 @@ private:
     void ShowTexture();
 
     bool m_PixelPerfect = false;
+    bool m_SharesPage = false;
 };

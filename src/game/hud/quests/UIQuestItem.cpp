@@ -119,6 +119,7 @@ void UIQuestItem::Refresh()
 {
     const bool isPlot = m_Quest && m_Quest->ItemData()->m_Plot;
     const bool isDone = m_Quest && m_Quest->State() != QuestState::Active;
+    m_Image->ShareAPage();
     m_Image->SetTextureId(m_Quest ? GetImageId(*m_Quest) : TextureIds::kEmpty);
     ShowText(m_CaptionLabel, m_Quest ? m_Quest->ItemData()->Name() : "");
     ShowPart(m_CaptionLabel, isPlot);

@@ -96,6 +96,7 @@ void UIHUDShieldViewOffer::FillLabels(const Labels& texts)
 void UIHUDShieldViewOffer::SetImage(int itemId)
 {
     m_Image->SetActive(itemId != 0);
+    m_Image->ShareAPage();
     m_Image->SetTextureId(itemId);
 }
 
@@ -162,6 +163,7 @@ void UIHUDShieldViewLocation::SetBackground(ShielLocationBackgroundType type)
 
 void UIHUDShieldViewLocation::SetCharacter(int characterId)
 {
+    m_Character->ShareAPage();
     m_Character->SetTextureId(characterId);
     SceneObject& picture = m_Character->GetSceneObject();
     const Vec2 size = glm::abs(Vec2(picture.LocalScale()));

@@ -80,6 +80,7 @@ void UIHudResourceItem::OnDataChanging()
 
 void UIHudResourceItem::OnDataChanged()
 {
+    m_MainImage->ShareAPage();
     m_MainImage->SetTextureId(Data() ? Data()->ItemId() : 0);
     RefreshCount();
     if (!Data())
