@@ -607,8 +607,8 @@ TEST_F(MapObjectViews, TheGroundSharesItsDrawCallsAtEveryZoom)
         const Rendering::FrameCost cost = Rendering::LastCost();
         EXPECT_EQ(cost.pageCopies, 0) << zoom;
         EXPECT_LE(cost.drawCalls, 60) << zoom;
-        // At most the few pages of the ground's pictures.
-        EXPECT_LE(TexturePages::PageCount(), 6) << zoom;
+        // At most the few pages of the ground's pictures, and one of the pictures of the map's signs and the HUD.
+        EXPECT_LE(TexturePages::PageCount(), 7) << zoom;
     }
 }
 
