@@ -57,10 +57,10 @@ std::vector<Vec2> SignShifts(float highest, float lowest = 0, float aside = kSig
     return shifts;
 }
 
-/// The moves of a sign that no move up the front takes clear of the HUD: down, or further to a side.
-std::vector<Vec2> FurtherShifts(float highest)
+/// The moves of a sign that no move up the front takes clear of the HUD: down, or further to a side, `times` as far.
+std::vector<Vec2> FurtherShifts(float highest, float times = 1)
 {
-    return SignShifts(highest, -kFrontRise, kFarAside);
+    return SignShifts(highest, -kFrontRise * times, kFarAside * times);
 }
 
 /// What the screen shows of a pin: its face above its foot.
@@ -177,17 +177,41 @@ private:
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
         // The moves of a lower reach are those of a higher one that it reaches, in the same order.
+        std::optional<Placing> near;
         for (const Pass pass : {Pass::WithinTheSides, Pass::ClearOfTheHud})
-            if (const std::optional<Placing> placing = Search(below, unit, own, m_shifts, highest, reach, pass))
-                return *placing;
+            if ((near = Search(below, unit, own, m_shifts, highest, reach, pass)))
+                break;
+        if (near && !LiesOnMuchOfAPlacedSign(FreeSpot::Moved(below, near->shift * unit)))
+            return *near;
         // The list of running contracts hangs over the top of a town and would draw its words across the sign: there
-        // the sign goes down or further aside, as little as takes it clear.
-        const Rect further = Rect::FromCorners(below.Min() - Vec2(kFarAside, kFrontRise) * unit - kSignMargin,
-                                               below.Max() + Vec2(kFarAside * unit, highest * unit) + kSignMargin);
-        if (const std::optional<Placing> placing =
-                Search(below, unit, own, FurtherShifts(highest), highest, further, Pass::Further))
-            return *placing;
+        // the sign goes down or further aside, as little as takes it clear. Where each place up the front lies on
+        // much of another name or timer, as beside the quest column, so does a sign that goes there, and twice as
+        // far, where that leaves it on none.
+        std::optional<Placing> further;
+        for (const float times : {1.0f, 2.0f})
+        {
+            const Rect area =
+                Rect::FromCorners(below.Min() - Vec2(kFarAside, kFrontRise) * times * unit - kSignMargin,
+                                  below.Max() + Vec2(kFarAside * times * unit, highest * unit) + kSignMargin);
+            const std::optional<Placing> placing =
+                Search(below, unit, own, FurtherShifts(highest, times), highest, area, Pass::Further);
+            if (placing && placing->covered == 0)
+                return *placing;
+            further = further ? further : placing;
+        }
+        if (near || further)
+            return near ? *near : *further;
         return Search(below, unit, own, m_shifts, highest, reach, Pass::Anywhere).value_or(Placing{});
+    }
+
+    /// Whether the area lies on the names and timers placed before over more than a sixth of itself: a rim that
+    /// touches another reads well enough, a sign on much of another does not.
+    [[nodiscard]] bool LiesOnMuchOfAPlacedSign(const Rect& area) const
+    {
+        float covered = 0;
+        for (const Rect& other : m_placed)
+            covered += Intersection(area, other).Area();
+        return covered > area.Area() / 6;
     }
 
     /// Of the shifts, in their order, the nearest place that `pass` allows and that covers least of the other signs;
