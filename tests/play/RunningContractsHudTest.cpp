@@ -76,7 +76,7 @@ TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsC
         return text.empty() ? std::vector<std::string>{} : Text::Split(text, '|');
     };
     const std::vector<std::string> before = lines();
-    ASSERT_EQ(before.size(), 2 * ContractManager::Instance()->Contracts().size());
+    ASSERT_EQ(before.size(), 3 * ContractManager::Instance()->Contracts().size());
 
     // The list makes room for windows, and for the panels of the routes on offer.
     const auto listIsOnScreen = [] {
@@ -104,21 +104,42 @@ TEST_F(RunningContractsHud, AHaulStartedByTapsIsListedCountsDownAndGoesWhenItIsC
         const std::vector<std::string> all = lines();
         return std::vector(all.begin() + std::ssize(before), all.end());
     };
-    const std::string name = haul->ItemData()->Name();
-    EXPECT_THAT(line(), testing::ElementsAre(name, Tools::GetHHMMSStime(haul->RemainingTime())));
-    const std::string first = line().at(1);
+    const std::string name = haul->ItemData()->Name(), place = Mine().Name();
+    EXPECT_THAT(line(), testing::ElementsAre(name, place, Tools::GetHHMMSStime(haul->RemainingTime())));
+    const std::string first = line().at(2);
     RunFor(2);
-    EXPECT_LT(line().at(1), first) << "the time counts down";
+    EXPECT_LT(line().at(2), first) << "the time counts down";
 
     haul->FreeSpeedUp();
     WaitUntil([&] { return Mine().IsAnyCompletedContractExists(); }, 30);
     CloseWindows();
     WaitUntil([] { return MapCameraController::Current()->State() == CameraControllerState::Free; }, 20);
-    EXPECT_THAT(line(), testing::ElementsAre(name, "00:00:00")) << "a haul that waits to be collected is still listed";
+    EXPECT_THAT(line(), testing::ElementsAre(name, place, "00:00:00"))
+        << "a haul that waits to be collected is still listed";
     TapTheMine();
     Frames(2);
     EXPECT_FALSE(ContractManager::Instance()->GetContract(route));
     EXPECT_THAT(line(), testing::IsEmpty());
+}
+
+// A regular run from the colliery and one from the lumber camp have one name: each line says which mine it serves.
+TEST_F(RunningContractsHud, TwoHaulsOfAKindSayWhichMineEachServes)
+{
+    using namespace RunningContracts;
+    CloseWindows();
+    const Ptr<Contract> coal = StartHaul(kColliery, 1), wood = StartHaul(kLumberCamp, 1);
+    ASSERT_EQ(coal->ItemData()->Name(), wood->ItemData()->Name());
+    RunFor(1);
+    std::vector<std::string> lines;
+    for (const Ref<UIActiveCintractHUDItem>& line :
+         GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetComponentsInChildren<UIActiveCintractHUDItem>())
+        if (line->GetContract() == coal || line->GetContract() == wood)
+            lines.push_back(
+                fmt::to_string(fmt::join(Mapped(line->GetComponentsInChildren<UILabel>(), &UILabel::Text), "|")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines.front(), lines.back()) << "two lines read alike: " << lines.front();
+    for (const int mine : {kColliery, kLumberCamp})
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(MineManager::Instance()->GetMine(mine)->Name())));
 }
 
 TEST_F(RunningContractsHud, AfterTheLevelIsLoadedAgainEachRunningContractIsListedOnce)
@@ -173,7 +194,7 @@ TEST_F(RunningContractsHud, EachHeldContractKeepsOneLineThroughRestartsAndLosesI
     ASSERT_EQ(listed(), held());
     const std::vector<int> ids = listed();
     const std::vector<std::string> texts = Text::Split(TextOf("RunningContracts"), '|');
-    EXPECT_EQ(texts.at(2 * static_cast<std::size_t>(std::ranges::find(ids, sale) - ids.begin()) + 1), "00:00:00");
+    EXPECT_EQ(texts.at(3 * static_cast<std::size_t>(std::ranges::find(ids, sale) - ids.begin()) + 2), "00:00:00");
 
     ASSERT_TRUE(ContractRewardUtility::CollectContractReward(get(sale), {}, ContractRewardCollectionDropMode::Silent,
                                                              ContractRewardCollectionExcessMode::KeepExcess));
@@ -294,9 +315,13 @@ TEST_P(LayoutTest, HudWithRunningContracts)
     RunFor(1);
 
     // The lines cover nothing of the rest of the HUD, the list of resources and the side shields included.
-    ASSERT_EQ(ShownParts(GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetSceneObject()).size(),
-              4 * ContractManager::Instance()->Contracts().size())
-        << "each line is a plate, a clock, a name and a time";
+    // Those that reach too far down are counted in the last, a plate and a count.
+    const UIActivContractsHUDPanel& list = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
+    const std::size_t shown = list.GetComponentsInChildren<UIActiveCintractHUDItem>().size();
+    ASSERT_GE(shown, 2u);
+    ASSERT_EQ(ShownParts(list.GetSceneObject()).size(),
+              5 * shown + (shown < ContractManager::Instance()->Contracts().size() ? 2 : 0))
+        << "each line is a plate, a clock, a name, a place and a time";
     EXPECT_THAT(CoveredByTheLines(), testing::IsEmpty());
 }
 
@@ -408,7 +433,7 @@ TEST_P(LayoutTest, RunningContractsLeaveTheMiddleFreeForWhatTheGuidesShow)
     ASSERT_GE(running, 6);
 
     const UIActivContractsHUDPanel& panel = *GUIManager::Instance()->RightHud()->m_ActiveContractsPanel;
-    const int listed = static_cast<int>(ShownParts(panel.GetSceneObject()).size() / 4);
+    const int listed = static_cast<int>(panel.GetComponentsInChildren<UIActiveCintractHUDItem>().size());
     if (listed < running)
         EXPECT_EQ(TextOf("RunningContracts/More"), fmt::format("+{} more", running - listed));
     else

@@ -7,8 +7,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/GameManager.h"
+#include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
@@ -24,6 +27,12 @@
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/world/buildings/MapBuildingLogic.h"
+#include "game/world/buildings/MapBuildingsManager.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -45,6 +54,39 @@ constexpr float kGivenWayAlpha = 0.4f;
 constexpr double kClearFor = 0.8;
 /// Seconds from full to faded, and back, which takes longer: eased at both ends.
 constexpr float kFadeSeconds = 0.3f, kBackSeconds = 0.6f;
+
+/// The mine that the contract hauls from, else the quarter or building of the map or the town that it serves.
+std::string PlaceServed(const Contract& contract)
+{
+    const ContractData& data = contract.GetContractData();
+    if (const Ref<MineLogic> mine = MineManager::Instance()->GetMine(data.m_MineId))
+        return mine->Name();
+    if (const Ref<MapQuarterLogic> quarter = MapQuartersManager::Instance()->GetMapQuarter(data.m_MapQuarterId))
+        return quarter->ItemData()->Name();
+    if (const Ref<MapBuildingLogic> building = MapBuildingsManager::Instance()->GetBuilding(data.m_MapBuildingId))
+        return building->ItemData()->Name();
+    const Ref<BaseQuarterLogic> quarter = CityScreenManager::Instance()->FindQuarter(data.m_CityQuarterId);
+    const BaseItem* town = FindItem(quarter ? quarter->CityItemId() : data.m_CityItemId);
+    return town ? town->Name() : "";
+}
+
+/// How high the widgets at and below the object stand in its own units, also while it is switched off.
+float HeightOf(const SceneObject& object)
+{
+    float low = 0, high = 0;
+    for (const Ref<UIWidget>& widget : object.GetComponentsInChildren<UIWidget>(Inactive::Include))
+        if (widget->IsEnabled())
+        {
+            const Rect area = RectAround(widget->GetPivot(), widget->RelativeSize());
+            const Affine placement = widget->GetSceneObject().TransformTo(object);
+            for (const float y : {area.y, area.YMax()})
+            {
+                const float at = placement.Point({area.x, y, 0}).y;
+                std::tie(low, high) = std::pair(std::min(low, at), std::max(high, at));
+            }
+        }
+    return high - low;
+}
 
 /// The most that the line covers of any sign, as a share of the part of the sign that is on the screen.
 float MostCovered(const Rect& line, const std::vector<Rect>& signs, const Rect& screen)
@@ -106,12 +148,14 @@ void UIActiveCintractHUDItem::Describe(Fields<UIActiveCintractHUDItem>& fields)
 {
     fields.Optional("m_timeLabel", &UIActiveCintractHUDItem::m_timeLabel);
     fields.Optional("m_contractName", &UIActiveCintractHUDItem::m_contractName);
+    fields.Optional("m_PlaceLabel", &UIActiveCintractHUDItem::m_PlaceLabel);
 }
 
 void UIActiveCintractHUDItem::BindContract(Ref<Contract> contract)
 {
     m_Contract = contract;
     ShowText(m_contractName, contract->ItemData()->Name());
+    ShowText(m_PlaceLabel, PlaceServed(*contract));
 }
 
 void UIActiveCintractHUDItem::EachFrame()
@@ -243,11 +287,11 @@ void UIActivContractsHUDPanel::LookUnder(const std::vector<std::pair<Ref<SceneOb
     }
 }
 
-int UIActivContractsHUDPanel::Room()
+float UIActivContractsHUDPanel::Room()
 {
     const Ref<Camera> camera = HudCameraFor(GetSceneObject());
     if (!camera || !m_listItems)
-        return std::numeric_limits<int>::max();
+        return std::numeric_limits<float>::infinity();
     const Affine& grid = m_listItems->GetSceneObject().WorldTransform();
     const float cell = m_listItems->cellHeight;
     const Vec3 slid = SlidFromItsPlace();
@@ -257,7 +301,7 @@ int UIActivContractsHUDPanel::Room()
         lowest = std::max(lowest, camera->WorldToScreen(Vec3(0, *column, 0)).y);
     const float height = pixelsUp(0) - pixelsUp(-cell);
     // The first line's middle stands at the grid's origin.
-    return height > 0 ? std::max(0, static_cast<int>((pixelsUp(0) + height / 2 - lowest) / height)) : 0;
+    return height > 0 ? std::max(0.0f, (pixelsUp(cell / 2) - lowest) / height * cell) : 0;
 }
 
 std::optional<float> UIActivContractsHUDPanel::ColumnReach()
@@ -301,8 +345,19 @@ void UIActivContractsHUDPanel::FitLines()
         return;
     const auto lines = m_listItems->GetComponentsInChildren<UIActiveCintractHUDItem>(Inactive::Include);
     const int count = static_cast<int>(lines.size());
-    const int room = Room();
-    const int shown = count <= room || !m_MoreLine ? count : std::max(room - 1, 0);
+    const float cell = m_listItems->cellHeight, room = Room();
+    const float line = lines.empty() ? cell : HeightOf(lines.front()->GetSceneObject());
+    // From the top of the first cell to the foot of the last of so many lines.
+    const auto reach = [&](int shown) { return cell * (static_cast<float>(shown) - 0.5f) + line / 2; };
+    int shown = count;
+    if (m_MoreLine && count > 0 && reach(count) > room)
+    {
+        // The count of the others stands under the last line that is shown, as far below it as a line would.
+        const float more = cell - line + HeightOf(*m_MoreLine);
+        shown = 0;
+        while (shown + 1 < count && reach(shown + 1) + more <= room)
+            ++shown;
+    }
     bool changed = false;
     for (int index = 0; index < count; ++index)
         if (const bool show = index < shown; lines[index]->GetSceneObject().IsActive() != show)
@@ -318,8 +373,8 @@ void UIActivContractsHUDPanel::FitLines()
     if (shown < count)
     {
         ShowTextKey(m_MoreLabel, "hud_contracts_more", count - shown);
-        m_MoreLine->SetLocalPosition(m_listItems->GetSceneObject().LocalPosition() -
-                                     Vec3(0, m_listItems->cellHeight * static_cast<float>(shown), 0));
+        const float below = shown == 0 ? 0 : reach(shown) - cell / 2 + cell - line + HeightOf(*m_MoreLine) / 2;
+        m_MoreLine->SetLocalPosition(m_listItems->GetSceneObject().LocalPosition() - Vec3(0, below, 0));
     }
 }
 

@@ -25,7 +25,7 @@ struct MakingWay
     float alpha = 1;
 };
 
-/// A line with a contract's name and the time that it still takes.
+/// A line with a contract's name, the mine or town that it serves and the time that it still takes.
 class UIActiveCintractHUDItem final : public Component
 {
 public:
@@ -41,6 +41,8 @@ private:
     void EachFrame() override;
 
     Ref<UILabel> m_timeLabel, m_contractName;
+    /// Tells apart two contracts of a kind, as two regular runs.
+    Ref<UILabel> m_PlaceLabel;
     Ref<Contract> m_Contract;
     MakingWay m_Way;
 };
@@ -67,9 +69,9 @@ private:
     [[nodiscard]] Ref<UIActiveCintractHUDItem> LineOf(Ref<Contract> contract) const;
     void AddLine(Ref<Contract> contract);
     void RemoveLine(Ref<Contract> contract);
-    /// How many lines the screen has room for, the folded one included: they reach neither the middle of the screen
-    /// nor down beside the quest column, where it stands under them.
-    [[nodiscard]] int Room();
+    /// How far down the lines may reach, in the grid's units from the top of the first line's cell: neither to the
+    /// middle of the screen nor down beside the quest column, where it stands under them.
+    [[nodiscard]] float Room();
     /// How high, in the HUD's space, the quest column reaches under the lines, where it does. The lines count where
     /// they stand once the HUD has slid into its place, so that they come back folded from the first frame.
     [[nodiscard]] std::optional<float> ColumnReach();
@@ -87,7 +89,7 @@ private:
     Ref<UILabel> m_MoreLabel;
     MakingWay m_MoreWay;
     /// How far down the screen the lines may reach, as a part of its height from the top.
-    float m_LowestReach = 0.38f;
+    float m_LowestReach = 0.43f;
     /// Where a line begins and ends, across the grid.
     std::optional<Vec2> m_LineSpan;
     /// The list's own panel: a template without one never makes way.
