@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/BuildingZoneLogic.h"
+#include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
@@ -20,6 +21,8 @@
 #include "game/hud/UIMapObjectShield.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/UIWorldAnchor.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/locations/ReputationEventManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
@@ -45,6 +48,7 @@
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/HudWidgets.h"
 #include "support/LateGame.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
@@ -1154,4 +1158,51 @@ TEST_F(PlayTest, ATownLaysOutItsSignsAgainAsQuartersAreStartedInIt)
     CityScreenManager::Instance()->GetCityScreen()->Signs().ViewsChanged();
     RunFor(1);
     EXPECT_EQ(laidOut, WhereTheSignsLie());
+}
+
+namespace
+{
+using TownSignsBesideTheCards = BiggerScreenTest;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, TownSignsBesideTheCards,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1280, 720, true}),
+                         BiggerScreenCase::Name);
+
+// In a late game with the side cards of offers and events shown at the right and many contracts running, every town's
+// names and timers keep clear of the cards and the list, as of the rest of the HUD; a line that lies over much of one
+// makes way for it.
+TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
+{
+    ArrangeLateGame(*this);
+    for (int index = 0; index < 4; ++index)
+        UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
+    UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
+    RunFor(2);
+    CloseWindows();
+    int towns = 0;
+    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
+    {
+        const std::string town = sprite->GetComponent<CityLogic>()->Name();
+        if (!GameManager::Instance()->ShowCityScreen(sprite))
+            continue;
+        ++towns;
+        RunFor(2);
+        ScreenshotIfAsked(fmt::format("TownSignsBesideTheCards-{}-{}x{}{}", town, GetParam().width, GetParam().height,
+                                      GetParam().bigger ? "Bigger" : ""));
+        const RunningList list;
+        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
+        for (const auto& [sign, area] : NamesAndTimers())
+        {
+            EXPECT_FALSE(IsUnderAPiece(area, hud))
+                << "in " << town << " " << sign << " lies under the HUD at " << Corners(area);
+            for (const auto& [row, alpha] : list.Rows())
+                EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
+                    << "in " << town << " " << sign << " lies under a row of the running contracts at " << Corners(row);
+        }
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
+    EXPECT_EQ(towns, 5);
 }
