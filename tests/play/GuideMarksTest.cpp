@@ -5,17 +5,21 @@
 #include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/common/IDefaultButtonContainer.h"
 #include "game/core/GameManager.h"
 #include "game/core/util/DelayedActionController.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UIHighlightPointer.h"
 #include "game/hud/quests/UIQuestItem.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -53,6 +57,7 @@
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
 #include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 using namespace RunningContracts;
@@ -196,6 +201,23 @@ protected:
         RunFor(1);
     }
 
+    /// No arrow of the guide lies over the counters of the top bar, which stand over the map and the windows.
+    static void ExpectTheArrowsOffTheTopBar(std::string_view when)
+    {
+        std::vector<Ref<SceneObject>> arrows;
+        for (const Ref<GuidePointer>& shield : Scenes::FindAll<GuidePointer>())
+            if (shield->GetSceneObject().IsActiveInHierarchy())
+                arrows.emplace_back(&shield->GetSceneObject());
+        for (const auto& pointer : GUIManager::Instance()->m_Pointer->Pointers())
+            arrows.push_back(pointer->m_PointerTransform);
+        for (const Ref<SceneObject>& arrow : arrows)
+            for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
+                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    EXPECT_FALSE(OnScreen(*arrow).Overlaps(OnScreen(label->GetSceneObject())))
+                        << when << ": the arrow at " << Corners(OnScreen(*arrow)) << " lies over the top bar's \""
+                        << label->Text() << '"';
+    }
+
     /// Taps what the guide marks until the window is on top.
     std::vector<std::string> FollowTheGuideTo(const std::string& window)
     {
@@ -206,6 +228,7 @@ protected:
             if (!mark)
                 break;
             Picture(Format("step{0}", step));
+            ExpectTheArrowsOffTheTopBar(Format("step {0}", step));
             Tap(*mark);
             RunFor(1);
             screens.push_back(OpenWindows().empty() ? "map" : OpenWindows().back());
@@ -237,6 +260,7 @@ TEST_P(GuideMarks, EndOnTheButtonThatDoesTheTask)
     Picture("end");
     const std::optional<Spot> mark = SeenGuideMark();
     ASSERT_TRUE(mark) << "the guide marks nothing in " << Case().window;
+    ExpectTheArrowsOffTheTopBar("at the end");
     const SceneObject& button = Case().button();
     const Bounds box = AbsoluteWidgetBounds(button);
     const Ref<Camera> camera = CameraViews().NearestTo(button);

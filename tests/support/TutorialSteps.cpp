@@ -395,6 +395,11 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                 EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
                 EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
             }
+        // Nor over the counters of the top bar, which stand over the windows and the map.
+        for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                EXPECT_FALSE(drawn.Overlaps(Grown(OnScreen(label->GetSceneObject()), -tolerance)))
+                    << "the arrow lies over the top bar's \"" << label->Text() << '"';
         for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
             EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
     }

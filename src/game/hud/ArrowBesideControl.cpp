@@ -4,10 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -143,6 +145,11 @@ std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 len
         round.Add(tile->GetSceneObject(), control);
     for (const Ref<UIContractResourceItem>& tile : window->GetComponentsInChildren<UIContractResourceItem>())
         round.Add(tile->GetSceneObject(), control);
+    // The counters of the top bar, which stands over the windows.
+    if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud())
+        for (const Ref<UILabel>& label : top->GetComponentsInChildren<UILabel>())
+            if (ShowsWords(*label))
+                round.Add(label->GetSceneObject(), control);
     const Rect view = round.camera->PixelRect();
     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
         if (const Rect area = round.camera->WorldToScreen(AbsoluteWidgetBounds(button->GetSceneObject()));

@@ -5,12 +5,15 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/ArrowBesideControl.h"
+#include "game/hud/HudFrame.h"
 #include "game/hud/HudRoot.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/hud/top/UITopHud.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/tutorial/engine/TutorialOverlay.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
@@ -230,6 +233,14 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
     };
     addWords(m_Words, found.words);
     addWords(m_WordsAside, found.wordsAside);
+    // The counters of the top bar stand over the windows and the map, and are read too.
+    if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud();
+        top && !TrackingObject->IsChildOf(top->GetSceneObject()))
+        for (const Ref<UILabel>& label : top->GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                if (const auto words =
+                        TutorialOverlay::ViewportRect(label->GetSceneObject(), HudCameraFor(label->GetSceneObject())))
+                    found.words.push_back(*words);
     // On the map the names of the towns and their quarters and the other signs are read too, as the words of the cards
     // aside, where a side clear of them is left; not the sign that it points at.
     const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
