@@ -47,11 +47,14 @@ void TutorialPhase::After(float seconds, Action action)
 
 Routine TutorialPhase::LessonWait(float seconds, Action action)
 {
-    for (float waited = 0; waited < seconds;)
+    // On the game's clock as Seconds() waits, to the frame, but for the time that a question holds the screen.
+    double until = Time::PreciseGameTime() + static_cast<double>(seconds);
+    do
     {
+        const double before = Time::PreciseGameTime();
         co_await NextFrame();
-        if (!WindowsManager::Instance()->IsHeld())
-            waited += Time::DeltaTime();
-    }
+        if (WindowsManager::Instance()->IsHeld())
+            until += Time::PreciseGameTime() - before;
+    } while (Time::PreciseGameTime() < until);
     action();
 }
