@@ -2,6 +2,7 @@
 // played only by taps where its click catchers stand, at each screen size.
 #include "Lessons.h"
 #include "game/economy/Tools.h"
+#include "game/fleet/transport/TransportProfile.h"
 #include "game/world/mines/MineLogic.h"
 #include "support/MapObjects.h"
 
@@ -14,6 +15,8 @@ constexpr int kRedRock = 20100;
 /// The iron mine that waits for its foreman, and the colliery whose contract brings him.
 constexpr int kIronMine = 10, kColliery = 1;
 constexpr int kPitForeman = 10301, kCoal = 99;
+/// An engine that a gift may bring before its research is done.
+constexpr int kDrover = 16;
 /// The types under which a contract's early finish and a gift of the game go to the server.
 constexpr int kEarlyFinishMetric = 7, kTransactionMetric = 51;
 /// A gift's context when a tutorial gives it.
@@ -110,5 +113,30 @@ TEST_P(AdministratorTutorial, APlayerWithoutTheCoalIsGivenWhatTheEarlyFinishCost
     ASSERT_FALSE(gifts.empty());
     EXPECT_EQ(Stock(kCoal), 0);
     EXPECT_EQ(gifts.back()["price_item_list"], finishes.front()["price_item_list"]) << Json::Write(gifts.back());
+}
+
+TEST_P(AdministratorTutorial, APlayerWhoLeftHisTrainsInTheReserveHasOneBroughtIntoServiceForTheCollierysContract)
+{
+    if (GetParam().width != 1600)
+        GTEST_SKIP() << "the screen plays no part";
+    // In service, of his trains, only a drover that a gift brought before its research, which no contract card offers.
+    for (const Ptr<TransportEngine>& engine : Fleet().Engines())
+        if (engine->Type() == TransportType::Train)
+            Fleet().ExploitController().FinishExploiting(engine);
+    const Ref<TransportEngine> drover = AddEngine(kDrover);
+    ASSERT_TRUE(drover->Exploitable());
+    ASSERT_FALSE(TransportUtility::IsInPlay(*drover->Item()));
+    BringUpTheLesson(5'000, 500);
+    ASSERT_FALSE(HasFatalFailure());
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(ReportedSteps(STAT_MINE_EMPLOYE_TUTORIAL_ID).back(), 100000) << WhatIsShown();
+    EXPECT_EQ(MineOf(kIronMine).State(), MineState::Working) << WhatIsShown();
+    ASSERT_EQ(SentMetrics(kEarlyFinishMetric).size(), 1u) << "the colliery's contract ran";
+    const auto inService = Filtered(Fleet().Engines(), [](const Ptr<TransportEngine>& engine) {
+        return engine->Type() == TransportType::Train && engine->Exploitable();
+    });
+    EXPECT_EQ(inService.size(), 2u) << "the drover, and the train that ran the contract";
 }
 } // namespace

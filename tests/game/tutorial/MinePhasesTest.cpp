@@ -132,11 +132,13 @@ TEST_F(MinePhases, FinishingEarlyIsPricedByTheMinesFirstContract)
               (Pay{.m_GameMoney = price.m_GameMoney, .m_RealMoney = price.m_RealMoney}));
 }
 
-TEST_F(MinePhases, TheTrainForTheFirstContractIsFreedByFinishingItsContract)
+TEST_F(MinePhases, TheTrainForTheFirstContractIsPutInServiceAndFreedByFinishingItsContract)
 {
     TransportEngine& engine = NewEngine();
     TransportWagon& wagon = NewWagon();
+    Fleet().ExploitController().FinishExploiting(engine);
     ExpectSucceeded(Play<PhaseEnsureFreeTransportForMineContract>(kGroup));
+    EXPECT_TRUE(engine.Exploitable()) << "brought from the depot's reserve";
 
     const Ptr<Contract> busy = Send(kRailway);
     ASSERT_TRUE(engine.Occupied() && wagon.Occupied());
@@ -186,8 +188,7 @@ TEST_F(MineEmployeeGuard, TheMineEmployeeTutorialWantsAMineWaitingForOneAdminist
     TransportWagon& wagon = NewWagon();
     EXPECT_TRUE(Passes());
     Fleet().ExploitController().FinishExploiting(*Fleet().Engines().back());
-    EXPECT_FALSE(Passes()) << "The engine is out of service";
-    Fleet().ExploitController().StartExploiting(*Fleet().Engines().back());
+    EXPECT_TRUE(Passes()) << "The engine is out of service, where the lesson takes it from";
     wagon.Break();
     EXPECT_FALSE(Passes()) << "The wagon is broken";
 

@@ -9,7 +9,7 @@ namespace
 class TrainForContract : public FleetTest
 {
 protected:
-    static constexpr int kCoalEngine = 205, kTimberEngine = 206, kJob = 620;
+    static constexpr int kCoalEngine = 205, kTimberEngine = 206, kLockedEngine = 207, kJob = 620;
 
     TrainForContract()
     {
@@ -18,7 +18,8 @@ protected:
             "m_transportType": "Train", "m_WagonCountLimit": 2, "m_wagonIds": )";
         AddItem<TransportItem>(kCoalEngine, train + "[210]");
         AddItem<TransportItem>(kTimberEngine, train + "[211]");
-        AddItem<ContractItem>(kJob, R"("m_transportType": "Train", "m_transportIds": [200, 202, 205, 206],
+        AddItem<TransportItem>(kLockedEngine, train + R"([210], "m_LockParametersEx": {"m_UserLevel": 50})");
+        AddItem<ContractItem>(kJob, R"("m_transportType": "Train", "m_transportIds": [200, 202, 205, 206, 207],
             "m_wagonIds": [210, 211, 212])");
         StartLevel();
     }
@@ -60,4 +61,17 @@ TEST_F(TrainForContract, AFreeTrainFirstThenOneWhoseWagonAloneIsBusy)
     Take(timber, false);
     Take(timberWagon, false);
     EXPECT_EQ(Found(), std::pair(kTimberEngine, kBigWagon)) << "both free, the first in the fleet's order";
+}
+
+TEST_F(TrainForContract, OnlyAKindThatTheContractCardOffersAndOneInServiceBeforeOneInTheReserve)
+{
+    NewEngine(kLockedEngine);
+    NewWagon(kWagon);
+    EXPECT_EQ(Found(), std::nullopt) << "the card offers no engine of a kind that is still locked";
+    TransportEngine& coal = NewEngine(kCoalEngine);
+    Fleet().ExploitController().FinishExploiting(coal);
+    EXPECT_EQ(Found(), std::pair(kCoalEngine, kWagon)) << "the reserve, when nothing in service will do";
+    NewEngine(kTimberEngine);
+    NewWagon(kBigWagon);
+    EXPECT_EQ(Found(), std::pair(kTimberEngine, kBigWagon));
 }

@@ -14,14 +14,10 @@
 
 namespace
 {
+using TransportUtility::IsInPlay;
 using TransportUtility::Profiles;
 
 constexpr float kCapacityTolerance = 0.001f;
-
-bool IsInPlay(const DeviceItem& item)
-{
-    return !item.m_Leasehold && item.CheckUnlock() && item.IsAvailable();
-}
 
 std::vector<const WagonItem*> UsableWagonItems(const ContractItem& contract)
 {
@@ -102,6 +98,11 @@ int FavourOf(const LocationItem& location, const TransportProfile& profile)
     return entry ? std::clamp(entry->m_BuffDebuff, -1, 1) : 0;
 }
 } // namespace
+
+bool TransportUtility::IsInPlay(const DeviceItem& item)
+{
+    return !item.m_Leasehold && item.CheckUnlock() && item.IsAvailable();
+}
 
 bool TransportProfile::IsValid() const
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Contract;
+class DeviceItem;
 class TransportEngine;
 class TransportWagon;
 
@@ -23,6 +24,9 @@ struct TransportProfile
 namespace TransportUtility
 {
 using Profiles = std::span<const TransportProfile>;
+
+/// Whether the units of the item may run a contract: it is unlocked and on sale, and not one for hire.
+[[nodiscard]] bool IsInPlay(const DeviceItem& item);
 
 /// By wagons alone, so every ship counts 0.
 [[nodiscard]] std::optional<TransportProfile> GetProfileWithMaxCapacity(Profiles profiles);

@@ -42,6 +42,13 @@ Ref<TransportEngine> FindIdleEngine(int itemId, bool inService)
     });
     return found == engines.end() ? nullptr : Ref<TransportEngine>(*found);
 }
+
+/// Past the free slots, which the controller would insist on; registering it again recounts them.
+void PutInService(const Ref<TransportEngine>& engine)
+{
+    engine->SetExploitable(true);
+    TransportManager::Instance()->ExploitController().RegisterEngines({engine});
+}
 } // namespace
 
 void PhaseEnsureItemExists::OnStarted()
@@ -81,6 +88,8 @@ void PhaseEnsureFreeTransportForMineContract::OnStarted()
         return;
     }
     const TransportEngine& engine = *transport->m_engine;
+    if (!engine.Exploitable())
+        PutInService(transport->m_engine);
     const bool engineFree = !engine.Occupied() || FinishContractHolding(engine);
     const TransportWagon& wagon = *transport->m_wagons.front();
     if (wagon.Occupied() && !FinishContractHolding(wagon))
@@ -129,9 +138,7 @@ void PhaseEngineForceStartExploit::OnStarted()
         Complete(false);
         return;
     }
-    // Past the free slots, which the controller would insist on; registering it again recounts them.
-    engine->SetExploitable(true);
-    TransportManager::Instance()->ExploitController().RegisterEngines({engine});
+    PutInService(engine);
     Complete(true);
 }
 

@@ -31,7 +31,7 @@ private:
 };
 
 /// Frees the train with which the tutorial will start the first contract of the group's active mine, finishing at
-/// once what it is running.
+/// once what it is running, and puts it in service if the player left it in the depot's reserve.
 class PhaseEnsureFreeTransportForMineContract final : public TutorialPhase
 {
 public:
