@@ -26,6 +26,7 @@
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/LocationManager.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -637,9 +638,12 @@ private:
     }
 
     /// Left alone, the settled level runs for a while. Over the run, what such rests add must stay near zero: a
-    /// rest in which a window came up is not counted, since a window's first opening loads its layout for good.
+    /// rest in which a window came up is not counted, since a window's first opening loads its layout for good, nor one
+    /// in which a card came to or went from the HUD's side, as the offers of the server's rota do: they may come in a
+    /// rest, and go as well at a pause or a restart, which no rest counts.
     void ExpectNoGrowthAtRest()
     {
+        const std::vector<Ref<UIHUDShieldView>> cards = Cards();
         const Census before = TakeCensus();
         bool sawWindow = false;
         for (float idle = 0; idle < kRestSeconds; idle += kFrameTime)
@@ -651,7 +655,7 @@ private:
         }
         Settle();
         // A window may also come while the game settles, as the day's bonus does at the server's next answer.
-        if (sawWindow || WindowsManager::Instance()->IsAnyWindowExistsOrEqueued() ||
+        if (sawWindow || Cards() != cards || WindowsManager::Instance()->IsAnyWindowExistsOrEqueued() ||
             TutorialManager::Instance()->ActiveTutorial())
             return;
         const Census after = TakeCensus();
@@ -660,6 +664,13 @@ private:
             m_GrowthAtRest[name] += count;
         EXPECT_LE(Total(m_GrowthAtRest), kRestSlack)
             << "The live objects grow while the game is left alone:" << Largest(m_GrowthAtRest) << History();
+    }
+
+    /// The cards at the HUD's side: offers, event maps, quests and the contest's rewards.
+    [[nodiscard]] static std::vector<Ref<UIHUDShieldView>> Cards()
+    {
+        const Ref<UIHUDShieldPanel> panel = UIHUDShieldPanel::Current();
+        return panel ? panel->ShieldViews() : std::vector<Ref<UIHUDShieldView>>();
     }
 
     void WhenStopped() override
