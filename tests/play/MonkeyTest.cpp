@@ -691,7 +691,11 @@ private:
         // A lesson that the skip ends fails its step.
         const bool isSkippedStep = m_SkipTapped && entry.message.starts_with("TutorialPhase::Complete ") &&
                                    entry.message.ends_with(" success=False");
-        if ((m_ClosingQuests && entry.message.starts_with("ForceClose ")) || isSkippedStep)
+        // A lesson whose opening check finds the game otherwise than it teaches, as an iron mine that has its foreman
+        // before the administrator's lesson comes, lets itself go by, and its check fails as it is meant to.
+        const bool isDeclinedLesson = entry.message.starts_with("TutorialPhase::Complete type=PhaseCheckStart") &&
+                                      entry.message.ends_with(" success=False");
+        if ((m_ClosingQuests && entry.message.starts_with("ForceClose ")) || isSkippedStep || isDeclinedLesson)
             return;
         if (entry.type != LogType::Info && entry.type != LogType::Warning &&
             !IsCausedByFailingServer(entry, m_HeldCommand) && !isAdministratorSlot && !isWeekChange)
