@@ -187,11 +187,11 @@ TEST_F(TransportTest, TheAirfieldsFirstAirshipComesWithItsLevelAndOnlyAStartedFl
     CloseWindows();
     // The institutes of the towns that have opened begin their studies.
     RunFor(6);
-    // A line is a name and a time.
+    // A line is a name, the place that it serves and a time.
     const auto names = [] {
         const auto texts = Text::Split(TextOf("RunningContracts"), '|');
         std::vector<std::string> names;
-        for (std::size_t index = 0; index < texts.size(); index += 2)
+        for (std::size_t index = 0; index < texts.size(); index += 3)
             names.push_back(texts[index]);
         return names;
     };
