@@ -24,6 +24,8 @@
 #include "game/economy/drops/DropManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
+#include "game/fleet/research/Research.h"
+#include "game/fleet/research/ResearchManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
@@ -35,6 +37,7 @@
 #include "game/tutorial/engine/SkipTutorialButton.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/tutorial/phases/GuardPhases.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/HudWidgets.h"
@@ -691,10 +694,14 @@ private:
         // A lesson that the skip ends fails its step.
         const bool isSkippedStep = m_SkipTapped && entry.message.starts_with("TutorialPhase::Complete ") &&
                                    entry.message.ends_with(" success=False");
-        // A lesson whose opening check finds the game otherwise than it teaches, as an iron mine that has its foreman
-        // before the administrator's lesson comes, lets itself go by, and its check fails as it is meant to.
-        const bool isDeclinedLesson = entry.message.starts_with("TutorialPhase::Complete type=PhaseCheckStart") &&
-                                      entry.message.ends_with(" success=False");
+        // A lesson whose opening check finds the game otherwise than it teaches lets itself go by, and its check fails
+        // as it is meant to: the administrator's lesson for an iron mine that has its foreman, and the research lesson
+        // for a firebox researched or a Puffin busy before its quest comes, whose check also writes why.
+        const bool isDeclinedLesson =
+            entry.message.starts_with("PhaseResearchTutorialStartCheck::CheckStartConditions ") ||
+            ((entry.message.starts_with("TutorialPhase::Complete type=PhaseCheckStart") ||
+              entry.message.starts_with("TutorialPhase::Complete type=PhaseResearchTutorialStartCheck ")) &&
+             entry.message.ends_with(" success=False"));
         if ((m_ClosingQuests && entry.message.starts_with("ForceClose ")) || isSkippedStep || isDeclinedLesson)
             return;
         if (entry.type != LogType::Info && entry.type != LogType::Warning &&
@@ -788,6 +795,22 @@ TEST_F(Monkey, AmidTheLessonsOfTheMainMap)
     CloseTheQuestsUpTo({20100, 20330, 20370});
     WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
     ASSERT_TRUE(TutorialManager::Instance()->ActiveTutorial());
+    Play();
+}
+
+TEST_F(Monkey, AfterTheResearchThatALessonTeaches)
+{
+    // A player of level 6 who has researched the firebox before the quest that brings the research lesson: the lesson
+    // lets itself go by at its opening check, and the game plays on.
+    KeepTutorial(TutorialBuilder::RESEARCH_TUTORIAL_ID);
+    StartPlaying();
+    ReachLevel(6);
+    ResearchManager::Instance()->FindResearch(PhaseResearchTutorialStartCheck::RESEARCH_ITEM_ID)->Grant();
+    // The Ashcombe brickworks' quest, the one before the lesson's.
+    CloseTheQuestsUpTo({20230});
+    WaitUntil([] { return TutorialManager::Instance()->IsTutorialCompleted(TutorialBuilder::RESEARCH_TUTORIAL_ID); },
+              5);
+    ASSERT_TRUE(TutorialManager::Instance()->IsTutorialCompleted(TutorialBuilder::RESEARCH_TUTORIAL_ID));
     Play();
 }
 
