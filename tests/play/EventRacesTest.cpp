@@ -1,6 +1,7 @@
 // The two races of the Events button, played whole on their shipped maps: a start by its button, the race against the
 // rival on the HUD, a win or a loss with its window, the way home, and a player who quits in the middle.
 #include "base/Format.h"
+#include "base/Ranges.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
@@ -10,6 +11,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/locations/Location.h"
@@ -18,11 +20,21 @@
 #include "game/locations/LocationVictoryCondition.h"
 #include "game/presentation/camera/InputController.h"
 #include "game/quests/windows/UIQuestRewardPanel.h"
+#include "game/windows/contracts/cards/UIContractPanel.h"
+#include "game/windows/contracts/cards/UIContractPanelItem.h"
+#include "game/windows/contracts/quarters/UIMapQuarterWindow.h"
 #include "game/windows/locations/UILocationProgress.h"
 #include "game/windows/locations/UILocationsWindow.h"
+#include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
+#include "game/world/zones/GlobalMapZone.h"
+#include "game/world/zones/GlobalMapZoneManager.h"
+#include "support/GuideMark.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 #include "toolkit/widgets/scrolling/UIDraggablePanel.h"
 
@@ -41,6 +53,8 @@ namespace
 constexpr int kMeadowRun = 41001;
 /// Five hundred granite before the rival has them.
 constexpr int kGraniteCup = 41002;
+/// The smithy, in the zone beyond the first, prints the tickets that a start asks for.
+constexpr int kAshcombeDowns = 15002, kSmithy = 13111, kTicketOrder = 41401, kRope = 10103;
 
 Ref<Location> Race(int locationItemId)
 {
@@ -546,4 +560,46 @@ TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
     EXPECT_EQ(Silver(), silver + FirstSilverReward(kMeadowRun));
     EXPECT_EQ(OpenWindows(), std::vector<std::string>{});
     EXPECT_TRUE(InputIsFree());
+}
+
+// A player without the ticket that a race asks for is led from the race's Start to the smithy's ticket order, and its
+// card's Start makes him one.
+TEST_F(EventRaces, AStartWithoutATicketLeadsToTheSmithysTicketOrder)
+{
+    GlobalMapZoneManager::Instance()->GetGlobalMapZone(kAshcombeDowns)->OpenInstant();
+    MapQuarterLogic& smithy = *FindBy(MapQuartersManager::Instance()->Quarters(), &MapQuarterLogic::ID, kSmithy);
+    smithy.StartWorking();
+    smithy.StartUpgrading();
+    smithy.CompleteUpgrading();
+    Give(Race(kMeadowRun)->GetStartPrice().m_Items);
+    Hold(ResourceIds::kExpeditionTicket, 0);
+    Give(kRope, 1);
+    SetMoney(5000, Gold());
+    OpenTheEventsList();
+    TapButton(StartOf(kMeadowRun));
+    Window("UITinyShopWindow");
+    ScreenshotIfAsked("EventRaces-TicketLacking");
+    TapButton("Buy");
+    RunFor(1.5f);
+    for (int step = 0; step < 6 && !IsOnTop("UIMapQuarterWindow"); ++step, RunFor(1.5f))
+    {
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing on the way to the smithy, at "
+                          << testing::PrintToString(OpenWindows());
+        Tap(*mark);
+    }
+    ASSERT_TRUE(IsOnTop("UIMapQuarterWindow"));
+    RunFor(1);
+    ScreenshotIfAsked("EventRaces-TicketOrder");
+    const auto& window = Window<UIMapQuarterWindow>("UIMapQuarterWindow");
+    const Ref<UIContractPanelItem> card = window.ContractPanel()->FindPanel(kTicketOrder);
+    ASSERT_TRUE(card) << "the smithy's window shows no ticket order";
+    const std::optional<Spot> mark = SeenGuideMark();
+    ASSERT_TRUE(mark) << "the guide marks nothing in the smithy's window";
+    const SceneObject& start = card->DefaultButton()->GetSceneObject();
+    EXPECT_TRUE(CameraViews().NearestTo(start)->WorldToScreen(AbsoluteWidgetBounds(start)).Contains(mark->point));
+    Tap(*mark);
+    RunFor(1);
+    ASSERT_TRUE(smithy.ActiveContract());
+    EXPECT_EQ(smithy.ActiveContract()->ItemData()->m_itemId, kTicketOrder);
 }

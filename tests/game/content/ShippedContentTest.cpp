@@ -27,6 +27,7 @@
 #include "game/presentation/map/routes/ServiceVehicles.h"
 #include "game/presentation/pictures/ImageManager.h"
 #include "game/presentation/scenery/CircleSpawner.h"
+#include "game/windows/contracts/quarters/UIBaseQuarterContractsWindow.h"
 #include "game/world/routes/RouteKinds.h"
 #include "game/world/routes/RouteManager.h"
 #include "game/world/zones/GlobalMapZone.h"
@@ -179,6 +180,21 @@ TEST_F(ShippedContent, EveryItemThatAWindowCanShowHasItsPictureAndName)
             EXPECT_TRUE(HasPicture(item->m_itemId)) << item->ToString();
             EXPECT_TRUE(LocMan::IsDefined(item->m_itemNameKey)) << item->ToString();
         }
+}
+
+// A quarter's window shows the first few of its contracts, so one that offers more has orders that no player reaches.
+TEST_F(ShippedContent, EveryContractThatAQuarterOffersHasItsCard)
+{
+    const auto expectFew = [](const BaseItem& quarter, const std::vector<int>& contracts) {
+        EXPECT_LE(CountOf(contracts), UIBaseQuarterContractsWindow::kMostCards)
+            << quarter.ToString() << " offers " << testing::PrintToString(contracts);
+    };
+    for (const MapQuarterItem* quarter : ItemManager::Instance()->GetItems<MapQuarterItem>())
+        expectFew(*quarter, quarter->m_contracts);
+    for (const QuarterItem* quarter : ItemManager::Instance()->GetItems<QuarterItem>())
+        if (Contains(std::array{QuarterType::Trade, QuarterType::Industrial, QuarterType::Industrial2},
+                     quarter->m_type))
+            expectFew(*quarter, quarter->m_contracts);
 }
 
 // The pictures that belong to no item: the code's own list of them, and those of the quarter types.

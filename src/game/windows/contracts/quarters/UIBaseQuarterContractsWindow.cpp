@@ -19,11 +19,6 @@
 #include "toolkit/widgets/layout/UIGrid.h"
 #include "toolkit/widgets/scrolling/DraggablePanel.h"
 
-namespace
-{
-constexpr int kMostCards = 4;
-}
-
 void UIBaseQuarterContractsWindow::Describe(Fields<UIBaseQuarterContractsWindow>& fields)
 {
     fields.Required("m_NameLabel", &UIBaseQuarterContractsWindow::m_NameLabel);

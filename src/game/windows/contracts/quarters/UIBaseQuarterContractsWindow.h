@@ -19,6 +19,9 @@ struct HighlightContractInWindowData;
 class UIBaseQuarterContractsWindow : public UIBaseWindow, public ITestScriptEntity
 {
 public:
+    /// The most cards shown, the first contracts that the quarter offers: the others never show.
+    static constexpr int kMostCards = 4;
+
     static void Describe(Fields<UIBaseQuarterContractsWindow>& fields);
 
     [[nodiscard]] Ref<UIContractPanel> ContractPanel() const { return m_ContractPanel; }
