@@ -319,6 +319,14 @@ Dictionary Post(const CommandCall& call)
     const std::string postId = call.Caller().networkUserId + "_" + call.state.NewRequestId(call.now);
     return {{"result_code", kDialogSent}, {"result", Dictionary{{"postId", postId}}}};
 }
+
+/// The row of one of the tables' lists whose column holds the value; null for none.
+const Value* FindRow(const Value& tables, std::string_view list, std::string_view column, std::string_view value)
+{
+    const List& rows = GetList(tables.AsDictionary(), list);
+    const auto found = std::ranges::find_if(rows, [&](const Value& row) { return row[column] == Value(value); });
+    return found == rows.end() ? nullptr : &*found;
+}
 } // namespace
 
 Dictionary FriendsNetwork::Answer(const CommandCall& call)
@@ -346,22 +354,14 @@ Dictionary FriendsNetwork::Answer(const CommandCall& call)
 
 const Value* FriendsNetwork::FindFriend(const Value& tables, std::string_view networkUserId)
 {
-    const List& friends = GetList(tables.AsDictionary(), "network_friends");
-    const auto found =
-        std::ranges::find_if(friends, [&](const Value& row) { return row["id"] == Value(networkUserId); });
-    return found == friends.end() ? nullptr : &*found;
+    return FindRow(tables, "network_friends", "id", networkUserId);
 }
 
 std::optional<std::string> FriendsNetwork::PortraitOf(const Value& tables, std::string_view networkUserId)
 {
     const Value* row = FindFriend(tables, networkUserId);
     if (!row)
-    {
-        const List& rivals = GetList(tables.AsDictionary(), "contest_rivals");
-        const auto rival = std::ranges::find_if(
-            rivals, [&](const Value& entry) { return entry["network_id"] == Value(networkUserId); });
-        row = rival == rivals.end() ? nullptr : &*rival;
-    }
+        row = FindRow(tables, "contest_rivals", "network_id", networkUserId);
     if (!row || (*row)["portrait"].IsNull())
         return std::nullopt;
     return Convert::ToString((*row)["portrait"]);
@@ -369,15 +369,17 @@ std::optional<std::string> FriendsNetwork::PortraitOf(const Value& tables, std::
 
 std::optional<std::string> FriendsNetwork::PublicProfile(const Value& tables, std::string_view userId)
 {
-    const List& friends = GetList(tables.AsDictionary(), "network_friends");
-    const auto found = std::ranges::find_if(friends, [&](const Value& row) { return row["user_id"] == Value(userId); });
-    if (found == friends.end())
+    // A friend is known by his name and network id, a rival of the contest by his nickname and his network id there.
+    const Value* row = FindRow(tables, "network_friends", "user_id", userId);
+    const bool isFriend = row != nullptr;
+    if (!row)
+        row = FindRow(tables, "contest_rivals", "user_id", userId);
+    if (!row)
         return std::nullopt;
-    const Value& row = *found;
 
     const auto rows = [&](std::string_view column, std::initializer_list<std::string_view> keys) {
         List entries;
-        for (const Value& entry : row[column].AsList())
+        for (const Value& entry : (*row)[column].AsList())
         {
             Dictionary& record = entries.emplace_back(Dictionary()).AsDictionary();
             for (std::size_t i = 0; i < keys.size(); ++i)
@@ -386,15 +388,15 @@ std::optional<std::string> FriendsNetwork::PublicProfile(const Value& tables, st
         return entries;
     };
     List cities;
-    for (const Value& city : row["cities"].AsList())
+    for (const Value& city : (*row)["cities"].AsList())
         cities.emplace_back(Dictionary{{"city_item_id", city.AsList().at(0)},
                                        {"city_level", city.AsList().at(1)},
                                        {"is_builded", city.AsList().at(1).AsInteger() > 0 ? 1 : 0},
                                        {"quarter_amount", city.AsList().at(2)}});
     const Dictionary record{
-        {"player_name", row["name"]},
-        {"facebook_id", row["id"]},
-        {"player_level", row["level"]},
+        {"player_name", (*row)[isFriend ? "name" : "nickname"]},
+        {"facebook_id", (*row)[isFriend ? "id" : "network_id"]},
+        {"player_level", (*row)["level"]},
         {"social_network_type", kSocialNetworkFacebook},
         {"resource_productivity", rows("resources", {"resource_id", "productivity", "trend", "production_amount"})},
         {"transport", rows("transport", {"transport_id", "amount", "level"})},

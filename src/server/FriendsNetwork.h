@@ -22,7 +22,7 @@ inline constexpr std::int64_t kKeptSeconds = 4 * kSecondsPerDay;
 /// The name of the portrait of a friend, or of a rival of the towns' contest; none for a silhouette or anyone else.
 [[nodiscard]] std::optional<std::string> PortraitOf(const Value& tables, std::string_view networkUserId);
 
-/// The public profile of a friend, by his account on the game server, in the form in which the game uploads its own:
-/// gzip in Base64. None for any other account.
+/// The public profile of a friend or of a rival of the towns' contest, by his account on the game server, in the form
+/// in which the game uploads its own: gzip in Base64. None for any other account.
 [[nodiscard]] std::optional<std::string> PublicProfile(const Value& tables, std::string_view userId);
 } // namespace FriendsNetwork

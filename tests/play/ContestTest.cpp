@@ -3,6 +3,7 @@
 #include "base/Gzip.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/assets/ValueAsset.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
@@ -37,6 +38,7 @@
 #include "game/windows/social/UIPlayerProfileCityItem.h"
 #include "game/windows/social/UIPlayerProfileTransportItem.h"
 #include "game/windows/social/UIPlayerProfileWindow.h"
+#include "server/LocalServer.h"
 #include "support/LayoutTest.h"
 #include "support/PlayTest.h"
 #include "support/TestServer.h"
@@ -256,6 +258,38 @@ TEST_F(ContestTest, EachRivalOnTheBoardShowsHisOwnPortrait)
     }
     EXPECT_EQ(ids.size(), 4u) << "Tarnwick's four rivals";
     EXPECT_EQ(shown.size(), ids.size());
+}
+
+// A rival's info button shows the profile that the game's own server holds for him: his level and his towns, and no
+// level 0 of a profile that never came.
+TEST_F(ContestTest, EachRivalsProfileShowsTheLevelThatTheServerHoldsForHim)
+{
+    const Value tables = ValueAsset::Load(LocalServer::kTablesPath);
+    ReputationEventWindow& board = OpenTheBoard();
+    WaitUntil([&] { return board.ActiveRows().size() >= 5; }, 5);
+    std::set<std::string> levels;
+    for (const Ref<ReputationEventItem>& row : board.ActiveRows())
+    {
+        const ReputationEventPlayerData player = row->PlayerData();
+        if (player.m_UserID == PlayerProfileManager::UserId())
+            continue;
+        SCOPED_TRACE(player.m_Nickname);
+        const List& rivals = tables["contest_rivals"].AsList();
+        const auto rival = std::ranges::find_if(
+            rivals, [&](const Value& entry) { return entry["user_id"] == Value(player.m_UserID); });
+        ASSERT_NE(rival, rivals.end());
+        Tap(row->InfoButton());
+        Window<UIPlayerProfileWindow>();
+        WaitUntil([] { return !Shows("Loading"); }, 5);
+        EXPECT_EQ(TextOf("Header/Name"), player.m_Nickname);
+        EXPECT_EQ(TextOf("Header/Level/Number"), ToText((*rival)["level"].AsInteger()));
+        levels.insert(TextOf("Header/Level/Number"));
+        TapButton("3-Cities");
+        EXPECT_FALSE(Window().GetComponentsInChildren<UIPlayerProfileCityItem>().empty());
+        TapButton("Close");
+        Window<ReputationEventWindow>("UIReputationEventWindow");
+    }
+    EXPECT_EQ(levels.size(), 4u) << "Tarnwick's four rivals, each of his own level";
 }
 
 TEST_F(ContestTest, AtTheWeeksEndTheShieldComesAndEachRewardPaysOnce)

@@ -411,7 +411,9 @@ TEST_F(FriendsGiftsTest, HelpRequestsNameTheirMineAndAHelperLeadsToHisMine)
     const IncomeMineHelpRequest request = FacebookMineAdminManager::Instance()->IncomeRequests().front();
     const std::string mineName =
         LocMan::GetStr(MineManager::Instance()->GetMine(request.MineId)->NameLocalizationKey());
-    EXPECT_EQ(TextOf(Row(0, "Message")), request.FacebookUserName + " asks you to run " + mineName + " for them.");
+    // The mine's name stands as it does on its window, at the head of a sentence.
+    EXPECT_EQ(TextOf(Row(0, "Message")),
+              request.FacebookUserName + " asks for your help. " + mineName + " needs someone to run it for them.");
     TapOnNotice(0, "Accept");
     EXPECT_FALSE(Shows(Row(0)));
     RunFor(1);

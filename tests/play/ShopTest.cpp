@@ -221,6 +221,7 @@ TEST_F(Cards, GoldIsSpentOnlyAfterAYesAndOnlyThenReportedAsAPurchase)
     const CrateItem& bundle = *FindItem<CrateItem>(kCoalBundle);
     UIShopItem& card = AddShopCard(kCoalBundle);
     card.OnItemBuy.Add(&card, [this] { ++m_Built; });
+    EXPECT_TRUE(Shows("PriceWell")) << "the price stands on its well";
     const auto buyAndAnswer = [&](std::string_view answer) {
         Window("Shelf");
         TapButton("Buy");
@@ -251,10 +252,12 @@ TEST_F(Cards, ATooltipGoesWithTheWindowOfItsCard)
     EXPECT_FALSE(tooltip->IsActiveInHierarchy());
 }
 
+// Its well, where a price would be, stands only while the clock shows there how long until the next.
 TEST_F(Cards, TheFreeCrateIsRevealedAndThenWaitsOutItsCooldown)
 {
     UIShopItem& card = AddShopCard(CrateIds::kBasicParts);
     card.OnItemBuy.Add(&card, [this] { ++m_Built; });
+    EXPECT_FALSE(Shows("PriceWell"));
     const Spot buy = card.BuyButton();
     Tap(buy);
     Window("UICrateOpenWindow");
@@ -271,8 +274,10 @@ TEST_F(Cards, TheFreeCrateIsRevealedAndThenWaitsOutItsCooldown)
     Window("Shelf");
     EXPECT_EQ(m_Built, 1);
     EXPECT_TRUE(Shows("Cooldown"));
+    EXPECT_TRUE(Shows("PriceWell"));
     PauseFor(std::chrono::seconds(card.ItemData->m_PurchaseCooldownInSeconds));
     WaitUntil([&] { return !card.GetSceneObject().FindChild("Cooldown")->IsActive(); }, 10);
+    EXPECT_FALSE(Shows("PriceWell"));
 }
 
 TEST_F(Cards, CratesAreShownOneAfterAnother)

@@ -27,7 +27,8 @@ constexpr const char* kTables = R"({
         {"friend": "102", "kind": "ask", "hour": 4, "every": 1},
         {"friend": "102", "kind": "mine", "hour": 0, "every": 2, "mines": [7141, 7221]}],
     "contest_rivals": [{"city": 31, "user_id": "r-1", "network_id": "201", "portrait": "mabel", "nickname": "Mabel",
-                        "days": [1, 1, 1, 1, 1, 1, 1]}]})";
+                        "days": [1, 1, 1, 1, 1, 1, 1], "level": 12, "cities": [[31, 6, 10]], "transport": [],
+                        "resources": []}]})";
 
 constexpr std::int64_t kHour = 60 * 60;
 constexpr int kNotSignedIn = 190;
@@ -295,20 +296,26 @@ TEST_F(FriendsNetworkTest, ServesPortraitsByFriendOrContestRivalAndNothingElse)
         EXPECT_EQ(Picture(refused).status, 400) << refused;
 }
 
-TEST_F(FriendsNetworkTest, ServesFriendsPublicProfilesAsTheGameUploadsItsOwn)
+TEST_F(FriendsNetworkTest, ServesThePublicProfilesOfFriendsAndContestRivalsAsTheGameUploadsItsOwn)
 {
-    const Value answer = Send(m_User, "user.load_public_profile", Dictionary{{"user_list", List{"fe101"}}});
-    ASSERT_EQ(answer["user_list"].AsList().size(), 1u);
-    EXPECT_EQ(answer["user_list"].AsList()[0]["user_id"], "fe101");
-    const Value profile =
-        Json::Parse(Gzip::Decompress(Base64::Decode(answer["user_list"].AsList()[0]["public_profile"].AsText())));
-    EXPECT_EQ(Json::Write(profile),
+    const auto profileOf = [&](const char* userId) -> std::string {
+        const Value answer = Send(m_User, "user.load_public_profile", Dictionary{{"user_list", List{userId}}});
+        const List& entries = answer["user_list"].AsList();
+        if (entries.empty())
+            return "none";
+        EXPECT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0]["user_id"], userId);
+        return Json::Write(Json::Parse(Gzip::Decompress(Base64::Decode(entries[0]["public_profile"].AsText()))));
+    };
+    EXPECT_EQ(profileOf("fe101"),
               R"({"player_name":"Agnes","facebook_id":"101","player_level":7,"social_network_type":1,)"
               R"("resource_productivity":[{"resource_id":99,"productivity":70,"trend":1,"production_amount":2}],)"
               R"("transport":[{"transport_id":14,"amount":2,"level":1}],)"
               R"("cities":[{"city_item_id":31,"city_level":4,"is_builded":1,"quarter_amount":6},)"
               R"({"city_item_id":38,"city_level":0,"is_builded":0,"quarter_amount":0}]})");
-    EXPECT_TRUE(Send(m_User, "user.load_public_profile", Dictionary{{"user_list", List{"nobody"}}})["user_list"]
-                    .AsList()
-                    .empty());
+    EXPECT_EQ(profileOf("r-1"), R"({"player_name":"Mabel","facebook_id":"201","player_level":12,)"
+                                R"("social_network_type":1,"resource_productivity":[],"transport":[],)"
+                                R"("cities":[{"city_item_id":31,"city_level":6,"is_builded":1,"quarter_amount":10}]})");
+    EXPECT_EQ(profileOf("nobody"), "none");
+    EXPECT_EQ(profileOf("201"), "none") << "a network id is no account";
 }

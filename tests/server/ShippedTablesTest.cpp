@@ -1,5 +1,6 @@
 #include "base/Base64.h"
 #include "base/Convert.h"
+#include "base/Gzip.h"
 #include "base/Json.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ValueAsset.h"
@@ -117,39 +118,40 @@ TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnce)
 TEST_F(ShippedTablesTest, TheFriendsHaveTheirPortraitsAndProfilesAndSendADaysRequests)
 {
     const List& friends = m_Tables["network_friends"].AsList();
-    std::set<std::string> ids, userIds;
+    const List& rivals = m_Tables["contest_rivals"].AsList();
+    std::set<std::string> ids, userIds, portraits;
     int withTheGame = 0, onIos = 0;
+    // Each friend and each rival of the contest has a portrait of his own and a public profile of his level, under ids
+    // of the network and of the server that nobody else has.
+    const auto checkPerson = [&](const Value& row, const std::string& id) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ids.insert(id).second);
+        EXPECT_TRUE(userIds.insert(row["user_id"].AsText()).second);
+        const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id);
+        ASSERT_TRUE(portrait);
+        EXPECT_TRUE(portraits.insert(*portrait).second) << *portrait;
+        EXPECT_TRUE(Assets::Load<Texture>(std::string(LocalServer::kPicturesPath) + *portrait));
+        const std::optional<std::string> profile = FriendsNetwork::PublicProfile(m_Tables, row["user_id"].AsText());
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(Json::Parse(Gzip::Decompress(Base64::Decode(*profile)))["player_level"], row["level"]);
+        EXPECT_GE(row["level"].AsInteger(), 1);
+        for (const Value& city : row["cities"].AsList())
+            EXPECT_TRUE(FindItem<CityItem>(city.AsList().at(0).AsInteger()));
+        for (const Value& engine : row["transport"].AsList())
+            EXPECT_TRUE(FindItem<BaseItem>(engine.AsList().at(0).AsInteger()));
+        for (const Value& resource : row["resources"].AsList())
+            EXPECT_TRUE(FindItem<ResourceItem>(resource.AsList().at(0).AsInteger()));
+    };
     for (const Value& row : friends)
     {
-        const std::string& id = row["id"].AsText();
-        ids.insert(id);
-        userIds.insert(row["user_id"].AsText());
+        checkPerson(row, row["id"].AsText());
         withTheGame += row["game"].AsBool();
         onIos += row["os"] == Value("iOS");
-        if (const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id))
-            EXPECT_TRUE(Assets::Load<Texture>(std::string(LocalServer::kPicturesPath) + *portrait)) << id;
-        EXPECT_TRUE(FriendsNetwork::PublicProfile(m_Tables, row["user_id"].AsText())) << id;
-        for (const Value& city : row["cities"].AsList())
-            EXPECT_TRUE(FindItem<CityItem>(city.AsList().at(0).AsInteger())) << id;
-        for (const Value& engine : row["transport"].AsList())
-            EXPECT_TRUE(FindItem<BaseItem>(engine.AsList().at(0).AsInteger())) << id;
-        for (const Value& resource : row["resources"].AsList())
-            EXPECT_TRUE(FindItem<ResourceItem>(resource.AsList().at(0).AsInteger())) << id;
     }
+    for (const Value& rival : rivals)
+        checkPerson(rival, rival["network_id"].AsText());
     EXPECT_EQ(friends.size(), 20u);
-    EXPECT_EQ(ids.size(), friends.size());
-    // Each rival of the contest has a portrait of his own, under an id of the network that no friend has.
-    std::set<std::string> portraits;
-    for (const Value& rival : m_Tables["contest_rivals"].AsList())
-    {
-        const std::string& id = rival["network_id"].AsText();
-        EXPECT_TRUE(ids.insert(id).second) << id;
-        const std::optional<std::string> portrait = FriendsNetwork::PortraitOf(m_Tables, id);
-        ASSERT_TRUE(portrait) << id;
-        EXPECT_TRUE(portraits.insert(*portrait).second) << *portrait;
-        EXPECT_TRUE(Assets::Load<Texture>(std::string(LocalServer::kPicturesPath) + *portrait)) << id;
-    }
-    EXPECT_EQ(userIds.size(), friends.size());
+    EXPECT_EQ(ids.size(), friends.size() + rivals.size());
     EXPECT_EQ(withTheGame, 12);
     EXPECT_GT(onIos, 0);
     EXPECT_TRUE(FindItem<BaseItem>(m_Tables["network_gift_item"].AsInteger()));

@@ -281,9 +281,14 @@ Component& RIDuzVideoAdsManager::RoutineHost()
 
 Routine RIDuzVideoAdsManager::Prepare(Ref<RIDuzVideoAdsManager> manager)
 {
-    while (manager && !manager->m_Proxy->isVideoPrepared())
+    // The service is asked again and again until it has a video, which on a system without videos is never: the log
+    // says so once, and not at every ask.
+    for (int asked = 0; manager && !manager->m_Proxy->isVideoPrepared(); ++asked)
     {
-        Say("{0}: preparing");
+        if (asked == 0)
+            Say("{0}: preparing");
+        else if (asked == 1)
+            Say("{0}: no video is ready yet; asking again every {1} seconds", kPrepareRetrySeconds);
         manager->m_Proxy->PrapereVideoAd();
         co_await Seconds(kPrepareRetrySeconds);
         if (manager && manager->m_Proxy->isVideoPrepared())

@@ -76,6 +76,7 @@ void UIShopItem::Describe(Fields<UIShopItem>& fields)
     fields.Required("m_itemImageTransport", &UIShopItem::m_itemImageTransport);
     fields.Required("m_itemImageGoods", &UIShopItem::m_itemImageGoods);
     fields.Required("m_PricePanel", &UIShopItem::m_PricePanel);
+    fields.Optional("m_PriceWell", &UIShopItem::m_PriceWell);
     fields.Required("m_BaseSprite", &UIShopItem::m_BaseSprite);
     fields.Required("m_disablePanel", &UIShopItem::m_disablePanel);
     fields.Required("m_disableText", &UIShopItem::m_disableText);
@@ -171,10 +172,11 @@ void UIShopItem::ShowPrice()
     const bool isAssembled = device && device->IsAssemblable();
     const Pay price = isAssembled ? device->GetAssemblePay() : ItemData->GetPrice();
     m_PricePanel->Display(price, true);
-    const bool isFree = !device && price.IsEmpty();
+    m_IsFree = !device && price.IsEmpty();
     m_buyButton->SetCaption(LocMan::GetStr(isAssembled ? "craft_btn"
-                                           : isFree    ? "daily_chest_for_free_btn"
+                                           : m_IsFree  ? "daily_chest_for_free_btn"
                                                        : "buy_button"));
+    ShowPriceWell();
 }
 
 void UIShopItem::ShowLock()
@@ -218,10 +220,18 @@ void UIShopItem::RefreshCooldown()
 void UIShopItem::ShowCooldown(ButtonLook look)
 {
     m_IsCountingDown = look == ButtonLook::Disabled;
+    ShowPriceWell();
     if (!m_CooldownTimerObject)
         return;
     m_CooldownTimerObject->SetActive(m_IsCountingDown);
     SetButtonLook(look);
+}
+
+void UIShopItem::ShowPriceWell()
+{
+    // A free item has no price to show there, and its button says that it is free: while it waits for no time, the
+    // well would stand empty.
+    ShowPart(m_PriceWell, !m_IsFree || (m_IsCountingDown && m_CooldownTimerObject));
 }
 
 void UIShopItem::SetButtonLook(ButtonLook look)

@@ -82,6 +82,7 @@ private:
     void RefreshOwnedAmount();
     void RefreshCooldown();
     void ShowCooldown(ButtonLook look);
+    void ShowPriceWell();
     void SetButtonLook(ButtonLook look);
 
     // UIShopItemPurchase.cpp
@@ -101,11 +102,14 @@ private:
     /// The first is for engines and wagons.
     Ref<UIBaseImagePlus> m_itemImageTransport, m_itemImageGoods;
     Ref<UIPricePanel> m_PricePanel;
+    /// The ground of the price, and of the time until the next one may be had.
+    Ref<SceneObject> m_PriceWell;
     Ref<SceneObject> m_BaseSprite, m_disablePanel, m_WarningMessageObject, m_DefaultBackground, m_GoldBackground;
     Ref<UIRating> m_RatingObject;
     Ref<SceneObject> m_CooldownTimerObject;
     Ref<UITimer> m_CooldownTimer;
     bool m_IsCountingDown = false;
+    bool m_IsFree = false;
 };
 
 /// The shop's fixed card for the laboratory, which is not bought there but explained.

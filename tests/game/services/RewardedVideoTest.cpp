@@ -76,6 +76,10 @@ TEST_F(RewardedVideo, WithoutAPreparedVideoNoPlacementIsAskedAndOneIsAskedForEve
     const int asked = TimesCalled("prepareVideo()");
     EXPECT_GE(asked, 2);
     EXPECT_LE(asked, 3);
+    // The log tells of it once, as the asks begin, and once that they go on; not at every ask.
+    RunFor(60);
+    EXPECT_EQ(TimesLogged("RIDuzVideoAdsManager: preparing"), 1);
+    EXPECT_EQ(TimesLogged("no video is ready yet; asking again every 5 seconds"), 1);
 }
 
 TEST_F(RewardedVideo, AVideoStartsAndFinishesOnceAndAStrayOrRepeatedOutcomeChangesNothing)

@@ -66,5 +66,5 @@ TEST_F(NoticeWindow, AnEmptyTabSaysSoAndANamelessFriendReadsAsAFriend)
         << "the last notice answered";
     TapButton("Help");
     EXPECT_FALSE(Shows("Empty"));
-    EXPECT_EQ(TextOf("Rows/000/Message"), "A friend asks you to run a mine for them.");
+    EXPECT_EQ(TextOf("Rows/000/Message"), "A friend asks for your help. A mine needs someone to run it for them.");
 }
