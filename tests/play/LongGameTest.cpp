@@ -6,7 +6,7 @@
 // given. Each new level shows its window once, and it stays until the player closes it. TARNWICK_LONG_GAME_SERVER=1
 // plays it against the game's own server with its shipped tables, as a player plays by default.
 // TARNWICK_LONG_GAME_SIZE=1280x720 plays it on a screen of that size rather than 1600 x 900, and
-// TARNWICK_LONG_GAME_LEVEL=30 plays on to that level, for whoever balances the plot beyond the level that it passes.
+// TARNWICK_LONG_GAME_LEVEL=20 plays only to that level, for whoever balances a part of the plot.
 
 #include "base/Random.h"
 #include "base/Ranges.h"
@@ -50,8 +50,8 @@ using namespace std::chrono_literals;
 
 namespace
 {
-/// How far the guides must take a new player: past the charter and out to the islands, to the last quest of the plot.
-constexpr int kTargetLevel = 29;
+/// How far the guides must take a new player: the last level, past the charter and out to the islands.
+constexpr int kTargetLevel = 30;
 /// The levels whose real time the run reports.
 constexpr int kReportedLevels[] = {10, 20, 30};
 /// The longest a player is away in one go.
@@ -371,6 +371,13 @@ protected:
             return true;
         }
         TapInTheColumn(info);
+        // The window of a level that was still due may come up at the tap: he closes what is open and taps again.
+        RunFor(1);
+        if (IsOnTop("UILevelUpWindow"))
+        {
+            CloseAnnouncements();
+            TapInTheColumn(info);
+        }
         const auto& panels = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
         const auto open = std::ranges::find_if(panels, [](const Ref<UIQuestTaskPanel>& panel) {
             return panel && panel->Task() && !panel->Task()->IsDone();
