@@ -2,11 +2,18 @@
 #include "game/city/CityLogic.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/fleet/contracts/ContractRewardUtility.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIBaseImage.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/guide/BaseGuide.h"
+#include "game/quests/windows/UIQuestTaskPanel.h"
+#include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/city/warehouse/UISellContractExcessWindowContext.h"
 #include "game/windows/city/warehouse/UIWarehouseFullWindowContext.h"
 #include "game/windows/city/warehouse/WarehouseSearch.h"
 #include "game/world/zones/GlobalMapZone.h"
+#include "support/GuideMark.h"
 
 using namespace RunningContracts;
 using testing::HasSubstr;
@@ -57,6 +64,42 @@ TEST_F(WarehouseTest, ARewardThatDoesNotFitIsKeptOrSoldOnce)
     EXPECT_EQ(Silver(), worth);
     EXPECT_EQ(Stock(kCoal), limit);
     EXPECT_EQ(haul->State(), ContractState::Closed);
+}
+
+// A guide that leads to a waiting load marks Sell when the load finds no room, and once the window is closed unsold
+// it marks the mine again, whose tap brings the window back.
+TEST_F(WarehouseTest, AGuideWhoseTapFindsNoRoomMarksSellAndLeadsBackWhenTheWindowIsClosed)
+{
+    constexpr int kCollectALoad = 20040;
+    const Ptr<Contract> haul = FinishedHaul(*this, kLumberCamp);
+    FillWarehouseWith(kWood);
+    const int worth = haul->GetSellRewardSilver();
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kCollectALoad);
+    quest->Activate();
+    RunFor(3);
+    Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+    const auto tapTheMark = [&] {
+        RunFor(1);
+        const std::optional<Spot> mark = SeenGuideMark();
+        ASSERT_TRUE(mark) << testing::PrintToString(OpenWindows());
+        Tap(*mark);
+        RunFor(1);
+    };
+    for (const bool sells : {false, true})
+    {
+        SCOPED_TRACE(sells ? "sold" : "closed");
+        tapTheMark();
+        ASSERT_TRUE(IsOnTop("UIWarehouseFullWindow"));
+        const Ref<BaseGuide> sell = Part("Sell").GetComponent<BaseGuide>();
+        ASSERT_TRUE(sell && sell->Shield() && sell->Shield()->IsActiveInHierarchy()) << "Sell is not marked";
+        if (sells)
+            tapTheMark();
+        else
+            PressEscape();
+        EXPECT_EQ(haul->State(), sells ? ContractState::Closed : ContractState::WaitingForClose);
+    }
+    EXPECT_EQ(Silver(), worth);
+    EXPECT_EQ(quest->State(), QuestState::Completed);
 }
 
 TEST_F(WarehouseTest, TheExcessIsSkippedOneByOneOrSoldTogether)

@@ -219,7 +219,6 @@ int GuidedPlayer::FollowTheGuide(const Quest& quest)
         if (TutorialManager::Instance()->ActiveTutorial())
             FollowTheTutorial();
         BuyWhatIsShort(quest);
-        SellWhatDoesNotFit(quest);
         if (BubblesWaiting())
         {
             // A new quest speaks while the player follows the guide: he reads it, and the guide waits for him.
@@ -242,6 +241,9 @@ int GuidedPlayer::FollowTheGuide(const Quest& quest)
             break;
         if (taps == 0 || !OpenWindows().empty())
             Picture(fmt::format("{}-guide-{}", quest.ItemId(), taps));
+        // A load that the guide led him to collect finds no room: the guide marks Sell in the window that says so.
+        if (IsOnTop("UIWarehouseFullWindow"))
+            m_Tally.sales.push_back(fmt::format("{} [{}]", quest.ItemId(), TextOf("Goods")));
         Tap(*mark);
     }
     RunFor(1);
@@ -355,15 +357,5 @@ void GuidedPlayer::BuyWhatIsShort(const Quest& quest)
         m_Tally.shortages.push_back(
             fmt::format("{} [{}] {} gold", quest.ItemId(), fmt::join(offer, " "), gold - Gold()));
     }
-    RunFor(1);
-}
-
-void GuidedPlayer::SellWhatDoesNotFit(const Quest& quest)
-{
-    if (!IsOnTop("UIWarehouseFullWindow"))
-        return;
-    Picture(fmt::format("{}-no-room", quest.ItemId()));
-    m_Tally.sales.push_back(fmt::format("{} [{}]", quest.ItemId(), TextOf("Goods")));
-    TapButton("Sell");
     RunFor(1);
 }

@@ -39,7 +39,7 @@ protected:
         int tutorialTaps = 0;
         int goldForShortages = 0;
         std::vector<std::string> shortages;
-        /// The loads that found no room and were sold, by quest.
+        /// The loads that found no room and were sold at the guide's mark, by quest.
         std::vector<std::string> sales;
         /// How often each message met the player, mostly a refusal of what he tapped.
         std::map<std::string, int> messages;
@@ -81,9 +81,6 @@ private:
     /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned, so that the run
     /// goes on. Gold that runs out fails the test at once.
     void BuyWhatIsShort(const Quest& quest);
-    /// Where a haul that the guide has led him to collect finds no room in the warehouse, he sells what does not fit,
-    /// as its window offers, so that the haul closes.
-    void SellWhatDoesNotFit(const Quest& quest);
 
     int m_Pictures = 0;
 };

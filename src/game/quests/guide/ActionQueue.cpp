@@ -3,6 +3,7 @@
 #include "base/Statics.h"
 #include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/BaseAction.h"
+#include "game/quests/guide/actions/WindowActions.h"
 #include "game/tutorial/engine/TutorialManager.h"
 
 namespace
@@ -75,7 +76,7 @@ void ActionQueue::CancelQueue()
 
 void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
 {
-    if (IsDying() || !m_CurrentAction)
+    if (IsDying() || !m_CurrentAction || TakesTheDetour(event, context))
         return;
     const std::size_t next = m_CurrentActionIndex + 1;
     if (next >= m_queue.size())
@@ -86,6 +87,33 @@ void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
     m_CurrentAction->Terminate();
     if (!m_queue[next]->CheckSkipEventCondition(event, context))
         StartOrCancel(next, event, context);
+}
+
+bool ActionQueue::TakesTheDetour(GlobalEvent event, const Any& context)
+{
+    if (ActionSellWhatFindsNoRoom::Announces(event, context))
+    {
+        // The step that led there waits out the window's announcement alive, and gives way when it shows.
+        if (event != GlobalEvent::ShowWindow)
+            return true;
+        m_CurrentAction->Terminate();
+        if (!m_Detour)
+        {
+            m_Detour = BaseAction::CreateAction<ActionSellWhatFindsNoRoom>();
+            m_Detour->PlaceBelow(*this, m_queue.size());
+            m_Detour->OnFinished.Add(this, &ActionQueue::CancelQueue);
+        }
+        m_Detour->StartAction(event, context);
+        return true;
+    }
+    if (!m_Detour || m_Detour->IsFinished())
+        return false;
+    m_Detour->Terminate();
+    // Back where the step stands whose tap collected the load; elsewhere the queue goes on as ever.
+    if (!m_CurrentAction->CheckEvent(event, context))
+        return false;
+    m_CurrentAction->StartAction(event, context);
+    return true;
 }
 
 std::size_t ActionQueue::FirstStepFor(GlobalEvent event, const Any& context) const

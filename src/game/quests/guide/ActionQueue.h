@@ -7,7 +7,9 @@ enum class GlobalEvent;
 
 /// The steps of the guide that is under way; there is one at a time. It moves one step for every change of view, and
 /// is dropped when the player goes somewhere that the next step does not expect, or leaves a step alone for its whole
-/// time. Once torn down it ignores all calls.
+/// time. A load that a tap collects and that finds no room brings a window that says so: the guide marks Sell there,
+/// and once the window has gone it starts again the step whose tap collected the load, so that the player can still
+/// take it or sell it later. Once torn down it ignores all calls.
 class ActionQueue final : public Component
 {
 public:
@@ -33,6 +35,8 @@ public:
 private:
     void WhenCreated() override;
     void ChangeState(GlobalEvent event, const Any& context);
+    /// Whether the event belongs to the detour through the window of a load that finds no room.
+    bool TakesTheDetour(GlobalEvent event, const Any& context);
     [[nodiscard]] std::size_t FirstStepFor(GlobalEvent event, const Any& context) const;
     void StartOrCancel(std::size_t index, GlobalEvent event, const Any& context);
     void TearDown();
@@ -40,4 +44,6 @@ private:
     std::vector<Ref<BaseAction>> m_queue;
     Ref<BaseAction> m_CurrentAction;
     std::size_t m_CurrentActionIndex = 0;
+    /// Made when the window of a load that finds no room first comes.
+    Ref<BaseAction> m_Detour;
 };

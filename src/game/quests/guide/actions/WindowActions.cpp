@@ -9,6 +9,8 @@
 
 namespace
 {
+constexpr std::string_view kNoRoomWindow = "UIWarehouseFullWindow";
+
 const std::string& ClassOf(const Any& context)
 {
     return ClassNameOf(context.Type());
@@ -133,6 +135,21 @@ void AcnionHighlightRapidButtonInWindow::OnStarted(GlobalEvent event, const Any&
     if (CheckEvent(event, context))
         Send(context, "ShowRapidGuide", ItemIDs);
     StartAutoFinish();
+}
+
+bool ActionSellWhatFindsNoRoom::Announces(GlobalEvent event, const Any& context)
+{
+    const auto request = context.As<PendingWindowProfile>();
+    return (event == GlobalEvent::CreatingWindow && request && request->m_Name == kNoRoomWindow) ||
+           (event == GlobalEvent::ShowWindow && ClassOf(context) == kNoRoomWindow);
+}
+
+void ActionSellWhatFindsNoRoom::OnStarted(GlobalEvent, const Any&)
+{
+    OnceSettled([this] {
+        Send(ActiveContext(), "ShowSellGuide");
+        StartAutoFinish();
+    });
 }
 
 bool ActionHighlightScreenshotWindow::CheckEvent(GlobalEvent event, const Any& context) const

@@ -121,6 +121,18 @@ private:
     void OnStarted(GlobalEvent event, const Any& context) override;
 };
 
+/// Marks Sell in the window that says a collected load finds no room. The queue takes it as a detour from the step
+/// whose tap collected the load, and goes on from that step once the window has gone.
+class ActionSellWhatFindsNoRoom final : public WindowAction
+{
+public:
+    /// Whether the event asks for that window or shows it.
+    [[nodiscard]] static bool Announces(GlobalEvent event, const Any& context);
+
+private:
+    void OnStarted(GlobalEvent event, const Any& context) override;
+};
+
 class ActionHighlightScreenshotWindow final : public WindowAction
 {
 public:

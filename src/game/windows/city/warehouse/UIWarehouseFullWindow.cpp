@@ -16,6 +16,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/quests/guide/Guide.h"
+#include "game/quests/guide/GuideAnswers.h"
 #include "game/windows/city/warehouse/WarehouseSearch.h"
 
 namespace
@@ -47,6 +48,7 @@ void UIWarehouseFullWindow::Describe(Fields<UIWarehouseFullWindow>& fields)
     fields.Required("m_SellButtonLabel", &UIWarehouseFullWindow::m_SellButtonLabel);
     fields.Required("m_Content", &UIWarehouseFullWindow::m_Content);
     fields.Required("m_resourceItemPanel", &UIWarehouseFullWindow::m_resourceItemPanel);
+    fields.Message("ShowSellGuide", &UIWarehouseFullWindow::ShowSellGuide);
 }
 REGISTER_CLASS(UIWarehouseFullWindow);
 
@@ -85,6 +87,11 @@ void UIWarehouseFullWindow::OnSellButtonClicked()
         ContractManager::Instance()->SellContractExcess(m_Contract, UiUtility::TopLayerPosition(m_SellButton),
                                                         SellContractExcessDropMode::FlyAnimation);
     Close();
+}
+
+void UIWarehouseFullWindow::ShowSellGuide()
+{
+    Guide::ShowShield(m_SellButton);
 }
 
 void UIWarehouseFullWindow::OnBuildButtonClicked()

@@ -9,7 +9,7 @@ class UILabel;
 class UIUpgradePanelBigResourceItem;
 
 /// Tells that nothing of a contract's reward fits. The player sells it, or is led to a warehouse that he can build or
-/// upgrade.
+/// upgrade. A guide whose tap collected the reward marks Sell.
 class UIWarehouseFullWindow final : public UIBaseWindow, public ITestScriptEntity
 {
 public:
@@ -23,6 +23,7 @@ private:
     void OnOpened(const Any& context) override;
     void Refresh();
     void OnSellButtonClicked();
+    void ShowSellGuide();
     void OnBuildButtonClicked();
 
     Ref<UIBaseButton> m_closeButton, m_BuildButton, m_SellButton;
