@@ -12,7 +12,10 @@ namespace
 {
 /// Glibc's own threshold before it starts to move it.
 constexpr int kLargeBlock = 128 * 1024;
-constexpr int kKeptAtTop = 4 * 1024 * 1024;
+/// What software GL takes and frees in a frame: 4 to 11 MB in the late game at 1600 x 900, most of it the binned
+/// commands of the frame's scene. A heap that gave it back at each frame's end would take it again from the system in
+/// the next, each page faulted in anew.
+constexpr int kKeptAtTop = 16 * 1024 * 1024;
 
 const void* BufferOffset(std::size_t bytes)
 {
@@ -57,7 +60,7 @@ GlDevice::GlDevice(std::function<void()> makeCurrent)
 {
     // Software GL keeps the textures in the process's heap, where each freed block would be reused by the next of any
     // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once,
-    // while the top of the heap keeps a few megabytes for what each frame takes and frees.
+    // while the top of the heap keeps what each frame takes and frees.
     if (IsSoftwareRenderer())
     {
         mallopt(M_MMAP_THRESHOLD, kLargeBlock);
