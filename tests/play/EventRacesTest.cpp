@@ -230,11 +230,17 @@ protected:
 } // namespace
 
 // Its row says the level that it needs; its start button, tapped all the same, does nothing and logs no error.
-TEST_F(EventRacesBelowTheCup, ARaceAboveThePlayersLevelDoesNotStartByItsButton)
+TEST_F(EventRacesBelowTheCup, ARaceAboveThePlayersLevelOffersNoStartAndStaysIdle)
 {
     Give(Race(kGraniteCup)->GetStartPrice().m_Items);
     OpenTheEventsList();
-    TapButton(StartOf(kGraniteCup));
+    const std::string row = RowOf(kGraniteCup);
+    EXPECT_FALSE(Shows(row + "/Start")) << "a Start that does nothing";
+    EXPECT_TRUE(Shows(row + "/Lock"));
+    EXPECT_TRUE(Shows(RowOf(kMeadowRun) + "/Start"));
+    EXPECT_FALSE(Window<UILocationsWindow>("UILocationsWindow")
+                     .CallEvent(ComponentId::ButtonSelectEvent, UIEventId::OnClick, kGraniteCup))
+        << "a script presses what a player cannot";
     RunFor(1);
     EXPECT_EQ(Race(kGraniteCup)->State(), LocationState::Idle);
     EXPECT_TRUE(GameManager::IsOnMainMap());

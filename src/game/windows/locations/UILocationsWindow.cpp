@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/SimpleItems.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/lists/UIGridPlus.h"
 #include "game/gui/items/PriceRow.h"
 #include "game/gui/items/UIBaseImage.h"
@@ -98,16 +99,15 @@ void UILocationItem::ShowCharacter(int characterItemId)
 
 void UILocationItem::ShowMarkers(const BaseItem& item)
 {
-    ShowPart(m_AnnouncementObject, false);
-    ShowPart(m_LockMessageObject, false);
     const auto* location = dynamic_cast<const LocationItem*>(&item);
-    if (location && location->m_IsAnnouncement)
-        ShowPart(m_AnnouncementObject, true);
-    else if (m_LockMessageObject && !item.CheckUnlock())
-    {
-        m_LockMessageObject->SetActive(true);
+    const bool announced = location && location->m_IsAnnouncement;
+    const bool locked = !announced && !item.CheckUnlock();
+    ShowPart(m_AnnouncementObject, announced);
+    ShowPart(m_LockMessageObject, locked);
+    if (locked)
         ShowTextKey(m_LockMessageLabel, "player_req_level", item.PlayerLevel());
-    }
+    // A race that cannot start yet shows no Start to press; its plate stands in the button's place.
+    ShowPart(m_StartButton, !announced && !locked);
 }
 
 void UILocationItem::ShowRewardPreview()
@@ -229,7 +229,9 @@ bool UILocationsWindow::CallEvent(ComponentId id, UIEventId event, int itemId)
     if (id != ComponentId::ButtonSelectEvent)
         return false;
     for (const Ref<UILocationItem>& row : Rows())
+        // As for a player, a row that shows no Start has none to press.
         if (row->GetLocation() && row->GetLocation()->ItemId() == itemId)
-            return TestHook::Send(row->StartButton(), event);
+            return row->StartButton()->GetSceneObject().IsActiveInHierarchy() &&
+                   TestHook::Send(row->StartButton(), event);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventorySlot.h"
+#include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIResourceInfo.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/locations/Location.h"
@@ -92,6 +93,33 @@ TEST_F(LocationsWindow, ListsBothRacesWithTheirPriceConditionLevelsAndRewards)
 
         const auto& segments = root.FindChild("Levels/Strip")->GetComponent<UILocationProgress>()->Segments();
         EXPECT_EQ(segments.size(), race.LevelParameters().size() + 1);
+    }
+}
+
+TEST_F(PlayTest, ARaceAboveThePlayersLevelShowsTheLevelItNeedsInThePlaceOfItsStartButton)
+{
+    StartPlaying();
+    ReachLevel(6);
+    TapButton("Events");
+    const std::vector<Ref<UILocationItem>> rows = Window<UILocationsWindow>("UILocationsWindow").Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Ref<UILocationItem>& row : rows)
+    {
+        const BaseItem& race = *row->GetLocation()->Item();
+        SCOPED_TRACE(race.m_itemId);
+        const SceneObject& root = row->GetSceneObject();
+        const SceneObject& lock = *root.FindChild("Lock");
+        EXPECT_EQ(row->StartButton()->GetSceneObject().IsActiveInHierarchy(), race.CheckUnlock())
+            << "a green Start that does nothing, or none where the race is open";
+        ASSERT_EQ(lock.IsActiveInHierarchy(), !race.CheckUnlock());
+        if (race.CheckUnlock())
+            continue;
+        EXPECT_EQ(lock.FindChild("Label")->GetComponent<UILabel>()->Text(),
+                  LocMan::GetStrFormat("player_req_level", race.PlayerLevel()));
+        EXPECT_FALSE(AbsoluteWidgetBounds(*lock.FindChild("Plate"))
+                         .ToRect()
+                         .Overlaps(AbsoluteWidgetBounds(*root.FindChild("Levels/Strip")).ToRect()))
+            << "the plate covers the end of the level strip";
     }
 }
 
