@@ -33,6 +33,7 @@
 #include "game/windows/fleet/depot/UIDepoWindowSoloWidget.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/controls/UICamera.h"
 #include "toolkit/widgets/controls/UICheckbox.h"
 
@@ -590,6 +591,38 @@ TEST_F(DepotPhases, TheDepotGuardTurnsAnOpenDepotToTheTrains)
     EXPECT_TRUE(Passes<PhaseCheckStartDepoTutorial>());
     EXPECT_EQ(Depot().InventorySection(), DepoSection::Train);
     EXPECT_TRUE(ServiceRow().FindEngineSlot(Trains().front()->Id()));
+}
+
+TEST_F(DepotTest, PaperCoversTheRimOfTheWindowsOpeningThatTheListsLeave)
+{
+    OpenDepot();
+    const SceneObject& window = Depot().GetSceneObject();
+    const Ref<UISprite> frame = window.FindChild("Frame")->GetComponent<UISprite>();
+    ASSERT_EQ(frame->SpriteName(), "window_open");
+    // The opening of that frame stands so far inside its left, top, right and bottom edges.
+    constexpr float kLeft = 40, kTop = 132, kRight = 40, kBottom = 44;
+    const Rect outer = AbsoluteWidgetBounds(frame->GetSceneObject()).ToRect();
+    const float unit = outer.width / frame->Size().x;
+    const Rect opening =
+        Rect::FromCorners(outer.Min() + Vec2(kLeft, kBottom) * unit, outer.Max() - Vec2(kRight, kTop) * unit);
+    std::vector<Rect> paper;
+    for (const Ref<UISprite>& sprite : window.GetComponentsInChildren<UISprite>())
+        if (sprite->IsActiveAndEnabled() && sprite->SpriteName() == "paper")
+            paper.push_back(AbsoluteWidgetBounds(sprite->GetSceneObject()).ToRect());
+    const auto covered = [&](Vec2 point) {
+        return std::ranges::any_of(paper, [&](const Rect& r) { return r.Contains(point); });
+    };
+    // Just inside the opening, along its four edges: the lists keep clear of its rim, so only paper may lie there.
+    const float inside = 4 * unit;
+    for (int step = 0; step <= 20; ++step)
+    {
+        const float x = opening.x + (opening.width - 2 * inside) * static_cast<float>(step) / 20 + inside;
+        const float y = opening.y + (opening.height - 2 * inside) * static_cast<float>(step) / 20 + inside;
+        EXPECT_TRUE(covered({x, opening.YMax() - inside})) << "the map shows above the lists, at " << step;
+        EXPECT_TRUE(covered({x, opening.y + inside})) << "the map shows below the lists, at " << step;
+        EXPECT_TRUE(covered({opening.x + inside, y})) << "the map shows left of the lists, at " << step;
+        EXPECT_TRUE(covered({opening.XMax() - inside, y})) << "the map shows right of the lists, at " << step;
+    }
 }
 
 TEST_P(LayoutTest, UIDepoWindow)
