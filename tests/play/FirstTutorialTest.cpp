@@ -287,14 +287,21 @@ std::pair<Vec2, float> TheHole()
 /// The train under way, tapped where the player saw the lit hole a moment before: in its middle, or near its rim on
 /// any side.
 class TheTrainUnderWay : public FirstTutorial
-{};
+{
+protected:
+    /// Through the tutorial to its step at the train.
+    void OnToTheTrain()
+    {
+        ReadTheOpening();
+        AwaitTheTutorial();
+        FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickMapTransport");
+        ASSERT_EQ(PhaseName(), "PhaseClickMapTransport");
+    }
+};
 
 TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
 {
-    ReadTheOpening();
-    AwaitTheTutorial();
-    FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseClickMapTransport");
-    ASSERT_EQ(PhaseName(), "PhaseClickMapTransport");
+    ASSERT_NO_FATAL_FAILURE(OnToTheTrain());
     // He reads the message while the view follows the train away, then takes aim at the hole.
     RunFor(4);
     const auto [middle, radius] = TheHole();
@@ -316,6 +323,22 @@ TEST_P(TheTrainUnderWay, IsCaughtByOneTapWhereThePlayerSawTheLitHole)
     // The rim farthest from the train.
     const Vec2 train = TheHole().first;
     Tap(*std::ranges::max_element(spots, {}, [&](Vec2 spot) { return glm::distance(spot, train); }));
+    Frames(3);
+    EXPECT_NE(PhaseName(), "PhaseClickMapTransport");
+    EXPECT_NO_THROW(Window("UIRapidContractWindow"));
+}
+
+// A player takes his time: he aims where he saw the train as the step began, by when the follow of its departure would
+// have run out and zoomed away, and his first click opens it.
+TEST_P(TheTrainUnderWay, StaysWhereThePlayerSawItUntilHisClick)
+{
+    ASSERT_NO_FATAL_FAILURE(OnToTheTrain());
+    RunFor(0.5f);
+    const Vec2 seen = TheHole().first;
+    const float zoom = MapCameraController::Current()->Zoom();
+    RunFor(5);
+    EXPECT_EQ(MapCameraController::Current()->Zoom(), zoom);
+    Tap(seen);
     Frames(3);
     EXPECT_NE(PhaseName(), "PhaseClickMapTransport");
     EXPECT_NO_THROW(Window("UIRapidContractWindow"));
@@ -566,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(, EscapeInTheOpening, testing::Values(TutorialScreen{12
 
 INSTANTIATE_TEST_SUITE_P(, TheTrainUnderWay,
                          testing::Values(TutorialScreen{1280, 720}, TutorialScreen{1600, 900},
-                                         TutorialScreen{1920, 1080}),
+                                         TutorialScreen{1920, 1080}, TutorialScreen{1024, 768}),
                          BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, FirstTutorial,

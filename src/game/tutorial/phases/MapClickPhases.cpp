@@ -16,6 +16,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIRouteSelectingPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/city/QuarterView.h"
@@ -38,6 +39,7 @@
 #include "toolkit/widgets/UISprite.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace PhaseTargets;
 
@@ -350,6 +352,15 @@ void PhaseClickMapTransport::StartAction()
     m_NamesAside.PutAwayAlong(m_Held->Route());
     m_Acceleration = m_Held->Acceleration();
     Run(StopInSight(m_Held));
+    // The view that follows a departing train would run out and zoom away from under the pointer that aims at it: it
+    // stays on the train, at the zoom that the player sees, until the tap.
+    const Ref<MapCameraController> camera = MapCameraController::Current();
+    const Ref<TransportView> view = ViewOf(m_Held);
+    if (camera && view)
+    {
+        m_Followed = view->Segments().front();
+        camera->StartFocusing(m_Followed, {}, camera->Zoom(), std::numeric_limits<float>::max(), false, false);
+    }
 }
 
 void PhaseClickMapTransport::CompleteAction()
@@ -357,6 +368,9 @@ void PhaseClickMapTransport::CompleteAction()
     m_NamesAside.BringBack();
     if (m_Held)
         m_Held->SetAcceleration(m_Acceleration);
+    if (const Ref<MapCameraController> camera = MapCameraController::Current();
+        camera && m_Followed && camera->IsFollowing(*m_Followed))
+        camera->FinishFocusing();
 }
 
 Routine PhaseClickMapTransport::StopInSight(Ref<TransportLogic> transport)

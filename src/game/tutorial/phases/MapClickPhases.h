@@ -155,6 +155,8 @@ private:
     /// The train that waits for the tap, and how it sped up before.
     Ref<TransportLogic> m_Held;
     float m_Acceleration = 0;
+    /// What the map's view stays on meanwhile.
+    Ref<SceneObject> m_Followed;
     float m_FocusSize = DEFAULT_FOCUS_SIZE;
     float m_ButtonSize = DEFAULT_BUTTON_SIZE;
 };
