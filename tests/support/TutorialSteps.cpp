@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
 #include <set>
 
 Ref<Tutorial> TutorialSteps::Running()
@@ -534,9 +535,19 @@ void TutorialSteps::TapWhereItPoints(TestHost& player, Ref<UITutorialButton> cat
     const Ref<TutorialPhase> step = Running()->CurrentPhase();
     const auto isStillThere = [&] { return IsShown(catcher) && Running() && Running()->CurrentPhase() == step; };
     std::optional<Vec2> target, message;
-    // A whole-screen catcher has no target: the player taps where he likes, once he has read the message.
+    // A whole-screen catcher has no target: the player taps where he likes, once he has read the message. A message
+    // that is read so may not send him to click something in particular, as an arrow only comes after that tap.
     if (!catcher->TrackingObject)
+    {
         player.RunFor(0.5f);
+        if (const auto card = MessageCard(); card && isStillThere() && phase == "PhaseWaitForClick")
+        {
+            static const std::regex kAskedClick(R"((^|[.!?] )Click (?!anywhere))");
+            const std::string& words = card->first->MessageLabel()->Text();
+            EXPECT_FALSE(std::regex_search(words, kAskedClick))
+                << "\"" << words << "\" asks for a click, but " << phase << " shows no arrow and takes a tap anywhere";
+        }
+    }
     else
         for (float waited = 0, still = 0; still < 0.5f; waited += TestHost::kFrameTime)
         {
