@@ -10,6 +10,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/common/IDefaultButtonContainer.h"
+#include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/util/DelayedActionController.h"
 #include "game/gui/GUIManager.h"
@@ -38,6 +39,7 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/windows/city/building/UIBuildingWindow.h"
 #include "game/windows/city/building/UIQarterListItem.h"
+#include "game/windows/city/building/UIQuarterDestroyWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanel.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
@@ -54,6 +56,7 @@
 #include "support/CrowdedTown.h"
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
+#include "support/LateGame.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
 #include "toolkit/widgets/CameraViews.h"
@@ -532,4 +535,73 @@ TEST_P(QuestHelper, ShowsTheStonesGuideInTheQuarrysWindow)
     RunFor(2);
     ExpectTheMarkOnTheStart();
     EXPECT_TRUE(ActionQueue::Live()) << "no guide is under way";
+}
+
+namespace
+{
+/// The quarter of the signal tower, whose one plot in Tarnwick takes houses too.
+constexpr int kSignalTower = 2576, kHouses = 12061;
+
+class SignalTowerGuide : public PlayTest
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        ArrangeLateGame(*this);
+        const BaseQuarterLogic& tower = *CityScreenManager::Instance()->FindQuarter(kSignalTower);
+        m_Houses = FindFirst(tower.GetCityScreenLogic()->GetQuarters(), [&](const Ref<BaseQuarterLogic>& quarter) {
+            return quarter->IsPlaced() && quarter->ZoneBuildingId() == tower.ZoneBuildingId();
+        });
+        ASSERT_TRUE(m_Houses && m_Houses->ItemId() == kHouses);
+        RunFor(2);
+        CloseWindows();
+    }
+
+    /// The first button of the message that the guide or the Contracts button shows.
+    void TapItsButton()
+    {
+        Tap(Part("Buttons").Child(0));
+        RunFor(2);
+    }
+
+    Ref<BaseQuarterLogic> m_Houses;
+};
+} // namespace
+
+// Houses stand on the signal tower's plot: the Contracts button's Build says that they must make way, and its Show me
+// leads into the town to the Demolish button and the houses, whose tap there asks to pull them down.
+TEST_F(SignalTowerGuide, ShowsWhatStandsOnItsPlotAndHowToPullItDown)
+{
+    TapButton("Contracts");
+    TapItsButton();
+    ASSERT_TRUE(IsOnTop("UIInfoWindowEx"));
+    EXPECT_EQ(Part("Message").GetComponent<UILabel>()->Text(), LocMan::GetStr("plot_taken_pull_down"));
+    ScreenshotIfAsked("SignalTowerGuide-message");
+    TapItsButton();
+    for (int step = 0; step < 4 && !CityScreenManager::Instance()->GetCityScreen(); ++step)
+    {
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing on the way to the town";
+        Tap(*mark);
+        RunFor(2);
+    }
+    ASSERT_EQ(CityScreenManager::Instance()->GetCityScreen()->City(), m_Houses->GetCityScreenLogic());
+    ScreenshotIfAsked("SignalTowerGuide-town");
+    const std::optional<Spot> demolish = SeenGuideMark();
+    ASSERT_TRUE(demolish) << "the guide marks nothing in the town";
+    const SceneObject& button = Part("Build");
+    EXPECT_TRUE(CameraViews().NearestTo(button)->WorldToScreen(AbsoluteWidgetBounds(button)).Contains(demolish->point))
+        << "the mark at " << demolish->point.x << ", " << demolish->point.y << " is off the Demolish button";
+    Tap(*demolish);
+    RunFor(1);
+    ASSERT_TRUE(CityScreenManager::Instance()->SelectionModeActive());
+    const std::optional<Spot> houses = GuideMark();
+    ASSERT_TRUE(houses) << "the guide marks no quarter to pull down";
+    Tap(*houses);
+    RunFor(1);
+    ASSERT_TRUE(IsOnTop("UIQuarterDestroyWindow"));
+    Tap(Window<UIQuarterDestroyWindow>().DefaultButton());
+    RunFor(2);
+    EXPECT_FALSE(m_Houses->IsPlaced());
 }

@@ -47,6 +47,8 @@ void BuildQuarter(int quarterItemId, const std::vector<int>& cityItemIds);
 void BuildQuarter(Ref<BaseQuarterLogic> quarter);
 void RapidBuildQuarter(Ref<BaseQuarterLogic> quarter);
 void UpgradeQuarter(Ref<BaseQuarterLogic> quarter);
+/// To the button that demolishes in its town, and to the quarter itself.
+void PullDownQuarter(Ref<BaseQuarterLogic> quarter);
 void BuildQuarterByItemByCity(Ref<CityScreenLogic> city, const std::vector<int>& quarterItemIds);
 void HiglightCityByID(int cityItemId);
 

@@ -54,6 +54,23 @@ void AdviseUpgrading(Ref<BaseQuarterLogic> hall)
                   {{.m_ButtonText = LocMan::GetStr("show_btn"), .m_ButtonAction = upgrade}});
 }
 
+/// Its plot holds another quarter, which has to make way first.
+void AdvisePullingDown(Ref<BaseQuarterLogic> occupant)
+{
+    const auto pullDown = [occupant] {
+        DelayedActionController::Instance()->SetDelayedAction([occupant] { Guide::PullDownQuarter(occupant); });
+    };
+    ExplainNoPlot("plot_taken_pull_down", {{.m_ButtonText = LocMan::GetStr("show_btn"), .m_ButtonAction = pullDown}});
+}
+
+/// The quarter that stands on the plot of this one, which cannot be built while it does.
+Ref<BaseQuarterLogic> StandingOnThePlotOf(const BaseQuarterLogic& quarter)
+{
+    return FindFirst(quarter.GetCityScreenLogic()->GetQuarters(), [&](const Ref<BaseQuarterLogic>& other) {
+        return other->IsPlaced() && other->ZoneBuildingId() == quarter.ZoneBuildingId();
+    });
+}
+
 void LeadToZoneOf(const BaseQuarterLogic& quarter)
 {
     if (const auto zone = MapZoneOf(*quarter.GetCityScreenLogic()); zone && !quarter.Destroyable())
@@ -170,6 +187,8 @@ void Guide::BuildQuarter(Ref<BaseQuarterLogic> quarter)
         return AdviseDismantling();
     if (NeedsCityLevel(*quarter))
         return AdviseUpgrading(city.AdministartionQuarter());
+    if (const auto occupant = StandingOnThePlotOf(*quarter))
+        return AdvisePullingDown(occupant);
     GuideScript guide;
     guide.EnterCity(city);
     guide.LeadToBuildingQuarter(*quarter);
@@ -185,6 +204,21 @@ void Guide::RapidBuildQuarter(Ref<BaseQuarterLogic> quarter)
     guide.EnterCity(*quarter->GetCityScreenLogic());
     guide.PointAtQuarter(*quarter);
     guide.HurryContract({quarter->Id()});
+    guide.Start();
+}
+
+void Guide::PullDownQuarter(Ref<BaseQuarterLogic> quarter)
+{
+    RemoveAllPointers();
+    if (!quarter || !MapViewOf(*quarter->GetCityScreenLogic()))
+        return;
+    GuideScript guide;
+    guide.EnterCity(*quarter->GetCityScreenLogic());
+    // In a town the button of the routes demolishes, and then a tap on the quarter asks to pull it down.
+    guide.Together(GlobalEvent::ShowCityScreen, [&] {
+        guide.PointAt(GuideScript::HudButton::BuildRoad);
+        guide.PointAtQuarter(*quarter);
+    });
     guide.Start();
 }
 
