@@ -12,9 +12,8 @@ namespace
 {
 /// Glibc's own threshold before it starts to move it.
 constexpr int kLargeBlock = 128 * 1024;
-/// What software GL takes and frees in a frame: 4 to 11 MB in the late game at 1600 x 900, most of it the binned
-/// commands of the frame's scene. A heap that gave it back at each frame's end would take it again from the system in
-/// the next, each page faulted in anew.
+/// What software GL takes and frees in a frame, as it draws: 4 to 11 MB in the late game at 1600 x 900. A heap that
+/// gave it back at each frame's end would take it again from the system in the next, each page faulted in anew.
 constexpr int kKeptAtTop = 16 * 1024 * 1024;
 
 const void* BufferOffset(std::size_t bytes)
