@@ -132,6 +132,13 @@ TEST_P(LayoutTest, UIResearchWindowShipsWithTheDrawerOpen)
     CheckLayout();
 }
 
+TEST_P(LayoutTest, UIResearchWindowAirships)
+{
+    ReachLevel(14);
+    OpenWindow("UIResearchWindow", UIResearchWindowContext{.m_FocusWindowSection = Section::Air}, true);
+    CheckLayout();
+}
+
 TEST_P(LayoutTest, UIResearchInfoWindow)
 {
     ReachLevel(6);

@@ -316,6 +316,50 @@ TEST_F(ShippedCatalogue, EnginesWearMendAndOnlyImprove)
             << research->m_itemId;
 }
 
+// A kind's modifications fit parts of its own, such as no firebox on an airship, and the research that opens one reads
+// as what it fits.
+TEST_F(ShippedCatalogue, EachKindOfEngineIsImprovedWithPartsOfItsOwn)
+{
+    const auto lender = PictureLenders();
+    std::map<TransportType, std::set<std::string>> names;
+    std::map<TransportType, std::set<std::int64_t>> pictures;
+    for (const TransportItem* engine : All<TransportItem>())
+        for (const EngineModificationItem* modification :
+             ItemManager::Instance()->GetItems<EngineModificationItem>(engine->m_ModificationItemIds))
+        {
+            names[engine->m_transportType].insert(modification->Name());
+            pictures[engine->m_transportType].insert(PictureOf(lender, modification->m_itemId));
+            for (const int research : modification->m_LockParametersEx.m_Researches)
+                EXPECT_EQ(Item(research).Name(), modification->Name()) << research;
+        }
+    ASSERT_EQ(names.size(), 3u);
+    for (const auto& [kind, own] : names)
+        for (const auto& [other, theirs] : names)
+            if (kind < other)
+            {
+                std::vector<std::string> shared;
+                std::ranges::set_intersection(own, theirs, std::back_inserter(shared));
+                EXPECT_THAT(shared, testing::IsEmpty()) << static_cast<int>(kind) << " and " << static_cast<int>(other);
+                EXPECT_FALSE(
+                    std::ranges::any_of(pictures[kind], [&](std::int64_t id) { return pictures[other].contains(id); }))
+                    << static_cast<int>(kind) << " and " << static_cast<int>(other);
+            }
+}
+
+// A player's profile and the depot tell his engines apart by their names and pictures.
+TEST_F(ShippedCatalogue, NoTwoEnginesLookAndReadAlike)
+{
+    const auto lender = PictureLenders();
+    std::map<std::pair<std::string, std::int64_t>, int> seen;
+    for (const TransportItem* engine : All<TransportItem>())
+        if (!engine->m_Leasehold)
+        {
+            const auto [other, added] =
+                seen.emplace(std::pair(engine->Name(), PictureOf(lender, engine->m_itemId)), engine->m_itemId);
+            EXPECT_TRUE(added) << engine->m_itemId << " is like " << other->second;
+        }
+}
+
 // Plays on paper without spending gold: at each level, everything that the items in reach can pay for comes into reach.
 TEST_F(ShippedCatalogue, EveryLevelOpensSomethingAndEverythingCanBeEarned)
 {
