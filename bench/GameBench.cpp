@@ -1213,8 +1213,17 @@ void EventMapFrameDrawn(benchmark::State& state)
 
     const Location& harvest = *EventMaps::EventMap(LocationIds::kCoffeeEvent);
     PlayTest::Give(harvest.Item()->m_ConditionResourceItemId, harvest.Item()->m_ConditionResourceAmount);
+    // Each frame shown, as a player's game shows it: software GL's work for frames that are never shown piles up, and
+    // the heap that it grew stays.
+    for (int waited = 0; !PlayTest::IsOnTop("UICoffeeLocationVictoryWindow"); ++waited)
+    {
+        if (waited == 300)
+            return state.SkipWithError("The harvest's victory window never came");
+        frame();
+    }
+    for (int shown = 0; shown < 30; ++shown)
+        frame();
     game.Window("UICoffeeLocationVictoryWindow");
-    game.RunFor(1);
     const auto home = std::chrono::steady_clock::now();
     game.TapButton("Continue");
     for (frames = 1; !EventMaps::IsPlayedOn(LocationIds::kMainMap); ++frames)

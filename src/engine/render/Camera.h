@@ -56,7 +56,7 @@ public:
     /// Half the height of the view, in units.
     [[nodiscard]] float OrthographicSize() const { return m_Size; }
     void SetOrthographicSize(float size) { m_Size = size; }
-    /// The largest size that the camera may soon take, as far as its controller lets it zoom out; none but its own
+    /// The largest size that the camera may soon take, as where its controller is zooming out to; none but its own
     /// size while it is not set.
     void SetFarthestSize(float size) { m_FarthestSize = size; }
     /// What it would see at that size, and a tenth of that more on each side for where it moves next: the renderers

@@ -275,7 +275,10 @@ std::function<Image()> Texture::Decoder()
         return nullptr;
     return [&codec = Graphics::Codec(), bytes = m_Reread ? TakeFile() : m_File, halves = m_Halves] {
         Image image = codec.Decode(bytes);
-        return halves && !image.IsEmpty() ? image.Halved() : image;
+        // Not a conditional expression, whose result would be a copy of the whole picture.
+        if (halves && !image.IsEmpty())
+            return image.Halved();
+        return image;
     };
 }
 

@@ -39,7 +39,9 @@ std::vector<Tap> Taps(int from, int to)
 }
 
 /// The next smaller copy of premultiplied pixels, as GL makes it: each side halved, rounded down but at least a pixel.
-std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
+/// `rowsAt(near, next)` gives the two rows that a row of the copy is made of, which come in order.
+template <class RowsAt>
+std::vector<Color32> Halved(glm::ivec2 size, RowsAt rowsAt)
 {
     const glm::ivec2 half = glm::max(size / 2, 1);
     const std::vector<Tap> columns = Taps(size.x, half.x);
@@ -47,8 +49,7 @@ std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
     Color32* to = halved.data();
     for (const Tap& row : Taps(size.y, half.y))
     {
-        const Color32* low = &pixels[static_cast<std::size_t>(row.near) * size.x];
-        const Color32* high = &pixels[static_cast<std::size_t>(row.next) * size.x];
+        const auto [low, high] = rowsAt(row.near, row.next);
         for (const Tap& column : columns)
         {
             const auto mix = [&](std::uint8_t Color32::* channel) {
@@ -64,6 +65,48 @@ std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
     }
     return halved;
 }
+
+std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
+{
+    return Halved(size, [&](int near, int next) {
+        return std::pair(&pixels[static_cast<std::size_t>(near) * size.x],
+                         &pixels[static_cast<std::size_t>(next) * size.x]);
+    });
+}
+
+/// Each smaller copy from the last, which is of `size` halved, down to a pixel.
+void AddSmallerCopies(std::vector<std::vector<Color32>>& copies, glm::ivec2 size)
+{
+    for (size = glm::max(size / 2, 1); size != glm::ivec2(1); size = glm::max(size / 2, 1))
+        copies.push_back(Halved(copies.back().data(), size));
+}
+
+/// Rows of the framebuffer bound for reading, a band at a time, so that a large picture is never held whole.
+class BandsRead
+{
+public:
+    explicit BandsRead(glm::ivec2 size) : m_Size(size) {}
+
+    /// Both within one band.
+    std::pair<const Color32*, const Color32*> operator()(int near, int next)
+    {
+        if (near < m_First || next >= m_First + m_Rows)
+        {
+            m_First = near;
+            m_Rows = std::min(kBandRows, m_Size.y - near);
+            m_Band.resize(static_cast<std::size_t>(m_Size.x) * m_Rows);
+            glReadPixels(0, near, m_Size.x, m_Rows, GL_RGBA, GL_UNSIGNED_BYTE, m_Band.data());
+        }
+        const auto row = [&](int y) { return &m_Band[static_cast<std::size_t>(y - m_First) * m_Size.x]; };
+        return {row(near), row(next)};
+    }
+
+private:
+    glm::ivec2 m_Size;
+    int m_First = 0;
+    int m_Rows = 0;
+    std::vector<Color32> m_Band;
+};
 } // namespace
 
 /// A picture ready for its texture: premultiplied, bottom row first, and every smaller copy down to a pixel.
@@ -114,7 +157,10 @@ void GlTexture::Create(Texture& texture, bool minified)
 {
     if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
         if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
+        {
+            m_SmallerLater = !minified;
             return Store(*picture);
+        }
     if (!texture.Coverage().empty())
     {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -143,24 +189,58 @@ std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
         }
     }
     auto picture = std::make_unique<GlPicture>();
-    const Color32* larger = image.Row(0);
-    for (glm::ivec2 size(image.Width(), image.Height()); size != glm::ivec2(1); size = glm::max(size / 2, 1))
-        larger = picture->smaller.emplace_back(Halved(larger, size)).data();
+    const glm::ivec2 size(image.Width(), image.Height());
+    if (size != glm::ivec2(1))
+    {
+        picture->smaller.push_back(Halved(image.Row(0), size));
+        AddSmallerCopies(picture->smaller, size);
+    }
     picture->full = std::move(image);
     return picture;
 }
 
 void GlTexture::Store(const GlPicture& picture)
 {
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(picture.smaller.size() + 1), GL_RGBA8, m_Size.x, m_Size.y);
+    const std::span smaller(picture.smaller.data(), m_SmallerLater ? 0 : picture.smaller.size());
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(smaller.size() + 1), GL_RGBA8, m_Size.x, m_Size.y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.full.Row(0));
-    glm::ivec2 size = m_Size;
-    for (int level = 1; const std::vector<Color32>& pixels : picture.smaller)
+    StoreLevels(smaller, m_Size);
+    m_HasMipmaps = !m_SmallerLater;
+}
+
+void GlTexture::StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size)
+{
+    for (int level = 1; const std::vector<Color32>& pixels : smaller)
     {
         size = glm::max(size / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    m_HasMipmaps = true;
+}
+
+void GlTexture::StoreWithSmallerCopies()
+{
+    // Made from the picture as it was stored, which is the prepared one's form, read a band at a time through a
+    // framebuffer of its own, as the one bound may be what is being drawn into.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, 0);
+    std::vector<std::vector<Color32>> smaller;
+    smaller.push_back(Halved(m_Size, BandsRead(m_Size)));
+    AddSmallerCopies(smaller, m_Size);
+    // Its storage holds one level for good: a new texture takes them all, the picture copied on the device.
+    const GLuint stored = std::exchange(m_Name, 0);
+    glGenTextures(1, &m_Name);
+    glBindTexture(GL_TEXTURE_2D, m_Name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(smaller.size() + 1), GL_RGBA8, m_Size.x, m_Size.y);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_Size.x, m_Size.y);
+    StoreLevels(smaller, m_Size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &stored);
 }
 
 GlTexture::~GlTexture()
@@ -194,8 +274,11 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool m
 
 void GlTexture::EnsureMipmaps()
 {
-    if (!std::exchange(m_HasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(m_HasMipmaps, true))
+        return;
+    if (std::exchange(m_SmallerLater, false))
+        return StoreWithSmallerCopies();
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GLuint GlTexture::FramebufferOf(int level)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct GlPicture;
@@ -39,7 +40,9 @@ public:
     static GlTexture& Bind(Texture& texture, const ContextToken& context, bool minified = false);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
-    /// A texture that keeps its own levels, or was drawn small from the start, has them already.
+    /// A texture that keeps its own levels, or was drawn small from the start, has them already; one from a prepared
+    /// picture that was drawn large first gets them as `Prepare` makes them, so that it looks the same whenever it was
+    /// first drawn small.
     void EnsureMipmaps();
     /// Directs drawing and reading to this texture.
     void BindAsTarget();
@@ -54,7 +57,12 @@ public:
     void UpdateLevels(IntRect area);
 
 private:
+    /// Leaves the picture's smaller copies out while they are to come later.
     void Store(const GlPicture& picture);
+    /// Stores smaller copies into the levels from 1 on, each half the last, the first half of `size`. Must be bound.
+    static void StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size);
+    /// Stores the texture anew with the smaller copies that it left out.
+    void StoreWithSmallerCopies();
     /// The picture of a texture that is not drawn into: decoded before any storage is taken for it, so that the two
     /// are not held at once longer than the upload.
     void Create(Texture& texture, bool minified);
@@ -69,4 +77,6 @@ private:
     /// By level.
     std::vector<GLuint> m_Framebuffers;
     bool m_HasMipmaps = false;
+    /// Its prepared picture's smaller copies are to be made once it is drawn small.
+    bool m_SmallerLater = false;
 };

@@ -324,15 +324,28 @@ TEST_F(RenderingTest, APictureThatAsksForFewerSmallerCopiesHasAPageOfItsOwnAndLo
     EXPECT_LE(worst, 2);
 }
 
-TEST_F(RenderingTest, APicturePreparedAheadLooksAsOneDecodedWhenDrawnAtEverySize)
+/// Odd sides, whose smaller copies do not halve evenly, and pixels of every colour and alpha.
+std::string NoiseFile()
 {
-    // Odd sides, whose smaller copies do not halve evenly, and pixels of every colour and alpha.
     const auto any = [] { return static_cast<std::uint8_t>(Random::Range(0, 255)); };
     Image noise(203, 117);
     for (int y = 0; y < noise.Height(); ++y)
         for (int x = 0; x < noise.Width(); ++x)
             noise.At(x, y) = Color32(any(), any(), any(), any());
-    const std::string file = noise.EncodePng();
+    return noise.EncodePng();
+}
+
+Ptr<Texture> PreparedAhead(const std::string& file)
+{
+    const Ptr<Texture> prepared = Texture::FromFile(file);
+    const FramesOut drawn(Graphics::Output::Device);
+    prepared->PrepareAhead();
+    return prepared;
+}
+
+TEST_F(RenderingTest, APicturePreparedAheadLooksAsOneDecodedWhenDrawnAtEverySize)
+{
+    const std::string file = NoiseFile();
     const Ptr<Material> material = Make<Material>(Shader::Transparent);
     AddQuad({0, 0, 100, 100}, material);
     // Drawn at its size, and shrunk by about 2, 5 and 13, from each of the first three smaller copies.
@@ -341,11 +354,7 @@ TEST_F(RenderingTest, APicturePreparedAheadLooksAsOneDecodedWhenDrawnAtEverySize
         m_Camera->SetOrthographicSize(50 * zoom);
         material->SetMainTexture(Texture::FromFile(file));
         const Image decoded = Capture();
-        const Ptr<Texture> prepared = Texture::FromFile(file);
-        {
-            const FramesOut drawn(Graphics::Output::Device);
-            prepared->PrepareAhead();
-        }
+        const Ptr<Texture> prepared = PreparedAhead(file);
         ASSERT_TRUE(prepared->Prepared());
         material->SetMainTexture(prepared);
         const Image shown = Capture();
@@ -357,6 +366,31 @@ TEST_F(RenderingTest, APicturePreparedAheadLooksAsOneDecodedWhenDrawnAtEverySize
                 for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
                     worst = std::max(worst, std::abs(decoded.At(x, y).*channel - shown.At(x, y).*channel));
         EXPECT_LE(worst, 2) << zoom;
+    }
+}
+
+TEST_F(RenderingTest, APicturePreparedAheadAndDrawnAtItsSizeFirstLooksTheSameShrunkAsOneShrunkFromTheStart)
+{
+    // Drawn at its size, its smaller copies are left out until it is drawn small.
+    const std::string file = NoiseFile();
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    AddQuad({0, 0, 100, 100}, material);
+    for (const float zoom : {2.0f, 5.2f, 13.0f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        material->SetMainTexture(PreparedAhead(file));
+        const Image shrunk = Capture();
+        m_Camera->SetOrthographicSize(50);
+        material->SetMainTexture(PreparedAhead(file));
+        std::ignore = Capture();
+        m_Camera->SetOrthographicSize(50 * zoom);
+        const Image shrunkLater = Capture();
+        ASSERT_EQ(shrunkLater.Width(), shrunk.Width());
+        int differing = 0;
+        for (int y = 0; y < shrunk.Height(); ++y)
+            for (int x = 0; x < shrunk.Width(); ++x)
+                differing += shrunk.At(x, y) != shrunkLater.At(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << zoom;
     }
 }
 

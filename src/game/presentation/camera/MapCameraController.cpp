@@ -151,6 +151,10 @@ void MapCameraController::EachFrame()
     }
     if (m_Zoom != zoomBefore)
         ZoomChange(m_Zoom);
+    // The pictures of what a zoom out will show are readied as it begins. Readied for the farthest zoom at every
+    // zoom, a large page that the view only passes by was held decoded beside every page that it draws.
+    const float heading = m_State == CameraControllerState::Focusing ? m_FocusTargetZoom : m_FreeTargetZoom;
+    m_CameraComponent->SetFarthestSize(std::max(m_Zoom, heading) * BASE_CAMERA_ORTHO_SIZE);
     if (m_FollowedView)
     {
         m_FollowedView->age += Time::DeltaTime();
@@ -326,7 +330,6 @@ void MapCameraController::UpdateCameraBounds()
     const Vec2 range = RunOptions::Container().TerrainCameraZoomBounds.GetValue();
     m_MaxZoom = std::min(fitting, range.y);
     m_MinZoom = std::min(range.x, m_MaxZoom);
-    m_CameraComponent->SetFarthestSize(m_MaxZoom * BASE_CAMERA_ORTHO_SIZE);
     UpdateRestrictionBounds();
 }
 
