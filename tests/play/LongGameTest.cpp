@@ -40,6 +40,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,9 @@ constexpr auto kLongestAbsence = 8h;
 constexpr auto kHopelessWait = 48h;
 /// The race of the Events button to which a plot quest's reward brings the ticket: half an hour among the orchards.
 constexpr int kMeadowRun = 41001;
+/// On a race's map, whose clock runs on while he is away, he looks away for a moment at most.
+constexpr auto kShortestAbsenceInARace = 15s;
+constexpr auto kLongestAbsenceInARace = 1min;
 /// The game is quit and started again after each so many closed quests.
 constexpr int kQuestsBetweenRestarts = 3;
 /// Game seconds of play, time away aside, that the whole run may take.
@@ -279,12 +283,18 @@ protected:
         ReadTheBubbles();
     }
 
-    /// With no quest in the column, the player comes back in an hour.
+    /// With no quest in the column, the player comes back in an hour, or, once a race's quests are done, when its
+    /// whistle has blown.
     void WaitForAQuest()
     {
         ASSERT_LT(m_Stalled, kHopelessWait) << "no quest is offered; " << WhatIsShown();
-        GoAway(1h);
-        m_Stalled += 1h;
+        std::chrono::seconds away = 1h;
+        if (const Ref<Location> race = LocationManager::Instance()->FindLocation(GameManager::LocationItemId());
+            race && !GameManager::IsOnMainMap())
+            away =
+                std::chrono::seconds(race->Item()->m_ConditionDuration - static_cast<int>(race->ElapsedTime())) + 10s;
+        GoAway(away);
+        m_Stalled += away;
     }
 
     /// A quest that has moved since the player last looked, or a new one, is followed afresh.
@@ -333,8 +343,9 @@ protected:
         ASSERT_LT(m_Stalled, kHopelessWait)
             << "quest " << quest.ItemId() << " (" << TaskText(quest)
             << ") cannot be done: nothing on the screen leads on; " << WhatIsShown() << "; mines: " << MinesAtWork();
-        const std::chrono::seconds away =
-            std::min<std::chrono::seconds>(kLongestAbsence, std::max<std::chrono::seconds>(10min, m_Stalled));
+        const bool racing = !GameManager::IsOnMainMap();
+        const std::chrono::seconds away = std::clamp<std::chrono::seconds>(
+            m_Stalled, racing ? kShortestAbsenceInARace : 10min, racing ? kLongestAbsenceInARace : kLongestAbsence);
         GoAway(away);
         m_Stalled += away;
         m_Guided = false;
@@ -437,8 +448,9 @@ protected:
     }
 
     /// Once a reward has brought the ticket and the crystal that the meadow run asks for, he opens the Events list at
-    /// home, as its words tell him, and starts the race by its row. There he follows the race's own quest as he
-    /// follows the plot's and waits for the whistle, whose window, a win or a loss, takes him home.
+    /// home, as its words tell him, and starts the race by its row. There he follows the race's own quests as he
+    /// follows the plot's, looking away only for moments, and once they are done waits for the whistle, whose window,
+    /// a win or a loss, takes him home.
     void RunTheRace()
     {
         const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun);
@@ -471,6 +483,8 @@ protected:
         WaitForLevel();
         Picture("race");
         const int closedBefore = m_QuestsClosed;
+        const float playedBefore = Played();
+        const std::chrono::seconds awayBefore = m_Away;
         while (!GameManager::IsOnMainMap())
         {
             ASSERT_LT(m_Stalled, kHopelessWait) << "the meadow run never ends; " << WhatIsShown();
@@ -478,6 +492,10 @@ protected:
                 if (IsOnTop(result))
                 {
                     m_RaceResult = result;
+                    m_RaceScore =
+                        fmt::format("{} apples to Crane's {} in {:.0f} minutes of play and {:.0f} away",
+                                    TextOf("PlayerScore"), TextOf("OpponentScore"), (Played() - playedBefore) / 60,
+                                    std::chrono::duration<double>(m_Away - awayBefore).count() / 60);
                     Picture("race-result");
                     TapButton(std::string_view(result) == "UILocationVictoryWindow" ? "Accept" : "Ok");
                     WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
@@ -494,6 +512,15 @@ protected:
         m_RaceQuests = m_QuestsClosed - closedBefore;
         RunFor(2);
         CloseAnnouncements();
+    }
+
+    /// A player who follows the race's quests wins it: he entered it, played its quests and came home by its window.
+    void CheckTheRace()
+    {
+        EXPECT_TRUE(m_Raced) << "the meadow run was never entered; " << WhatIsShown();
+        EXPECT_GT(m_RaceQuests, 0) << "no quest of the meadow run was played";
+        EXPECT_EQ(m_RaceResult, "UILocationVictoryWindow") << "the meadow run did not end in its victory";
+        EXPECT_TRUE(GameManager::IsOnMainMap());
     }
 
     /// Each built mine's group, state and the resource that it has left, for whoever balances the plot.
@@ -531,8 +558,8 @@ protected:
             std::cout << fmt::format("Level {} after {:.0f} minutes of play ({} frames) and {:.1f} hours away\n", level,
                                      when.first / 60, static_cast<int>(when.first / kFrameTime),
                                      when.second.count() / 3600.0);
-        std::cout << fmt::format("The meadow run ended with {} after {} quests on its map\n",
-                                 m_RaceResult.empty() ? "no result" : m_RaceResult, m_RaceQuests);
+        std::cout << fmt::format("The meadow run ended with {} after {} quests on its map: {}\n",
+                                 m_RaceResult.empty() ? "no result" : m_RaceResult, m_RaceQuests, m_RaceScore);
         if (const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun); race && !m_Raced)
             for (const ItemPrice& item : race->GetStartPrice().m_Items)
                 std::cout << fmt::format("The race asks for {} of {}, of which he holds {}\n", item.m_Amount,
@@ -581,6 +608,8 @@ protected:
     /// The window that ended the race, and the quests closed on its map.
     std::string m_RaceResult;
     int m_RaceQuests = 0;
+    /// Both sides' apples at the whistle, and the time that the race took.
+    std::string m_RaceScore;
     std::vector<int> m_SideLooks;
     int m_QuestsAtLastLook = 0;
     int m_GuideTaps = 0;
@@ -652,6 +681,8 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
     CloseAnnouncements();
     CheckTheLevelWindows();
     CheckTheLessons();
+    if (target == kTargetLevel)
+        CheckTheRace();
     // The quest before a build brings its materials.
     EXPECT_EQ(m_Tally.goldForShortages, 0)
         << "the plot asks for more than it brings: " << fmt::to_string(fmt::join(m_Tally.shortages, "; "));
