@@ -154,7 +154,8 @@ TEST_F(CheatStepsTest, ShortWaitsBringAMapEventWhosePriceTheEventStepGives)
     EXPECT_TRUE(RunSteps(*this, {Make<CheatSetMoreMapEvents>()}));
     EXPECT_EQ(GlobalParameters::Current().GetString(GlobalParameters::Type::MapEventMinTime), "0.01");
     EXPECT_EQ(GlobalParameters::Current().GetString(GlobalParameters::Type::MapEventMaxTime), "0.02");
-    WaitUntil([] { return static_cast<bool>(Scenes::Find<MapEvent>()); }, 5);
+    // A slot waits a second or so, and its event then stops the train once it is along the middle of its line.
+    WaitUntil([] { return static_cast<bool>(Scenes::Find<MapEvent>()); }, 30);
 
     const MapEventItem& event = *Scenes::Find<MapEvent>()->ItemData();
     const int silver = Silver(), gold = Gold();

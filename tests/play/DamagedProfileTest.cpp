@@ -89,7 +89,7 @@ constexpr OutOfRange kOutOfRange[] = {
     {"MapBuildingsManager", "map_buildings/0/upgrade_level", "99999999999999999999"},
     {"InventoryManager", "inventory/0/count", "99999999999999999999"},
     {"ResourceProductivityManager", "resource_productivities/0/last_interval_amount", "99999999999999999999"},
-    {"QuestManager", "quests/408/timestamp", "99999999999999999999"},
+    {"QuestManager", "quests/20950/timestamp", "99999999999999999999"},
     {"BridgeManager", "bridges/13201/state", "99999999999999999999"},
     {"CityReputationManager", "remainTime", "1e39"},
     {"RandomManager", "", R"({"randoms": [{"name": "a", "w": 99999999999999999999, "z": 1}]})"},

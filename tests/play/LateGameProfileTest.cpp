@@ -1,6 +1,6 @@
 #include "base/Files.h"
 #include "game/core/player/PlayerProfileManager.h"
-#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/quests/QuestManager.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
 #include "support/PlayTest.h"
@@ -9,23 +9,7 @@
 
 namespace
 {
-class LateGameProfile : public PlayTest
-{
-protected:
-    /// The play tests leave these lessons out without storing them as done, which a player after weeks has.
-    static void CountTheLeftOutLessonsDone()
-    {
-        using namespace TutorialBuilder;
-        Dictionary lessons;
-        TutorialManager& tutorials = *TutorialManager::Instance();
-        tutorials.Store(lessons);
-        std::vector<int> done{FIRST_TUTORIAL_ID, NEW_DEPO_TUTORIAL_ID};
-        for (const Value& id : GetList(lessons, "completed"))
-            done.push_back(Convert::ToInt(id));
-        lessons["completed"] = List(done.begin(), done.end());
-        ASSERT_TRUE(tutorials.Restore(lessons));
-    }
-};
+using LateGameProfile = PlayTest;
 
 /// Writes the late game's data folder where TARNWICK_LATE_PROFILE says, so that a person can play it in a real window:
 ///
@@ -45,11 +29,11 @@ TEST_F(LateGameProfile, IsWrittenForAPersonToPlay)
     StartPlaying();
     ArrangeLateGame(*this);
     ArrangeLiveLateGame(*this, *m_Server);
-    CountTheLeftOutLessonsDone();
     const int level = Player().PlayerLevel();
     RestartAfter();
     ASSERT_EQ(Player().PlayerLevel(), level);
     ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    ASSERT_EQ(QuestManager::Instance()->GetQuest(kPlotQuestAtLevel25)->State(), QuestState::Active);
 
     const std::filesystem::path target(folder);
     std::filesystem::remove_all(target);

@@ -273,6 +273,13 @@ protected:
         QuestManager::Instance()->RefreshActualQuests();
     }
 
+    /// The late game, whose player has ended the lessons on the way by their skip.
+    void ArrangeTheLateGame()
+    {
+        m_SkipTapped = true;
+        ArrangeLateGame(*this);
+    }
+
 private:
     void Act()
     {
@@ -778,7 +785,7 @@ TEST_F(Monkey, FromALateProfile)
 {
     KeepQuestBubbles();
     StartPlaying();
-    ArrangeLateGame(*this);
+    ArrangeTheLateGame();
     Play();
 }
 

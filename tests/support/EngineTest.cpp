@@ -35,7 +35,12 @@ EngineTest::~EngineTest()
 
 void EngineTest::ExpectError(std::string_view text)
 {
-    EXPECT_GT(std::erase_if(m_Errors, Containing(text)), 0u) << "No error was logged that contains: " << text;
+    EXPECT_GT(ClaimErrors(text), 0u) << "No error was logged that contains: " << text;
+}
+
+std::size_t EngineTest::ClaimErrors(std::string_view text)
+{
+    return std::erase_if(m_Errors, Containing(text));
 }
 
 int EngineTest::TimesLogged(std::string_view text) const

@@ -14,6 +14,11 @@
 /// A fresh engine under the test host. Any logged error or exception that the test has not claimed fails it.
 class EngineTest : public testing::Test, public TestHost
 {
+public:
+    /// Claims the errors logged so far that contain the text, if any, and tells how many there were: for a helper that
+    /// causes them as a player would.
+    std::size_t ClaimErrors(std::string_view text);
+
 protected:
     EngineTest();
     ~EngineTest() override;

@@ -10,9 +10,14 @@
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/Tools.h"
+#include "game/economy/drops/Drop.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
 #include "game/economy/items/CityItems.h"
 #include "game/economy/items/ContractItem.h"
 #include "game/economy/items/FleetItems.h"
+#include "game/economy/items/QuestTaskItems.h"
 #include "game/economy/items/ResourceItem.h"
 #include "game/fleet/contracts/AirContract.h"
 #include "game/fleet/contracts/Contract.h"
@@ -23,9 +28,14 @@
 #include "game/fleet/workshop/TransportExploitController.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/QuestTask.h"
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/social/FacebookManager.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
 #include "game/world/buildings/MapBuildingsManager.h"
@@ -40,6 +50,8 @@
 #include "server/Commands.h"
 #include "server/LocalServer.h"
 #include "support/PlayTest.h"
+
+#include <set>
 
 namespace
 {
@@ -200,12 +212,103 @@ void OfferEveryKind(TestServer& server)
     NewOfferManager::Instance()->ProcessServerOffers(offers);
 }
 
+/// Whether the quest teaches a lesson: a card of its own, whose Show me starts it, or the quest on wear, which starts
+/// its lesson as it comes up.
+bool IsLesson(const Quest& quest)
+{
+    return quest.Category() == QuestCategory::Tutorial ||
+           quest.ItemId() == TutorialBuilder::DURABILITY_TUTORIAL_QUEST_ITEM_ID;
+}
+
+/// The quests that come before it in the plot, all the way back.
+std::set<int> QuestsBefore(const Quest& quest)
+{
+    std::set<int> before;
+    for (const Ref<Quest>& parent : quest.ParentQuests())
+    {
+        before.insert(parent->ItemId());
+        before.merge(QuestsBefore(*parent));
+    }
+    return before;
+}
+
+/// As the player collects the reward of a quest whose tasks are done, which closes it.
+void CollectTheReward(Quest& quest)
+{
+    for (const Ptr<Drop>& drop : quest.CreateDrop())
+        drop->Collect();
+    quest.Close();
+}
+
+/// As a player who has followed the plot up to the quest: each quest before it, and each lesson that came on the way,
+/// done as he did them, and their rewards collected. What a task still lacks he finishes for its gold, and each lesson,
+/// the first tutorial and the depot's among them, he ends by its Skip, unless it lets itself go by at its opening
+/// check. The quest itself, those that come beside it and the errands beside the plot stay open.
+void FollowThePlotTo(PlayTest& game, int questId)
+{
+    // The first tutorial comes up with its quest; the depot's lesson would come as the depot first opens.
+    TutorialManager& lessons = *TutorialManager::Instance();
+    game.KeepFirstTutorial();
+    game.KeepDepotTutorial();
+    lessons.StartTutorial(TutorialBuilder::NEW_DEPO_TUTORIAL_ID);
+    lessons.DiscardActiveTutorial();
+    QuestManager& quests = *QuestManager::Instance();
+    const std::set<int> done = QuestsBefore(*quests.GetQuest(questId));
+    const auto isDue = [&](const Ref<Quest>& quest) {
+        return quest && !quest->IsClosed() && (done.contains(quest->ItemId()) || IsLesson(*quest));
+    };
+    bool acted = true;
+    for (int rounds = 0; acted; ++rounds)
+    {
+        ASSERT_LT(rounds, 1000) << "the plot does not move on";
+        // The quests' refresh, which the game does within a second of a closed quest, brings the next, and the frame
+        // after it the lesson that comes with it.
+        quests.RefreshActualQuests();
+        game.Frames(2);
+        acted = lessons.ActiveTutorial() != nullptr;
+        lessons.DiscardActiveTutorial();
+        for (const Ref<Quest>& quest : std::vector(quests.ActualQuests()))
+            if (isDue(quest))
+            {
+                acted = true;
+                // A lesson's task starts its lesson, as its Show me does.
+                for (const Ptr<QuestTask>& task : quest->Tasks())
+                {
+                    if (task->State() != QuestTaskState::Active)
+                        continue;
+                    if (dynamic_cast<const CompleteTutorialTaskItem*>(task->ItemData()))
+                        task->ShowGuide();
+                    else
+                        task->RapidComplete();
+                }
+                if (quest->State() == QuestState::Completed)
+                    CollectTheReward(*quest);
+            }
+    }
+    ASSERT_EQ(quests.GetQuest(questId)->State(), QuestState::Active) << "the plot stops short of " << questId;
+    // The step that a skip ends fails, as does the opening check of a lesson that lets itself go by: each logs an
+    // error, here none.
+    game.ClaimErrors("TutorialPhase::Complete type=");
+}
+
+/// What the plot's rewards brought beyond the warehouse's room, the hauls that its quests asked for have burnt, or the
+/// player has sold it, as the load that finds no room.
+void LeaveWhatFindsRoom()
+{
+    for (const ResourceItem* resource : ItemManager::Instance()->GetItems<ResourceItem>())
+        if (const Ref<InventorySlot> slot = InventoryManager::Instance()->GetSlot(resource->m_itemId))
+            if (const int surplus = slot->Amount() - slot->AmountLimit(); surplus > 0)
+                Tools::Withdraw({.m_Items = {{resource->m_itemId, surplus}}}, GameTransactionContextType::Unknown, 0);
+}
+
 } // namespace
 
 void ArrangeLateGame(PlayTest& game)
 {
-    game.ReachLevel(25);
     PlayTest::SetMoney(2'000'000, 2'000);
+    FollowThePlotTo(game, kPlotQuestAtLevel25);
+    LeaveWhatFindsRoom();
+    game.ReachLevel(25);
     for (const ResourceItem* resource : ItemManager::Instance()->GetItems<ResourceItem>())
         PlayTest::Give(resource->m_itemId, 100);
 
@@ -230,6 +333,10 @@ void ArrangeLateGame(PlayTest& game)
     SendAirship();
     FillTheDepot();
     game.RunFor(3);
+    // The errands that the late world has done, as the windmill's, the player has collected.
+    for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
+        if (quest->State() == QuestState::Completed)
+            CollectTheReward(*quest);
     game.CloseWindows();
 }
 

@@ -12,7 +12,12 @@ class TestServer;
 /// The kinds of map event that the late game's trains meet.
 inline constexpr std::size_t kMapEventKinds = 5;
 
-/// Puts a game that has just started where a player would be after weeks: a high level, full purses, every zone open,
+/// The quest of the plot that a player who follows it works at when he reaches level 25, "The price of the rocks", as
+/// `LongGame` shows: he has just closed "Cargo for the crossing".
+inline constexpr int kPlotQuestAtLevel25 = 20950;
+
+/// Puts a game that has just started where a player would be after weeks: level 25, with the plot up to the quest of
+/// that level done and its lessons learned, and the errands beside it open; full purses, every zone open,
 /// the mines, bridges and cities built, a train or ship on every working mine's route, passengers on every line between
 /// two cities, an airship on the airway, and one of every engine that a player can own, in the depot where no route
 /// takes it.

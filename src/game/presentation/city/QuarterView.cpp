@@ -43,6 +43,8 @@ constexpr float kSignAside = 48, kSignAsideStep = 16, kFarAside = 320;
 /// Round a name or a timer, in pixels, so that two signs do not touch; and how much worse it is to lie under a pin than
 /// under another name or timer.
 constexpr float kSignMargin = 2, kUnderAPin = 4;
+/// The pointed ends and the rim of a name's plate, in pixels, which may touch another sign.
+constexpr float kPlateEnd = 8, kPlateRim = 4;
 
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: from `lowest` up to
 /// `highest`, and up to `aside` to either side.
@@ -181,12 +183,12 @@ private:
         for (const Pass pass : {Pass::WithinTheSides, Pass::ClearOfTheHud})
             if ((near = Search(below, unit, own, m_shifts, highest, reach, pass)))
                 break;
-        if (near && !LiesOnMuchOfAPlacedSign(FreeSpot::Moved(below, near->shift * unit)))
+        if (near && !LiesOnAPlacedSign(FreeSpot::Moved(below, near->shift * unit)))
             return *near;
         // The list of running contracts hangs over the top of a town and would draw its words across the sign: there
         // the sign goes down or further aside, as little as takes it clear. Where each place up the front lies on
-        // much of another name or timer, as beside the quest column, so does a sign that goes there, and twice as
-        // far, where that leaves it on none.
+        // more than the rim of another name or timer, as beside the quest column, so does a sign that goes there, and
+        // twice as far, where that leaves it on none.
         std::optional<Placing> further;
         for (const float times : {1.0f, 2.0f})
         {
@@ -204,14 +206,13 @@ private:
         return Search(below, unit, own, m_shifts, highest, reach, Pass::Anywhere).value_or(Placing{});
     }
 
-    /// Whether the area lies on the names and timers placed before over more than a sixth of itself: a rim that
-    /// touches another reads well enough, a sign on much of another does not.
-    [[nodiscard]] bool LiesOnMuchOfAPlacedSign(const Rect& area) const
+    /// Whether the area lies on the names and timers placed before with more than its rim: a pointed end or a rim that
+    /// touches another reads well enough, a sign on more of another does not.
+    [[nodiscard]] bool LiesOnAPlacedSign(const Rect& area) const
     {
-        float covered = 0;
-        for (const Rect& other : m_placed)
-            covered += Intersection(area, other).Area();
-        return covered > area.Area() / 6;
+        const Rect body{area.x + kPlateEnd, area.y + kPlateRim, area.width - 2 * kPlateEnd,
+                        area.height - 2 * kPlateRim};
+        return std::ranges::any_of(m_placed, [&](const Rect& other) { return Intersection(body, other).Area() > 0; });
     }
 
     /// Of the shifts, in their order, the nearest place that `pass` allows and that covers least of the other signs;
