@@ -108,6 +108,25 @@ TEST_F(MapCamera, TheZoomOvershootsAndSpringsBack)
     EXPECT_NEAR(Controller().Zoom(), 0.95f, 0.01f);
 }
 
+TEST_F(MapCamera, ForeseesWhatAZoomOutWillShowOnlyWhileItZoomsOut)
+{
+    Start();
+    RunFor(1);
+    const Camera& camera = *Controller().GetSceneObject().GetComponent<Camera>();
+    const auto reach = [&] {
+        const Bounds foreseen = camera.ForeseenBounds(), view = camera.ViewBounds();
+        return (foreseen.max.x - foreseen.min.x) / (view.max.x - view.min.x);
+    };
+    // At rest, a tenth of the view on each side, for where it moves next.
+    EXPECT_NEAR(reach(), 1.2f, 0.01f);
+    Controller().ZoomTo(Controller().MaxZoom());
+    Frames();
+    ASSERT_LT(Controller().Zoom(), Controller().MaxZoom() * 0.9f);
+    EXPECT_NEAR(reach(), 1.2f * Controller().MaxZoom() / Controller().Zoom(), 0.01f);
+    RunFor(3);
+    EXPECT_NEAR(reach(), 1.2f, 0.01f);
+}
+
 TEST_F(MapCamera, TwoRestingFingersGiveNoTapUnlessTheyLiftOneByOne)
 {
     Start();
