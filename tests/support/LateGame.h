@@ -17,10 +17,10 @@ inline constexpr std::size_t kMapEventKinds = 5;
 inline constexpr int kPlotQuestAtLevel25 = 20950;
 
 /// Puts a game that has just started where a player would be after weeks: level 25, with the plot up to the quest of
-/// that level done and its lessons learned, and the errands beside it open; full purses, every zone open,
-/// the mines, bridges and cities built, a train or ship on every working mine's route, passengers on every line between
-/// two cities, an airship on the airway, and one of every engine that a player can own, in the depot where no route
-/// takes it.
+/// that level done and its lessons learned, and the errands beside it open but for those that the late world has done,
+/// whose rewards he has collected; full purses, every zone open, the mines, bridges and cities built, a train or ship
+/// on every working mine's route, passengers on every line between two cities, an airship on the airway, and one of
+/// every engine that a player can own, in the depot where no route takes it.
 void ArrangeLateGame(PlayTest& game);
 
 /// The late game as it stands at a moment against the game's own server (`PlayTest::UseGameServer()` before the start):
