@@ -16,6 +16,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UILeftHud.h"
@@ -163,6 +164,17 @@ protected:
     int m_Taps = 0;
 
 private:
+    /// The speaker's panel leaves the picture of the mine to build in sight, as it does a window's words.
+    static void CheckTheMinesPictureShows()
+    {
+        const Ref<UIBaseWindow> top = WindowsManager::Instance()->ActiveWindow();
+        const auto card = TutorialSteps::MessageCard();
+        if (!top || top->Name() != "UIMineBuildWindow" || !card)
+            return;
+        const Rect picture = OnScreen(*top->GetSceneObject().FindDescendant("Mine"), *top->WindowCamera());
+        EXPECT_FALSE(card->second.Overlaps(picture)) << "the message covers the mine's picture";
+    }
+
     static void CheckTheQuests(std::string_view phase)
     {
         constexpr int otherTriggers[] = {MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, AIR_TUTORIAL_QUEST_ITEM_ID,
@@ -183,6 +195,7 @@ private:
         SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, PhaseName()));
         TutorialSteps::TapWhereItPoints(*this, catcher, [this](const std::string& phase) {
             CheckTheQuests(phase);
+            CheckTheMinesPictureShows();
             ++m_Taps;
             ScreenshotIfAsked(
                 fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));

@@ -396,6 +396,18 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                 EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
                 EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
             }
+        // Nor, at a control on a contract's card, on a glimpse of the next or the last contract of its carousel, out of
+        // which it would seem to point.
+        const auto carousel = catcher.TrackingObject->GetComponentInParents<UIContractContainer>();
+        const auto holdsTheTarget = [&](const Ref<UIContractPanelBig>& card) {
+            return card && catcher.TrackingObject->IsChildOf(card->GetSceneObject());
+        };
+        if (carousel && std::ranges::any_of(carousel->ContractPanels(), holdsTheTarget))
+            for (const Ref<UIContractPanelBig>& card : carousel->ContractPanels())
+                if (card && card->GetSceneObject().IsActiveInHierarchy() && !holdsTheTarget(card))
+                    EXPECT_FALSE(
+                        drawn.Overlaps(Grown(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
+                        << "the arrow lies on the card " << card->GetSceneObject().Path();
         // Nor over the counters of the top bar, which stand over the windows and the map.
         for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
             if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)

@@ -13,6 +13,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
@@ -385,6 +386,21 @@ std::vector<Rect> TutorialMessage::PartsOfWindows(const std::string* namedBy,
     return parts;
 }
 
+std::vector<Rect> TutorialMessage::PicturesOfWindows()
+{
+    std::vector<Rect> pictures;
+    for (const Ref<UIBaseWindow>& window : WindowsManager::Instance()->Windows())
+        if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
+            camera && window->IsOpen() && camera->IsActiveAndEnabled())
+            for (const Ref<UIBaseImage>& picture : window->GetComponentsInChildren<UIBaseImage>())
+                if (picture->IsActiveAndEnabled() && picture->TextureId() != 0 && picture->MainTexture() &&
+                    !IsClippedAway(picture->GetSceneObject()))
+                    if (const auto rect = TutorialOverlay::ViewportRect(&picture->GetSceneObject(), camera);
+                        rect && rect->Area() < kLargestCard)
+                        pictures.push_back(*rect);
+    return pictures;
+}
+
 void TutorialMessage::AfterLateFrame()
 {
     if (!m_Panel->GetSceneObject().IsActive() || m_CurrentAnchor == TutorialMessageAnchor::None)
@@ -398,6 +414,7 @@ void TutorialMessage::AfterLateFrame()
     scene.windows = OpenWindows();
     // A window's buttons and words may reach out of its frame, as the glimpses of a carousel's neighbours do.
     scene.parts = scene.windows.empty() ? std::vector<Rect>() : PartsOfWindows();
+    scene.pictures = scene.windows.empty() ? std::vector<Rect>() : PicturesOfWindows();
     // The HUD's, of which a step may speak, count as well, but less than a window's: under one they take no taps.
     scene.hud = HudInViewport();
     // The search looks at every gap of the screen: it runs again only when the step, a window or the screen changes.
@@ -414,7 +431,7 @@ TutorialMessage::SearchKey TutorialMessage::KeyOf(const Scene& scene) const
     constexpr float kGrain = 500;
     SearchKey key{m_CurrentAnchor, m_Panel->MessageLabel() ? m_Panel->MessageLabel()->Text() : "", {}};
     key.layout = {Screen::Width(), Screen::Height()};
-    for (const std::vector<Rect>* rects : {&scene.windows, &scene.parts, &scene.hud})
+    for (const std::vector<Rect>* rects : {&scene.windows, &scene.parts, &scene.pictures, &scene.hud})
     {
         key.layout.push_back(static_cast<int>(rects->size()));
         for (const Rect& rect : *rects)
@@ -445,7 +462,7 @@ TutorialMessage::SearchKey TutorialMessage::KeyOf(const Scene& scene) const
 
 TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
 {
-    const auto& [targets, windows, parts, hud] = scene;
+    const auto& [targets, windows, parts, pictures, hud] = scene;
     const auto covered = [&](const Place& place, const std::vector<Rect>& what) {
         const Rect panel = ViewportRectAt(place);
         float area = 0;
@@ -535,27 +552,37 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
     const std::vector<Rect> onTheCards = PartsOfWindows(nullptr, &cards);
     const auto cost = [&](const Place& place) {
         return std::tuple(covered(place, targets), covered(place, named), covered(place, onTheCards),
-                          covered(place, parts), covered(place, hud), covered(place, windows));
+                          covered(place, parts), covered(place, pictures), covered(place, hud),
+                          covered(place, windows));
     };
     const auto isClearOfParts = [&](const Place& place) {
         return covered(place, targets) == 0 && covered(place, parts) == 0 && covered(place, hud) == 0;
     };
-    if (isClearOfParts(places.front()))
-        return places.front();
-    if (m_Place && isClearOfParts(*m_Place))
-        return *m_Place;
-    // Between the corners too, where the window leaves a gap among its buttons and words, such as an empty end of a
-    // list.
+    // The items' pictures, as the mine of a build window, at which the player looks as he reads, count too where a
+    // place of the full size leaves them clear; the panel is drawn no smaller for them.
     std::vector<Place> allowed;
-    for (const auto& [scale, upright] : looks)
+    for (const bool ofPictures : {true, false})
     {
-        std::vector<Place> places = PlacesFor(m_CurrentAnchor, scale, upright);
-        std::ranges::move(SlidesAlongTheEdges(scale, upright), std::back_inserter(places));
-        for (const Place& place : places)
+        const auto isClear = [&](const Place& place) {
+            return isClearOfParts(place) && (!ofPictures || covered(place, pictures) == 0);
+        };
+        if (isClear(places.front()))
+            return places.front();
+        if (m_Place && isClear(*m_Place))
+            return *m_Place;
+        // Between the corners too, where the window leaves a gap among its buttons and words, such as an empty end of
+        // a list.
+        for (const auto& [scale, upright] : looks)
         {
-            if (isClearOfParts(place))
-                return place;
-            allowed.push_back(place);
+            std::vector<Place> places = PlacesFor(m_CurrentAnchor, scale, upright);
+            std::ranges::move(SlidesAlongTheEdges(scale, upright), std::back_inserter(places));
+            for (const Place& place : places)
+            {
+                if (isClear(place))
+                    return place;
+                if (!ofPictures)
+                    allowed.push_back(place);
+            }
         }
     }
     // Then in a gap among them, the nearest to the asked place, lying or upright, a little smaller than it reads best

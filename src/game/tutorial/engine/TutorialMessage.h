@@ -56,7 +56,7 @@ private:
     /// What the panel is to keep clear of, in shares of the screen.
     struct Scene
     {
-        std::vector<Rect> targets, windows, parts, hud;
+        std::vector<Rect> targets, windows, parts, pictures, hud;
     };
     /// What a search depends on, so that it runs only when that changes.
     struct SearchKey
@@ -98,6 +98,8 @@ private:
     /// message names, those that share a word of five letters or more with it; or only those on the cards.
     [[nodiscard]] static std::vector<Rect> PartsOfWindows(const std::string* namedBy = nullptr,
                                                           const std::vector<Ref<SceneObject>>* onCards = nullptr);
+    /// The items' pictures of the windows that are shown, in shares of the screen.
+    [[nodiscard]] static std::vector<Rect> PicturesOfWindows();
     /// The cards in windows that hold the catchers' targets, of which the step speaks: each the first of the target's
     /// holders that is markedly larger than it.
     [[nodiscard]] static std::vector<Ref<SceneObject>> CardsOfTheTargets();

@@ -8,6 +8,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudFrame.h"
@@ -97,6 +98,8 @@ void UITutorialArrow::Forget()
     m_Words.clear();
     m_WordsAside.clear();
     m_Neighbours.clear();
+    m_CardsAside.clear();
+    m_Pictures.clear();
 }
 
 TutorialArrowStyle UITutorialArrow::Side() const
@@ -153,19 +156,43 @@ void UITutorialArrow::FindWordsBeside()
         return;
     // The card of a control is the first of its holders that is markedly larger; a window is as far as it goes.
     const float area = AreaOf(ControlBounds(*TrackingObject).ToRect());
-    Ref<SceneObject> card = TrackingObject;
+    // The holders that it passes on the way are of the control's own size, its own parts, as a research's node is of
+    // the button that covers it.
+    Ref<SceneObject> card = TrackingObject, itself = TrackingObject;
     while (card->Parent() && !card->GetComponent<UIBaseWindow>() &&
            AreaOf(AbsoluteWidgetBounds(*card).ToRect()) < 2 * area)
+    {
+        itself = card;
         card = card->Parent();
+    }
     for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
         if (!label->GetSceneObject().IsChildOf(*TrackingObject))
             m_Words.push_back(label);
-    // The words of the other cards of a carousel, as a locked card's, are read too, where a side clear of them is left.
+    // The items' pictures of its card, as a reward's, are kept clear of where a side clear of them is left; not those
+    // of the control itself, as a research's price on its node, which the tip touches.
+    m_Pictures.clear();
+    for (const Ref<UIBaseImage>& picture : card->GetComponentsInChildren<UIBaseImage>())
+        if (!picture->GetSceneObject().IsChildOf(*itself))
+            m_Pictures.push_back(picture);
+    // The words of the other cards of a carousel, as a locked card's, are read too, where a side clear of them is left;
+    // and for a control on a card, the other cards themselves, glimpses of the next and the last contract, lest the
+    // arrow seem to point out of one of them.
     m_WordsAside.clear();
+    m_CardsAside.clear();
     if (const auto carousel = TrackingObject->GetComponentInParents<UIContractContainer>())
+    {
+        const auto holdsTheTarget = [&](const Ref<UIContractPanelBig>& card) {
+            return card && TrackingObject->IsChildOf(card->GetSceneObject());
+        };
+        const bool isOnACard = std::ranges::any_of(carousel->ContractPanels(), holdsTheTarget);
         for (const Ref<UIContractPanelBig>& other : carousel->ContractPanels())
-            if (other && !TrackingObject->IsChildOf(other->GetSceneObject()))
+            if (other && !holdsTheTarget(other))
+            {
                 std::ranges::copy(other->GetComponentsInChildren<UILabel>(), std::back_inserter(m_WordsAside));
+                if (isOnACard)
+                    m_CardsAside.emplace_back(&other->GetSceneObject());
+            }
+    }
     // Nor may it lie on another button of the window, lest it seem to point there.
     m_Neighbours.clear();
     if (const auto window = TrackingObject->GetComponentInParents<UIBaseWindow>())
@@ -233,6 +260,14 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
     };
     addWords(m_Words, found.words);
     addWords(m_WordsAside, found.wordsAside);
+    for (const Ref<SceneObject>& card : m_CardsAside)
+        if (card && card->IsActiveInHierarchy())
+            if (const auto area = TutorialOverlay::ViewportRect(card, TrackingCamera))
+                found.wordsAside.push_back(*area);
+    for (const Ref<UIBaseImage>& picture : m_Pictures)
+        if (picture && picture->IsActiveAndEnabled() && picture->TextureId() != 0)
+            if (const auto area = TutorialOverlay::ViewportRect(picture->GetSceneObject(), TrackingCamera))
+                found.wordsAside.push_back(*area);
     // The counters of the top bar stand over the windows and the map, and are read too.
     if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud();
         top && !TrackingObject->IsChildOf(top->GetSceneObject()))

@@ -9,6 +9,7 @@
 
 class Camera;
 class SceneObject;
+class UIBaseImage;
 class UILabel;
 
 enum class TutorialArrowStyle
@@ -72,7 +73,8 @@ private:
     [[nodiscard]] std::vector<Stance> Stances() const;
     void FindWordsBeside();
     [[nodiscard]] Pose PoseFor(const Stance& stance, Vec2 centre, const std::optional<Rect>& box) const;
-    /// What it keeps clear of, in fractions of the screen.
+    /// What it keeps clear of, in fractions of the screen. `wordsAside` it keeps clear of only where a side clear of
+    /// them is left: the other cards of its carousel and their words, the signs on the map, and its card's pictures.
     struct Obstacles
     {
         std::vector<Rect> words, neighbours, wordsAside;
@@ -80,12 +82,13 @@ private:
 
     [[nodiscard]] Obstacles FindObstacles() const;
     /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window
-    /// or the words of the other cards of its carousel.
+    /// or what lies aside.
     [[nodiscard]] static bool IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
                                       bool ofNeighbours, bool ofCardsAside);
 
     Ref<SceneObject> m_WordsOf;
     std::vector<Ref<UILabel>> m_Words, m_WordsAside;
-    std::vector<Ref<SceneObject>> m_Neighbours;
+    std::vector<Ref<SceneObject>> m_Neighbours, m_CardsAside;
+    std::vector<Ref<UIBaseImage>> m_Pictures;
     Stance m_Stance;
 };
