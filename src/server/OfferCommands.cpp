@@ -45,6 +45,10 @@ Value Offer(const CommandCall& call, const Value& row, const OfferDay& day)
     const List& on = GetList(row.AsDictionary(), "days");
     if (!on.empty() && std::ranges::find(on, Value(turn)) == on.end())
         return {};
+    // The level that the game reports with every signed command; a player who reports none is sold nothing that asks
+    // for one.
+    if (Convert::ToLong(call.request["state"]["level"]) < Convert::ToLong(row["level"]))
+        return {};
 
     const Value* purchase = Bought(call.Caller(), row["id"], day.number);
     const std::int64_t bought = purchase ? Convert::ToLong((*purchase)["count"]) : 0;
@@ -55,7 +59,7 @@ Value Offer(const CommandCall& call, const Value& row, const OfferDay& day)
 
     Dictionary offer;
     for (const auto& [key, value] : row.AsDictionary())
-        if (key != "days")
+        if (key != "days" && key != "level")
             offer[key] = OfDay(value, turn);
     offer["money_game"] = Convert::ToLong(offer["money_game"]);
     offer["money_real"] = Convert::ToLong(offer["money_real"]);

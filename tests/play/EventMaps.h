@@ -27,12 +27,16 @@ inline Ref<UIHUDShieldView> CardOf(int locationItemId)
     return panel ? panel->GetView(EventMap(locationItemId)) : nullptr;
 }
 
-/// The day's bonus, whose window would come at every poll, is left out.
+/// The day's bonus, whose window would come at every poll, is left out, also one granted already that the game has
+/// not fetched yet.
 inline void LeaveOutTheDailyBonus(TestServer& server)
 {
     server.Change([](ServerState& state) {
         for (Account& account : state.accounts)
+        {
             account.lastBonusDay = std::int64_t{1} << 40;
+            std::erase_if(account.pendingRewards, [](const Value& reward) { return reward["reward_type"] == 2; });
+        }
     });
 }
 

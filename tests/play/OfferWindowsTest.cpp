@@ -10,6 +10,8 @@
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/shop/offers/UIOfferWindows.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "play/EventMaps.h"
 #include "server/Commands.h"
 #include "server/LocalServer.h"
 #include "support/LayoutTest.h"
@@ -21,12 +23,12 @@ namespace
 {
 using namespace std::chrono_literals;
 
-/// Noon of the first day after the test's start on which the server sells the offers of that turn of its cycle.
-DateTime NoonOfTurn(int turn)
+/// The first noon after the time on a day on which the server sells the offers of that turn of its cycle.
+DateTime NoonOfTurn(int turn, DateTime after)
 {
     const int days = static_cast<int>(ValueAsset::Load(LocalServer::kTablesPath)["offer_days"].AsInteger());
-    DateTime noon = TestPlatform::kStart;
-    while (std::chrono::floor<std::chrono::days>(noon).time_since_epoch().count() % days != turn)
+    DateTime noon = std::chrono::floor<std::chrono::days>(after) + 12h;
+    while (noon <= after || std::chrono::floor<std::chrono::days>(noon).time_since_epoch().count() % days != turn)
         noon += 24h;
     return noon;
 }
@@ -39,8 +41,9 @@ Ptr<NewOffer> ShippedOffer(int id)
     {
         ServerState state;
         Account account;
+        const Value lastLevel(Dictionary{{"state", Dictionary{{"level", 30}}}});
         const Dictionary offers =
-            Commands::StoreEvents({Value(), day * kSecondsPerDay + kSecondsPerDay / 2, tables, state, &account});
+            Commands::StoreEvents({lastLevel, day * kSecondsPerDay + kSecondsPerDay / 2, tables, state, &account});
         for (const Value& offer : GetList(offers, "store_event"))
             if (offer["id"] == id)
                 return NewOffer::Parse(offer.AsDictionary());
@@ -67,20 +70,23 @@ protected:
                windows.IsWindowExistsOrEqueued("UIOfferWindowSpecial");
     }
 
-    /// Starts a new game on a day of that turn, at noon or the given time after it, and waits for the first list.
-    void PlayOnTurn(int turn, std::chrono::seconds afterNoon = {})
+    /// Plays a game up to the level and launches it again on a day of that turn, at noon or the given time after it,
+    /// as a player who has come so far. Returns once the launch's first list has come.
+    void PlayOnTurn(int turn, int level = 14, std::chrono::seconds afterNoon = {})
     {
         UseGameServer();
-        m_Platform.now = NoonOfTurn(turn) + afterNoon;
-        LaunchGame();
-        WaitUntil([] { return !ListedIds().empty(); });
+        StartPlaying();
+        EventMaps::LeaveOutTheDailyBonus(*m_Server);
+        ReachLevel(level);
+        const int requests = m_Server->Count("game.store_events");
+        RestartAfter(NoonOfTurn(turn, m_Platform.now) + afterNoon - m_Platform.now);
+        WaitUntil([&] { return m_Server->Count("game.store_events") > requests; });
+        Frames(2);
     }
-    /// PlayOnTurn(), with the opening read and the windows of the first list closed.
-    void PlayOnTurnWithTheOffersAside(int turn)
+    /// PlayOnTurn(), with the window of the first list closed.
+    void PlayOnTurnWithTheOfferAside(int turn)
     {
         PlayOnTurn(turn);
-        Window("UIDialogWindow");
-        ReadTheDialog();
         Window();
         CloseWindows();
         RunFor(1);
@@ -112,21 +118,15 @@ protected:
 };
 } // namespace
 
-TEST_F(OfferWindowsTest, TheFirstListsWindowsComeOneAfterAnotherAndNotAfterTheMainMapIsLoadedAgain)
+TEST_F(OfferWindowsTest, ALaunchOpensTheWindowOfItsOneOfferAndALoadOfTheMainMapNone)
 {
     PlayOnTurn(0);
-    // The opening's dialog stands first; the offers wait behind it, the laboratory's promotion without a window.
-    Window("UIDialogWindow");
-    ReadTheDialog();
-    std::vector<std::pair<std::string, int>> shown;
-    for (int index = 0; index < 3; ++index)
-    {
-        UIBaseWindow& window = Window();
-        shown.emplace_back(window.Name(), window.GetContext().Get<NewOffer>().Id());
-        TapButton("Close");
-    }
-    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{
-                         {"UIOfferWindowSpecial", 7}, {"UIOfferWindow", 31}, {"UIOfferWindow", 35}}));
+    // The laboratory's promotion comes without a window.
+    EXPECT_EQ(ListedIds(), (std::vector{35, 40}));
+    UIBaseWindow& window = Window();
+    EXPECT_EQ(std::pair(window.Name(), window.GetContext().Get<NewOffer>().Id()),
+              std::pair(std::string("UIOfferWindow"), 35));
+    TapButton("Close");
     RunFor(2);
     EXPECT_FALSE(ShowsAnOffer());
 
@@ -135,18 +135,28 @@ TEST_F(OfferWindowsTest, TheFirstListsWindowsComeOneAfterAnotherAndNotAfterTheMa
     WaitForLevel();
     WaitUntil([&] { return m_Server->Count("game.store_events") > requests && !ListedIds().empty(); });
     RunFor(2);
-    EXPECT_EQ(ListedIds(), (std::vector{7, 31, 40, 35}));
+    EXPECT_EQ(ListedIds(), (std::vector{35, 40}));
     EXPECT_FALSE(ShowsAnOffer());
+}
+
+TEST_F(OfferWindowsTest, NoOfferComesBeforeLevelSix)
+{
+    PlayOnTurn(0, 5);
+    RunFor(5);
+    EXPECT_TRUE(ListedIds().empty());
+    EXPECT_FALSE(ShowsAnOffer());
+    EXPECT_FALSE(WindowsManager::Instance()->IsWindowExistsOrEqueued("UIBuyGoldTrainWindow"));
 }
 
 TEST_F(OfferWindowsTest, AFirstListThatComesDuringATutorialOpensNoWindow)
 {
-    KeepFirstTutorial();
-    UseGameServer().Hold("game.store_events");
-    m_Platform.now = NoonOfTurn(0);
-    LaunchGame();
-    Window("UIDialogWindow");
-    ReadTheDialog();
+    UseGameServer();
+    StartPlaying();
+    EventMaps::LeaveOutTheDailyBonus(*m_Server);
+    ReachLevel(14);
+    m_Server->Hold("game.store_events");
+    RestartAfter(NoonOfTurn(0, m_Platform.now) - m_Platform.now);
+    TutorialManager::Instance()->StartTutorial(TutorialBuilder::NEW_RESIDENT_QUARTER_TUTORIAL_ID);
     WaitUntil([] { return NewOfferManager::Instance()->LockOfferWindow(); }, 5);
     m_Server->Release();
     WaitUntil([] { return !ListedIds().empty(); });
@@ -158,9 +168,10 @@ TEST_F(OfferWindowsTest, AFirstListThatComesDuringATutorialOpensNoWindow)
         EXPECT_FALSE(ShowsAnOffer());
     }
 }
+
 TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeGold)
 {
-    PlayOnTurnWithTheOffersAside(1);
+    PlayOnTurnWithTheOfferAside(1);
     GUIManager::SetPurchaseConfirmEnabled(true);
     SetMoney(5000, 100);
     constexpr int kCoal = 99;
@@ -176,7 +187,10 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
     EXPECT_FALSE(Contains(OpenWindows(), "UIOfferWindow"));
     CloseWindows();
 
-    // Two quick taps buy it once. Silver is paid on the ordinary face.
+    // A day on, the coal. Two quick taps buy it once. Silver is paid on the ordinary face.
+    PauseFor(24h);
+    WaitUntil([] { return ShieldOf(32) != nullptr; });
+    RunFor(1);
     OpenFromShield(32);
     EXPECT_EQ(Part("Buy/Face").GetComponent<UISprite>()->SpriteName(), "blue_button");
     const Spot buy(Part("Buy"));
@@ -187,6 +201,9 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
     EXPECT_EQ(std::tuple(Silver(), Stock(kCoal) - coal), std::tuple(5000 - 300, 150));
     CloseWindows();
 
+    PauseFor(24h);
+    WaitUntil([] { return ShieldOf(21) != nullptr; });
+    RunFor(1);
     EXPECT_EQ(OpenFromShield(21).Name(), "UIOfferWindowSpecial");
     // Its rewards in the offer's order, the airship first.
     std::vector<std::pair<float, int>> rewards;
@@ -203,7 +220,7 @@ TEST_F(OfferWindowsTest, AShieldOpensItsOfferAndOnlyTheOrdinaryWindowAsksBeforeG
 
 TEST_F(OfferWindowsTest, AOneOffOffersShieldGoesOnceBoughtAndTheNextListLacksIt)
 {
-    PlayOnTurnWithTheOffersAside(0);
+    PlayOnTurnWithTheOfferAside(6);
     GUIManager::SetPurchaseConfirmEnabled(false);
     SetMoney(5000, 100);
     OpenFromShield(31);
@@ -217,13 +234,13 @@ TEST_F(OfferWindowsTest, AOneOffOffersShieldGoesOnceBoughtAndTheNextListLacksIt)
     const int requests = m_Server->Count("game.store_events");
     PauseFor(5s);
     WaitUntil([&] { return m_Server->Count("game.store_events") > requests; });
-    WaitUntil([] { return ShieldOf(7) != nullptr; });
-    EXPECT_EQ(ListedIds(), (std::vector{7, 40, 35}));
+    RunFor(2);
+    EXPECT_TRUE(ListedIds().empty());
 }
 
 TEST_F(OfferWindowsTest, TheRefreshWaitsWhileAWindowThatSellsIsOpen)
 {
-    PlayOnTurnWithTheOffersAside(0);
+    PlayOnTurnWithTheOfferAside(0);
     OpenFromShield(35);
     const int requests = m_Server->Count("game.store_events");
     RunFor(NewOfferManager::REFRESH_OFFERS_INTERVAL + 20);
@@ -235,19 +252,22 @@ TEST_F(OfferWindowsTest, TheRefreshWaitsWhileAWindowThatSellsIsOpen)
 
 TEST_F(OfferWindowsTest, AReplacedOfferBuysNothing)
 {
-    // A minute and a half before the server turns to the next day's offers, which sell the crates dearer.
-    PlayOnTurn(0, 11h + 57min + 30s);
-    Window("UIDialogWindow");
+    UseGameServer();
+    StartPlaying();
+    EventMaps::LeaveOutTheDailyBonus(*m_Server);
+    ReachLevel(14);
+    // A launch a minute and a half before the server turns to the next day's offers, which sell the crates dearer.
+    // A conversation holds the window of the first list back.
+    m_Server->Hold("game.store_events");
+    RestartAfter(NoonOfTurn(0, m_Platform.now) + 11h + 57min + 30s - m_Platform.now);
+    OpenWindow("UIDialogWindow", {}, true);
+    m_Server->Release();
+    WaitUntil([] { return Listed(35) != nullptr; });
     PauseFor(90s);
     WaitUntil([] { return Listed(35) && Listed(35)->InGamePriceGold() == 13; });
     SetMoney(5000, 100);
     ReadTheDialog();
-    // The queued windows show the offers of the first list: two are gone, and the crates' is replaced.
-    for (int index = 0; index < 2; ++index)
-    {
-        Window();
-        TapButton("Close");
-    }
+    // The queued window shows the offer of the first list, which the crates' dearer one has replaced.
     UIOfferWindow& window = Window<UIOfferWindow>();
     const NewOffer& shown = window.GetContext().Get<NewOffer>();
     ASSERT_EQ(std::tuple(shown.Id(), shown.InGamePriceGold()), std::tuple(35, 11));

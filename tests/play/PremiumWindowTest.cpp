@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/assets/ValueAsset.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/common/ids/TextureIds.h"
@@ -25,6 +26,8 @@
 #include "game/shop/premium/UIBuyGoldTrainWindow.h"
 #include "game/shop/premium/UIGoldTrainWindowBottomPanel.h"
 #include "game/windows/locations/UIRatingGold.h"
+#include "play/EventMaps.h"
+#include "server/LocalServer.h"
 #include "support/LayoutTest.h"
 #include "support/TestServer.h"
 #include "toolkit/widgets/UILabel.h"
@@ -263,20 +266,29 @@ TEST_F(PremiumWindow, AContextOfAnotherKindOrAnOfferWithoutAnEngineClosesTheWind
 class RequestLog final : public Object
 {};
 
-/// On the day of the cycle on which the game's own server sells its premium engines: the Golden Pheasant alone, and
-/// the Sovereign with steel and bolts.
+/// Against the game's own server, on the day of its cycle on which it sells the Golden Pheasant alone, or, for the
+/// Sovereign with steel and bolts, on that offer's day and at its level.
 class PremiumOffer : public PremiumWindow
 {
 protected:
     void SetUp() override
     {
-        TestServer& server = UseGameServer();
-        const std::int64_t day = (Dates::ToUnixSeconds(m_Platform.now) + 60) / 86400;
-        server.secondsAhead = (kPremiumDay - day % kCycle + kCycle) % kCycle * 86400;
+        UseGameServer();
         PremiumWindow::SetUp();
+        EventMaps::LeaveOutTheDailyBonus(*m_Server);
         GlobalEventManager::Instance()->RegisterCallBack(
             GlobalEvent::CreatingWindow, m_Requests.Get(),
             [this](GlobalEvent, const Any& request) { m_Asked.push_back(request.Get<PendingWindowProfile>().m_Name); });
+        SellOnTurn(kPheasantTurn);
+    }
+
+    /// Sets the server's clock to a day of the turn, and lets the game fetch that day's offers as it comes back.
+    void SellOnTurn(std::int64_t turn)
+    {
+        const std::int64_t cycle = ValueAsset::Load(LocalServer::kTablesPath)["offer_days"].AsInteger();
+        const std::int64_t day = (Dates::ToUnixSeconds(m_Platform.now) + 60) / 86400;
+        m_Server->secondsAhead = (turn - day % cycle + cycle) % cycle * 86400;
+        PauseFor(std::chrono::seconds(1));
     }
 
     /// Taps the offer's shield on the HUD, which shows its engine.
@@ -284,6 +296,8 @@ protected:
     {
         CloseWindows();
         WaitUntil([&] { return static_cast<bool>(FindShield(engineId)); }, 5);
+        // As it slides in.
+        RunFor(1);
         Tap(FindShield(engineId));
         return Window<UIBuyGoldTrainWindow>();
     }
@@ -297,8 +311,8 @@ protected:
         });
     }
 
-    static constexpr std::int64_t kCycle = 3;
-    static constexpr std::int64_t kPremiumDay = 2;
+    static constexpr std::int64_t kPheasantTurn = 5;
+    static constexpr std::int64_t kSovereignTurn = 7;
     Ptr<RequestLog> m_Requests = Make<RequestLog>();
     std::vector<std::string> m_Asked;
 };
@@ -349,7 +363,7 @@ TEST_F(PremiumOffer, AnOfferThatHasGoneBuysNothingAndTellsNothingEvenWhenThePlay
     NewOfferManager::Instance()->ProcessServerOffers({});
     DoubleTap(BuyButton());
     RunFor(1);
-    // The first list's other offers may come up now, but no word of what is lacking.
+    // No word of what is lacking.
     EXPECT_FALSE(Contains(OpenWindows(), "UIBuyGoldTrainWindow"));
     EXPECT_FALSE(Contains(OpenWindows(), "UIInfoWindow")) << testing::PrintToString(OpenWindows());
     EXPECT_EQ(Gold(), 5);
@@ -357,6 +371,9 @@ TEST_F(PremiumOffer, AnOfferThatHasGoneBuysNothingAndTellsNothingEvenWhenThePlay
 
 TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThatItsButtonTakes)
 {
+    ReachLevel(28);
+    SetMoney(0, 1000);
+    SellOnTurn(kSovereignTurn);
     UIBuyGoldTrainWindow& window = OpenFromItsShield(UIBuyGoldTrainWindow::HURRICANE_TRAIN_ID);
     ASSERT_TRUE(window.Offer());
     const NewOffer& offer = *window.Offer();
@@ -386,7 +403,6 @@ TEST_F(PremiumOffer, AnOfferWithMoreThanAnEngineListsTheRestAndShowsThePriceThat
     PressEscape();
     RunFor(1);
     EXPECT_FALSE(Contains(OpenWindows(), "UIBuyGoldTrainWindow"));
-    // The first list's other offers may come up now, one after another.
     CloseWindows();
     EXPECT_FALSE(GUIManager::Instance()->WindowsInputLock.Active());
     EXPECT_FALSE(NewOfferManager::Instance()->DoNotLoadOffersFormServer());

@@ -19,7 +19,8 @@ constexpr const char* kTables = R"({
     "offer_days": 2,
     "offers": [{"id": 7, "days": [0], "money_game": 0, "money_real": 40, "close_on_execute": 1, "items": {"99": 3}},
                {"id": 8, "days": [1], "money_game": 300, "money_real": 0, "count": 11},
-               {"id": 9, "money_game": 0, "money_real": [5, 6]}]})";
+               {"id": 9, "money_game": 0, "money_real": [5, 6]},
+               {"id": 10, "level": 6, "money_game": 0, "money_real": 3}]})";
 
 class GameServerTest : public ServerTest
 {
@@ -197,6 +198,27 @@ TEST_F(GameServerTest, OffersComeInTurnByDayAndGoOnceBought)
     // Two days on, the one-off offer is back.
     m_Now += kSecondsPerDay;
     EXPECT_EQ(std::get<0>(offers().at(0)), 7);
+}
+
+TEST_F(GameServerTest, AnOfferIsSoldFromItsLevelAsTheGameReportsIt)
+{
+    const auto ids = [&](const Value& level) {
+        std::vector<std::int64_t> sold;
+        const Value payload = Send(m_User, "game.store_events", Dictionary{{"state", Dictionary{{"level", level}}}});
+        for (const Value& offer : payload["store_event"].AsList())
+        {
+            EXPECT_FALSE(offer.AsDictionary().Contains("level"));
+            sold.push_back(offer["id"].AsInteger());
+        }
+        return sold;
+    };
+    EXPECT_EQ(ids(Value()), (std::vector<std::int64_t>{7, 9}));
+    EXPECT_EQ(ids(5), (std::vector<std::int64_t>{7, 9}));
+    EXPECT_EQ(ids(6), (std::vector<std::int64_t>{7, 9, 10}));
+    EXPECT_EQ(Send(m_User, "game.store_event_complete", R"({"id": 10})")["status"], kStatusRefused)
+        << "not to a player who reports no level";
+    EXPECT_EQ(Send(m_User, "game.store_event_complete", R"({"id": 10, "state": {"level": 7}})")["status"],
+              kStatusSuccess);
 }
 
 TEST_F(GameServerTest, MalformedRequestsAreRefused)

@@ -61,20 +61,27 @@ TEST_F(ShippedTablesTest, CitiesWantResourcesOfTheCatalogue)
     }
 }
 
-TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnce)
+// A launch opens a window by itself for each offer of its first list, so a day sells one at most. A player of the last
+// level meets every kind of offer in a cycle, and one below the sixth none at all.
+TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnceAndOneADayFromLevelSix)
 {
     const auto premium = [](const ItemPrice& reward) {
         return std::ranges::count(NewOfferManager::GOLD_TRANSPORT_IDS, reward.m_ItemId) > 0;
     };
-    ServerState state;
+    const auto sold = [&](int day, int level) {
+        ServerState state;
+        Account account;
+        // Noon.
+        const std::int64_t now = (20000 + day) * kSecondsPerDay + kSecondsPerDay / 2;
+        const Value request(Dictionary{{"state", Dictionary{{"level", level}}}});
+        return GetList(Commands::StoreEvents({request, now, m_Tables, state, &account}), "store_event");
+    };
     std::map<int, std::set<int>> goldById;
     std::set<std::string> kinds;
     for (int day = 0; day < 2 * m_Tables["offer_days"].AsInteger(); ++day)
     {
-        // Noon.
-        const std::int64_t now = (20000 + day) * kSecondsPerDay + kSecondsPerDay / 2;
-        Account account;
-        const List offers = GetList(Commands::StoreEvents({Value(), now, m_Tables, state, &account}), "store_event");
+        EXPECT_TRUE(sold(day, 5).empty()) << "day " << day;
+        const List offers = sold(day, 30);
         int windows = 0;
         for (const Value& entry : offers)
         {
@@ -105,7 +112,7 @@ TEST_F(ShippedTablesTest, TheOffersOfACycleShowEveryKindOnce)
             else if (offer->OriginalAmount() > 0)
                 kinds.insert("silver by amount");
         }
-        EXPECT_TRUE(windows == 2 || windows == 3) << "day " << day;
+        EXPECT_EQ(windows, 1) << "day " << day;
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"laboratory", "premium alone", "premium and more",
                                             "gold below the catalogue", "silver by amount"}));

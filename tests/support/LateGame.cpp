@@ -195,7 +195,8 @@ void OfferEveryKind(TestServer& server)
     const std::int64_t days = Convert::ToLong(tables["offer_days"]);
     std::vector<Ptr<NewOffer>> offers;
     server.Change([&](ServerState& state) {
-        const Value request;
+        // From a player of the last level, to whom every offer is sold.
+        const Value request(Dictionary{{"state", Dictionary{{"level", 30}}}});
         for (std::int64_t day = 0; day < days; ++day)
         {
             const CommandCall call{.request = request,
