@@ -1167,12 +1167,13 @@ using TownSignsBesideTheCards = BiggerScreenTest;
 
 INSTANTIATE_TEST_SUITE_P(, TownSignsBesideTheCards,
                          testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
-                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1280, 720, true}),
+                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1920, 1080, false},
+                                         BiggerScreenCase{1920, 1080, true}),
                          BiggerScreenCase::Name);
 
 // In a late game with the side cards of offers and events shown at the right and many contracts running, every town's
-// names and timers keep clear of the cards and the list, as of the rest of the HUD; a line that lies over much of one
-// makes way for it.
+// names and timers keep clear of the cards and the list, as of the rest of the HUD, with a little room between; a line
+// that lies over much of one makes way for it.
 TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
 {
     ArrangeLateGame(*this);
@@ -1193,10 +1194,12 @@ TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
                                       GetParam().bigger ? "Bigger" : ""));
         const RunningList list;
         const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
+        // Nor does one hug an edge of the HUD, where it reads as tucked under it.
+        const float gap = 0.007f * ScreenSize().y;
         for (const auto& [sign, area] : NamesAndTimers())
         {
-            EXPECT_FALSE(IsUnderAPiece(area, hud))
-                << "in " << town << " " << sign << " lies under the HUD at " << Corners(area);
+            EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
+                << "in " << town << " " << sign << " lies under the HUD or against it at " << Corners(area);
             for (const auto& [row, alpha] : list.Rows())
                 EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
                     << "in " << town << " " << sign << " lies under a row of the running contracts at " << Corners(row);

@@ -45,6 +45,9 @@ constexpr float kSignAside = 48, kSignAsideStep = 16, kFarAside = 320;
 constexpr float kSignMargin = 2, kUnderAPin = 4;
 /// The pointed ends and the rim of a name's plate, in pixels, which may touch another sign.
 constexpr float kPlateEnd = 8, kPlateRim = 4;
+/// What a name or a timer keeps clear of the HUD, in parts of the screen's height, lest it read as tucked under the
+/// running contracts or a side card.
+constexpr float kHudGap = 0.008f;
 
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: from `lowest` up to
 /// `highest`, and up to `aside` to either side.
@@ -74,13 +77,13 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 }
 
 /// Puts a town's names and timers one after the other, each at the nearest place, up the quarter's front and on over
-/// its shield, or a little to a side, where the HUD leaves it whole within the sides of the screen, it stays off its
-/// own quarter's pin and timer, and it lies on no other sign; where every such place meets another sign, at the one
-/// that covers least of them, and where the HUD covers every place, at the one that covers least of the others. A sign
-/// that would run off a side of the screen first comes in far enough to lie whole on it where that takes no more than
-/// half its width, so that it still hangs over its quarter. Once all are placed, a name of the shown town that still
-/// runs off a side comes in further, where it then still lies over what the screen shows of its quarter and finds a
-/// place whole on the screen, clear of the HUD and of every other sign.
+/// its shield, or a little to a side, where it lies whole within the sides of the screen and a little clear of the
+/// HUD, it stays off its own quarter's pin and timer, and it lies on no other sign; where every such place meets
+/// another sign, at the one that covers least of them, and where the HUD covers every place, at the one that covers
+/// least of the others. A sign that would run off a side of the screen first comes in far enough to lie whole on it
+/// where that takes no more than half its width, so that it still hangs over its quarter. Once all are placed, a name
+/// of the shown town that still runs off a side comes in further, where it then still lies over what the screen shows
+/// of its quarter and finds a place whole on the screen, clear of the HUD and of every other sign.
 class SignPlacer
 {
 public:
@@ -88,7 +91,8 @@ public:
     /// again, further, for a sign that needs more.
     SignPlacer(const Rect& screen, const std::vector<Rect>& hud, const std::vector<Rect>& pins,
                std::vector<Vec2>& shifts, float& reach)
-        : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach)
+        : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach),
+          m_hudGap(kHudGap * screen.height)
     {}
 
     /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
@@ -221,14 +225,15 @@ private:
                                                 const std::vector<Vec2>& shifts, float highest, const Rect& reach,
                                                 Pass pass) const
     {
-        const std::vector<Rect> hudNear = FreeSpot::Within(m_hud, reach), ownNear = FreeSpot::Within(own, reach),
-                                placedNear = FreeSpot::Within(m_placed, reach),
+        const std::vector<Rect> hudNear = FreeSpot::Within(m_hud, Grown(reach, m_hudGap)),
+                                ownNear = FreeSpot::Within(own, reach), placedNear = FreeSpot::Within(m_placed, reach),
                                 pinsNear = FreeSpot::Within(m_pins, reach);
         const bool withinTheSides = pass == Pass::WithinTheSides || pass == Pass::Further;
         const auto nearest = FreeSpot::Cheapest(shifts, [&](Vec2 shift, double) -> std::optional<double> {
             const Rect area = FreeSpot::Moved(below, shift * unit);
             if (shift.y > highest || (withinTheSides && !IsWithinTheSides(area)) ||
-                (pass != Pass::Anywhere && FreeSpot::MeetsAny(area, hudNear)) || FreeSpot::MeetsAny(area, ownNear))
+                (pass != Pass::Anywhere && FreeSpot::MeetsAny(Grown(area, m_hudGap), hudNear)) ||
+                FreeSpot::MeetsAny(area, ownNear))
                 return std::nullopt;
             float covered = 0;
             for (const Rect& other : placedNear)
@@ -248,6 +253,7 @@ private:
     const std::vector<Rect>& m_pins;
     std::vector<Vec2>& m_shifts;
     float& m_shiftsReach;
+    const float m_hudGap;
     std::vector<Rect> m_placed;
 };
 
