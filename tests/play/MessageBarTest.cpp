@@ -201,6 +201,34 @@ TEST_P(MessageStripOnALargeScreen, StandsWholeAboveTheCounters)
     EXPECT_GE(whole.y - Counters().YMax(), 8) << "with a gap above the counters";
 }
 
+namespace
+{
+/// The screens that players have, with the bigger interface and without.
+using MessageStripOnEveryScreen = QuietBiggerScreenTest;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, MessageStripOnEveryScreen,
+                         testing::Values(BiggerScreenCase{1024, 576, false}, BiggerScreenCase{1024, 768, false},
+                                         BiggerScreenCase{1024, 768, true}, BiggerScreenCase{1280, 720, false},
+                                         BiggerScreenCase{1280, 1024, true}, BiggerScreenCase{1600, 900, false},
+                                         BiggerScreenCase{1920, 1080, false}, BiggerScreenCase{1920, 1080, true},
+                                         BiggerScreenCase{2048, 1536, false}),
+                         BiggerScreenCase::Name);
+
+// Where a contract's message comes to rest, in two lines, it lies on no panel of the HUD, the fleet's counters and the
+// bottom buttons among them.
+TEST_P(MessageStripOnEveryScreen, ComesToRestClearOfTheHud)
+{
+    const Ptr<Contract> contract = RunningContracts::StartHaul(RunningContracts::kColliery);
+    MessageManager::Instance()->EnqueueMessage(Make<PushMessageContract>(*contract, PushMessageContractType::Complete));
+    WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
+    ScreenshotIfAsked(fmt::format("MessageStripAtRest-{}x{}{}", GetParam().width, GetParam().height,
+                                  GetParam().bigger ? "-Bigger" : ""));
+    const Rect strip = WholeStrip();
+    for (const Rect& piece : HudPieces())
+        EXPECT_FALSE(piece.Overlaps(strip)) << "the strip at " << Corners(strip) << " lies on " << Corners(piece);
+}
+
 // A message stands three seconds in view, then hides. One put by below the screen while the settings drawer is open
 // over its place, as on a 5:4 screen, stands its three seconds in full once the drawer has closed, and the next message
 // waits for it meanwhile.
