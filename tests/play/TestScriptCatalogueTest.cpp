@@ -131,7 +131,7 @@ protected:
     }
 
     /// A lesson of the main map on the screen: the first one on a fresh profile, where the opening leads into it, and
-    /// the depot's in the late game, which the first depot that the player opens brings.
+    /// in the late game, whose player has been through every lesson, the depot's again, over the depot.
     void BeginALesson()
     {
         KeepDepotTutorial();
@@ -139,6 +139,7 @@ protected:
         {
             StartTheProfile();
             OpenWindow("UIDepoWindow");
+            TutorialManager::Instance()->StartTutorial(TutorialBuilder::NEW_DEPO_TUTORIAL_ID);
         }
         else
         {

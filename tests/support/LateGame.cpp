@@ -247,12 +247,14 @@ void CollectTheReward(Quest& quest)
 /// check. The quest itself, those that come beside it and the errands beside the plot stay open.
 void FollowThePlotTo(PlayTest& game, int questId)
 {
-    // The first tutorial comes up with its quest; the depot's lesson would come as the depot first opens.
+    // The first tutorial comes up with its quest, and the depot's lesson as the depot first opens.
     TutorialManager& lessons = *TutorialManager::Instance();
     game.KeepFirstTutorial();
     game.KeepDepotTutorial();
-    lessons.StartTutorial(TutorialBuilder::NEW_DEPO_TUTORIAL_ID);
+    game.OpenWindow(TutorialBuilder::NEW_DEPO_TUTORIAL_WINDOW_NAME);
+    game.Frames(2);
     lessons.DiscardActiveTutorial();
+    game.CloseWindows();
     QuestManager& quests = *QuestManager::Instance();
     const std::set<int> done = QuestsBefore(*quests.GetQuest(questId));
     const auto isDue = [&](const Ref<Quest>& quest) {
@@ -287,6 +289,7 @@ void FollowThePlotTo(PlayTest& game, int questId)
             }
     }
     ASSERT_EQ(quests.GetQuest(questId)->State(), QuestState::Active) << "the plot stops short of " << questId;
+    ASSERT_TRUE(lessons.IsTutorialCompleted(TutorialBuilder::NEW_DEPO_TUTORIAL_ID));
     // The step that a skip ends fails, as does the opening check of a lesson that lets itself go by: each logs an
     // error, here none.
     game.ClaimErrors("TutorialPhase::Complete type=");
