@@ -1167,8 +1167,8 @@ using TownSignsBesideTheCards = BiggerScreenTest;
 
 INSTANTIATE_TEST_SUITE_P(, TownSignsBesideTheCards,
                          testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
-                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1920, 1080, false},
-                                         BiggerScreenCase{1920, 1080, true}),
+                                         BiggerScreenCase{1280, 720, false}, BiggerScreenCase{1280, 720, true},
+                                         BiggerScreenCase{1920, 1080, false}, BiggerScreenCase{1920, 1080, true}),
                          BiggerScreenCase::Name);
 
 // In a late game with the side cards of offers and events shown at the right and many contracts running, every town's
