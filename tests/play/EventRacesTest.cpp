@@ -14,6 +14,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/tooltips/UITooltipView.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/locations/LocationOpponent.h"
@@ -323,6 +324,15 @@ TEST_F(EventRaces, AWinShowsItsRewardGoesHomeAndPaysItThereOnce)
     EXPECT_TRUE(Shows("ScrollRight"));
     EXPECT_EQ(TextOf("PlayerScore"), "300");
     EXPECT_LT(std::stoi(TextOf("OpponentScore")), 300);
+    // The race's panel beneath keeps the figures of the whistle, not those of the next level's rival.
+    RunFor(1);
+    const auto onThePanel = [](std::string_view side) {
+        const Ref<SceneObject> amount =
+            Scenes::Find<UILocationVictoryProgress>()->GetSceneObject().FindChild(Format("RacePanel/{0}/Amount", side));
+        return amount->GetComponent<UILabel>()->Text();
+    };
+    EXPECT_EQ(onThePanel("RivalSide"), TextOf("OpponentScore"));
+    EXPECT_EQ(onThePanel("PlayerSide"), "300");
     ScreenshotIfAsked("EventRaces-MeadowRunWon");
     EXPECT_EQ(Silver(), silver) << "the reward belongs to the main map";
 

@@ -203,6 +203,8 @@ void Location::Tick(float deltaTime)
 
 void Location::Close()
 {
+    if (Completed())
+        m_LastResult = m_VictoryCondition->GetInfo();
     if (m_State == LocationState::CompletedWithVictory)
     {
         ++m_TotalVictoryCount;

@@ -7,6 +7,7 @@
 #include "game/common/ids/LocationIds.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/items/LocationItem.h"
+#include "game/locations/LocationVictoryCondition.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,6 @@ class Contract;
 class InventorySlot;
 class SaveTable;
 class LocationOpponent;
-class LocationVictoryCondition;
 
 enum class LocationState
 {
@@ -102,6 +102,9 @@ public:
     [[nodiscard]] int EventVictoryCount() const { return m_EventVictoryCount; }
     [[nodiscard]] int EventDefeatCount() const { return m_EventDefeatCount; }
     [[nodiscard]] int EventId() const { return m_EventId; }
+    /// Both sides' figures when the last run ended, which its panel shows once the run is closed: closing a win
+    /// readies the next level's rival.
+    [[nodiscard]] const LocationVictoryConditionInfo& LastResult() const { return m_LastResult; }
     /// Every location has both.
     [[nodiscard]] Ref<LocationOpponent> Opponent() const;
     [[nodiscard]] Ref<LocationVictoryCondition> VictoryCondition() const;
@@ -151,6 +154,7 @@ private:
     Ptr<LocationOpponent> m_Opponent;
     Ptr<LocationVictoryCondition> m_VictoryCondition;
     float m_ElapsedTime = 0;
+    LocationVictoryConditionInfo m_LastResult;
     float m_LifeTime = 0;
     std::int64_t m_StartTimestamp = 0;
     std::int64_t m_FinishTimestamp = 0;

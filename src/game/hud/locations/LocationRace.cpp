@@ -21,18 +21,23 @@ RaceKind KindOfRace(const Location& location)
 RaceScores ReadRace(const Location& location)
 {
     const Ref<LocationVictoryCondition> condition = location.VictoryCondition();
+    // A closed run's rival stands where the whistle left him.
+    const auto rival = [&](const LocationOpponent& opponent) {
+        return location.State() == LocationState::Idle ? location.LastResult().m_OpponentResourceAmount
+                                                       : opponent.ResourceAmount();
+    };
     switch (KindOfRace(location))
     {
     case RaceKind::Faster:
     {
         const auto& faster = static_cast<const LocationVictoryConditionResourceAmountFaster&>(*condition);
-        return {RaceKind::Faster, faster.PlayerResourceAmount(), faster.Opponent().ResourceAmount(),
+        return {RaceKind::Faster, faster.PlayerResourceAmount(), rival(faster.Opponent()),
                 faster.TargetResourceAmount()};
     }
     case RaceKind::Greater:
     {
         const auto& greater = static_cast<const LocationVictoryConditionResourceAmountGreater&>(*condition);
-        return {RaceKind::Greater, greater.PlayerResourceAmount(), greater.Opponent().ResourceAmount(), 0,
+        return {RaceKind::Greater, greater.PlayerResourceAmount(), rival(greater.Opponent()), 0,
                 greater.RemainingTime()};
     }
     case RaceKind::Amount:
