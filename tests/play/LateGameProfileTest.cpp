@@ -1,5 +1,8 @@
 #include "base/Files.h"
 #include "game/core/player/PlayerProfileManager.h"
+#include "game/fleet/transport/TransportManager.h"
+#include "game/fleet/units/TransportEngine.h"
+#include "game/fleet/workshop/TransportExploitController.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "support/LateGame.h"
@@ -40,5 +43,28 @@ TEST_F(LateGameProfile, IsWrittenForAPersonToPlay)
     std::filesystem::create_directories(target);
     std::filesystem::copy(m_Platform.folder.Path(), target, std::filesystem::copy_options::recursive);
     EXPECT_TRUE(Files::Exists(target / "gameData.json"));
+}
+
+// The late game runs its trains, ships and airships as a player can: each one on a haul is in service, in a place of
+// the stations, harbours or airfields, so that the HUD never counts more at work than the room holds.
+TEST_F(LateGameProfile, RunsNoMoreOfAKindThanItsRoomHolds)
+{
+    StartPlaying();
+    ArrangeLateGame(*this);
+    const TransportExploitController& room = TransportManager::Instance()->ExploitController();
+    for (const TransportType type : TransportExploitController::TRANSPORT_TYPES)
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        int atWork = 0;
+        for (const Ptr<TransportEngine>& engine : TransportManager::Instance()->Engines())
+            if (engine->Type() == type && engine->Occupied())
+            {
+                ++atWork;
+                EXPECT_TRUE(engine->Exploitable()) << engine->Item()->Name() << " hauls from the reserve";
+            }
+        EXPECT_GT(atWork, 0);
+        EXPECT_LE(atWork, room.GetSlotsCount(type));
+        EXPECT_LE(room.GetOccupiedSlotsCount(type), room.GetSlotsCount(type));
+    }
 }
 } // namespace

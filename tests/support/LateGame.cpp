@@ -8,6 +8,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
+#include "game/common/QuarterType.h"
 #include "game/common/ToolsFormat.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
@@ -91,13 +92,36 @@ void BuildCities()
     }
 }
 
-/// An owned engine of those that the contract takes, with as many wagons as it pulls.
+/// The stations, harbours and airfields upgraded as far as the player's level lets him, as the room that a fleet of
+/// the late game needs.
+void UpgradeTheFleetsRoom()
+{
+    for (const auto& city : CityScreenManager::Instance()->Cities())
+        for (const auto& quarter : city->Quarters())
+            if (const QuarterType type = quarter->Type();
+                quarter->IsPlaced() && (type == QuarterType::TransportTrain || type == QuarterType::TransportWater ||
+                                        type == QuarterType::TransportAir))
+                while (quarter->HasUpgrade() && quarter->ItemNextUpgrade()->CheckUnlock())
+                {
+                    quarter->ForcingStartUpgrading();
+                    quarter->FinishUpgrading(true);
+                }
+}
+
+/// Whether the room of the fleet has a free place for one more of the kind in service, as a haul needs.
+bool HasRoomFor(TransportType type)
+{
+    return TransportManager::Instance()->ExploitController().GetFreeSlotsCount(type) > 0;
+}
+
+/// An owned engine of those that the contract takes, put in service, with as many wagons as it pulls.
 std::pair<Ref<TransportEngine>, std::vector<Ref<TransportWagon>>> TrainFor(const ContractItem& item)
 {
     const auto* engineItem = FindFirst(ItemManager::Instance()->GetItems<TransportItem>(item.m_transportIds),
                                        [](const TransportItem* each) { return !each->m_Leasehold; });
     TransportManager& fleet = *TransportManager::Instance();
     const auto engine = fleet.CreateEngine(*engineItem);
+    EXPECT_TRUE(fleet.ExploitController().StartExploiting(engine)) << engineItem->Name();
     std::vector<Ref<TransportWagon>> wagons;
     while (CountOf(wagons) < engineItem->m_WagonCountLimit)
         wagons.push_back(fleet.CreateWagon(*FindItem<WagonItem>(item.m_wagonIds.front())));
@@ -107,7 +131,8 @@ std::pair<Ref<TransportEngine>, std::vector<Ref<TransportWagon>>> TrainFor(const
 void SendTransport(MineLogic& mine, RouteLogic& route)
 {
     const auto contracts = mine.GetAvailableContractsData(route.GetTransportType());
-    if (contracts.empty() || route.State() != RouteState::Working || route.Occupied())
+    if (contracts.empty() || route.State() != RouteState::Working || route.Occupied() ||
+        !HasRoomFor(route.GetTransportType()))
         return;
     const ContractItem& item = *contracts.back();
     const auto [engine, wagons] = TrainFor(item);
@@ -137,7 +162,7 @@ void SendPassengers(RouteLogic& line)
     const CityScreenLogic& destination = *line.TailNode().As<CityLogic>()->GetCityScreenLogic();
     const Ref<BaseQuarterLogic> houses = FreeHouses(home);
     const Ref<BaseQuarterLogic> guests = FreeHouses(destination);
-    if (!houses || !guests)
+    if (!houses || !guests || !HasRoomFor(line.GetTransportType()))
         return;
     const ContractItem* item = nullptr;
     for (const ContractItem* each : ItemManager::Instance()->GetItems<ContractItem>(houses->Item()->m_contracts))
@@ -320,6 +345,7 @@ void ArrangeLateGame(PlayTest& game)
         zone->OpenInstant();
     BridgeManager::Instance()->ForceBuildBridges();
     BuildCities();
+    UpgradeTheFleetsRoom();
     for (const auto& building : MapBuildingsManager::Instance()->Buildings())
         if (building->State() == MapBuildingState::WaitingForBuilding)
             building->PrebuildMapBuilding();
