@@ -62,10 +62,13 @@ std::vector<Vec2> SignShifts(float highest, float lowest = 0, float aside = kSig
     return shifts;
 }
 
-/// The moves of a sign that no move up the front takes clear of the HUD: down, or further to a side, `times` as far.
-std::vector<Vec2> FurtherShifts(float highest, float times = 1)
+/// The moves kept, worked out again only where a sign reaches higher than they do: those of a lower reach are those of
+/// a higher one that it reaches, in the same order.
+const std::vector<Vec2>& ShiftsUpTo(QuarterView::SignLayout::Shifts& kept, float highest, float lowest, float aside)
 {
-    return SignShifts(highest, -kFrontRise * times, kFarAside * times);
+    if (!(highest <= kept.reach))
+        kept = {SignShifts(highest, lowest, aside), highest};
+    return kept.moves;
 }
 
 /// What the screen shows of a pin: its face above its foot.
@@ -87,12 +90,11 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
 class SignPlacer
 {
 public:
-    /// `shifts` are the moves that a sign may make, the nearest first, worked out up to `reach`; they are worked out
-    /// again, further, for a sign that needs more.
+    /// `shifts` are the moves that a sign may make, the nearest first, near its place and further, as far as a sign
+    /// has asked for them; they are worked out again, further, for a sign that needs more.
     SignPlacer(const Rect& screen, const std::vector<Rect>& hud, const std::vector<Rect>& pins,
-               std::vector<Vec2>& shifts, float& reach)
-        : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_shiftsReach(reach),
-          m_hudGap(kHudGap * screen.height)
+               std::array<QuarterView::SignLayout::Shifts, 3>& shifts)
+        : m_screen(screen), m_hud(hud), m_pins(pins), m_shifts(shifts), m_hudGap(kHudGap * screen.height)
     {}
 
     /// The move, in units of the quarter, of the sign that hangs at `below`, which the later signs then keep off.
@@ -175,17 +177,12 @@ private:
         for (const Rect& each : own)
             top = std::max(top, each.YMax() + below.height);
         const float highest = (top - below.YMax()) / unit + kRiseStep;
-        if (!(highest <= m_shiftsReach))
-        {
-            m_shifts = SignShifts(highest);
-            m_shiftsReach = highest;
-        }
+        const std::vector<Vec2>& shifts = ShiftsUpTo(m_shifts[0], highest, 0, kSignAside);
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
-        // The moves of a lower reach are those of a higher one that it reaches, in the same order.
         std::optional<Placing> near;
         for (const Pass pass : {Pass::WithinTheSides, Pass::ClearOfTheHud})
-            if ((near = Search(below, unit, own, m_shifts, highest, reach, pass)))
+            if ((near = Search(below, unit, own, shifts, highest, reach, pass)))
                 break;
         if (near && !LiesOnAPlacedSign(FreeSpot::Moved(below, near->shift * unit)))
             return *near;
@@ -194,20 +191,23 @@ private:
         // more than the rim of another name or timer, as beside the quest column, so does a sign that goes there, and
         // twice as far, where that leaves it on none.
         std::optional<Placing> further;
-        for (const float times : {1.0f, 2.0f})
+        for (const int farther : {1, 2})
         {
+            const auto times = static_cast<float>(farther);
             const Rect area =
                 Rect::FromCorners(below.Min() - Vec2(kFarAside, kFrontRise) * times * unit - kSignMargin,
                                   below.Max() + Vec2(kFarAside * times * unit, highest * unit) + kSignMargin);
-            const std::optional<Placing> placing =
-                Search(below, unit, own, FurtherShifts(highest, times), highest, area, Pass::Further);
+            // Down, or further to a side, `times` as far.
+            const std::vector<Vec2>& moves =
+                ShiftsUpTo(m_shifts[farther], highest, -kFrontRise * times, kFarAside * times);
+            const std::optional<Placing> placing = Search(below, unit, own, moves, highest, area, Pass::Further);
             if (placing && placing->covered == 0)
                 return *placing;
             further = further ? further : placing;
         }
         if (near || further)
             return near ? *near : *further;
-        return Search(below, unit, own, m_shifts, highest, reach, Pass::Anywhere).value_or(Placing{});
+        return Search(below, unit, own, shifts, highest, reach, Pass::Anywhere).value_or(Placing{});
     }
 
     /// Whether the area lies on the names and timers placed before with more than its rim: a pointed end or a rim that
@@ -251,8 +251,7 @@ private:
     const Rect m_screen;
     const std::vector<Rect>& m_hud;
     const std::vector<Rect>& m_pins;
-    std::vector<Vec2>& m_shifts;
-    float& m_shiftsReach;
+    std::array<QuarterView::SignLayout::Shifts, 3>& m_shifts;
     const float m_hudGap;
     std::vector<Rect> m_placed;
 };
@@ -466,7 +465,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     last.m_hud = hud;
     last.m_signs = std::move(key);
 
-    SignPlacer placer(camera.PixelRect(), hud, pins, last.m_shifts, last.m_shiftsReach);
+    SignPlacer placer(camera.PixelRect(), hud, pins, last.m_shifts);
     for (Sign& sign : signs)
     {
         QuarterView& view = *sign.view;

@@ -2,6 +2,7 @@
 
 #include "game/presentation/city/LotView.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
     class SignLayout
     {
     public:
+        /// The moves that a sign may make, the nearest first, up to the highest that a sign has asked for.
+        struct Shifts
+        {
+            std::vector<Vec2> moves;
+            float reach = -1;
+        };
+
         /// A view has joined or left the town.
         void ViewsChanged() { ++m_changes; }
 
@@ -46,9 +54,8 @@ public:
         std::vector<Rect> m_hud, m_signs;
         /// Where the names and timers were put.
         std::vector<Vec3> m_places;
-        /// The moves that a sign may make, the nearest first, up to the highest that a sign has asked for.
-        std::vector<Vec2> m_shifts;
-        float m_shiftsReach = -1;
+        /// The moves that a sign may make, near its place, and further, once and twice as far.
+        std::array<Shifts, 3> m_shifts;
     };
 
     /// The player wants the quarter's window.
