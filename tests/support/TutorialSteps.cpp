@@ -14,6 +14,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/camera/MapCameraController.h"
@@ -408,11 +409,17 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                     EXPECT_FALSE(
                         drawn.Overlaps(Grown(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
                         << "the arrow lies on the card " << card->GetSceneObject().Path();
-        // Nor over the counters of the top bar, which stand over the windows and the map.
+        // Nor over the counters of the top bar, which stand over the windows and the map, nor over the lines of the
+        // running contracts over the map.
         for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
             if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
                 EXPECT_FALSE(drawn.Overlaps(Grown(OnScreen(label->GetSceneObject()), -tolerance)))
                     << "the arrow lies over the top bar's \"" << label->Text() << '"';
+        for (const Ref<UILabel>& label :
+             GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetComponentsInChildren<UILabel>())
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                EXPECT_FALSE(drawn.Overlaps(Grown(OnScreen(label->GetSceneObject()), -tolerance)))
+                    << "the arrow lies over the running contracts' \"" << label->Text() << '"';
         for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
             EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
     }

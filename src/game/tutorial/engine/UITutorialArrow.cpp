@@ -13,6 +13,7 @@
 #include "game/hud/ArrowBesideControl.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/HudRoot.h"
+#include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/top/UITopHud.h"
 #include "game/presentation/city/CityMapSprite.h"
@@ -268,14 +269,18 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
         if (picture && picture->IsActiveAndEnabled() && picture->TextureId() != 0)
             if (const auto area = TutorialOverlay::ViewportRect(picture->GetSceneObject(), TrackingCamera))
                 found.wordsAside.push_back(*area);
-    // The counters of the top bar stand over the windows and the map, and are read too.
-    if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud();
-        top && !TrackingObject->IsChildOf(top->GetSceneObject()))
-        for (const Ref<UILabel>& label : top->GetComponentsInChildren<UILabel>())
-            if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-                if (const auto words =
-                        TutorialOverlay::ViewportRect(label->GetSceneObject(), HudCameraFor(label->GetSceneObject())))
-                    found.words.push_back(*words);
+    // The counters of the top bar stand over the windows and the map, and are read too, and so are the lines of the
+    // running contracts over the map, as the colliery's at 1024x768, under which the map's first mines stand.
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<UIRightHud> right = gui ? gui->RightHud() : nullptr;
+    for (const Ref<Component>& part : {gui ? Ref<Component>(gui->TopHud()) : nullptr,
+                                       right ? Ref<Component>(right->m_ActiveContractsPanel) : nullptr})
+        if (part && !TrackingObject->IsChildOf(part->GetSceneObject()))
+            for (const Ref<UILabel>& label : part->GetComponentsInChildren<UILabel>())
+                if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+                    if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(),
+                                                                         HudCameraFor(label->GetSceneObject())))
+                        found.words.push_back(*words);
     // On the map the names of the towns and their quarters and the other signs are read too, as the words of the cards
     // aside, where a side clear of them is left; not the sign that it points at.
     const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
@@ -319,24 +324,36 @@ void UITutorialArrow::UpdatePlace()
     const std::optional<Rect> box = isControl ? ReachOf(*control) : control;
     // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
     // another side, at a corner, or shorter; failing that where it hides no other button and no words of the control's
-    // card, and then where it hides at least no words of the control's card.
-    const Obstacles obstacles = isControl ? FindObstacles() : Obstacles{};
-    if (isControl && !IsClear(PoseFor(m_Stance, centre, box), box, obstacles, true, true))
+    // card, and then where it hides at least no words of the control's card. A point's, as a mine's shield on the map,
+    // keeps to its side, whose distance clears what stands there, but is drawn shorter where its length would hide
+    // words of the HUD over the map, as the running contracts' lines over the colliery at 1024x768.
+    const Obstacles obstacles = TrackingObject ? FindObstacles() : Obstacles{};
+    if (!isControl)
+        m_Stance = StanceOf(Style);
+    const auto hidesWords = [&](const Pose& pose) {
+        return std::ranges::any_of(obstacles.words, [&](const Rect& words) { return words.Overlaps(pose.area); });
+    };
+    if (const Pose standing = PoseFor(m_Stance, centre, box);
+        isControl ? !IsClear(standing, box, obstacles, true, true) : hidesWords(standing))
     {
-        const std::vector<Stance> stances = Stances();
+        std::vector<Stance> stances = Stances();
+        if (!isControl)
+            std::erase_if(stances, [own = StanceOf(Style)](const Stance& stance) {
+                return stance.x != own.x || stance.y != own.y || stance.shift != 0;
+            });
         const auto clearOf = [&](bool ofNeighbours, bool ofCardsAside) {
             return std::ranges::find_if(stances, [&](const Stance& stance) {
                 return IsClear(PoseFor(stance, centre, box), box, obstacles, ofNeighbours, ofCardsAside);
             });
         };
-        auto clear = clearOf(true, true);
-        if (clear == stances.end())
+        auto clear = isControl ? clearOf(true, true) : stances.end();
+        if (isControl && clear == stances.end())
             clear = clearOf(true, false);
         if (clear == stances.end())
             clear = clearOf(false, false);
         m_Stance = clear == stances.end() ? StanceOf(Style) : *clear;
     }
-    const Stance stance = isControl ? m_Stance : StanceOf(Style);
+    const Stance stance = m_Stance;
     const Pose pose = PoseFor(stance, centre, box);
     GetSceneObject().SetLocalXY(TutorialOverlay::InterfacePosition(pose.tip));
     GetSceneObject().SetLocalRotation(pose.turn);
