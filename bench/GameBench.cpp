@@ -145,10 +145,14 @@ public:
         Graphics::Install(&Graphics::Device(), &Graphics::Codec(), Graphics::Output::DrawList);
     }
 
-    /// One frame of a tour round the whole map. Not inlined, so that callgrind can count it alone (docs/speed.md).
+    /// One frame of a tour round the whole map, a circle in 942 frames. Not inlined, so that callgrind can count it
+    /// alone (docs/speed.md). Each tour starts at the same place however long the late game took to arrange, a little
+    /// short of the circle's eastmost point: its first 300 frames pass the airfield, where the most pictures come into
+    /// view, and peak as high as the whole circle does.
     [[gnu::noinline]] void Tour()
     {
-        const float angle = static_cast<float>(Time::FrameCount()) / 150;
+        constexpr float kStart = 6.18f;
+        const float angle = kStart + static_cast<float>(m_TourFrames++) / 150;
         MapCameraController::Current()->HardUpdateCameraPosition(Vec2(3000, -2300) +
                                                                  Vec2(1500 * std::cos(angle), 1200 * std::sin(angle)));
         Frames();
@@ -162,6 +166,8 @@ public:
 
 private:
     void TestBody() override {}
+
+    int m_TourFrames = 0;
 };
 
 /// Keeps the disk out of a measurement.
