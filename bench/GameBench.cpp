@@ -220,6 +220,22 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// A line of /proc/self/status in megabytes, such as "VmRSS" or "VmHWM", the peak since it was last reset.
+double ResidentMegabytes(std::string_view line)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(line))
+            return std::stod(text.substr(text.find(':') + 1)) / 1024;
+    return 0;
+}
+
+/// Starts the process's peak resident set anew from what it holds now.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 /// Touring the map at the zoom that a game starts with (0), and zoomed out as far as it goes (1), which shows the most
 /// tiles of the ground. Copying tiles new to the view onto their shared pages takes no calls; `most_page_copies` counts
 /// the most copies in a frame.
@@ -288,7 +304,20 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
         game.Tour();
         window.Present(false);
     };
+    // With TARNWICK_BENCH_MEMORY=FILE it writes a line for each frame drawn, the first being the one before the tour:
+    // how many have been drawn, the resident set in MB and its peak within that frame.
+    std::ofstream memory;
+    if (const char* file = std::getenv("TARNWICK_BENCH_MEMORY"))
+        memory.open(file);
+    const auto noteMemory = [&](std::size_t shown) {
+        if (!memory.is_open())
+            return;
+        memory << fmt::format("{} {:.1f} {:.1f}\n", shown, ResidentMegabytes("VmRSS"), ResidentMegabytes("VmHWM"));
+        ResetPeakMemory();
+    };
+    noteMemory(0);
     frame();
+    noteMemory(1);
     // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what the tour shows at a few frames, to compare two trees.
     const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
     std::vector<double> times;
@@ -302,6 +331,7 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
         frame();
         mainThread.push_back(ThreadMilliseconds() - started);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        noteMemory(times.size() + 1);
         if (const auto shown = times.size(); captures && (shown % 25 == 0 || (shown < 40 && shown % 4 == 0)))
             std::ofstream(fmt::format("{}/{}-{:03}.png", captures, state.range(0), shown), std::ios::binary)
                 << TestHost::Capture().EncodePng();
@@ -1081,16 +1111,6 @@ void StoringTheProfile(benchmark::State& state)
 }
 BENCHMARK(StoringTheProfile)->Unit(benchmark::kMillisecond);
 
-/// A line of /proc/self/status in megabytes, such as "VmRSS" or "VmHWM", the peak since it was last reset.
-double ResidentMegabytes(std::string_view line)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string text; std::getline(status, text);)
-        if (text.starts_with(line))
-            return std::stod(text.substr(text.find(':') + 1)) / 1024;
-    return 0;
-}
-
 /// The whole map's picture as CreateGlobalMap takes it on the map's camera in the late game, its file left unwritten:
 /// the time, and the process's peak resident memory while it works beside what it held before. Without a window the
 /// first frame that it draws makes the device's context too.
@@ -1099,7 +1119,7 @@ void PhotographingTheWholeMap(benchmark::State& state)
     LateGame game;
     ServicesContainer::SetFile(std::make_unique<UnwrittenFiles>());
     const double before = ResidentMegabytes("VmRSS");
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeakMemory();
     for (auto _ : state)
     {
         const Ref<CreateGlobalMap> photographer =
@@ -1163,16 +1183,6 @@ private:
     void TestBody() override {}
 };
 
-/// The largest resident set of the process so far, in MB.
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
 /// The coffee harvest's map as a player reaches it, drawn as `MapFrameDrawn` draws, in an unseen window of 1600 x 900:
 /// `to_the_map_ms` is the wall time from the tap on the harvest's card on the main map to the end of the first frame
 /// drawn on its map, the start window's button tapped between; then 300 frames there, the view standing still under
@@ -1210,7 +1220,7 @@ void EventMapFrameDrawn(benchmark::State& state)
         mainThread.push_back(ThreadMilliseconds() - started);
         times.push_back(milliseconds(std::chrono::steady_clock::now() - start));
     }
-    state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["peak_mb"] = ResidentMegabytes("VmHWM");
     std::ranges::sort(times);
     state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
@@ -1237,7 +1247,7 @@ void EventMapFrameDrawn(benchmark::State& state)
     frame();
     state.counters["home_ms"] = milliseconds(std::chrono::steady_clock::now() - home);
     state.counters["home_frames"] = frames;
-    state.counters["peak_home_mb"] = PeakMegabytes();
+    state.counters["peak_home_mb"] = ResidentMegabytes("VmHWM");
     game.ClaimWeekChange();
 }
 BENCHMARK(EventMapFrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300);
