@@ -39,6 +39,7 @@
 #include "support/GameTest.h"
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
+#include "support/TutorialSteps.h"
 
 #include <fmt/format.h>
 
@@ -196,7 +197,7 @@ protected:
         for (float waited = 0; Running() && m_Tally.tutorialTaps < taps; waited += kFrameTime)
         {
             ASSERT_LT(waited, 300) << "stuck; " << WhatIsShown();
-            const std::optional<Spot> catcher = Catcher();
+            const std::optional<Spot> catcher = TutorialSteps::CatcherAtRest(*this);
             if (!catcher)
             {
                 Frames();

@@ -16,11 +16,16 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/economy/items/MapItems.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/locations/Location.h"
+#include "game/locations/LocationCompletedWindowContext.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/camera/MapCameraController.h"
+#include "game/presentation/map/routes/RouteView.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
@@ -28,9 +33,17 @@
 #include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
+#include "game/windows/city/map/UIRouteBuildWindow.h"
+#include "game/windows/contracts/cards/UIContractContainer.h"
+#include "game/windows/contracts/cards/UIContractPanelBig.h"
+#include "game/windows/contracts/mine/UIMineBuildWindow.h"
+#include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/windows/locations/UILocationsWindow.h"
+#include "game/windows/locations/results/LocationResultWindows.h"
 #include "game/world/mines/MineLogic.h"
 #include "game/world/mines/MineManager.h"
+#include "game/world/routes/RouteLogic.h"
+#include "game/world/routes/RouteManager.h"
 #include "server/LocalServer.h"
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
@@ -61,6 +74,8 @@ constexpr auto kLongestAbsence = 8h;
 constexpr auto kHopelessWait = 48h;
 /// The race of the Events button to which a plot quest's reward brings the ticket: half an hour among the orchards.
 constexpr int kMeadowRun = 41001;
+/// The other race: 500 granite before Captain Marlin has them.
+constexpr int kGraniteCup = 41002;
 /// On a race's map, whose clock runs on while he is away, he looks away for a moment at most.
 constexpr auto kShortestAbsenceInARace = 15s;
 constexpr auto kLongestAbsenceInARace = 1min;
@@ -97,14 +112,7 @@ protected:
         KeepIntro();
         KeepFirstTutorial();
         KeepQuestBubbles();
-        // Another run of luck: drops, breakdowns and map events.
-        if (const char* text = std::getenv("TARNWICK_LONG_GAME_SEED"))
-        {
-            // The game's named streams are seeded from the clock, so the seed moves the first start's day as well.
-            const std::uint64_t seed = std::strtoull(text, nullptr, 10);
-            Random::Seed(seed);
-            m_Platform.AdvanceClock(static_cast<double>(seed % 1000) * 86'400);
-        }
+        TryAnotherRunOfLuck();
         if (const char* size = std::getenv("TARNWICK_LONG_GAME_SIZE"))
         {
             int width = 0;
@@ -120,6 +128,18 @@ protected:
         m_FirstLevel = Player().PlayerLevel();
         WatchTheLevelWindows();
         WatchTheLessons();
+    }
+
+    /// Drops, breakdowns, map events and the rivals' pace by TARNWICK_LONG_GAME_SEED, before the game starts.
+    void TryAnotherRunOfLuck()
+    {
+        if (const char* text = std::getenv("TARNWICK_LONG_GAME_SEED"))
+        {
+            // The game's named streams are seeded from the clock, so the seed moves the first start's day as well.
+            const std::uint64_t seed = std::strtoull(text, nullptr, 10);
+            Random::Seed(seed);
+            m_Platform.AdvanceClock(static_cast<double>(seed % 1000) * 86'400);
+        }
     }
 
     /// The game that starts again, before it serves a window.
@@ -249,6 +269,12 @@ protected:
         if (HasFatalFailure())
             return;
         const std::vector<Ref<UIQuestItem>> rows = QuestColumn();
+        if (const Ref<Location> race = LocationManager::Instance()->FindLocation(GameManager::LocationItemId());
+            rows.empty() && m_KeepsAtIt && race && !GameManager::IsOnMainMap())
+        {
+            KeepAtIt(*race);
+            return GoAway(kShortestAbsenceInARace);
+        }
         if (rows.empty())
             return WaitForAQuest();
         const Ref<UIQuestItem> row = rows.front();
@@ -389,6 +415,9 @@ protected:
             CloseAnnouncements();
             TapInTheColumn(info);
         }
+        // A haul that came in meanwhile has done the quest, whose row now pays its reward.
+        if (quest->State() == QuestState::Completed && !IsOnTop("UIQuestWindow"))
+            return false;
         const auto& panels = Window<UIQuestWindow>("UIQuestWindow").TaskPanels();
         const auto open = std::ranges::find_if(panels, [](const Ref<UIQuestTaskPanel>& panel) {
             return panel && panel->Task() && !panel->Task()->IsDone();
@@ -448,9 +477,7 @@ protected:
     }
 
     /// Once a reward has brought the ticket and the crystal that the meadow run asks for, he opens the Events list at
-    /// home, as its words tell him, and starts the race by its row. There he follows the race's own quests as he
-    /// follows the plot's, looking away only for moments, and once they are done waits for the whistle, whose window,
-    /// a win or a loss, takes him home.
+    /// home, as its words tell him, and plays the race.
     void RunTheRace()
     {
         const Ref<Location> race = LocationManager::Instance()->FindLocation(kMeadowRun);
@@ -460,13 +487,21 @@ protected:
             }))
             return;
         m_Raced = true;
+        PlayTheRace(kMeadowRun);
+    }
+
+    /// Starts the race by its row of the Events list. There he follows the race's own quests as he follows the plot's,
+    /// looking away only for moments, and once they are done waits for the whistle, or keeps at it, until its window,
+    /// a win or a loss, takes him home.
+    void PlayTheRace(int raceId)
+    {
         ReadTheBubbles();
         TapButton("Events");
         const auto rows = Window<UILocationsWindow>("UILocationsWindow").Rows();
-        const auto row = std::ranges::find_if(rows, [](const Ref<UILocationItem>& item) {
-            return item->GetLocation() && item->GetLocation()->ItemId() == kMeadowRun;
+        const auto row = std::ranges::find_if(rows, [&](const Ref<UILocationItem>& item) {
+            return item->GetLocation() && item->GetLocation()->ItemId() == raceId;
         });
-        ASSERT_NE(row, rows.end()) << "the Events list has no meadow run; " << WhatIsShown();
+        ASSERT_NE(row, rows.end()) << "the Events list has no race " << raceId << "; " << WhatIsShown();
         const Ref<UIBaseButton> start = (*row)->StartButton();
         // The list scrolls down to a row below the first ones.
         for (int scroll = 0; scroll < 8; ++scroll)
@@ -479,39 +514,115 @@ protected:
         }
         Picture("race-start");
         Tap(start->GetSceneObject());
-        WaitUntil([] { return GameManager::Instance() && GameManager::LocationItemId() == kMeadowRun; }, 10);
+        WaitUntil([&] { return GameManager::Instance() && GameManager::LocationItemId() == raceId; }, 10);
         WaitForLevel();
         Picture("race");
         const int closedBefore = m_QuestsClosed;
         const float playedBefore = Played();
         const std::chrono::seconds awayBefore = m_Away;
-        while (!GameManager::IsOnMainMap())
+        // The result window may come up while he closes what came by itself, as he closes it then.
+        const Ptr<Watcher> watcher = Make<Watcher>();
+        std::string score = "a result that he did not see";
+        WindowsManager::Instance()->OnWindowCreate.Add(watcher.Get(), [&, this](const Ref<UIBaseWindow>& window) {
+            if (window->Name() != "UILocationVictoryWindow" && window->Name() != "UILocationDefeatWindow")
+                return;
+            m_RaceResult = window->Name();
+            // It shows the result once it has come in.
+            window->OnFinishAppear.Add(watcher.Get(), [&, name = window->Name()] {
+                if (IsOnTop(name))
+                    score = fmt::format("{} to the rival's {}", TextOf("PlayerScore"), TextOf("OpponentScore"));
+            });
+        });
+        const auto racing = [&] { return GameManager::Instance() && GameManager::LocationItemId() == raceId; };
+        while (racing())
         {
-            ASSERT_LT(m_Stalled, kHopelessWait) << "the meadow run never ends; " << WhatIsShown();
-            for (const char* result : {"UILocationVictoryWindow", "UILocationDefeatWindow"})
-                if (IsOnTop(result))
-                {
-                    m_RaceResult = result;
-                    m_RaceScore =
-                        fmt::format("{} apples to Crane's {} in {:.0f} minutes of play and {:.0f} away",
-                                    TextOf("PlayerScore"), TextOf("OpponentScore"), (Played() - playedBefore) / 60,
-                                    std::chrono::duration<double>(m_Away - awayBefore).count() / 60);
-                    Picture("race-result");
-                    TapButton(std::string_view(result) == "UILocationVictoryWindow" ? "Accept" : "Ok");
-                    WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
-                    WaitForLevel();
-                }
-            if (GameManager::IsOnMainMap())
+            ASSERT_LT(m_Stalled, kHopelessWait) << "race " << raceId << " never ends; " << WhatIsShown();
+            if (RaceIsOver())
+            {
+                Picture("race-result");
+                TapButton(IsOnTop("UILocationVictoryWindow") ? "Accept" : "Ok");
                 break;
+            }
+            if (m_KeepsAtIt)
+                KeepAtIt(*LocationManager::Instance()->FindLocation(raceId));
+            if (!racing() || RaceIsOver())
+                continue;
             PlayTopQuest();
             if (!HasFatalFailure() && TutorialManager::Instance()->ActiveTutorial())
                 FollowTheTutorial();
             if (HasFatalFailure())
                 return;
         }
+        WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
+        WaitForLevel();
+        m_RaceScore = fmt::format("{} in {:.0f} minutes of play and {:.0f} away", score, (Played() - playedBefore) / 60,
+                                  std::chrono::duration<double>(m_Away - awayBefore).count() / 60);
         m_RaceQuests = m_QuestsClosed - closedBefore;
         RunFor(2);
         CloseAnnouncements();
+    }
+
+    /// A player who keeps at a race goes round the mines of its resource as he sees them on the map, between the
+    /// quests' guides and, once they are done, looking away only for moments: he builds those that he can pay for, with
+    /// their lines, takes in what a haul has brought and sends the next, the highest that the mine's window offers.
+    void KeepAtIt(const Location& race)
+    {
+        for (const Ref<MineLogic>& mine : std::vector(MineManager::Instance()->Mines()))
+        {
+            if (!mine || RaceIsOver() || HasFatalFailure())
+                return;
+            if (mine->ItemData()->m_resourceItemId == race.Item()->m_ConditionResourceItemId)
+                KeepItGoing(*mine);
+        }
+    }
+
+    /// Whether the race's result window has come, which the race's loop answers.
+    [[nodiscard]] static bool RaceIsOver()
+    {
+        return IsOnTop("UILocationVictoryWindow") || IsOnTop("UILocationDefeatWindow");
+    }
+
+    void KeepItGoing(MineLogic& mine)
+    {
+        const bool cameIn = mine.IsAnyCompletedContractExists();
+        const bool idle = mine.State() == MineState::Working && mine.GetActiveContracts().empty();
+        const bool affordable = mine.State() == MineState::WaitingForBuilding && mine.CanStartBuilding();
+        const Ref<RouteLogic> line = mine.Routes().empty() ? nullptr : mine.Routes().front();
+        const bool unlinked =
+            mine.State() == MineState::WaitForBuildRoute && line && line->State() == RouteState::WaitingForBuilding;
+        if (!cameIn && !idle && !affordable && !unlinked)
+            return;
+        MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+        Frames(2);
+        if (cameIn)
+        {
+            Tap(mine);
+            RunFor(1);
+        }
+        Tap(mine);
+        RunFor(1);
+        Picture(fmt::format("{}-keeps-at-it", mine.GroupId()));
+        if (IsOnTop("UIMineWindow"))
+        {
+            Tap(Window<UIMineWindow>().ContractContainer()->ActivePanel()->DefaultButton());
+            // A start that lacks coal asks for gold instead, which he does not spend.
+            m_HaulsKeptAt += mine.GetActiveContracts().empty() ? 0 : 1;
+        }
+        else if (IsOnTop("UIMineBuildWindow"))
+        {
+            Tap(Window<UIMineBuildWindow>().DefaultButton());
+            m_BuiltKeepingAtIt.push_back(mine.GroupId());
+        }
+        else if (unlinked && RouteManager::Instance()->SelectionModeActive())
+        {
+            MapCameraController::Current()->HardUpdateCameraPosition(line->GetPoint(0.5f).m_Position);
+            Frames(2);
+            Tap(RouteView::Of(line->Id())->SelectingPanel());
+            Tap(Window<UIRouteBuildWindow>().DefaultButton());
+        }
+        RunFor(1);
+        if (!RaceIsOver())
+            CloseAnnouncements();
     }
 
     /// A player who follows the race's quests wins it: he entered it, played its quests and came home by its window.
@@ -605,6 +716,10 @@ protected:
     std::map<int, Followed> m_Lessons;
     bool m_LookedIntoTheDepot = false;
     bool m_Raced = false;
+    /// Whether he keeps at a race once its quests are done, and the hauls that he then sent.
+    bool m_KeepsAtIt = false;
+    int m_HaulsKeptAt = 0;
+    std::vector<int> m_BuiltKeepingAtIt;
     /// The window that ended the race, and the quests closed on its map.
     std::string m_RaceResult;
     int m_RaceQuests = 0;
@@ -688,4 +803,74 @@ TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
         << "the plot asks for more than it brings: " << fmt::to_string(fmt::join(m_Tally.shortages, "; "));
     EXPECT_GT(m_Tally.bubbles, 0) << "no quest bubble met the player";
     PrintTheFigures();
+}
+
+namespace
+{
+/// A player who has come as far as the races plays one of them from the Events list through the real windows, its
+/// quests by their guides, and keeps at it once they are done.
+class LongGameRaces : public LongGame
+{
+protected:
+    /// The level at which the plot brings the meadow run's ticket.
+    static constexpr int kLevel = 14;
+
+    void SetUp() override
+    {
+        m_ChecksTutorialSteps = false;
+        TryAnotherRunOfLuck();
+        StartPlaying();
+        ReachLevel(kLevel);
+        WatchTheLevelWindows();
+        WatchTheLessons();
+        m_KeepsAtIt = true;
+    }
+
+    static Location& Race(int raceId) { return *LocationManager::Instance()->FindLocation(raceId); }
+
+    /// A run won at once by the rules, to meet a later level's rival.
+    void WinAtOnce(int raceId)
+    {
+        Give(Race(raceId).GetStartPrice().m_Items);
+        LocationManager::Instance()->StartLocation(raceId);
+        WaitUntil([&] { return GameManager::Instance() && GameManager::LocationItemId() == raceId; }, 10);
+        WaitForLevel();
+        Race(raceId).InstantVictory();
+        Window("UILocationVictoryWindow");
+        TapButton("Accept");
+        WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
+        WaitForLevel();
+        RunFor(2);
+        CloseAnnouncements();
+    }
+
+    void Race(int raceId, int level)
+    {
+        while (Race(raceId).CurrentLevelParametersIndex() < level - 1)
+            WinAtOnce(raceId);
+        Give(Race(raceId).GetStartPrice().m_Items);
+        std::cout << fmt::format("Race {} at level {} with {} silver\n", raceId, level, Silver());
+        PlayTheRace(raceId);
+        std::cout << fmt::format("It ended with {} after {} quests, {} hauls kept at and the mines of groups {} "
+                                 "built: {}\n",
+                                 m_RaceResult, m_RaceQuests, m_HaulsKeptAt, fmt::join(m_BuiltKeepingAtIt, " "),
+                                 m_RaceScore);
+        EXPECT_EQ(m_RaceQuests, 2) << "the race's quests were not both played";
+        EXPECT_EQ(m_RaceResult, "UILocationVictoryWindow") << m_RaceScore;
+        EXPECT_TRUE(GameManager::IsOnMainMap());
+    }
+};
+} // namespace
+
+// At the meadow run's third level Silas Crane holds 400 to 460 apples at the whistle, more than its quests bring: a
+// player who keeps the orchard's hauls going after them beats him.
+TEST_F(LongGameRaces, AtTheMeadowRunsThirdLevelAPlayerWhoKeepsAtItWins)
+{
+    Race(kMeadowRun, 3);
+}
+
+// The granite cup's quests bring 400 of its 500 granite; the hauls after them bring the rest before Captain Marlin.
+TEST_F(LongGameRaces, TheGraniteCupIsWonByItsQuestsAndTheHaulsAfterThem)
+{
+    Race(kGraniteCup, 1);
 }

@@ -45,6 +45,7 @@
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/GuidedPlayer.h"
 #include "support/HudWidgets.h"
+#include "support/TutorialSteps.h"
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UIWidget.h"
@@ -310,7 +311,7 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
         for (float waited = 0; !atTheColliery(); waited += 0.5f)
         {
             ASSERT_LT(waited, 300) << "the tutorial never shows the colliery";
-            if (const std::optional<Spot> catcher = Catcher(); catcher && !atTheColliery())
+            if (const std::optional<Spot> catcher = TutorialSteps::CatcherAtRest(*this); catcher && !atTheColliery())
                 Tap(*catcher);
             else
                 RunFor(0.5f);

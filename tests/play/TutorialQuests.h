@@ -122,7 +122,7 @@ protected:
         for (float waited = 0; TutorialManager::Instance()->ActiveTutorial() && taps > 0; waited += kFrameTime)
         {
             ASSERT_LT(waited, 300) << "stuck; " << WhatIsShown();
-            if (const std::optional<Spot> catcher = Catcher())
+            if (const std::optional<Spot> catcher = TutorialSteps::CatcherAtRest(*this))
             {
                 const std::string phase = PhaseName();
                 if (phase == until)
@@ -212,7 +212,9 @@ protected:
         {
             SCOPED_TRACE(tap);
             ASSERT_LT(tap, 60);
-            for (float waited = 0; TutorialManager::Instance()->ActiveTutorial() && !Catcher(); waited += kFrameTime)
+            for (float waited = 0;
+                 TutorialManager::Instance()->ActiveTutorial() && !TutorialSteps::CatcherAtRest(*this);
+                 waited += kFrameTime)
             {
                 ASSERT_LT(waited, 30) << WhatIsShown();
                 Frames();
@@ -248,7 +250,7 @@ protected:
     /// The next lesson speaks its own words from the first: until its first step to tap, no message of one before.
     void ExpectTheLessonSpeaksAfresh(const std::string& firstWords)
     {
-        for (float waited = 0; !Catcher(); waited += kFrameTime)
+        for (float waited = 0; !TutorialSteps::CatcherAtRest(*this); waited += kFrameTime)
         {
             ASSERT_LT(waited, 10) << WhatIsShown();
             if (const auto card = TutorialSteps::MessageCard())

@@ -166,8 +166,11 @@ void GuidedPlayer::TapInTheColumn(const Ref<UIBaseButton>& button)
         ReadTheBubbles();
         if (HasFatalFailure() || !button)
             return;
-        // The row's text slides back once a bubble has gone.
+        // The row's text slides back once a bubble has gone. A row that changed meanwhile, as that of a quest which a
+        // haul has just done, shows the button no more.
         WaitUntilStill(button);
+        if (!button || !button->IsActiveInHierarchy())
+            return;
         const int spoken = SpokenRows();
         Tap(button);
         Frames(2);
@@ -184,7 +187,7 @@ void GuidedPlayer::FollowTheTutorial()
         ASSERT_LT(waited, 900) << "a tutorial is stuck; " << WhatIsShown();
         if (!m_ChecksTutorialSteps)
         {
-            if (const std::optional<Spot> catcher = Catcher())
+            if (const std::optional<Spot> catcher = TutorialSteps::CatcherAtRest(*this))
             {
                 if (++m_Tally.tutorialTaps % 5 == 1)
                     Picture(fmt::format("tutorial-tap-{}", m_Tally.tutorialTaps));
@@ -294,41 +297,6 @@ void GuidedPlayer::Picture(std::string_view what)
 {
     ScreenshotIfAsked(
         fmt::format("{}-{:03}-{}", testing::UnitTest::GetInstance()->current_test_suite()->name(), ++m_Pictures, what));
-}
-
-std::optional<Spot> GuidedPlayer::Catcher()
-{
-    const auto current = [] {
-        const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
-        return TutorialManager::Instance()->ActiveTutorial() && !catchers.empty() ? catchers.front() : nullptr;
-    };
-    const Ref<UITutorialButton> catcher = current();
-    if (!catcher)
-        return std::nullopt;
-    const auto target = [&]() -> std::optional<Vec2> {
-        if (!catcher->TrackingObject || !catcher->TrackingCamera || catcher->TrackingCamera->TargetTexture())
-            return std::nullopt;
-        return Vec2(catcher->TrackingCamera->WorldToScreen(catcher->TrackingObject->Position()));
-    };
-    if (!catcher->TrackingObject)
-    {
-        RunFor(0.5f);
-        return current() == catcher ? std::optional<Spot>(Vec2(Screen::Width(), Screen::Height()) / 2.0f)
-                                    : std::nullopt;
-    }
-    // An arrow over a train goes on moving: the player follows it for a moment and taps where it is.
-    const bool overTrain = catcher->TrackingObject->GetComponentInParents<TransportView>() != nullptr;
-    std::optional<Vec2> last;
-    for (float still = 0, waited = 0; still < 0.5f && !(overTrain && waited > 2); waited += kFrameTime)
-    {
-        if (waited > 10 || current() != catcher)
-            return std::nullopt;
-        const std::optional<Vec2> now = target();
-        still = now && last && glm::distance(*now, *last) < 0.5f ? still + kFrameTime : 0;
-        last = now;
-        Frames();
-    }
-    return current() == catcher ? std::optional<Spot>(*catcher) : std::nullopt;
 }
 
 void GuidedPlayer::BuyWhatIsShort(const Quest& quest)

@@ -69,10 +69,6 @@ protected:
     /// A picture of the screen, when they are asked for.
     void Picture(std::string_view what);
 
-    /// Where a tutorial's click catcher stands once it has come to rest over its target; the middle of the screen for
-    /// one that covers the whole screen.
-    [[nodiscard]] std::optional<Spot> Catcher();
-
     Tally m_Tally;
     /// Whether FollowTheTutorial checks each step as the lessons' own play tests do.
     bool m_ChecksTutorialSteps = true;

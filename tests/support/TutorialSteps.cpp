@@ -642,3 +642,38 @@ std::vector<int> TutorialSteps::SentSteps(const TestServer& server, int statisti
     }
     return found;
 }
+
+std::optional<Spot> TutorialSteps::CatcherAtRest(TestHost& player)
+{
+    const auto current = [] {
+        const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
+        return TutorialManager::Instance()->ActiveTutorial() && !catchers.empty() ? catchers.front() : nullptr;
+    };
+    const Ref<UITutorialButton> catcher = current();
+    if (!catcher)
+        return std::nullopt;
+    const auto target = [&]() -> std::optional<Vec2> {
+        if (!catcher->TrackingObject || !catcher->TrackingCamera || catcher->TrackingCamera->TargetTexture())
+            return std::nullopt;
+        return Vec2(catcher->TrackingCamera->WorldToScreen(catcher->TrackingObject->Position()));
+    };
+    if (!catcher->TrackingObject)
+    {
+        player.RunFor(0.5f);
+        return current() == catcher ? std::optional<Spot>(Vec2(Screen::Width(), Screen::Height()) / 2.0f)
+                                    : std::nullopt;
+    }
+    // An arrow over a train goes on moving: the player follows it for a moment and taps where it is.
+    const bool overTrain = catcher->TrackingObject->GetComponentInParents<TransportView>() != nullptr;
+    std::optional<Vec2> last;
+    for (float still = 0, waited = 0; still < 0.5f && !(overTrain && waited > 2); waited += TestHost::kFrameTime)
+    {
+        if (waited > 10 || current() != catcher)
+            return std::nullopt;
+        const std::optional<Vec2> now = target();
+        still = now && last && glm::distance(*now, *last) < 0.5f ? still + TestHost::kFrameTime : 0;
+        last = now;
+        player.Frames();
+    }
+    return current() == catcher ? std::optional<Spot>(*catcher) : std::nullopt;
+}

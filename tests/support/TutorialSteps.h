@@ -45,6 +45,9 @@ void CheckNothingHidesTheTarget(const UITutorialButton& catcher);
 /// meanwhile is left untapped.
 void TapWhereItPoints(TestHost& player, Ref<UITutorialButton> catcher,
                       const std::function<void(const std::string& phase)>& beforeTap = {});
+/// Where the running tutorial's click catcher stands once it has come to rest over its target, after the player has
+/// waited for it; the middle of the screen for one that covers the whole screen. None once the step has moved on.
+[[nodiscard]] std::optional<Spot> CatcherAtRest(TestHost& player);
 /// Both checks above for a catcher whose target is on the screen, and the message shows a text, not a key.
 void CheckTheStep(const UITutorialButton& catcher);
 /// The steps of a tutorial, by its statistics id, that the game has sent to the server so far, in order.
