@@ -23,6 +23,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace
 {
@@ -31,40 +32,78 @@ constexpr float kCell = 16;
 /// How long the HUD may take to come to rest, which it slides into its place in half a second for.
 constexpr float kHudRestSeconds = 1;
 
-/// A panel's fade reaches every panel below it; the yielding one's does not count.
-bool IsDrawn(const UIWidget& widget, const UIPanel* yielding)
-{
-    if (!widget.IsEnabled() || widget.Alpha() <= 0)
-        return false;
-    for (Ref<const SceneObject> above = &widget.GetSceneObject(); above; above = above->Parent())
-        if (const Ref<UIPanel> panel = above->GetComponent<UIPanel>();
-            panel && panel != yielding && panel->Alpha() <= 0)
-            return false;
-    return true;
-}
-
 Rect Around(const Affine& placement, const Rect& area)
 {
     const Vec2 a = placement.Point({area.Min(), 0}), b = placement.Point({area.Max(), 0});
     return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-/// What is left of the world's rectangle within the clip areas of the panels above the object.
-std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
+/// What the panels above a widget do to what it draws, each object looked at once however many widgets it holds: a
+/// panel's fade reaches every panel below it, but the yielding one's does not count, and its clip area cuts off what
+/// lies outside.
+class PanelsAbove
 {
-    for (Ref<const SceneObject> above = &object; above; above = above->Parent())
-        if (const Ref<UIPanel> panel = above->GetComponent<UIPanel>(); panel && panel->Clips())
+public:
+    explicit PanelsAbove(const UIPanel* yielding) : m_yielding(yielding) {}
+
+    [[nodiscard]] bool IsDrawn(const UIWidget& widget)
+    {
+        return widget.IsEnabled() && widget.Alpha() > 0 && !Of(widget.GetSceneObject()).faded;
+    }
+
+    /// What is left of the world's rectangle within the clip areas of the panels above the object.
+    [[nodiscard]] std::optional<Rect> Unclipped(const SceneObject& object, Rect area)
+    {
+        for (const Above* above = &Of(object); above; above = above->outer)
+            if (above->clip)
+            {
+                const Rect& clip = *above->clip;
+                const Vec2 low = glm::max(area.Min(), clip.Min()), high = glm::min(area.Max(), clip.Max());
+                if (low.x >= high.x || low.y >= high.y)
+                    return std::nullopt;
+                area = Rect::FromCorners(low, high);
+            }
+        return area;
+    }
+
+private:
+    struct Above
+    {
+        bool faded = false;
+        /// The object's own panel's, in the world.
+        std::optional<Rect> clip;
+        /// The nearest object above with a clip area.
+        const Above* outer = nullptr;
+    };
+
+    const Above& Of(const SceneObject& object)
+    {
+        if (const auto known = m_known.find(&object); known != m_known.end())
+            return known->second;
+        Above above;
+        if (const Ref<SceneObject> parent = object.Parent())
         {
-            const Vec4 range = panel->ClipRange();
-            const Rect clip =
-                Around(above->WorldTransform(), Rect{range.x - range.z / 2, range.y - range.w / 2, range.z, range.w});
-            const Vec2 low = glm::max(area.Min(), clip.Min()), high = glm::min(area.Max(), clip.Max());
-            if (low.x >= high.x || low.y >= high.y)
-                return std::nullopt;
-            area = Rect::FromCorners(low, high);
+            const Above& outer = Of(*parent);
+            above.faded = outer.faded;
+            above.outer = outer.clip ? &outer : outer.outer;
         }
-    return area;
-}
+        if (const Ref<UIPanel> panel = object.GetComponent<UIPanel>())
+        {
+            above.faded = above.faded || (panel != m_yielding && panel->Alpha() <= 0);
+            if (panel->Clips())
+            {
+                const Vec4 range = panel->ClipRange();
+                above.clip = Around(object.WorldTransform(),
+                                    Rect{range.x - range.z / 2, range.y - range.w / 2, range.z, range.w});
+            }
+        }
+        // The map's nodes stay where they are as it grows, so that the objects below can point at them.
+        return m_known.emplace(&object, above).first->second;
+    }
+
+    const UIPanel* m_yielding;
+    std::unordered_map<const SceneObject*, Above> m_known;
+};
 
 /// The widgets that a tween above them keeps swelling or swaying to and fro in place, each with where it stands at
 /// either end of the tween: a pulsing mark counts as all that it sweeps, so that its piece holds still.
@@ -101,8 +140,8 @@ void AddSweeps(Sweeps& sweeps, const Component& part)
 }
 
 /// What the widget drew as the camera shows it, at each of its placements.
-void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const std::vector<Affine>& placements,
-              const Ref<Camera>& camera)
+void AddPiece(std::vector<Rect>& pieces, PanelsAbove& panels, const UIWidget& widget,
+              const std::vector<Affine>& placements, const Ref<Camera>& camera)
 {
     // What it drew, where it has drawn yet: the HUD's pictures have clear margins, and its texts room to spare.
     const Rect own = widget.DrawnArea().value_or(RectAround(widget.GetPivot(), widget.RelativeSize()));
@@ -114,7 +153,7 @@ void AddPiece(std::vector<Rect>& pieces, const UIWidget& widget, const std::vect
         const Rect at = Around(placement, own);
         swept = Rect::FromCorners(glm::min(swept.Min(), at.Min()), glm::max(swept.Max(), at.Max()));
     }
-    const std::optional<Rect> world = Unclipped(widget.GetSceneObject(), swept);
+    const std::optional<Rect> world = panels.Unclipped(widget.GetSceneObject(), swept);
     if (!world)
         return;
     const Vec2 a = camera->WorldToScreen({world->Min(), 0}), b = camera->WorldToScreen({world->Max(), 0});
@@ -182,6 +221,7 @@ std::vector<Rect> HudPieces(FadedList list)
     const Ref<UIActivContractsHUDPanel> running = gui->RightHud() ? gui->RightHud()->m_ActiveContractsPanel : nullptr;
     const Ref<UIPanel> yielding = running ? running->GetComponent<UIPanel>() : nullptr;
     const bool leavesOutFadedLines = list == FadedList::AsDrawn && running;
+    PanelsAbove panels(yielding.Get());
     for (const Ref<Component>& part : parts)
     {
         if (!part)
@@ -190,11 +230,10 @@ std::vector<Rect> HudPieces(FadedList list)
         AddSweeps<TweenScale>(sweeps, *part);
         AddSweeps<TweenPosition>(sweeps, *part);
         for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
-            if (IsDrawn(*widget, yielding.Get()) &&
-                !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
+            if (panels.IsDrawn(*widget) && !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
             {
                 const auto swept = std::ranges::find(sweeps, widget, &Sweeps::value_type::first);
-                AddPiece(pieces, *widget,
+                AddPiece(pieces, panels, *widget,
                          swept != sweeps.end() ? swept->second : std::vector{widget->GetSceneObject().WorldTransform()},
                          HudCameraFor(widget->GetSceneObject()));
             }
@@ -206,7 +245,7 @@ std::vector<Rect> HudPieces(FadedList list)
     const auto& rows = quests->PlotQuestList()->Items();
     if (rows.empty() || std::ranges::any_of(rows, IsArriving))
         for (const auto& [widget, placement] : quests->PlotQuestList()->FirstRowWidgets())
-            AddPiece(pieces, *widget, {placement}, HudCameraFor(widget->GetSceneObject()));
+            AddPiece(pieces, panels, *widget, {placement}, HudCameraFor(widget->GetSceneObject()));
     return pieces;
 }
 
@@ -230,12 +269,13 @@ const std::vector<Rect>& WindowPiecesOfThisFrame()
     const Ref<WindowsManager> windows = WindowsManager::Instance();
     if (!windows)
         return last.pieces;
+    PanelsAbove panels(nullptr);
     for (const Ref<UIBaseWindow>& window : windows->Windows())
         if (const Ref<Camera> camera = window ? window->WindowCamera() : nullptr;
             camera && window->IsOpen() && camera->IsActiveAndEnabled())
             for (const Ref<UIWidget>& widget : window->GetComponentsInChildren<UIWidget>())
-                if (IsDrawn(*widget, nullptr))
-                    AddPiece(last.pieces, *widget, {widget->GetSceneObject().WorldTransform()}, camera);
+                if (panels.IsDrawn(*widget))
+                    AddPiece(last.pieces, panels, *widget, {widget->GetSceneObject().WorldTransform()}, camera);
     return last.pieces;
 }
 
