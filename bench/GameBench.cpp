@@ -24,6 +24,7 @@
 #include "game/core/player/PlayerStartupData.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/core/save/ServicesContainer.h"
+#include "game/core/save/StorageController.h"
 #include "game/core/time/LogicTimeManager.h"
 #include "game/economy/ItemManager.h"
 #include "game/economy/Tools.h"
@@ -996,6 +997,9 @@ void OpeningEveryWindow(benchmark::State& state)
     LateGame game;
     const LaterOn later(game);
     LateGame::BuildDrawLists();
+    // The profile's upload, once a minute, would fall in whichever opening its minute ends in, as a store would:
+    // `UploadingTheProfile` measures it.
+    GameManager::Instance()->GetStorageController()->SetAllowSendProfileFlag(false);
     const char* only = std::getenv("TARNWICK_BENCH_WINDOW");
     // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what each window's last opening shows, to compare two trees.
     const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
@@ -1110,6 +1114,19 @@ void StoringTheProfile(benchmark::State& state)
     CountTheLateGame(state);
 }
 BENCHMARK(StoringTheProfile)->Unit(benchmark::kMillisecond);
+
+/// The upload of the profile as last stored, which the game makes once a minute: written out, compressed and handed to
+/// the server's queue with the public profile beside it.
+void UploadingTheProfile(benchmark::State& state)
+{
+    const LateGame game;
+    ServicesContainer::SetFile(std::make_unique<UnwrittenFiles>());
+    StorageController& storage = *GameManager::Instance()->GetStorageController();
+    storage.StoreImmediate();
+    for (auto _ : state)
+        storage.SendProfileToServer(false);
+}
+BENCHMARK(UploadingTheProfile)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// The whole map's picture as CreateGlobalMap takes it on the map's camera in the late game, its file left unwritten:
 /// the time, and the process's peak resident memory while it works beside what it held before. Without a window the
