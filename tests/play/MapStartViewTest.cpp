@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/content/profiles/LocationProfileData.h"
 #include "game/core/GameManager.h"
@@ -23,6 +24,8 @@
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
+
+#include <fmt/ranges.h>
 
 namespace
 {
@@ -59,33 +62,86 @@ const Start kStarts[] = {
     {"LateGame", ArrangeLateGame},
 };
 
-// The quest column's rows slide in after the map has appeared, so they are measured as the player meets them. Where
-// the view is zoomed out as far as the zoom range goes, as the bigger interface's range stops short, the area that it
-// shows whole may leave no step aside that clears the shields beyond its edges as well: there only the area's own have
-// to be free.
-TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
+namespace
+{
+/// Every shield that the first view shows, and every town's name, lie clear of the HUD, from each of the starts. The
+/// quest column's rows slide in after the map has appeared, so they are measured as the player meets them. Where the
+/// view is zoomed out as far as the zoom range goes, as the bigger interface's range stops short, the area that it
+/// shows whole may leave no step aside that clears the shields beyond its edges as well: there only the area's own
+/// have to be free, and where the screen leaves too little room for them all, all but `mayCover` of them.
+void CheckTheStartViewLeavesTheSignsFree(PlayTest& game, std::string_view screen, std::size_t mayCover = 0)
 {
     for (const Start& start : kStarts)
     {
         SCOPED_TRACE(start.what);
-        start.arrange(*this);
-        LaunchAfterTheFirstTutorial(*this);
-        ScreenshotIfAsked(fmt::format("MapStartView-{}-{}x{}", start.what, GetParam().width, GetParam().height));
+        start.arrange(game);
+        LaunchAfterTheFirstTutorial(game);
+        game.ScreenshotIfAsked(fmt::format("MapStartView-{}-{}", start.what, screen));
         const MapCameraController& camera = *MapCameraController::Current();
         ASSERT_EQ(camera.State(), CameraControllerState::Free);
         const Rect area = GameManager::Locationprofile()->m_CameraStartView;
         const bool farthest = camera.Zoom() >= camera.MaxZoom() - 1e-4f;
         const std::vector<HudWidget> hud = HudWidgets();
-        const std::vector<ShownSign> shown = ShownMapSigns();
-        for (const ShownSign& sign : shown)
-        {
-            if (farthest && !area.Contains(Vec2(sign.object->Position())))
-                continue;
+        const auto piecesOver = [&](const Rect& sign) {
+            std::vector<std::string> pieces;
             for (const HudWidget& widget : hud)
-                EXPECT_FALSE(widget.area.Overlaps(sign.area)) << sign.object->Path() << " lies under " << widget.path;
-        }
-        EXPECT_GE(shown.size(), 1u);
+                if (widget.area.Overlaps(sign))
+                    pieces.push_back(widget.path + " at " + Corners(widget.area));
+            return pieces;
+        };
+        const std::vector<ShownSign> shown = ShownMapSigns();
+        std::vector<std::string> covered;
+        for (const ShownSign& sign : shown)
+            if (!farthest || area.Contains(Vec2(sign.object->Position())))
+                if (const std::vector<std::string> pieces = piecesOver(sign.area); !pieces.empty())
+                    covered.push_back(fmt::format("{} at {} lies under {}", sign.object->Path(), Corners(sign.area),
+                                                  fmt::join(pieces, ", ")));
+        EXPECT_LE(covered.size(), mayCover) << fmt::format("{}", fmt::join(covered, "\n"));
+        // The names of the towns in the area, as Tarnwick's: a town beyond its edges may stand where the quest
+        // column's rows slide in.
+        const Rect whole = Rect::FromCorners({0, 0}, Screen::Size());
+        std::size_t names = 0;
+        for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
+            if (const std::optional<Bounds> plate = city->NamePlateBounds();
+                plate && city->GetSceneObject().IsActiveInHierarchy() &&
+                area.Contains(Vec2(city->GetSceneObject().Position())))
+                if (const Rect name = camera.CameraComponent()->WorldToScreen(*plate); whole.Overlaps(name))
+                {
+                    ++names;
+                    for (const std::string& piece : piecesOver(name))
+                        ADD_FAILURE() << "the name of " << city->GetSceneObject().Path() << " at " << Corners(name)
+                                      << " lies under " << piece;
+                }
+        // A late game's mines may all show their timers rather than shields; the town's name is always there.
+        EXPECT_GE(names, 1u);
     }
+}
+} // namespace
+
+TEST_P(LayoutTest, MapStartViewLeavesEveryShieldFree)
+{
+    CheckTheStartViewLeavesTheSignsFree(*this, fmt::format("{}x{}", GetParam().width, GetParam().height));
+}
+
+namespace
+{
+using MapStartViewBigger = BiggerScreenTest;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, MapStartViewBigger,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 720, true}),
+                         BiggerScreenCase::Name);
+
+// With the bigger interface the HUD takes more of the screen, the engines' panel over the bottom buttons on a 4:3
+// screen, where it slides in as the view is framed: the first view leaves the town's name clear of it all the same,
+// and where it has no room for all the shields of the area that it shows, as there, all but one.
+TEST_P(MapStartViewBigger, LeavesEveryShieldAndNameFree)
+{
+    const bool tight = GetParam().bigger && GetParam().width * 3 == GetParam().height * 4;
+    CheckTheStartViewLeavesTheSignsFree(
+        *this, fmt::format("{}x{}{}", GetParam().width, GetParam().height, GetParam().bigger ? "Bigger" : ""),
+        tight ? 1 : 0);
 }
 
 // The signs of the routes round the town, which the first view shows close together, keep their words apart and off the

@@ -9,6 +9,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
 #include "game/hud/UILeftHud.h"
+#include "game/hud/bottom/BottomEnginesPanel.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
@@ -139,6 +140,20 @@ void AddSweeps(Sweeps& sweeps, const Component& part)
     }
 }
 
+/// The engines' panel slides in with the map, from below the screen: it counts where it comes to rest, as the map's
+/// first view is framed while it is on its way. With the bigger interface on a 4:3 screen it rests over the bottom
+/// buttons.
+void AddArrival(Sweeps& sweeps, const BottomEnginesPanel& panel)
+{
+    const SceneObject& object = panel.GetSceneObject();
+    const std::optional<Vec3> rest = panel.ShownPosition();
+    if (!rest || !object.Parent())
+        return;
+    const Affine there = PlacedAt(object, *rest, object.LocalScale());
+    for (const Ref<UIWidget>& widget : object.GetComponentsInChildren<UIWidget>())
+        sweeps.emplace_back(widget, std::vector{there * widget->GetSceneObject().TransformTo(object)});
+}
+
 /// What the widget drew as the camera shows it, at each of its placements.
 void AddPiece(std::vector<Rect>& pieces, PanelsAbove& panels, const UIWidget& widget,
               const std::vector<Affine>& placements, const Ref<Camera>& camera)
@@ -229,6 +244,9 @@ std::vector<Rect> HudPieces(FadedList list)
         Sweeps sweeps;
         AddSweeps<TweenScale>(sweeps, *part);
         AddSweeps<TweenPosition>(sweeps, *part);
+        if (part == gui->BottomHudPanel())
+            if (const Ref<BottomEnginesPanel> engines = gui->BottomHudPanel()->EnginesPanel())
+                AddArrival(sweeps, *engines);
         for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
             if (panels.IsDrawn(*widget) && !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
             {

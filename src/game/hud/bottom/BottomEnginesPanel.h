@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class UIBaseButton;
 class UILabel;
 
@@ -14,6 +16,12 @@ public:
     [[nodiscard]] Ref<UIBaseButton> TrainsButton() const { return m_TrainsButton; }
     [[nodiscard]] Ref<UIBaseButton> ShipsButton() const { return m_ShipsButton; }
     [[nodiscard]] Ref<UIBaseButton> ZeppelinsButton() const { return m_ZeppelinsButton; }
+
+    /// Where it comes to rest in its parent while it slides in, or stands once it is in.
+    [[nodiscard]] std::optional<Vec3> ShownPosition() const
+    {
+        return m_IsShowing ? std::optional(m_ShowPosition + m_OffsetPos) : std::nullopt;
+    }
 
     void ShowPanel();
     void HidePanel();

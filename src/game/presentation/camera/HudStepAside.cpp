@@ -1,6 +1,7 @@
 #include "game/presentation/camera/HudStepAside.h"
 
 #include "base/Maths.h"
+#include "base/Ranges.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -356,22 +357,38 @@ std::vector<Rect> ArrowsPinnedBy(const View& view, Vec2 place)
     return arrows;
 }
 
+/// A town's name, as a rectangle of the screen, and where the town stands on the map.
+struct TownName
+{
+    Rect name;
+    Vec2 town;
+};
+
+/// The towns' names, where `toScreen` puts the map's points.
+std::vector<TownName> TownNames(const std::function<Vec2(Vec2)>& toScreen)
+{
+    std::vector<TownName> names;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->m_cityMapContainer)
+        return names;
+    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
+        if (const std::optional<Bounds> plate = city->NamePlateBounds())
+            names.push_back({Between(toScreen(Vec2(plate->min)), toScreen(Vec2(plate->max))),
+                             Vec2(city->GetSceneObject().Position())});
+    return names;
+}
+
 /// The towns' names, first among the others, and apart those that the view shows with the place in the middle.
 void AddNames(const View& view, Keep keep, Round& round)
 {
-    const Ref<GameManager> game = GameManager::Instance();
-    if (!game || !game->m_cityMapContainer)
-        return;
     const bool inSight = keep != Keep::Nearest;
-    for (const Ref<CityMapSprite>& city : game->m_cityMapContainer->GetComponentsInChildren<CityMapSprite>())
-        if (const std::optional<Bounds> plate = city->NamePlateBounds())
-        {
-            const Rect name = Rect::FromCorners(view.OnScreen(Vec2(plate->min)), view.OnScreen(Vec2(plate->max)));
-            const bool seen = view.Whole().Overlaps(name);
-            round.others.push_back({name, kNameWeight, kNameWeight, false, inSight && seen});
-            if (seen)
-                round.names.push_back({name, 1, 0, false, inSight});
-        }
+    for (const auto& [name, town] : TownNames([&](Vec2 point) { return view.OnScreen(point); }))
+    {
+        const bool seen = view.Whole().Overlaps(name);
+        round.others.push_back({name, kNameWeight, kNameWeight, false, inSight && seen});
+        if (seen)
+            round.names.push_back({name, 1, 0, false, inSight});
+    }
 }
 
 /// For a look the few nearest count in full, and past them those that it shows or a step may bring in count for less
@@ -505,8 +522,26 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
     const Rect reach{-kStepAsideReach - shield.x, -kStepAsideReach - shield.y,
                      screen.x + 2 * (kStepAsideReach + shield.x), screen.y + 2 * (kStepAsideReach + shield.y)};
     const auto isNear = [&](const MapShield& each) { return reach.Overlaps(ShieldOnScreen(each, camera, shield)); };
-    // The shields and balloons round the area, the nearest to it first.
-    const auto others = [&] {
+    // The towns' names, each as much as all the rest together, then the shields and balloons round the area, the
+    // nearest to it first; for `weighTheArea`, the area's own shields count as much as a name each, and a sign cut off
+    // by the screen's edge as much as one under the HUD. There a town of the area needs a shield's breadth beside its
+    // name on either side as well, where the signs of its routes stand with their words once the player looks for a
+    // line: pressed to the screen's edge or the HUD, as with the bigger interface on a 4:3 screen, they would crowd
+    // each other.
+    const auto others = [&](bool weighTheArea) {
+        const std::vector<Rect> over = weighTheArea ? ShieldsOver(area, camera, shield) : std::vector<Rect>();
+        std::vector<Other> weighed;
+        for (const auto& [name, town] :
+             TownNames([&](Vec2 point) { return Vec2(camera.WorldToScreen(Vec3(point, 0))); }))
+            if (reach.Overlaps(name))
+            {
+                weighed.push_back({name, kNameWeight, 0, weighTheArea});
+                if (weighTheArea && area.Contains(town))
+                    weighed.push_back(
+                        {{name.x - shield.x, name.y, name.width + 2 * shield.x, name.height}, kNameWeight, 0, true});
+            }
+        for (const Rect& each : over)
+            weighed.push_back({each, kNameWeight, 0, true});
         const Rect shown =
             Between(Vec2(camera.WorldToScreen(Vec3(area.Min(), 0))), Vec2(camera.WorldToScreen(Vec3(area.Max(), 0))));
         std::vector<std::pair<float, Rect>> signs;
@@ -515,26 +550,38 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
             signs.emplace_back(glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign);
         };
         for (const Rect& each : ShieldsShown(camera, shield, isNear))
-            add(each);
+            if (!Contains(over, each))
+                add(each);
         for (const Bounds& balloon : BalloonsShown())
             if (const Rect sign =
                     Between(Vec2(camera.WorldToScreen(balloon.min)), Vec2(camera.WorldToScreen(balloon.max)));
                 reach.Overlaps(sign))
                 add(sign);
-        return NearestFirst(std::move(signs));
+        std::ranges::move(NearestFirst(std::move(signs), weighTheArea), std::back_inserter(weighed));
+        return weighed;
     };
+    const std::vector<Vec2>& shifts = ShiftsInReach(kStepAsideReach, kStepAsideStep);
     // The view that leaves the least of them under the HUD, and of equals the one found first.
     std::optional<std::pair<float, StepAside>> best;
     for (const float zoom : zooms)
     {
         lookFrom(zoom);
         if (const std::optional<StepAside> step =
-                BestStepAside(ShieldsOver(area, camera, shield), pieces, screen, others(),
-                              ShiftsInReach(kStepAsideReach, kStepAsideStep));
+                BestStepAside(ShieldsOver(area, camera, shield), pieces, screen, others(false), shifts);
             step && (!best || step->covered < best->second.covered))
             best.emplace(zoom, *step);
         if (best && best->second.covered == 0)
             break;
+    }
+    // Where no view puts all the area's shields whole on the screen and off the HUD, as with the bigger interface on a
+    // 4:3 screen, whose zoom range stops short of showing the area whole, the one that leaves the fewest of them and of
+    // the towns' names under the HUD or cut off by the screen's edge.
+    for (const float zoom : best ? std::vector<float>() : zooms)
+    {
+        lookFrom(zoom);
+        if (const std::optional<StepAside> step = BestStepAside({}, pieces, screen, others(true), shifts);
+            step && (!best || step->covered < best->second.covered))
+            best.emplace(zoom, *step);
     }
     if (!best)
         return std::nullopt;

@@ -42,9 +42,11 @@ struct StartView
 };
 
 /// Of the zooms from the fitted one outwards, in small steps, down to `closest` and up to `farthest`, the one and the
-/// step aside at it that put the area's shields whole on the screen and off the HUD, and leave the least of the shields
-/// and balloons round the area under it, the nearest to the area first; of equals the one found first. `lookFrom` puts
-/// the camera at a zoom, with the area fitted in the free part of the screen. None where no zoom clears the shields.
+/// step aside at it that put the area's shields whole on the screen and off the HUD, and leave the least of the towns'
+/// names, and then of the shields and balloons round the area, under it, the nearest to the area first; of equals the
+/// one found first. Where no zoom clears the area's shields, the one that leaves the fewest of them and of the names
+/// under the HUD or cut off by the screen's edge, with room beside the names of the area's towns for their routes'
+/// signs. `lookFrom` puts the camera at a zoom, with the area fitted in the free part of the screen.
 [[nodiscard]] std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, float fitted,
                                                       float closest, float farthest, const std::vector<Rect>& pieces,
                                                       const std::function<void(float)>& lookFrom);
