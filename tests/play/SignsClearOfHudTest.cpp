@@ -25,6 +25,7 @@
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
+#include "game/presentation/city/CityBorder.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
@@ -1163,6 +1164,19 @@ TEST_F(PlayTest, ATownLaysOutItsSignsAgainAsQuartersAreStartedInIt)
 namespace
 {
 using TownSignsBesideTheCards = BiggerScreenTest;
+
+/// What the clouds at the sides of the town on the screen hide of its names, as rectangles of the screen.
+std::vector<Rect> CloudsAtTheSides()
+{
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    std::vector<Rect> clouds;
+    for (const Ref<QuarterView>& view :
+         CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<QuarterView>())
+        if (const Ref<SceneObject> name = view->GetSceneObject().FindChild("Name"); name && clouds.empty())
+            for (const Rect& cloud : CityBorder::CloudsOver(*name))
+                clouds.push_back(camera.WorldToScreen(Bounds{Vec3(cloud.Min(), 0), Vec3(cloud.Max(), 0)}));
+    return clouds;
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, TownSignsBesideTheCards,
@@ -1194,12 +1208,17 @@ TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
                                       GetParam().bigger ? "Bigger" : ""));
         const RunningList list;
         const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
+        const std::vector<Rect> clouds = CloudsAtTheSides();
         // Nor does one hug an edge of the HUD, where it reads as tucked under it.
         const float gap = 0.007f * ScreenSize().y;
         for (const auto& [sign, area] : NamesAndTimers())
         {
             EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
                 << "in " << town << " " << sign << " lies under the HUD or against it at " << Corners(area);
+            // One that the screen's edge cuts hangs over a quarter that the clouds hide too.
+            const bool whole = Intersection(area, {0, 0, ScreenSize().x, ScreenSize().y}) == area;
+            EXPECT_FALSE(whole && IsUnderAPiece(area, clouds))
+                << "in " << town << " " << sign << " runs under the clouds at the town's side at " << Corners(area);
             for (const auto& [row, alpha] : list.Rows())
                 EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
                     << "in " << town << " " << sign << " lies under a row of the running contracts at " << Corners(row);

@@ -20,6 +20,7 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
+#include "game/presentation/city/CityBorder.h"
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityScreen.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -77,6 +78,24 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
     const Affine& placement = pin.GetSceneObject().WorldTransform();
     const float half = MapShield::FACE_HALF_WIDTH;
     return camera.WorldToScreen({placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+}
+
+/// The part of the screen between the clouds at the town's sides, which hide what they draw over of `drawn`: a sign
+/// has to lie whole within it, as within the sides of the screen.
+Rect BetweenTheClouds(const Camera& camera, const SceneObject& drawn)
+{
+    const Rect screen = camera.PixelRect();
+    float left = screen.x, right = screen.XMax();
+    for (const Rect& cloud : CityBorder::CloudsOver(drawn))
+        if (const Rect shown = camera.WorldToScreen(Bounds{Vec3(cloud.Min(), 0), Vec3(cloud.Max(), 0)});
+            shown.Overlaps(screen))
+        {
+            if (shown.Center().x < screen.Center().x)
+                left = std::max(left, shown.XMax());
+            else
+                right = std::min(right, shown.x);
+        }
+    return right > left ? Rect{left, screen.y, right - left, screen.height} : screen;
 }
 
 /// Puts a town's names and timers one after the other, each at the nearest place, up the quarter's front and on over
@@ -465,7 +484,8 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     last.m_hud = hud;
     last.m_signs = std::move(key);
 
-    SignPlacer placer(camera.PixelRect(), hud, pins, last.m_shifts);
+    SignPlacer placer(signs.empty() ? camera.PixelRect() : BetweenTheClouds(camera, *signs.front().view->m_CityName),
+                      hud, pins, last.m_shifts);
     for (Sign& sign : signs)
     {
         QuarterView& view = *sign.view;
