@@ -6,8 +6,13 @@
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialManager.h"
+#include "game/windows/locations/UILocationsWindow.h"
 #include "support/PlayTest.h"
+#include "toolkit/widgets/controls/UICamera.h"
 
 #include <chrono>
 
@@ -62,6 +67,35 @@ inline void TapItsCard(PlayTest& game, int locationItemId)
     game.TapButton("Accept");
 }
 
+/// A player who has done the first tutorial starts the race by its row of the Events list.
+inline void StartTheRace(PlayTest& game, int locationItemId)
+{
+    const auto race = [&] { return LocationManager::Instance()->FindLocation(locationItemId); };
+    game.ReachLevel(std::max(8, race()->Item()->PlayerLevel()));
+    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
+    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
+    game.RestartAfter();
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    PlayTest::Give(race()->GetStartPrice().m_Items);
+    game.CloseWindows();
+    game.TapButton("Events");
+    std::string start;
+    for (const Ref<UILocationItem>& row : game.Window<UILocationsWindow>("UILocationsWindow").Rows())
+        if (row->GetLocation() && row->GetLocation()->ItemId() == locationItemId)
+            start = row->GetSceneObject().Name() + "/Start";
+    for (int scroll = 0; scroll < 8; ++scroll)
+    {
+        if (const Ref<SceneObject> hit = UICamera::Raycast(Spot(PlayTest::Part(start)).point).object;
+            hit && hit->IsChildOf(PlayTest::Part(start)))
+            break;
+        game.TapButton("Down");
+        game.RunFor(0.5f);
+    }
+    game.TapButton(start);
+    game.WaitUntil([&] { return GameManager::Instance() && GameManager::LocationItemId() == locationItemId; }, 10);
+    game.WaitForLevel();
+    game.RunFor(3);
+}
 /// Whether that map is loaded and the player can act on it.
 inline bool IsPlayedOn(int locationItemId)
 {

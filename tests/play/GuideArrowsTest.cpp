@@ -30,6 +30,7 @@
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
+#include "play/EventMaps.h"
 #include "play/RunningContracts.h"
 #include "support/GuideMark.h"
 #include "toolkit/widgets/CameraViews.h"
@@ -38,6 +39,9 @@
 
 namespace
 {
+/// The meadow run, and its first orchard, which works from the start.
+constexpr int kMeadowRun = 41001, kMeadowOrchard = 53011;
+
 class GuideArrows : public ScreenTest
 {
 protected:
@@ -135,6 +139,27 @@ TEST_P(GuideArrows, OnTheStartOfAMinesHaul)
     const Ref<UIContractPanelBig> card = window.ContractContainer()->ActivePanel();
     card->ShowStartButtonGuide();
     ExpectArrowClearOfWords(card->DefaultButton()->GetSceneObject(), "haul");
+}
+
+// On the meadow run, where the orchard's cards pay in apples: the arrow once lay over the apples that a short haul
+// pays.
+TEST_P(GuideArrows, OnTheStartOfEachOfTheOrchardsHaulsOnTheMeadowRun)
+{
+    EventMaps::StartTheRace(*this, kMeadowRun);
+    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", MineManager::Instance()->GetMine(kMeadowOrchard).Get());
+    RunFor(1);
+    const std::vector<Ref<UIContractPanelBig>> cards = window.ContractContainer()->ContractPanels();
+    ASSERT_GE(cards.size(), 2u);
+    for (std::size_t index = 0; index < cards.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        cards[index]->ShowStartButtonGuide();
+        ExpectArrowClearOfWords(cards[index]->DefaultButton()->GetSceneObject(), Format("orchard-{0}", index));
+        Guide::RemoveAllPointers();
+        for (const Ref<GuidePointer>& shield : window.GetComponentsInChildren<GuidePointer>())
+            shield->GetSceneObject().SetActive(false);
+        RunFor(0.5f);
+    }
 }
 
 TEST_P(GuideArrows, OnTheUpgradeOfAMine)
