@@ -2,6 +2,7 @@
 
 #include "base/Convert.h"
 #include "base/Ranges.h"
+#include "engine/Frame.h"
 #include "engine/assets/ValueAsset.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
@@ -27,6 +28,7 @@
 #include "game/fleet/transport/TransportManager.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/workshop/TransportExploitController.h"
+#include "game/gui/GUIManager.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
 #include "game/quests/Quest.h"
@@ -35,7 +37,10 @@
 #include "game/shop/offers/NewOffer.h"
 #include "game/shop/offers/NewOfferManager.h"
 #include "game/social/FacebookManager.h"
+#include "game/tutorial/engine/SkipTutorialButton.h"
+#include "game/tutorial/engine/Tutorial.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialButtonController.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/bridges/BridgeManager.h"
 #include "game/world/buildings/MapBuildingLogic.h"
@@ -56,6 +61,12 @@
 
 namespace
 {
+/// The lessons of the main map that the plot brings up to its level-25 quest.
+constexpr int kLessonsOnTheWay[] = {TutorialBuilder::FIRST_TUTORIAL_ID,      TutorialBuilder::MINE_EMPLOYE_TUTORIAL_ID,
+                                    TutorialBuilder::CRAFT_TUTORIAL_ID,      TutorialBuilder::RESEARCH_TUTORIAL_ID,
+                                    TutorialBuilder::DURABILITY_TUTORIAL_ID, TutorialBuilder::AIR_TUTORIAL_ID,
+                                    TutorialBuilder::NEW_DEPO_TUTORIAL_ID};
+
 /// How many lines join the city to others.
 std::ptrdiff_t LinesToOtherCities(const CityScreenLogic& city)
 {
@@ -266,10 +277,43 @@ void CollectTheReward(Quest& quest)
     quest.Close();
 }
 
+/// As a player ends the lesson that runs, if one does. One that may be skipped he ends by its Skip, which comes once he
+/// has stayed at a step for a while. One that may not ends as its last step ends it, which playing it through in the
+/// setup would not leave as the benches draw it: the first tutorial waits on hauls and a new level in its 160 steps,
+/// thousands of frames; the older lessons' crafts and studies leave goods and a study under way; the lesson on wear,
+/// played by taps where it points, leaves Tarnwick opening elsewhere at 1024 x 768.
+void EndTheLesson(PlayTest& game)
+{
+    const Ref<Tutorial> lesson = TutorialManager::Instance()->ActiveTutorial();
+    if (!lesson)
+        return;
+    const int id = lesson->Id();
+    const auto running = [&] { return lesson && lesson->State() == TutorialState::Working; };
+    if (lesson->Skipable())
+        for (int tries = 0; running(); ++tries)
+        {
+            ASSERT_LT(tries, 20) << "lesson " << id << " offers no skip";
+            // Game time stands still in a lesson; the while that he stays at its step passes on the screen's clock.
+            Time::SkipRealTime(TutorialManager::SKIP_TIME_THRESHOLD);
+            game.Frames(2);
+            const TutorialButtonController& overlay = *GUIManager::Instance()->TutorialButton();
+            if (!overlay.SkipButtonVisibile())
+                continue;
+            // Once it has slid in, unless the lesson has moved on meanwhile.
+            game.RunFor(1);
+            if (overlay.SkipButtonVisibile())
+                game.Tap(overlay.SkipButton()->Button());
+            game.Frames();
+        }
+    else
+        lesson->Conclude();
+    ASSERT_FALSE(running()) << "lesson " << id << " goes on";
+}
+
 /// As a player who has followed the plot up to the quest: each quest before it, and each lesson that came on the way,
 /// done as he did them, and their rewards collected. What a task still lacks he finishes for its gold, and each lesson,
-/// the first tutorial and the depot's among them, he ends by its Skip, unless it lets itself go by at its opening
-/// check. The quest itself, those that come beside it and the errands beside the plot stay open.
+/// the first tutorial and the depot's among them, he ends as a player can (EndTheLesson), unless it lets itself go by
+/// at its opening check. The quest itself, those that come beside it and the errands beside the plot stay open.
 void FollowThePlotTo(PlayTest& game, int questId)
 {
     // The first tutorial comes up with its quest, and the depot's lesson as the depot first opens.
@@ -278,7 +322,7 @@ void FollowThePlotTo(PlayTest& game, int questId)
     game.KeepDepotTutorial();
     game.OpenWindow(TutorialBuilder::NEW_DEPO_TUTORIAL_WINDOW_NAME);
     game.Frames(2);
-    lessons.DiscardActiveTutorial();
+    EndTheLesson(game);
     game.CloseWindows();
     QuestManager& quests = *QuestManager::Instance();
     const std::set<int> done = QuestsBefore(*quests.GetQuest(questId));
@@ -294,7 +338,9 @@ void FollowThePlotTo(PlayTest& game, int questId)
         quests.RefreshActualQuests();
         game.Frames(2);
         acted = lessons.ActiveTutorial() != nullptr;
-        lessons.DiscardActiveTutorial();
+        EndTheLesson(game);
+        if (game.HasFatalFailure())
+            return;
         for (const Ref<Quest>& quest : std::vector(quests.ActualQuests()))
             if (isDue(quest))
             {
@@ -313,8 +359,17 @@ void FollowThePlotTo(PlayTest& game, int questId)
                     CollectTheReward(*quest);
             }
     }
+    // A start that went on without the first tutorial, as a quiet one, has done its quest already; he has played it
+    // all the same.
+    if (!lessons.IsFirstTutorialCompleted())
+    {
+        lessons.StartTutorial(TutorialBuilder::FIRST_TUTORIAL_ID);
+        EndTheLesson(game);
+    }
     ASSERT_EQ(quests.GetQuest(questId)->State(), QuestState::Active) << "the plot stops short of " << questId;
     ASSERT_TRUE(lessons.IsTutorialCompleted(TutorialBuilder::NEW_DEPO_TUTORIAL_ID));
+    for (const int id : kLessonsOnTheWay)
+        ASSERT_TRUE(lessons.IsTutorialCompleted(id)) << "lesson " << id << " did not come up on the way";
     // The step that a skip ends fails, as does the opening check of a lesson that lets itself go by: each logs an
     // error, here none.
     game.ClaimErrors("TutorialPhase::Complete type=");

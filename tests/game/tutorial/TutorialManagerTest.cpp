@@ -104,6 +104,22 @@ TEST_F(Tutorials, ATutorialThatEndsWithinItsStartIsRecordedAtOnce)
     ExpectError("success=False");
 }
 
+// A game put where a player would be who has played a lesson through concludes it: the step under way ends as one that
+// is done, none follows, and the lesson is recorded as finished, with no error.
+TEST_F(Tutorials, AConcludedTutorialEndsItsStepAsDoneStartsNoOtherAndIsRecorded)
+{
+    const ScopedScript two(NEW_DEPO_TUTORIAL_ID, [this](int) {
+        return PhasesOf({Make<LoggedPhase>("taught", m_Log), Make<LoggedPhase>("never", m_Log)});
+    });
+    StartLevel();
+    Manager().TutorialCompleted.Add(&Game(), [this] { m_Log += "[completed] "; });
+    Manager().StartTutorial(NEW_DEPO_TUTORIAL_ID);
+    Manager().ActiveTutorial()->Conclude();
+    EXPECT_EQ(m_Log, "taught starts, taught ends, [completed] ");
+    EXPECT_EQ(Running(), 0);
+    EXPECT_THAT(Manager().CompletedTutorials(), ElementsAre(NEW_DEPO_TUTORIAL_ID));
+}
+
 TEST_F(Tutorials, StartingByIdDropsASecondRunsAFinishedOneAgainAndIgnoresTheUnknown)
 {
     StartLevel();

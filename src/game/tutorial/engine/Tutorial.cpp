@@ -118,6 +118,19 @@ void Tutorial::Discard()
         Finish();
 }
 
+void Tutorial::Conclude()
+{
+    if (m_State != TutorialState::Working)
+        return;
+    // The phase lets go of what it holds, and no phase follows it.
+    if (const Ptr<TutorialPhase> phase = m_CurrentPhase)
+    {
+        phase->Completed.RemoveAll(this);
+        phase->Complete(true);
+    }
+    Finish();
+}
+
 void Tutorial::StartNextPhase()
 {
     const Ref<Tutorial> self(this);

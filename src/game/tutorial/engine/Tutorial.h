@@ -40,6 +40,9 @@ public:
     void Start();
     /// Fails the current phase, which finishes the tutorial.
     void Discard();
+    /// Finishes the tutorial as its last phase does, the phase under way counted as done: for a game that is put where
+    /// a player would be who has played it through.
+    void Conclude();
 
 private:
     void StartNextPhase();
