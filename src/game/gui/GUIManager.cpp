@@ -337,6 +337,9 @@ void GUIManager::HandleBackKey()
         // A panel folded out of the HUD stands over the map as a window would.
         else if (FoldHudPanels())
             return;
+        // The routes offered by the Routes button stand over the map as a panel would.
+        else if (RouteManager::Instance()->SelectionModeActive())
+            return RouteManager::Instance()->DeactivateSelectionMode();
         else if (GameManager::Instance()->GetMainCameraMode() == MainCameraMode::City)
             return GameManager::Instance()->HideCityScreen();
     }

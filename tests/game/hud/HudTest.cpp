@@ -232,6 +232,17 @@ TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACit
     EXPECT_TRUE(Shows("Build/Lit"));
     TapButton("Build");
     EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive());
+    m_Platform.questionsInTheGame = true;
+    TapButton("Build");
+    PressEscape();
+    Frames(2);
+    EXPECT_FALSE(RouteManager::Instance()->SelectionModeActive()) << "Escape puts the offered routes away";
+    EXPECT_TRUE(OpenWindows().empty()) << "and does not ask whether to quit";
+    PressEscape();
+    Frames(2);
+    ASSERT_EQ(OpenWindows(), std::vector<std::string>{"UIConfirmationWindow"}) << "on the bare map it asks";
+    TapButton("Cancel");
+    RunFor(1);
 
     EnterFirstCity();
     RunFor(2);
