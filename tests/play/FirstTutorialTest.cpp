@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Ranges.h"
+#include "engine/input/Input.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -118,7 +119,7 @@ protected:
         {
             ASSERT_LT(waited, kLongestRun) << "stuck in " << PhaseName();
             Frames();
-            if (PhaseName() == until)
+            if (PhaseName() == until || (m_StopBefore && m_StopBefore()))
                 return;
             const std::vector<Ref<UITutorialButton>> catchers = Catchers();
             if (!catchers.empty() && catchers.front())
@@ -162,6 +163,8 @@ protected:
 
     TestServer m_Server{m_Platform};
     int m_Taps = 0;
+    /// Stops a run before the step at which it holds.
+    std::function<bool()> m_StopBefore;
 
 private:
     /// The speaker's panel leaves the picture of the mine to build in sight, as it does a window's words.
@@ -595,8 +598,69 @@ TEST_P(WithTheQuestRowsFolded, ItsQuestStepUnfoldsTheRowThatItPointsAt)
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
 
+namespace
+{
+/// The tutorial's last message, which a click anywhere ends, clicked on its card within the five seconds before it goes
+/// by itself: the map then glides to its first view under the mouse, Tarnwick's shield among it, but the click was the
+/// catcher's, its release as well as its press, whether the mouse's release comes a frame later or with the press.
+class TheLastClick : public FirstTutorial
+{
+protected:
+    void OnToTheLastMessage()
+    {
+        ReadTheOpening();
+        AwaitTheTutorial();
+        m_StopBefore = [] {
+            const auto card = MessageCard();
+            return PhaseName() == "PhaseWaitForClick" && card &&
+                   card->first->MessageLabel()->Text().ends_with("Good luck!") && !Catchers().empty();
+        };
+        FollowTheTutorial();
+        ASSERT_TRUE(Running()) << "the tutorial ended before its last message";
+        RunFor(1);
+        m_Card = MessageCard()->second.Center();
+        ScreenshotIfAsked(fmt::format("TheLastClick-{}x{}-before", GetParam().width, GetParam().height));
+        MoveMouse(m_Card);
+        RunFor(0.3f);
+    }
+
+    void CheckTheMapStaysBare()
+    {
+        RunFor(2);
+        ScreenshotIfAsked(fmt::format("TheLastClick-{}x{}-after", GetParam().width, GetParam().height));
+        EXPECT_FALSE(Running());
+        EXPECT_EQ(Game().GetMainCameraMode(), MainCameraMode::Map)
+            << "the click that ended the tutorial went into the town";
+        EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    }
+
+    Vec2 m_Card{0, 0};
+};
+} // namespace
+
+TEST_P(TheLastClick, ReleasedAFrameLaterEndsTheTutorialAlone)
+{
+    OnToTheLastMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    Press(m_Card);
+    Release();
+    CheckTheMapStaysBare();
+}
+
+TEST_P(TheLastClick, ReleasedWithinTheSameFrameEndsTheTutorialAlone)
+{
+    OnToTheLastMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    Input::Post(Input::MouseButton{true});
+    Input::Post(Input::MouseButton{false});
+    Frames();
+    CheckTheMapStaysBare();
+}
+
 INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
 
+INSTANTIATE_TEST_SUITE_P(, TheLastClick, testing::Values(TutorialScreen{1024, 768, true}, TutorialScreen{1280, 720}),
+                         BiggerScreenCase::Name);
 INSTANTIATE_TEST_SUITE_P(, EscapeHalfway, testing::Values(TutorialScreen{1024, 768}), BiggerScreenCase::Name);
 INSTANTIATE_TEST_SUITE_P(, EscapeInTheOpening, testing::Values(TutorialScreen{1280, 720}), BiggerScreenCase::Name);
 
