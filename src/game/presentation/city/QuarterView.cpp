@@ -199,10 +199,9 @@ private:
         const std::vector<Vec2>& shifts = ShiftsUpTo(m_shifts[0], highest, 0, kSignAside);
         const Rect reach = Rect::FromCorners(below.Min() - Vec2(kSignAside * unit + kSignMargin, kSignMargin),
                                              below.Max() + Vec2(kSignAside * unit, highest * unit) + kSignMargin);
-        std::optional<Placing> near;
-        for (const Pass pass : {Pass::WithinTheSides, Pass::ClearOfTheHud})
-            if ((near = Search(below, unit, own, shifts, highest, reach, pass)))
-                break;
+        std::optional<Placing> near = Search(below, unit, own, shifts, highest, reach, Pass::WithinTheSides);
+        if (!near)
+            near = Search(below, unit, own, shifts, highest, reach, Pass::ClearOfTheHud);
         if (near && !LiesOnAPlacedSign(FreeSpot::Moved(below, near->shift * unit)))
             return *near;
         // The list of running contracts hangs over the top of a town and would draw its words across the sign: there
