@@ -122,3 +122,32 @@ TEST_P(WindowHeaders, OfWindowsUnderTheTopHudStandClearOfIt)
         RunFor(1);
     }
 }
+
+// The upgrade window opens over the mine window, whose header stands higher: the player sees one red button, that of
+// the window on top, where the two would stand on one another, and the mine window's comes back once the upgrade window
+// is closed.
+TEST_P(WindowHeaders, OfTheUpgradeWindowOverTheMineWindowShowOneCloseButton)
+{
+    const MineLogic& mine = MineOf(kColliery);
+    MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+    Frames(2);
+    Tap(mine);
+    const UIMineWindow& below = Window<UIMineWindow>();
+    RunFor(1);
+    const Ref<SceneObject> lower = below.GetSceneObject().FindDescendant("Close");
+    TapButton("TopPanel/Upgrade");
+    const UIBaseWindow& above = Window("UIMineUpgradeWindow");
+    RunFor(1);
+    ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-MineUpgrade", GetParam().width, GetParam().height,
+                             GetParam().bigger ? "-Bigger" : ""));
+    const Rect upper = TapAreaOf(above, "Close");
+    EXPECT_TRUE(!lower->IsActiveInHierarchy() || !OnScreen(*lower, *below.WindowCamera()).Overlaps(upper))
+        << "the mine window's close button stands under the upgrade window's at " << Corners(upper);
+    TapButton("Close");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIMineWindow"));
+    EXPECT_TRUE(lower->IsActiveInHierarchy());
+    TapButton("Close");
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+}

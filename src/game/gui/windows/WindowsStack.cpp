@@ -10,6 +10,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/top/UITopHud.h"
+#include "toolkit/widgets/UIWidget.h"
 
 #include <set>
 
@@ -98,6 +99,7 @@ void WindowsStack::Refresh()
         window->SetCameraActive(IsOnVisibleScreen(*window));
     UpdateFocus();
     UpdateHudAndBlur();
+    PutAwayCoveredCloseButtons();
 }
 
 bool WindowsStack::IsOnVisibleScreen(const UIBaseWindow& window) const
@@ -127,6 +129,31 @@ void WindowsStack::UpdateFocus()
         return;
     top->Focus();
     OnWindowFocus.RaiseGuarded(top);
+}
+
+void WindowsStack::PutAwayCoveredCloseButtons()
+{
+    for (const Ref<SceneObject>& button : std::exchange(m_CoveredCloseButtons, {}))
+        if (button)
+            button->SetActive(true);
+    // Only the top window takes taps, so a red button of a window beneath, where the window above puts its own on it,
+    // would only show two where one closes.
+    std::vector<Rect> above;
+    for (const Ref<UIBaseWindow>& window : std::views::reverse(m_Windows))
+    {
+        const Ref<SceneObject> close = window->GetSceneObject().FindDescendant("Close");
+        if (!window->IsOpen() || !IsOnVisibleScreen(*window) || !window->WindowCamera() || !close ||
+            !close->IsActiveInHierarchy())
+            continue;
+        const Rect area = window->WindowCamera()->WorldToScreen(AbsoluteWidgetBounds(*close));
+        if (std::ranges::none_of(above, [&](const Rect& upper) { return upper.Overlaps(area); }))
+        {
+            above.push_back(area);
+            continue;
+        }
+        close->SetActive(false);
+        m_CoveredCloseButtons.push_back(close);
+    }
 }
 
 void WindowsStack::UpdateHudAndBlur() const

@@ -34,8 +34,11 @@ private:
     void DestroyClosedWindows();
     void UpdateFocus();
     void UpdateHudAndBlur() const;
+    void PutAwayCoveredCloseButtons();
 
     std::vector<Ref<UIBaseWindow>> m_Windows;
     Ref<SceneObject> m_Container;
+    /// The close buttons of lower windows that a window above puts its own on, hidden until they are uncovered.
+    std::vector<Ref<SceneObject>> m_CoveredCloseButtons;
     bool m_RefreshFlag = false;
 };
