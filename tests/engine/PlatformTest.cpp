@@ -175,3 +175,20 @@ TEST_F(PlatformTest, AnAudioSourceKeepsTimeAndFallsSilentWithItsObject)
     EXPECT_TRUE(m_Platform.audio.sounds.back().stopped);
     EXPECT_ANY_THROW((void)Make<AudioClip>("OggS"));
 }
+
+TEST_F(PlatformTest, AClipThatCanReadItsFileAgainHoldsNoneOfItsBytes)
+{
+    const std::string file = RecordingAudio::Silence(2);
+    const auto clip = Make<AudioClip>(file);
+    EXPECT_EQ(clip->File(), file);
+    int reads = 0;
+    clip->SetRereader([&] {
+        ++reads;
+        return file;
+    });
+    EXPECT_EQ(reads, 0);
+    EXPECT_FLOAT_EQ(clip->Length(), 2);
+    EXPECT_EQ(clip->File(), file);
+    EXPECT_EQ(clip->File(), file);
+    EXPECT_EQ(reads, 2);
+}

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "base/Log.h"
 #include "engine/assets/Assets.h"
 
 #include <cstring>
@@ -55,3 +56,19 @@ REGISTER_ASSET_LOADER(".wav", LoadAudioClip);
 AudioClip::AudioClip(std::string file)
     : m_File(std::move(file)), m_Length(m_File.starts_with("OggS") ? OggLength(m_File) : WavLength(m_File))
 {}
+
+std::string AudioClip::File() const
+{
+    if (!m_Reread)
+        return m_File;
+    std::string bytes;
+    Guarded(Name(), [&] { bytes = m_Reread(); });
+    return bytes;
+}
+
+void AudioClip::SetRereader(Rereader read)
+{
+    m_Reread = std::move(read);
+    if (m_Reread)
+        std::string().swap(m_File); // An assignment would keep its storage.
+}

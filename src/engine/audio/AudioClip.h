@@ -11,7 +11,10 @@ public:
     /// Throws when the bytes are neither.
     explicit AudioClip(std::string file);
 
-    [[nodiscard]] const std::string& File() const { return m_File; }
+    /// Its bytes: a clip that can read them again from its package holds none of them, as most clips are not
+    /// playing at any moment, and those played have their samples decoded.
+    [[nodiscard]] std::string File() const;
+    void SetRereader(Rereader read) override;
     /// Seconds.
     [[nodiscard]] float Length() const { return m_Length; }
 
@@ -20,5 +23,6 @@ public:
 
 private:
     std::string m_File;
+    Rereader m_Reread;
     float m_Length;
 };

@@ -96,6 +96,9 @@ void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture, c
         ApplyClip(*item.options.clip, toViewport, area, shading.state);
     if (!(area.width > 0 && area.height > 0))
         return;
+    for (Texture* texture : shading.state.textures)
+        if (texture)
+            texture->MarkDrawn();
 
     const std::uint32_t index = CallFor(shading.state, area);
     DrawCall& call = m_List.calls[m_List.passes.back().firstCall + index];

@@ -109,6 +109,12 @@ bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras, bool 
     return !changed.empty();
 }
 
+void ShownRenderers::ForeseeAgain()
+{
+    for (Entry& entry : m_Entries)
+        entry.near = false;
+}
+
 void ShownRenderers::Submit(const Camera& camera, RenderQueue& queue) const
 {
     const Sight sight(camera);

@@ -25,6 +25,9 @@ public:
     /// Tells the renderers that have come into, or left, the view of these cameras. Returns whether there were any.
     /// With `foresee`, also those that have come near it (`Renderer::WhenNearView`).
     bool UpdateVisibility(const std::vector<Camera*>& cameras, bool foresee = false);
+    /// Tells those near a view again, at the next update, that they are: as when a picture that they may draw has
+    /// been let go of, which they then have prepared again.
+    void ForeseeAgain();
     /// Fills the queue with what the camera sees.
     void Submit(const Camera& camera, RenderQueue& queue) const;
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ShownRenderers.h"
 #include "engine/render/TexturePages.h"
 
 #include <algorithm>
@@ -168,6 +169,14 @@ struct AheadOfUse
     HeldAhead decodedUntaken{5, &Texture::DecodingAhead, &Texture::DecodingAhead, &Texture::ForgetDecodedAhead};
 };
 
+/// Large pictures from files whose copies the device holds, as pages of sprites that the view may leave.
+struct DrawnLately
+{
+    /// Two seconds: a page that a view passing by leaves for a moment is not decoded again.
+    static constexpr int kFramesKept = 60;
+    std::vector<Ref<Texture>> textures;
+};
+
 void LetGoOfWhatWasNotUsed()
 {
     auto& ahead = Static<AheadOfUse>();
@@ -196,6 +205,7 @@ REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, LetGoOfWhatWasNotUsed);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, Texture::LetGoOfUndrawnCopies);
 
 Texture::Texture(Image pixels)
 {
@@ -412,6 +422,30 @@ Ptr<Texture> Texture::HalfSize()
     half->SetName(Name());
     half->DecodeAhead();
     return half;
+}
+
+void Texture::WatchUndrawn()
+{
+    // One that can be decoded again, once the device holds it.
+    if (!m_OnDevice.copy || (m_File.empty() && !m_Reread) || !m_Coverage.empty() || IsRenderTarget())
+        return;
+    m_UndrawnFrames = 0;
+    Static<DrawnLately>().textures.emplace_back(this);
+}
+
+void Texture::LetGoOfUndrawnCopies()
+{
+    std::erase_if(Static<DrawnLately>().textures, [](const Ref<Texture>& each) {
+        Texture* texture = each.Get();
+        if (!texture)
+            return true;
+        if (texture->m_OnDevice.copy && ++texture->m_UndrawnFrames <= DrawnLately::kFramesKept)
+            return false;
+        if (std::exchange(texture->m_OnDevice, {}).copy)
+            Static<ShownRenderers>().ForeseeAgain();
+        texture->m_UndrawnFrames = -1;
+        return true;
+    });
 }
 
 Image Texture::Checked(Image decoded) const

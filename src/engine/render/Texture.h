@@ -119,6 +119,21 @@ public:
     /// drawn into (`RenderTexture`).
     [[nodiscard]] virtual int Levels() const { return 1; }
 
+    /// For what draws it, in each frame that does. A large picture from a file, as a page of sprites, that no frame has
+    /// drawn for a while lets go of the device's copy, which its next draw, or a preparation ahead as it comes near the
+    /// view again (`PrepareAhead`), makes anew.
+    void MarkDrawn()
+    {
+        if (m_UndrawnFrames >= 0)
+            m_UndrawnFrames = 0;
+        else if (Width() * Height() >= kLargePicture)
+            WatchUndrawn();
+    }
+    /// How many pixels make a large picture.
+    static constexpr int kLargePicture = 1 << 20;
+    /// After each frame: the large pictures that no frame has drawn for a while let go of their device's copies.
+    static void LetGoOfUndrawnCopies();
+
     /// Changes whenever what the texture shows may have changed, and is never that of another texture, even one that
     /// a freed texture's place is given to: so a frame knows what it can keep of the last (`ScreenDamage`).
     [[nodiscard]] std::uint64_t Version() const { return m_Version; }
@@ -133,6 +148,7 @@ private:
     /// The file's bytes, taken out, for a texture that can read them again.
     [[nodiscard]] std::string TakeFile();
     [[nodiscard]] Image Checked(Image decoded) const;
+    void WatchUndrawn();
 
     ImageSize m_Size;
     std::string m_File;
@@ -152,6 +168,8 @@ private:
     bool m_Repeats = false;
     bool m_SharesPage = false;
     int m_PageSmallerCopies = 3;
+    /// Frames since one drew it, for a large picture from a file that the device holds; otherwise -1.
+    int m_UndrawnFrames = -1;
     std::uint64_t m_Version = NextVersion();
 };
 

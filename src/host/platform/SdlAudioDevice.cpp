@@ -16,9 +16,9 @@ constexpr int kBufferSamples = 1024;
 /// Decoding a longer piece at once would hold up a frame.
 constexpr float kStreamedFromSeconds = 10;
 
-SDL_RWops* Open(const AudioClip& clip)
+SDL_RWops* Open(const std::string& bytes)
 {
-    return SDL_RWFromConstMem(clip.File().data(), static_cast<int>(clip.File().size()));
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 int MixerVolume(float volume)
@@ -34,7 +34,7 @@ public:
         : m_Channel(channel), m_Taken(taken = true)
     {
         if (!clip.decoded)
-            clip.decoded = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV_RW(Open(clip), SDL_TRUE), Mix_FreeChunk);
+            clip.decoded = std::shared_ptr<Mix_Chunk>(Mix_LoadWAV_RW(Open(clip.File()), SDL_TRUE), Mix_FreeChunk);
         m_Samples = std::static_pointer_cast<Mix_Chunk>(clip.decoded);
         SetVolume(volume);
         if (!m_Samples || Mix_PlayChannel(channel, m_Samples.get(), loop ? -1 : 0) < 0)
@@ -60,7 +60,7 @@ class StreamVoice final : public AudioVoice
 {
 public:
     StreamVoice(bool& taken, AudioClip& clip, float volume)
-        : m_Taken(taken = true), m_Clip(clip), m_Music(Mix_LoadMUS_RW(Open(clip), SDL_TRUE))
+        : m_Taken(taken = true), m_Bytes(clip.File()), m_Music(Mix_LoadMUS_RW(Open(m_Bytes), SDL_TRUE))
     {
         SetVolume(volume);
         if (!m_Music || Mix_PlayMusic(m_Music, 1) < 0)
@@ -77,7 +77,8 @@ public:
 
 private:
     bool& m_Taken;
-    Ptr<AudioClip> m_Clip;
+    /// What the stream decodes from, as it goes.
+    std::string m_Bytes;
     Mix_Music* m_Music;
 };
 } // namespace

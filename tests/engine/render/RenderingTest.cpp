@@ -417,6 +417,28 @@ TEST_F(RenderingTest, APicturePreparedForNothingIsLetGoOfAndDecodedWhenDrawn)
     EXPECT_FALSE(unseen->Prepared());
 }
 
+TEST_F(RenderingTest, ALargePictureThatNoFrameDrawsForTwoSecondsLetsGoOfTheDevicesCopyAndIsDecodedWhenDrawnAgain)
+{
+    const FramesOut drawn(Graphics::Output::Device);
+    const auto page = Texture::FromFile(Image(1024, 1024, kBlue).EncodePng());
+    const auto small = Texture::FromFile(Image(512, 512, kRed).EncodePng());
+    const auto quad = AddQuad(kAll, Make<Material>(Shader::Transparent, page));
+    const auto smallQuad = AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Transparent, small), -1);
+    EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+    // Drawn in each frame's list, it keeps its copy.
+    Frames(100);
+    ASSERT_TRUE(page->OnDevice().copy);
+    quad->GetSceneObject().SetActive(false);
+    smallQuad->GetSceneObject().SetActive(false);
+    Frames(59);
+    EXPECT_TRUE(page->OnDevice().copy);
+    Frames();
+    EXPECT_FALSE(page->OnDevice().copy);
+    EXPECT_TRUE(small->OnDevice().copy);
+    quad->GetSceneObject().SetActive(true);
+    EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+}
+
 TEST_F(RenderingTest, APictureOnItsPageLoadedAgainIsDecodedAheadForItsHalfOrLetGoOf)
 {
     Image stripes(16, 16, kRed);
