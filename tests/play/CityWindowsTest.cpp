@@ -16,6 +16,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/ResourceHolders.h"
 #include "game/gui/items/UIResourceItem.h"
+#include "game/gui/tooltips/UITooltipView.h"
 #include "game/hud/UIHighlightPointer.h"
 #include "game/presentation/city/BuildingZoneView.h"
 #include "game/presentation/map/objects/MapShield.h"
@@ -255,16 +256,25 @@ TEST_F(CityWindowsTest, PullingDownAQuarterRefundsItsShareOfWhatItCostOnce)
     EXPECT_THAT(OpenWindows(), IsEmpty());
 }
 
-// The demolish tool says what to tap while it is on, or that nothing here can go.
+// The demolish tool says what to tap while it is on. With nothing here to pull down it says so at the button and
+// stays off, so that the plots keep their signs and their taps.
 TEST_F(CityWindowsTest, TheDemolishToolSaysWhatToTapWhileItIsOn)
 {
-    EXPECT_FALSE(Shows("DemolishHint"));
-    TapButton("Build");
-    EXPECT_EQ(TextOf("DemolishHint"), "Nothing in this town can be demolished now");
-    TapButton("Build");
-    EXPECT_FALSE(Shows("DemolishHint"));
-
     BaseQuarterLogic& market = *FirstCity().GetQuarters({QuarterType::Trade}).front();
+    EXPECT_FALSE(Shows("DemolishHint"));
+    TapButton("Build");
+    RunFor(1);
+    EXPECT_FALSE(CityScreenManager::Instance()->SelectionModeActive());
+    EXPECT_FALSE(Shows("DemolishHint"));
+    const Ref<UITooltipView> hint = Scenes::Find<UITooltipView>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
+    EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), "Nothing in this town can be demolished now");
+    Tap(Shown().GetBuildingZoneView(market.ZoneBuildingId())->Shield());
+    Window("UIBuildingWindow");
+    CloseWindows();
+    RunFor(1);
+
     ASSERT_TRUE(FirstCity().StartBuildingQuarter(market.Id()));
     market.FinishBuilding(true);
     RunFor(1);
@@ -551,6 +561,10 @@ TEST_F(CityWindowsTest, EscapeLeavesTheUpgradeAndTheBuildListWithoutPaying)
 TEST_P(LayoutTest, TheDemolishToolsHintInATown)
 {
     ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    // A market, for the tool to have something to pull down.
+    BaseQuarterLogic& market = *CityScreenManager::Instance()->ShownCity()->GetQuarters({QuarterType::Trade}).front();
+    market.StartBuilding();
+    market.FinishBuilding(true);
     RunFor(2);
     TapButton("Build");
     ASSERT_TRUE(Shows("DemolishHint"));

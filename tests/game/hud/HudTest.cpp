@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/common/ids/ResourceIds.h"
 #include "game/content/LocMan.h"
@@ -247,6 +248,10 @@ TEST_F(HudTest, TheBuildButtonTogglesTheModeOfTheScreenAndTheMapButtonLeavesACit
     EnterFirstCity();
     RunFor(2);
     EXPECT_EQ(TextOf("CityName"), CityScreenManager::Instance()->ShownCity()->Item()->Name());
+    // A market, for the tool to have something to pull down.
+    BaseQuarterLogic& market = *CityScreenManager::Instance()->ShownCity()->GetQuarters({QuarterType::Trade}).front();
+    market.StartBuilding();
+    market.FinishBuilding(true);
     TapButton("Build");
     EXPECT_TRUE(CityScreenManager::Instance()->SelectionModeActive());
     TapButton("ToMap");

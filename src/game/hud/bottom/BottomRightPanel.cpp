@@ -2,7 +2,10 @@
 
 #include "base/Ranges.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -39,6 +42,11 @@ bool CanBeWorkedOn(const Ref<RouteLogic>& route)
            (route->State() == RouteState::WaitingForBuilding && route->AreEndsAvailable());
 }
 
+bool AnythingToDemolish(const CityScreenLogic& city)
+{
+    return std::ranges::any_of(city.GetQuarters(), &BaseQuarterLogic::Destroyable);
+}
+
 void AskForControlCenter(Action showTheWay)
 {
     WindowsManager::Instance()->OpenWindow(
@@ -55,7 +63,20 @@ void BottomRightPanel::OnBuildRoadButtonClick()
     CityScreenManager& cities = *CityScreenManager::Instance();
     RouteManager& routes = *RouteManager::Instance();
     if (cities.GetCityScreen())
-        cities.SelectionModeActive() ? cities.DeactivateSelectionMode() : cities.ActivateSelectionMode();
+    {
+        // With nothing to pull down the tool would only hide the plots' signs and take their taps: it says so instead.
+        const Ref<CityScreenLogic> city = cities.ShownCity();
+        if (cities.SelectionModeActive())
+            cities.DeactivateSelectionMode();
+        else if (city && !AnythingToDemolish(*city))
+        {
+            if (const Ref<BottomRightPanel> panel = Scenes::Find<BottomRightPanel>())
+                ShowHintUntilLeft(*panel, panel->m_BuildRoadButton->GetSceneObject(),
+                                  LocMan::GetStr("hud_demolish_nothing"));
+        }
+        else
+            cities.ActivateSelectionMode();
+    }
     else if (routes.SelectionModeActive())
         routes.DeactivateSelectionMode();
     else

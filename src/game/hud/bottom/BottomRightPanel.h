@@ -19,7 +19,8 @@ public:
     void Refresh();
     bool CallEvent(ComponentId componentIdentifier, UIEventId eventIdentifier, int itemId) override;
 
-    /// Route selection on the map, quarter selection on a city screen: on when off, off when on.
+    /// Route selection on the map, quarter selection on a city screen: on when off, off when on; in a town with nothing
+    /// to pull down it says so at the button and stays off.
     static void OnBuildRoadButtonClick();
     /// On the main map, the running multi-player event or the list of events; on an event map, back to the main map.
     static void OnInstanceButtonClick();
