@@ -30,6 +30,8 @@ public:
     Image ReadPixels(Texture& target) override { return Real().ReadPixels(target); }
     [[nodiscard]] Preparer PictureForm() const override { return Real().PictureForm(); }
     [[nodiscard]] SlotPreparer SlotForm() const override { return Real().SlotForm(); }
+    [[nodiscard]] BandPreparer BandForm() const override { return Real().BandForm(); }
+    void StoreBandsAhead(Texture& texture) override { Real().StoreBandsAhead(texture); }
 
 private:
     static GraphicsDevice& Real()

@@ -30,6 +30,13 @@ public:
     /// `levels` sizes in all, its own and each half the last (TexturePages.h).
     using SlotPreparer = std::unique_ptr<DevicePicture> (*)(Image picture, int frame, int levels);
     [[nodiscard]] virtual SlotPreparer SlotForm() const { return nullptr; }
+    /// The same for a band of a picture kept in bands (`BandsOfFile`): its rows from `top` on, of a picture of
+    /// `height` rows, with as many of their smaller copies as the band makes exactly where `smaller`.
+    using BandPreparer = std::unique_ptr<DevicePicture> (*)(Image band, int top, int height, bool smaller);
+    [[nodiscard]] virtual BandPreparer BandForm() const { return nullptr; }
+    /// Stores the bands of a picture prepared ahead in bands that are ready (`Texture::TakePreparedBand`) into its
+    /// copy, made now if need be, without waiting for more: so that a large picture is never held whole beside it.
+    virtual void StoreBandsAhead(Texture& /*texture*/) {}
 };
 
 namespace Graphics

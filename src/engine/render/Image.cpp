@@ -52,7 +52,38 @@ std::optional<ImageSize> WebpSize(std::string_view bytes)
         return Checked((littleEndian(21) & 0x3FFF) + 1, (littleEndian(21) >> 14 & 0x3FFF) + 1);
     return Checked(littleEndian(26) & 0x3FFF, littleEndian(26) >> 16 & 0x3FFF);
 }
+/// The length of the RIFF file that starts `bytes`, padded to even as RIFF chunks are.
+std::size_t RiffLength(std::string_view bytes)
+{
+    if (bytes.size() < 30 || !bytes.starts_with("RIFF") || !bytes.substr(8).starts_with("WEBPVP8"))
+        return 0;
+    const std::size_t length = 8 + static_cast<std::size_t>(__builtin_bswap32(BigEndian(bytes, 4, 4)));
+    return std::min(length + length % 2, bytes.size());
+}
 } // namespace
+
+std::vector<PictureBand> BandsOfFile(std::string_view bytes)
+{
+    if (!bytes.starts_with(kBandsMagic))
+        return {};
+    std::vector<PictureBand> bands;
+    int width = 0;
+    for (bytes.remove_prefix(kBandsMagic.size()); !bytes.empty();)
+    {
+        const std::size_t length = RiffLength(bytes);
+        const std::optional<ImageSize> size = length ? WebpSize(bytes) : std::nullopt;
+        const bool fits = size && (bands.empty() || (size->width == width && bands.back().rows % kBandRowsFactor == 0));
+        if (!fits)
+            return {};
+        width = size->width;
+        const int top = bands.empty() ? 0 : bands.back().top + bands.back().rows;
+        bands.push_back({top, size->height, bytes.substr(0, length)});
+        bytes.remove_prefix(length);
+    }
+    if (bands.empty() || !Checked(width, bands.back().top + bands.back().rows))
+        return {};
+    return bands;
+}
 
 Image::Image(int width, int height, Color32 fill)
     : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)),
@@ -110,6 +141,8 @@ std::optional<ImageSize> ImageSize::OfFile(std::string_view bytes)
         return JpegSize(bytes);
     if (bytes.starts_with("RIFF") && bytes.size() >= 30 && bytes.substr(8).starts_with("WEBPVP8"))
         return WebpSize(bytes);
+    if (const std::vector<PictureBand> bands = BandsOfFile(bytes); !bands.empty())
+        return ImageSize{WebpSize(bands[0].bytes)->width, bands.back().top + bands.back().rows};
     return std::nullopt;
 }
 

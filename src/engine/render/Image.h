@@ -53,7 +53,7 @@ private:
     std::vector<Color32> m_Pixels;
 };
 
-/// What the header of a PNG, JPEG or WebP file says.
+/// What the header of a PNG, JPEG or WebP file, or of WebP in bands, says.
 struct ImageSize
 {
     int width = 0;
@@ -65,7 +65,24 @@ struct ImageSize
     [[nodiscard]] static std::optional<ImageSize> OfFile(std::string_view bytes);
 };
 
-/// PNG, JPEG and WebP, supplied by the host.
+/// A band of rows of a picture kept in bands (`BandsOfFile`), a WebP file of its own.
+struct PictureBand
+{
+    int top = 0;
+    int rows = 0;
+    std::string_view bytes;
+};
+
+/// A large picture is kept in bands of rows, so that it can be decoded and stored a band at a time, and never held
+/// whole beside its decoder's or its device's copy: the file starts with `kBandsMagic`, and the bands' WebP files, of
+/// one width, follow from the top. Every band but the last has a multiple of `kBandRowsFactor` rows, so that the first
+/// two smaller copies of a band are exactly those rows of the whole picture's.
+constexpr std::string_view kBandsMagic = "WEBPBAND";
+constexpr int kBandRowsFactor = 4;
+/// The bands of such a file, from the top; none for another file or a damaged one.
+[[nodiscard]] std::vector<PictureBand> BandsOfFile(std::string_view bytes);
+
+/// PNG, JPEG and WebP, and WebP in bands, supplied by the host.
 class ImageCodec
 {
 public:

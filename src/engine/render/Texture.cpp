@@ -167,6 +167,8 @@ struct AheadOfUse
     /// halved (`Texture::HalfSize`), goes 5 frames after it began: a load in the background hands its picture over
     /// two frames after it began, and one shown whole after all needs the decode no more.
     HeldAhead decodedUntaken{5, &Texture::DecodingAhead, &Texture::DecodingAhead, &Texture::ForgetDecodedAhead};
+    /// So does the copy of a picture in bands stored ahead, 150 frames after it was stored whole.
+    HeldAhead storedUndrawn{150, &Texture::AheadOfItsDraw, &Texture::StoredAheadUndrawn, &Texture::ForgetStoredAhead};
 };
 
 /// Large pictures from files whose copies the device holds, as pages of sprites that the view may leave.
@@ -182,6 +184,7 @@ void LetGoOfWhatWasNotUsed()
     auto& ahead = Static<AheadOfUse>();
     ahead.preparedUndrawn.CountAFrame();
     ahead.decodedUntaken.CountAFrame();
+    ahead.storedUndrawn.CountAFrame();
 }
 
 /// Pictures are prepared one at a time, so that pages that come near the view together do not all hold their decoded
@@ -191,6 +194,15 @@ std::counting_semaphore<1>& PreparingTurn()
     static std::counting_semaphore<1> turn(1);
     return turn;
 }
+
+/// The textures whose bands are prepared ahead, for the device to store as they come.
+struct StoringInBands
+{
+    std::vector<Ref<Texture>> textures;
+};
+
+/// How many bands of a picture prepared ahead may wait for the device at a time.
+constexpr std::size_t kBandsAhead = 2;
 
 Ptr<Asset> LoadTexture(std::string bytes)
 {
@@ -203,16 +215,20 @@ Ptr<Asset> LoadTexture(std::string bytes)
 REGISTER_ASSET_LOADER(".png", LoadTexture);
 REGISTER_ASSET_LOADER(".webp", LoadTexture);
 REGISTER_ASSET_LOADER(".jpg", LoadTexture);
+REGISTER_ASSET_LOADER(".bands", LoadTexture);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, FreeIdleTargets);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, LetGoOfWhatWasNotUsed);
 REGISTER_FRAME_STEP(FramePhase::Cleanup, Texture::LetGoOfUndrawnCopies);
+REGISTER_FRAME_STEP(FramePhase::Cleanup, Texture::StoreBandsAhead);
 
 Texture::Texture(Image pixels)
 {
     Replace(std::move(pixels));
 }
 
-Texture::Texture(std::string file, ImageSize size) : m_Size(size), m_File(std::move(file)) {}
+Texture::Texture(std::string file, ImageSize size)
+    : m_Size(size), m_File(std::move(file)), m_FileInBands(m_File.starts_with(kBandsMagic))
+{}
 
 /// Done by the preparing thread in its turn, or by the device if it wants the picture first.
 struct Texture::Preparation
@@ -238,11 +254,115 @@ struct Texture::Preparation
     }
 };
 
+/// A picture in bands being prepared, a band at a time, by whoever comes first: the preparing thread in its turn, two
+/// bands at most ahead of the device, or the device as it waits for one.
+struct Texture::Bands
+{
+    ImageCodec& codec;
+    /// The file, which `files` lie in.
+    std::string bytes;
+    std::vector<PictureBand> files;
+    GraphicsDevice::BandPreparer prepare;
+    ImageSize size;
+    bool smaller;
+    std::atomic<bool> cancelled = false;
+
+    std::mutex mutex;
+    std::condition_variable bandReady;
+    std::size_t begun = 0;
+    std::size_t taken = 0;
+    std::vector<std::unique_ptr<DevicePicture>> ready;
+    /// Whether the preparing thread has it in hand or in its queue.
+    bool queued = false;
+    bool damaged = false;
+
+    /// Prepares the next band that nobody has begun; `ahead`, only while fewer than `kBandsAhead` wait for the device.
+    /// Returns whether it did.
+    bool PrepareNext(bool ahead)
+    {
+        std::size_t index = 0;
+        {
+            const std::scoped_lock lock(mutex);
+            if (begun == files.size() || (ahead && (cancelled || begun - taken >= kBandsAhead)))
+                return false;
+            index = begun++;
+        }
+        const PictureBand& file = files[index];
+        Image band = codec.Decode(file.bytes);
+        const bool intact = band.Width() == size.width && band.Height() == file.rows;
+        std::unique_ptr<DevicePicture> picture =
+            prepare(intact ? std::move(band) : Image(size.width, file.rows), file.top, size.height, smaller);
+        {
+            const std::scoped_lock lock(mutex);
+            damaged = damaged || !intact;
+            ready.push_back(std::move(picture));
+        }
+        bandReady.notify_all();
+        return true;
+    }
+
+    /// In the preparing thread's turn, as `Texture::PrepareAhead` has it.
+    void Queue(const std::shared_ptr<Bands>& self)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            if (queued || begun == files.size() || begun - taken >= kBandsAhead)
+                return;
+            queued = true;
+        }
+        Background::Run<PreparingLane>([self] {
+            while (!PreparingTurn().try_acquire_for(std::chrono::milliseconds(5)))
+                if (self->cancelled)
+                    return;
+            while (self->PrepareNext(true))
+            {
+            }
+            PreparingTurn().release();
+            const std::scoped_lock lock(self->mutex);
+            self->queued = false;
+        });
+    }
+
+    /// Whether every band has been taken.
+    [[nodiscard]] bool AllTaken()
+    {
+        const std::scoped_lock lock(mutex);
+        return taken == files.size();
+    }
+
+    std::unique_ptr<DevicePicture> Take(bool wait)
+    {
+        std::unique_lock lock(mutex);
+        for (;;)
+        {
+            if (!ready.empty())
+            {
+                ++taken;
+                std::unique_ptr<DevicePicture> picture = std::move(ready.back());
+                ready.pop_back();
+                return picture;
+            }
+            if (!wait || taken == files.size())
+                return nullptr;
+            if (begun < files.size())
+            {
+                lock.unlock();
+                PrepareNext(false);
+                lock.lock();
+            }
+            else
+                bandReady.wait(lock);
+        }
+    }
+};
+
 Texture::~Texture()
 {
     // A preparation that has not begun is left undone, so that its thread moves on at once.
     if (m_Preparation)
         m_Preparation->claimed = true;
+    if (m_Bands)
+        m_Bands->cancelled = true;
     Background::Drop(m_Ahead);
     Background::Drop(m_AheadForSlot);
 }
@@ -320,8 +440,17 @@ void Texture::PrepareAhead()
     const GraphicsDevice::Preparer prepare = Graphics::Device().PictureForm();
     if (!prepare || m_SharesPage)
         return DecodeAhead();
-    if (m_Ahead.valid() || m_Preparation || m_OnDevice.copy)
+    if (m_Ahead.valid() || m_Preparation || m_Bands || m_OnDevice.copy)
         return;
+    // As a prepared picture's, its smaller copies are made once it is drawn small, if ever.
+    if (const GraphicsDevice::BandPreparer inBands = Graphics::Device().BandForm();
+        inBands && PrepareInBands(inBands, false))
+    {
+        m_Bands->Queue(m_Bands);
+        Static<StoringInBands>().textures.emplace_back(this);
+        Static<AheadOfUse>().storedUndrawn.Add(*this);
+        return;
+    }
     std::function<Image()> decode = Decoder();
     if (!decode)
         return;
@@ -370,6 +499,65 @@ std::unique_ptr<DevicePicture> Texture::TakePrepared()
     if (preparation->damaged)
         Log::Error("The picture \"{}\" is damaged", Name());
     return std::move(preparation->picture);
+}
+
+bool Texture::PrepareInBands(GraphicsDevice::BandPreparer prepare, bool smaller)
+{
+    if (!m_FileInBands || m_Halves || (m_File.empty() && !m_Reread) || m_Bands)
+        return false;
+    std::string bytes = m_Reread ? TakeFile() : m_File;
+    std::vector<PictureBand> files = BandsOfFile(bytes);
+    if (files.empty() || ImageSize::OfFile(bytes) != m_Size)
+    {
+        // Damaged, as when read again: decoded whole, it is reported so.
+        if (m_Reread)
+            m_File = std::move(bytes);
+        return false;
+    }
+    // The bands lie in the string's own buffer, which a move keeps.
+    m_Bands = std::make_shared<Bands>(Graphics::Codec(), std::move(bytes), std::move(files), prepare, m_Size, smaller);
+    return true;
+}
+
+bool Texture::BandsHaveSmallerCopies() const
+{
+    return m_Bands && m_Bands->smaller;
+}
+
+std::unique_ptr<DevicePicture> Texture::TakePreparedBand(bool wait)
+{
+    if (!m_Bands)
+        return nullptr;
+    std::unique_ptr<DevicePicture> band = m_Bands->Take(wait);
+    if (!band && m_Bands->AllTaken())
+    {
+        if (std::exchange(m_Bands, nullptr)->damaged)
+            Log::Error("The picture \"{}\" is damaged", Name());
+    }
+    return band;
+}
+
+bool Texture::ForgetStoredAhead()
+{
+    if (!StoredAheadUndrawn())
+        return false;
+    m_OnDevice = {};
+    return true;
+}
+
+void Texture::StoreBandsAhead()
+{
+    std::erase_if(Static<StoringInBands>().textures, [](const Ref<Texture>& entry) {
+        Texture* texture = entry.Get();
+        if (!texture || !texture->m_Bands)
+            return true;
+        if (Graphics::FrameOutput() == Graphics::Output::Device)
+            Graphics::Device().StoreBandsAhead(*texture);
+        if (!texture->m_Bands)
+            return true;
+        texture->m_Bands->Queue(texture->m_Bands);
+        return false;
+    });
 }
 
 std::string Texture::TakeFile()
@@ -509,7 +697,11 @@ void Texture::Replace(Image pixels)
     if (m_Preparation)
         m_Preparation->claimed = true;
     m_Preparation.reset();
+    if (m_Bands)
+        m_Bands->cancelled = true;
+    m_Bands.reset();
     m_Halves = false;
+    m_FileInBands = false;
     m_Coverage = {};
     m_OnDevice = {};
     m_PageSlot.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -95,6 +96,25 @@ public:
     [[nodiscard]] bool PreparedIsReady() const;
     /// Lets go of what was prepared, once it is done. Returns whether it did.
     bool ForgetPrepared();
+    /// For the device: the next band of a picture in bands to store, in any order, with its smaller copies where
+    /// `smaller` (`GraphicsDevice::BandForm`). Ahead of its first draw, `PrepareAhead` has them prepared on another
+    /// thread, two at most waiting at a time, which the device stores as they come (`StoreBandsAhead`); otherwise
+    /// `PrepareInBands` starts, and `TakePreparedBand` prepares each as it is taken. None when none is ready, or with
+    /// `wait`, once every band has been taken; the texture is then no longer prepared in bands.
+    [[nodiscard]] bool PrepareInBands(GraphicsDevice::BandPreparer prepare, bool smaller);
+    [[nodiscard]] std::unique_ptr<DevicePicture> TakePreparedBand(bool wait);
+    /// Whether bands are still to be taken, and with their smaller copies.
+    [[nodiscard]] bool PreparedInBands() const { return m_Bands != nullptr; }
+    [[nodiscard]] bool BandsHaveSmallerCopies() const;
+    /// Whether its bands are prepared ahead, or its copy was stored ahead and not drawn yet; and whether that copy is
+    /// whole. One that no frame draws is let go of as a prepared picture is (`ForgetStoredAhead`), to be made again
+    /// when it is drawn.
+    [[nodiscard]] bool AheadOfItsDraw() const { return m_Bands || (m_OnDevice.copy && m_OnDevice.undrawn); }
+    [[nodiscard]] bool StoredAheadUndrawn() const { return !m_Bands && m_OnDevice.copy && m_OnDevice.undrawn; }
+    bool ForgetStoredAhead();
+    /// A step of each frame: the device stores the bands prepared ahead that are ready, and their preparation goes on
+    /// where it waited for the device.
+    static void StoreBandsAhead();
     void SetPixels(int x, int y, const Image& pixels);
     /// For a texture of one channel: a rectangle of `width` values to a row.
     void SetCoverage(int x, int y, int width, std::span<const std::uint8_t> values);
@@ -107,6 +127,8 @@ public:
         std::unique_ptr<DeviceTexture> copy;
         int firstStaleRow = 0;
         int endStaleRow = 0;
+        /// The copy was made ahead of the texture's first draw (`StoreBandsAhead`), which has not come yet.
+        bool undrawn = false;
     };
     [[nodiscard]] DeviceState& OnDevice() { return m_OnDevice; }
     /// Empty unless the texture keeps its picture in memory.
@@ -158,9 +180,13 @@ private:
     /// Shared with the thread that may do it.
     struct Preparation;
     std::shared_ptr<Preparation> m_Preparation;
+    struct Bands;
+    std::shared_ptr<Bands> m_Bands;
     std::future<void> m_Preparing;
     /// Its picture is its file's, halved.
     bool m_Halves = false;
+    /// Its file keeps the picture in bands (`BandsOfFile`).
+    bool m_FileInBands = false;
     Image m_Pixels;
     std::vector<std::uint8_t> m_Coverage;
     DeviceState m_OnDevice;

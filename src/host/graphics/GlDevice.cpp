@@ -348,6 +348,12 @@ IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const
     return {x(area.x), y(area.y), x(area.x + area.width) - x(area.x), y(area.y + area.height) - y(area.y)};
 }
 
+void GlDevice::StoreBandsAhead(Texture& texture)
+{
+    m_Context->makeCurrent();
+    GlTexture::StoreBandsAhead(texture, m_Context);
+}
+
 Image GlDevice::ReadPixels(Texture& target)
 {
     m_Context->makeCurrent();

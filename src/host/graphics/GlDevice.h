@@ -39,6 +39,8 @@ public:
     Image ReadPixels(Texture& target) override;
     [[nodiscard]] Preparer PictureForm() const override { return &GlTexture::Prepare; }
     [[nodiscard]] SlotPreparer SlotForm() const override { return &GlTexture::PrepareForSlot; }
+    [[nodiscard]] BandPreparer BandForm() const override { return &GlTexture::PrepareBand; }
+    void StoreBandsAhead(Texture& texture) override;
 
 private:
     void CreateSamplers();

@@ -1,6 +1,7 @@
 #include "host/graphics/GlTexture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -81,6 +82,37 @@ void AddSmallerCopies(std::vector<std::vector<Color32>>& copies, glm::ivec2 size
         copies.push_back(Halved(copies.back().data(), size));
 }
 
+/// How many smaller copies a picture of `size` has, each half the last, down to a pixel.
+int SmallerCopies(glm::ivec2 size)
+{
+    int count = 0;
+    for (; size != glm::ivec2(1); size = glm::max(size / 2, 1))
+        ++count;
+    return count;
+}
+
+/// How many smaller copies of a band of a picture in bands are exactly those rows of the whole picture's: as long as
+/// each halving pairs the band's rows among themselves.
+int BandLevels(glm::ivec2 size)
+{
+    return std::min({std::countr_zero(static_cast<unsigned>(size.y)),
+                     std::countr_zero(static_cast<unsigned>(kBandRowsFactor)), SmallerCopies(size)});
+}
+
+/// Premultiplies the picture and turns it upside down, where it lies.
+void IntoDeviceForm(Image& image)
+{
+    for (int top = 0, bottom = image.Height() - 1; top <= bottom; ++top, --bottom)
+    {
+        std::transform(image.Row(top), image.Row(top) + image.Width(), image.Row(top), Premultiplied);
+        if (top != bottom)
+        {
+            std::transform(image.Row(bottom), image.Row(bottom) + image.Width(), image.Row(bottom), Premultiplied);
+            std::swap_ranges(image.Row(top), image.Row(top) + image.Width(), image.Row(bottom));
+        }
+    }
+}
+
 /// Rows of the framebuffer bound for reading, a band at a time, so that a large picture is never held whole.
 class BandsRead
 {
@@ -117,6 +149,17 @@ struct GlPicture final : DevicePicture
     std::vector<std::vector<Color32>> smaller;
 };
 
+/// A band of a picture in bands, ready for its rows of the texture: premultiplied, bottom row first, and with as
+/// many smaller copies as it makes exactly (`BandLevels`), if any are wanted.
+struct GlBand final : DevicePicture
+{
+    /// In rows of the picture, from its top.
+    int top = 0;
+    int rows = 0;
+    Image full;
+    std::vector<std::vector<Color32>> smaller;
+};
+
 /// A picture ready for a slot of a render texture: framed, premultiplied, bottom row first, and its levels from its
 /// own size down.
 struct GlSlotPicture final : DevicePicture
@@ -125,7 +168,7 @@ struct GlSlotPicture final : DevicePicture
     std::vector<std::vector<Color32>> levels;
 };
 
-GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minified)
+GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minified, bool wait)
     : m_Context(context), m_Size(texture.Width(), texture.Height()),
       m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
 {
@@ -134,7 +177,7 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minifie
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!texture.IsRenderTarget())
     {
-        Create(texture, minified);
+        Create(texture, minified, wait);
         return;
     }
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
@@ -153,8 +196,29 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minifie
     }
 }
 
-void GlTexture::Create(Texture& texture, bool minified)
+void GlTexture::Create(Texture& texture, bool minified, bool wait)
 {
+    // Its storage first, so that the picture is never whole beside it. Prepared ahead, it has its smaller copies made
+    // once it is drawn small, as a prepared picture does.
+    const bool ahead = texture.PreparedInBands();
+    if (ahead || texture.PrepareInBands(&PrepareBand, minified))
+    {
+        m_HasMipmaps = texture.BandsHaveSmallerCopies();
+        m_SmallerLater = ahead && !m_HasMipmaps;
+        if (m_HasMipmaps)
+        {
+            glTexStorage2D(GL_TEXTURE_2D, SmallerCopies(m_Size) + 1, GL_RGBA8, m_Size.x, m_Size.y);
+            m_Bands = std::make_unique<Bands>(Bands{.level = BandLevels(m_Size), .size = m_Size});
+            for (int level = 0; level < m_Bands->level; ++level)
+                m_Bands->size = glm::max(m_Bands->size / 2, 1);
+            m_Bands->pixels.resize(static_cast<std::size_t>(m_Bands->size.x) * m_Bands->size.y);
+        }
+        else if (m_SmallerLater)
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_Size.x, m_Size.y);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return StoreBands(texture, wait);
+    }
     if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
         if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
         {
@@ -179,15 +243,7 @@ void GlTexture::Create(Texture& texture, bool minified)
 
 std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
 {
-    for (int top = 0, bottom = image.Height() - 1; top <= bottom; ++top, --bottom)
-    {
-        std::transform(image.Row(top), image.Row(top) + image.Width(), image.Row(top), Premultiplied);
-        if (top != bottom)
-        {
-            std::transform(image.Row(bottom), image.Row(bottom) + image.Width(), image.Row(bottom), Premultiplied);
-            std::swap_ranges(image.Row(top), image.Row(top) + image.Width(), image.Row(bottom));
-        }
-    }
+    IntoDeviceForm(image);
     auto picture = std::make_unique<GlPicture>();
     const glm::ivec2 size(image.Width(), image.Height());
     if (size != glm::ivec2(1))
@@ -199,6 +255,71 @@ std::unique_ptr<DevicePicture> GlTexture::Prepare(Image image)
     return picture;
 }
 
+std::unique_ptr<DevicePicture> GlTexture::PrepareBand(Image band, int top, int height, bool smaller)
+{
+    IntoDeviceForm(band);
+    auto picture = std::make_unique<GlBand>();
+    picture->top = top;
+    picture->rows = band.Height();
+    glm::ivec2 size(band.Width(), band.Height());
+    const Color32* larger = band.Row(0);
+    for (int level = 0; smaller && level < BandLevels({band.Width(), height}); ++level)
+    {
+        larger = picture->smaller.emplace_back(Halved(larger, size)).data();
+        size = glm::max(size / 2, 1);
+    }
+    picture->full = std::move(band);
+    return picture;
+}
+
+void GlTexture::StoreBands(Texture& texture, bool wait)
+{
+    const auto store = [&](int level, glm::ivec2 size, int top, int rows, const Color32* pixels) {
+        const int bottom = size.y - top - rows;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (m_Bands && level == m_Bands->level)
+            std::copy_n(pixels, static_cast<std::size_t>(size.x) * rows,
+                        m_Bands->pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * size.x);
+    };
+    while (const std::unique_ptr<DevicePicture> prepared = texture.TakePreparedBand(wait))
+    {
+        const auto& band = static_cast<const GlBand&>(*prepared);
+        store(0, m_Size, band.top, band.rows, band.full.Row(0));
+        glm::ivec2 size = m_Size;
+        for (int level = 1; const std::vector<Color32>& pixels : band.smaller)
+        {
+            size = glm::max(size / 2, 1);
+            store(level, size, band.top >> level, band.rows >> level, pixels.data());
+            ++level;
+        }
+    }
+    if (texture.PreparedInBands() || !m_Bands)
+        return;
+    std::vector<std::vector<Color32>> smaller;
+    if (m_Bands->size != glm::ivec2(1))
+    {
+        smaller.push_back(Halved(m_Bands->pixels.data(), m_Bands->size));
+        AddSmallerCopies(smaller, m_Bands->size);
+    }
+    StoreLevels(smaller, m_Bands->size, m_Bands->level + 1);
+    m_Bands.reset();
+}
+
+void GlTexture::StoreBandsAhead(Texture& texture, const ContextToken& context)
+{
+    Texture::DeviceState& state = texture.OnDevice();
+    std::unique_ptr<DeviceTexture>& copy = state.copy;
+    state.undrawn = state.undrawn || !copy;
+    if (!copy)
+        copy = std::make_unique<GlTexture>(texture, context, true, false);
+    else if (texture.PreparedInBands())
+    {
+        auto& stored = static_cast<GlTexture&>(*copy);
+        glBindTexture(GL_TEXTURE_2D, stored.m_Name);
+        stored.StoreBands(texture, false);
+    }
+}
+
 void GlTexture::Store(const GlPicture& picture)
 {
     const std::span smaller(picture.smaller.data(), m_SmallerLater ? 0 : picture.smaller.size());
@@ -208,9 +329,9 @@ void GlTexture::Store(const GlPicture& picture)
     m_HasMipmaps = !m_SmallerLater;
 }
 
-void GlTexture::StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size)
+void GlTexture::StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size, int first)
 {
-    for (int level = 1; const std::vector<Color32>& pixels : smaller)
+    for (int level = first; const std::vector<Color32>& pixels : smaller)
     {
         size = glm::max(size / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -258,10 +379,20 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool m
 {
     Texture::DeviceState& state = texture.OnDevice();
     auto* copy = static_cast<GlTexture*>(state.copy.get());
-    if (copy)
+    // A picture in bands stored ahead at its size and now drawn small is stored anew from its file, a band at a time,
+    // with its smaller copies: made from the copy, they would take a second copy beside it (`StoreWithSmallerCopies`).
+    if (copy && minified && copy->m_SmallerLater && !texture.PreparedInBands() &&
+        texture.PrepareInBands(&PrepareBand, true))
+    {
+        state.copy.reset();
+        state.copy.reset(copy = new GlTexture(texture, context, minified));
+    }
+    else if (copy)
     {
         glBindTexture(GL_TEXTURE_2D, copy->m_Name);
-        if (texture.Coverage().empty())
+        if (texture.PreparedInBands())
+            copy->StoreBands(texture, true);
+        else if (texture.Coverage().empty())
             copy->Upload(texture.Pixels(), state.firstStaleRow, state.endStaleRow);
         else
             copy->UploadCoverage(texture, state.firstStaleRow, state.endStaleRow);
@@ -269,6 +400,7 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool m
     else
         state.copy.reset(copy = new GlTexture(texture, context, minified));
     state.firstStaleRow = state.endStaleRow = 0;
+    state.undrawn = false;
     return *copy;
 }
 

@@ -27,8 +27,9 @@ public:
     /// Lives as long as the GL context; a texture that outlives it has nothing left to free.
     using ContextToken = std::shared_ptr<const GlContext>;
 
-    /// One that is drawn small from the start has its smaller copies made on the CPU with it.
-    GlTexture(Texture& texture, const ContextToken& context, bool minified);
+    /// One that is drawn small from the start has its smaller copies made on the CPU with it. One in bands is stored
+    /// a band at a time, as they come; with `wait`, every band before it returns.
+    GlTexture(Texture& texture, const ContextToken& context, bool minified, bool wait = true);
     ~GlTexture() override;
 
     /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
@@ -36,8 +37,12 @@ public:
     [[nodiscard]] static std::unique_ptr<DevicePicture> Prepare(Image image);
     /// The same for a slot of a render texture (`CopyFramed`): framed, and with `levels` sizes in all.
     [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareForSlot(Image image, int frame, int levels);
+    /// The same for a band of a picture in bands (`GraphicsDevice::BandForm`).
+    [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareBand(Image band, int top, int height, bool smaller);
     /// The texture's copy, brought up to date and bound to the active unit; `minified` when it is drawn small.
     static GlTexture& Bind(Texture& texture, const ContextToken& context, bool minified = false);
+    /// Makes the copy of a texture prepared ahead in bands if need be, and stores the bands that are ready.
+    static void StoreBandsAhead(Texture& texture, const ContextToken& context);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
     /// A texture that keeps its own levels, or was drawn small from the start, has them already; one from a prepared
@@ -59,13 +64,17 @@ public:
 private:
     /// Leaves the picture's smaller copies out while they are to come later.
     void Store(const GlPicture& picture);
-    /// Stores smaller copies into the levels from 1 on, each half the last, the first half of `size`. Must be bound.
-    static void StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size);
+    /// Stores smaller copies into the levels from `first` on, each half the last, the first half of `size`. Must be
+    /// bound.
+    static void StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size, int first = 1);
+    /// Stores the bands of a picture in bands that are ready, or with `wait` all of them, and once all are in, its
+    /// smaller copies past those that the bands bring. Must be bound.
+    void StoreBands(Texture& texture, bool wait);
     /// Stores the texture anew with the smaller copies that it left out.
     void StoreWithSmallerCopies();
     /// The picture of a texture that is not drawn into: decoded before any storage is taken for it, so that the two
     /// are not held at once longer than the upload.
-    void Create(Texture& texture, bool minified);
+    void Create(Texture& texture, bool minified, bool wait);
     void Upload(const Image& image, int firstRow, int endRow);
     void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
@@ -79,4 +88,13 @@ private:
     bool m_HasMipmaps = false;
     /// Its prepared picture's smaller copies are to be made once it is drawn small.
     bool m_SmallerLater = false;
+    /// While the bands of a picture in bands come in, where it has smaller copies: the smallest that the bands bring,
+    /// whole, which the rest are made from once every band is in.
+    struct Bands
+    {
+        int level = 0;
+        glm::ivec2 size;
+        std::vector<Color32> pixels;
+    };
+    std::unique_ptr<Bands> m_Bands;
 };

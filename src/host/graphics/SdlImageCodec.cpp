@@ -34,29 +34,41 @@ std::string Encode(const Image& image, Save save)
     return bytes;
 }
 
-/// Straight into the picture: through SDL, a large page would be held a third time while it is decoded.
-Image DecodedWebp(std::string_view bytes)
+/// Into rows of the picture from `top` on, which must have the file's width.
+bool DecodedWebpInto(std::string_view bytes, Image& image, int top, int rows)
 {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     int width = 0;
     int height = 0;
-    if (!WebPGetInfo(data, bytes.size(), &width, &height))
-        return {};
-    Image image(width, height);
-    if (!WebPDecodeRGBAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.Row(0)),
-                            sizeof(Color32) * image.Width() * image.Height(),
-                            static_cast<int>(sizeof(Color32)) * image.Width()))
-        return {};
+    return WebPGetInfo(data, bytes.size(), &width, &height) && width == image.Width() && height == rows &&
+           top + rows <= image.Height() &&
+           WebPDecodeRGBAInto(data, bytes.size(), reinterpret_cast<std::uint8_t*>(image.Row(top)),
+                              sizeof(Color32) * image.Width() * rows,
+                              static_cast<int>(sizeof(Color32)) * image.Width());
+}
+
+/// Straight into the picture: through SDL, a large page would be held a third time while it is decoded. One in bands
+/// is decoded a band at a time, so that the decoder's own copy of a lossless picture is only ever a band's.
+Image DecodedWebp(std::string_view bytes, const ImageSize& size)
+{
+    Image image(size.width, size.height);
+    std::vector<PictureBand> bands = BandsOfFile(bytes);
+    if (bands.empty())
+        bands.push_back({0, size.height, bytes});
+    for (const PictureBand& band : bands)
+        if (!DecodedWebpInto(band.bytes, image, band.top, band.rows))
+            return {};
     return image;
 }
 
 Image Decoded(std::string_view bytes)
 {
     // SDL_image knows many more formats, which a download must not reach.
-    if (!ImageSize::OfFile(bytes))
+    const std::optional<ImageSize> size = ImageSize::OfFile(bytes);
+    if (!size)
         return {};
-    if (bytes.starts_with("RIFF"))
-        return DecodedWebp(bytes);
+    if (bytes.starts_with("RIFF") || bytes.starts_with(kBandsMagic))
+        return DecodedWebp(bytes, *size);
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

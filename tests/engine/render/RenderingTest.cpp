@@ -1,5 +1,8 @@
 #include "engine/render/Rendering.h"
+#include "base/Files.h"
 #include "base/Random.h"
+#include "engine/Lifecycle.h"
+#include "engine/assets/Archive.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
@@ -392,6 +395,66 @@ TEST_F(RenderingTest, APicturePreparedAheadAndDrawnAtItsSizeFirstLooksTheSameShr
                 differing += shrunk.At(x, y) != shrunkLater.At(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << zoom;
     }
+}
+
+/// The largest sprites' page of the package, which keeps it in bands.
+std::string PageInBands()
+{
+    const std::unique_ptr<Archive> package = Archive::OpenFile(Files::PackageFolder() / Lifecycle::kResourcesFile);
+    const auto found = std::ranges::find(package->Names(), "sprites/airships_2x_0.bands");
+    return found == package->Names().end() ? std::string() : package->Read(found - package->Names().begin());
+}
+
+TEST_F(RenderingTest, APageInBandsLooksAsItsWholePictureAtEverySizeStoredOnFirstDrawOrAhead)
+{
+    const std::string file = PageInBands();
+    ASSERT_GT(BandsOfFile(file).size(), 2U);
+    const Image decoded = Graphics::Codec().Decode(file);
+    // Rows across the first bands' edges, drawn at about their size and shrunk by 2, 5 and 13: from the smaller copies
+    // that the bands make themselves, and from those made once all are in.
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    const Ref<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
+    quad->GetMesh().AddQuad(kAll, Texture::FromFile(file)->UvRect({100, 200, 130, 130}));
+    quad->SetMaterial(material);
+    const auto differing = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                count += a.At(x, y) != b.At(x, y) ? 1 : 0;
+        return count;
+    };
+    for (const float zoom : {1.0f, 2.0f, 5.2f, 13.0f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        material->SetMainTexture(Make<Texture>(decoded));
+        const Image wanted = Capture();
+        material->SetMainTexture(Texture::FromFile(file));
+        EXPECT_EQ(differing(Capture(), wanted), 0) << "on first draw, " << zoom;
+        // Drawn at once, it waits for the bands that are not ready; else the frames store them as they come.
+        for (const bool drawnAtOnce : {true, false})
+        {
+            const Ptr<Texture> ahead = PreparedAhead(file);
+            ASSERT_TRUE(ahead->PreparedInBands());
+            for (const FramesOut drawn(Graphics::Output::Device); !drawnAtOnce && ahead->PreparedInBands();)
+                Frames();
+            material->SetMainTexture(ahead);
+            EXPECT_EQ(differing(Capture(), wanted), 0) << "prepared ahead, " << zoom << drawnAtOnce;
+            EXPECT_FALSE(ahead->PreparedInBands());
+        }
+    }
+}
+
+TEST_F(RenderingTest, APageInBandsStoredAheadForNothingIsLetGoOf)
+{
+    const Ptr<Texture> ahead = PreparedAhead(PageInBands());
+    const FramesOut drawn(Graphics::Output::Device);
+    while (ahead->PreparedInBands())
+        Frames();
+    ASSERT_TRUE(ahead->OnDevice().copy);
+    Frames(150);
+    EXPECT_TRUE(ahead->OnDevice().copy);
+    Frames();
+    EXPECT_FALSE(ahead->OnDevice().copy);
 }
 
 TEST_F(RenderingTest, APicturePreparedForNothingIsLetGoOfAndDecodedWhenDrawn)

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
+#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include <charconv>
@@ -11,6 +12,15 @@
 Image Image::Decode(std::string_view bytes)
 {
     glm::ivec2 size;
+    if (const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        WebPGetInfo(data, bytes.size(), &size.x, &size.y))
+    {
+        Image image(size);
+        if (!WebPDecodeRGBAInto(data, bytes.size(), &image.m_Pixels[0].r, image.m_Pixels.size() * sizeof(Pixel),
+                                size.x * int(sizeof(Pixel))))
+            throw std::runtime_error("a picture cannot be decoded");
+        return image;
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), bytes.size(), &size.x, &size.y, nullptr,
                               4),

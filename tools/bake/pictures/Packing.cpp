@@ -11,6 +11,13 @@ namespace
 constexpr int kRim = 2;
 constexpr int kUsualPageSize = 2048;
 constexpr int kLargestPageSize = 4096;
+/// A sprites' page of more pixels than this is written in bands of rows, so that the game decodes and stores it a band
+/// at a time (`BandsOfFile` in the game's engine/render/Image.h, whose magic and factor these are).
+constexpr int kBandedPixels = 1 << 20;
+constexpr int kBandRows = 256;
+constexpr std::string_view kBandsMagic = "WEBPBAND";
+constexpr int kBandRowsFactor = 4;
+static_assert(kBandRows % kBandRowsFactor == 0);
 
 struct Placement
 {
@@ -75,6 +82,26 @@ PackageFile TextureFile(const std::string& path, Image image, Fidelity fidelity)
 {
     image.BleedColours();
     return {path + ".webp", image.EncodeWebp(fidelity)};
+}
+
+/// The sprites' pages, large ones in bands: each band holds exactly the rows that the page holds whole, as the
+/// nearly exact encoding of a band would keep its edge rows where that of the page changes them.
+PackageFile PageFile(const std::string& path, const Image& image)
+{
+    PackageFile whole = TextureFile(path, image, Fidelity::NearlyExact);
+    const glm::ivec2 size = image.Size();
+    if (size.x * size.y <= kBandedPixels)
+        return whole;
+    const Image page = Image::Decode(whole.bytes);
+    std::vector<std::string> bands((size.y + kBandRows - 1) / kBandRows);
+    Jobs::ForEach(bands.size(), [&](size_t i) {
+        const int top = int(i) * kBandRows;
+        bands[i] = page.Cropped({{0, top}, {size.x, std::min(kBandRows, size.y - top)}}).EncodeWebp(Fidelity::Exact);
+    });
+    std::string bytes(kBandsMagic);
+    for (const std::string& band : bands)
+        bytes += band;
+    return {path + ".bands", std::move(bytes)};
 }
 
 void Halve(std::vector<Image>& images)
@@ -146,7 +173,7 @@ std::vector<PackageFile> PackCollection(const std::string& path, const std::vect
         {
             const std::string pagePath = fmt::format("{}_{}_{}", path, platformName, i);
             platform["pages"].push_back(pagePath);
-            files.push_back(TextureFile(pagePath, pages.images[i], Fidelity::NearlyExact));
+            files.push_back(PageFile(pagePath, pages.images[i]));
         }
         for (size_t i = 0; i < pictures.size(); ++i)
         {

@@ -120,3 +120,36 @@ pictures:
     EXPECT_FALSE(
         Json::parse(Entry("resources.pak", "sprites/s.asset"))["platforms"][0]["sprites"][0].contains("solid"));
 }
+
+TEST_F(BakeTest, WritesALargePageInBandsOfRows)
+{
+    // A red bar across the edge of the first two bands, on a page of more than a million pixels.
+    Write("large.yaml", R"(
+pictures:
+  - {sprites: Sprites/L, name: large, size: [1200, 1000], anchor: [0, 0],
+     draw: '<rect width="1200" height="1000" fill="blue"/><rect y="250" width="1200" height="12" fill="red"/>'})");
+    Run();
+    const std::string bytes = Entry("resources.pak", "sprites/l_2x_0.bands");
+    ASSERT_TRUE(bytes.starts_with("WEBPBAND"));
+    std::vector<Image> bands;
+    for (std::string_view rest = std::string_view(bytes).substr(8); !rest.empty();)
+    {
+        ASSERT_GE(rest.size(), 8U);
+        uint32_t length = 0;
+        std::memcpy(&length, rest.data() + 4, 4);
+        bands.push_back(DecodeWebp(std::string(rest.substr(0, 8 + length + length % 2))));
+        rest.remove_prefix(std::min<size_t>(rest.size(), 8 + length + length % 2));
+    }
+    ASSERT_EQ(bands.size(), 4U);
+    for (size_t i = 0; i < bands.size(); ++i)
+    {
+        EXPECT_EQ(bands[i].Size().x, bands[0].Size().x);
+        EXPECT_EQ(bands[i].Size().y, i + 1 < bands.size() ? 256 : 1004 - 3 * 256) << i;
+    }
+    const int left = bands[0].Size().x / 2;
+    EXPECT_EQ(bands[0].At(left, 255), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(bands[1].At(left, 0), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(bands[1].At(left, 20), Pixel(0, 0, 255, 255));
+    // Its half is a page of a single file.
+    EXPECT_EQ(DecodeWebp(Entry("resources.pak", "sprites/l_1x_0.webp")).Size().y, 504);
+}
