@@ -178,6 +178,18 @@ private:
         EXPECT_FALSE(card->second.Overlaps(picture)) << "the message covers the mine's picture";
     }
 
+    /// The arrow at a contract's Start keeps three quarters of its length or more, also under a card's four rewards,
+    /// rather than stand small against the screen's edge below the button.
+    static void CheckTheStartsArrowIsWhole(const UITutorialButton& catcher)
+    {
+        if (!catcher.TrackingObject || catcher.TrackingObject->Name() != "Start" ||
+            !catcher.TrackingObject->GetComponentInParents<UIContractPanelBig>())
+            return;
+        for (const Ref<UITutorialArrow>& arrow : GUIManager::Instance()->TutorialArrow()->ActiveArrows())
+            if (arrow->TrackingObject == catcher.TrackingObject)
+                EXPECT_GE(arrow->GetSceneObject().LocalScale().y, 0.75f) << "the arrow at Start is drawn small";
+    }
+
     static void CheckTheQuests(std::string_view phase)
     {
         constexpr int otherTriggers[] = {MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, AIR_TUTORIAL_QUEST_ITEM_ID,
@@ -196,8 +208,9 @@ private:
     void TapWhereItPoints(const Ref<UITutorialButton>& catcher)
     {
         SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, PhaseName()));
-        TutorialSteps::TapWhereItPoints(*this, catcher, [this](const std::string& phase) {
+        TutorialSteps::TapWhereItPoints(*this, catcher, [this, catcher](const std::string& phase) {
             CheckTheQuests(phase);
+            CheckTheStartsArrowIsWhole(*catcher);
             CheckTheMinesPictureShows();
             ++m_Taps;
             ScreenshotIfAsked(

@@ -11,6 +11,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
@@ -35,6 +36,7 @@
 #include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
@@ -274,6 +276,25 @@ std::vector<std::pair<std::string, Rect>> WordsOfItsCard(const UITutorialButton&
     return texts;
 }
 
+/// The pictures of the card that holds the target, items' and pictograms, as the clock of a contract's time, in pixels;
+/// not those of the target itself.
+std::vector<std::pair<std::string, Rect>> PicturesOfItsCard(const UITutorialButton& catcher)
+{
+    const Ref<SceneObject> card = CardOf(catcher);
+    std::vector<std::pair<std::string, Rect>> pictures;
+    const auto add = [&](const SceneObject& picture) {
+        if (!picture.IsChildOf(*catcher.TrackingObject))
+            pictures.emplace_back(picture.Path(), OnScreen(picture, *catcher.TrackingCamera));
+    };
+    for (const Ref<UIBaseImage>& picture : card->GetComponentsInChildren<UIBaseImage>())
+        if (picture->IsActiveAndEnabled() && picture->TextureId() != 0)
+            add(picture->GetSceneObject());
+    for (const Ref<UISprite>& pictogram : card->GetComponentsInChildren<UISprite>())
+        if (pictogram->IsActiveAndEnabled() && pictogram->SpriteName().starts_with("icon_"))
+            add(pictogram->GetSceneObject());
+    return pictures;
+}
+
 /// The words of a window that a step's message names, which the player is to read with it: the labels that share a
 /// word of five letters or more with the message, such as "Finish now for" with "Finish this one now".
 std::vector<Ref<UILabel>> NamedWords(const UIBaseWindow& window, const std::string& message)
@@ -398,17 +419,27 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                 EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
             }
         // Nor, at a control on a contract's card, on a glimpse of the next or the last contract of its carousel, out of
-        // which it would seem to point.
+        // which it would seem to point, unless it keeps three quarters of its length there, where no side clear of the
+        // glimpses leaves it that much, as at a card's Start under four rewards; on a glimpse's buttons it never lies.
         const auto carousel = catcher.TrackingObject->GetComponentInParents<UIContractContainer>();
         const auto holdsTheTarget = [&](const Ref<UIContractPanelBig>& card) {
             return card && catcher.TrackingObject->IsChildOf(card->GetSceneObject());
         };
+        const bool isWholeEnough = arrow->GetSceneObject().LocalScale().y >= 0.75f;
         if (carousel && std::ranges::any_of(carousel->ContractPanels(), holdsTheTarget))
             for (const Ref<UIContractPanelBig>& card : carousel->ContractPanels())
                 if (card && card->GetSceneObject().IsActiveInHierarchy() && !holdsTheTarget(card))
-                    EXPECT_FALSE(
-                        drawn.Overlaps(Grown(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
+                {
+                    EXPECT_TRUE(
+                        isWholeEnough ||
+                        !drawn.Overlaps(Grown(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
                         << "the arrow lies on the card " << card->GetSceneObject().Path();
+                    for (const Ref<UIBaseButton>& button : card->GetComponentsInChildren<UIBaseButton>())
+                        if (button->GetSceneObject().IsActiveInHierarchy())
+                            EXPECT_FALSE(drawn.Overlaps(
+                                Grown(OnScreen(button->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
+                                << "the arrow lies on " << button->GetSceneObject().Path();
+                }
         // Nor over the counters of the top bar, which stand over the windows and the map, nor over the lines of the
         // running contracts over the map.
         for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
@@ -422,6 +453,9 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                     << "the arrow lies over the running contracts' \"" << label->Text() << '"';
         for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
             EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
+        for (const auto& [path, where] :
+             isControl ? PicturesOfItsCard(catcher) : decltype(PicturesOfItsCard(catcher)){})
+            EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers " << path;
     }
     // Nor may the name of a city hide a thing on the map, or the words of a sign over it. Windows and the HUD
     // stand over the map.

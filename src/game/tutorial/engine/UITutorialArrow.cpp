@@ -21,6 +21,7 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ using enum TutorialArrowStyle;
 constexpr float kBob = 48;
 /// The shares of its length that an arrow keeps where it has less room, longest first.
 constexpr float kLengths[] = {1, 0.75f, 0.5f, 0.4f};
+/// The least share of its length at which an arrow still reads as whole.
+constexpr float kWholeEnough = 0.75f;
 /// Where along a side its tip may rest, from the target's point, in shares of the side.
 constexpr float kShifts[] = {0, -0.3f, 0.3f};
 /// Half the breadth of a fingertip, in fractions of the screen's height.
@@ -101,6 +104,7 @@ void UITutorialArrow::Forget()
     m_Neighbours.clear();
     m_CardsAside.clear();
     m_Pictures.clear();
+    m_Pictograms.clear();
 }
 
 TutorialArrowStyle UITutorialArrow::Side() const
@@ -169,12 +173,17 @@ void UITutorialArrow::FindWordsBeside()
     for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
         if (!label->GetSceneObject().IsChildOf(*TrackingObject))
             m_Words.push_back(label);
-    // The items' pictures of its card, as a reward's, are kept clear of where a side clear of them is left; not those
-    // of the control itself, as a research's price on its node, which the tip touches.
+    // The items' pictures of its card, as a reward's, and its pictograms, as the clock of a contract's time, are kept
+    // clear of where a side clear of them is left; not those of the control itself, as a research's price on its node,
+    // which the tip touches.
     m_Pictures.clear();
     for (const Ref<UIBaseImage>& picture : card->GetComponentsInChildren<UIBaseImage>())
         if (!picture->GetSceneObject().IsChildOf(*itself))
             m_Pictures.push_back(picture);
+    m_Pictograms.clear();
+    for (const Ref<UISprite>& pictogram : card->GetComponentsInChildren<UISprite>())
+        if (pictogram->SpriteName().starts_with("icon_") && !pictogram->GetSceneObject().IsChildOf(*itself))
+            m_Pictograms.push_back(pictogram);
     // The words of the other cards of a carousel, as a locked card's, are read too, where a side clear of them is left;
     // and for a control on a card, the other cards themselves, glimpses of the next and the last contract, lest the
     // arrow seem to point out of one of them.
@@ -260,15 +269,19 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
                     to.push_back(*words);
     };
     addWords(m_Words, found.words);
-    addWords(m_WordsAside, found.wordsAside);
+    addWords(m_WordsAside, found.glimpses);
     for (const Ref<SceneObject>& card : m_CardsAside)
         if (card && card->IsActiveInHierarchy())
             if (const auto area = TutorialOverlay::ViewportRect(card, TrackingCamera))
-                found.wordsAside.push_back(*area);
+                found.glimpses.push_back(*area);
     for (const Ref<UIBaseImage>& picture : m_Pictures)
         if (picture && picture->IsActiveAndEnabled() && picture->TextureId() != 0)
             if (const auto area = TutorialOverlay::ViewportRect(picture->GetSceneObject(), TrackingCamera))
-                found.wordsAside.push_back(*area);
+                found.aside.push_back(*area);
+    for (const Ref<UISprite>& pictogram : m_Pictograms)
+        if (pictogram && pictogram->IsActiveAndEnabled())
+            if (const auto area = TutorialOverlay::ViewportRect(pictogram->GetSceneObject(), TrackingCamera))
+                found.aside.push_back(*area);
     // The counters of the top bar stand over the windows and the map, and are read too, and so are the lines of the
     // running contracts over the map, as the colliery's at 1024x768, under which the map's first mines stand.
     const Ref<GUIManager> gui = GUIManager::Instance();
@@ -291,26 +304,32 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
         for (const Rect& area : SignsAndNamesOnScreen(sign ? &sign->GetSceneObject() : TrackingObject.Get()))
             if (const Rect shares = Rect::FromCorners(area.Min() / Screen::Size(), area.Max() / Screen::Size());
                 !shares.Contains(*target))
-                found.wordsAside.push_back(shares);
+                found.aside.push_back(shares);
     }
     // A backdrop that takes the taps round the window is no neighbour.
     constexpr float kLargestNeighbour = 0.25f;
     for (const Ref<SceneObject>& other : m_Neighbours)
-        if (other && other->IsActiveInHierarchy() && !IsOnACardAside(*other, *TrackingObject))
+        if (other && other->IsActiveInHierarchy())
             if (const auto area = TutorialOverlay::ViewportRect(other, TrackingCamera);
                 area && AreaOf(*area) < kLargestNeighbour)
-                found.neighbours.push_back(*area);
+                (IsOnACardAside(*other, *TrackingObject) ? found.glimpseButtons : found.neighbours).push_back(*area);
     return found;
 }
 
 bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
-                              bool ofNeighbours, bool ofCardsAside)
+                              Leeway leeway)
 {
     const auto meets = [&](const Rect& other) { return other.Overlaps(pose.area); };
+    const auto clearOf = [&](const std::vector<Rect>& obstacle, Leeway grantedFrom) {
+        return leeway >= grantedFrom || std::ranges::none_of(obstacle, meets);
+    };
+    // A glimpse's buttons count only where the glimpse is granted: elsewhere it keeps off the whole glimpse, or may lie
+    // on anything aside.
     return pose.area.x >= 0 && pose.area.y >= 0 && pose.area.XMax() <= 1 && pose.area.YMax() <= 1 &&
            !(box && meets(*box)) && std::ranges::none_of(obstacles.words, meets) &&
-           !(ofNeighbours && std::ranges::any_of(obstacles.neighbours, meets)) &&
-           !(ofCardsAside && std::ranges::any_of(obstacles.wordsAside, meets));
+           clearOf(obstacles.neighbours, Leeway::Neighbours) && clearOf(obstacles.aside, Leeway::Aside) &&
+           clearOf(obstacles.glimpses, Leeway::Glimpses) &&
+           (leeway != Leeway::Glimpses || std::ranges::none_of(obstacles.glimpseButtons, meets));
 }
 
 void UITutorialArrow::UpdatePlace()
@@ -323,10 +342,13 @@ void UITutorialArrow::UpdatePlace()
     const bool isControl = control && control->width > kLeastExtent && control->height > kLeastExtent;
     const std::optional<Rect> box = isControl ? ReachOf(*control) : control;
     // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
-    // another side, at a corner, or shorter; failing that where it hides no other button and no words of the control's
-    // card, and then where it hides at least no words of the control's card. A point's, as a mine's shield on the map,
-    // keeps to its side, whose distance clears what stands there, but is drawn shorter where its length would hide
-    // words of the HUD over the map, as the running contracts' lines over the colliery at 1024x768.
+    // another side or at a corner, at three quarters of its length or more; at a control on a contract's card, where
+    // only the glimpses of the next and the last contract leave it room, onto them, but on none of their buttons,
+    // rather than shrink, as at a card's Start under four rewards; else shorter; failing that where it hides no other
+    // button and no words of the control's card, and then where it hides at least no words of the control's card. A
+    // point's, as a mine's shield on the map, keeps to its side, whose distance clears what stands there, but is drawn
+    // shorter where its length would hide words of the HUD over the map, as the running contracts' lines over the
+    // colliery at 1024x768.
     const Obstacles obstacles = TrackingObject ? FindObstacles() : Obstacles{};
     if (!isControl)
         m_Stance = StanceOf(Style);
@@ -334,23 +356,27 @@ void UITutorialArrow::UpdatePlace()
         return std::ranges::any_of(obstacles.words, [&](const Rect& words) { return words.Overlaps(pose.area); });
     };
     if (const Pose standing = PoseFor(m_Stance, centre, box);
-        isControl ? !IsClear(standing, box, obstacles, true, true) : hidesWords(standing))
+        isControl ? !IsClear(standing, box, obstacles, Leeway::None) : hidesWords(standing))
     {
         std::vector<Stance> stances = Stances();
         if (!isControl)
             std::erase_if(stances, [own = StanceOf(Style)](const Stance& stance) {
                 return stance.x != own.x || stance.y != own.y || stance.shift != 0;
             });
-        const auto clearOf = [&](bool ofNeighbours, bool ofCardsAside) {
+        const auto firstClear = [&](Leeway leeway, float least = 0) {
             return std::ranges::find_if(stances, [&](const Stance& stance) {
-                return IsClear(PoseFor(stance, centre, box), box, obstacles, ofNeighbours, ofCardsAside);
+                return stance.length >= least && IsClear(PoseFor(stance, centre, box), box, obstacles, leeway);
             });
         };
-        auto clear = isControl ? clearOf(true, true) : stances.end();
-        if (isControl && clear == stances.end())
-            clear = clearOf(true, false);
+        auto clear = stances.end();
+        if (isControl)
+            for (const auto& [leeway, least] :
+                 {std::pair(Leeway::None, kWholeEnough), std::pair(Leeway::Glimpses, kWholeEnough),
+                  std::pair(Leeway::None, 0.f), std::pair(Leeway::Aside, 0.f)})
+                if (clear == stances.end() && (leeway != Leeway::Glimpses || !m_CardsAside.empty()))
+                    clear = firstClear(leeway, least);
         if (clear == stances.end())
-            clear = clearOf(false, false);
+            clear = firstClear(Leeway::Neighbours);
         m_Stance = clear == stances.end() ? StanceOf(Style) : *clear;
     }
     const Stance stance = m_Stance;

@@ -11,6 +11,7 @@ class Camera;
 class SceneObject;
 class UIBaseImage;
 class UILabel;
+class UISprite;
 
 enum class TutorialArrowStyle
 {
@@ -73,22 +74,31 @@ private:
     [[nodiscard]] std::vector<Stance> Stances() const;
     void FindWordsBeside();
     [[nodiscard]] Pose PoseFor(const Stance& stance, Vec2 centre, const std::optional<Rect>& box) const;
-    /// What it keeps clear of, in fractions of the screen. `wordsAside` it keeps clear of only where a side clear of
-    /// them is left: the other cards of its carousel and their words, the signs on the map, and its card's pictures.
+    /// What it keeps clear of, in fractions of the screen. What lies aside it keeps clear of only where a side clear
+    /// of it is left: the signs on the map, its card's pictures, and the other cards of its carousel, glimpses of the
+    /// next and the last contract, with their words; where it may lie on those glimpses, it keeps off their buttons.
     struct Obstacles
     {
-        std::vector<Rect> words, neighbours, wordsAside;
+        std::vector<Rect> words, neighbours, aside, glimpses, glimpseButtons;
+    };
+    /// What a stance may lie on besides, from the least to the most.
+    enum class Leeway
+    {
+        None,
+        Glimpses,
+        Aside,
+        Neighbours
     };
 
     [[nodiscard]] Obstacles FindObstacles() const;
-    /// On the screen, and over neither the target, the words beside it nor, if asked, another button of its window
-    /// or what lies aside.
+    /// On the screen, and over neither the target, the words beside it nor what the leeway does not grant.
     [[nodiscard]] static bool IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
-                                      bool ofNeighbours, bool ofCardsAside);
+                                      Leeway leeway);
 
     Ref<SceneObject> m_WordsOf;
     std::vector<Ref<UILabel>> m_Words, m_WordsAside;
     std::vector<Ref<SceneObject>> m_Neighbours, m_CardsAside;
     std::vector<Ref<UIBaseImage>> m_Pictures;
+    std::vector<Ref<UISprite>> m_Pictograms;
     Stance m_Stance;
 };
