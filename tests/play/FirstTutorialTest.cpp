@@ -14,12 +14,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/save/JSONStorage.h"
+#include "game/economy/drops/Drop.h"
+#include "game/economy/drops/DropManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
+#include "game/hud/UIDropView.h"
 #include "game/hud/UILeftHud.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/quests/UIQuestList.h"
@@ -669,6 +672,41 @@ TEST_P(TheLastClick, ReleasedWithinTheSameFrameEndsTheTutorialAlone)
     Frames();
     CheckTheMapStaysBare();
 }
+
+namespace
+{
+/// The first haul's drops, swept up while the speaker tells what they are.
+using TheFirstHaulsDrops = FirstTutorial;
+} // namespace
+
+// Each flies to its counter over the speaker's panel, which may stand in its way, as on a 4:3 screen with the bigger
+// interface, where the star flew under it.
+TEST_P(TheFirstHaulsDrops, FlyToTheirCountersOverTheSpeakersPanel)
+{
+    ReadTheOpening();
+    AwaitTheTutorial();
+    FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseCollectMapDrop");
+    ASSERT_EQ(PhaseName(), "PhaseCollectMapDrop");
+    ASSERT_TRUE(MessageCard());
+    FollowTheTutorial(m_Taps + 1);
+    const float speaker = GUIManager::Instance()->m_TutorialCamera->Depth();
+    int flights = 0;
+    for (float waited = 0; waited < 3; waited += kFrameTime)
+    {
+        Frames();
+        for (const Ref<UIDropView>& drop : DropManager::Instance()->DropViewRegistry())
+            if (drop && drop->State() == DropViewState::Collecting && !drop->GetDrop()->IsCollectPointInWorldSpace())
+            {
+                ++flights;
+                EXPECT_GT(drop->GetComponentInParents<Camera>()->Depth(), speaker)
+                    << drop->GetSceneObject().Path() << " flies under the speaker's panel";
+            }
+    }
+    EXPECT_GT(flights, 0) << "no drop flew to its counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheFirstHaulsDrops, testing::Values(TutorialScreen{1024, 768, true}),
+                         BiggerScreenCase::Name);
 
 INSTANTIATE_TEST_SUITE_P(, WithTheQuestRowsFolded, testing::Values(TutorialScreen{1600, 900}), BiggerScreenCase::Name);
 

@@ -930,7 +930,8 @@ TEST_P(LayoutTest, TheInterfacesArrowAtAMapQuartersPinStandsBesideIt)
         for (int frame = 0; frame < 30; ++frame)
         {
             Frames(1);
-            const Rect drawn = OnScreen(arrow, *GUIManager::Instance()->m_TopLayerCamera), face = FaceOf(*pin, map);
+            const Rect drawn = OnScreen(arrow, *GUIManager::Instance()->m_Pointer->GetComponentInParents<Camera>()),
+                       face = FaceOf(*pin, map);
             EXPECT_FALSE(drawn.Overlaps(Inset(face, 4)))
                 << quarter->GetSceneObject().Path() << ": the arrow hides the pin";
             EXPECT_LE(Gap(drawn, face), face.width / 2) << quarter->GetSceneObject().Path() << ": far off";

@@ -150,15 +150,20 @@ void UIDropView::FlyToMapPoint()
 
 void UIDropView::FlyToCounter()
 {
-    // Its counter is over every window, and so is its way there.
-    if (const Ref<Camera> top = GUIManager::Instance()->m_TopHudCamera)
+    // Its counter is over every window, and its way there over the tutorial's speaker too, as the rewards that fly
+    // from a window go.
+    const GUIManager& gui = *GUIManager::Instance();
+    Vec3 counter = gui.GetDropCollectionPoint(m_Drop->GetCollectionPointId())->Position();
+    if (const Ref<Camera> top = gui.m_TopLayerCamera)
     {
+        const Vec3 here = Tools::ConvertFromOneCameraToAnother(*m_InterfaceCamera, *top, GetSceneObject().Position());
+        counter = Tools::ConvertFromOneCameraToAnother(*m_InterfaceCamera, *top, counter);
         GetSceneObject().SetParent(top->GetSceneObject());
+        GetSceneObject().SetXY(Vec2(here));
         GetSceneObject().SetLocalZ(0);
     }
     m_StartPosition = GetSceneObject().Position();
-    m_DeltaPosition = Vec2(GUIManager::Instance()->GetDropCollectionPoint(m_Drop->GetCollectionPointId())->Position()) -
-                      m_StartPosition;
+    m_DeltaPosition = Vec2(counter) - m_StartPosition;
     m_DistanceAdvance = 0;
     Tweens::Field(this, m_DistanceAdvance, 1, glm::length(m_DeltaPosition) / COLLECT_ANIMATION_SPEED)
         .SetEase(Ease::InQuad)

@@ -181,10 +181,12 @@ private:
         if (!Input::MouseHeld() || !mouse.pressed)
         {
             const bool changed = hovered != hit.object;
+            // Where it lay as the mouse came onto it: in answer it may go, or fly off under another camera.
+            const Rect area = changed ? ScreenArea(hit) : Rect{};
             HandOver(hovered, hit.object, "OnHover");
             // Only where the player brought the mouse, not for what comes under a mouse at rest.
             if (changed && moved && hit.object && !TakesPointer(*hit.object))
-                m_LeftUnderTheMouse = {.time = Time::RealTime(), .receiver = hit.object, .area = ScreenArea(hit)};
+                m_LeftUnderTheMouse = {.time = Time::RealTime(), .receiver = hit.object, .area = area};
             if (changed || (isInUse && moved && !m_Tooltip))
                 AwaitTooltip(hit);
         }
