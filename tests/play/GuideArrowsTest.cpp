@@ -7,6 +7,7 @@
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIHighlightPointer.h"
@@ -42,7 +43,7 @@ namespace
 /// The meadow run, and its first orchard, which works from the start.
 constexpr int kMeadowRun = 41001, kMeadowOrchard = 53011;
 
-class GuideArrows : public ScreenTest
+class GuideArrows : public BiggerScreenTest
 {
 protected:
     /// The arrows shown: the window's shields and the pointers of the interface.
@@ -63,7 +64,8 @@ protected:
     void ExpectArrowClearOfWords(const SceneObject& control, std::string_view view)
     {
         RunFor(1);
-        ScreenshotIfAsked(Format("GuideArrows-{0}-{1}x{2}", view, GetParam().width, GetParam().height));
+        ScreenshotIfAsked(Format("GuideArrows-{0}-{1}x{2}{3}", view, GetParam().width, GetParam().height,
+                                 GetParam().bigger ? "-Bigger" : ""));
         const UIBaseWindow& window = *WindowsManager::Instance()->ActiveWindow();
         const std::vector<Ref<SceneObject>> arrows = Arrows(window);
         ASSERT_EQ(arrows.size(), 1u) << "the guide shows " << arrows.size() << " arrows";
@@ -86,10 +88,14 @@ protected:
                     expectClear(label->GetSceneObject(), '"' + label->Text() + '"');
             for (const Ref<UIContractResourceItem>& tile : window.GetComponentsInChildren<UIContractResourceItem>())
                 expectClear(tile->GetSceneObject(), "a reward's " + tile->GetSceneObject().Path());
-            // Nor the counters of the top bar, which the windows leave in sight.
-            for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
+            // Nor the counters of the top bar, which the windows leave in sight, their words or their pictures.
+            const UITopHud& top = *GUIManager::Instance()->TopHud();
+            for (const Ref<UILabel>& label : top.GetComponentsInChildren<UILabel>())
                 if (label->IsEnabled() && !label->Text().empty() && label->Alpha() > 0)
                     expectClear(label->GetSceneObject(), "the top bar's \"" + label->Text() + '"');
+            for (const Ref<UIBaseImage>& picture : top.GetComponentsInChildren<UIBaseImage>())
+                if (picture->IsEnabled() && picture->TextureId() != 0)
+                    expectClear(picture->GetSceneObject(), "the top bar's " + picture->GetSceneObject().Path());
             // A backdrop that takes the taps round the window is no button.
             for (const Ref<UIBaseButton>& button : window.GetComponentsInChildren<UIBaseButton>())
                 if (const SceneObject& other = button->GetSceneObject();
@@ -98,6 +104,18 @@ protected:
                     expectClear(other, other.Path());
             Frames(3);
         }
+    }
+
+    /// The guide to a mine's upgrade, shown in the mine window.
+    void ExpectTheUpgradeGuideClearOfWords()
+    {
+        auto& window = OpenWindow<UIMineWindow>("UIMineWindow",
+                                                MineManager::Instance()->GetMine(RunningContracts::kLumberCamp).Get());
+        RunFor(1);
+        window.GetSceneObject().SendMessage("ShowUpgradeGuidePointer");
+        const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
+        ASSERT_EQ(pointers.size(), 1u) << "the guide points at nothing";
+        ExpectArrowClearOfWords(window.DefaultButton()->GetSceneObject(), "mine-upgrade");
     }
 
     /// The guide to a working quarter's contract, shown in the quarter's window.
@@ -118,8 +136,8 @@ protected:
 using namespace RunningContracts;
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(ScreenCase{1024, 768}, ScreenCase{1600, 900}),
-                         ScreenCase::Name);
+INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(BiggerScreenCase{1024, 768}, BiggerScreenCase{1600, 900}),
+                         BiggerScreenCase::Name);
 
 TEST_P(GuideArrows, OnTheStartOfAMarketsSale)
 {
@@ -164,12 +182,22 @@ TEST_P(GuideArrows, OnTheStartOfEachOfTheOrchardsHaulsOnTheMeadowRun)
 
 TEST_P(GuideArrows, OnTheUpgradeOfAMine)
 {
-    auto& window = OpenWindow<UIMineWindow>("UIMineWindow", MineManager::Instance()->GetMine(kLumberCamp).Get());
-    RunFor(1);
-    window.GetSceneObject().SendMessage("ShowUpgradeGuidePointer");
-    const auto& pointers = GUIManager::Instance()->m_Pointer->Pointers();
-    ASSERT_EQ(pointers.size(), 1u) << "the guide points at nothing";
-    ExpectArrowClearOfWords(window.DefaultButton()->GetSceneObject(), "mine-upgrade");
+    ExpectTheUpgradeGuideClearOfWords();
+}
+
+namespace
+{
+/// The mine window's header stands close under the top bar's second line with the bigger interface on a 4:3 screen.
+using GuideArrowsBigger = GuideArrows;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, GuideArrowsBigger, testing::Values(BiggerScreenCase{1024, 768, true}),
+                         BiggerScreenCase::Name);
+
+// The arrow at the Upgrade lay over the picture of the coal counter.
+TEST_P(GuideArrowsBigger, OnTheUpgradeOfAMineKeepOffTheTopBarsCounters)
+{
+    ExpectTheUpgradeGuideClearOfWords();
 }
 
 // The guide to the line to Ashcombe points at the sign of the line, whose caption says "Build", from a side where it

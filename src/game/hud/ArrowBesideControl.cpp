@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/items/UIResourceItem.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/hud/UIRouteSelectingPanel.h"
@@ -145,11 +146,17 @@ std::optional<ArrowPose> ArrowBesideControl(const SceneObject& control, Vec2 len
         round.Add(tile->GetSceneObject(), control);
     for (const Ref<UIContractResourceItem>& tile : window->GetComponentsInChildren<UIContractResourceItem>())
         round.Add(tile->GetSceneObject(), control);
-    // The counters of the top bar, which stands over the windows.
+    // The counters of the top bar, which stands over the windows, their words and their pictures, as the coal's over
+    // a mine window's Upgrade with the bigger interface on a 4:3 screen.
     if (const Ref<UITopHud> top = GUIManager::Instance()->TopHud())
+    {
         for (const Ref<UILabel>& label : top->GetComponentsInChildren<UILabel>())
             if (ShowsWords(*label))
                 round.Add(label->GetSceneObject(), control);
+        for (const Ref<UIBaseImage>& picture : top->GetComponentsInChildren<UIBaseImage>())
+            if (picture->IsActiveAndEnabled() && picture->TextureId() != 0)
+                round.Add(picture->GetSceneObject(), control);
+    }
     const Rect view = round.camera->PixelRect();
     for (const Ref<UIBaseButton>& button : window->GetComponentsInChildren<UIBaseButton>())
         if (const Rect area = round.camera->WorldToScreen(AbsoluteWidgetBounds(button->GetSceneObject()));
