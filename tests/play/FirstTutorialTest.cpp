@@ -19,6 +19,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
@@ -679,15 +680,32 @@ namespace
 using TheFirstHaulsDrops = FirstTutorial;
 } // namespace
 
-// Each flies to its counter over the speaker's panel, which may stand in its way, as on a 4:3 screen with the bigger
-// interface, where the star flew under it.
-TEST_P(TheFirstHaulsDrops, FlyToTheirCountersOverTheSpeakersPanel)
+// They come to rest clear of the speaker's panel, and each flies to its counter over it, which may stand in its way,
+// as on a 4:3 screen with the bigger interface, where the star flew under it.
+TEST_P(TheFirstHaulsDrops, LandBesideTheSpeakersPanelAndFlyToTheirCountersOverIt)
 {
     ReadTheOpening();
     AwaitTheTutorial();
     FollowTheTutorial(std::numeric_limits<int>::max(), "PhaseCollectMapDrop");
     ASSERT_EQ(PhaseName(), "PhaseCollectMapDrop");
-    ASSERT_TRUE(MessageCard());
+    const auto landed = [] {
+        return std::ranges::all_of(DropManager::Instance()->DropViewRegistry(), [](const Ref<UIDropView>& drop) {
+            return !drop || drop->State() == DropViewState::WaitingForCollect;
+        });
+    };
+    WaitUntil(landed, 2);
+    const auto card = MessageCard();
+    ASSERT_TRUE(card);
+    const Camera& interface = *GUIManager::Instance()->m_InterfaceCamera;
+    for (const Ref<UIDropView>& drop : DropManager::Instance()->DropViewRegistry())
+        if (drop)
+        {
+            const Rect picture = OnScreen(drop->Picture()->GetSceneObject(), interface);
+            EXPECT_FALSE(card->second.Overlaps(picture))
+                << drop->GetSceneObject().Path() << " at " << Corners(picture) << " lies under the speaker's panel at "
+                << Corners(card->second);
+        }
+    ScreenshotIfAsked("TheFirstHaulsDrops");
     FollowTheTutorial(m_Taps + 1);
     const float speaker = GUIManager::Instance()->m_TutorialCamera->Depth();
     int flights = 0;

@@ -23,8 +23,11 @@
 #include "game/presentation/sound/SoundManager.h"
 #include "game/quests/guide/ActionQueue.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "game/tutorial/engine/TutorialMessage.h"
+#include "game/tutorial/engine/TutorialMessagePanel.h"
 #include "toolkit/tweens/Tween.h"
 #include "toolkit/widgets/CameraViews.h"
+#include "toolkit/widgets/UIWidget.h"
 
 namespace
 {
@@ -233,8 +236,14 @@ Vec2 UIDropView::ClearLanding(Vec2 landing) const
     if (!m_MapCamera || !m_InterfaceCamera)
         return landing;
     const Vec2 screen = m_MapCamera->PixelRect().Size();
-    // A drop under a counter or a button could be neither seen nor picked up apart from it.
+    // A drop under a counter or a button could be neither seen nor picked up apart from it, nor one under the
+    // tutorial's speaker, who tells the player to sweep it up.
     std::vector<Rect> taken = HudPieces();
+    if (const Ref<TutorialMessage> message = GUIManager::Instance()->GetTutorialMessage())
+        if (const Ref<TutorialMessagePanel> card = message->Panel();
+            card && card->GetSceneObject().IsActiveInHierarchy())
+            if (const Ref<Camera> overlay = card->GetComponentInParents<Camera>(); overlay && overlay->IsEnabled())
+                taken.push_back(overlay->WorldToScreen(AbsoluteWidgetBounds(*card->Content())));
     for (const Ref<UIDropView>& other : DropManager::Instance()->DropViewRegistry())
         if (other && other != this && other->m_State != DropViewState::WaitingForEmit &&
             other->m_State != DropViewState::Collecting)

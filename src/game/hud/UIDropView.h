@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] DropViewState State() const { return m_State; }
     [[nodiscard]] const Ptr<Drop>& GetDrop() const { return m_Drop; }
+    /// The item's picture, which the player sees of it.
+    [[nodiscard]] Ref<UIBaseImage> Picture() const { return m_Image; }
 
     // Each does nothing out of its turn.
     void Bind(const Ptr<Drop>& drop);

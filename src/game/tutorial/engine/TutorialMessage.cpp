@@ -9,6 +9,7 @@
 #include "game/content/LocMan.h"
 #include "game/content/device/NotchHandler.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/drops/DropManager.h"
 #include "game/economy/items/SimpleItems.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/ScreenSize.h"
@@ -17,6 +18,7 @@
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/FreeSpot.h"
+#include "game/hud/UIDropView.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialButtonController.h"
@@ -270,9 +272,25 @@ std::vector<std::pair<float, bool>> TutorialMessage::Looks() const
     return looks;
 }
 
-std::vector<Rect> TutorialMessage::WhatToKeepClear() const
+std::vector<Rect> TutorialMessage::LandedDrops()
 {
     std::vector<Rect> found;
+    const Ref<DropManager> drops = DropManager::Instance();
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (!drops || !gui)
+        return found;
+    for (const Ref<UIDropView>& drop : drops->DropViewRegistry())
+        if (drop && drop->State() == DropViewState::WaitingForCollect && drop->Picture())
+            if (const auto box =
+                    TutorialOverlay::ViewportRect(&drop->Picture()->GetSceneObject(), gui->m_InterfaceCamera))
+                found.push_back(*box);
+    return found;
+}
+
+std::vector<Rect> TutorialMessage::WhatToKeepClear() const
+{
+    // The drops on the map, once they have come to rest, which a step asks the player to sweep up.
+    std::vector<Rect> found = LandedDrops();
     const auto gui = GUIManager::Instance();
     if (!gui)
         return found;
@@ -438,6 +456,9 @@ TutorialMessage::SearchKey TutorialMessage::KeyOf(const Scene& scene) const
             for (const float value : {rect.x, rect.y, rect.XMax(), rect.YMax()})
                 key.layout.push_back(static_cast<int>(std::lround(value * kGrain)));
     }
+    for (const Rect& drop : LandedDrops())
+        for (const float value : {drop.x, drop.y, drop.XMax(), drop.YMax()})
+            key.layout.push_back(static_cast<int>(std::lround(value * kGrain)));
     // The arrows by where they stand rather than by their pictures, which bob all the time; the catchers move with
     // their targets.
     if (const auto gui = GUIManager::Instance())

@@ -91,6 +91,8 @@ private:
     /// What the panel covers there, in shares of the screen.
     [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
     /// The targets of the catchers and the arrows that point at them, in shares of the screen.
+    /// The drops on the map that have come to rest, in fractions of the screen.
+    [[nodiscard]] static std::vector<Rect> LandedDrops();
     [[nodiscard]] std::vector<Rect> WhatToKeepClear() const;
     /// The frames of the windows that are shown, in shares of the screen.
     [[nodiscard]] static std::vector<Rect> OpenWindows();
