@@ -10,6 +10,7 @@
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
 #include "game/city/quarters/AdministrationQuarterLogic.h"
+#include "game/common/ids/LocationIds.h"
 #include "game/content/device/RunOptions.h"
 #include "game/content/profiles/CityScreenProfiles.h"
 #include "game/core/GameManager.h"
@@ -22,6 +23,7 @@
 #include "game/hud/UIRouteSelectingPanel.h"
 #include "game/hud/UIWorldAnchor.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
+#include "game/locations/LocationManager.h"
 #include "game/locations/ReputationEventManager.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
@@ -29,6 +31,7 @@
 #include "game/presentation/city/CityCameraController.h"
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/city/CityScreen.h"
+#include "game/presentation/city/LotView.h"
 #include "game/presentation/city/QuarterView.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
@@ -1178,6 +1181,23 @@ std::vector<Rect> CloudsAtTheSides()
                 clouds.push_back(camera.WorldToScreen(Bounds{Vec3(cloud.Min(), 0), Vec3(cloud.Max(), 0)}));
     return clouds;
 }
+
+/// The pins of the quarters and plots of the town on the screen that lie on the screen, by their lot, as rectangles
+/// of the screen where they take taps.
+std::vector<std::pair<std::string, Rect>> TownPins()
+{
+    const Ref<CityScreen> town = CityScreenManager::Instance()->GetCityScreen();
+    const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
+    std::vector<std::pair<std::string, Rect>> found;
+    for (const Ref<LotView>& lot : town->GetComponentsInChildren<LotView>())
+        if (const Ref<MapShield> pin = lot->Shield();
+            pin && pin->GetSceneObject().IsActiveInHierarchy() && lot->GetComponentInParents<CityScreen>() == town)
+            if (const Rect area = camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds());
+                screen.Overlaps(area))
+                found.emplace_back(fmt::format("the pin of {}", NameOf(lot->GetSceneObject())), area);
+    return found;
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, TownSignsBesideTheCards,
@@ -1228,4 +1248,77 @@ TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
         RunFor(1);
     }
     EXPECT_EQ(towns, 5);
+}
+
+namespace
+{
+using TownPinsBesideTheCards = BiggerScreenTest;
+} // namespace
+
+// At 1024x768 with the bigger interface the quarters at the right edge of Kestrel Ridge and Gullhaven stand under the
+// friends' card, with no room on their lots for their pins to come out.
+INSTANTIATE_TEST_SUITE_P(, TownPinsBesideTheCards,
+                         testing::Values(BiggerScreenCase{1024, 768, false}, BiggerScreenCase{1280, 720, false},
+                                         BiggerScreenCase{1280, 720, true}, BiggerScreenCase{1920, 1080, false},
+                                         BiggerScreenCase{1920, 1080, true}),
+                         BiggerScreenCase::Name);
+
+// In a late game with the cards at the right that it shows, an offer, an event and the friends, no pin of a town's
+// quarters and plots lies under a card or against it: one that would moves down, up or aside over its lot, as the
+// houses' of Gullhaven did at 1280x720, to a place clear of the rest of the HUD too, and the names and timers keep off
+// it there. A line of the running contracts that lies over much of one makes way for it.
+TEST_P(TownPinsBesideTheCards, ComeOutFromUnderThemInEveryTown)
+{
+    ArrangeLateGame(*this);
+    UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
+    UIHUDShieldPanel::Current()->CreateShield(LocationManager::Instance()->FindLocation(LocationIds::kChristmas));
+    RunFor(2);
+    CloseWindows();
+    int towns = 0;
+    std::size_t pins = 0, moved = 0;
+    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
+    {
+        const std::string town = sprite->GetComponent<CityLogic>()->Name();
+        if (!GameManager::Instance()->ShowCityScreen(sprite))
+            continue;
+        ++towns;
+        RunFor(2);
+        ScreenshotIfAsked(fmt::format("TownPinsBesideTheCards-{}-{}x{}{}", town, GetParam().width, GetParam().height,
+                                      GetParam().bigger ? "Bigger" : ""));
+        const RunningList list;
+        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list), cards = SideCardPieces();
+        const float gap = 0.007f * ScreenSize().y;
+        const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+        const auto signs = NamesAndTimers();
+        const auto shown = TownPins();
+        pins += shown.size();
+        for (const auto& [pin, area] : shown)
+            EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), cards))
+                << "in " << town << " " << pin << " lies under a card or against it at " << Corners(area);
+        for (const Ref<LotView>& lot :
+             CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<LotView>())
+            if (const Ref<MapShield> pin = lot->Shield();
+                pin && pin->GetSceneObject().IsActiveInHierarchy() && lot->ShieldShift() != Vec2(0))
+            {
+                ++moved;
+                const std::string name = NameOf(lot->GetSceneObject());
+                const Rect area = camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds());
+                EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
+                    << "in " << town << " the pin of " << name << " moved under the HUD at " << Corners(area);
+                for (const auto& [row, alpha] : list.Rows())
+                    EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
+                        << "in " << town << " the pin of " << name << " moved under the running contracts";
+                const Rect face = FaceOf(*pin, camera);
+                for (const auto& [sign, plate] : signs)
+                    EXPECT_LT(Intersection(face, plate).Area(), plate.Area() / 4)
+                        << "in " << town << " " << sign << " at " << Corners(plate) << " lies under the pin of " << name
+                        << ", moved out from under the cards";
+            }
+        GameManager::Instance()->HideCityScreen();
+        RunFor(1);
+    }
+    EXPECT_EQ(towns, 5);
+    EXPECT_GE(pins, 20u);
+    if (GetParam().width == 1280)
+        EXPECT_GE(moved, 1u) << "no pin had to move";
 }

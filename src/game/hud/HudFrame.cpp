@@ -1,5 +1,7 @@
 #include "game/hud/HudFrame.h"
 
+#include "game/hud/shields/UIHUDShieldPanel.h"
+
 #include "base/Statics.h"
 #include "engine/Frame.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@
 #include "game/hud/quests/UIQuestItem.h"
 #include "game/hud/quests/UIQuestList.h"
 #include "game/hud/quests/UIQuestPanel.h"
+#include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/hud/top/UITopHud.h"
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -219,14 +222,21 @@ struct PiecesOfAFrame
     std::optional<PiecesKey> key;
     std::vector<Rect> pieces;
 };
-/// The same of the windows.
+/// The same of the windows, and of the HUD but for the list of running contracts.
 struct WindowPieces
+{
+    PiecesOfAFrame last;
+};
+struct PiecesBesideTheList
 {
     PiecesOfAFrame last;
 };
 } // namespace
 
-std::vector<Rect> HudPieces(FadedList list)
+namespace
+{
+/// The pieces of the HUD, of all its widgets or of those under `within`.
+std::vector<Rect> PiecesOf(FadedList list, const SceneObject* within)
 {
     std::vector<Rect> pieces;
     const Ref<GUIManager> gui = GUIManager::Instance();
@@ -236,6 +246,7 @@ std::vector<Rect> HudPieces(FadedList list)
     const Ref<UIActivContractsHUDPanel> running = gui->RightHud() ? gui->RightHud()->m_ActiveContractsPanel : nullptr;
     const Ref<UIPanel> yielding = running ? running->GetComponent<UIPanel>() : nullptr;
     const bool leavesOutFadedLines = list == FadedList::AsDrawn && running;
+    const bool leavesOutTheList = list == FadedList::LeftOut && running;
     PanelsAbove panels(yielding.Get());
     for (const Ref<Component>& part : parts)
     {
@@ -248,7 +259,9 @@ std::vector<Rect> HudPieces(FadedList list)
             if (const Ref<BottomEnginesPanel> engines = gui->BottomHudPanel()->EnginesPanel())
                 AddArrival(sweeps, *engines);
         for (const Ref<UIWidget>& widget : part->GetComponentsInChildren<UIWidget>())
-            if (panels.IsDrawn(*widget) && !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())))
+            if (panels.IsDrawn(*widget) && !(leavesOutFadedLines && running->MakesWayAt(widget->GetSceneObject())) &&
+                !(leavesOutTheList && widget->GetSceneObject().IsChildOf(running->GetSceneObject())) &&
+                (!within || widget->GetSceneObject().IsChildOf(*within)))
             {
                 const auto swept = std::ranges::find(sweeps, widget, &Sweeps::value_type::first);
                 AddPiece(pieces, panels, *widget,
@@ -257,7 +270,7 @@ std::vector<Rect> HudPieces(FadedList list)
             }
     }
     const Ref<UIQuestPanel> quests = QuestPanelOf(*gui);
-    if (!quests)
+    if (!quests || within)
         return pieces;
     // The first row of the plot counts where it comes to rest, also while it is still sliding in.
     const auto& rows = quests->PlotQuestList()->Items();
@@ -266,15 +279,28 @@ std::vector<Rect> HudPieces(FadedList list)
             AddPiece(pieces, panels, *widget, {placement}, HudCameraFor(widget->GetSceneObject()));
     return pieces;
 }
+} // namespace
 
-const std::vector<Rect>& HudPiecesOfThisFrame()
+std::vector<Rect> HudPieces(FadedList list)
 {
-    PiecesOfAFrame& last = Static<PiecesOfAFrame>();
+    return PiecesOf(list, nullptr);
+}
+
+std::vector<Rect> SideCardPieces()
+{
+    const Ref<UIHUDShieldPanel> cards = GUIManager::Instance() ? UIHUDShieldPanel::Current() : nullptr;
+    return cards ? PiecesOf(FadedList::Counts, &cards->GetSceneObject()) : std::vector<Rect>{};
+}
+
+const std::vector<Rect>& HudPiecesOfThisFrame(FadedList list)
+{
+    const bool withTheList = list != FadedList::LeftOut;
+    PiecesOfAFrame& last = withTheList ? Static<PiecesOfAFrame>() : Static<PiecesBesideTheList>().last;
     if (std::exchange(last.frame, Time::FrameCount()) == Time::FrameCount())
         return last.pieces;
     // Looking through the HUD's widgets is dear, and they seldom change.
     if (const PiecesKey key = CurrentPiecesKey(); std::exchange(last.key, key) != key)
-        last.pieces = HudPieces();
+        last.pieces = HudPieces(withTheList ? FadedList::Counts : FadedList::LeftOut);
     return last.pieces;
 }
 

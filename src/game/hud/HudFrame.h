@@ -16,15 +16,20 @@ class SceneObject;
 enum class FadedList
 {
     Counts,
-    AsDrawn
+    AsDrawn,
+    /// None of its lines count: for a town's pins, over which it makes way rather than send them off their lots.
+    LeftOut
 };
 /// What the HUD draws, each piece as a rectangle of the screen in pixels from the bottom left, round the quads that it
 /// drew last; one that a tween keeps swelling or swaying in place, round all that it sweeps. The story row of the quest
 /// column counts even before it has slid in, since it comes a little after the map appears.
 [[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
+/// The pieces of the cards at the right edge alone, as `HudPieces` has them.
+[[nodiscard]] std::vector<Rect> SideCardPieces();
 /// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
-/// change counts once its panel has rebuilt, which is in the frame's drawing.
-[[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame();
+/// change counts once its panel has rebuilt, which is in the frame's drawing. The list counts in full or not at all:
+/// `AsDrawn` is taken as `Counts`.
+[[nodiscard]] const std::vector<Rect>& HudPiecesOfThisFrame(FadedList list = FadedList::Counts);
 /// Waits from the next frame on until the HUD's pieces stand as they stood a frame before, which they do once they have
 /// slid into their place, or a second at most: for a view that steps aside from them where they come to rest.
 Routine WaitUntilTheHudRests();

@@ -16,6 +16,7 @@ REGISTER_CLASS(LotView);
 
 void LotView::WhenCreated()
 {
+    m_shieldHome = m_shieldPosition->LocalPosition();
     m_Shield = MapShield::Create(*m_shieldPosition);
     if (m_Shield)
         m_Shield->OnShieldClick.Add(this, &LotView::OnClick);
@@ -28,8 +29,23 @@ void LotView::ShowPicture(UITexturePlus& texture, std::string_view pictureName)
                             : fmt::format("Textures/Quarters/{}/{}", SpriteCollection::CurrentPlatform(), pictureName));
 }
 
+Vec2 LotView::ShieldShift() const
+{
+    return Vec2(m_shieldPosition->LocalPosition() - m_shieldHome);
+}
+
+void LotView::SetShieldShift(Vec2 shift)
+{
+    if (shift == ShieldShift())
+        return;
+    m_shieldPosition->SetLocalPosition(m_shieldHome + Vec3(shift, 0));
+    if (m_Shield)
+        m_Shield->SitOnAnchor();
+}
+
 void LotView::ClearLook()
 {
+    SetShieldShift({});
     ShowPicture(*m_Picture, {});
     OnHover(false);
     if (m_Shield)

@@ -17,6 +17,10 @@ public:
     /// Null when the template for shields is missing.
     [[nodiscard]] Ref<MapShield> Shield() const { return m_Shield; }
     [[nodiscard]] Ref<SceneObject> ShieldPosition() const { return m_shieldPosition; }
+    /// How far, in the lot's units, the shield stands from where the template hangs it, as a town moves it out from
+    /// under the cards at the HUD's right edge; its guide's place goes along.
+    [[nodiscard]] Vec2 ShieldShift() const;
+    void SetShieldShift(Vec2 shift);
     /// Null for a template without a guide.
     Ref<BaseGuide> ShowGuide(float time);
 
@@ -35,5 +39,7 @@ protected:
 
 private:
     Ref<SceneObject> m_shieldPosition;
+    /// Where the template hangs the shield.
+    Vec3 m_shieldHome{};
     Ref<MapShield> m_Shield;
 };

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Ranges.h"
 #include "engine/Frame.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
@@ -50,6 +51,11 @@ constexpr float kPlateEnd = 8, kPlateRim = 4;
 /// running contracts or a side card.
 constexpr float kHudGap = 0.008f;
 
+/// How far, in units of its lot, a pin may move from where the lot hangs it to come out from under the cards at the
+/// HUD's right edge: down the lot's front, up over its roof and to either side, so that its point still stands on the
+/// lot's picture.
+constexpr float kPinDrop = 160, kPinRise = 160, kPinAside = 224;
+
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: from `lowest` up to
 /// `highest`, and up to `aside` to either side.
 std::vector<Vec2> SignShifts(float highest, float lowest = 0, float aside = kSignAside)
@@ -78,6 +84,70 @@ Rect FaceOf(const MapShield& pin, const Camera& camera)
     const Affine& placement = pin.GetSceneObject().WorldTransform();
     const float half = MapShield::FACE_HALF_WIDTH;
     return camera.WorldToScreen({placement.Point({-half, 0, 0}), placement.Point({half, MapShield::FACE_TOP, 0})});
+}
+
+/// Pixels of the screen to one unit up the object.
+float PixelsPerUnitUp(const SceneObject& object, const Camera& camera)
+{
+    const Affine& placement = object.WorldTransform();
+    return camera.WorldToScreen(placement.Point({0, 1, 0})).y - camera.WorldToScreen(placement.Point({})).y;
+}
+
+/// A pin that is shown, where its lot's template hangs it: its face and the area that takes its taps, on the screen.
+struct HungPin
+{
+    Ref<LotView> lot;
+    Rect face, tap;
+    float unit = 0; // Pixels of the screen to one unit up the lot.
+};
+
+/// The move, in units of its lot, of each pin that lies in part under the cards at the HUD's right edge, or nearer to
+/// them than `gap`, where its lot hangs it: of `moves`, those that take its tap area whole within `screen` and that far
+/// clear of the HUD, the one that costs least. Lying on a placed name or timer, which the pin would hide, or near
+/// another pin's face, where a guide's arrow at that one would hide it, costs four times the area, and each pixel of
+/// the move, one aside counting twice, as much as lying on a strip of a sign half a pixel high across the face. None
+/// for a pin that is clear, or that no move takes clear.
+std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<Rect>& cards,
+                           const std::vector<Rect>& hud, const Rect& screen, float gap, const std::vector<Vec2>& moves,
+                           const std::vector<Rect>& signs)
+{
+    std::vector<Rect> faces;
+    for (const HungPin& pin : pins)
+        faces.push_back(pin.face);
+    std::vector<Vec2> chosen(pins.size());
+    for (std::size_t index = 0; index < pins.size(); ++index)
+    {
+        const HungPin& pin = pins[index];
+        if (!screen.Overlaps(pin.tap) || !FreeSpot::MeetsAny(Grown(pin.tap, gap), cards))
+            continue;
+        const Rect reach = Rect::FromCorners(pin.tap.Min() - Vec2(kPinAside, kPinDrop) * pin.unit,
+                                             pin.tap.Max() + Vec2(kPinAside, kPinRise) * pin.unit);
+        // Another pin keeps room beside it for a guide's arrow, which takes about a face's width.
+        std::vector<Rect> others = FreeSpot::Within(signs, reach);
+        for (std::size_t other = 0; other < faces.size(); ++other)
+            if (const Rect room = Grown(faces[other], faces[other].width); other != index && room.Overlaps(reach))
+                others.push_back(room);
+        const std::vector<Rect> hudNear = FreeSpot::Within(hud, Grown(reach, gap));
+        const float perPixel = pin.face.width / 2;
+        const auto cheapest = FreeSpot::Cheapest(moves, [&](Vec2 move, double bound) -> std::optional<double> {
+            // The moves come the shortest first, so that a long one loses by its length alone.
+            float cost = perPixel * (std::abs(move.y) + 2 * std::abs(move.x)) * pin.unit;
+            const Rect tap = FreeSpot::Moved(pin.tap, move * pin.unit);
+            if (static_cast<double>(cost) >= bound || !FreeSpot::LiesWholeIn(tap, screen) ||
+                FreeSpot::MeetsAny(Grown(tap, gap), hudNear))
+                return std::nullopt;
+            const Rect face = FreeSpot::Moved(pin.face, move * pin.unit);
+            for (const Rect& other : others)
+                cost += kUnderAPin * Intersection(face, other).Area();
+            return static_cast<double>(cost);
+        });
+        if (cheapest)
+        {
+            chosen[index] = cheapest->candidate;
+            faces[index] = FreeSpot::Moved(pin.face, cheapest->candidate * pin.unit);
+        }
+    }
+    return chosen;
 }
 
 /// The part of the screen between the clouds at the town's sides, which hide what they draw over of `drawn`: a sign
@@ -127,6 +197,8 @@ public:
 
     /// How many signs have been placed, which is the number of the next one.
     [[nodiscard]] std::size_t Placed() const { return m_placed.size(); }
+    /// Where they were placed.
+    [[nodiscard]] const std::vector<Rect>& PlacedSigns() const { return m_placed; }
 
     /// The further move of the sign placed `which`th from `below` where it runs off a side and comes in whole over
     /// `shown`, what the screen shows of its quarter.
@@ -421,7 +493,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     {
         last.m_listedIn = std::move(screens);
         last.m_views = town.GetComponentsInChildren<QuarterView>(Inactive::Include);
-        last.m_pins = town.GetComponentsInChildren<MapShield>(Inactive::Include);
+        last.m_lots = town.GetComponentsInChildren<LotView>(Inactive::Include);
     }
     const auto shown = [](const auto& each) {
         return each && each->GetSceneObject().IsActiveInHierarchy() && !each->GetSceneObject().IsDying();
@@ -431,14 +503,14 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
     struct Sign
     {
         Ref<QuarterView> view;
-        std::optional<Rect> name, timer, pin;
+        std::optional<Rect> name, timer;
         std::optional<Rect> shown; // What the screen shows of the picture of a quarter of this town.
         float unit = 0;            // Pixels of the screen to one unit up the quarter.
         std::vector<Rect> own;     // Its pin and placed timer, which its name keeps off.
         std::size_t nameAt = 0;    // Its name's number among the placed signs.
     };
     std::vector<Sign> signs;
-    std::vector<Rect> pins, key;
+    std::vector<Rect> key;
     const auto at = [&](const QuarterView& view, const Bounds& now, const SceneObject& part, Vec3 place) {
         const Vec3 shift = view.GetSceneObject().WorldTransform().Vector(place - part.LocalPosition());
         return camera.WorldToScreen({now.min + shift, now.max + shift});
@@ -448,8 +520,7 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         if (!shown(view) || !view->m_quarterData)
             continue;
         Sign& sign = signs.emplace_back(Sign{.view = view});
-        const Affine& placement = view->GetSceneObject().WorldTransform();
-        sign.unit = camera.WorldToScreen(placement.Point({0, 1, 0})).y - camera.WorldToScreen(placement.Point({})).y;
+        sign.unit = PixelsPerUnitUp(view->GetSceneObject(), camera);
         if (const Rect picture = camera.WorldToScreen(view->m_Picture->WorldBounds());
             view->m_cityScreen == &town && picture.Overlaps(camera.PixelRect()))
             sign.shown = Intersection(picture, camera.PixelRect());
@@ -458,15 +529,23 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         const SceneObject& timer = view->m_TimeLabel->GetSceneObject();
         if (const Ref<Sprite> dial = timer.GetComponentInChildren<Sprite>(); dial && timer.IsActiveInHierarchy())
             sign.timer = at(*view, dial->WorldBounds(), timer, view->m_TimerBelow);
-        if (const Ref<MapShield> pin = view->Shield(); pin && pin->GetSceneObject().IsActiveInHierarchy())
-            sign.pin = FaceOf(*pin, camera);
-        for (const std::optional<Rect>& part : {sign.name, sign.timer, sign.pin})
+        for (const std::optional<Rect>& part : {sign.name, sign.timer})
             key.push_back(part.value_or(Rect{}));
     }
-    for (const Ref<MapShield>& pin : last.m_pins)
-        if (shown(pin))
-            pins.push_back(FaceOf(*pin, camera));
-    key.insert(key.end(), pins.begin(), pins.end());
+    std::vector<HungPin> hung;
+    for (const Ref<LotView>& lot : last.m_lots)
+        if (const Ref<MapShield> pin = lot ? lot->Shield() : nullptr; shown(pin))
+        {
+            // From where it stands, on whole pixels, back to its lot's place for it.
+            const Vec3 home = lot->ShieldPosition()->Position() -
+                              lot->GetSceneObject().WorldTransform().Vector(Vec3(lot->ShieldShift(), 0));
+            const Vec2 back = camera.WorldToScreen(home) - camera.WorldToScreen(pin->GetSceneObject().Position());
+            const float unit = PixelsPerUnitUp(lot->GetSceneObject(), camera);
+            hung.push_back(
+                {lot, FreeSpot::Moved(FaceOf(*pin, camera), back),
+                 FreeSpot::Moved(camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds()), back), unit});
+            key.push_back(hung.back().face);
+        }
     // From the front of the town, where the HUD lies, to the back: the signs that have to rise choose first, and those
     // behind them, which have more room, keep off them.
     std::ranges::stable_sort(signs, {}, [](const Sign& sign) { return sign.view->GetSceneObject().Position().y; });
@@ -475,37 +554,88 @@ void QuarterView::LayOutSigns(CityScreen& town, const Camera& camera)
         for (const Sign& sign : signs)
             at.insert(at.end(), {sign.view->m_CityName->LocalPosition(),
                                  sign.view->m_TimeLabel->GetSceneObject().LocalPosition()});
+        for (const HungPin& pin : hung)
+            at.emplace_back(pin.lot->ShieldShift(), 0);
         return at;
     };
     const std::vector<Rect>& hud = HudPiecesOfThisFrame();
     if (last.m_hud == hud && last.m_signs == key && last.m_places == places())
         return;
+    if (last.m_hud != hud)
+        last.m_cards = SideCardPieces();
     last.m_hud = hud;
     last.m_signs = std::move(key);
 
-    SignPlacer placer(signs.empty() ? camera.PixelRect() : BetweenTheClouds(camera, *signs.front().view->m_CityName),
-                      hud, pins, last.m_shifts);
-    for (Sign& sign : signs)
-    {
-        QuarterView& view = *sign.view;
-        if (sign.pin)
-            sign.own.push_back(*sign.pin);
-        Vec2 timerShift{};
-        if (sign.timer)
+    // The names and timers keep off the pins where their lots hang them; a pin that the cards at the right cover there
+    // then moves where it covers the fewest of them, and they keep off it there.
+    const Rect screen = signs.empty() ? camera.PixelRect() : BetweenTheClouds(camera, *signs.front().view->m_CityName);
+    const auto placeSigns = [&](const std::vector<Rect>& pins) {
+        SignPlacer placer(screen, hud, pins, last.m_shifts);
+        for (Sign& sign : signs)
         {
-            timerShift = placer.Place(*sign.timer, sign.unit, sign.own);
-            sign.own.push_back(FreeSpot::Moved(*sign.timer, timerShift * sign.unit));
+            QuarterView& view = *sign.view;
+            sign.own.clear();
+            if (const auto pin = std::ranges::find(hung, static_cast<LotView*>(&view),
+                                                   [](const HungPin& each) { return each.lot.Get(); });
+                pin != hung.end())
+                sign.own.push_back(pins[static_cast<std::size_t>(pin - hung.begin())]);
+            Vec2 timerShift{};
+            if (sign.timer)
+            {
+                timerShift = placer.Place(*sign.timer, sign.unit, sign.own);
+                sign.own.push_back(FreeSpot::Moved(*sign.timer, timerShift * sign.unit));
+            }
+            view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
+            sign.nameAt = placer.Placed();
+            const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, sign.own) : Vec2{};
+            view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
         }
-        view.m_TimeLabel->GetSceneObject().SetLocalPosition(view.m_TimerBelow + Vec3(timerShift, 0));
-        sign.nameAt = placer.Placed();
-        const Vec2 nameShift = sign.name ? placer.Place(*sign.name, sign.unit, sign.own) : Vec2{};
-        view.m_CityName->SetLocalPosition(view.m_NameBelow + Vec3(nameShift, 0));
+        for (const Sign& sign : signs)
+            if (sign.name && sign.shown)
+                if (const std::optional<Vec2> shift =
+                        placer.BroughtIn(sign.nameAt, *sign.name, sign.unit, sign.own, *sign.shown))
+                    sign.view->m_CityName->SetLocalPosition(sign.view->m_NameBelow + Vec3(*shift, 0));
+        return placer.PlacedSigns();
+    };
+    std::vector<Rect> pins;
+    for (const HungPin& pin : hung)
+        pins.push_back(pin.face);
+    const std::vector<Rect> placed = placeSigns(pins);
+
+    if (last.m_pinMoves.empty())
+        last.m_pinMoves = SignShifts(kPinRise, -kPinDrop, kPinAside);
+    std::vector<Vec2> moves = PinMoves(hung, last.m_cards, HudPiecesOfThisFrame(FadedList::LeftOut), screen,
+                                       kHudGap * screen.height, last.m_pinMoves, placed);
+    const auto movedPins = [&] {
+        for (std::size_t index = 0; index < hung.size(); ++index)
+            pins[index] = FreeSpot::Moved(hung[index].face, moves[index] * hung[index].unit);
+    };
+    movedPins();
+    if (std::ranges::any_of(moves, [](Vec2 move) { return move != Vec2(0); }))
+    {
+        // A pin that the names cannot make way for, as between two others, stays where it hangs after all.
+        const std::vector<Rect> around = placeSigns(pins);
+        bool stays = false;
+        for (std::size_t index = 0; index < hung.size(); ++index)
+            if (moves[index] != Vec2(0) && std::ranges::any_of(around, [&](const Rect& sign) {
+                    return Intersection(pins[index], sign).Area() > sign.Area() / 4;
+                }))
+            {
+                moves[index] = {};
+                stays = true;
+            }
+        if (stays)
+        {
+            movedPins();
+            placeSigns(pins);
+        }
     }
-    for (const Sign& sign : signs)
-        if (sign.name && sign.shown)
-            if (const std::optional<Vec2> shift =
-                    placer.BroughtIn(sign.nameAt, *sign.name, sign.unit, sign.own, *sign.shown))
-                sign.view->m_CityName->SetLocalPosition(sign.view->m_NameBelow + Vec3(*shift, 0));
+    // A hidden pin waits where its lot hangs it, as does the guide's place that goes with it.
+    for (const Ref<LotView>& lot : last.m_lots)
+        if (lot)
+            lot->SetShieldShift({});
+    for (std::size_t index = 0; index < hung.size(); ++index)
+        hung[index].lot->SetShieldShift(moves[index]);
     last.m_places = places();
 }
 

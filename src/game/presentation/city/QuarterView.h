@@ -11,7 +11,6 @@ class Camera;
 class CityScreen;
 class Contract;
 class IRapidObject;
-class MapShield;
 class Sprite;
 class TimeLabelDHMS;
 class UILabel;
@@ -47,15 +46,18 @@ public:
         /// The screens that the town's views and pins were last looked for in: the town's and those of the neighbours
         /// that it holds while the player swipes, each with its count of changes then.
         std::vector<std::pair<const CityScreen*, unsigned>> m_listedIn;
-        /// The quarters and pins found there, the hidden ones too, in the order of the town's tree.
+        /// The quarters and the lots with pins, quarters and plots, found there, the hidden ones too, in the order of
+        /// the town's tree.
         std::vector<Ref<QuarterView>> m_views;
-        std::vector<Ref<MapShield>> m_pins;
-        /// What the signs were laid out for: the HUD, and the signs and pins where they stood.
-        std::vector<Rect> m_hud, m_signs;
-        /// Where the names and timers were put.
+        std::vector<Ref<LotView>> m_lots;
+        /// What the signs were laid out for: the HUD, the cards at its right edge, and the signs and pins where their
+        /// templates hang them.
+        std::vector<Rect> m_hud, m_cards, m_signs;
+        /// Where the names, timers and pins were put.
         std::vector<Vec3> m_places;
-        /// The moves that a sign may make, near its place, and further, once and twice as far.
+        /// The moves that a sign may make, near its place, and further, once and twice as far; and those of a pin.
         std::array<Shifts, 3> m_shifts;
+        std::vector<Vec2> m_pinMoves;
     };
 
     /// The player wants the quarter's window.
@@ -94,7 +96,8 @@ private:
     void ShowTimerOf(Ref<IRapidObject> source);
     [[nodiscard]] Ref<IRapidObject> RunningTimer() const;
     void CollectTax();
-    /// Places the names and timers of the town's quarters where the HUD and the other signs leave them free.
+    /// Places the names and timers of the town's quarters where the HUD and the other signs leave them free, and the
+    /// pins of its quarters and plots out from under the cards at the HUD's right edge.
     static void LayOutSigns(CityScreen& town, const Camera& camera);
 
     Ref<SceneObject> m_CityName;

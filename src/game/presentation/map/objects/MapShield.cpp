@@ -293,7 +293,13 @@ void MapShield::UpdateScale()
     if (scale == object.LocalScale().x)
         return;
     object.SetLocalScaleXY(Vec2(scale));
+    SitOnAnchor();
+}
+
+void MapShield::SitOnAnchor()
+{
     // It sits on its anchor, give or take what puts it on whole pixels.
+    SceneObject& object = GetSceneObject();
     if (const auto anchor = object.Parent())
     {
         const Vec3 unsnapped = anchor->Position();

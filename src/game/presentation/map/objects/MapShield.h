@@ -72,6 +72,8 @@ public:
     /// Crates have icons by their kind.
     void SetResourceTextureId(int textureId);
     void MoveTo(SceneObject& anchor);
+    /// Puts it on its anchor again, on whole pixels, once the anchor has moved.
+    void SitOnAnchor();
     /// Whatever its state is; for GUIManager.
     void ForceHide(bool hide);
     void Show() { SetActive(true); }
