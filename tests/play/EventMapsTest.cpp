@@ -122,6 +122,20 @@ TEST_F(EventMapsTest, AStartWindowLeftOpenPastTheEventsEndClosesAtItsStartButton
     EXPECT_FALSE(IsOnTop("UILocationStartWindow"));
 }
 
+// Home from a race while the winter fair runs: the fair's card is among the cards from the first frame that shows any,
+// where it came only at the next round of refreshes and pushed the cards after it, the friends' among them, down a
+// moment later.
+TEST_F(EventMapsTest, TheCardsComeHomeFromARaceTogether)
+{
+    constexpr int kMeadowRun = 41001;
+    ComeBackWhenItRuns(*this, LocationIds::kChristmas);
+    StartTheRace(*this, kMeadowRun);
+    TapButton("ToMap");
+    WaitUntil([] { return GameManager::Instance() && GameManager::IsOnMainMap(); }, 10);
+    WaitUntil([] { return UIHUDShieldPanel::Current() && !UIHUDShieldPanel::Current()->ShieldViews().empty(); }, 10);
+    EXPECT_TRUE(CardOf(LocationIds::kChristmas));
+}
+
 TEST_F(EventCardsTest, EachShowsOnlyWhileItsEventCanStartAndGoesWhenTheServersTimePassesItsFinish)
 {
     // The fair runs, but the player is too young for it.

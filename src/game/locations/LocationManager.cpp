@@ -133,6 +133,9 @@ void LocationManager::RefreshLocationsWithServerProfiles(const std::vector<Locat
         location->SetLifeTime(
             finish <= 0 ? 0 : static_cast<float>(std::max<std::int64_t>(0, finish - now)) + location->ElapsedTime());
     }
+    // The cards of the events that the new times let start come at once, as the player arrives on the main map with
+    // the rest of the HUD, rather than at the next round of refreshes.
+    RefreshEventLocationShields();
 }
 
 void LocationManager::Init()

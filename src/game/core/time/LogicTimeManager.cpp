@@ -1,6 +1,7 @@
 #include "game/core/time/LogicTimeManager.h"
 
 #include "base/Format.h"
+#include "base/Statics.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Fields.h"
 #include "game/core/GameManager.h"
@@ -10,6 +11,13 @@ REGISTER_CLASS(LogicTimeManager);
 
 namespace
 {
+/// The server's time as last heard in this run of the game, which the clock of the next map keeps from its start: the
+/// cards of the events that run show at once on the way home, with the rest of the HUD.
+struct HeardServerTime
+{
+    std::int64_t value = 0;
+};
+
 constexpr int FORMAT_VERSION_1 = 1;
 constexpr const char* KEY_FORMAT_VERSION = "version";
 constexpr const char* KEY_SHARED_TS = "shared_ts";
@@ -91,7 +99,7 @@ void LogicTimeManager::SetServerTime(std::int64_t value)
 {
     if (value <= m_ServerTime)
         return;
-    m_ServerTime = value;
+    m_ServerTime = Static<HeardServerTime>().value = value;
     ServerTimeChange(static_cast<double>(value));
 }
 
@@ -103,6 +111,7 @@ void LogicTimeManager::Switch(bool& enabled, bool value, const Event<bool>& chan
 
 void LogicTimeManager::Init()
 {
+    m_ServerTime = Static<HeardServerTime>().value;
     m_pausedTimestamp = WallClock::UnixSeconds();
     ManagerLists::RegisterTickables(*this);
 }

@@ -28,7 +28,8 @@ public:
     void RegisterObjectShared(Ref<ITickable> tickableObject, float tickInterval);
     void RegisterObject(Ref<ITickable> tickableObject, float tickInterval, AwaySince since = AwaySince::MapWasLeft);
 
-    /// Unix seconds; 0 until the server has answered. It stands still between answers.
+    /// Unix seconds; 0 until the server has answered since the game started, also on another map. It stands still
+    /// between answers.
     [[nodiscard]] std::int64_t ServerTime() const { return m_ServerTime; }
     /// Only ever moves forwards.
     void SetServerTime(std::int64_t value);
