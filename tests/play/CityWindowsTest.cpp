@@ -560,11 +560,16 @@ TEST_F(CityWindowsTest, EscapeLeavesTheUpgradeAndTheBuildListWithoutPaying)
 // The demolish tool's words in a town leave the town's name and the buttons clear, at every size.
 TEST_P(LayoutTest, TheDemolishToolsHintInATown)
 {
-    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
-    // A market, for the tool to have something to pull down.
+    const Ref<CityMapSprite> town = Scenes::FindAll<CityMapSprite>().front();
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(town));
+    // A market, for the tool to have something to pull down, built before the town is shown again so that the picture
+    // shows it marked with dynamite.
     BaseQuarterLogic& market = *CityScreenManager::Instance()->ShownCity()->GetQuarters({QuarterType::Trade}).front();
     market.StartBuilding();
     market.FinishBuilding(true);
+    GameManager::Instance()->HideCityScreen();
+    RunFor(1);
+    ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(town));
     RunFor(2);
     TapButton("Build");
     ASSERT_TRUE(Shows("DemolishHint"));
