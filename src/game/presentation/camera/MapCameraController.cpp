@@ -15,7 +15,6 @@
 #include "game/presentation/camera/TiltShift.h"
 #include "game/presentation/map/MapLook.h"
 #include "game/tutorial/engine/Tutorial.h"
-#include "game/tutorial/engine/TutorialBuilder.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/grid/GameGrid.h"
 
@@ -346,12 +345,13 @@ void MapCameraController::ShowAtStart(const Rect& area)
 
 void MapCameraController::ShowStartView()
 {
-    // Until the first tutorial is done, it frames the map itself, and hands the first view over at its end.
-    if (const auto tutorials = TutorialManager::Instance();
-        m_StartView && tutorials && tutorials->TutorialsEnabled() && !tutorials->IsFirstTutorialCompleted())
+    // Until the map's opening lesson is done, it frames the map itself, and hands the first view over at its end.
+    const auto tutorials = TutorialManager::Instance();
+    if (const std::optional<int> lesson = TutorialManager::OpeningTutorial();
+        m_StartView && lesson && tutorials && tutorials->TutorialsEnabled() && !tutorials->IsTutorialCompleted(*lesson))
     {
-        tutorials->TutorialCompleted.Add(this, [this](const Ref<Tutorial>& tutorial) {
-            if (tutorial->Id() != TutorialBuilder::FIRST_TUTORIAL_ID)
+        tutorials->TutorialCompleted.Add(this, [this, lesson = *lesson](const Ref<Tutorial>& tutorial) {
+            if (tutorial->Id() != lesson)
                 return;
             TutorialManager::Instance()->TutorialCompleted.RemoveAll(this);
             m_GlideToStartView = true;

@@ -29,6 +29,26 @@ void SetSkipButtonVisible(bool visible)
     if (const Ref<TutorialButtonController> overlay = Overlay())
         overlay->SetSkipButtonVisibile(visible);
 }
+
+/// An event map's own lesson, which its first entry starts by a quest of its own.
+struct EventLesson
+{
+    int locationItemId;
+    int questItemId;
+    int tutorialId;
+};
+
+constexpr EventLesson kEventLessons[] = {
+    {Location::AIR_EVENT_ITEM_ID, AIR_EVENT_QUEST_ITEM_ID, AIR_EVENT_TUTORIAL_ID},
+    {Location::CHRISTMAS_ITEM_ID, SNOW_EVENT_TUTORIAL_QUEST_ITEM_ID, SNOW_EVENT_TUTORIAL_ID},
+    {Location::COFFEE_EVENT_ITEM_ID, COFFEE_EVENT_TUTORIAL_QUEST_ITEM_ID, COFFEE_EVENT_TUTORIAL_ID},
+};
+
+const EventLesson* EventLessonOf(int locationItemId)
+{
+    const auto lesson = std::ranges::find(kEventLessons, locationItemId, &EventLesson::locationItemId);
+    return lesson == std::end(kEventLessons) ? nullptr : &*lesson;
+}
 } // namespace
 
 void TutorialManager::OnInstanceStart()
@@ -50,9 +70,8 @@ void TutorialManager::BuildStartConditions()
         if (!IsTutorialCompleted(tutorialId))
             m_QuestConditions.push_back({questItemId, tutorialId});
     };
-    switch (GameManager::LocationItemId())
+    if (GameManager::IsOnMainMap())
     {
-    case Location::DEFAULT_ITEM_ID:
         quest(FIRST_TUTORIAL_QUEST_ITEM_ID, FIRST_TUTORIAL_ID);
         quest(MINE_EMPLOYE_TUTORIAL_QUEST_ITEM_ID, MINE_EMPLOYE_TUTORIAL_ID);
         quest(AIR_TUTORIAL_QUEST_ITEM_ID, AIR_TUTORIAL_ID);
@@ -61,12 +80,17 @@ void TutorialManager::BuildStartConditions()
         quest(DURABILITY_TUTORIAL_QUEST_ITEM_ID, DURABILITY_TUTORIAL_ID);
         if (!IsTutorialCompleted(NEW_DEPO_TUTORIAL_ID))
             m_WindowConditions.push_back({NEW_DEPO_TUTORIAL_WINDOW_NAME, NEW_DEPO_TUTORIAL_ID});
-        break;
-    case Location::AIR_EVENT_ITEM_ID: quest(AIR_EVENT_QUEST_ITEM_ID, AIR_EVENT_TUTORIAL_ID); break;
-    case Location::CHRISTMAS_ITEM_ID: quest(SNOW_EVENT_TUTORIAL_QUEST_ITEM_ID, SNOW_EVENT_TUTORIAL_ID); break;
-    case Location::COFFEE_EVENT_ITEM_ID: quest(COFFEE_EVENT_TUTORIAL_QUEST_ITEM_ID, COFFEE_EVENT_TUTORIAL_ID); break;
-    default: break;
     }
+    else if (const EventLesson* lesson = EventLessonOf(GameManager::LocationItemId()))
+        quest(lesson->questItemId, lesson->tutorialId);
+}
+
+std::optional<int> TutorialManager::OpeningTutorial()
+{
+    if (GameManager::IsOnMainMap())
+        return FIRST_TUTORIAL_ID;
+    const EventLesson* lesson = EventLessonOf(GameManager::LocationItemId());
+    return lesson ? std::optional(lesson->tutorialId) : std::nullopt;
 }
 
 void TutorialManager::Tick(float)

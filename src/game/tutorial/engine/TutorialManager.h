@@ -5,6 +5,8 @@
 #include "game/core/BaseManager.h"
 #include "game/tutorial/engine/Tutorial.h"
 
+#include <optional>
+
 /// Decides when a tutorial runs: watches this map's start conditions (a quest that becomes active, a window that comes
 /// on top), runs one tutorial at a time, offers the skip button when a phase lingers, and keeps the ids of the
 /// tutorials that have finished on this map. It also hosts the routines of the phases.
@@ -32,6 +34,9 @@ public:
     void DiscardActiveTutorial();
     [[nodiscard]] bool IsTutorialCompleted(int tutorialId) const;
     [[nodiscard]] bool IsFirstTutorialCompleted() const;
+    /// The lesson that this map opens with, which frames the map itself until it is done: the first tutorial on the
+    /// main map, an event's own lesson on its map; none on a race's.
+    [[nodiscard]] static std::optional<int> OpeningTutorial();
     /// Null while none runs.
     [[nodiscard]] Ref<Tutorial> ActiveTutorial() const { return m_ActiveTutorial; }
     [[nodiscard]] bool TutorialsEnabled() const { return m_TutorialsEnabled; }
