@@ -15,6 +15,7 @@
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -74,6 +75,22 @@ std::vector<ShownSign> ShownMapSigns()
             shown.push_back({&shield->GetSceneObject(), area});
     }
     return shown;
+}
+
+float HiddenShare(const Rect& area, const std::vector<Rect>& pieces)
+{
+    constexpr int kColumns = 8, kRows = 4;
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    int shown = 0, hidden = 0;
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row)
+            if (const Vec2 point = area.Min() + area.Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+                screen.Contains(point))
+            {
+                ++shown;
+                hidden += std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Contains(point); });
+            }
+    return shown > 0 ? static_cast<float>(hidden) / static_cast<float>(shown) : 1.0f;
 }
 
 Ptr<NewOffer> MakeOffer()

@@ -33,5 +33,10 @@ struct ShownSign
 /// The map's signs that are shown on the screen, whole or in part, for checking against the HUD.
 [[nodiscard]] std::vector<ShownSign> ShownMapSigns();
 
+/// How much of what the screen shows of the rectangle the pieces hide, from 0 to 1, and 1 where the screen shows none
+/// of it: the share of a grid of points over it. A sign that the HUD hides whole is as the ground beneath it, and one
+/// that the screen's edge cuts off as any part of the map there; one that peeks from under the HUD reads as a fault.
+[[nodiscard]] float HiddenShare(const Rect& area, const std::vector<Rect>& pieces);
+
 /// A time-limited offer of the shop, "-40%" for a little over two hours, for a shield of the HUD.
 [[nodiscard]] Ptr<NewOffer> MakeOffer();

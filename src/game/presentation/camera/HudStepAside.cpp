@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameManager.h"
+#include "game/gui/controls/display/TimeLabel.h"
 #include "game/hud/ArrowBesideControl.h"
 #include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
@@ -15,8 +16,10 @@
 #include "game/presentation/map/MapLook.h"
 #include "game/presentation/map/ZoneBaloon.h"
 #include "game/presentation/map/containers/MapContainers.h"
+#include "game/presentation/map/containers/MineContainer.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/guide/BaseGuide.h"
+#include "toolkit/sprites/Sprite.h"
 #include "toolkit/widgets/CameraViews.h"
 
 #include <cmath>
@@ -132,6 +135,28 @@ std::vector<Bounds> BalloonsShown()
         if (const Ref<BoxCollider> box = balloon->GetComponent<BoxCollider>(); box && !balloon->IsHidden())
             balloons.push_back(box->WorldBounds());
     return balloons;
+}
+
+/// The timers that the map's mines, sites and routes show under them, such as a mine's till its next load, as bounds of
+/// the world.
+std::vector<Bounds> TimersShown()
+{
+    std::vector<Bounds> timers;
+    const auto addUnder = [&](const auto& container) {
+        if (container)
+            for (const Ref<TimeLabelDHMS>& timer : container->template GetComponentsInChildren<TimeLabelDHMS>())
+                if (const Ref<Sprite> plate = timer->template GetComponentInChildren<Sprite>())
+                    timers.push_back(plate->WorldBounds());
+    };
+    if (const Ref<GameManager> game = GameManager::Instance())
+    {
+        addUnder(game->m_mineContainer);
+        addUnder(game->m_MapBuildingContainer);
+        addUnder(game->m_MapQuarterContainer);
+        addUnder(game->m_routeContainer);
+        addUnder(game->m_BridgeContainer);
+    }
+    return timers;
 }
 
 /// The rectangle of the screen between the two points.
@@ -522,10 +547,10 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
     const Rect reach{-kStepAsideReach - shield.x, -kStepAsideReach - shield.y,
                      screen.x + 2 * (kStepAsideReach + shield.x), screen.y + 2 * (kStepAsideReach + shield.y)};
     const auto isNear = [&](const MapShield& each) { return reach.Overlaps(ShieldOnScreen(each, camera, shield)); };
-    // The towns' names, each as much as all the rest together, then the shields and balloons round the area, the
-    // nearest to it first; for `weighTheArea`, the area's own shields count as much as a name each, and a sign cut off
-    // by the screen's edge as much as one under the HUD. There a town of the area needs a shield's breadth beside its
-    // name on either side as well, where the signs of its routes stand with their words once the player looks for a
+    // The towns' names, each as much as all the rest together, then the shields, balloons and timers round the area,
+    // the nearest to it first; for `weighTheArea`, the area's own shields count as much as a name each, and a sign cut
+    // off by the screen's edge as much as one under the HUD. There a town of the area needs a shield's breadth beside
+    // its name on either side as well, where the signs of its routes stand with their words once the player looks for a
     // line: pressed to the screen's edge or the HUD, as with the bigger interface on a 4:3 screen, they would crowd
     // each other.
     const auto others = [&](bool weighTheArea) {
@@ -552,11 +577,12 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
         for (const Rect& each : ShieldsShown(camera, shield, isNear))
             if (!Contains(over, each))
                 add(each);
-        for (const Bounds& balloon : BalloonsShown())
-            if (const Rect sign =
-                    Between(Vec2(camera.WorldToScreen(balloon.min)), Vec2(camera.WorldToScreen(balloon.max)));
-                reach.Overlaps(sign))
-                add(sign);
+        for (const std::vector<Bounds>& kind : {BalloonsShown(), TimersShown()})
+            for (const Bounds& each : kind)
+                if (const Rect sign =
+                        Between(Vec2(camera.WorldToScreen(each.min)), Vec2(camera.WorldToScreen(each.max)));
+                    reach.Overlaps(sign))
+                    add(sign);
         std::ranges::move(NearestFirst(std::move(signs), weighTheArea), std::back_inserter(weighed));
         return weighed;
     };
