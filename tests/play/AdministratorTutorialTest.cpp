@@ -88,6 +88,28 @@ TEST_P(AdministratorTutorial, ItsQuestLeadsToTheIronMinesForemanByACollieryContr
     EXPECT_FALSE(TutorialSteps::Running());
 }
 
+// The quest before the lesson gives a foreman: holding him, the player is not sent to search for one, which the window
+// that reads "Ready" would belie, but appoints him at once.
+TEST_P(AdministratorTutorial, APlayerWhoHoldsAForemanAppointsHimAtOnce)
+{
+    if (GetParam().width != 1600)
+        GTEST_SKIP() << "the screen plays no part";
+    if (Stock(kPitForeman) < 1)
+        Give(kPitForeman, 1);
+    const int foremen = Stock(kPitForeman);
+    BringUpTheLesson(5'000, 500);
+    ASSERT_FALSE(HasFatalFailure());
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(ReportedSteps(STAT_MINE_EMPLOYE_TUTORIAL_ID), (std::vector<int>{100, 200, 300, 400, 1300, 100000}))
+        << WhatIsShown();
+    EXPECT_EQ(MineOf(kIronMine).State(), MineState::Working) << WhatIsShown();
+    EXPECT_EQ(Stock(kPitForeman), foremen - 1) << "the appointment took him";
+    EXPECT_THAT(SentMetrics(kEarlyFinishMetric), testing::IsEmpty()) << "no haul was run for another";
+    EXPECT_FALSE(TutorialSteps::Running());
+}
+
 TEST_P(AdministratorTutorial, APlayerWithoutTheCoalIsGivenWhatTheEarlyFinishCostsAndPaysIt)
 {
     if (GetParam().width != 1600)

@@ -2,7 +2,10 @@
 
 #include "game/common/ids/CharacterIds.h"
 #include "game/content/LocMan.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventorySlot.h"
 #include "game/tutorial/engine/TutorialBuilder.h"
+#include "game/tutorial/engine/TutorialUtility.h"
 #include "game/tutorial/phases/EnsurePricePhases.h"
 #include "game/tutorial/phases/EnsureStatePhases.h"
 #include "game/tutorial/phases/FinishWorkPhases.h"
@@ -17,12 +20,24 @@
 #include "game/windows/contracts/mine/UIMineAdminWindow.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
 #include "game/windows/contracts/rapid/UIRapidContractWindow.h"
+#include "game/world/mines/MineLogic.h"
 
 namespace
 {
 // The mine that waits for its administrator, and the working one whose contract brings him.
 constexpr int kWaitingMineGroup = PhaseCheckStartMineEmployeeTutorial::ADMINISTRATOR_MINE_GROUP_ID;
 constexpr int kContractMineGroup = PhaseCheckStartMineEmployeeTutorial::CONTRACT_MINE_GROUP_ID;
+
+/// Whether the player holds the foremen that the waiting mine asks for, as the quest before the lesson gives one: then
+/// there is nobody to search for, and the lesson has him appointed at once.
+bool ForemenAtHand()
+{
+    const Ref<MineLogic> mine = TutorialUtility::GetMine(kWaitingMineGroup);
+    if (!mine)
+        return false;
+    const Ref<InventorySlot> stock = InventoryManager::Instance()->GetSlot(mine->GetAcceptableAdministratorItemId());
+    return stock && stock->Amount() >= mine->GetRequiredAdministratorsCount();
+}
 } // namespace
 
 PhaseSource MineEmployeeTutorialPhases(int statisticsTutorialId)
@@ -52,6 +67,17 @@ PhaseSource MineEmployeeTutorialPhases(int statisticsTutorialId)
     co_yield mine(kWaitingMineGroup);
     co_yield stat(400);
     co_yield Make<PhaseWaitForWindow<UIMineAdminWindow>>();
+    // Asked as the window has come, when the lesson reaches this step.
+    if (ForemenAtHand())
+    {
+        co_yield say("upr_tutor_ready");
+        co_yield Make<PhaseClickWindowDefaultButton>();
+        co_yield stat(1300);
+        co_yield say("upr_tutor8");
+        co_yield tap();
+        co_yield stat(100000);
+        co_return;
+    }
     co_yield say("upr_tutor4");
     co_yield Make<PhaseClickMineAdminWindowFindButton>();
     co_yield stat(500);
