@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/common/ITestScriptEntity.h"
 #include "game/presentation/city/QuarterView.h"
+#include "game/presentation/city/TownSignLayout.h"
 #include "toolkit/tweens/Tween.h"
 
 class BaseQuarterLogic;
@@ -41,8 +42,8 @@ public:
     }
     void CreateQuarter(BaseQuarterLogic& quarter);
     void DestroyQuarter(BaseQuarterLogic& quarter);
-    /// Where the names and timers of the town's quarters were last put.
-    [[nodiscard]] QuarterView::SignLayout& Signs() { return m_signs; }
+    /// Where the names, timers and pins of the town's quarters and plots were last put.
+    [[nodiscard]] TownSignLayout& Signs() { return m_signs; }
 
     // Only the screens in and beside the view hold their ground and blur.
     void LoatTexture();
@@ -119,7 +120,7 @@ private:
     Ref<MotionBlurPanel> m_BlurPanel;
     OrderedMap<int, Ref<QuarterView>> m_quartersDict;
     OrderedMap<int, Ref<BuildingZoneView>> m_buildingZonesDict;
-    QuarterView::SignLayout m_signs;
+    TownSignLayout m_signs;
     bool m_isCurrentScreen = false;
     Motion m_motion = Motion::Locked;
     Vec3 m_startDragPos{};

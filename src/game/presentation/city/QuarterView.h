@@ -2,12 +2,10 @@
 
 #include "game/presentation/city/LotView.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
 class BaseQuarterLogic;
-class Camera;
 class CityScreen;
 class Contract;
 class IRapidObject;
@@ -20,45 +18,11 @@ enum class QuarterState;
 /// for, or else asks the screen for the quarter's window.
 class QuarterView : public LotView
 {
+    /// Moves its name and timer clear of the HUD and of the other signs.
+    friend class TownSignLayout;
+
 public:
     static void Describe(Fields<QuarterView>& fields);
-
-    /// Where a town last put its quarters' names and timers, and what it put them clear of. The town's screen keeps it
-    /// and tells it when a view joins or leaves the town.
-    class SignLayout
-    {
-    public:
-        /// The moves that a sign may make, the nearest first, up to the highest that a sign has asked for.
-        struct Shifts
-        {
-            std::vector<Vec2> moves;
-            float reach = -1;
-        };
-
-        /// A view has joined or left the town.
-        void ViewsChanged() { ++m_changes; }
-
-    private:
-        friend class QuarterView;
-
-        unsigned m_changes = 0;
-        int m_frame = -1;
-        /// The screens that the town's views and pins were last looked for in: the town's and those of the neighbours
-        /// that it holds while the player swipes, each with its count of changes then.
-        std::vector<std::pair<const CityScreen*, unsigned>> m_listedIn;
-        /// The quarters and the lots with pins, quarters and plots, found there, the hidden ones too, in the order of
-        /// the town's tree.
-        std::vector<Ref<QuarterView>> m_views;
-        std::vector<Ref<LotView>> m_lots;
-        /// What the signs were laid out for: the HUD, the cards at its right edge, and the signs and pins where their
-        /// templates hang them.
-        std::vector<Rect> m_hud, m_cards, m_signs;
-        /// Where the names, timers and pins were put.
-        std::vector<Vec3> m_places;
-        /// The moves that a sign may make, near its place, and further, once and twice as far; and those of a pin.
-        std::array<Shifts, 3> m_shifts;
-        std::vector<Vec2> m_pinMoves;
-    };
 
     /// The player wants the quarter's window.
     Event<Ref<QuarterView>> OnSelect;
@@ -96,9 +60,6 @@ private:
     void ShowTimerOf(Ref<IRapidObject> source);
     [[nodiscard]] Ref<IRapidObject> RunningTimer() const;
     void CollectTax();
-    /// Places the names and timers of the town's quarters where the HUD and the other signs leave them free, and the
-    /// pins of its quarters and plots out from under the cards at the HUD's right edge.
-    static void LayOutSigns(CityScreen& town, const Camera& camera);
 
     Ref<SceneObject> m_CityName;
     Ref<UILabel> m_CityLabel;
