@@ -11,6 +11,30 @@ bool MeetsAny(const Rect& area, const std::vector<Rect>& pieces)
     return std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.Overlaps(area); });
 }
 
+bool LiesWholeUnder(const Rect& area, const std::vector<Rect>& pieces)
+{
+    // The area is cut where the pieces' edges cross it; each cell of that grid lies whole under a piece or not at all.
+    std::vector<float> xs{area.x, area.XMax()}, ys{area.y, area.YMax()};
+    for (const Rect& piece : pieces)
+        if (piece.Overlaps(area))
+        {
+            for (const float x : {piece.x, piece.XMax()})
+                if (x > area.x && x < area.XMax())
+                    xs.push_back(x);
+            for (const float y : {piece.y, piece.YMax()})
+                if (y > area.y && y < area.YMax())
+                    ys.push_back(y);
+        }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    for (std::size_t column = 0; column + 1 < xs.size(); ++column)
+        for (std::size_t row = 0; row + 1 < ys.size(); ++row)
+            if (const Vec2 middle((xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2);
+                std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.Contains(middle); }))
+                return false;
+    return true;
+}
+
 bool LiesWholeIn(const Rect& area, const Rect& screen)
 {
     return area.x >= screen.x && area.y >= screen.y && area.XMax() <= screen.XMax() && area.YMax() <= screen.YMax();

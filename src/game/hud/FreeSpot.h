@@ -20,6 +20,8 @@ namespace FreeSpot
 }
 /// Whether the area lies in part under any of the pieces.
 [[nodiscard]] bool MeetsAny(const Rect& area, const std::vector<Rect>& pieces);
+/// Whether the pieces together cover the whole area, with no gap between them.
+[[nodiscard]] bool LiesWholeUnder(const Rect& area, const std::vector<Rect>& pieces);
 /// Whether the area lies whole within the screen, edges included.
 [[nodiscard]] bool LiesWholeIn(const Rect& area, const Rect& screen);
 /// Whole within the screen and under none of the pieces.

@@ -108,6 +108,20 @@ struct Other
     /// Whether a look shows it whole, so that taking it off the screen or cutting it at the edge costs as much as a
     /// piece over it, though a step may do it where that keeps nearer signs clear.
     bool whole = false;
+    /// Whether it is a timer, which costs nothing hidden whole under the HUD, as the map beneath it hides as much, and
+    /// more than its rank where it peeks out, as between two lines of the running contracts: that reads as a fault.
+    bool timer = false;
+};
+
+/// What a timer that peeks from under the HUD costs besides its rank: as much as one of the nearest signs.
+constexpr double kPeek = 0.25;
+
+/// A sign round the place or the area, before it is weighed.
+struct Near
+{
+    float distance = 0;
+    Rect area;
+    bool timer = false;
 };
 
 /// What a town's name costs under the HUD: more than all the signs together, and as much again under a piece that
@@ -117,13 +131,17 @@ constexpr double kNameWeight = 2;
 /// The signs, each weighed by its rank among them, from the nearest to the place: the nearest outweighs all that lie
 /// farther, so that where not all can be cleared the farthest are let go first. Past the precision of the weights the
 /// farthest count alike.
-std::vector<Other> NearestFirst(std::vector<std::pair<float, Rect>> signs, bool edge = false, bool kept = false)
+std::vector<Other> NearestFirst(std::vector<Near> signs, bool edge = false, bool kept = false)
 {
-    std::ranges::stable_sort(signs, {}, &std::pair<float, Rect>::first);
+    std::ranges::stable_sort(signs, {}, &Near::distance);
     std::vector<Other> others;
     others.reserve(signs.size());
-    for (const auto& [distance, area] : signs)
-        others.push_back({area, std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)), 0, edge, kept});
+    for (const Near& sign : signs)
+        others.push_back({.area = sign.area,
+                          .weight = std::ldexp(1.0, -std::min<int>(static_cast<int>(others.size()), 48)),
+                          .edge = edge,
+                          .kept = kept,
+                          .timer = sign.timer});
     return others;
 }
 
@@ -203,6 +221,8 @@ public:
                                       : !IsOnScreen(other.area, shift) || (!IsUnder(other.area, shift) &&
                                                                            (!other.edge || IsWhole(other.area, shift))))
             return 0.0;
+        if (other.timer)
+            return FreeSpot::LiesWholeUnder(FreeSpot::Moved(other.area, shift), m_Pieces) ? 0.0 : other.weight + kPeek;
         return other.weight + (other.solidWeight > 0 && IsUnder(other.area, shift, solid) ? other.solidWeight : 0);
     }
     /// Whether no shift within the reach brings the sign near a piece, or to the edge where that counts.
@@ -327,7 +347,7 @@ struct Round
     /// that it shows whole.
     std::vector<Other> names, nearest, others, hiding;
     /// The signs round the place before they are weighed, each with its distance from the place.
-    std::vector<std::pair<float, Rect>> near;
+    std::vector<Near> near;
 };
 
 /// Whether a sign `away` from the place counts among those round it: those that a step may bring in, which for a view
@@ -346,7 +366,7 @@ void AddShields(const View& view, Vec2 place, Keep keep, Round& round)
             round.signs.push_back(view.SignAt(view.OnScreen(anchor)));
         else if (const Rect sign = view.SignAt(view.OnScreen(anchor));
                  IsRound(view, keep, glm::distance(anchor, place), sign))
-            round.near.emplace_back(glm::distance(anchor, place), sign);
+            round.near.push_back({glm::distance(anchor, place), sign});
 }
 
 void AddBalloons(const View& view, Vec2 place, Keep keep, Round& round)
@@ -358,7 +378,7 @@ void AddBalloons(const View& view, Vec2 place, Keep keep, Round& round)
         if (keep != Keep::InSight && away * view.pixelsPerUnit <= view.shield.y)
             round.balloons.push_back(sign);
         else if (IsRound(view, keep, away, sign))
-            round.near.emplace_back(glm::distance(Vec2(balloon.Center()), place), sign);
+            round.near.push_back({glm::distance(Vec2(balloon.Center()), place), sign});
     }
 }
 
@@ -569,20 +589,20 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
             weighed.push_back({each, kNameWeight, 0, true});
         const Rect shown =
             Between(Vec2(camera.WorldToScreen(Vec3(area.Min(), 0))), Vec2(camera.WorldToScreen(Vec3(area.Max(), 0))));
-        std::vector<std::pair<float, Rect>> signs;
-        const auto add = [&](const Rect& sign) {
+        std::vector<Near> signs;
+        const auto add = [&](const Rect& sign, bool timer) {
             const Vec2 centre = sign.Center();
-            signs.emplace_back(glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign);
+            signs.push_back({glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign, timer});
         };
         for (const Rect& each : ShieldsShown(camera, shield, isNear))
             if (!Contains(over, each))
-                add(each);
-        for (const std::vector<Bounds>& kind : {BalloonsShown(), TimersShown()})
-            for (const Bounds& each : kind)
+                add(each, false);
+        for (const bool timers : {false, true})
+            for (const Bounds& each : timers ? TimersShown() : BalloonsShown())
                 if (const Rect sign =
                         Between(Vec2(camera.WorldToScreen(each.min)), Vec2(camera.WorldToScreen(each.max)));
                     reach.Overlaps(sign))
-                    add(sign);
+                    add(sign, timers);
         std::ranges::move(NearestFirst(std::move(signs), weighTheArea), std::back_inserter(weighed));
         return weighed;
     };
