@@ -15,10 +15,11 @@ namespace
 using MapTimersInTheStartView = ScreenTest;
 } // namespace
 
-// At 1280x720 the view that keeps the nearer signs clear still leaves the foot of a mine's timer between two lines
-// of the running contracts, which make way for shields and names but not for timers.
+// At 1280x720 the foot of a mine's timer peeked between two lines of the running contracts, which make way for shields
+// and names but not for timers.
 INSTANTIATE_TEST_SUITE_P(, MapTimersInTheStartView,
-                         testing::Values(ScreenCase{1024, 768}, ScreenCase{1280, 720}, ScreenCase{1600, 900}, ScreenCase{1920, 1080}),
+                         testing::Values(ScreenCase{1024, 768}, ScreenCase{1280, 720}, ScreenCase{1600, 900},
+                                         ScreenCase{1920, 1080}),
                          ScreenCase::Name);
 
 // A mine's timer lay partly under the level's badge at 1024x768 and 1920x1080, as the first view stepped aside for the
