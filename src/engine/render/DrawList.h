@@ -59,6 +59,8 @@ struct DrawCall
     bool minified = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// The most texels of texture 0 to a pixel among its triangles, squared: how small a copy of it they read.
+    float shrink = 0;
 };
 
 /// An optional clear, then calls, into one viewport of one target; or a picture copied there.

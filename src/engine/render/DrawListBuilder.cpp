@@ -103,8 +103,12 @@ void DrawListBuilder::Add(const RenderQueue::Item& item, Texture* mainTexture, c
     const std::uint32_t index = CallFor(shading.state, area);
     DrawCall& call = m_List.calls[m_List.passes.back().firstCall + index];
     call.indexCount += static_cast<std::uint32_t>(item.mesh->Indices().size());
-    if (mainTexture && !call.minified && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
-        call.minified = IsMinified(*item.mesh, toViewport, mainTexture->Size() * uvArea.Size());
+    if (mainTexture && shading.state.program <= DrawProgram::SoftClipped && !shading.flow)
+    {
+        const auto [minified, shrink] = Shrink(*item.mesh, toViewport, mainTexture->Size() * uvArea.Size());
+        call.minified = call.minified || minified;
+        call.shrink = std::max(call.shrink, shrink);
+    }
     m_Pieces.push_back({item.mesh, static_cast<std::uint32_t>(m_List.vertices.size()), index, area});
     AddVertices(item, toViewport, shading, uvArea);
 }
@@ -266,15 +270,17 @@ void DrawListBuilder::ApplyClip(const ClipArea& clip, const Affine& toViewport, 
     state.parameters[1] = {glm::abs(clip.rect.Size()) / 2.0f / glm::max(clip.softness, 0.001f), 0, 0};
 }
 
-bool DrawListBuilder::IsMinified(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const
+std::pair<bool, float> DrawListBuilder::Shrink(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const
 {
     const Vec2 halfViewport = Vec2(m_View.viewport.width, m_View.viewport.height) / 2.0f;
     const Vec2 texelsPerUnit = mesh.UvPerUnit() * texels;
-    const auto shrinks = [&](Vec2 axis, float texels) {
+    const auto squares = [&](Vec2 axis, float texels) {
         const Vec2 pixels = axis * halfViewport;
-        return texels * texels > 4 * glm::dot(pixels, pixels);
+        return std::pair(texels * texels, glm::dot(pixels, pixels));
     };
-    return shrinks(toViewport.xAxis, texelsPerUnit.x) || shrinks(toViewport.yAxis, texelsPerUnit.y);
+    const auto [alongX, pixelsX] = squares(toViewport.xAxis, texelsPerUnit.x);
+    const auto [alongY, pixelsY] = squares(toViewport.yAxis, texelsPerUnit.y);
+    return {alongX > 4 * pixelsX || alongY > 4 * pixelsY, std::max(alongX / pixelsX, alongY / pixelsY)};
 }
 
 std::uint32_t DrawListBuilder::CallFor(const DrawState& state, const Rect& area)

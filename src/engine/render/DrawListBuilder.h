@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 class ScreenDamage;
 struct Shading;
@@ -66,7 +67,8 @@ private:
     [[nodiscard]] Affine ToViewport(const Affine& world) const;
     /// Narrows `area` and `state` to a clip.
     void ApplyClip(const ClipArea& clip, const Affine& toViewport, Rect& area, DrawState& state) const;
-    [[nodiscard]] bool IsMinified(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const;
+    /// Whether the mesh shows more than two texels to a pixel along either side, and the most that it does, squared.
+    [[nodiscard]] std::pair<bool, float> Shrink(const Mesh& mesh, const Affine& toViewport, Vec2 texels) const;
     /// The call, counted from the pass's first, that may draw over this area.
     std::uint32_t CallFor(const DrawState& state, const Rect& area);
     /// Whether a mesh of this area may be drawn with the call, before the later ones: none of their meshes overlaps it.

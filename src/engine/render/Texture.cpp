@@ -524,6 +524,12 @@ bool Texture::BandsHaveSmallerCopies() const
     return m_Bands && m_Bands->smaller;
 }
 
+void Texture::CancelBands()
+{
+    if (m_Bands)
+        std::exchange(m_Bands, nullptr)->cancelled = true;
+}
+
 std::unique_ptr<DevicePicture> Texture::TakePreparedBand(bool wait)
 {
     if (!m_Bands)

@@ -106,6 +106,9 @@ public:
     /// Whether bands are still to be taken, and with their smaller copies.
     [[nodiscard]] bool PreparedInBands() const { return m_Bands != nullptr; }
     [[nodiscard]] bool BandsHaveSmallerCopies() const;
+    /// Lets go of the bands still to be taken, as of bands prepared ahead without the smaller copies that a draw now
+    /// reads: the device stores the picture anew.
+    void CancelBands();
     /// Whether its bands are prepared ahead, or its copy was stored ahead and not drawn yet; and whether that copy is
     /// whole. One that no frame draws is let go of as a prepared picture is (`ForgetStoredAhead`), to be made again
     /// when it is drawn.

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <malloc.h>
 #include <span>
@@ -47,6 +48,15 @@ void Scissor(const IntRect& area)
     glScissor(area.x, area.y, area.width, area.height);
 }
 
+/// How many sizes of a picture a draw reads that shows it at up to `shrink` texels a pixel, squared, where each pixel
+/// reads the size nearest its own: with the shrunk pictures' bias of half a size, the first smaller copy up to 4 texels
+/// a pixel, the next up to 8, and so on. A fifth more is allowed for the driver's rounding.
+int SizesRead(float shrink)
+{
+    constexpr float kRounding = 1.2f;
+    return std::clamp(static_cast<int>(std::ceil(std::log2(std::sqrt(shrink) * kRounding))), 2, GlTexture::kAllSizes);
+}
+
 bool IsSoftwareRenderer()
 {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -55,7 +65,8 @@ bool IsSoftwareRenderer()
 } // namespace
 
 GlDevice::GlDevice(std::function<void()> makeCurrent)
-    : m_Context(std::make_shared<const GlContext>(GlContext{std::move(makeCurrent)}))
+    : m_Context(std::make_shared<const GlContext>(GlContext{std::move(makeCurrent)})),
+      m_NearestSize(IsSoftwareRenderer())
 {
     // Software GL keeps the textures in the process's heap, where each freed block would be reused by the next of any
     // size: as pictures come and go, the holes between them stay resident. Large blocks go back to the system at once,
@@ -88,7 +99,7 @@ GlDevice::GlDevice(std::function<void()> makeCurrent)
 void GlDevice::CreateSamplers()
 {
     // Blending two sizes of a picture doubles the cost of a pixel without a graphics card.
-    const GLint shrinking = IsSoftwareRenderer() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint shrinking = m_NearestSize ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     for (const bool repeat : {false, true})
         for (const bool minified : {false, true})
         {
@@ -311,8 +322,9 @@ void GlDevice::Prepare(const DrawCall& call)
     m_Programs.Use(state, call.minified);
     if (state.program == DrawProgram::FocusMix)
         for (const GLuint unit : {2, 1})
-            BindTexture(unit, state.textures[unit], false, false);
-    BindTexture(0, state.textures[0], state.repeat, call.minified);
+            BindTexture(unit, state.textures[unit], false, 1);
+    const int sizes = !call.minified ? 1 : m_NearestSize ? SizesRead(call.shrink) : GlTexture::kAllSizes;
+    BindTexture(0, state.textures[0], state.repeat, sizes);
 
     if (state.blend)
         glEnable(GL_BLEND);
@@ -327,15 +339,15 @@ void GlDevice::DrawWithin(const DrawCall& call, const IntRect& scissor)
                    BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
 }
 
-void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified)
+void GlDevice::BindTexture(GLuint unit, Texture* texture, bool repeat, int sizes)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, m_Samplers[repeat][minified && texture]);
+    glBindSampler(unit, m_Samplers[repeat][sizes > 1 && texture]);
     if (!texture)
         return glBindTexture(GL_TEXTURE_2D, m_White);
-    GlTexture& copy = GlTexture::Bind(*texture, m_Context, minified);
-    if (minified)
-        copy.EnsureMipmaps();
+    GlTexture& copy = GlTexture::Bind(*texture, m_Context, sizes);
+    if (sizes > 1)
+        copy.EnsureMipmaps(sizes);
 }
 
 IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const

@@ -56,7 +56,8 @@ private:
     void Copy(Texture& picture, Texture& page, const IntRect& area);
     void Prepare(const DrawCall& call);
     void DrawWithin(const DrawCall& call, const IntRect& scissor);
-    void BindTexture(GLuint unit, Texture* texture, bool repeat, bool minified);
+    /// For a draw that reads so many of its sizes (`GlTexture::Bind`).
+    void BindTexture(GLuint unit, Texture* texture, bool repeat, int sizes);
     /// From the screen's pixels to the picture's, or to a render texture's, which are the same.
     [[nodiscard]] IntRect OnTarget(const DrawPass& pass, const IntRect& area) const;
 
@@ -78,6 +79,8 @@ private:
     GLuint m_White = 0;
     /// Of the vertices' buffer and the indices'.
     std::array<std::size_t, 2> m_BufferBytes{};
+    /// Each pixel of a shrunk picture reads the one size nearest its own, rather than blending two.
+    bool m_NearestSize = false;
     /// By [repeat][minified].
     std::array<std::array<GLuint, 2>, 2> m_Samplers{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -75,20 +76,17 @@ std::vector<Color32> Halved(const Color32* pixels, glm::ivec2 size)
     });
 }
 
-/// Each smaller copy from the last, which is of `size` halved, down to a pixel.
-void AddSmallerCopies(std::vector<std::vector<Color32>>& copies, glm::ivec2 size)
+/// Each smaller copy from the last, which is of `size` halved, down to a pixel or to `most` copies.
+void AddSmallerCopies(std::vector<std::vector<Color32>>& copies, glm::ivec2 size, std::size_t most = SIZE_MAX)
 {
-    for (size = glm::max(size / 2, 1); size != glm::ivec2(1); size = glm::max(size / 2, 1))
+    for (size = glm::max(size / 2, 1); size != glm::ivec2(1) && copies.size() < most; size = glm::max(size / 2, 1))
         copies.push_back(Halved(copies.back().data(), size));
 }
 
 /// How many smaller copies a picture of `size` has, each half the last, down to a pixel.
 int SmallerCopies(glm::ivec2 size)
 {
-    int count = 0;
-    for (; size != glm::ivec2(1); size = glm::max(size / 2, 1))
-        ++count;
-    return count;
+    return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) - 1;
 }
 
 /// How many smaller copies of a band of a picture in bands are exactly those rows of the whole picture's: as long as
@@ -168,7 +166,7 @@ struct GlSlotPicture final : DevicePicture
     std::vector<std::vector<Color32>> levels;
 };
 
-GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minified, bool wait)
+GlTexture::GlTexture(Texture& texture, const ContextToken& context, int sizes, bool wait)
     : m_Context(context), m_Size(texture.Width(), texture.Height()),
       m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
 {
@@ -177,7 +175,7 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minifie
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!texture.IsRenderTarget())
     {
-        Create(texture, minified, wait);
+        Create(texture, std::min(sizes, SmallerCopies(m_Size) + 1), wait);
         return;
     }
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
@@ -196,35 +194,30 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, bool minifie
     }
 }
 
-void GlTexture::Create(Texture& texture, bool minified, bool wait)
+void GlTexture::Create(Texture& texture, int sizes, bool wait)
 {
     // Its storage first, so that the picture is never whole beside it. Prepared ahead, it has its smaller copies made
-    // once it is drawn small, as a prepared picture does.
+    // once it is drawn small, as a prepared picture does; and any, once it is drawn smaller than they reach.
     const bool ahead = texture.PreparedInBands();
-    if (ahead || texture.PrepareInBands(&PrepareBand, minified))
+    if (ahead || texture.PrepareInBands(&PrepareBand, sizes > 1))
     {
-        m_HasMipmaps = texture.BandsHaveSmallerCopies();
-        m_SmallerLater = ahead && !m_HasMipmaps;
-        if (m_HasMipmaps)
+        m_Sizes = texture.BandsHaveSmallerCopies() ? sizes : 1;
+        m_SmallerLater = m_Sizes < SmallerCopies(m_Size) + 1;
+        m_HasMipmaps = m_Sizes > 1;
+        glTexStorage2D(GL_TEXTURE_2D, m_Sizes, GL_RGBA8, m_Size.x, m_Size.y);
+        // The sizes past those that the bands bring are made from the smallest of these, once all are in.
+        if (m_Sizes > BandLevels(m_Size) + 1)
         {
-            glTexStorage2D(GL_TEXTURE_2D, SmallerCopies(m_Size) + 1, GL_RGBA8, m_Size.x, m_Size.y);
             m_Bands = std::make_unique<Bands>(Bands{.level = BandLevels(m_Size), .size = m_Size});
             for (int level = 0; level < m_Bands->level; ++level)
                 m_Bands->size = glm::max(m_Bands->size / 2, 1);
             m_Bands->pixels.resize(static_cast<std::size_t>(m_Bands->size.x) * m_Bands->size.y);
         }
-        else if (m_SmallerLater)
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_Size.x, m_Size.y);
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         return StoreBands(texture, wait);
     }
     if (const std::unique_ptr<DevicePicture> prepared = texture.TakePrepared())
         if (const auto* picture = dynamic_cast<const GlPicture*>(prepared.get()))
-        {
-            m_SmallerLater = !minified;
-            return Store(*picture);
-        }
+            return Store(*picture, sizes);
     if (!texture.Coverage().empty())
     {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_Size.x, m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -235,8 +228,8 @@ void GlTexture::Create(Texture& texture, bool minified, bool wait)
     Image pixels = texture.ReadPixels();
     // Made here, GL's smaller copies would take new storage of all the levels beside the picture's, and the first
     // would wait for GL to build its program for them.
-    if (minified)
-        return Store(static_cast<const GlPicture&>(*Prepare(std::move(pixels))));
+    if (sizes > 1)
+        return Store(static_cast<const GlPicture&>(*Prepare(std::move(pixels))), sizes);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     Upload(pixels, 0, texture.Height());
 }
@@ -286,21 +279,17 @@ void GlTexture::StoreBands(Texture& texture, bool wait)
         const auto& band = static_cast<const GlBand&>(*prepared);
         store(0, m_Size, band.top, band.rows, band.full.Row(0));
         glm::ivec2 size = m_Size;
-        for (int level = 1; const std::vector<Color32>& pixels : band.smaller)
+        for (int level = 1; level < m_Sizes && level <= static_cast<int>(band.smaller.size()); ++level)
         {
             size = glm::max(size / 2, 1);
-            store(level, size, band.top >> level, band.rows >> level, pixels.data());
-            ++level;
+            store(level, size, band.top >> level, band.rows >> level, band.smaller[level - 1].data());
         }
     }
     if (texture.PreparedInBands() || !m_Bands)
         return;
     std::vector<std::vector<Color32>> smaller;
-    if (m_Bands->size != glm::ivec2(1))
-    {
-        smaller.push_back(Halved(m_Bands->pixels.data(), m_Bands->size));
-        AddSmallerCopies(smaller, m_Bands->size);
-    }
+    smaller.push_back(Halved(m_Bands->pixels.data(), m_Bands->size));
+    AddSmallerCopies(smaller, m_Bands->size, m_Sizes - m_Bands->level - 1);
     StoreLevels(smaller, m_Bands->size, m_Bands->level + 1);
     m_Bands.reset();
 }
@@ -311,7 +300,7 @@ void GlTexture::StoreBandsAhead(Texture& texture, const ContextToken& context)
     std::unique_ptr<DeviceTexture>& copy = state.copy;
     state.undrawn = state.undrawn || !copy;
     if (!copy)
-        copy = std::make_unique<GlTexture>(texture, context, true, false);
+        copy = std::make_unique<GlTexture>(texture, context, 1, false);
     else if (texture.PreparedInBands())
     {
         auto& stored = static_cast<GlTexture&>(*copy);
@@ -320,13 +309,15 @@ void GlTexture::StoreBandsAhead(Texture& texture, const ContextToken& context)
     }
 }
 
-void GlTexture::Store(const GlPicture& picture)
+void GlTexture::Store(const GlPicture& picture, int sizes)
 {
-    const std::span smaller(picture.smaller.data(), m_SmallerLater ? 0 : picture.smaller.size());
+    const std::span smaller(picture.smaller.data(), std::min<std::size_t>(sizes - 1, picture.smaller.size()));
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(smaller.size() + 1), GL_RGBA8, m_Size.x, m_Size.y);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.full.Row(0));
     StoreLevels(smaller, m_Size);
-    m_HasMipmaps = !m_SmallerLater;
+    m_Sizes = static_cast<int>(smaller.size()) + 1;
+    m_SmallerLater = smaller.size() < picture.smaller.size();
+    m_HasMipmaps = !smaller.empty();
 }
 
 void GlTexture::StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size, int first)
@@ -338,7 +329,7 @@ void GlTexture::StoreLevels(std::span<const std::vector<Color32>> smaller, glm::
     }
 }
 
-void GlTexture::StoreWithSmallerCopies()
+void GlTexture::StoreWithSmallerCopies(int sizes)
 {
     // Made from the picture as it was stored, which is the prepared one's form, read a band at a time through a
     // framebuffer of its own, as the one bound may be what is being drawn into.
@@ -350,8 +341,8 @@ void GlTexture::StoreWithSmallerCopies()
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Name, 0);
     std::vector<std::vector<Color32>> smaller;
     smaller.push_back(Halved(m_Size, BandsRead(m_Size)));
-    AddSmallerCopies(smaller, m_Size);
-    // Its storage holds one level for good: a new texture takes them all, the picture copied on the device.
+    AddSmallerCopies(smaller, m_Size, sizes - 1);
+    // Its storage holds its levels for good: a new texture takes those read, the picture copied on the device.
     const GLuint stored = std::exchange(m_Name, 0);
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
@@ -362,6 +353,9 @@ void GlTexture::StoreWithSmallerCopies()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &stored);
+    m_Sizes = static_cast<int>(smaller.size()) + 1;
+    m_SmallerLater = m_Sizes < SmallerCopies(m_Size) + 1;
+    m_HasMipmaps = true;
 }
 
 GlTexture::~GlTexture()
@@ -375,17 +369,20 @@ GlTexture::~GlTexture()
     glDeleteTextures(1, &m_Name);
 }
 
-GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool minified)
+GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, int sizes)
 {
     Texture::DeviceState& state = texture.OnDevice();
     auto* copy = static_cast<GlTexture*>(state.copy.get());
-    // A picture in bands stored ahead at its size and now drawn small is stored anew from its file, a band at a time,
-    // with its smaller copies: made from the copy, they would take a second copy beside it (`StoreWithSmallerCopies`).
-    if (copy && minified && copy->m_SmallerLater && !texture.PreparedInBands() &&
-        texture.PrepareInBands(&PrepareBand, true))
+    // A picture in bands stored with fewer sizes than a draw now reads is stored anew from its file, a band at a time,
+    // with those: made from the copy, they would take a second copy beside it (`StoreWithSmallerCopies`). So are its
+    // bands prepared ahead without its smaller copies, which are let go of.
+    const bool readsMore = copy ? sizes > copy->m_Sizes && copy->m_SmallerLater : sizes > 1;
+    if (readsMore && texture.PreparedInBands() && !texture.BandsHaveSmallerCopies())
+        texture.CancelBands();
+    if (copy && readsMore && !texture.PreparedInBands() && texture.PrepareInBands(&PrepareBand, true))
     {
         state.copy.reset();
-        state.copy.reset(copy = new GlTexture(texture, context, minified));
+        state.copy.reset(copy = new GlTexture(texture, context, sizes));
     }
     else if (copy)
     {
@@ -397,20 +394,22 @@ GlTexture& GlTexture::Bind(Texture& texture, const ContextToken& context, bool m
         else
             copy->UploadCoverage(texture, state.firstStaleRow, state.endStaleRow);
     }
+    // Drawn small from the start, it takes all its smaller copies: those that a draw reads are told by its meshes'
+    // sides, which a tapering mesh, as a wake's, belies.
     else
-        state.copy.reset(copy = new GlTexture(texture, context, minified));
+        state.copy.reset(copy = new GlTexture(texture, context, sizes > 1 ? kAllSizes : 1));
     state.firstStaleRow = state.endStaleRow = 0;
     state.undrawn = false;
     return *copy;
 }
 
-void GlTexture::EnsureMipmaps()
+void GlTexture::EnsureMipmaps(int sizes)
 {
-    if (std::exchange(m_HasMipmaps, true))
-        return;
-    if (std::exchange(m_SmallerLater, false))
-        return StoreWithSmallerCopies();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (m_SmallerLater && sizes > m_Sizes)
+        return StoreWithSmallerCopies(std::min(sizes, SmallerCopies(m_Size) + 1));
+    // A picture changed since: GL makes its smaller copies again, as many as it holds.
+    if (!std::exchange(m_HasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GLuint GlTexture::FramebufferOf(int level)

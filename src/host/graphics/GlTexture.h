@@ -27,9 +27,14 @@ public:
     /// Lives as long as the GL context; a texture that outlives it has nothing left to free.
     using ContextToken = std::shared_ptr<const GlContext>;
 
-    /// One that is drawn small from the start has its smaller copies made on the CPU with it. One in bands is stored
-    /// a band at a time, as they come; with `wait`, every band before it returns.
-    GlTexture(Texture& texture, const ContextToken& context, bool minified, bool wait = true);
+    /// How many sizes of a picture a draw reads: its own alone, unless it is drawn small; all of them, unless the
+    /// device knows which it reads.
+    static constexpr int kAllSizes = 32;
+
+    /// One that is drawn small from the start has the smaller copies that it is drawn from made on the CPU with it,
+    /// `sizes` in all with its own. One in bands is stored a band at a time, as they come; with `wait`, every band
+    /// before it returns.
+    GlTexture(Texture& texture, const ContextToken& context, int sizes, bool wait = true);
     ~GlTexture() override;
 
     /// A picture in the form that a new texture takes at once, with its smaller copies; on any thread. So a picture
@@ -39,16 +44,16 @@ public:
     [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareForSlot(Image image, int frame, int levels);
     /// The same for a band of a picture in bands (`GraphicsDevice::BandForm`).
     [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareBand(Image band, int top, int height, bool smaller);
-    /// The texture's copy, brought up to date and bound to the active unit; `minified` when it is drawn small.
-    static GlTexture& Bind(Texture& texture, const ContextToken& context, bool minified = false);
+    /// The texture's copy, brought up to date and bound to the active unit, for a draw that reads so many of its sizes.
+    static GlTexture& Bind(Texture& texture, const ContextToken& context, int sizes = 1);
     /// Makes the copy of a texture prepared ahead in bands if need be, and stores the bands that are ready.
     static void StoreBandsAhead(Texture& texture, const ContextToken& context);
 
-    /// Smaller copies cost memory and time, so they are made only for textures that are drawn small. Must be bound.
-    /// A texture that keeps its own levels, or was drawn small from the start, has them already; one from a prepared
-    /// picture that was drawn large first gets them as `Prepare` makes them, so that it looks the same whenever it was
-    /// first drawn small.
-    void EnsureMipmaps();
+    /// Smaller copies cost memory and time, so they are made only for textures that are drawn small, and only as
+    /// small as they are drawn. Must be bound. A texture that keeps its own levels, or was drawn small from the start,
+    /// has them already; one from a prepared picture gets them as `Prepare` makes them, so that it looks the same
+    /// whenever it was first drawn small, and one drawn smaller later is stored again with more of them.
+    void EnsureMipmaps(int sizes);
     /// Directs drawing and reading to this texture.
     void BindAsTarget();
     /// Writes a picture into an area of a render texture: in the middle, with its edge pixels repeated out to the
@@ -62,19 +67,19 @@ public:
     void UpdateLevels(IntRect area);
 
 private:
-    /// Leaves the picture's smaller copies out while they are to come later.
-    void Store(const GlPicture& picture);
+    /// With so many of its sizes; the others are to come later.
+    void Store(const GlPicture& picture, int sizes);
     /// Stores smaller copies into the levels from `first` on, each half the last, the first half of `size`. Must be
     /// bound.
     static void StoreLevels(std::span<const std::vector<Color32>> smaller, glm::ivec2 size, int first = 1);
     /// Stores the bands of a picture in bands that are ready, or with `wait` all of them, and once all are in, its
     /// smaller copies past those that the bands bring. Must be bound.
     void StoreBands(Texture& texture, bool wait);
-    /// Stores the texture anew with the smaller copies that it left out.
-    void StoreWithSmallerCopies();
-    /// The picture of a texture that is not drawn into: decoded before any storage is taken for it, so that the two
-    /// are not held at once longer than the upload.
-    void Create(Texture& texture, bool minified, bool wait);
+    /// Stores the texture anew with so many of its sizes, from the picture as stored.
+    void StoreWithSmallerCopies(int sizes);
+    /// The picture of a texture that is not drawn into, with so many of its sizes: decoded before any storage is
+    /// taken for it, so that the two are not held at once longer than the upload.
+    void Create(Texture& texture, int sizes, bool wait);
     void Upload(const Image& image, int firstRow, int endRow);
     void UploadCoverage(const Texture& texture, int firstRow, int endRow);
     /// The framebuffer that draws into one level, made on first use. A render texture's start cleared.
@@ -86,8 +91,10 @@ private:
     /// By level.
     std::vector<GLuint> m_Framebuffers;
     bool m_HasMipmaps = false;
-    /// Its prepared picture's smaller copies are to be made once it is drawn small.
+    /// Its picture's smaller copies, or the smaller of them, are to be made once it is drawn small, or smaller.
     bool m_SmallerLater = false;
+    /// How many sizes it holds, while some are to come later.
+    int m_Sizes = 1;
     /// While the bands of a picture in bands come in, where it has smaller copies: the smallest that the bands bring,
     /// whole, which the rest are made from once every band is in.
     struct Bands

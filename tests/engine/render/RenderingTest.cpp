@@ -457,6 +457,41 @@ TEST_F(RenderingTest, APageInBandsStoredAheadForNothingIsLetGoOf)
     EXPECT_FALSE(ahead->OnDevice().copy);
 }
 
+TEST_F(RenderingTest, APictureDrawnAtItsSizeThenShrunkALittleThenMuchLooksAsOneShrunkMuchFromTheStart)
+{
+    // Shrunk a little, it holds only the smaller copies that it is drawn from, and the smaller ones come when it is
+    // drawn smaller: a prepared picture made again from the copy, a page in bands stored anew from its file.
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    const Ref<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
+    quad->SetMaterial(material);
+    // The whole noise, and rows across the first bands' edges.
+    for (const auto& [file, shown] :
+         {std::pair(NoiseFile(), Rect{0, 0, 203, 117}), std::pair(PageInBands(), Rect{100, 200, 130, 130})})
+    {
+        quad->GetMesh().Clear();
+        quad->GetMesh().AddQuad(kAll, Texture::FromFile(file)->UvRect(shown));
+        m_Camera->SetOrthographicSize(50 * 13.0f);
+        material->SetMainTexture(PreparedAhead(file));
+        const Image shrunk = Capture();
+        m_Camera->SetOrthographicSize(50 * 0.9f);
+        const Ptr<Texture> drawnLarge = PreparedAhead(file);
+        material->SetMainTexture(drawnLarge);
+        for (const FramesOut drawn(Graphics::Output::Device); drawnLarge->PreparedInBands();)
+            Frames();
+        for (const float zoom : {0.9f, 1.05f, 2.2f, 13.0f})
+        {
+            m_Camera->SetOrthographicSize(50 * zoom);
+            std::ignore = Capture();
+        }
+        const Image shrunkLater = Capture();
+        int differing = 0;
+        for (int y = 0; y < shrunk.Height(); ++y)
+            for (int x = 0; x < shrunk.Width(); ++x)
+                differing += shrunk.At(x, y) != shrunkLater.At(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << file.size();
+    }
+}
+
 TEST_F(RenderingTest, APicturePreparedForNothingIsLetGoOfAndDecodedWhenDrawn)
 {
     const auto texture = Texture::FromFile(Image(8, 8, kBlue).EncodePng());
