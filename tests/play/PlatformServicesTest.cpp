@@ -145,6 +145,7 @@ TEST_F(PlatformServices, HelpWithoutABrowserSaysWhereThePageLies)
     const std::string page = (m_Platform.folder / "help/faq.html").string();
     EXPECT_EQ(TextOf("Message"), LocMan::GetStrFormat("help_needs_a_browser", page));
     EXPECT_THAT(Files::ReadText(page), testing::HasSubstr("<title>Tarnwick: questions and answers</title>"));
+    ScreenshotIfAsked("help-without-a-browser");
 }
 
 TEST_F(PlatformServices, HelpAndNewsOnlySaysWhatItWasAskedAndLocksNothing)

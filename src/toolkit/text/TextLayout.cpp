@@ -135,14 +135,49 @@ bool IsIdeographic(const Cell& cell)
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-bool MayBreakBefore(Line line, size_t index)
+/// A word that names a file or folder, as "/tmp/my-data" or "~/games" in brackets. Its hyphens belong to its names, and
+/// a path broken at one reads as two; it may break after a slash, or better not at all.
+struct PathWord
+{
+    size_t start;
+    /// After the leading "/" or "~/".
+    size_t firstName;
+    size_t end;
+};
+
+/// The path that the cell at the index belongs to, if it belongs to one.
+std::optional<PathWord> PathAround(Line line, size_t index)
+{
+    constexpr std::u32string_view kOpening = U"(\"'“‘«";
+    size_t start = index;
+    while (start > 0 && !line[start - 1].Is(' '))
+        --start;
+    size_t name = start;
+    while (name < index && kOpening.find(line[name].glyph.character) != std::u32string_view::npos)
+        ++name;
+    if (name < index && line[name].Is('~'))
+        ++name;
+    if (name >= index || !line[name].Is('/'))
+        return std::nullopt;
+    size_t end = index;
+    while (end < line.size() && !line[end].Is(' '))
+        ++end;
+    return PathWord{start, name + 1, end};
+}
+
+/// Whether a line that begins at `begin` may end before the cell at the index.
+bool MayBreakBefore(Line paragraph, size_t begin, size_t index)
 {
     constexpr std::u32string_view kNeverStartALine = U" 、。！？」』）ー…";
-    const Cell& before = line[index - 1];
-    if (kNeverStartALine.find(line[index].glyph.character) != std::u32string_view::npos)
+    const Cell& before = paragraph[index - 1];
+    if (kNeverStartALine.find(paragraph[index].glyph.character) != std::u32string_view::npos)
         return false;
-    const bool afterHyphen = before.Is('-') && index > 1 && !line[index - 2].Is(' ');
-    return before.Is(' ') || afterHyphen || IsIdeographic(before) || IsIdeographic(line[index]);
+    if (before.Is(' '))
+        return true;
+    if (const std::optional<PathWord> path = PathAround(paragraph, index))
+        return before.Is('/') && index - 1 >= path->firstName;
+    const bool afterHyphen = before.Is('-') && index - begin > 1 && !paragraph[index - 2].Is(' ');
+    return afterHyphen || IsIdeographic(before) || IsIdeographic(paragraph[index]);
 }
 
 /// How many cells fit the width, and at least one. Blanks may hang over the edge.
@@ -158,25 +193,38 @@ size_t CountFitting(Line line, float maxWidth)
     return line.size();
 }
 
-void WrapParagraph(Line rest, float maxWidth, Wrapping& wrapping)
+/// A break inside a path goes before it instead where the whole path fits a line.
+size_t BeforeAWholePath(Line paragraph, size_t begin, size_t end, float maxWidth)
 {
-    while (!rest.empty())
+    const std::optional<PathWord> path = PathAround(paragraph, end);
+    return path && path->start > begin &&
+                   Width(paragraph.subspan(path->start, path->end - path->start)) <= maxWidth + kSlack
+               ? path->start
+               : end;
+}
+
+void WrapParagraph(Line paragraph, float maxWidth, Wrapping& wrapping)
+{
+    size_t begin = 0;
+    while (begin < paragraph.size())
     {
-        const size_t fitting = CountFitting(rest, maxWidth);
-        if (fitting == rest.size())
+        const size_t fitting = CountFitting(paragraph.subspan(begin), maxWidth);
+        if (begin + fitting == paragraph.size())
             break;
-        size_t end = fitting;
-        while (end > 0 && !MayBreakBefore(rest, end))
+        size_t end = begin + fitting;
+        while (end > begin && !MayBreakBefore(paragraph, begin, end))
             --end;
-        if (end == 0)
+        if (end == begin)
         {
-            end = fitting;
+            end = begin + fitting;
             wrapping.splitAWord = true;
         }
-        wrapping.lines.push_back(TrimEnd(rest.first(end)));
-        rest = rest.subspan(end);
+        else
+            end = BeforeAWholePath(paragraph, begin, end, maxWidth);
+        wrapping.lines.push_back(TrimEnd(paragraph.subspan(begin, end - begin)));
+        begin = end;
     }
-    wrapping.lines.push_back(rest);
+    wrapping.lines.push_back(paragraph.subspan(begin));
 }
 
 Wrapping Wrap(Line cells, float maxWidth)
