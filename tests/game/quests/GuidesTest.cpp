@@ -9,6 +9,7 @@
 #include "game/city/quarters/AdministrationQuarterLogic.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ids/ResourceIds.h"
+#include "game/content/LocMan.h"
 #include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -683,4 +684,72 @@ TEST_F(ContractsButtonInTown, LeadsToTheControlCentresPlot)
     const std::vector<std::string> screens =
         Follow("ControlCentre", [&] { return centre->State() == QuarterState::Building; });
     EXPECT_EQ(centre->State(), QuarterState::Building) << "nothing is marked after " << testing::PrintToString(screens);
+}
+
+namespace
+{
+constexpr int kLaboratory = 12161;
+
+/// The laboratory's window as the shop's card or the research window's Find opens it, and its "Find a plot for it".
+class LaboratoryPlotGuide : public GuideWalks
+{
+protected:
+    void SetUp() override
+    {
+        StartPlaying();
+        SetMoney(100000, 0);
+        ::Stock(*this);
+        PlayTest::Give(ResourceIds::kBricks, 40);
+        PlayTest::Give(ResourceIds::kCrystal, 4);
+    }
+
+    void FindAPlot()
+    {
+        OpenWindow("UILabInfoWindow", {}, true);
+        TapButton("Build");
+        RunFor(1);
+    }
+
+    static Ref<BaseQuarterLogic> Laboratory() { return Ashcombe().GetQuartersByItemId(kLaboratory).at(0); }
+};
+} // namespace
+
+// Before the player may build one, or open the only town that has a plot for one, he is told why not yet rather than
+// led to a plot or a town where nothing can be done.
+TEST_F(LaboratoryPlotGuide, SaysWhyNotYetRatherThanLeadToALockedTown)
+{
+    FindAPlot();
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIInfoWindow"));
+    EXPECT_EQ(TextOf("Message"), LocMan::GetStrFormat("player_req_level", 10));
+    EXPECT_FALSE(GuideMark());
+    CloseWindows();
+
+    const auto& lock = Laboratory()->Item()->m_LockParametersEx.m_UserLevel;
+    const int saved = std::exchange(const_cast<int&>(lock), 3);
+    FindAPlot();
+    const_cast<int&>(lock) = saved;
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIInfoWindow"));
+    EXPECT_EQ(TextOf("Message"),
+              LocMan::GetStrFormat("player_req_level", ZoneOf(kAshcombeDowns).Item()->PlayerLevel()));
+    EXPECT_FALSE(GuideMark());
+}
+
+// Once he may, the way leads to Ashcombe's zone while it is closed, and to the laboratory's plot once it is open.
+TEST_F(LaboratoryPlotGuide, LeadsToTheZoneAndThenToThePlot)
+{
+    ReachLevel(10);
+    // The map's view settles after the new level, and the guide's first mark waits for that.
+    RunFor(5);
+    FindAPlot();
+    ASSERT_TRUE(GuideMark()) << testing::PrintToString(OpenWindows());
+    Tap(*GuideMark());
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::Contains(testing::HasSubstr("UIOpenZoneWindow")));
+    CloseWindows();
+
+    OpenAshcombe(*this);
+    FindAPlot();
+    const std::vector<std::string> screens =
+        Follow("Laboratory", [] { return Laboratory()->State() == QuarterState::Building; });
+    EXPECT_EQ(Laboratory()->State(), QuarterState::Building) << testing::PrintToString(screens);
 }

@@ -8,7 +8,9 @@
 #include "game/content/LocMan.h"
 #include "game/core/GameManager.h"
 #include "game/core/util/DelayedActionController.h"
+#include "game/economy/GameErrorHandler.h"
 #include "game/economy/ItemManager.h"
+#include "game/economy/items/MapItems.h"
 #include "game/gui/UiUtility.h"
 #include "game/gui/dialogs/UIInfoWindowContext.h"
 #include "game/gui/windows/WindowsManager.h"
@@ -71,12 +73,45 @@ Ref<BaseQuarterLogic> StandingOnThePlotOf(const BaseQuarterLogic& quarter)
     });
 }
 
+/// What keeps the player from building or opening the item whatever he does now: his level, or a quest to finish.
+/// A lock that he can work at where it is, as a zone's price in goods, does not count.
+Ptr<GameError> NotYet(const BaseItem& item)
+{
+    Ptr<GameError> error;
+    return item.CheckUnlockUserLevel(&error) && item.CheckUnlockClosedQuests(&error) ? nullptr : error;
+}
+
+/// Why none of the quarters can be built yet, if that is the same for all of them.
+Ptr<GameError> NoneYet(const Quarters& quarters)
+{
+    Ptr<GameError> first;
+    for (const auto& quarter : quarters)
+    {
+        Ptr<GameError> error = NotYet(*quarter->Item());
+        if (!error)
+            return nullptr;
+        if (!first)
+            first = std::move(error);
+    }
+    return first;
+}
+
 void LeadToZoneOf(const BaseQuarterLogic& quarter)
 {
     if (const auto zone = MapZoneOf(*quarter.GetCityScreenLogic()); zone && !quarter.Destroyable())
         Guide::FindGlobalMapZone(zone);
     else
         AdviseDismantling();
+}
+
+/// Says why the quarter's closed zone cannot be opened yet, or leads there.
+void LeadToZoneUnlessLocked(const BaseQuarterLogic& quarter)
+{
+    const auto zone = MapZoneOf(*quarter.GetCityScreenLogic());
+    if (const Ptr<GameError> locked = zone && zone->Item() ? NotYet(*zone->Item()) : nullptr)
+        GameErrorHandler::Handle(locked);
+    else
+        LeadToZoneOf(quarter);
 }
 
 /// Of the placed quarters of those items, one of the highest level: being upgraded, else idle, else the first.
@@ -337,13 +372,16 @@ void Guide::BuidQuarterByType(QuarterType type, const Action& failAction)
         WindowsManager::Instance()->CloseAllWindows();
         RapidBuildQuarter(rising);
     }
+    // A plot that the player could not build on yet is no place to lead him to.
+    else if (const Ptr<GameError> notYet = NoneYet(unbuilt))
+        GameErrorHandler::Handle(notYet);
     else if (const auto offer = OnBestPlot(available))
     {
         WindowsManager::Instance()->CloseAllWindows();
         BuildQuarter(offer);
     }
     else if (available.empty() && !unbuilt.empty())
-        LeadToZoneOf(*InEarliestZone(unbuilt));
+        LeadToZoneUnlessLocked(*InEarliestZone(unbuilt));
     else
         Invoke(failAction);
 }
