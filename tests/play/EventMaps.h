@@ -8,8 +8,6 @@
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
-#include "game/tutorial/engine/TutorialBuilder.h"
-#include "game/tutorial/engine/TutorialManager.h"
 #include "game/windows/locations/UILocationsWindow.h"
 #include "support/PlayTest.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -72,10 +70,8 @@ inline void StartTheRace(PlayTest& game, int locationItemId)
 {
     const auto race = [&] { return LocationManager::Instance()->FindLocation(locationItemId); };
     game.ReachLevel(std::max(8, race()->Item()->PlayerLevel()));
-    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
-    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
-    game.RestartAfter();
-    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    game.RestartPastTheFirstTutorial();
+    ASSERT_FALSE(game.HasFatalFailure());
     PlayTest::Give(race()->GetStartPrice().m_Items);
     game.CloseWindows();
     game.TapButton("Events");

@@ -40,12 +40,8 @@ protected:
         ScreenshotIfAsked(fmt::format("TheFirstView-{}-{}x{}", view, GetParam().width, GetParam().height));
         const MapCameraController& camera = *MapCameraController::Current();
         EXPECT_EQ(camera.State(), CameraControllerState::Free);
-        const std::vector<HudWidget> hud = HudWidgets();
         const std::vector<ShownSign> signs = ShownMapSigns();
-        for (const ShownSign& sign : signs)
-            for (const HudWidget& widget : hud)
-                EXPECT_FALSE(widget.area.Overlaps(sign.area))
-                    << sign.object->Path() << " at " << Corners(sign.area) << " lies under " << widget.path;
+        ExpectSignsClearOf(HudWidgets(), signs);
         // The town's first mines and the windmill.
         EXPECT_GE(signs.size(), 4u);
     }

@@ -14,8 +14,6 @@
 #include "game/presentation/city/CityMapSprite.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/social/ConnectToSocialManager.h"
-#include "game/tutorial/engine/TutorialBuilder.h"
-#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "support/HudWidgets.h"
@@ -32,10 +30,8 @@ namespace
 /// Every launch after the first tutorial, which frames the map itself until it is done.
 void LaunchAfterTheFirstTutorial(PlayTest& game)
 {
-    const std::vector<int> done{TutorialBuilder::FIRST_TUTORIAL_ID};
-    TutorialManager::Instance()->Restore(Dictionary{{"completed", List(done.begin(), done.end())}});
-    game.RestartAfter();
-    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+    game.RestartPastTheFirstTutorial();
+    ASSERT_FALSE(game.HasFatalFailure());
     game.QuietenTheMap();
     game.RunFor(2);
 }
@@ -84,9 +80,8 @@ void CheckTheStartViewLeavesTheSignsFree(PlayTest& game, std::string_view screen
         const std::vector<HudWidget> hud = HudWidgets();
         const auto piecesOver = [&](const Rect& sign) {
             std::vector<std::string> pieces;
-            for (const HudWidget& widget : hud)
-                if (widget.area.Overlaps(sign))
-                    pieces.push_back(widget.path + " at " + Corners(widget.area));
+            for (const HudWidget& widget : WidgetsOver(sign, hud))
+                pieces.push_back(widget.path + " at " + Corners(widget.area));
             return pieces;
         };
         const std::vector<ShownSign> shown = ShownMapSigns();

@@ -30,9 +30,6 @@ TEST_P(RaceStartView, TheMeadowRunLeavesEveryShieldFree)
     std::vector<HudWidget> hud = HudWidgets();
     std::erase_if(hud, [](const HudWidget& each) { return each.path.find("/RivalBubble") != std::string::npos; });
     const std::vector<ShownSign> shown = ShownMapSigns();
-    for (const ShownSign& sign : shown)
-        for (const HudWidget& widget : hud)
-            EXPECT_FALSE(widget.area.Overlaps(sign.area))
-                << sign.object->Path() << " at " << Corners(sign.area) << " lies under " << widget.path;
+    ExpectSignsClearOf(hud, shown);
     EXPECT_GE(shown.size(), 3u);
 }

@@ -245,6 +245,38 @@ void ExpectAllCanComeClear(const std::vector<Reach>& reaches, std::string_view k
         ADD_FAILURE() << "The " << kind << " " << path << " at " << Corners(reaches.front().from.at(path))
                       << " cannot come out from under the HUD";
 }
+
+/// Enters each town of the map in turn and, once it has come to rest, saves its picture as `picture`-TOWN-`screen`
+/// where pictures are asked for and hands the town's name to `check`; then goes back to the map. A town that cannot be
+/// entered is passed over. Answers how many were entered.
+int ForEachTown(PlayTest& game, std::string_view picture, std::string_view screen,
+                const std::function<void(const std::string& town)>& check)
+{
+    int towns = 0;
+    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
+    {
+        const std::string town = sprite->GetComponent<CityLogic>()->Name();
+        if (!GameManager::Instance()->ShowCityScreen(sprite))
+            continue;
+        ++towns;
+        game.RunFor(2);
+        game.ScreenshotIfAsked(fmt::format("{}-{}-{}", picture, town, screen));
+        check(town);
+        GameManager::Instance()->HideCityScreen();
+        game.RunFor(1);
+    }
+    return towns;
+}
+
+/// The screen of a case, as the pictures name it.
+std::string ScreenName(const ScreenCase& screen)
+{
+    return fmt::format("{}x{}", screen.width, screen.height);
+}
+std::string ScreenName(const BiggerScreenCase& screen)
+{
+    return fmt::format("{}x{}{}", screen.width, screen.height, screen.bigger ? "Bigger" : "");
+}
 } // namespace
 
 TEST_P(LayoutTest, MapSignsCanComeClearOfTheHud)
@@ -269,16 +301,10 @@ TEST_P(LayoutTest, TownPlotPinsCanComeClearOfTheHud)
     // Above 768 lines the town's view neither pans nor zooms, so there the plots' places keep the pins clear of the
     // quest column, whose side quests then show one row at a time however many there are.
     OpenEverything(*this, 3);
-    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
-    {
-        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
-        RunFor(2);
-        ScreenshotIfAsked(
-            fmt::format("TownPlotPins-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width, GetParam().height));
-        ExpectAllCanComeClear(AcrossTheTown(*this), fmt::format("pin in {}", city->GetSceneObject().Name()), 3);
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
+    const int towns = ForEachTown(*this, "TownPlotPins", ScreenName(GetParam()), [&](const std::string& town) {
+        ExpectAllCanComeClear(AcrossTheTown(*this), fmt::format("pin in {}", town), 3);
+    });
+    EXPECT_EQ(towns, 5);
 }
 
 namespace
@@ -363,12 +389,7 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
     const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
     const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
     int plates = 0;
-    for (const Ref<CityMapSprite>& city : Scenes::FindAll<CityMapSprite>())
-    {
-        ASSERT_TRUE(GameManager::Instance()->ShowCityScreen(city)) << city->GetSceneObject().Path();
-        RunFor(2);
-        ScreenshotIfAsked(
-            fmt::format("TownNamePlates-{}-{}x{}", city->GetSceneObject().Name(), GetParam().width, GetParam().height));
+    const int towns = ForEachTown(*this, "TownNamePlates", ScreenName(GetParam()), [&](const std::string& town) {
         // A row of the running contracts may lie over a mere edge of a plate, which stays readable then, but over no
         // more of it: even as it makes way, its words and the plate's would be drawn across each other.
         const RunningList list;
@@ -381,21 +402,18 @@ TEST_P(LayoutTest, TownNamePlatesLieClearOfTheHud)
                 if (!screen.Overlaps(area))
                     continue;
                 ++plates;
-                EXPECT_FALSE(IsUnderAPiece(area, hud))
-                    << "the plate of " << quarter->Quarter()->Item()->Name() << " in " << city->GetSceneObject().Name()
-                    << " lies under the HUD at " << Corners(area);
+                EXPECT_FALSE(IsUnderAPiece(area, hud)) << "the plate of " << quarter->Quarter()->Item()->Name()
+                                                       << " in " << town << " lies under the HUD at " << Corners(area);
                 for (const auto& [row, alpha] : list.Rows())
                 {
                     const Rect under = Intersection(row, area);
                     EXPECT_LT(under.Area(), area.Area() / 4)
-                        << "the plate of " << quarter->Quarter()->Item()->Name() << " in "
-                        << city->GetSceneObject().Name() << " lies under a row of the running contracts at "
-                        << Corners(row);
+                        << "the plate of " << quarter->Quarter()->Item()->Name() << " in " << town
+                        << " lies under a row of the running contracts at " << Corners(row);
                 }
             }
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
+    });
+    EXPECT_EQ(towns, 5);
     EXPECT_GE(plates, 20);
 }
 
@@ -1217,36 +1235,27 @@ TEST_P(TownSignsBesideTheCards, LieClearOfThemInEveryTown)
     UIHUDShieldPanel::Current()->CreateShield(ReputationEventManager::Instance());
     RunFor(2);
     CloseWindows();
-    int towns = 0;
-    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
-    {
-        const std::string town = sprite->GetComponent<CityLogic>()->Name();
-        if (!GameManager::Instance()->ShowCityScreen(sprite))
-            continue;
-        ++towns;
-        RunFor(2);
-        ScreenshotIfAsked(fmt::format("TownSignsBesideTheCards-{}-{}x{}{}", town, GetParam().width, GetParam().height,
-                                      GetParam().bigger ? "Bigger" : ""));
-        const RunningList list;
-        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
-        const std::vector<Rect> clouds = CloudsAtTheSides();
-        // Nor does one hug an edge of the HUD, where it reads as tucked under it.
-        const float gap = 0.007f * ScreenSize().y;
-        for (const auto& [sign, area] : NamesAndTimers())
-        {
-            EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
-                << "in " << town << " " << sign << " lies under the HUD or against it at " << Corners(area);
-            // One that the screen's edge cuts hangs over a quarter that the clouds hide too.
-            const bool whole = Intersection(area, {0, 0, ScreenSize().x, ScreenSize().y}) == area;
-            EXPECT_FALSE(whole && IsUnderAPiece(area, clouds))
-                << "in " << town << " " << sign << " runs under the clouds at the town's side at " << Corners(area);
-            for (const auto& [row, alpha] : list.Rows())
-                EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
-                    << "in " << town << " " << sign << " lies under a row of the running contracts at " << Corners(row);
-        }
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
+    const int towns =
+        ForEachTown(*this, "TownSignsBesideTheCards", ScreenName(GetParam()), [&](const std::string& town) {
+            const RunningList list;
+            const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list);
+            const std::vector<Rect> clouds = CloudsAtTheSides();
+            // Nor does one hug an edge of the HUD, where it reads as tucked under it.
+            const float gap = 0.007f * ScreenSize().y;
+            for (const auto& [sign, area] : NamesAndTimers())
+            {
+                EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
+                    << "in " << town << " " << sign << " lies under the HUD or against it at " << Corners(area);
+                // One that the screen's edge cuts hangs over a quarter that the clouds hide too.
+                const bool whole = Intersection(area, {0, 0, ScreenSize().x, ScreenSize().y}) == area;
+                EXPECT_FALSE(whole && IsUnderAPiece(area, clouds))
+                    << "in " << town << " " << sign << " runs under the clouds at the town's side at " << Corners(area);
+                for (const auto& [row, alpha] : list.Rows())
+                    EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
+                        << "in " << town << " " << sign << " lies under a row of the running contracts at "
+                        << Corners(row);
+            }
+        });
     EXPECT_EQ(towns, 5);
 }
 
@@ -1274,49 +1283,39 @@ TEST_P(TownPinsBesideTheCards, ComeOutFromUnderThemInEveryTown)
     UIHUDShieldPanel::Current()->CreateShield(LocationManager::Instance()->FindLocation(LocationIds::kChristmas));
     RunFor(2);
     CloseWindows();
-    int towns = 0;
     std::size_t pins = 0, moved = 0;
-    for (const Ref<CityMapSprite>& sprite : Scenes::FindAll<CityMapSprite>())
-    {
-        const std::string town = sprite->GetComponent<CityLogic>()->Name();
-        if (!GameManager::Instance()->ShowCityScreen(sprite))
-            continue;
-        ++towns;
-        RunFor(2);
-        ScreenshotIfAsked(fmt::format("TownPinsBesideTheCards-{}-{}x{}{}", town, GetParam().width, GetParam().height,
-                                      GetParam().bigger ? "Bigger" : ""));
-        const RunningList list;
-        const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list), cards = SideCardPieces();
-        const float gap = 0.007f * ScreenSize().y;
-        const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
-        const auto signs = NamesAndTimers();
-        const auto shown = TownPins();
-        pins += shown.size();
-        for (const auto& [pin, area] : shown)
-            EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), cards))
-                << "in " << town << " " << pin << " lies under a card or against it at " << Corners(area);
-        for (const Ref<LotView>& lot :
-             CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<LotView>())
-            if (const Ref<MapShield> pin = lot->Shield();
-                pin && pin->GetSceneObject().IsActiveInHierarchy() && lot->ShieldShift() != Vec2(0))
-            {
-                ++moved;
-                const std::string name = NameOf(lot->GetSceneObject());
-                const Rect area = camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds());
-                EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
-                    << "in " << town << " the pin of " << name << " moved under the HUD at " << Corners(area);
-                for (const auto& [row, alpha] : list.Rows())
-                    EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
-                        << "in " << town << " the pin of " << name << " moved under the running contracts";
-                const Rect face = FaceOf(*pin, camera);
-                for (const auto& [sign, plate] : signs)
-                    EXPECT_LT(Intersection(face, plate).Area(), plate.Area() / 4)
-                        << "in " << town << " " << sign << " at " << Corners(plate) << " lies under the pin of " << name
-                        << ", moved out from under the cards";
-            }
-        GameManager::Instance()->HideCityScreen();
-        RunFor(1);
-    }
+    const int towns =
+        ForEachTown(*this, "TownPinsBesideTheCards", ScreenName(GetParam()), [&](const std::string& town) {
+            const RunningList list;
+            const std::vector<Rect> hud = WithoutTheList(HudPieces(FadedList::AsDrawn), list), cards = SideCardPieces();
+            const float gap = 0.007f * ScreenSize().y;
+            const Camera& camera = GameManager::Instance()->m_CityCamera->GetCamera();
+            const auto signs = NamesAndTimers();
+            const auto shown = TownPins();
+            pins += shown.size();
+            for (const auto& [pin, area] : shown)
+                EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), cards))
+                    << "in " << town << " " << pin << " lies under a card or against it at " << Corners(area);
+            for (const Ref<LotView>& lot :
+                 CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<LotView>())
+                if (const Ref<MapShield> pin = lot->Shield();
+                    pin && pin->GetSceneObject().IsActiveInHierarchy() && lot->ShieldShift() != Vec2(0))
+                {
+                    ++moved;
+                    const std::string name = NameOf(lot->GetSceneObject());
+                    const Rect area = camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds());
+                    EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), hud))
+                        << "in " << town << " the pin of " << name << " moved under the HUD at " << Corners(area);
+                    for (const auto& [row, alpha] : list.Rows())
+                        EXPECT_TRUE(alpha < 1 || Intersection(row, area).Area() < area.Area() / 4)
+                            << "in " << town << " the pin of " << name << " moved under the running contracts";
+                    const Rect face = FaceOf(*pin, camera);
+                    for (const auto& [sign, plate] : signs)
+                        EXPECT_LT(Intersection(face, plate).Area(), plate.Area() / 4)
+                            << "in " << town << " " << sign << " at " << Corners(plate) << " lies under the pin of "
+                            << name << ", moved out from under the cards";
+                }
+        });
     EXPECT_EQ(towns, 5);
     EXPECT_GE(pins, 20u);
     if (GetParam().width == 1280)

@@ -241,9 +241,7 @@ protected:
             }
             EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max()))
                 << name << " at " << Corners(area) << " is cut off by the screen's edge";
-            for (const HudWidget& widget : hud)
-                EXPECT_FALSE(widget.area.Overlaps(area))
-                    << name << " at " << Corners(area) << " lies under " << widget.path;
+            ExpectClearOf(hud, name, area);
         }
         EXPECT_TRUE(firstShown) << first << " is not shown";
     }
@@ -263,10 +261,8 @@ protected:
                 return "off the screen";
             if (!screen.Contains(area.Min()) || !screen.Contains(area.Max()))
                 return "cut off by the screen's edge";
-            for (const HudWidget& widget : hud)
-                if (widget.area.Overlaps(area))
-                    return "under " + widget.path;
-            return "";
+            const std::vector<HudWidget> over = WidgetsOver(area, hud);
+            return over.empty() ? "" : "under " + over.front().path;
         };
         for (const auto& [name, area] : signs)
         {
@@ -526,7 +522,7 @@ TEST_P(NewZoneInSight, StepsAsideOnceTheGreetingCloses)
     const auto underTheHud = [&](Vec2 shift) {
         return std::ranges::count_if(signs, [&](const SignOnScreen& sign) {
             const Rect area{sign.area.x + shift.x, sign.area.y + shift.y, sign.area.width, sign.area.height};
-            return std::ranges::any_of(hud, [&](const HudWidget& widget) { return widget.area.Overlaps(area); });
+            return !WidgetsOver(area, hud).empty();
         });
     };
     EXPECT_LT(underTheHud({}), underTheHud(stepped)) << "no sign of the new zone came out from under the HUD";

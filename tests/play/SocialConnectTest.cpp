@@ -9,7 +9,6 @@
 #include "game/quests/windows/UIQuestWindow.h"
 #include "game/social/ConnectToSocialManager.h"
 #include "game/social/FacebookManager.h"
-#include "game/tutorial/engine/TutorialManager.h"
 #include "game/world/mines/MineLogic.h"
 #include "support/LayoutTest.h"
 #include "support/MapObjects.h"
@@ -53,8 +52,7 @@ protected:
     {
         StartPlaying();
         EXPECT_FALSE(Card()) << "not before the first lesson";
-        TutorialManager::Instance()->Restore(Dictionary{{"completed", List{TutorialBuilder::FIRST_TUTORIAL_ID}}});
-        RestartAfter();
+        RestartPastTheFirstTutorial();
     }
 };
 } // namespace

@@ -22,9 +22,30 @@
 
 namespace
 {
-using WindowHeaders = QuietBiggerScreenTest;
-
 constexpr int kColliery = 5;
+
+class WindowHeaders : public QuietBiggerScreenTest
+{
+protected:
+    /// Centres the map on the colliery and taps it: its window, once it has opened.
+    const UIMineWindow& OpenTheMineWindow()
+    {
+        const MineLogic& mine = MineOf(kColliery);
+        MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
+        Frames(2);
+        Tap(mine);
+        const UIMineWindow& window = Window<UIMineWindow>();
+        RunFor(1);
+        return window;
+    }
+
+    /// Saves the screen, under the case's name and `what`, where pictures are asked for.
+    void PictureIfAsked(std::string_view what)
+    {
+        ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
+                                 GetParam().bigger ? "-Bigger" : "", what));
+    }
+};
 
 /// Where the part of the top window takes taps, in pixels.
 Rect TapAreaOf(const UIBaseWindow& window, std::string_view name)
@@ -62,14 +83,8 @@ INSTANTIATE_TEST_SUITE_P(, WindowHeaders,
 
 TEST_P(WindowHeaders, OfTheMineWindowStandClearOfTheTopHud)
 {
-    const MineLogic& mine = MineOf(kColliery);
-    MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
-    Frames(2);
-    Tap(mine);
-    const UIMineWindow& window = Window<UIMineWindow>();
-    RunFor(1);
-    ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-Mine", GetParam().width, GetParam().height,
-                             GetParam().bigger ? "-Bigger" : ""));
+    const UIMineWindow& window = OpenTheMineWindow();
+    PictureIfAsked("Mine");
     for (const std::string_view button : {"Close", "TopPanel/Upgrade"})
         CheckClearOfTheTopHud(window, button);
     TapButton("Close");
@@ -105,8 +120,7 @@ TEST_P(WindowHeaders, OfWindowsUnderTheTopHudStandClearOfIt)
         SCOPED_TRACE(each.name);
         const UIBaseWindow& window = OpenWindow(each.name, each.context(), true);
         RunFor(1);
-        ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-{3}", GetParam().width, GetParam().height,
-                                 GetParam().bigger ? "-Bigger" : "", each.name));
+        PictureIfAsked(each.name);
         for (const std::string_view part : each.parts)
             CheckClearOfTheTopHud(window, part);
         if (const auto* houses = dynamic_cast<const UIResidentialWindowEx*>(&window))
@@ -128,18 +142,12 @@ TEST_P(WindowHeaders, OfWindowsUnderTheTopHudStandClearOfIt)
 // is closed.
 TEST_P(WindowHeaders, OfTheUpgradeWindowOverTheMineWindowShowOneCloseButton)
 {
-    const MineLogic& mine = MineOf(kColliery);
-    MapCameraController::Current()->HardUpdateCameraPosition(mine.GetSceneObject().Position());
-    Frames(2);
-    Tap(mine);
-    const UIMineWindow& below = Window<UIMineWindow>();
-    RunFor(1);
+    const UIMineWindow& below = OpenTheMineWindow();
     const Ref<SceneObject> lower = below.GetSceneObject().FindDescendant("Close");
     TapButton("TopPanel/Upgrade");
     const UIBaseWindow& above = Window("UIMineUpgradeWindow");
     RunFor(1);
-    ScreenshotIfAsked(Format("WindowHeaders-{0}x{1}{2}-MineUpgrade", GetParam().width, GetParam().height,
-                             GetParam().bigger ? "-Bigger" : ""));
+    PictureIfAsked("MineUpgrade");
     const Rect upper = TapAreaOf(above, "Close");
     EXPECT_TRUE(!lower->IsActiveInHierarchy() || !OnScreen(*lower, *below.WindowCamera()).Overlaps(upper))
         << "the mine window's close button stands under the upgrade window's at " << Corners(upper);

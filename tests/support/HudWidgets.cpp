@@ -12,11 +12,13 @@
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/shop/offers/NewOffer.h"
+#include "support/LayoutTest.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace
 {
@@ -75,6 +77,27 @@ std::vector<ShownSign> ShownMapSigns()
             shown.push_back({&shield->GetSceneObject(), area});
     }
     return shown;
+}
+
+std::vector<HudWidget> WidgetsOver(const Rect& area, const std::vector<HudWidget>& hud)
+{
+    std::vector<HudWidget> over;
+    std::ranges::copy_if(hud, std::back_inserter(over),
+                         [&](const HudWidget& widget) { return widget.area.Overlaps(area); });
+    return over;
+}
+
+void ExpectClearOf(const std::vector<HudWidget>& hud, std::string_view sign, const Rect& area)
+{
+    for (const HudWidget& widget : WidgetsOver(area, hud))
+        ADD_FAILURE() << sign << " at " << Corners(area) << " lies under " << widget.path << " at "
+                      << Corners(widget.area);
+}
+
+void ExpectSignsClearOf(const std::vector<HudWidget>& hud, const std::vector<ShownSign>& signs)
+{
+    for (const ShownSign& sign : signs)
+        ExpectClearOf(hud, sign.object->Path(), sign.area);
 }
 
 float HiddenShare(const Rect& area, const std::vector<Rect>& pieces)

@@ -4,6 +4,7 @@
 #include "base/Vectors.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NewOffer;
@@ -32,6 +33,13 @@ struct ShownSign
 
 /// The map's signs that are shown on the screen, whole or in part, for checking against the HUD.
 [[nodiscard]] std::vector<ShownSign> ShownMapSigns();
+
+/// The widgets that lie in part over the area.
+[[nodiscard]] std::vector<HudWidget> WidgetsOver(const Rect& area, const std::vector<HudWidget>& hud);
+/// Fails the test where the sign, by its name and its area, lies in part under any of the widgets, and names them.
+void ExpectClearOf(const std::vector<HudWidget>& hud, std::string_view sign, const Rect& area);
+/// The same for each of the signs, by the path of its object.
+void ExpectSignsClearOf(const std::vector<HudWidget>& hud, const std::vector<ShownSign>& signs);
 
 /// How much of what the screen shows of the rectangle the pieces hide, from 0 to 1, and 1 where the screen shows none
 /// of it: the share of a grid of points over it. A sign that the HUD hides whole is as the ground beneath it, and one

@@ -22,6 +22,7 @@
 #include "game/quests/GlobalEventManager.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/tutorial/engine/TutorialManager.h"
 #include "support/TestCatalogue.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -125,6 +126,13 @@ void PlayTest::WaitForLevel()
     });
     LeaveOutQuestBubbles();
     Frames();
+}
+
+void PlayTest::RestartPastTheFirstTutorial()
+{
+    TutorialManager::Instance()->Restore(Dictionary{{"completed", List{TutorialBuilder::FIRST_TUTORIAL_ID}}});
+    RestartAfter();
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
 
 void PlayTest::QuietenTheMap()

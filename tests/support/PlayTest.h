@@ -38,6 +38,8 @@ public:
     void WaitForLevel();
     /// Lets the quest bubbles open, for this test and its restarts.
     void KeepQuestBubbles() { m_KeepsQuestBubbles = true; }
+    /// Counts the first tutorial as done, and only it, as for a player past it, and starts the game again.
+    void RestartPastTheFirstTutorial();
     /// Holds the quest bubbles of the HUD back, lets the start run for three seconds and closes what it opened, so that
     /// only the HUD stands on the map.
     void QuietenTheMap();
