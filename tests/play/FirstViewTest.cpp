@@ -12,7 +12,6 @@
 #include "game/quests/QuestTask.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
-#include "game/tutorial/engine/TutorialManager.h"
 #include "support/GuideMark.h"
 #include "support/GuidedPlayer.h"
 #include "support/HudWidgets.h"
@@ -50,12 +49,8 @@ protected:
 
 TEST_P(TheFirstView, ShowsEverySignClearOfTheHud)
 {
-    Window("UIDialogWindow");
-    ReadTheDialog();
-    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
-    FollowTheTutorial();
+    PlayTheFirstTutorial();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     // The view glides there from the tutorial's last look.
     ExpectEverySignClear("AfterTheFirstTutorial");
 

@@ -746,12 +746,8 @@ protected:
 
 TEST_F(LongGame, TheGuidesLeadANewPlayerAlongThePlot)
 {
-    Window("UIDialogWindow");
-    ReadTheDialog();
-    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
-    FollowTheTutorial();
+    PlayTheFirstTutorial();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
     CloseAnnouncements();
 
     const char* level = std::getenv("TARNWICK_LONG_GAME_LEVEL");

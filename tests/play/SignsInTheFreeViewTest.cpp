@@ -215,6 +215,16 @@ protected:
     }
     void TearDown() override { PlatformManager::SetIsBiggerInterfaceTurnedOn(false); }
 
+    /// Starts the game with the map at the case's zoom: a new game's, or the farthest.
+    MapCameraController& StartAtTheCasesZoom()
+    {
+        StartPlaying();
+        MapCameraController& camera = *MapCameraController::Current();
+        if (GetParam().zoom == Zoom::Farthest)
+            camera.ZoomTo(camera.MaxZoom());
+        return camera;
+    }
+
     /// Saves the view under the case's name where pictures are asked for.
     void PictureIfAsked() { ScreenshotIfAsked("SignsInTheFreeView-" + FreeViewCase::Name({GetParam(), 0})); }
 
@@ -316,10 +326,7 @@ TEST_P(SignsInTheFreeView, AfterAGuidesLookOrTheTutorialsLook)
         ExpectInTheFreeView(Named({kColliery, kQuarry}, std::nullopt), fmt::format("mine {}", kColliery));
         return;
     }
-    StartPlaying();
-    MapCameraController& camera = *MapCameraController::Current();
-    if (GetParam().zoom == Zoom::Farthest)
-        camera.ZoomTo(camera.MaxZoom());
+    MapCameraController& camera = StartAtTheCasesZoom();
     RunFor(2);
     if (GetParam().view == std::string_view("HaulFromTheColliery"))
     {
@@ -424,10 +431,7 @@ INSTANTIATE_TEST_SUITE_P(, StepAsideInSight,
 // so, and one that showed in part stays on the screen.
 TEST_P(StepAsideInSight, HidesNoSignInSight)
 {
-    StartPlaying();
-    MapCameraController& camera = *MapCameraController::Current();
-    if (GetParam().zoom == Zoom::Farthest)
-        camera.ZoomTo(camera.MaxZoom());
+    MapCameraController& camera = StartAtTheCasesZoom();
     RunFor(3);
     camera.FinishFocusing();
     const Camera& view = *camera.CameraComponent();
@@ -455,10 +459,7 @@ TEST_P(StepAsideInSight, HidesNoSignInSight)
 // Once the view has stepped aside on the way back from a town, the wheel zooms the map again at once.
 TEST_P(StepAsideInSight, LeavesTheWheelToThePlayerOnceItHasStepped)
 {
-    StartPlaying();
-    MapCameraController& camera = *MapCameraController::Current();
-    if (GetParam().zoom == Zoom::Farthest)
-        camera.ZoomTo(camera.MaxZoom());
+    MapCameraController& camera = StartAtTheCasesZoom();
     RunFor(3);
     const Camera& view = *camera.CameraComponent();
     const Vec2 left(view.GetSceneObject().Position());

@@ -211,6 +211,16 @@ void GuidedPlayer::FollowTheTutorial()
     }
 }
 
+void GuidedPlayer::PlayTheFirstTutorial()
+{
+    Window("UIDialogWindow");
+    ReadTheDialog();
+    WaitUntil([] { return TutorialManager::Instance()->ActiveTutorial() != nullptr; }, 5);
+    FollowTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
+}
+
 int GuidedPlayer::FollowTheGuide(const Quest& quest)
 {
     int taps = 0;

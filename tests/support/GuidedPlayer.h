@@ -58,6 +58,8 @@ protected:
     /// Follows a running tutorial to its end by taps on its catchers, checking at each step that he sees what he is to
     /// tap and what the tutorial tells him (TutorialSteps).
     void FollowTheTutorial();
+    /// Reads the conversation that greets a new profile and follows the first tutorial, which it starts, to its end.
+    void PlayTheFirstTutorial();
     /// Taps what the guide marks until it marks nothing more, reading and buying on the way what comes up. Returns how
     /// many taps it took.
     int FollowTheGuide(const Quest& quest);
