@@ -435,6 +435,7 @@ bool Texture::ForgetDecodedAhead()
 
 void Texture::PrepareAhead()
 {
+    m_Foreseen = true;
     if (Graphics::FrameOutput() != Graphics::Output::Device)
         return;
     const GraphicsDevice::Preparer prepare = Graphics::Device().PictureForm();
@@ -620,8 +621,9 @@ Ptr<Texture> Texture::HalfSize()
 
 void Texture::WatchUndrawn()
 {
-    // One that can be decoded again, once the device holds it.
-    if (!m_OnDevice.copy || (m_File.empty() && !m_Reread) || !m_Coverage.empty() || IsRenderTarget())
+    // One that can be decoded again, once the device holds it, and that is prepared again ahead of its next draw: one
+    // that nothing prepares, as the HUD's page, would be decoded in the frame that shows it again.
+    if (!m_OnDevice.copy || !m_Foreseen || (m_File.empty() && !m_Reread) || !m_Coverage.empty() || IsRenderTarget())
         return;
     m_UndrawnFrames = 0;
     Static<DrawnLately>().textures.emplace_back(this);
@@ -633,7 +635,9 @@ void Texture::LetGoOfUndrawnCopies()
         Texture* texture = each.Get();
         if (!texture)
             return true;
-        if (texture->m_OnDevice.copy && ++texture->m_UndrawnFrames <= DrawnLately::kFramesKept)
+        // One whose bands are still being stored is kept whole.
+        if (texture->m_OnDevice.copy &&
+            (texture->m_Bands || ++texture->m_UndrawnFrames <= DrawnLately::kFramesKept))
             return false;
         if (std::exchange(texture->m_OnDevice, {}).copy)
             Static<ShownRenderers>().ForeseeAgain();

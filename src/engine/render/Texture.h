@@ -144,9 +144,9 @@ public:
     /// drawn into (`RenderTexture`).
     [[nodiscard]] virtual int Levels() const { return 1; }
 
-    /// For what draws it, in each frame that does. A large picture from a file, as a page of sprites, that no frame has
-    /// drawn for a while lets go of the device's copy, which its next draw, or a preparation ahead as it comes near the
-    /// view again (`PrepareAhead`), makes anew.
+    /// For what draws it, in each frame that does. A large picture from a file that is prepared ahead of its draws, as
+    /// a page of sprites, and that no frame has drawn for a while lets go of the device's copy, which a preparation
+    /// ahead as it comes near the view again (`PrepareAhead`), or its next draw, makes anew.
     void MarkDrawn()
     {
         if (m_UndrawnFrames >= 0)
@@ -199,6 +199,8 @@ private:
     int m_PageSmallerCopies = 3;
     /// Frames since one drew it, for a large picture from a file that the device holds; otherwise -1.
     int m_UndrawnFrames = -1;
+    /// Something prepares it ahead of its draws (`PrepareAhead`).
+    bool m_Foreseen = false;
     std::uint64_t m_Version = NextVersion();
 };
 

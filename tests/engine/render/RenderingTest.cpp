@@ -519,22 +519,60 @@ TEST_F(RenderingTest, ALargePictureThatNoFrameDrawsForTwoSecondsLetsGoOfTheDevic
 {
     const FramesOut drawn(Graphics::Output::Device);
     const auto page = Texture::FromFile(Image(1024, 1024, kBlue).EncodePng());
+    page->PrepareAhead();
     const auto small = Texture::FromFile(Image(512, 512, kRed).EncodePng());
+    // As the HUD's page, which nothing prepares ahead of the frame that shows it again after a story's scene.
+    const auto unforeseen = Texture::FromFile(Image(1024, 1024, kGreen).EncodePng());
     const auto quad = AddQuad(kAll, Make<Material>(Shader::Transparent, page));
     const auto smallQuad = AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Transparent, small), -1);
+    const auto unforeseenQuad = AddQuad({20, 0, 10, 10}, Make<Material>(Shader::Transparent, unforeseen), -1);
     EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
     // Drawn in each frame's list, it keeps its copy.
     Frames(100);
     ASSERT_TRUE(page->OnDevice().copy);
-    quad->GetSceneObject().SetActive(false);
-    smallQuad->GetSceneObject().SetActive(false);
+    for (const auto& each : {quad, smallQuad, unforeseenQuad})
+        each->GetSceneObject().SetActive(false);
     Frames(59);
     EXPECT_TRUE(page->OnDevice().copy);
     Frames();
     EXPECT_FALSE(page->OnDevice().copy);
     EXPECT_TRUE(small->OnDevice().copy);
+    EXPECT_TRUE(unforeseen->OnDevice().copy);
     quad->GetSceneObject().SetActive(true);
     EXPECT_THAT(Pixel(50, 50), Looks(kBlue));
+}
+
+TEST_F(RenderingTest, APageInBandsIsNotLetGoOfWhileItsBandsAreStored)
+{
+    const std::string file = PageInBands();
+    const Ptr<Texture> page = PreparedAhead(file);
+    {
+        const FramesOut drawn(Graphics::Output::Device);
+        Frames();
+    }
+    // Its first bands stored, and counted as drawn, as by a call that the device then left out; the frames that reach
+    // no device store no more of them.
+    ASSERT_TRUE(page->OnDevice().copy);
+    ASSERT_TRUE(page->PreparedInBands());
+    page->MarkDrawn();
+    Frames(100);
+    EXPECT_TRUE(page->OnDevice().copy);
+    // The rows of its first band.
+    const Ptr<Material> material = Make<Material>(Shader::Transparent, Make<Texture>(Graphics::Codec().Decode(file)));
+    const Ref<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
+    quad->GetMesh().AddQuad(kAll, page->UvRect({100, 100, 100, 100}));
+    quad->SetMaterial(material);
+    const Image wanted = Capture();
+    material->SetMainTexture(page);
+    const FramesOut drawn(Graphics::Output::Device);
+    while (page->PreparedInBands())
+        Frames();
+    const Image shown = Capture();
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            differing += shown.At(x, y) != wanted.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderingTest, APictureOnItsPageLoadedAgainIsDecodedAheadForItsHalfOrLetGoOf)
