@@ -306,19 +306,22 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
         window.Present(false);
     };
     // With TARNWICK_BENCH_MEMORY=FILE it writes a line for each frame drawn, the first being the one before the tour:
-    // how many have been drawn, the resident set in MB and its peak within that frame.
+    // how many have been drawn, the resident set in MB, its peak within that frame and the frame's CPU time of the
+    // main thread in ms.
     std::ofstream memory;
     if (const char* file = std::getenv("TARNWICK_BENCH_MEMORY"))
         memory.open(file);
-    const auto noteMemory = [&](std::size_t shown) {
+    const auto noteMemory = [&](std::size_t shown, double mainThreadMs) {
         if (!memory.is_open())
             return;
-        memory << fmt::format("{} {:.1f} {:.1f}\n", shown, ResidentMegabytes("VmRSS"), ResidentMegabytes("VmHWM"));
+        memory << fmt::format("{} {:.1f} {:.1f} {:.2f}\n", shown, ResidentMegabytes("VmRSS"),
+                              ResidentMegabytes("VmHWM"), mainThreadMs);
         ResetPeakMemory();
     };
-    noteMemory(0);
+    noteMemory(0, 0);
+    const double first = ThreadMilliseconds();
     frame();
-    noteMemory(1);
+    noteMemory(1, ThreadMilliseconds() - first);
     // With TARNWICK_BENCH_CAPTURES=FOLDER it also writes what the tour shows at a few frames, to compare two trees.
     const char* captures = std::getenv("TARNWICK_BENCH_CAPTURES");
     std::vector<double> times;
@@ -332,7 +335,7 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
         frame();
         mainThread.push_back(ThreadMilliseconds() - started);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        noteMemory(times.size() + 1);
+        noteMemory(times.size() + 1, mainThread.back());
         if (const auto shown = times.size(); captures && (shown % 25 == 0 || (shown < 40 && shown % 4 == 0)))
             std::ofstream(fmt::format("{}/{}-{:03}.png", captures, state.range(0), shown), std::ios::binary)
                 << TestHost::Capture().EncodePng();

@@ -87,14 +87,14 @@ void BackgroundTile::FullSizeTextureLoadedCallback(const Ptr<Object>& asset)
         Assets::Unload(texture);
         return Show(half);
     }
-    Show(texture);
+    // Zoomed out as far as the map goes, the ground is drawn at more than a quarter of its size.
+    Show(texture, 1);
 }
 
-void BackgroundTile::Show(Ptr<Texture> texture)
+void BackgroundTile::Show(Ptr<Texture> texture, int smallerCopies)
 {
-    // Zoomed out as far as the map goes, the ground is drawn at more than a quarter of its size.
     if (texture)
-        texture->SetSharesPage(true, 1);
+        texture->SetSharesPage(true, smallerCopies);
     Assets::Unload(GetMaterial()->MainTexture());
     GetMaterial()->SetMainTexture(std::move(texture));
 }

@@ -27,7 +27,8 @@ private:
     /// A tile that shows a picture already can `wait` for those that show just the coarse one.
     void LoadFullSize(bool wait);
     void FullSizeTextureLoadedCallback(const Ptr<Object>& asset);
-    void Show(Ptr<Texture> texture);
+    /// The coarse picture and the half size are never drawn below half their size, and so take no smaller copy.
+    void Show(Ptr<Texture> texture, int smallerCopies = 0);
     [[nodiscard]] std::string PathIn(std::string_view folder) const;
 
     int m_LocationId = 0;
