@@ -1108,6 +1108,40 @@ void WindowsNotOpened(benchmark::State& state)
 }
 BENCHMARK(WindowsNotOpened)->Iterations(1);
 
+/// The frames that show the HUD again after a story's scene has hidden it for three seconds, drawn as `MapFrameDrawn`
+/// draws: `shown_again_ms` is the main thread's CPU time of the slowest of the first ten, where a page of the HUD let
+/// go of while it was hidden would be decoded again.
+void HudShownAgain(benchmark::State& state)
+{
+    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    LateGame game;
+    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const auto frame = [&] {
+        window.BeginFrame();
+        game.Frames();
+        window.Present(false);
+    };
+    for (int shown = 0; shown < 10; ++shown)
+        frame();
+    double slowest = 0;
+    for (auto _ : state)
+    {
+        WindowsManager::Instance()->OpenWindow(
+            "UIDialogWindow", Any(FirstQuestWhere([](const Quest& quest) { return quest.ItemData()->m_IsDialog; })));
+        for (int hidden = 0; hidden < 90; ++hidden)
+            frame();
+        game.CloseWindows();
+        for (int shown = 0; shown < 10; ++shown)
+        {
+            const double started = ThreadMilliseconds();
+            frame();
+            slowest = std::max(slowest, ThreadMilliseconds() - started);
+        }
+    }
+    state.counters["shown_again_ms"] = slowest;
+}
+BENCHMARK(HudShownAgain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void StoringTheProfile(benchmark::State& state)
 {
     const LateGame game;
