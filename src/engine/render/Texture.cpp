@@ -4,6 +4,7 @@
 #include "base/Statics.h"
 #include "engine/Frame.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/DecodingThreads.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ShownRenderers.h"
@@ -12,102 +13,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <semaphore>
 #include <stdexcept>
-#include <thread>
 
 namespace
 {
-/// Threads that last the game, which decode pictures in turn. A thread of its own for each picture cost the main thread
-/// its start, and the release of its stack once it had ended, in the frames that tiles came into view.
-class Background
-{
-public:
-    explicit Background(unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U))
-    {
-        for (unsigned i = 0; i < threads; ++i)
-            m_Threads.emplace_back([this] { Serve(); });
-    }
-    Background(const Background&) = delete;
-    Background& operator=(const Background&) = delete;
-
-    /// Work not begun is dropped; work begun is finished first.
-    ~Background()
-    {
-        std::deque<std::function<void()>> notBegun;
-        {
-            const std::scoped_lock lock(m_Mutex);
-            m_Stopping = true;
-            notBegun.swap(m_Queue);
-        }
-        m_Wake.notify_all();
-    }
-
-    /// In the order asked, so that work that waits for earlier work never waits for work not begun.
-    template <class Lane = Background, class Work>
-    static auto Run(Work work) -> std::future<std::invoke_result_t<Work&>>
-    {
-        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
-        auto result = task->get_future();
-        Static<Lane>().Push([task] { (*task)(); });
-        return result;
-    }
-
-    /// Lets go of a result on one of the threads, where freeing a large picture takes nothing of a frame. One that is
-    /// not ready yet is freed there anyway.
-    template <class T>
-    static void Drop(std::future<T>& result)
-    {
-        if (result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            Static<Background>().Push([dropped = std::make_shared<std::future<T>>(std::move(result))] {});
-        result = {};
-    }
-
-private:
-    void Push(std::function<void()> work)
-    {
-        {
-            const std::scoped_lock lock(m_Mutex);
-            m_Queue.push_back(std::move(work));
-        }
-        m_Wake.notify_one();
-    }
-
-    void Serve()
-    {
-        for (std::unique_lock lock(m_Mutex);;)
-        {
-            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
-            if (m_Queue.empty())
-                return;
-            std::function<void()> work = std::move(m_Queue.front());
-            m_Queue.pop_front();
-            lock.unlock();
-            work();
-            work = nullptr;
-            lock.lock();
-        }
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<std::function<void()>> m_Queue;
-    bool m_Stopping = false;
-    /// Last, so that they are joined before the rest goes.
-    std::vector<std::jthread> m_Threads;
-};
-
-/// The preparations' own thread, as they take turns (`PreparingTurn`): one that waits for its turn keeps no decode
-/// waiting.
-class PreparingLane final : public Background
-{
-public:
-    PreparingLane() : Background(1) {}
-};
-
 constexpr int kIdleFramesBeforeFreeing = 90;
 
 struct TargetPool
@@ -187,23 +96,6 @@ void LetGoOfWhatWasNotUsed()
     ahead.storedUndrawn.CountAFrame();
 }
 
-/// Pictures are prepared one at a time, so that pages that come near the view together do not all hold their decoded
-/// pixels at once.
-std::counting_semaphore<1>& PreparingTurn()
-{
-    static std::counting_semaphore<1> turn(1);
-    return turn;
-}
-
-/// The textures whose bands are prepared ahead, for the device to store as they come.
-struct StoringInBands
-{
-    std::vector<Ref<Texture>> textures;
-};
-
-/// How many bands of a picture prepared ahead may wait for the device at a time.
-constexpr std::size_t kBandsAhead = 2;
-
 Ptr<Asset> LoadTexture(std::string bytes)
 {
     if (const Ptr<Texture> texture = Texture::FromFile(std::move(bytes)))
@@ -254,115 +146,12 @@ struct Texture::Preparation
     }
 };
 
-/// A picture in bands being prepared, a band at a time, by whoever comes first: the preparing thread in its turn, two
-/// bands at most ahead of the device, or the device as it waits for one.
-struct Texture::Bands
-{
-    ImageCodec& codec;
-    /// The file, which `files` lie in.
-    std::string bytes;
-    std::vector<PictureBand> files;
-    GraphicsDevice::BandPreparer prepare;
-    ImageSize size;
-    bool smaller;
-    std::atomic<bool> cancelled = false;
-
-    std::mutex mutex;
-    std::condition_variable bandReady;
-    std::size_t begun = 0;
-    std::size_t taken = 0;
-    std::vector<std::unique_ptr<DevicePicture>> ready;
-    /// Whether the preparing thread has it in hand or in its queue.
-    bool queued = false;
-    bool damaged = false;
-
-    /// Prepares the next band that nobody has begun; `ahead`, only while fewer than `kBandsAhead` wait for the device.
-    /// Returns whether it did.
-    bool PrepareNext(bool ahead)
-    {
-        std::size_t index = 0;
-        {
-            const std::scoped_lock lock(mutex);
-            if (begun == files.size() || (ahead && (cancelled || begun - taken >= kBandsAhead)))
-                return false;
-            index = begun++;
-        }
-        const PictureBand& file = files[index];
-        Image band = codec.Decode(file.bytes);
-        const bool intact = band.Width() == size.width && band.Height() == file.rows;
-        std::unique_ptr<DevicePicture> picture =
-            prepare(intact ? std::move(band) : Image(size.width, file.rows), file.top, size.height, smaller);
-        {
-            const std::scoped_lock lock(mutex);
-            damaged = damaged || !intact;
-            ready.push_back(std::move(picture));
-        }
-        bandReady.notify_all();
-        return true;
-    }
-
-    /// In the preparing thread's turn, as `Texture::PrepareAhead` has it.
-    void Queue(const std::shared_ptr<Bands>& self)
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            if (queued || begun == files.size() || begun - taken >= kBandsAhead)
-                return;
-            queued = true;
-        }
-        Background::Run<PreparingLane>([self] {
-            while (!PreparingTurn().try_acquire_for(std::chrono::milliseconds(5)))
-                if (self->cancelled)
-                    return;
-            while (self->PrepareNext(true))
-            {
-            }
-            PreparingTurn().release();
-            const std::scoped_lock lock(self->mutex);
-            self->queued = false;
-        });
-    }
-
-    /// Whether every band has been taken.
-    [[nodiscard]] bool AllTaken()
-    {
-        const std::scoped_lock lock(mutex);
-        return taken == files.size();
-    }
-
-    std::unique_ptr<DevicePicture> Take(bool wait)
-    {
-        std::unique_lock lock(mutex);
-        for (;;)
-        {
-            if (!ready.empty())
-            {
-                ++taken;
-                std::unique_ptr<DevicePicture> picture = std::move(ready.back());
-                ready.pop_back();
-                return picture;
-            }
-            if (!wait || taken == files.size())
-                return nullptr;
-            if (begun < files.size())
-            {
-                lock.unlock();
-                PrepareNext(false);
-                lock.lock();
-            }
-            else
-                bandReady.wait(lock);
-        }
-    }
-};
-
 Texture::~Texture()
 {
     // A preparation that has not begun is left undone, so that its thread moves on at once.
     if (m_Preparation)
         m_Preparation->claimed = true;
-    if (m_Bands)
-        m_Bands->cancelled = true;
+    CancelBands();
     Background::Drop(m_Ahead);
     Background::Drop(m_AheadForSlot);
 }
@@ -447,8 +236,7 @@ void Texture::PrepareAhead()
     if (const GraphicsDevice::BandPreparer inBands = Graphics::Device().BandForm();
         inBands && PrepareInBands(inBands, false))
     {
-        m_Bands->Queue(m_Bands);
-        Static<StoringInBands>().textures.emplace_back(this);
+        QueueBandsAhead();
         Static<AheadOfUse>().storedUndrawn.Add(*this);
         return;
     }
@@ -502,69 +290,12 @@ std::unique_ptr<DevicePicture> Texture::TakePrepared()
     return std::move(preparation->picture);
 }
 
-bool Texture::PrepareInBands(GraphicsDevice::BandPreparer prepare, bool smaller)
-{
-    if (!m_FileInBands || m_Halves || (m_File.empty() && !m_Reread) || m_Bands)
-        return false;
-    std::string bytes = m_Reread ? TakeFile() : m_File;
-    std::vector<PictureBand> files = BandsOfFile(bytes);
-    if (files.empty() || ImageSize::OfFile(bytes) != m_Size)
-    {
-        // Damaged, as when read again: decoded whole, it is reported so.
-        if (m_Reread)
-            m_File = std::move(bytes);
-        return false;
-    }
-    // The bands lie in the string's own buffer, which a move keeps.
-    m_Bands = std::make_shared<Bands>(Graphics::Codec(), std::move(bytes), std::move(files), prepare, m_Size, smaller);
-    return true;
-}
-
-bool Texture::BandsHaveSmallerCopies() const
-{
-    return m_Bands && m_Bands->smaller;
-}
-
-void Texture::CancelBands()
-{
-    if (m_Bands)
-        std::exchange(m_Bands, nullptr)->cancelled = true;
-}
-
-std::unique_ptr<DevicePicture> Texture::TakePreparedBand(bool wait)
-{
-    if (!m_Bands)
-        return nullptr;
-    std::unique_ptr<DevicePicture> band = m_Bands->Take(wait);
-    if (!band && m_Bands->AllTaken())
-    {
-        if (std::exchange(m_Bands, nullptr)->damaged)
-            Log::Error("The picture \"{}\" is damaged", Name());
-    }
-    return band;
-}
-
 bool Texture::ForgetStoredAhead()
 {
     if (!StoredAheadUndrawn())
         return false;
     m_OnDevice = {};
     return true;
-}
-
-void Texture::StoreBandsAhead()
-{
-    std::erase_if(Static<StoringInBands>().textures, [](const Ref<Texture>& entry) {
-        Texture* texture = entry.Get();
-        if (!texture || !texture->m_Bands)
-            return true;
-        if (Graphics::FrameOutput() == Graphics::Output::Device)
-            Graphics::Device().StoreBandsAhead(*texture);
-        if (!texture->m_Bands)
-            return true;
-        texture->m_Bands->Queue(texture->m_Bands);
-        return false;
-    });
 }
 
 std::string Texture::TakeFile()
@@ -636,8 +367,7 @@ void Texture::LetGoOfUndrawnCopies()
         if (!texture)
             return true;
         // One whose bands are still being stored is kept whole.
-        if (texture->m_OnDevice.copy &&
-            (texture->m_Bands || ++texture->m_UndrawnFrames <= DrawnLately::kFramesKept))
+        if (texture->m_OnDevice.copy && (texture->m_Bands || ++texture->m_UndrawnFrames <= DrawnLately::kFramesKept))
             return false;
         if (std::exchange(texture->m_OnDevice, {}).copy)
             Static<ShownRenderers>().ForeseeAgain();
@@ -707,9 +437,7 @@ void Texture::Replace(Image pixels)
     if (m_Preparation)
         m_Preparation->claimed = true;
     m_Preparation.reset();
-    if (m_Bands)
-        m_Bands->cancelled = true;
-    m_Bands.reset();
+    CancelBands();
     m_Halves = false;
     m_FileInBands = false;
     m_Coverage = {};

@@ -174,6 +174,8 @@ private:
     [[nodiscard]] std::string TakeFile();
     [[nodiscard]] Image Checked(Image decoded) const;
     void WatchUndrawn();
+    /// Has the preparing thread prepare its bands ahead, for the frames to store as they come (`StoreBandsAhead`).
+    void QueueBandsAhead();
 
     ImageSize m_Size;
     std::string m_File;
