@@ -546,6 +546,8 @@ TEST_F(RenderingTest, APageInBandsIsNotLetGoOfWhileItsBandsAreStored)
 {
     const std::string file = PageInBands();
     const Ptr<Texture> page = PreparedAhead(file);
+    // Time for the first two bands, which the preparing thread makes ahead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     {
         const FramesOut drawn(Graphics::Output::Device);
         Frames();
@@ -557,10 +559,10 @@ TEST_F(RenderingTest, APageInBandsIsNotLetGoOfWhileItsBandsAreStored)
     page->MarkDrawn();
     Frames(100);
     EXPECT_TRUE(page->OnDevice().copy);
-    // The rows of its first band.
+    // Rows of its first band.
     const Ptr<Material> material = Make<Material>(Shader::Transparent, Make<Texture>(Graphics::Codec().Decode(file)));
     const Ref<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
-    quad->GetMesh().AddQuad(kAll, page->UvRect({100, 100, 100, 100}));
+    quad->GetMesh().AddQuad(kAll, page->UvRect({100, 10, 100, 100}));
     quad->SetMaterial(material);
     const Image wanted = Capture();
     material->SetMainTexture(page);

@@ -14,7 +14,9 @@ constexpr int kLargestPageSize = 4096;
 /// A sprites' page of more pixels than this is written in bands of rows, so that the game decodes and stores it a band
 /// at a time (`BandsOfFile` in the game's engine/render/Image.h, whose magic and factor these are).
 constexpr int kBandedPixels = 1 << 20;
-constexpr int kBandRows = 256;
+/// A band is held twice while it is decoded, by libwebp and by the game, beside the page's storage: 1 MB each for a
+/// page 2048 wide.
+constexpr int kBandRows = 128;
 constexpr std::string_view kBandsMagic = "WEBPBAND";
 constexpr int kBandRowsFactor = 4;
 static_assert(kBandRows % kBandRowsFactor == 0);

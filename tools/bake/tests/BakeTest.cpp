@@ -123,7 +123,7 @@ pictures:
 
 TEST_F(BakeTest, WritesALargePageInBandsOfRows)
 {
-    // A red bar across the edge of the first two bands, on a page of more than a million pixels.
+    // A red bar across the edge of the second and third bands, on a page of more than a million pixels.
     Write("large.yaml", R"(
 pictures:
   - {sprites: Sprites/L, name: large, size: [1200, 1000], anchor: [0, 0],
@@ -140,16 +140,16 @@ pictures:
         bands.push_back(DecodeWebp(std::string(rest.substr(0, 8 + length + length % 2))));
         rest.remove_prefix(std::min<size_t>(rest.size(), 8 + length + length % 2));
     }
-    ASSERT_EQ(bands.size(), 4U);
+    ASSERT_EQ(bands.size(), 8U);
     for (size_t i = 0; i < bands.size(); ++i)
     {
         EXPECT_EQ(bands[i].Size().x, bands[0].Size().x);
-        EXPECT_EQ(bands[i].Size().y, i + 1 < bands.size() ? 256 : 1004 - 3 * 256) << i;
+        EXPECT_EQ(bands[i].Size().y, i + 1 < bands.size() ? 128 : 1004 - 7 * 128) << i;
     }
     const int left = bands[0].Size().x / 2;
-    EXPECT_EQ(bands[0].At(left, 255), Pixel(255, 0, 0, 255));
-    EXPECT_EQ(bands[1].At(left, 0), Pixel(255, 0, 0, 255));
-    EXPECT_EQ(bands[1].At(left, 20), Pixel(0, 0, 255, 255));
+    EXPECT_EQ(bands[1].At(left, 127), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(bands[2].At(left, 0), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(bands[2].At(left, 20), Pixel(0, 0, 255, 255));
     // Its half is a page of a single file.
     EXPECT_EQ(DecodeWebp(Entry("resources.pak", "sprites/l_1x_0.webp")).Size().y, 504);
 }
