@@ -138,12 +138,14 @@ TEST_P(WindowHeaders, OfWindowsUnderTheTopHudStandClearOfIt)
 }
 
 // The upgrade window opens over the mine window, whose header stands higher: the player sees one red button, that of
-// the window on top, where the two would stand on one another, and the mine window's comes back once the upgrade window
-// is closed.
+// the window on top, where the two would stand on one another, and none of the mine window's header, whose rings stood
+// above the upgrade window's at 1920x1080 with the bigger interface; both come back once the upgrade window is closed.
 TEST_P(WindowHeaders, OfTheUpgradeWindowOverTheMineWindowShowOneCloseButton)
 {
     const UIMineWindow& below = OpenTheMineWindow();
     const Ref<SceneObject> lower = below.GetSceneObject().FindDescendant("Close");
+    const Ref<SceneObject> header = below.GetSceneObject().FindChild("TopPanel");
+    ASSERT_TRUE(header && header->IsActiveInHierarchy());
     TapButton("TopPanel/Upgrade");
     const UIBaseWindow& above = Window("UIMineUpgradeWindow");
     RunFor(1);
@@ -151,10 +153,14 @@ TEST_P(WindowHeaders, OfTheUpgradeWindowOverTheMineWindowShowOneCloseButton)
     const Rect upper = TapAreaOf(above, "Close");
     EXPECT_TRUE(!lower->IsActiveInHierarchy() || !OnScreen(*lower, *below.WindowCamera()).Overlaps(upper))
         << "the mine window's close button stands under the upgrade window's at " << Corners(upper);
+    const Rect frame = TapAreaOf(above, "Frame");
+    EXPECT_TRUE(!header->IsActiveInHierarchy() || !OnScreen(*header, *below.WindowCamera()).Overlaps(frame))
+        << "the mine window's header shows round the upgrade window's frame at " << Corners(frame);
     TapButton("Close");
     RunFor(1);
     EXPECT_THAT(OpenWindows(), testing::ElementsAre("UIMineWindow"));
     EXPECT_TRUE(lower->IsActiveInHierarchy());
+    EXPECT_TRUE(header->IsActiveInHierarchy());
     TapButton("Close");
     RunFor(1);
     EXPECT_THAT(OpenWindows(), testing::IsEmpty());

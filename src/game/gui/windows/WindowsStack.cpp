@@ -99,7 +99,7 @@ void WindowsStack::Refresh()
         window->SetCameraActive(IsOnVisibleScreen(*window));
     UpdateFocus();
     UpdateHudAndBlur();
-    PutAwayCoveredCloseButtons();
+    PutAwayCoveredParts();
 }
 
 bool WindowsStack::IsOnVisibleScreen(const UIBaseWindow& window) const
@@ -131,28 +131,44 @@ void WindowsStack::UpdateFocus()
     OnWindowFocus.RaiseGuarded(top);
 }
 
-void WindowsStack::PutAwayCoveredCloseButtons()
+void WindowsStack::PutAwayCoveredParts()
 {
-    for (const Ref<SceneObject>& button : std::exchange(m_CoveredCloseButtons, {}))
-        if (button)
-            button->SetActive(true);
+    for (const Ref<SceneObject>& part : std::exchange(m_CoveredParts, {}))
+        if (part)
+            part->SetActive(true);
+    const auto putAway = [&](const Ref<SceneObject>& part) {
+        part->SetActive(false);
+        m_CoveredParts.push_back(part);
+    };
     // Only the top window takes taps, so a red button of a window beneath, where the window above puts its own on it,
-    // would only show two where one closes.
-    std::vector<Rect> above;
+    // would only show two where one closes; and the header of a window beneath, where the frame of a window above
+    // covers part of it, would show its rings and ends round the header above, as if they belonged to it.
+    std::vector<Rect> closeButtons, frames;
     for (const Ref<UIBaseWindow>& window : std::views::reverse(m_Windows))
     {
-        const Ref<SceneObject> close = window->GetSceneObject().FindDescendant("Close");
-        if (!window->IsOpen() || !IsOnVisibleScreen(*window) || !window->WindowCamera() || !close ||
-            !close->IsActiveInHierarchy())
+        const Ref<Camera> camera = window->WindowCamera();
+        if (!window->IsOpen() || !IsOnVisibleScreen(*window) || !camera)
             continue;
-        const Rect area = window->WindowCamera()->WorldToScreen(AbsoluteWidgetBounds(*close));
-        if (std::ranges::none_of(above, [&](const Rect& upper) { return upper.Overlaps(area); }))
+        const SceneObject& root = window->GetSceneObject();
+        const auto onScreen = [&](const SceneObject& part) {
+            return camera->WorldToScreen(AbsoluteWidgetBounds(part));
+        };
+        const auto covered = [](const std::vector<Rect>& above, const Rect& area) {
+            return std::ranges::any_of(above, [&](const Rect& upper) { return upper.Overlaps(area); });
+        };
+        if (const Ref<SceneObject> close = root.FindDescendant("Close"); close && close->IsActiveInHierarchy())
         {
-            above.push_back(area);
-            continue;
+            if (const Rect area = onScreen(*close); covered(closeButtons, area))
+                putAway(close);
+            else
+                closeButtons.push_back(area);
         }
-        close->SetActive(false);
-        m_CoveredCloseButtons.push_back(close);
+        for (const std::string_view name : {"Caption", "TopPanel", "StorageTopPanel"})
+            if (const Ref<SceneObject> header = root.FindChild(name);
+                header && header->IsActiveInHierarchy() && covered(frames, onScreen(*header)))
+                putAway(header);
+        if (const Ref<SceneObject> frame = root.FindChild("Frame"))
+            frames.push_back(onScreen(*frame));
     }
 }
 

@@ -34,11 +34,12 @@ private:
     void DestroyClosedWindows();
     void UpdateFocus();
     void UpdateHudAndBlur() const;
-    void PutAwayCoveredCloseButtons();
+    void PutAwayCoveredParts();
 
     std::vector<Ref<UIBaseWindow>> m_Windows;
     Ref<SceneObject> m_Container;
-    /// The close buttons of lower windows that a window above puts its own on, hidden until they are uncovered.
-    std::vector<Ref<SceneObject>> m_CoveredCloseButtons;
+    /// The close buttons of lower windows that a window above puts its own on, and their headers that the frame of a
+    /// window above covers in part, hidden until they are uncovered.
+    std::vector<Ref<SceneObject>> m_CoveredParts;
     bool m_RefreshFlag = false;
 };
