@@ -23,6 +23,7 @@
 #include "game/windows/fleet/craft/CraftWindowDataSource.h"
 #include "game/windows/fleet/craft/UICraftWindow.h"
 #include "game/windows/fleet/craft/UICraftWindowItemSelector.h"
+#include "game/windows/fleet/engine/UIEngineWindowInstallAnimation.h"
 #include "play/TransportFleet.h"
 #include "support/LayoutTest.h"
 #include "toolkit/widgets/UILabel.h"
@@ -342,4 +343,64 @@ TEST_F(WorkshopWindow, TheInfoButtonOfAnEngineShowsItInItsWindowAndARecipeHasNon
 
     OpenWorkshop({.m_FocusWindowSection = CraftWindowSection::Recipe});
     EXPECT_FALSE(Shows(CardOf(kIronBoltRecipe).GetSceneObject().Name() + "/Info"));
+}
+
+// The next workshop shows the cards of the last one again rather than make them anew, each with what has changed
+// since: the Badger's lock is gone once the player has reached its level, a craft that the close cut short leaves
+// nothing flying, and however often the sections change there are never more cards than the longest of them needs.
+TEST_F(WorkshopWindow, TheNextWorkshopShowsTheSameCardsAsTheyAreNow)
+{
+    OpenWorkshop();
+    const Ref<UICraftWindowItemSelectorItem> badger = &CardOf(kBadger);
+    EXPECT_EQ(StyleOf(*badger), "gray");
+    CloseWindows();
+    ReachLevel(4);
+    OpenWorkshop();
+    EXPECT_EQ(&CardOf(kBadger), badger.Get());
+    EXPECT_EQ(StyleOf(*badger), "green");
+    EXPECT_FALSE(Shows(badger->GetSceneObject().Name() + "/Lock"));
+    CloseWindows();
+
+    SetMoney(20, 0);
+    Give(kIron, 4);
+    Give(kCoal, 4);
+    OpenWorkshop({.m_FocusWindowSection = CraftWindowSection::Recipe});
+    const Ref<UICraftWindowItemSelectorItem> bolt = &CardOf(kIronBoltRecipe);
+    Tap(bolt->ActionButton());
+    ASSERT_FALSE(bolt->GetComponentsInChildren<UIEngineWindowInstallAnimationResource>().empty());
+    CloseWindows();
+    OpenWorkshop({.m_FocusWindowSection = CraftWindowSection::Recipe});
+    EXPECT_EQ(&CardOf(kIronBoltRecipe), bolt.Get());
+    EXPECT_TRUE(bolt->GetComponentsInChildren<UIEngineWindowInstallAnimationResource>(Inactive::Include).empty());
+
+    std::size_t longest = 0;
+    for (const CraftWindowSection section :
+         {CraftWindowSection::Train, CraftWindowSection::Wagon, CraftWindowSection::Water, CraftWindowSection::Air})
+    {
+        longest = std::max(longest, CraftWindowDataSource::GetItems(section).size());
+        Shown().FocusSection(section);
+        Frames(1);
+    }
+    CloseWindows();
+    OpenWorkshop();
+    longest = std::max(longest, CraftWindowDataSource::GetItems(CraftWindowSection::Recipe).size());
+    EXPECT_EQ(Shown().GetComponentsInChildren<UICraftWindowItemSelectorItem>(Inactive::Include).size(), longest);
+}
+
+// Its cards kept from one opening to the next, and from one section to another, the workshop draws each section as
+// its first opening did.
+TEST_F(WorkshopWindow, AReopenedWorkshopLooksAsItsFirstOpeningDid)
+{
+    const auto picture = [&](CraftWindowSection section) {
+        OpenWorkshop({.m_FocusWindowSection = section});
+        RunFor(2);
+        std::string png = Capture().EncodePng();
+        CloseWindows();
+        RunFor(1);
+        return png;
+    };
+    const std::string recipes = picture(CraftWindowSection::Recipe);
+    const std::string engines = picture(CraftWindowSection::Train);
+    EXPECT_TRUE(picture(CraftWindowSection::Recipe) == recipes);
+    EXPECT_TRUE(picture(CraftWindowSection::Train) == engines);
 }

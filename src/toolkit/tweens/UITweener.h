@@ -35,6 +35,8 @@ public:
     void Reset();
     /// Resets and plays forward.
     void Restart();
+    /// Jumps to the end of the way it goes and stops.
+    void Finish();
 
 protected:
     /// `factor` is the eased share of the way.
@@ -45,7 +47,6 @@ protected:
 private:
     void EachFrame() override;
     void Sample(float time) { OnUpdate(EvaluateEase(m_Ease, time)); }
-    void Finish();
 
     float m_Duration = 1;
     float m_Delay = 0;

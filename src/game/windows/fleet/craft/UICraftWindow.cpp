@@ -68,6 +68,13 @@ void UICraftWindow::OnOpened(const Any& context)
     }(this, data));
 }
 
+void UICraftWindow::OnClosed()
+{
+    ReleaseNewTransportDelay();
+    if (m_ItemSelector)
+        m_ItemSelector->ShelveCards();
+}
+
 void UICraftWindow::ReleaseNewTransportDelay()
 {
     if (!std::exchange(m_HoldsNewTransportDelay, false))

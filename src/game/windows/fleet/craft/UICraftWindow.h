@@ -55,7 +55,7 @@ public:
 
 private:
     void OnOpened(const Any& context) override;
-    void OnClosed() override { ReleaseNewTransportDelay(); }
+    void OnClosed() override;
     void WhenDestroyed() override { ReleaseNewTransportDelay(); }
     void EachFrame() override { Refresh(); }
 

@@ -32,6 +32,10 @@
 #include "toolkit/tweens/UITweener.h"
 #include "toolkit/widgets/UILabel.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace
 {
 using Error = OptionalOut<GameError>;
@@ -50,6 +54,24 @@ bool IsCoolingDown(const BaseItem& item)
 {
     return LimitedPurchasesManager::IsPurchasingLimited(item) &&
            LimitedPurchasesManager::Instance()->GetCurrentPurchasingCooldownInSeconds(item) > 0;
+}
+
+/// Where the cards wait, switched off, between two openings of the workshop. It goes with the scene, and the cards with
+/// it.
+struct CardShelf
+{
+    Ref<SceneObject> object;
+};
+
+SceneObject& Shelf()
+{
+    Ref<SceneObject>& shelf = Static<CardShelf>().object;
+    if (!shelf)
+    {
+        shelf = SceneObject::Create("Workshop cards");
+        shelf->SetActive(false);
+    }
+    return *shelf;
 }
 } // namespace
 
@@ -99,6 +121,26 @@ void UICraftWindowItemSelectorItem::OnDataChanged()
     else
         ShowPrice("craft_window_price", "craft_btn", device ? device->GetAssemblePay() : Pay());
     ShowLock();
+}
+
+void UICraftWindowItemSelectorItem::Show(const BaseItem* item)
+{
+    if (Data() == item)
+        ShowLock();
+    else
+        SetData(item);
+}
+
+void UICraftWindowItemSelectorItem::Settle()
+{
+    for (const auto& icon :
+         m_CraftAnimation->GetComponentsInChildren<UIEngineWindowInstallAnimationResource>(Inactive::Include))
+        icon->GetSceneObject().Destroy();
+    for (const Ref<SceneObject>& object : m_CraftAnimationTweens)
+        if (object)
+            for (const Ref<UITweener>& tween : object->GetComponentsInChildren<UITweener>(Inactive::Include))
+                if (tween->IsEnabled())
+                    tween->Finish();
 }
 
 void UICraftWindowItemSelectorItem::ShowPrice(std::string_view captionKey, std::string_view buttonKey, const Pay& price)
@@ -224,37 +266,87 @@ REGISTER_CLASS(UICraftWindowItemSelector);
 
 void UICraftWindowItemSelector::WhenCreated()
 {
-    m_ItemsPool = SceneObjectPool(m_CardTemplate, m_Container, false);
+    m_CardMaker = SceneObjectPool(m_CardTemplate, m_Container, false);
+    if (const Ref<SceneObject> shelf = Static<CardShelf>().object)
+        for (const Ref<SceneObject>& object : shelf->Children())
+            if (const auto card = object->IsDying() ? nullptr : object->GetComponent<UICraftWindowItemSelectorItem>())
+            {
+                object->SetParentKeepingLocal(m_Container);
+                m_Spare.push_back(card);
+            }
+}
+
+void UICraftWindowItemSelector::HidePointers() const
+{
+    if (const Ref<UIHighlightPointer> pointers = GUIManager::Instance()->m_Pointer)
+        for (const Ref<UICraftWindowItemSelectorItem>& card : m_Widgets)
+            if (card)
+                pointers->HidePointer(card);
+}
+
+Ref<UICraftWindowItemSelectorItem> UICraftWindowItemSelector::TakeCard(
+    std::vector<Ref<UICraftWindowItemSelectorItem>>& spare)
+{
+    if (spare.empty())
+        return m_CardMaker.CreateInstance()->GetComponent<UICraftWindowItemSelectorItem>();
+    const Ref<UICraftWindowItemSelectorItem> card = spare.back();
+    spare.pop_back();
+    return card;
 }
 
 void UICraftWindowItemSelector::DisplayItems(std::vector<const BaseItem*> items)
 {
     m_Items = std::move(items);
-    const Ref<UIHighlightPointer> pointers = GUIManager::Instance()->m_Pointer;
-    for (const Ref<UICraftWindowItemSelectorItem>& card : std::exchange(m_Widgets, {}))
+    HidePointers();
+    std::vector<Ref<UICraftWindowItemSelectorItem>> spare = std::exchange(m_Widgets, {});
+    std::ranges::move(std::exchange(m_Spare, {}), std::back_inserter(spare));
+    std::erase(spare, nullptr);
+
+    // Each item goes back to the card that showed it last, which then has nothing to make again.
+    m_Widgets.resize(m_Items.size());
+    for (std::size_t index = 0; index < m_Items.size(); ++index)
+        if (const auto last = std::ranges::find(spare, m_Items[index], &UICraftWindowItemSelectorItem::Data);
+            last != spare.end())
+        {
+            m_Widgets[index] = *last;
+            spare.erase(last);
+        }
+    for (std::size_t index = 0; index < m_Items.size(); ++index)
     {
+        Ref<UICraftWindowItemSelectorItem>& card = m_Widgets[index];
         if (!card)
-            continue;
-        if (pointers)
-            pointers->HidePointer(card);
-        card->SetData(nullptr);
-        m_ItemsPool.Push(card->GetSceneObject());
+            card = TakeCard(spare);
+        SceneObject& object = card->GetSceneObject();
+        object.SetActive(true);
+        object.SetSiblingIndex(static_cast<int>(index));
+        object.SetName(Format("{0:D3}", index));
+        object.SetLocalPosition({0, -ITEM_HEIGHT * static_cast<float>(index), 0});
+        card->Show(m_Items[index]);
     }
-    for (int index = 0; const BaseItem* item : m_Items)
-    {
-        const Ref<SceneObject> object = m_ItemsPool.Pop();
-        object->SetActive(true);
-        object->SetName(Format("{0:D3}", index));
-        object->SetLocalPosition({0, -ITEM_HEIGHT * static_cast<float>(index++), 0});
-        const Ref<UICraftWindowItemSelectorItem> card = object->GetComponent<UICraftWindowItemSelectorItem>();
-        card->SetData(item);
-        m_Widgets.push_back(card);
-    }
-    m_ItemsPool.DeactivatePoolObjects();
+    for (const Ref<UICraftWindowItemSelectorItem>& card : spare)
+        card->GetSceneObject().SetActive(false);
+    m_Spare = std::move(spare);
     if (m_Widgets.empty())
         return;
     m_DraggablePanel->SetSize({100, ITEM_HEIGHT * static_cast<float>(m_Widgets.size())});
     m_DraggablePanel->ResetPosition();
+}
+
+void UICraftWindowItemSelector::ShelveCards()
+{
+    HidePointers();
+    SceneObject& shelf = Shelf();
+    // It keeps one workshop's cards; those of a second one open at the same time go with their window.
+    const bool full = std::ranges::any_of(shelf.Children(), std::not_fn(&SceneObject::IsDying));
+    std::ranges::move(std::exchange(m_Widgets, {}), std::back_inserter(m_Spare));
+    for (const Ref<UICraftWindowItemSelectorItem>& card : std::exchange(m_Spare, {}))
+    {
+        if (!card || full)
+            continue;
+        card->Settle();
+        card->GetSceneObject().SetActive(false);
+        card->GetSceneObject().SetParentKeepingLocal(shelf);
+    }
 }
 
 Ref<UICraftWindowItemSelectorItem> UICraftWindowItemSelector::FindWidget(const BaseItem* item) const

@@ -27,6 +27,11 @@ public:
     /// The action button buys instead of crafting or assembling.
     [[nodiscard]] bool Purchasable() const { return m_Purchasable; }
 
+    /// Shows the item. A card that shows it already refreshes only what may have changed since: the lock, and the
+    /// button's look with it; the marks of what the price lacks and the count keep themselves current.
+    void Show(const BaseItem* item);
+    /// Ends what the last craft still plays, before the card is kept for another opening.
+    void Settle();
     void RunAction();
 
 private:
@@ -56,7 +61,9 @@ private:
     bool m_Purchasable = false;
 };
 
-/// The workshop's scrolling column of cards, made from a pool.
+/// The workshop's scrolling column of cards. Making them is the bulk of an opening, so the cards outlive the window:
+/// it shelves them as it closes, and the next workshop shows them again, each for the item that it showed last where
+/// it can.
 class UICraftWindowItemSelector final : public UIBaseControl
 {
 public:
@@ -72,6 +79,8 @@ public:
     static void Describe(Fields<UICraftWindowItemSelector>& fields);
 
     void DisplayItems(std::vector<const BaseItem*> items);
+    /// Keeps all cards, shown or spare, for the next workshop. The window calls it as it closes.
+    void ShelveCards();
     /// Scrolls that very item's card into view and points at it a second later.
     void FocusItem(const BaseItem* item, FocusType focusType);
     void ScrollUp();
@@ -84,12 +93,18 @@ public:
 
 private:
     void WhenCreated() override;
+    void HidePointers() const;
+    /// A spare card, else a new one.
+    [[nodiscard]] Ref<UICraftWindowItemSelectorItem> TakeCard(std::vector<Ref<UICraftWindowItemSelectorItem>>& spare);
     void ShowPointerLater(Ref<UICraftWindowItemSelectorItem> card, FocusType focusType);
 
     Ref<SceneObject> m_Container;
     Ref<UICustomDraggablePanel> m_DraggablePanel;
     std::string m_CardTemplate;
-    SceneObjectPool m_ItemsPool;
+    /// Makes the cards from their template.
+    SceneObjectPool m_CardMaker;
     std::vector<Ref<UICraftWindowItemSelectorItem>> m_Widgets;
+    /// Switched off, each with the item that it showed last.
+    std::vector<Ref<UICraftWindowItemSelectorItem>> m_Spare;
     std::vector<const BaseItem*> m_Items;
 };
