@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Ranges.h"
 #include "engine/assets/Archive.h"
+#include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/picking/BoxCollider.h"
@@ -359,6 +360,20 @@ TEST_F(ShippedContent, AnAirContractLastsAtLeastTheFlightOutAndBack)
             EXPECT_GE(static_cast<float>(contract->m_duration), air->Length() / 15) << contract->m_itemId;
         }
     EXPECT_GT(flights, 2);
+}
+
+// The questions and answers that Help opens speak to a player at a desktop, who clicks.
+TEST_F(ShippedContent, TheHelpPageSaysClickWhereATouchScreenWouldTap)
+{
+    const Ptr<TextAsset> page = Assets::Load<TextAsset>("Help/FAQ");
+    ASSERT_TRUE(page);
+    const std::string text = page->Text();
+    const std::regex tap(R"(\btap(s|ped|ping)?\b)", std::regex::icase);
+    std::vector<std::string> taps;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), tap); match != std::sregex_iterator(); ++match)
+        taps.push_back(text.substr(match->position(), 40));
+    EXPECT_THAT(taps, testing::IsEmpty());
+    EXPECT_THAT(text, testing::HasSubstr("Click"));
 }
 
 TEST_F(ShippedContent, TheTieLayerAndTheSurveyBoatHaveAllTheirParts)
