@@ -1,6 +1,7 @@
 // A tap does at once what it is aimed at while a camera follows a departing train, and once a plot's speech bubbles
 // are gone, each of which takes a tap of its own. A wheel that a panel of the HUD scrolls by leaves the map as it is.
 #include "base/Ranges.h"
+#include "engine/picking/Picking.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenManager.h"
 #include "game/core/GameManager.h"
@@ -204,14 +205,15 @@ TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)
         }
 }
 
-// In the first moments after Start the view swoops onto the new train and carries off what stood beside the window:
-// a tap where the player saw the town ends the follow and opens the town, where it stood when he took aim.
+// In the first seconds after Start the view swoops onto the new train and carries off what stood beside the window:
+// a tap where the player saw the town ends the follow and opens the town, where it stood when his pointer set off for
+// it, also when the pointer took its time to come there.
 TEST_F(TapsActAtOnce, ATapThatEndsTheFollowReachesWhatThePlayerSawThere)
 {
     CloseWindows();
     MapCameraController& camera = *MapCameraController::Current();
     const CityMapSprite& tarnwick = *Scenes::FindAll<CityMapSprite>().front();
-    for (const float aim : {0.2f, 0.5f, 0.8f})
+    for (const float aim : {0.2f, 0.5f, 0.8f, 1.5f, 2.5f})
     {
         SCOPED_TRACE(fmt::format("tapped {} s after Start", aim));
         LookAt(MineOf(kColliery));
@@ -221,8 +223,11 @@ TEST_F(TapsActAtOnce, ATapThatEndsTheFollowReachesWhatThePlayerSawThere)
         RunFor(1);
         // Beside the window, where the player sees it as he starts the train.
         const Spot town(tarnwick.GetSceneObject());
+        const Vec2 from = Spot(start).point;
         Tap(start);
-        RunFor(aim);
+        // The pointer sets off for the town as the window goes, and comes there as the tap falls.
+        for (float travelled = kFrameTime; travelled < aim; travelled += kFrameTime)
+            MoveMouse(Spot(glm::mix(from, town.point, travelled / aim)));
         ASSERT_EQ(camera.State(), CameraControllerState::Focusing);
         ASSERT_GT(glm::distance(Spot(tarnwick.GetSceneObject()).point, town.point), 20)
             << "the town stays where it was";
@@ -254,6 +259,27 @@ TEST_F(TapsActAtOnce, ATapAsTheFollowRunsOutLandsOnTheFollowedView)
     Tap(colliery);
     RunFor(1);
     EXPECT_THAT(OpenWindows(), ElementsAre("UIRapidContractWindow"));
+}
+
+// A pointer that rested where it was while the view glided off was aimed at nothing that the glide carried from under
+// it: the tap ends the glide where it is, and opens nothing.
+TEST_F(TapsActAtOnce, ATapWhereThePointerRestedThroughAGlideStaysInTheViewOfTheTap)
+{
+    CloseWindows();
+    MapCameraController& camera = *MapCameraController::Current();
+    LookAt(MineOf(kColliery));
+    Frames(2);
+    const Spot rest(MineOf(kColliery));
+    MoveMouse(rest);
+    camera.StartFocusing(Vec2(MineOf(kColliery).GetSceneObject().Position()) + Vec2(1500, -600));
+    WaitUntil([&] { return !Picking::Raycast(*camera.CameraComponent(), rest.point); }, 3);
+    RunFor(0.5);
+    ASSERT_EQ(camera.State(), CameraControllerState::Focusing);
+    Tap(rest);
+    RunFor(1);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty());
+    EXPECT_NE(camera.State(), CameraControllerState::Focusing) << "the tap did not end the glide";
+    EXPECT_FALSE(Picking::Raycast(*camera.CameraComponent(), rest.point)) << "the view went back to the colliery";
 }
 
 TEST_F(TapsActAtOnce, TheWheelOverTheQuestColumnScrollsItAndLeavesTheMapAlone)

@@ -29,8 +29,11 @@ constexpr float kSmallMapSize = 3000;
 constexpr float kPointFocusSeconds = 5;
 /// How long after a follow has run out a touch is taken as aimed at the followed view: about a player's reaction.
 constexpr float kAimSeconds = 0.5f;
-/// How far back a tap that ends a focus may have been aimed: the pointer's way to a target that the view carried off.
-constexpr float kLookBackSeconds = 1;
+/// How far back a tap that ends a focus may have been aimed: the pointer's way to a target that the view carried off,
+/// for a player who looks for the next mine or town as the window that started a train goes.
+constexpr float kLookBackSeconds = 3;
+/// How long a pointer stands still before it sets off for what the player aims at.
+constexpr float kRestSeconds = 0.15f;
 /// How long a step aside glides: by then it has come within a pixel of its place, and the view is the player's again,
 /// to zoom as well as to drag.
 constexpr float kStepAsideSeconds = 1.5f;
@@ -164,7 +167,7 @@ void MapCameraController::EachFrame()
         view.age += Time::DeltaTime();
     std::erase_if(m_RecentViews, [](const View& view) { return view.age > kLookBackSeconds; });
     if (m_State == CameraControllerState::Focusing && m_FocusCancelable)
-        m_RecentViews.push_back({m_Position, m_Zoom});
+        m_RecentViews.push_back({m_Position, m_Zoom, 0, Input::MousePosition()});
     else
         m_RecentViews.clear();
 }
@@ -447,7 +450,7 @@ void MapCameraController::StartFocusing(Ref<SceneObject> target, Vec2 offset, fl
                                         bool cancelable)
 {
     // What the player saw as it began, such as the map beside the window that started a train.
-    m_RecentViews.assign(1, View{m_Position, m_Zoom});
+    m_RecentViews.assign(1, View{m_Position, m_Zoom, 0, Input::MousePosition()});
     m_State = CameraControllerState::Focusing;
     if (target)
         m_FollowedView.reset();
@@ -516,7 +519,28 @@ void MapCameraController::ShowTheViewAimedAt()
     const float zoom = m_Zoom;
     if (aimed())
         return;
-    for (auto view = m_RecentViews.rbegin(); view != m_RecentViews.rend(); ++view)
+    // The pointer set off for its place where it last stood still, or as far back as the views go.
+    const Vec2 pointer = Input::MousePosition();
+    std::ptrdiff_t setOff = std::ssize(m_RecentViews) - 1;
+    while (setOff >= 0 && m_RecentViews[setOff].pointer == pointer)
+        --setOff;
+    if (setOff < 0)
+        return;
+    for (;;)
+    {
+        std::ptrdiff_t still = setOff;
+        while (still > 0 && m_RecentViews[still - 1].pointer == m_RecentViews[setOff].pointer)
+            --still;
+        if (m_RecentViews[still].age - m_RecentViews[setOff].age >= kRestSeconds)
+            break;
+        if (still == 0)
+        {
+            setOff = 0;
+            break;
+        }
+        setOff = still - 1;
+    }
+    for (auto view = m_RecentViews.begin() + setOff; view != m_RecentViews.end(); ++view)
     {
         Show(*view);
         if (aimed())

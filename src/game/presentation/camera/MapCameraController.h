@@ -189,6 +189,8 @@ private:
         Vec2 position;
         float zoom;
         float age = 0;
+        /// Where the pointer stood in this view.
+        Vec2 pointer{};
     };
     std::optional<View> m_FollowedView;
     /// While a focus that a tap may end carries the view on, the views of the last moments, oldest first, each with
@@ -196,7 +198,10 @@ private:
     std::deque<View> m_RecentViews;
 
     void Show(const View& view);
-    /// A tap that ends such a focus was aimed at what the player saw, which the view may have carried off since: it
-    /// lands in the newest of the recent views in which the pointer lies on something of the map.
+    /// A tap that ends such a focus was aimed at what the player saw as his pointer set off for the place of the tap,
+    /// which the view may have carried off since: where the pointer lies on nothing of the map now, the tap lands in
+    /// the first view from that moment on in which it lies on something, as the view beside the window that started a
+    /// train, before the swoop carried its mines and towns off. A pointer that rested at its place all along was aimed
+    /// at nothing that the view carried by.
     void ShowTheViewAimedAt();
 };
