@@ -1272,14 +1272,16 @@ INSTANTIATE_TEST_SUITE_P(, TownPinsBesideTheCards,
                                          BiggerScreenCase{1920, 1080, true}),
                          BiggerScreenCase::Name);
 
-// In a late game with the cards at the right that it shows, an offer, an event and the friends, no pin of a town's
-// quarters and plots lies under a card or against it: one that would moves down, up or aside over its lot, as the
-// houses' of Gullhaven did at 1280x720, to a place clear of the rest of the HUD too, and the names and timers keep off
-// it there. A line of the running contracts that lies over much of one makes way for it.
+// In a late game with the cards at the right that it shows, four offers in a block two cards high, an event and the
+// friends, no pin of a town's quarters and plots lies under a card, its round background included, or against it: one
+// that would moves down, up or aside over its lot, as the houses' of Gullhaven did at 1280x720 and the bank's there
+// from under the block, to a place clear of the rest of the HUD too, and the names and timers keep off it there. A line
+// of the running contracts that lies over much of one makes way for it.
 TEST_P(TownPinsBesideTheCards, ComeOutFromUnderThemInEveryTown)
 {
     ArrangeLateGame(*this);
-    UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
+    for (int index = 0; index < 4; ++index)
+        UIHUDShieldPanel::Current()->CreateShield(MakeOffer());
     UIHUDShieldPanel::Current()->CreateShield(LocationManager::Instance()->FindLocation(LocationIds::kChristmas));
     RunFor(2);
     CloseWindows();

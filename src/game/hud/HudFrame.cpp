@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/display/UITexturePlus.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
@@ -289,7 +290,15 @@ std::vector<Rect> HudPieces(FadedList list)
 std::vector<Rect> SideCardPieces()
 {
     const Ref<UIHUDShieldPanel> cards = GUIManager::Instance() ? UIHUDShieldPanel::Current() : nullptr;
-    return cards ? PiecesOf(FadedList::Counts, &cards->GetSceneObject()) : std::vector<Rect>{};
+    if (!cards)
+        return {};
+    std::vector<Rect> pieces = PiecesOf(FadedList::Counts, &cards->GetSceneObject());
+    // The cards' round backgrounds draw themselves, behind the panel, round more than its widgets.
+    for (const Ref<UITexturePlus>& round : cards->GetComponentsInChildren<UITexturePlus>())
+        if (const Ref<Camera> camera = HudCameraFor(round->GetSceneObject());
+            camera && round->IsActiveAndEnabled() && round->GetTexture())
+            pieces.push_back(camera->WorldToScreen(round->WorldBounds()));
+    return pieces;
 }
 
 const std::vector<Rect>& HudPiecesOfThisFrame(FadedList list)

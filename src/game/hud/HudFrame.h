@@ -24,7 +24,8 @@ enum class FadedList
 /// drew last; one that a tween keeps swelling or swaying in place, round all that it sweeps. The story row of the quest
 /// column counts even before it has slid in, since it comes a little after the map appears.
 [[nodiscard]] std::vector<Rect> HudPieces(FadedList list = FadedList::Counts);
-/// The pieces of the cards at the right edge alone, as `HudPieces` has them.
+/// The pieces of the cards at the right edge alone, as `HudPieces` has them, and their round backgrounds, which a
+/// town's pin keeps off.
 [[nodiscard]] std::vector<Rect> SideCardPieces();
 /// The same, for all who ask in a frame, looked up again only after a panel or the screen has changed. A widget's
 /// change counts once its panel has rebuilt, which is in the frame's drawing. The list counts in full or not at all:

@@ -17,6 +17,7 @@ public:
     /// Null when the template for shields is missing.
     [[nodiscard]] Ref<MapShield> Shield() const { return m_Shield; }
     [[nodiscard]] Ref<SceneObject> ShieldPosition() const { return m_shieldPosition; }
+    [[nodiscard]] const UITexturePlus& Picture() const { return *m_Picture; }
     /// How far, in the lot's units, the shield stands from where the template hangs it, as a town moves it out from
     /// under the cards at the HUD's right edge; its guide's place goes along.
     [[nodiscard]] Vec2 ShieldShift() const;

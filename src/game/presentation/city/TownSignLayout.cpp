@@ -31,9 +31,9 @@ constexpr float kPlateEnd = 8, kPlateRim = 4;
 constexpr float kHudGap = 0.008f;
 
 /// How far, in units of its lot, a pin may move from where the lot hangs it to come out from under the cards at the
-/// HUD's right edge: down the lot's front, up over its roof and to either side, so that its point still stands on the
-/// lot's picture.
-constexpr float kPinDrop = 160, kPinRise = 160, kPinAside = 224;
+/// HUD's right edge, as from under a block of offers two cards high: down the lot's front, up over its roof and to
+/// either side, as far as its point still stands on the lot's picture.
+constexpr float kPinDrop = 320, kPinRise = 320, kPinAside = 448;
 
 /// The moves that a name or a timer may make, in units of the quarter, the nearest first: from `lowest` up to
 /// `highest`, and up to `aside` to either side.
@@ -78,14 +78,16 @@ struct HungPin
     Ref<LotView> lot;
     Rect face, tap;
     float unit = 0; // Pixels of the screen to one unit up the lot.
+    Vec2 point{};   // Where the pin's point stands.
+    Rect picture;   // The lot's picture, which the point stays on.
 };
 
 /// The move, in units of its lot, of each pin that lies in part under the cards at the HUD's right edge, or nearer to
 /// them than `gap`, where its lot hangs it: of `moves`, those that take its tap area whole within `screen` and that far
-/// clear of the HUD, the one that costs least. Lying on a placed name or timer, which the pin would hide, or near
-/// another pin's face, where a guide's arrow at that one would hide it, costs four times the area, and each pixel of
-/// the move, one aside counting twice, as much as lying on a strip of a sign half a pixel high across the face. None
-/// for a pin that is clear, or that no move takes clear.
+/// clear of the HUD, with its point still on its lot's picture, the one that costs least. Lying on a placed name or
+/// timer, which the pin would hide, or near another pin's face, where a guide's arrow at that one would hide it, costs
+/// four times the area, and each pixel of the move, one aside counting twice, as much as lying on a strip of a sign
+/// half a pixel high across the face. None for a pin that is clear, or that no move takes clear.
 std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<Rect>& cards,
                            const std::vector<Rect>& hud, const Rect& screen, float gap, const std::vector<Vec2>& moves,
                            const std::vector<Rect>& signs)
@@ -105,14 +107,15 @@ std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<R
         for (std::size_t other = 0; other < faces.size(); ++other)
             if (const Rect room = Grown(faces[other], faces[other].width); other != index && room.Overlaps(reach))
                 others.push_back(room);
-        const std::vector<Rect> hudNear = FreeSpot::Within(hud, Grown(reach, gap));
+        std::vector<Rect> hudNear = FreeSpot::Within(hud, Grown(reach, gap));
+        std::ranges::copy(FreeSpot::Within(cards, Grown(reach, gap)), std::back_inserter(hudNear));
         const float perPixel = pin.face.width / 2;
         const auto cheapest = FreeSpot::Cheapest(moves, [&](Vec2 move, double bound) -> std::optional<double> {
             // The moves come the shortest first, so that a long one loses by its length alone.
             float cost = perPixel * (std::abs(move.y) + 2 * std::abs(move.x)) * pin.unit;
             const Rect tap = FreeSpot::Moved(pin.tap, move * pin.unit);
             if (static_cast<double>(cost) >= bound || !FreeSpot::LiesWholeIn(tap, screen) ||
-                FreeSpot::MeetsAny(Grown(tap, gap), hudNear))
+                !pin.picture.Contains(pin.point + move * pin.unit) || FreeSpot::MeetsAny(Grown(tap, gap), hudNear))
                 return std::nullopt;
             const Rect face = FreeSpot::Moved(pin.face, move * pin.unit);
             for (const Rect& other : others)
@@ -391,7 +394,8 @@ void TownSignLayout::LayOut(CityScreen& town, const Camera& camera)
             const float unit = PixelsPerUnitUp(lot->GetSceneObject(), camera);
             hung.push_back(
                 {lot, FreeSpot::Moved(FaceOf(*pin, camera), back),
-                 FreeSpot::Moved(camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds()), back), unit});
+                 FreeSpot::Moved(camera.WorldToScreen(pin->GetComponent<BoxCollider>()->WorldBounds()), back), unit,
+                 Vec2(camera.WorldToScreen(home)), camera.WorldToScreen(lot->Picture().WorldBounds())});
             key.push_back(hung.back().face);
         }
     // From the front of the town, where the HUD lies, to the back: the signs that have to rise choose first, and those
