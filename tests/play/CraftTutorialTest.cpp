@@ -82,6 +82,13 @@ TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
     for (; !IsOnTop("UINewTransportWindow") && announced < 3; announced += kFrameTime)
         Frames();
     EXPECT_NEAR(announced, 1, 0.2f);
+    // He closes the news by its big Close button, where the lesson points, rather than by the red cross.
+    FollowTheLesson("PhaseClickWindowWidget");
+    ASSERT_TRUE(IsOnTop("UINewTransportWindow")) << WhatIsShown();
+    EXPECT_EQ(TextOf("Action/Button"), "Close");
+    Tap(Spot(Part("Action/Button")));
+    RunFor(0.5f);
+    EXPECT_FALSE(IsOnTop("UINewTransportWindow")) << "its Close button closes nothing";
     FollowTheLesson();
     ASSERT_FALSE(HasFatalFailure());
 

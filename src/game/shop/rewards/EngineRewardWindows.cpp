@@ -108,7 +108,7 @@ bool UINewTransportWindow::CallEvent(ComponentId id, UIEventId event, int)
 
 Ref<SceneObject> UINewTransportWindow::LocateWidget(std::string_view tag)
 {
-    if (const Ref<SceneObject> widget = WidgetByTag(tag, {{"CLOSE", CloseButton()}}))
+    if (const Ref<SceneObject> widget = WidgetByTag(tag, {{"CLOSE", CloseButton()}, {"ACTION", ActionButton()}}))
         return widget;
     return UIBaseWindow::LocateWidget(tag);
 }

@@ -126,7 +126,8 @@ PhaseSource CraftTutorialPhases(int statisticsTutorialId)
     co_yield say("craft_tutor_6");
     co_yield Make<PhaseWaitForWindow<UINewTransportWindow>>();
     co_yield wait(1);
-    co_yield widget("CLOSE", PhaseClick::LARGE_FOCUS_SIZE);
+    // The big button that reads Close, or Share for a player who shares: the one a player reaches for.
+    co_yield widget("ACTION", PhaseClick::LARGE_FOCUS_SIZE);
     co_yield stat(1500);
     co_yield Make<PhaseWaitForWindow<UICraftWindow>>();
     co_yield wait(0.1f);
