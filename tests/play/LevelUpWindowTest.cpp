@@ -312,3 +312,59 @@ TEST_F(LevelsAmidOtherThings, EachLevelToThirtyIsAnnouncedUntilThePlayerClosesIt
     RunFor(5);
     EXPECT_THAT(OpenWindows(), ElementsAre()) << "a level is announced again";
 }
+
+// A player who clicks on through a story scene as it ends, where its Next button stood, and goes on clicking there for
+// a while, does not put away unseen the window of a level that stood under the scene or that came while it played: it
+// stands until he closes it himself, which its cross, its button and Escape do at once, and a click outside it once
+// he has paused.
+TEST_F(LevelsAmidOtherThings, ClicksThatEndAStoryLeaveTheLevelsWindowStanding)
+{
+    const std::pair<bool, std::function<void(Spot)>> ways[] = {
+        {true, [this](Spot) { TapButton("Close"); }},
+        {false, [this](Spot) { TapButton("Accept"); }},
+        {false, [this](Spot) { PressEscape(); }},
+        {true,
+         [this](Spot next) {
+             RunFor(UIBaseWindow::kSettleTime);
+             Tap(next);
+         }},
+    };
+    for (const auto& [underTheStory, close] : ways)
+    {
+        SCOPED_TRACE(underTheStory ? "under the story" : "while it played");
+        int level = 0;
+        if (underTheStory)
+        {
+            level = GainLevels(1);
+            AwaitTheLevelWindow();
+        }
+        OpenWindow("UIDialogWindow", {}, true);
+        RunFor(0.5f);
+        if (!underTheStory)
+            level = GainLevels(1);
+        std::optional<Spot> next;
+        for (int taps = 0; taps < 100 && IsOnTop("UIDialogWindow"); ++taps)
+        {
+            if (Shows("Next"))
+                next = Spot(Part("Next"));
+            if (next)
+                Tap(*next);
+            Frames(3);
+        }
+        ASSERT_TRUE(next.has_value());
+        // He clicks on for a few seconds before he sees that the scene is over.
+        for (int taps = 0; taps < 8; ++taps)
+        {
+            Tap(*next);
+            RunFor(0.4f);
+        }
+        ASSERT_TRUE(IsOnTop("UILevelUpWindow")) << testing::PrintToString(OpenWindows());
+        EXPECT_EQ(WindowsManager::Instance()->ActiveWindow()->GetContext().Get<PlayerLevelData>().m_level, level);
+        ASSERT_TRUE(WindowsManager::Instance()->ActiveWindow()->HasJustComeOnTop());
+        close(*next);
+        Frames(3);
+        EXPECT_FALSE(IsOnTop("UILevelUpWindow")) << "it waits";
+        TakeTheWindows();
+        EXPECT_EQ(m_Closed[level], 0) << "it came again";
+    }
+}

@@ -334,6 +334,7 @@ TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
     };
     for (const auto& [lock, unlock] : locks)
     {
+        RunFor(UIBaseWindow::kSettleTime);
         OpenWindow("A");
         Tap({800, 450});
         lock();
@@ -343,6 +344,49 @@ TEST_F(Windows, ATapOutsideClosesUnlessInputIsLocked)
         Tap({100, 450});
         EXPECT_THAT(OpenWindows(), IsEmpty());
     }
+}
+
+// A window that comes on top as another closes, uncovered or served after it, takes no tap outside it for a wish to
+// put it away for a second: the player who was tapping on the one that closed may not have seen it yet. Its own
+// buttons and Escape put it away at once, and one that he opened himself goes at once by a tap outside it.
+TEST_F(Windows, AWindowThatComesAsAnotherClosesStandsATapOutsideItForASecond)
+{
+    const Vec2 outside(100, 450);
+    const std::pair<std::string, Action> comings[] = {
+        {"uncovered", [this] { OpenWindow("A"), OpenWindow("B"); }},
+        {"served after it", [this] { OpenWindow("B"), Manager().EnqueueWindow("A"); }},
+    };
+    for (const auto& [how, come] : comings)
+    {
+        SCOPED_TRACE(how);
+        RunFor(UIBaseWindow::kSettleTime);
+        come();
+        ASSERT_EQ(OpenWindows().back(), "B");
+        Tap(outside);
+        EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "one opened over another stays";
+        Window("A");
+        // Nor by the taps that follow in the rhythm of those on the window that closed, until he pauses.
+        for (int tap = 0; tap < 6; ++tap)
+        {
+            Tap(outside);
+            RunFor(UIBaseWindow::kSettleTime / 2);
+        }
+        EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "one that came as another closed goes at once";
+        RunFor(UIBaseWindow::kSettleTime);
+        Tap(outside);
+        EXPECT_THAT(OpenWindows(), IsEmpty());
+
+        RunFor(UIBaseWindow::kSettleTime);
+        come();
+        Tap(outside);
+        Window("A");
+        PressEscape();
+        EXPECT_THAT(OpenWindows(), IsEmpty()) << "Escape waits";
+    }
+    RunFor(UIBaseWindow::kSettleTime);
+    OpenWindow("A");
+    Tap(outside);
+    EXPECT_THAT(OpenWindows(), IsEmpty()) << "one opened on the bare map stays";
 }
 
 TEST_F(Windows, APressThatClosesItsWindowOnTheWayDownIsNoTapOnTheMap)

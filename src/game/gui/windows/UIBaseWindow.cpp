@@ -194,11 +194,12 @@ void UIBaseWindow::FinishAppear()
     OnFinishAppear.RaiseGuarded(this);
 }
 
-void UIBaseWindow::Focus()
+void UIBaseWindow::Focus(bool inTheWakeOfAClose)
 {
     if (m_State != WindowState::Opened)
         return;
     m_State = WindowState::OpenedAndFocused;
+    m_SettlesAt = inTheWakeOfAClose ? Time::RealTime() + kSettleTime : 0;
     SetInputActive(true);
     Guarded(*this, [&] { OnFocused(); });
     m_FocusedBefore = true;
@@ -208,6 +209,19 @@ void UIBaseWindow::Focus()
 bool UIBaseWindow::IsFirstFocusOfItsOpening() const
 {
     return IsFocused() && !m_FocusedBefore && Time::FrameCount() == m_OpenedInFrame;
+}
+
+bool UIBaseWindow::HasJustComeOnTop() const
+{
+    return IsFocused() && Time::RealTime() < m_SettlesAt;
+}
+
+bool UIBaseWindow::TakeTapOutside()
+{
+    if (!HasJustComeOnTop())
+        return true;
+    m_SettlesAt = Time::RealTime() + kSettleTime;
+    return false;
 }
 
 void UIBaseWindow::Defocus()

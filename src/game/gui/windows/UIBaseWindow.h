@@ -42,7 +42,8 @@ public:
 
     // For the stack.
     void Open(Any context, float layer, int screenNumber);
-    void Focus();
+    /// `inTheWakeOfAClose`: it comes on top as another window has just closed, whose last taps may still come.
+    void Focus(bool inTheWakeOfAClose);
     void Defocus();
     void SetInputActive(bool active);
     void SetCameraActive(bool active);
@@ -52,6 +53,13 @@ public:
     [[nodiscard]] WindowState State() const { return m_State; }
     [[nodiscard]] bool IsOpen() const { return m_State == WindowState::Opened || IsFocused(); }
     [[nodiscard]] bool IsFocused() const { return m_State == WindowState::OpenedAndFocused; }
+    /// Came on top in the wake of another window's closing, uncovered or opened after it, less than kSettleTime ago,
+    /// or less than that after the last tap outside it since: the player who was tapping on the window that closed,
+    /// and taps on in the same rhythm, may not have seen this one yet.
+    [[nodiscard]] bool HasJustComeOnTop() const;
+    /// Whether a tap outside it is the player's wish to put it away, rather than one more of those taps.
+    [[nodiscard]] bool TakeTapOutside();
+    static constexpr float kSettleTime = 1;
     [[nodiscard]] float Layer() const { return m_Layer; }
     [[nodiscard]] int ScreenNumber() const { return m_ScreenNumber; }
     [[nodiscard]] Ref<Camera> WindowCamera() const { return m_Camera; }
@@ -122,6 +130,8 @@ private:
 
     WindowState m_State = WindowState::Initializing;
     int m_OpenedInFrame = -1;
+    /// Until when it takes no tap outside it for a wish to put it away.
+    float m_SettlesAt = 0;
     bool m_FocusedBefore = false;
     float m_Layer = 0;
     int m_ScreenNumber = 0;

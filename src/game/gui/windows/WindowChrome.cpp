@@ -65,7 +65,9 @@ Ref<UIBaseButton> UIBaseWindowFrameCloseButton::AddButton(Vec2 center, Vec2 size
 
 void UIBaseWindowFrameCloseButton::CloseWindow()
 {
-    if (const Ref<UIBaseWindow> window = GetComponentInParents<UIBaseWindow>())
+    // A click that was meant for what stood there before, such as a story scene that has just ended, is no wish to
+    // put away a window that the player has not seen yet.
+    if (const Ref<UIBaseWindow> window = GetComponentInParents<UIBaseWindow>(); window && window->TakeTapOutside())
         window->Close();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Ranges.h"
 #include "base/Statics.h"
+#include "engine/Frame.h"
 #include "engine/render/Camera.h"
 #include "game/content/DynamicContentProvider.h"
 #include "game/content/device/RunOptions.h"
@@ -115,6 +116,7 @@ void WindowsStack::DestroyClosedWindows()
     {
         closed->DestroyObject();
         std::erase(m_Windows, closed);
+        m_LastClosedAt = Time::RealTime();
         OnWindowDestroy.RaiseGuarded(closed);
     }
 }
@@ -127,7 +129,7 @@ void WindowsStack::UpdateFocus()
             window->Defocus();
     if (!top)
         return;
-    top->Focus();
+    top->Focus(Time::RealTime() - m_LastClosedAt < UIBaseWindow::kSettleTime);
     OnWindowFocus.RaiseGuarded(top);
 }
 

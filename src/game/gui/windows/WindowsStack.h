@@ -3,6 +3,8 @@
 #include "base/Any.h"
 #include "base/Event.h"
 
+#include <limits>
+
 class SceneObject;
 class UIBaseWindow;
 
@@ -42,4 +44,6 @@ private:
     /// window above covers in part, hidden until they are uncovered.
     std::vector<Ref<SceneObject>> m_CoveredParts;
     bool m_RefreshFlag = false;
+    /// When a window last left the stack, on the real clock.
+    float m_LastClosedAt = -std::numeric_limits<float>::infinity();
 };

@@ -107,6 +107,8 @@ TEST_F(ExtraFeeWindow, ATapOnTheRowsThatItHasGrownByKeepsItOpenAndOneBesideThemC
         m_Window->Grid()->GetSceneObject().GetComponentsInChildren<UIResourceItem>();
     Tap(*icons.back());
     EXPECT_TRUE(IsOnTop("UIExtraFeeWindow")) << "the last row is inside the frame";
+    // It came as the one before it closed, and takes a tap outside it once it has stood for a moment.
+    RunFor(UIBaseWindow::kSettleTime);
     const Rect frame = OnScreen(Part("Frame"));
     Tap(Vec2(frame.x - 60, OnScreen(icons.back()->GetSceneObject()).Center().y));
     EXPECT_TRUE(OpenWindows().empty());
