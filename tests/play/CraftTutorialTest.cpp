@@ -86,6 +86,7 @@ TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
     FollowTheLesson("PhaseClickWindowWidget");
     ASSERT_TRUE(IsOnTop("UINewTransportWindow")) << WhatIsShown();
     EXPECT_EQ(TextOf("Action/Button"), "Close");
+    m_WordsAtTaps.push_back(SpokenWords());
     Tap(Spot(Part("Action/Button")));
     RunFor(0.5f);
     EXPECT_FALSE(IsOnTop("UINewTransportWindow")) << "its Close button closes nothing";
@@ -98,6 +99,18 @@ TEST_P(CraftTutorial, ItsQuestLeadsFromTheWorksAndTheShopToANewPuffin)
     EXPECT_EQ(Puffins(), puffins + 1);
     ExpectTheGameIsThePlayers();
     EXPECT_EQ(QuestManager::Instance()->GetQuest(CRAFT_TUTORIAL_QUEST_ITEM_ID)->State(), QuestState::Completed);
+    // At each tap the speaker's words name what the arrow points at, where they used to stay on an earlier step.
+    const char* const named[] = {"click Tarnwick",    "Click the works",
+                                 "Click Start",       "click the works",
+                                 "the box it drops",  "Open",
+                                 "Collect",           "Click the shop",
+                                 "Click Free",        "Open",
+                                 "Collect",           "Click the workshop",
+                                 "Click Assemble",    "Click Close",
+                                 "close the workshop"};
+    ASSERT_EQ(m_WordsAtTaps.size(), std::size(named)) << testing::PrintToString(m_WordsAtTaps);
+    for (std::size_t tap = 0; tap < std::size(named); ++tap)
+        EXPECT_THAT(m_WordsAtTaps[tap], testing::HasSubstr(named[tap])) << "tap " << tap + 1;
     // Every one of the lesson's steps, each made once.
     EXPECT_EQ(*phases, 67);
     RecordProperty("phases", *phases);

@@ -145,6 +145,7 @@ protected:
                     TutorialSteps::CheckTheStep(*shown.front());
                 Picture(
                     fmt::format("{}x{}-{:02}-{}", GetParam().width, GetParam().height, ++m_Tally.tutorialTaps, phase));
+                m_WordsAtTaps.push_back(SpokenWords());
                 Tap(*catcher);
                 --taps;
             }
@@ -262,8 +263,17 @@ protected:
         EXPECT_EQ(card->first->MessageLabel()->Text(), firstWords);
     }
 
+    /// What the lesson's speaker says, or nothing while no message shows.
+    [[nodiscard]] static std::string SpokenWords()
+    {
+        const auto card = TutorialSteps::MessageCard();
+        return card ? card->first->MessageLabel()->Text() : std::string();
+    }
+
     /// Where the reports go.
     TestServer m_Statistics{m_Platform};
+    /// What the speaker said as the player made each tap of FollowTheLesson().
+    std::vector<std::string> m_WordsAtTaps;
 
     template <class T>
     [[nodiscard]] static Pay PriceOf(int itemId)
