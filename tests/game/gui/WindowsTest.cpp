@@ -353,7 +353,7 @@ TEST_F(Windows, AWindowThatComesAsAnotherClosesStandsATapOutsideItForASecond)
 {
     const Vec2 outside(100, 450);
     const std::pair<std::string, Action> comings[] = {
-        {"uncovered", [this] { OpenWindow("A"), OpenWindow("B"); }},
+        {"uncovered", [this] { OpenWindow("A"), OpenWindow("B", {}, true); }},
         {"served after it", [this] { OpenWindow("B"), Manager().EnqueueWindow("A"); }},
     };
     for (const auto& [how, come] : comings)
@@ -387,6 +387,31 @@ TEST_F(Windows, AWindowThatComesAsAnotherClosesStandsATapOutsideItForASecond)
     OpenWindow("A");
     Tap(outside);
     EXPECT_THAT(OpenWindows(), IsEmpty()) << "one opened on the bare map stays";
+}
+
+// One that the player saw beneath the window that he put away by a tap outside it goes by his next tap outside it at
+// once: two taps on the map put away a window and the one that it was opened over. One that the upper window's own
+// button uncovered, as a story's Next does, stands such a tap for a second though it was in sight.
+TEST_F(Windows, OneInSightBeneathAWindowPutAwayByATapOutsideGoesByTheNextAtOnce)
+{
+    const Vec2 outside(100, 450);
+    const std::pair<std::string, Action> ways[] = {
+        {"a tap outside it", [this, outside] { Tap(outside); }},
+        {"its own button", [this] { Window("B").Close(); }},
+    };
+    for (const auto& [how, putAway] : ways)
+    {
+        SCOPED_TRACE(how);
+        RunFor(UIBaseWindow::kSettleTime);
+        OpenWindow("A"), OpenWindow("B");
+        putAway();
+        ASSERT_THAT(OpenWindows(), ElementsAre("A"));
+        Window("A");
+        // At once, on the other side: no second tap of a double one.
+        Tap(Vec2(1500, 450));
+        EXPECT_EQ(OpenWindows().empty(), how == "a tap outside it");
+        CloseWindows();
+    }
 }
 
 TEST_F(Windows, APressThatClosesItsWindowOnTheWayDownIsNoTapOnTheMap)

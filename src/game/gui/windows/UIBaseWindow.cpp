@@ -216,12 +216,15 @@ bool UIBaseWindow::HasJustComeOnTop() const
     return IsFocused() && Time::RealTime() < m_SettlesAt;
 }
 
-bool UIBaseWindow::TakeTapOutside()
+void UIBaseWindow::CloseForATapOutside()
 {
-    if (!HasJustComeOnTop())
-        return true;
-    m_SettlesAt = Time::RealTime() + kSettleTime;
-    return false;
+    if (HasJustComeOnTop())
+    {
+        m_SettlesAt = Time::RealTime() + kSettleTime;
+        return;
+    }
+    m_WentByATapOutside = IsOpen();
+    Close();
 }
 
 void UIBaseWindow::Defocus()

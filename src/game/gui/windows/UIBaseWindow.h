@@ -57,8 +57,10 @@ public:
     /// or less than that after the last tap outside it since: the player who was tapping on the window that closed,
     /// and taps on in the same rhythm, may not have seen this one yet.
     [[nodiscard]] bool HasJustComeOnTop() const;
-    /// Whether a tap outside it is the player's wish to put it away, rather than one more of those taps.
-    [[nodiscard]] bool TakeTapOutside();
+    /// Puts it away for a tap outside it, unless the tap is one more of those taps rather than the player's wish.
+    void CloseForATapOutside();
+    /// Whether it was put away by a tap outside it.
+    [[nodiscard]] bool WentByATapOutside() const { return m_WentByATapOutside; }
     static constexpr float kSettleTime = 1;
     [[nodiscard]] float Layer() const { return m_Layer; }
     [[nodiscard]] int ScreenNumber() const { return m_ScreenNumber; }
@@ -132,6 +134,7 @@ private:
     int m_OpenedInFrame = -1;
     /// Until when it takes no tap outside it for a wish to put it away.
     float m_SettlesAt = 0;
+    bool m_WentByATapOutside = false;
     bool m_FocusedBefore = false;
     float m_Layer = 0;
     int m_ScreenNumber = 0;

@@ -67,8 +67,8 @@ void UIBaseWindowFrameCloseButton::CloseWindow()
 {
     // A click that was meant for what stood there before, such as a story scene that has just ended, is no wish to
     // put away a window that the player has not seen yet.
-    if (const Ref<UIBaseWindow> window = GetComponentInParents<UIBaseWindow>(); window && window->TakeTapOutside())
-        window->Close();
+    if (const Ref<UIBaseWindow> window = GetComponentInParents<UIBaseWindow>())
+        window->CloseForATapOutside();
 }
 
 void UICloseWindow::Describe(Fields<UICloseWindow>& fields)

@@ -114,9 +114,16 @@ void WindowsStack::DestroyClosedWindows()
     while (const Ref<UIBaseWindow> closed =
                FindBy(std::views::reverse(m_Windows), &UIBaseWindow::State, WindowState::Closed))
     {
+        const bool wasOnTop = closed == m_Windows.back();
         closed->DestroyObject();
         std::erase(m_Windows, closed);
         m_LastClosedAt = Time::RealTime();
+        // The player who put away a window by a tap outside it had the one beneath it in sight, on the same screen:
+        // his next tap outside is his wish to put that one away too.
+        m_InSightBeneath = wasOnTop && closed->WentByATapOutside() && !m_Windows.empty() &&
+                                   m_Windows.back()->ScreenNumber() == closed->ScreenNumber()
+                               ? m_Windows.back()
+                               : nullptr;
         OnWindowDestroy.RaiseGuarded(closed);
     }
 }
@@ -129,7 +136,7 @@ void WindowsStack::UpdateFocus()
             window->Defocus();
     if (!top)
         return;
-    top->Focus(Time::RealTime() - m_LastClosedAt < UIBaseWindow::kSettleTime);
+    top->Focus(Time::RealTime() - m_LastClosedAt < UIBaseWindow::kSettleTime && top != m_InSightBeneath);
     OnWindowFocus.RaiseGuarded(top);
 }
 

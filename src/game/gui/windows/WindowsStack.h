@@ -46,4 +46,6 @@ private:
     bool m_RefreshFlag = false;
     /// When a window last left the stack, on the real clock.
     float m_LastClosedAt = -std::numeric_limits<float>::infinity();
+    /// The window that the last to leave the stack uncovered, when the player saw it beneath as he put that away.
+    Ref<UIBaseWindow> m_InSightBeneath;
 };
