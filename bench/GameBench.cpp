@@ -117,6 +117,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <concepts>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -221,6 +222,17 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Makes the window's device what frames draw into, and returns one frame drawn into it: `step`, then presented.
+auto DrawingInto(GameWindow& window, std::invocable auto step)
+{
+    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    return [&window, step = std::move(step)] {
+        window.BeginFrame();
+        step();
+        window.Present(false);
+    };
+}
+
 /// A line of /proc/self/status in megabytes, such as "VmRSS" or "VmHWM", the peak since it was last reset.
 double ResidentMegabytes(std::string_view line)
 {
@@ -299,12 +311,7 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
     const float startingZoom = camera.Zoom();
     if (zoom == 1)
         camera.ZoomTo(camera.MaxZoom());
-    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
-    const auto frame = [&] {
-        window.BeginFrame();
-        game.Tour();
-        window.Present(false);
-    };
+    const auto frame = DrawingInto(window, [&game] { game.Tour(); });
     // With TARNWICK_BENCH_MEMORY=FILE it writes a line for each frame drawn, the first being the one before the tour:
     // how many have been drawn, the resident set in MB, its peak within that frame and the frame's CPU time of the
     // main thread in ms.
@@ -445,7 +452,7 @@ void IdleCost(benchmark::State& state)
         window.Show();
     std::unique_ptr<PlayTest> game =
         state.range(0) == 1 ? std::unique_ptr<PlayTest>(std::make_unique<FreshGame>()) : std::make_unique<LateGame>();
-    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
+    const auto frame = DrawingInto(window, [&game] { game->Frames(); });
     const char* asked = std::getenv("TARNWICK_BENCH_IDLE_SECONDS");
     const double seconds = asked ? std::stod(asked) : 60;
     using Clock = std::chrono::steady_clock;
@@ -454,9 +461,7 @@ void IdleCost(benchmark::State& state)
         for (const auto end = Clock::now() + std::chrono::duration<double>(forSeconds); Clock::now() < end;)
         {
             window.PollEvents();
-            window.BeginFrame();
-            game->Frames();
-            window.Present(false);
+            frame();
             due = std::max(due + std::chrono::microseconds(1'000'000 / 30), Clock::now());
             std::this_thread::sleep_until(due);
         }
@@ -1115,12 +1120,7 @@ void HudShownAgain(benchmark::State& state)
 {
     GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
     LateGame game;
-    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
-    const auto frame = [&] {
-        window.BeginFrame();
-        game.Frames();
-        window.Present(false);
-    };
+    const auto frame = DrawingInto(window, [&game] { game.Frames(); });
     for (int shown = 0; shown < 10; ++shown)
         frame();
     double slowest = 0;
@@ -1246,12 +1246,7 @@ void EventMapFrameDrawn(benchmark::State& state)
 {
     GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
     EventGame game;
-    Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::Device);
-    const auto frame = [&] {
-        window.BeginFrame();
-        game.Frames();
-        window.Present(false);
-    };
+    const auto frame = DrawingInto(window, [&game] { game.Frames(); });
     const auto milliseconds = [](std::chrono::steady_clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
     };
