@@ -1275,8 +1275,9 @@ INSTANTIATE_TEST_SUITE_P(, TownPinsBesideTheCards,
 // In a late game with the cards at the right that it shows, four offers in a block two cards high, an event and the
 // friends, no pin of a town's quarters and plots lies under a card, its round background included, or against it: one
 // that would moves down, up or aside over its lot, as the houses' of Gullhaven did at 1280x720 and the bank's there
-// from under the block, to a place clear of the rest of the HUD too, and the names and timers keep off it there. A line
-// of the running contracts that lies over much of one makes way for it.
+// from under the block, to a place clear of the rest of the HUD too, and the names and timers keep off it there. A pin
+// that it would lie on makes way in turn, as Kestrel Ridge's market's did for its manufactory's, which stood half
+// behind it. A line of the running contracts that lies over much of one makes way for it.
 TEST_P(TownPinsBesideTheCards, ComeOutFromUnderThemInEveryTown)
 {
     ArrangeLateGame(*this);
@@ -1298,6 +1299,19 @@ TEST_P(TownPinsBesideTheCards, ComeOutFromUnderThemInEveryTown)
             for (const auto& [pin, area] : shown)
                 EXPECT_FALSE(IsUnderAPiece(Grown(area, gap), cards))
                     << "in " << town << " " << pin << " lies under a card or against it at " << Corners(area);
+            std::vector<std::pair<std::string, Rect>> faces;
+            for (const Ref<LotView>& lot :
+                 CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<LotView>())
+                if (const Ref<MapShield> pin = lot->Shield(); pin && pin->GetSceneObject().IsActiveInHierarchy())
+                {
+                    const std::string name = NameOf(lot->GetSceneObject());
+                    const Rect face = FaceOf(*pin, camera);
+                    for (const auto& [other, area] : faces)
+                        EXPECT_EQ(Intersection(face, area).Area(), 0)
+                            << "in " << town << " the pin of " << name << " at " << Corners(face) << " and the pin of "
+                            << other << " at " << Corners(area) << " lie on each other";
+                    faces.emplace_back(name, face);
+                }
             for (const Ref<LotView>& lot :
                  CityScreenManager::Instance()->GetCityScreen()->GetComponentsInChildren<LotView>())
                 if (const Ref<MapShield> pin = lot->Shield();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -27,6 +28,28 @@ std::array<const SceneObject*, 3> HudRoots()
 {
     const GUIManager& gui = *GUIManager::Instance();
     return {&gui.TopHud()->GetSceneObject(), &gui.BottomHudPanel()->GetSceneObject(), &gui.LeftHud()->GetSceneObject()};
+}
+/// The rectangle of the object's own, on the screen, as far as the clip areas of the panels above it show it, as of a
+/// list's rows scrolled out of sight; none where they hide it all.
+std::optional<Rect> Unclipped(const SceneObject& object, const Rect& own, const Camera& camera)
+{
+    const auto onScreen = [&](const SceneObject& at, const Rect& area) {
+        const Affine placement = at.WorldTransform();
+        const Vec3 a = camera.WorldToScreen(placement.Point({area.Min(), 0}));
+        const Vec3 b = camera.WorldToScreen(placement.Point({area.Max(), 0}));
+        return Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)));
+    };
+    Rect shown = onScreen(object, own);
+    for (const SceneObject* above = &object; above; above = above->Parent().Get())
+        if (const Ref<UIPanel> panel = above->GetComponent<UIPanel>(); panel && panel->Clips())
+        {
+            const Vec4 range = panel->ClipRange();
+            shown =
+                Intersection(shown, onScreen(*above, {range.x - range.z / 2, range.y - range.w / 2, range.z, range.w}));
+            if (shown.width <= 0 || shown.height <= 0)
+                return std::nullopt;
+        }
+    return shown;
 }
 } // namespace
 
@@ -46,10 +69,8 @@ std::vector<HudWidget> HudWidgets()
             const Ref<Camera> camera = HudCameraFor(object);
             if (!camera)
                 continue;
-            const Affine placement = object.WorldTransform();
-            const Vec3 a = camera->WorldToScreen(placement.Point({rect.Min(), 0}));
-            const Vec3 b = camera->WorldToScreen(placement.Point({rect.Max(), 0}));
-            found.push_back({object.Path(), Rect::FromCorners(Vec2(glm::min(a, b)), Vec2(glm::max(a, b)))});
+            if (const std::optional<Rect> area = Unclipped(object, rect, *camera))
+                found.push_back({object.Path(), *area});
         }
     return found;
 }

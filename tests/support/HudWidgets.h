@@ -18,7 +18,8 @@ struct HudWidget
     Rect area;
 };
 
-/// The widgets of the top, bottom and left HUD that are drawn: enabled, not faded out, and with a size.
+/// The widgets of the top, bottom and left HUD that are drawn: enabled, not faded out, and with a size, each as far
+/// as the clip areas of the panels above it show it, as the quest column's rows scrolled out of sight are not.
 [[nodiscard]] std::vector<HudWidget> HudWidgets();
 /// Where the top, bottom and left HUD take taps: their enabled tap areas on shown objects, on the screen or off it.
 [[nodiscard]] std::vector<HudWidget> HudTapAreas();

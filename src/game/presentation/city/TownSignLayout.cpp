@@ -87,7 +87,9 @@ struct HungPin
 /// clear of the HUD, with its point still on its lot's picture, the one that costs least. Lying on a placed name or
 /// timer, which the pin would hide, or near another pin's face, where a guide's arrow at that one would hide it, costs
 /// four times the area, and each pixel of the move, one aside counting twice, as much as lying on a strip of a sign
-/// half a pixel high across the face. None for a pin that is clear, or that no move takes clear.
+/// half a pixel high across the face. A pin that a moved one then lies on makes way for it in turn, by the least move
+/// that lies on no other pin, as the market's of Kestrel Ridge for its manufactory's, which stood half behind it. None
+/// for a pin that is clear, or that no move takes clear.
 std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<Rect>& cards,
                            const std::vector<Rect>& hud, const Rect& screen, float gap, const std::vector<Vec2>& moves,
                            const std::vector<Rect>& signs)
@@ -95,11 +97,15 @@ std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<R
     std::vector<Rect> faces(pins.size());
     std::ranges::transform(pins, faces.begin(), &HungPin::face);
     std::vector<Vec2> chosen(pins.size());
-    for (std::size_t index = 0; index < pins.size(); ++index)
-    {
+    const auto liesOnAPin = [&](const Rect& face, std::size_t index) {
+        for (std::size_t other = 0; other < faces.size(); ++other)
+            if (other != index && Intersection(face, faces[other]).Area() > 0)
+                return true;
+        return false;
+    };
+    // The cheapest move of the pin; `apart` keeps it off every other pin's face.
+    const auto moveOf = [&](std::size_t index, bool apart) {
         const HungPin& pin = pins[index];
-        if (!screen.Overlaps(pin.tap) || !FreeSpot::MeetsAny(Grown(pin.tap, gap), cards))
-            continue;
         const Rect reach = Rect::FromCorners(pin.tap.Min() - Vec2(kPinAside, kPinDrop) * pin.unit,
                                              pin.tap.Max() + Vec2(kPinAside, kPinRise) * pin.unit);
         // Another pin keeps room beside it for a guide's arrow, which takes about a face's width.
@@ -114,10 +120,11 @@ std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<R
             // The moves come the shortest first, so that a long one loses by its length alone.
             float cost = perPixel * (std::abs(move.y) + 2 * std::abs(move.x)) * pin.unit;
             const Rect tap = FreeSpot::Moved(pin.tap, move * pin.unit);
-            if (static_cast<double>(cost) >= bound || !FreeSpot::LiesWholeIn(tap, screen) ||
-                !pin.picture.Contains(pin.point + move * pin.unit) || FreeSpot::MeetsAny(Grown(tap, gap), hudNear))
-                return std::nullopt;
             const Rect face = FreeSpot::Moved(pin.face, move * pin.unit);
+            if (static_cast<double>(cost) >= bound || !FreeSpot::LiesWholeIn(tap, screen) ||
+                !pin.picture.Contains(pin.point + move * pin.unit) || FreeSpot::MeetsAny(Grown(tap, gap), hudNear) ||
+                (apart && liesOnAPin(face, index)))
+                return std::nullopt;
             for (const Rect& other : others)
                 cost += kUnderAPin * Intersection(face, other).Area();
             return static_cast<double>(cost);
@@ -127,7 +134,13 @@ std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<R
             chosen[index] = cheapest->candidate;
             faces[index] = FreeSpot::Moved(pin.face, cheapest->candidate * pin.unit);
         }
-    }
+    };
+    for (std::size_t index = 0; index < pins.size(); ++index)
+        if (screen.Overlaps(pins[index].tap) && FreeSpot::MeetsAny(Grown(pins[index].tap, gap), cards))
+            moveOf(index, false);
+    for (std::size_t index = 0; index < pins.size(); ++index)
+        if (chosen[index] == Vec2(0) && screen.Overlaps(pins[index].tap) && liesOnAPin(faces[index], index))
+            moveOf(index, true);
     return chosen;
 }
 
