@@ -31,6 +31,7 @@ public:
     [[nodiscard]] Preparer PictureForm() const override { return Real().PictureForm(); }
     [[nodiscard]] SlotPreparer SlotForm() const override { return Real().SlotForm(); }
     [[nodiscard]] BandPreparer BandForm() const override { return Real().BandForm(); }
+    [[nodiscard]] int SizesRead(float shrink) const override { return Real().SizesRead(shrink); }
     void StoreBandsAhead(Texture& texture) override { Real().StoreBandsAhead(texture); }
 
 private:

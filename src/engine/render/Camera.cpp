@@ -3,6 +3,7 @@
 #include "base/Statics.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShownRenderers.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -106,6 +107,20 @@ Bounds Camera::ViewBounds() const
     const Vec3 position = GetSceneObject().Position();
     const Vec2 half = HalfSize();
     return {position + Vec3(-half, m_Near), position + Vec3(half, m_Far)};
+}
+
+void Camera::SetFarthestSize(float size)
+{
+    // What is near already is told again, so that it has its pictures readied for the farther view.
+    if (size > std::max(m_FarthestSize, m_Size))
+        Static<ShownRenderers>().ForeseeAgain();
+    m_FarthestSize = size;
+}
+
+float Camera::ForeseenPixelsPerUnit() const
+{
+    const float size = std::max(m_FarthestSize, m_Size);
+    return size > 0 ? PixelRect().height / (2 * size) : 1;
 }
 
 Bounds Camera::ForeseenBounds() const

@@ -58,10 +58,12 @@ public:
     void SetOrthographicSize(float size) { m_Size = size; }
     /// The largest size that the camera may soon take, as where its controller is zooming out to; none but its own
     /// size while it is not set.
-    void SetFarthestSize(float size) { m_FarthestSize = size; }
+    void SetFarthestSize(float size);
     /// What it would see at that size, and a tenth of that more on each side for where it moves next: the renderers
     /// there are told that they are near the view (`Renderer::WhenNearView`).
     [[nodiscard]] Bounds ForeseenBounds() const;
+    /// How many pixels a unit takes at that size.
+    [[nodiscard]] float ForeseenPixelsPerUnit() const;
     [[nodiscard]] float Near() const { return m_Near; }
     [[nodiscard]] float Far() const { return m_Far; }
     void SetClipPlanes(float near, float far);

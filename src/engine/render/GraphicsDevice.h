@@ -34,6 +34,9 @@ public:
     /// `height` rows, with as many of their smaller copies as the band makes exactly where `smaller`.
     using BandPreparer = std::unique_ptr<DevicePicture> (*)(Image band, int top, int height, bool smaller);
     [[nodiscard]] virtual BandPreparer BandForm() const { return nullptr; }
+    /// How many sizes of a picture, its own and each half the last, a draw reads that shows it at up to `shrink`
+    /// texels a pixel, squared (`DrawCall::shrink`).
+    [[nodiscard]] virtual int SizesRead(float /*shrink*/) const { return 1; }
     /// Stores the bands of a picture prepared ahead in bands that are ready (`Texture::TakePreparedBand`) into its
     /// copy, made now if need be, without waiting for more: so that a large picture is never held whole beside it.
     virtual void StoreBandsAhead(Texture& /*texture*/) {}

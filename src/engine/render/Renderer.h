@@ -53,8 +53,10 @@ protected:
     /// Adds the meshes to draw. Called only when a frame is really drawn, once for each camera that sees the bounds.
     virtual void Submit(RenderQueue& queue) = 0;
     /// Called as the bounds come near a camera's view (`Camera::ForeseenBounds`), frames before a move or a zoom out
-    /// may show them, while frames are drawn: the time to have its pictures decoded (`Texture::PrepareAhead`).
-    virtual void WhenNearView() {}
+    /// may show them, while frames are drawn: the time to have its pictures decoded (`Texture::PrepareAhead`), for a
+    /// view of so many pixels a unit at the farthest that it may soon zoom out to (`Camera::ForeseenPixelsPerUnit`).
+    /// Called again as that grows farther.
+    virtual void WhenNearView(float /*pixelsPerUnit*/) {}
 
 private:
     friend class ShownRenderers;

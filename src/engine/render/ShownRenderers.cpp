@@ -72,30 +72,36 @@ void ShownRenderers::Measure()
 bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras, bool foresee)
 {
     std::vector<Sight> sights;
-    std::vector<Sight> nearSights;
+    std::vector<std::pair<Sight, float>> nearSights;
     for (const Camera* camera : cameras)
     {
         sights.emplace_back(*camera);
         if (foresee)
-            nearSights.emplace_back(*camera, true);
+            nearSights.emplace_back(Sight(*camera, true), camera->ForeseenPixelsPerUnit());
     }
-    const auto seenBy = [](const std::vector<Sight>& all, const Entry& entry) {
-        return std::ranges::any_of(all, [&](const Sight& sight) {
-            return sight.Covers(entry) && entry.z >= sight.view.min.z && entry.z <= sight.view.max.z;
-        });
+    const auto seenBy = [](const Sight& sight, const Entry& entry) {
+        return sight.Covers(entry) && entry.z >= sight.view.min.z && entry.z <= sight.view.max.z;
     };
+    const bool again = foresee && std::exchange(m_ForeseeAgain, false);
 
     std::vector<Ref<Renderer>> changed;
-    std::vector<Ref<Renderer>> nearing;
+    std::vector<std::pair<Ref<Renderer>, float>> nearing;
     for (Entry& entry : m_Entries)
     {
-        const bool visible = seenBy(sights, entry);
+        const bool visible = std::ranges::any_of(sights, [&](const Sight& sight) { return seenBy(sight, entry); });
         if (visible != entry.visible)
             changed.emplace_back(entry.renderer);
         entry.visible = visible;
-        const bool near = foresee && (visible || seenBy(nearSights, entry));
-        if (near && !entry.near)
-            nearing.emplace_back(entry.renderer);
+        if (!foresee)
+            continue;
+        // The farthest of the views that it is near, which contain those that see it.
+        float pixelsPerUnit = 0;
+        for (const auto& [sight, perUnit] : nearSights)
+            if (seenBy(sight, entry) && (pixelsPerUnit == 0 || perUnit < pixelsPerUnit))
+                pixelsPerUnit = perUnit;
+        const bool near = pixelsPerUnit > 0;
+        if (near && (!entry.near || again))
+            nearing.emplace_back(entry.renderer, pixelsPerUnit);
         entry.near = near;
     }
 
@@ -103,16 +109,10 @@ bool ShownRenderers::UpdateVisibility(const std::vector<Camera*>& cameras, bool 
     for (const Ref<Renderer>& renderer : changed)
         if (renderer && renderer->m_ShownIndex >= 0)
             renderer->SetVisible(m_Entries[renderer->m_ShownIndex].visible);
-    for (const Ref<Renderer>& renderer : nearing)
+    for (const auto& [renderer, pixelsPerUnit] : nearing)
         if (renderer)
-            Guarded(*renderer, [&] { renderer->WhenNearView(); });
+            Guarded(*renderer, [&] { renderer->WhenNearView(pixelsPerUnit); });
     return !changed.empty();
-}
-
-void ShownRenderers::ForeseeAgain()
-{
-    for (Entry& entry : m_Entries)
-        entry.near = false;
 }
 
 void ShownRenderers::Submit(const Camera& camera, RenderQueue& queue) const

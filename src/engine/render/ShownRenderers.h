@@ -23,11 +23,11 @@ public:
     /// Notes where every renderer is now. One that has not moved and whose bounds are the same costs little.
     void Measure();
     /// Tells the renderers that have come into, or left, the view of these cameras. Returns whether there were any.
-    /// With `foresee`, also those that have come near it (`Renderer::WhenNearView`).
+    /// With `foresee`, also those that have come near it (`Renderer::WhenNearView`); without, what is near stays so.
     bool UpdateVisibility(const std::vector<Camera*>& cameras, bool foresee = false);
-    /// Tells those near a view again, at the next update, that they are: as when a picture that they may draw has
-    /// been let go of, which they then have prepared again.
-    void ForeseeAgain();
+    /// Tells those near a view again, at the next update that foresees, that they are: as when a picture that they
+    /// may draw has been let go of, which they then have prepared again, or when a view will reach farther.
+    void ForeseeAgain() { m_ForeseeAgain = true; }
     /// Fills the queue with what the camera sees.
     void Submit(const Camera& camera, RenderQueue& queue) const;
 
@@ -48,4 +48,5 @@ private:
 
     std::vector<Entry> m_Entries;
     std::uint32_t m_LastSerial = 0;
+    bool m_ForeseeAgain = false;
 };

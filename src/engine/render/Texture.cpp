@@ -55,7 +55,15 @@ struct HeldAhead
     bool (Texture::*letGo)();
     std::vector<Held> held;
 
-    void Add(Texture& texture) { held.push_back({Ref<Texture>(&texture)}); }
+    /// One made again counts anew.
+    void Add(Texture& texture)
+    {
+        const auto found = std::ranges::find(held, &texture, [](const Held& entry) { return entry.texture.Get(); });
+        if (found == held.end())
+            held.push_back({Ref<Texture>(&texture)});
+        else
+            found->frames = 0;
+    }
 
     void CountAFrame()
     {
@@ -222,19 +230,30 @@ bool Texture::ForgetDecodedAhead()
     return true;
 }
 
-void Texture::PrepareAhead()
+void Texture::PrepareAhead(float shrink)
 {
     m_Foreseen = true;
     if (Graphics::FrameOutput() != Graphics::Output::Device)
         return;
-    const GraphicsDevice::Preparer prepare = Graphics::Device().PictureForm();
+    const GraphicsDevice& device = Graphics::Device();
+    const GraphicsDevice::Preparer prepare = device.PictureForm();
     if (!prepare || m_SharesPage)
         return DecodeAhead();
+    const bool smaller = device.SizesRead(shrink) > 1;
+    const bool fewer = smaller && device.SizesRead(m_ForeseenShrink) == 1;
+    m_ForeseenShrink = std::max(m_ForeseenShrink, shrink);
+    // Bands, or a copy, made ahead for a view that drew it at its size are made again for one that draws it small,
+    // so that its first draw small neither decodes it nor stores it anew. Nothing draws them yet.
+    if (fewer && AheadOfItsDraw() && !BandsHaveSmallerCopies())
+    {
+        CancelBands();
+        m_OnDevice = {};
+    }
     if (m_Ahead.valid() || m_Preparation || m_Bands || m_OnDevice.copy)
         return;
-    // As a prepared picture's, its smaller copies are made once it is drawn small, if ever.
-    if (const GraphicsDevice::BandPreparer inBands = Graphics::Device().BandForm();
-        inBands && PrepareInBands(inBands, false))
+    // A prepared picture, and one in bands for a view that draws it at its size, have their smaller copies made once
+    // they are drawn small, if ever.
+    if (const GraphicsDevice::BandPreparer inBands = device.BandForm(); inBands && PrepareInBands(inBands, smaller))
     {
         QueueBandsAhead();
         Static<AheadOfUse>().storedUndrawn.Add(*this);
@@ -295,6 +314,7 @@ bool Texture::ForgetStoredAhead()
     if (!StoredAheadUndrawn())
         return false;
     m_OnDevice = {};
+    m_ForeseenShrink = 1;
     return true;
 }
 
@@ -372,6 +392,7 @@ void Texture::LetGoOfUndrawnCopies()
         if (std::exchange(texture->m_OnDevice, {}).copy)
             Static<ShownRenderers>().ForeseeAgain();
         texture->m_UndrawnFrames = -1;
+        texture->m_ForeseenShrink = 1;
         return true;
     });
 }

@@ -83,8 +83,13 @@ public:
     bool ForgetDecodedAhead();
     /// As `DecodeAhead`, and has the device turn the picture into its own form there too, its smaller copies
     /// included, for a texture that is drawn alone rather than from a shared page. It does nothing while the frames
-    /// reach no device, and only decodes ahead for a device that takes pictures as they are.
-    void PrepareAhead();
+    /// reach no device, and only decodes ahead for a device that takes pictures as they are. `shrink` is the most
+    /// texels a pixel, squared, that a view near it may soon draw it at (`DrawCall::shrink`): a picture in bands is
+    /// prepared with the sizes that such a draw reads, and one whose bands or copy, not drawn yet, have fewer is
+    /// prepared again with them.
+    void PrepareAhead(float shrink = 1);
+    /// The most of those since the device last let go of its copy.
+    [[nodiscard]] float ForeseenShrink() const { return m_ForeseenShrink; }
     /// For the device: what `PrepareAhead` made, waiting for it if need be; none if it made nothing. Taken once.
     [[nodiscard]] std::unique_ptr<DevicePicture> TakePrepared();
     /// For the device: the picture made ready for its slot on a shared page (`SetSharesPage`), waiting for it if need
@@ -203,6 +208,7 @@ private:
     int m_UndrawnFrames = -1;
     /// Something prepares it ahead of its draws (`PrepareAhead`).
     bool m_Foreseen = false;
+    float m_ForeseenShrink = 1;
     std::uint64_t m_Version = NextVersion();
 };
 

@@ -51,7 +51,7 @@ void Scissor(const IntRect& area)
 /// How many sizes of a picture a draw reads that shows it at up to `shrink` texels a pixel, squared, where each pixel
 /// reads the size nearest its own: with the shrunk pictures' bias of half a size, the first smaller copy up to 4 texels
 /// a pixel, the next up to 8, and so on. A fifth more is allowed for the driver's rounding.
-int SizesRead(float shrink)
+int NearestSizesRead(float shrink)
 {
     constexpr float kRounding = 1.2f;
     return std::clamp(static_cast<int>(std::ceil(std::log2(std::sqrt(shrink) * kRounding))), 2, GlTexture::kAllSizes);
@@ -323,7 +323,7 @@ void GlDevice::Prepare(const DrawCall& call)
     if (state.program == DrawProgram::FocusMix)
         for (const GLuint unit : {2, 1})
             BindTexture(unit, state.textures[unit], false, 1);
-    const int sizes = !call.minified ? 1 : m_NearestSize ? SizesRead(call.shrink) : GlTexture::kAllSizes;
+    const int sizes = call.minified ? SizesRead(call.shrink) : 1;
     BindTexture(0, state.textures[0], state.repeat, sizes);
 
     if (state.blend)
@@ -360,10 +360,16 @@ IntRect GlDevice::OnTarget(const DrawPass& pass, const IntRect& area) const
     return {x(area.x), y(area.y), x(area.x + area.width) - x(area.x), y(area.y + area.height) - y(area.y)};
 }
 
+int GlDevice::SizesRead(float shrink) const
+{
+    // Drawn at up to 2 texels a pixel, a picture reads its own size alone (`DrawListBuilder::Shrink`).
+    return shrink <= 4 ? 1 : m_NearestSize ? NearestSizesRead(shrink) : GlTexture::kAllSizes;
+}
+
 void GlDevice::StoreBandsAhead(Texture& texture)
 {
     m_Context->makeCurrent();
-    GlTexture::StoreBandsAhead(texture, m_Context);
+    GlTexture::StoreBandsAhead(texture, m_Context, SizesRead(texture.ForeseenShrink()));
 }
 
 Image GlDevice::ReadPixels(Texture& target)

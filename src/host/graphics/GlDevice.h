@@ -40,6 +40,7 @@ public:
     [[nodiscard]] Preparer PictureForm() const override { return &GlTexture::Prepare; }
     [[nodiscard]] SlotPreparer SlotForm() const override { return &GlTexture::PrepareForSlot; }
     [[nodiscard]] BandPreparer BandForm() const override { return &GlTexture::PrepareBand; }
+    [[nodiscard]] int SizesRead(float shrink) const override;
     void StoreBandsAhead(Texture& texture) override;
 
 private:

@@ -196,8 +196,9 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, int sizes, b
 
 void GlTexture::Create(Texture& texture, int sizes, bool wait)
 {
-    // Its storage first, so that the picture is never whole beside it. Prepared ahead, it has its smaller copies made
-    // once it is drawn small, as a prepared picture does; and any, once it is drawn smaller than they reach.
+    // Its storage first, so that the picture is never whole beside it. Prepared ahead for a view that draws it at its
+    // size, it has its smaller copies made once it is drawn small, as a prepared picture does; and any, once it is
+    // drawn smaller than they reach.
     const bool ahead = texture.PreparedInBands();
     if (ahead || texture.PrepareInBands(&PrepareBand, sizes > 1))
     {
@@ -294,13 +295,13 @@ void GlTexture::StoreBands(Texture& texture, bool wait)
     m_Bands.reset();
 }
 
-void GlTexture::StoreBandsAhead(Texture& texture, const ContextToken& context)
+void GlTexture::StoreBandsAhead(Texture& texture, const ContextToken& context, int sizes)
 {
     Texture::DeviceState& state = texture.OnDevice();
     std::unique_ptr<DeviceTexture>& copy = state.copy;
     state.undrawn = state.undrawn || !copy;
     if (!copy)
-        copy = std::make_unique<GlTexture>(texture, context, 1, false);
+        copy = std::make_unique<GlTexture>(texture, context, sizes, false);
     else if (texture.PreparedInBands())
     {
         auto& stored = static_cast<GlTexture&>(*copy);

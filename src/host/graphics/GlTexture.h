@@ -46,8 +46,9 @@ public:
     [[nodiscard]] static std::unique_ptr<DevicePicture> PrepareBand(Image band, int top, int height, bool smaller);
     /// The texture's copy, brought up to date and bound to the active unit, for a draw that reads so many of its sizes.
     static GlTexture& Bind(Texture& texture, const ContextToken& context, int sizes = 1);
-    /// Makes the copy of a texture prepared ahead in bands if need be, and stores the bands that are ready.
-    static void StoreBandsAhead(Texture& texture, const ContextToken& context);
+    /// Makes the copy of a texture prepared ahead in bands if need be, with so many of its sizes where its bands bring
+    /// smaller copies, and stores the bands that are ready.
+    static void StoreBandsAhead(Texture& texture, const ContextToken& context, int sizes);
 
     /// Smaller copies cost memory and time, so they are made only for textures that are drawn small, and only as
     /// small as they are drawn. Must be bound. A texture that keeps its own levels, or was drawn small from the start,

@@ -118,10 +118,13 @@ void Sprite::Submit(RenderQueue& queue)
         queue.Add(mesh, *material, {.tint = m_Color, .scale = m_Scale});
 }
 
-void Sprite::WhenNearView()
+void Sprite::WhenNearView(float pixelsPerUnit)
 {
-    if (CurrentSprite())
-        m_Collection->PrepareAhead(m_SpriteId);
+    if (!CurrentSprite())
+        return;
+    const Affine& world = GetSceneObject().WorldTransform();
+    const Vec2 stretch(glm::length(world.xAxis) * std::abs(m_Scale.x), glm::length(world.yAxis) * std::abs(m_Scale.y));
+    m_Collection->PrepareAhead(m_SpriteId, stretch * pixelsPerUnit);
 }
 
 void TiledSprite::Describe(Fields<TiledSprite>& fields)

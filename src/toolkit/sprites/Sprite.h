@@ -43,7 +43,7 @@ public:
 protected:
     void WhenCreated() override;
     void Submit(RenderQueue& queue) override;
-    void WhenNearView() override;
+    void WhenNearView(float pixelsPerUnit) override;
 
     [[nodiscard]] Rect Scaled(const Rect& rect) const;
 

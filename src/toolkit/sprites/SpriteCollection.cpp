@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -88,12 +89,18 @@ const SpriteCollection::Picture& SpriteCollection::PictureOf(int spriteId)
     return picture;
 }
 
-void SpriteCollection::PrepareAhead(int spriteId)
+void SpriteCollection::PrepareAhead(int spriteId, Vec2 pixelsPerUnit)
 {
     if (!m_Drawn)
         ChoosePlatform();
-    if (const Ptr<Material>& material = PageMaterial(m_Drawn->sprites.at(spriteId).page))
-        material->MainTexture()->PrepareAhead();
+    const SpriteDefinition& sprite = m_Drawn->sprites.at(spriteId);
+    const Ptr<Material>& material = PageMaterial(sprite.page);
+    if (!material)
+        return;
+    // The most texels a pixel, squared, as a draw measures it; a flattened sprite shows none.
+    const Vec2 perPixel = sprite.rect.Size() / (sprite.bounds.Size() * pixelsPerUnit);
+    const float shrink = std::max(perPixel.x * perPixel.x, perPixel.y * perPixel.y);
+    material->MainTexture()->PrepareAhead(std::isfinite(shrink) ? shrink : 1);
 }
 
 void SpriteCollection::ChoosePlatform()

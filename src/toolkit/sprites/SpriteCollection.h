@@ -67,8 +67,9 @@ public:
     [[nodiscard]] const SpriteDefinition* Definition(int spriteId) const;
     /// The id must name a sprite.
     [[nodiscard]] const Picture& PictureOf(int spriteId);
-    /// Has the page of a sprite that will soon be drawn decoded on another thread. The id must name a sprite.
-    void PrepareAhead(int spriteId);
+    /// Has the page of a sprite that will soon be drawn decoded on another thread, for a view of so many pixels to a
+    /// unit of the sprite's along each of its sides at the farthest. The id must name a sprite.
+    void PrepareAhead(int spriteId, Vec2 pixelsPerUnit);
 
     void WhenLoaded() override;
 

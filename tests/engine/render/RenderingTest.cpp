@@ -54,9 +54,14 @@ class NearingQuad final : public MeshRenderer
 {
 public:
     int nearings = 0;
+    float pixelsPerUnit = 0;
 
 private:
-    void WhenNearView() override { ++nearings; }
+    void WhenNearView(float perUnit) override
+    {
+        ++nearings;
+        pixelsPerUnit = perUnit;
+    }
 };
 
 /// The frames reach the tests' device, or stop at the draw list, for as long as it lives.
@@ -338,11 +343,25 @@ std::string NoiseFile()
     return noise.EncodePng();
 }
 
-Ptr<Texture> PreparedAhead(const std::string& file)
+/// For a view that draws it at up to `shrink` texels a pixel, squared.
+Ptr<Texture> PreparedAhead(const std::string& file, float shrink = 1)
 {
     const Ptr<Texture> prepared = Texture::FromFile(file);
     const FramesOut drawn(Graphics::Output::Device);
-    prepared->PrepareAhead();
+    prepared->PrepareAhead(shrink);
+    return prepared;
+}
+
+/// The same for a texture that can read its file again, as from a package, counting each time that it does.
+Ptr<Texture> PreparedAheadRereading(const std::string& file, float shrink, int& reads)
+{
+    const Ptr<Texture> prepared = Texture::FromFile(file);
+    prepared->SetRereader([&] {
+        ++reads;
+        return file;
+    });
+    const FramesOut drawn(Graphics::Output::Device);
+    prepared->PrepareAhead(shrink);
     return prepared;
 }
 
@@ -430,18 +449,57 @@ TEST_F(RenderingTest, APageInBandsLooksAsItsWholePictureAtEverySizeStoredOnFirst
         const Image wanted = Capture();
         material->SetMainTexture(Texture::FromFile(file));
         EXPECT_EQ(differing(Capture(), wanted), 0) << "on first draw, " << zoom;
-        // Drawn at once, it waits for the bands that are not ready; else the frames store them as they come.
+        // Drawn at once, it waits for the bands that are not ready; else the frames store them as they come. Prepared
+        // for a view that draws it at its size, it is read and stored anew with its smaller copies when it is drawn
+        // small; for the view that draws it, it is stored once, with those that the view reads.
         for (const bool drawnAtOnce : {true, false})
-        {
-            const Ptr<Texture> ahead = PreparedAhead(file);
-            ASSERT_TRUE(ahead->PreparedInBands());
-            for (const FramesOut drawn(Graphics::Output::Device); !drawnAtOnce && ahead->PreparedInBands();)
-                Frames();
-            material->SetMainTexture(ahead);
-            EXPECT_EQ(differing(Capture(), wanted), 0) << "prepared ahead, " << zoom << drawnAtOnce;
-            EXPECT_FALSE(ahead->PreparedInBands());
-        }
+            for (const float shrink : {1.0f, 1.3f * 1.3f * zoom * zoom})
+            {
+                int readAgain = 0;
+                const Ptr<Texture> ahead = PreparedAheadRereading(file, shrink, readAgain);
+                ASSERT_TRUE(ahead->PreparedInBands());
+                for (const FramesOut drawn(Graphics::Output::Device); !drawnAtOnce && ahead->PreparedInBands();)
+                    Frames();
+                material->SetMainTexture(ahead);
+                EXPECT_EQ(differing(Capture(), wanted), 0) << "prepared ahead, " << zoom << drawnAtOnce << shrink;
+                EXPECT_FALSE(ahead->PreparedInBands());
+                EXPECT_EQ(readAgain, zoom > 1 && shrink == 1 ? 1 : 0) << zoom << drawnAtOnce << shrink;
+            }
     }
+}
+
+TEST_F(RenderingTest, APageInBandsStoredAheadAtItsSizeIsMadeAgainAheadWhenTheViewWillDrawItSmall)
+{
+    const std::string file = PageInBands();
+    const Ptr<Material> material = Make<Material>(Shader::Transparent);
+    const Ref<MeshRenderer> quad = SceneObject::Create()->AddComponent<MeshRenderer>();
+    quad->GetMesh().AddQuad(kAll, Texture::FromFile(file)->UvRect({100, 200, 130, 130}));
+    quad->SetMaterial(material);
+    // Shrunk by 5, from its second smaller copy.
+    m_Camera->SetOrthographicSize(50 * 5.2f);
+    material->SetMainTexture(Texture::FromFile(file));
+    const Image wanted = Capture();
+
+    int readAgain = 0;
+    const Ptr<Texture> ahead = PreparedAheadRereading(file, 1, readAgain);
+    const FramesOut drawn(Graphics::Output::Device);
+    while (ahead->PreparedInBands())
+        Frames();
+    ASSERT_TRUE(ahead->StoredAheadUndrawn());
+    // As a zoom out begins: nothing drew the copy, which goes, and the bands are prepared again with smaller copies.
+    ahead->PrepareAhead(45);
+    EXPECT_EQ(readAgain, 1);
+    EXPECT_TRUE(ahead->BandsHaveSmallerCopies());
+    while (ahead->PreparedInBands())
+        Frames();
+    material->SetMainTexture(ahead);
+    const Image shown = Capture();
+    EXPECT_EQ(readAgain, 1);
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            differing += shown.At(x, y) != wanted.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderingTest, APageInBandsStoredAheadForNothingIsLetGoOf)
@@ -700,15 +758,23 @@ TEST_F(RenderingTest, ARendererHearsWhenItComesNearWhatTheCameraCouldShow)
     m_Camera->SetFarthestSize(150);
     Frames(2);
     EXPECT_EQ(quad->nearings, 1);
+    // A hundred pixels show 300 units there.
+    EXPECT_FLOAT_EQ(quad->pixelsPerUnit, 1 / 3.0f);
+    // A view that will reach farther tells it again, for pictures as small as it will draw them.
+    m_Camera->SetFarthestSize(200);
+    Frames(2);
+    EXPECT_EQ(quad->nearings, 2);
+    EXPECT_FLOAT_EQ(quad->pixelsPerUnit, 1 / 4.0f);
+    m_Camera->SetFarthestSize(150);
     // Seen at last, it is told no more; gone far and back, it is told again.
     m_Camera->SetOrthographicSize(150);
     Frames(2);
-    EXPECT_EQ(quad->nearings, 1);
+    EXPECT_EQ(quad->nearings, 2);
     quad->GetSceneObject().SetLocalX(1000);
     Frames(2);
     quad->GetSceneObject().SetLocalX(0);
     Frames(2);
-    EXPECT_EQ(quad->nearings, 2);
+    EXPECT_EQ(quad->nearings, 3);
 }
 
 TEST_F(RenderingTest, APictureLeavesItsPageWhenItChangesOrGoes)
