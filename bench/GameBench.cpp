@@ -109,6 +109,7 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "host/graphics/GameWindow.h"
+#include "host/platform/DataFolder.h"
 #include "play/EventMaps.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
@@ -222,6 +223,12 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// A window that the frames are drawn in as the game's are, with its GL programs kept where the game keeps them.
+GameWindow::Settings DrawnWindow(ImageSize size, bool offscreen = true)
+{
+    return {.size = size, .offscreen = offscreen, .programs = DataFolder::CachePath("programs")};
+}
+
 /// Makes the window's device what frames draw into, and returns one frame drawn into it: `step`, then presented.
 auto DrawingInto(GameWindow& window, std::invocable auto step)
 {
@@ -314,10 +321,10 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
     const auto frame = DrawingInto(window, [&game] { game.Tour(); });
     // With TARNWICK_BENCH_MEMORY=FILE it writes a line for each frame drawn, the first being the one before the tour:
     // how many have been drawn, the resident set in MB, its peak within that frame and the frame's CPU time of the
-    // main thread in ms.
+    // main thread in ms. Each tour adds its lines to the file, so that several in one process follow one another.
     std::ofstream memory;
     if (const char* file = std::getenv("TARNWICK_BENCH_MEMORY"))
-        memory.open(file);
+        memory.open(file, std::ios::app);
     const auto noteMemory = [&](std::size_t shown, double mainThreadMs) {
         if (!memory.is_open())
             return;
@@ -362,7 +369,7 @@ void MeasureTheDrawnTour(benchmark::State& state, GameWindow& window, LateGame& 
 void MapFrameDrawn(benchmark::State& state)
 {
     // The game's textures go before the window's GL context.
-    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    GameWindow window(DrawnWindow({1600, 900}));
     LateGame game;
     MeasureTheDrawnTour(state, window, game, static_cast<int>(state.range(0)));
 }
@@ -380,7 +387,7 @@ BENCHMARK(MapFrameDrawn)
 /// `developer_window:1` the craft window's ImGui lies over the left third of the map, and ImGui's context is made.
 void MapFrameDrawnUnderADeveloperWindow(benchmark::State& state)
 {
-    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    GameWindow window(DrawnWindow({1600, 900}));
     LateGame game;
     if (state.range(0) == 1)
         game.OpenWindow("UIDebugCraftWindow");
@@ -447,7 +454,7 @@ double ProcessSeconds()
 void IdleCost(benchmark::State& state)
 {
     const bool seen = std::getenv("DISPLAY") != nullptr;
-    GameWindow window({.size = ImageSize{1280, 720}, .offscreen = !seen});
+    GameWindow window(DrawnWindow({1280, 720}, !seen));
     if (seen)
         window.Show();
     std::unique_ptr<PlayTest> game =
@@ -1118,7 +1125,7 @@ BENCHMARK(WindowsNotOpened)->Iterations(1);
 /// go of while it was hidden would be decoded again.
 void HudShownAgain(benchmark::State& state)
 {
-    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    GameWindow window(DrawnWindow({1600, 900}));
     LateGame game;
     const auto frame = DrawingInto(window, [&game] { game.Frames(); });
     for (int shown = 0; shown < 10; ++shown)
@@ -1244,7 +1251,7 @@ private:
 /// victory window's button to the end of the main map's first frame.
 void EventMapFrameDrawn(benchmark::State& state)
 {
-    GameWindow window({.size = ImageSize{1600, 900}, .offscreen = true});
+    GameWindow window(DrawnWindow({1600, 900}));
     EventGame game;
     const auto frame = DrawingInto(window, [&game] { game.Frames(); });
     const auto milliseconds = [](std::chrono::steady_clock::duration duration) {

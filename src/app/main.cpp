@@ -62,7 +62,8 @@ void SaveScreenshot(const Files::Path& file)
 bool Play(const Options& options)
 {
     std::future<std::unique_ptr<Archive>> resources = std::async(std::launch::async, OpenResources);
-    GameWindow window({.size = options.size, .fullscreen = options.fullscreen});
+    GameWindow window(
+        {.size = options.size, .fullscreen = options.fullscreen, .programs = DataFolder::CachePath("programs")});
     SdlImageCodec codec;
     Screen::SetSize(window.ScreenSize().width, window.ScreenSize().height);
     Graphics::Install(&window.Device(), &codec, Graphics::Output::Device);

@@ -1,11 +1,17 @@
 #include "host/graphics/GameWindow.h"
 
+#include "base/Files.h"
+#include "engine/Lifecycle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
+#include <filesystem>
+#include <map>
 #include <optional>
 
 using namespace Colors;
@@ -19,6 +25,11 @@ protected:
     GameWindowTest()
     {
         SetScreenSize(100, 100);
+        AddCamera();
+    }
+
+    static void AddCamera()
+    {
         const Ref<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
         camera->GetSceneObject().SetPosition({50, 50, -100});
         camera->SetOrthographicSize(50);
@@ -54,4 +65,40 @@ TEST_F(GameWindowTest, ADeviceDrawsInItsOwnContextWhileAnotherWindowIsOpenAndAft
     other.reset();
     Show(kBlue);
     EXPECT_EQ(Middle(), Color32(kBlue));
+}
+
+TEST_F(GameWindowTest, AWindowLinksTheProgramsThatAnEarlierOneKeptAndBuildsADamagedOneAnew)
+{
+    const TemporaryFolder folder;
+    GraphicsDevice& testsOwn = Graphics::Device();
+    // Drawn by the window's own device, as a game's frames are, in a game of its own.
+    const auto middleIn = [&](Color color) {
+        GameWindow window({.size = ImageSize{100, 100}, .offscreen = true, .programs = folder.Path()});
+        Graphics::Install(&window.Device(), &Graphics::Codec(), Graphics::Output::None);
+        Show(color);
+        const Color32 middle = Middle();
+        Lifecycle::Abandon();
+        Graphics::Install(&testsOwn, &Graphics::Codec(), Graphics::Output::None);
+        AddCamera();
+        return middle;
+    };
+    const auto kept = [&] {
+        std::map<std::filesystem::path, std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files[entry.path()] = {Files::Read(entry.path()), entry.last_write_time()};
+        return files;
+    };
+
+    ASSERT_EQ(middleIn(kRed), Color32(kRed));
+    const auto first = kept();
+    ASSERT_FALSE(first.empty()) << "No program was kept";
+
+    EXPECT_EQ(middleIn(kGreen), Color32(kGreen));
+    EXPECT_EQ(kept(), first) << "The programs were built anew rather than linked from what was kept";
+
+    for (const auto& [path, file] : first)
+        Files::Write(path, file.first.substr(0, file.first.size() / 2));
+    EXPECT_EQ(middleIn(kBlue), Color32(kBlue));
+    for (const auto& [path, file] : kept())
+        EXPECT_EQ(file.first.size(), first.at(path).first.size()) << path << " was not built and kept anew";
 }

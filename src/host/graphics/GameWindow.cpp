@@ -131,6 +131,7 @@ GameWindow::GameWindow(const Settings& settings)
         // SDL returns at once where they are current already.
         SDL_GL_MakeCurrent(window, context);
     });
+    m_Device->KeepProgramsIn(settings.programs);
     m_SubBuffers = SubBuffersOfCurrentContext();
     // Off screen the window is a buffer of its own, which no swap changes.
     m_Device->SetWindowKeepsPicture(m_SubBuffers || IsDriver("offscreen"));

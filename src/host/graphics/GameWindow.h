@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
         bool fullscreen = false;
         /// No display is needed, and nothing is shown: for drawing into render textures.
         bool offscreen = false;
+        /// Where the GL programs are kept between runs, as the driver built them; none keeps none.
+        std::filesystem::path programs;
     };
 
     /// Throws a one-line reason when there is no display or no OpenGL ES 3. The window stays hidden until `Show`.

@@ -19,6 +19,8 @@ public:
     /// the frames then draw the screen straight into it. Otherwise they draw into a picture of its own, which is
     /// copied there whole to be shown.
     void SetWindowKeepsPicture(bool keeps) { m_WindowKeepsPicture = keeps; }
+    /// Where its programs are kept between runs (`GlPrograms::KeepIn`).
+    void KeepProgramsIn(std::filesystem::path folder) { m_Programs.KeepIn(std::move(folder)); }
     /// The window's size, and the part of it, in its pixels, that shows the game's screen.
     void SetScreenArea(const IntRect& area, ImageSize window)
     {

@@ -1,8 +1,14 @@
 #include "host/graphics/GlPrograms.h"
 
+#include "base/Files.h"
+#include "base/Log.h"
+
 #include <array>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -97,21 +103,92 @@ void GlPrograms::Use(const DrawState& state, bool minified)
         glUniform4fv(program.parameters, 2, &state.parameters[0].x);
 }
 
-GlPrograms::Program GlPrograms::Link(DrawProgram program, bool minified)
+GlPrograms::Program GlPrograms::Link(DrawProgram program, bool minified) const
 {
+    const std::string fragment = std::string(kFragmentPrelude) + (minified ? kShrunkPicture : kPicture) +
+                                 "void main() {" + FragmentBody(program) + "}";
+    GLint formats = 0;
+    if (!m_Folder.empty())
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    // A binary is the driver's own, and is kept with what it was built from, which a kept one must match whole.
+    const std::string sources =
+        fmt::format("{}\n{}\n{}\n{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)), kVertexShader, fragment);
+    const std::filesystem::path file =
+        formats > 0 ? m_Folder / fmt::format("{:016x}", std::hash<std::string>{}(sources)) : std::filesystem::path();
+
     const GLuint name = glCreateProgram();
-    Attach(name, GL_VERTEX_SHADER, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER,
-           std::string(kFragmentPrelude) + (minified ? kShrunkPicture : kPicture) + "void main() {" +
-               FragmentBody(program) + "}");
-    glLinkProgram(name);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked)
-        throw std::runtime_error("Cannot link a shader");
+    if (file.empty() || !LinkKept(name, file, sources))
+    {
+        Attach(name, GL_VERTEX_SHADER, kVertexShader);
+        Attach(name, GL_FRAGMENT_SHADER, fragment);
+        if (!file.empty())
+            glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(name);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(name, GL_LINK_STATUS, &linked);
+        if (!linked)
+            throw std::runtime_error("Cannot link a shader");
+        if (!file.empty())
+            Keep(name, file, sources);
+    }
 
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "u_texture1"), 1);
     glUniform1i(glGetUniformLocation(name, "u_texture2"), 2);
     return {name, glGetUniformLocation(name, "u_parameters")};
+}
+
+bool GlPrograms::LinkKept(GLuint name, const std::filesystem::path& file, const std::string& sources) const
+{
+    std::string bytes;
+    try
+    {
+        if (!Files::Exists(file))
+            return false;
+        bytes = Files::Read(file);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Warning("A kept GL program cannot be read: {}", failure.what());
+        return false;
+    }
+    // The sources, a zero, the binary's format and the binary, which the driver checks as it takes it.
+    const std::string_view kept(bytes);
+    GLenum format = 0;
+    const std::size_t start = sources.size() + 1 + sizeof(format);
+    if (kept.size() <= start || !kept.starts_with(sources) || kept[sources.size()] != '\0')
+        return false;
+    std::memcpy(&format, kept.data() + sources.size() + 1, sizeof(format));
+    glProgramBinary(name, format, kept.data() + start, static_cast<GLsizei>(kept.size() - start));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+void GlPrograms::Keep(GLuint name, const std::filesystem::path& file, const std::string& sources) const
+{
+    GLint length = 0;
+    glGetProgramiv(name, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    GLenum format = 0;
+    std::string bytes = sources + '\0' + std::string(sizeof(format), '\0');
+    const std::size_t start = bytes.size();
+    bytes.resize(start + static_cast<std::size_t>(length));
+    GLsizei written = 0;
+    glGetProgramBinary(name, length, &written, &format, bytes.data() + start);
+    if (written <= 0)
+        return;
+    bytes.resize(start + static_cast<std::size_t>(written));
+    std::memcpy(bytes.data() + sources.size() + 1, &format, sizeof(format));
+    try
+    {
+        std::filesystem::create_directories(m_Folder);
+        Files::WriteAtomically(file, bytes);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Warning("A GL program cannot be kept: {}", failure.what());
+    }
 }

@@ -44,3 +44,12 @@ std::filesystem::path DataFolder::DefaultPath()
         return std::filesystem::path(home) / ".local/share/tarnwick";
     throw std::runtime_error("There is no home folder: name a data folder with --data-dir");
 }
+
+std::filesystem::path DataFolder::CachePath(std::string_view name)
+{
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        return std::filesystem::path(cache) / "tarnwick" / name;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache/tarnwick" / name;
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 /// The folder of the player's files, held against a second copy of the game for as long as this object lives.
 class DataFolder
@@ -13,6 +14,9 @@ public:
 
     /// "tarnwick" in the XDG data folder.
     [[nodiscard]] static std::filesystem::path DefaultPath();
+    /// `name` in "tarnwick" in the XDG cache folder, for what the game makes again where it is gone; none without a
+    /// home.
+    [[nodiscard]] static std::filesystem::path CachePath(std::string_view name);
 
     /// Absolute.
     [[nodiscard]] const std::filesystem::path& Path() const { return m_Path; }
