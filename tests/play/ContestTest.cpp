@@ -204,12 +204,18 @@ TEST_F(ContestTest, TheBoardShowsBothWeeksWithRewardsAndChangesAndLocksItsRefres
 
     // Fresh, the board cannot be asked for again.
     EXPECT_EQ(board.RefreshState(), ReputationEventWindow::WindowRefreshState::CantRefresh);
+    // Its button says what its countdown counts down to.
+    EXPECT_FALSE(Shows("Refresh/Label"));
+    EXPECT_TRUE(Shows("Refresh/Cooldown/Until") && Shows("Refresh/Cooldown/Time"));
+    EXPECT_NE(TextOf("Refresh/Cooldown/Until"), "");
     const int fetches = Server().Count(kFetches);
     TapButton("Refresh");
     RunFor(1);
     EXPECT_EQ(Server().Count(kFetches), fetches);
     RunFor(30);
     EXPECT_EQ(board.RefreshState(), ReputationEventWindow::WindowRefreshState::CanRefresh);
+    EXPECT_TRUE(Shows("Refresh/Label"));
+    EXPECT_FALSE(Shows("Refresh/Cooldown"));
     TapButton("Refresh");
     WaitUntil([&] { return Server().Count(kFetches) > fetches; }, 5);
 
