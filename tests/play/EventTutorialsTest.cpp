@@ -7,6 +7,7 @@
 #include "engine/platform/Java.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/ids/LocationIds.h"
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
@@ -17,6 +18,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
@@ -225,6 +227,7 @@ protected:
     /// message leaves the target, the arrows and the open window's buttons clear and stays on the screen.
     static void CheckTheStep()
     {
+        EXPECT_FALSE(TheRivalSpeaks()) << "the rival speaks over the lesson";
         const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
         ASSERT_FALSE(catchers.empty());
         const UITutorialButton& catcher = *catchers.front();
@@ -295,6 +298,13 @@ protected:
         return Json::Write(profile);
     }
 
+    /// The rival of a race map says something in his bubble.
+    [[nodiscard]] static bool TheRivalSpeaks()
+    {
+        return std::ranges::any_of(Scenes::FindAll<UILocationVictoryProgress>(),
+                                   [](const auto& panel) { return panel->IsBubbleShown(); });
+    }
+
     [[nodiscard]] static bool HoldsInput()
     {
         const GUIManager& gui = *GUIManager::Instance();
@@ -345,6 +355,12 @@ TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
     CloseWindows();
     RunFor(1);
     EXPECT_FALSE(HoldsInput()) << WhatIsShown();
+    // A race's rival, who kept quiet through the lesson, introduces his map once it is over.
+    if (!Scenes::FindAll<UILocationVictoryProgress>().empty())
+    {
+        EXPECT_TRUE(TheRivalSpeaks()) << "the rival never introduced the map";
+        ScreenshotIfAsked(fmt::format("{}-{}x{}-rival", lesson.name, TheScreen().width, TheScreen().height));
+    }
     RecordProperty("phases", *m_Phases);
     RecordProperty("taps", m_Tally.tutorialTaps);
 
