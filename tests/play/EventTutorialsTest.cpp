@@ -17,6 +17,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/inventory/UIInventoryItem.h"
+#include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomRightPanel.h"
@@ -25,6 +26,7 @@
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationManager.h"
+#include "game/presentation/city/CityMapSprite.h"
 #include "game/services/statistics/StatisticsBatcher.h"
 #include "game/tutorial/PhaseTest.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
@@ -44,6 +46,7 @@
 #include "support/GuidedPlayer.h"
 #include "support/LayoutTest.h"
 #include "support/TutorialSteps.h"
+#include "toolkit/widgets/CameraViews.h"
 
 #include <fmt/format.h>
 
@@ -362,6 +365,13 @@ TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
     {
         EXPECT_TRUE(TheRivalSpeaks()) << "the rival never introduced the map";
         ScreenshotIfAsked(fmt::format("{}-{}x{}-rival", lesson.name, TheScreen().width, TheScreen().height));
+        // Wherever the lesson left the view, his words hide no town's name in part: a name under them is put away.
+        for (const Ref<DialogMessage>& bubble : DialogMessage::Shown())
+            for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+                if (const auto plate = town->NamePlateBounds())
+                    EXPECT_FALSE(OnScreen(bubble->GetSceneObject())
+                                     .Overlaps(CameraViews().NearestTo(town->GetSceneObject())->WorldToScreen(*plate)))
+                        << "the rival's words lie over " << town->GetSceneObject().Path();
     }
     RecordProperty("phases", *m_Phases);
     RecordProperty("taps", m_Tally.tutorialTaps);

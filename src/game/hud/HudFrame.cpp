@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/display/UITexturePlus.h"
+#include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
@@ -335,6 +336,14 @@ const std::vector<Rect>& WindowPiecesOfThisFrame()
 bool IsUnderAWindow(const Rect& onScreen)
 {
     return std::ranges::any_of(WindowPiecesOfThisFrame(), [&](const Rect& piece) { return piece.Overlaps(onScreen); });
+}
+
+bool IsUnderASpeechBubble(const Rect& onScreen)
+{
+    return std::ranges::any_of(DialogMessage::Shown(), [&](const Ref<DialogMessage>& bubble) {
+        const Ref<Camera> camera = bubble && bubble->Alpha() > 0 ? HudCameraFor(bubble->GetSceneObject()) : nullptr;
+        return camera && camera->WorldToScreen(AbsoluteWidgetBounds(bubble->GetSceneObject())).Overlaps(onScreen);
+    });
 }
 
 Routine WaitUntilTheHudRests()

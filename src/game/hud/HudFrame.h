@@ -41,6 +41,8 @@ Routine WaitUntilTheHudRests();
 [[nodiscard]] const std::vector<Rect>& WindowPiecesOfThisFrame();
 /// Whether an open window draws over part of a rectangle of the screen, in pixels from the bottom left.
 [[nodiscard]] bool IsUnderAWindow(const Rect& onScreen);
+/// Whether a speech bubble of the HUD, as a race's rival's, is drawn over part of it.
+[[nodiscard]] bool IsUnderASpeechBubble(const Rect& onScreen);
 
 /// Of the rectangles of the screen, in pixels from the bottom left, that none of the pieces covers, the one that scores
 /// highest, or of equals the largest; the whole screen when there are no pieces. The screen is looked at in cells of a

@@ -1,6 +1,7 @@
 #include "game/gui/messages/DialogMessage.h"
 
 #include "base/Maths.h"
+#include "base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "game/content/LocMan.h"
 #include "game/gui/controls/display/UIResizer.h"
@@ -10,7 +11,27 @@
 namespace
 {
 constexpr float kSmallestScale = 0.1f;
+
+struct ShownBubbles
+{
+    std::vector<Ref<DialogMessage>> bubbles;
+};
 } // namespace
+
+const std::vector<Ref<DialogMessage>>& DialogMessage::Shown()
+{
+    return Static<ShownBubbles>().bubbles;
+}
+
+void DialogMessage::WhenShown()
+{
+    Static<ShownBubbles>().bubbles.emplace_back(this);
+}
+
+void DialogMessage::WhenHidden()
+{
+    std::erase(Static<ShownBubbles>().bubbles, Ref<DialogMessage>(this));
+}
 
 void DialogMessage::Describe(Fields<DialogMessage>& fields)
 {

@@ -229,15 +229,17 @@ void CityMapSpriteDummy::WhenFirstRun()
 
 void CityMapSprite::AfterLateFrame()
 {
-    if (!m_CityLabelObject || (!m_NameHiddenByAWindow && !m_CityLabelObject->IsActive()))
+    if (!m_CityLabelObject || (!m_NameDrawnOver && !m_CityLabelObject->IsActive()))
         return;
-    if (!m_NameHiddenByAWindow)
+    if (!m_NameDrawnOver)
         m_NameShownAt = NamePlateBounds();
     const Ref<Camera> camera = CameraViews().NearestTo(*m_CityLabelObject);
-    const bool covered = m_NameShownAt && camera && IsUnderAWindow(camera->WorldToScreen(*m_NameShownAt));
-    if (covered != m_NameHiddenByAWindow)
+    const std::optional<Rect> name =
+        m_NameShownAt && camera ? std::optional(camera->WorldToScreen(*m_NameShownAt)) : std::nullopt;
+    const bool covered = name && (IsUnderAWindow(*name) || IsUnderASpeechBubble(*name));
+    if (covered != m_NameDrawnOver)
     {
-        m_NameHiddenByAWindow = covered;
+        m_NameDrawnOver = covered;
         m_CityLabelObject->SetActive(!covered);
     }
 }

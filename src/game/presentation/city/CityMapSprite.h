@@ -52,7 +52,8 @@ private:
     void LinkRoutes();
     void CreateShield();
     /// A window hides the name where it is drawn over part of it: a name cut off at the window's edge, as beside a
-    /// glimpse of a carousel's card, would read as written on the window.
+    /// glimpse of a carousel's card, would read as written on the window. So does a speech bubble of the HUD, as a
+    /// race's rival's, while it is shown.
     void AfterLateFrame() override;
     Routine FollowCityOnceStarted();
     void OnMapShieldClicked();
@@ -62,10 +63,10 @@ private:
     Ref<Sprite> m_bottomSprite, m_topSprite;
     Ref<UILabel> m_cityLabel;
     Ref<SceneObject> m_CityLabelObject;
-    /// Where the name stood when it was last shown, in the world, and whether a window hides it; what else puts the
-    /// name away stays so.
+    /// Where the name stood when it was last shown, in the world, and whether a window or a bubble hides it; what else
+    /// puts the name away stays so.
     std::optional<Bounds> m_NameShownAt;
-    bool m_NameHiddenByAWindow = false;
+    bool m_NameDrawnOver = false;
     Ref<SceneObject> m_shieldPosition;
 
     const CityProfile* m_Profile = nullptr;
