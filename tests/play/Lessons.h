@@ -225,6 +225,8 @@ protected:
     void SetUp() override
     {
         SetScreenSize(GetParam().width, GetParam().height);
+        // At one size the player also presses Escape at every step of each lesson, and stays.
+        m_EscapesAtEachStep = GetParam().width == 1024;
         LessonPlayer::SetUp();
     }
 };

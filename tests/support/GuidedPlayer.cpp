@@ -182,6 +182,7 @@ void GuidedPlayer::TapInTheColumn(const Ref<UIBaseButton>& button)
 
 void GuidedPlayer::FollowTheTutorial()
 {
+    Ref<TutorialPhase> escapedAt;
     for (float waited = 0; TutorialManager::Instance()->ActiveTutorial(); waited += kFrameTime)
     {
         ASSERT_LT(waited, 900) << "a tutorial is stuck; " << WhatIsShown();
@@ -202,6 +203,14 @@ void GuidedPlayer::FollowTheTutorial()
         if (catchers.empty() || !catchers.front())
             continue;
         SCOPED_TRACE(fmt::format("tap {} in {}", m_Tally.tutorialTaps + 1, TutorialSteps::PhaseName()));
+        if (const Ref<TutorialPhase> step = TutorialSteps::Running()->CurrentPhase();
+            m_EscapesAtEachStep && step != std::exchange(escapedAt, step))
+        {
+            EscapeAndStay();
+            if (HasFatalFailure())
+                return;
+            continue;
+        }
         TutorialSteps::TapWhereItPoints(*this, catchers.front(), [this](const std::string& phase) {
             Picture(fmt::format("{}x{}-tutorial-tap-{}-{}", Screen::Width(), Screen::Height(), ++m_Tally.tutorialTaps,
                                 phase));
@@ -209,6 +218,28 @@ void GuidedPlayer::FollowTheTutorial()
         if (HasFatalFailure())
             return;
     }
+}
+
+void GuidedPlayer::EscapeAndStay()
+{
+    const Ref<TutorialPhase> step = TutorialSteps::Running()->CurrentPhase();
+    const std::string phase = TutorialSteps::PhaseName();
+    const bool spoke = TutorialSteps::MessageCard().has_value();
+    // As on the desktop, the game asks in a window of its own, and the player clicks Stay there.
+    const bool inTheGame = std::exchange(m_Platform.questionsInTheGame, true);
+    PressEscape();
+    RunFor(1);
+    m_Platform.questionsInTheGame = inTheGame;
+    ASSERT_TRUE(IsOnTop("UIConfirmationWindow")) << "Escape in " << phase << " did not ask before quitting";
+    TapButton("Cancel");
+    RunFor(1);
+    ASSERT_TRUE(TutorialSteps::Running()) << "Escape in " << phase << " ended the lesson; " << WhatIsShown();
+    // A step that has ended by itself meanwhile, as a drop that flies to its counter, has led on once he answered.
+    if (TutorialSteps::Running()->CurrentPhase() != step)
+        return;
+    ASSERT_FALSE(TutorialSteps::Catchers().empty()) << "after Escape in " << phase << " nothing is left to click";
+    EXPECT_EQ(TutorialSteps::MessageCard().has_value(), spoke)
+        << "Escape in " << phase << " changed the speaker's words";
 }
 
 void GuidedPlayer::PlayTheFirstTutorial()

@@ -74,8 +74,13 @@ protected:
     Tally m_Tally;
     /// Whether FollowTheTutorial checks each step as the lessons' own play tests do.
     bool m_ChecksTutorialSteps = true;
+    /// Whether, while it checks them, the player presses Escape at each step and stays: the step goes on, with what it
+    /// showed to click and the speaker's words as they were.
+    bool m_EscapesAtEachStep = false;
 
 private:
+    /// Escape at the step that shows its catchers, and Stay.
+    void EscapeAndStay();
     /// Where the game offers what a purchase lacks, the player buys it with the gold he has earned, so that the run
     /// goes on. Gold that runs out fails the test at once.
     void BuyWhatIsShort(const Quest& quest);

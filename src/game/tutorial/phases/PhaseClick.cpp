@@ -24,13 +24,44 @@ void PhaseClick::OnStarted()
             return;
         }
         Listen(gui->TutorialButton()->ButtonClicked, [this](const Any&) { OnTutorialButtonClicked(); });
-        gui->GetTutorialFocus()->Show(target, camera, GetFocusSize(), GetFocusViewportOffset());
-        gui->TutorialButton()->Show(target, camera, GetButtonSize());
-        gui->TutorialArrow()->Show(target, camera, {}, GetArrowStyle(), GetArrowViewportOffset());
+        PointAt(target, camera);
+        Run(KeepPointing(this, target));
         StartAction();
     });
     if (!ranThrough)
         Complete(false);
+}
+
+void PhaseClick::PointAt(const Ref<SceneObject>& target, const Ref<Camera>& camera)
+{
+    const auto gui = GUIManager::Instance();
+    gui->GetTutorialFocus()->Show(target, camera, GetFocusSize(), GetFocusViewportOffset());
+    gui->TutorialButton()->Hide();
+    gui->TutorialButton()->Show(target, camera, GetButtonSize());
+    gui->TutorialArrow()->Hide();
+    gui->TutorialArrow()->Show(target, camera, {}, GetArrowStyle(), GetArrowViewportOffset());
+}
+
+Routine PhaseClick::KeepPointing(Ref<PhaseClick> phase, Ref<SceneObject> target)
+{
+    while (phase && phase->IsWorking())
+    {
+        co_await NextFrame();
+        if (!phase || !phase->IsWorking() || PhaseTargets::Live(target))
+            continue;
+        // A window that builds its cards anew, as the cargo flights do as they come on top again after the question
+        // whether to quit, has put the target away with its card: the step points at the new one.
+        const bool foundAgain = Guarded(*phase, [&] {
+            const Ref<SceneObject> found = PhaseTargets::Live(phase->FindTarget());
+            const Ref<Camera> camera = phase->FindCamera();
+            if (!found || !camera)
+                return;
+            target = found;
+            phase->PointAt(target, camera);
+        });
+        if (!foundAgain && phase)
+            phase->Complete(false);
+    }
 }
 
 void PhaseClick::OnTutorialButtonClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Vectors.h"
+#include "engine/scene/Routine.h"
 #include "game/tutorial/engine/TutorialArrowController.h"
 #include "game/tutorial/engine/TutorialPhase.h"
 
@@ -52,6 +53,10 @@ private:
     void OnStarted() final;
     void OnCompleted() final;
     void OnTutorialButtonClicked();
+    /// Darkens round the target, lays the catcher over it and points the arrow at it, in place of what they showed.
+    void PointAt(const Ref<SceneObject>& target, const Ref<Camera>& camera);
+    /// While the step waits, finds its target again where what showed it has built it anew.
+    static Routine KeepPointing(Ref<PhaseClick> phase, Ref<SceneObject> target);
 };
 
 /// Taps a widget that the open window hands out for a tag.
