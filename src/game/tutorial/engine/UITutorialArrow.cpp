@@ -154,9 +154,7 @@ std::vector<UITutorialArrow::Stance> UITutorialArrow::Stances() const
 
 void UITutorialArrow::FindWordsBeside()
 {
-    m_WordsOf = TrackingObject;
     m_Words.clear();
-    m_Stance = StanceOf(Style);
     if (!TrackingObject)
         return;
     // The card of a control is the first of its holders that is markedly larger; a window is as far as it goes.
@@ -335,7 +333,12 @@ bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, 
 void UITutorialArrow::UpdatePlace()
 {
     if (TrackingObject != m_WordsOf)
-        FindWordsBeside();
+    {
+        m_WordsOf = TrackingObject;
+        m_Stance = StanceOf(Style);
+    }
+    // Read anew in every frame: a card's words and buttons come and go, as a window builds its cards again.
+    FindWordsBeside();
     const std::optional<Vec2> target = TutorialOverlay::ViewportPosition(TrackingObject, TrackingCamera);
     const std::optional<Rect> control = ControlRect(TrackingObject, TrackingCamera);
     const Vec2 centre = target.value_or(Vec2(0));
