@@ -65,14 +65,23 @@ std::vector<Rect> ShieldsShown(const Camera& camera, Vec2 size, const std::funct
     return shields;
 }
 
-/// The shields over what stands in the area: a shield's anchor may stand a little beyond the object's tile, so up to
-/// half a shield.
-std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size)
+/// The shields over what stands in the area, of those `wanted`: a shield's anchor may stand a little beyond the
+/// object's tile, so up to half a shield.
+std::vector<Rect> ShieldsOver(const Rect& area, const Camera& camera, Vec2 size,
+                              const std::function<bool(const MapShield&)>& wanted = {})
 {
     const Vec2 margin = size / camera.PixelsPerUnit() / 2.0f;
     const Rect near{area.x - margin.x, area.y - margin.y, area.width + 2 * margin.x, area.height + 2 * margin.y};
-    return ShieldsShown(
-        camera, size, [&](const MapShield& shield) { return near.Contains(Vec2(shield.GetSceneObject().Position())); });
+    return ShieldsShown(camera, size, [&](const MapShield& shield) {
+        return near.Contains(Vec2(shield.GetSceneObject().Position())) && (!wanted || wanted(shield));
+    });
+}
+
+/// Whether the shield marks a site to build on, which the player does not use before he has built there.
+bool MarksASite(const MapShield& shield)
+{
+    using enum ShieldState;
+    return shield.State() == UnbuildedMine || shield.State() == UnbuildedMapObject || shield.State() == BuildingZone;
 }
 
 /// The shifts of the pixels within the reach on each axis, in the steps given, the shortest first. Kept for each reach
@@ -568,13 +577,20 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
                      screen.x + 2 * (kStepAsideReach + shield.x), screen.y + 2 * (kStepAsideReach + shield.y)};
     const auto isNear = [&](const MapShield& each) { return reach.Overlaps(ShieldOnScreen(each, camera, shield)); };
     // The towns' names, each as much as all the rest together, then the shields, balloons and timers round the area,
-    // the nearest to it first; for `weighTheArea`, the area's own shields count as much as a name each, and a sign cut
-    // off by the screen's edge as much as one under the HUD. There a town of the area needs a shield's breadth beside
-    // its name on either side as well, where the signs of its routes stand with their words once the player looks for a
-    // line: pressed to the screen's edge or the HUD, as with the bigger interface on a 4:3 screen, they would crowd
-    // each other.
+    // the nearest to it first; for `weighTheArea`, the area's own shields count as much as a name each, one that the
+    // view leaves off the screen as much as one under the HUD, and those of sites to build half as much, so that they
+    // give way first to the mines and buildings that the player can use at once, as the meadow run's orchard at
+    // 1280x720; a sign cut off by the screen's edge costs as much as one under the HUD. There a town of the area needs
+    // a shield's breadth beside its name on either side as well, where the signs of its routes stand with their words
+    // once the player looks for a line: pressed to the screen's edge or the HUD, as with the bigger interface on a 4:3
+    // screen, they would crowd each other.
     const auto others = [&](bool weighTheArea) {
-        const std::vector<Rect> over = weighTheArea ? ShieldsOver(area, camera, shield) : std::vector<Rect>();
+        std::vector<Rect> worked, sites;
+        if (weighTheArea)
+        {
+            worked = ShieldsOver(area, camera, shield, [](const MapShield& each) { return !MarksASite(each); });
+            sites = ShieldsOver(area, camera, shield, MarksASite);
+        }
         std::vector<Other> weighed;
         for (const auto& [name, town] :
              TownNames([&](Vec2 point) { return Vec2(camera.WorldToScreen(Vec3(point, 0))); }))
@@ -585,8 +601,9 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
                     weighed.push_back(
                         {{name.x - shield.x, name.y, name.width + 2 * shield.x, name.height}, kNameWeight, 0, true});
             }
-        for (const Rect& each : over)
-            weighed.push_back({each, kNameWeight, 0, true});
+        for (const auto& [own, weight] : {std::pair(&worked, kNameWeight), {&sites, kNameWeight / 2}})
+            for (const Rect& each : *own)
+                weighed.push_back({.area = each, .weight = weight, .edge = true, .whole = true});
         const Rect shown =
             Between(Vec2(camera.WorldToScreen(Vec3(area.Min(), 0))), Vec2(camera.WorldToScreen(Vec3(area.Max(), 0))));
         std::vector<Near> signs;
@@ -595,7 +612,7 @@ std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, 
             signs.push_back({glm::distance(centre, glm::clamp(centre, shown.Min(), shown.Max())), sign, timer});
         };
         for (const Rect& each : ShieldsShown(camera, shield, isNear))
-            if (!Contains(over, each))
+            if (!Contains(worked, each) && !Contains(sites, each))
                 add(each, false);
         for (const bool timers : {false, true})
             for (const Bounds& each : timers ? TimersShown() : BalloonsShown())

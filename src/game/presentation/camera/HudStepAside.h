@@ -45,8 +45,9 @@ struct StartView
 /// step aside at it that put the area's shields whole on the screen and off the HUD, and leave the least of the towns'
 /// names, and then of the shields and balloons round the area, under it, the nearest to the area first; of equals the
 /// one found first. Where no zoom clears the area's shields, the one that leaves the fewest of them and of the names
-/// under the HUD or cut off by the screen's edge, with room beside the names of the area's towns for their routes'
-/// signs. `lookFrom` puts the camera at a zoom, with the area fitted in the free part of the screen.
+/// under the HUD, cut off by the screen's edge or off the screen, those of sites to build first, with room beside the
+/// names of the area's towns for their routes' signs. `lookFrom` puts the camera at a zoom, with the area fitted in the
+/// free part of the screen.
 [[nodiscard]] std::optional<StartView> ClearStartView(const Camera& camera, const Rect& area, float fitted,
                                                       float closest, float farthest, const std::vector<Rect>& pieces,
                                                       const std::function<void(float)>& lookFrom);
