@@ -1,5 +1,6 @@
 // The shipped game on a late profile, with every zone open and every route busy. docs/speed.md has the budgets.
 
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/Frame.h"
@@ -109,7 +110,6 @@
 #include "game/world/zones/GlobalMapZone.h"
 #include "game/world/zones/GlobalMapZoneManager.h"
 #include "host/graphics/GameWindow.h"
-#include "host/platform/DataFolder.h"
 #include "play/EventMaps.h"
 #include "play/RunningContracts.h"
 #include "support/LateGame.h"
@@ -223,10 +223,11 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// A window that the frames are drawn in as the game's are, with its GL programs kept where the game keeps them.
+/// A window that the frames are drawn in as the game's are, with its GL programs kept between runs as the game keeps
+/// them, but beside the bench, in a folder of its own: a bench writes nothing into the player's cache.
 GameWindow::Settings DrawnWindow(ImageSize size, bool offscreen = true)
 {
-    return {.size = size, .offscreen = offscreen, .programs = DataFolder::CachePath("programs")};
+    return {.size = size, .offscreen = offscreen, .programs = Files::ExecutableFolder() / "bench-programs"};
 }
 
 /// Makes the window's device what frames draw into, and returns one frame drawn into it: `step`, then presented.
