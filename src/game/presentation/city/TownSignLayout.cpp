@@ -87,9 +87,9 @@ struct HungPin
 /// clear of the HUD, with its point still on its lot's picture, the one that costs least. Lying on a placed name or
 /// timer, which the pin would hide, or near another pin's face, where a guide's arrow at that one would hide it, costs
 /// four times the area, and each pixel of the move, one aside counting twice, as much as lying on a strip of a sign
-/// half a pixel high across the face. A pin that a moved one then lies on makes way for it in turn, by the least move
-/// that lies on no other pin, as the market's of Kestrel Ridge for its manufactory's, which stood half behind it. None
-/// for a pin that is clear, or that no move takes clear.
+/// half a pixel high across the face. A pin left where it hangs that then lies on another, moved there or hung there
+/// by its lot, makes way by the least move that lies on no other pin, as the market's of Kestrel Ridge for its
+/// manufactory's, which stood half behind it. None for a pin that is clear, or that no move takes clear.
 std::vector<Vec2> PinMoves(const std::vector<HungPin>& pins, const std::vector<Rect>& cards,
                            const std::vector<Rect>& hud, const Rect& screen, float gap, const std::vector<Vec2>& moves,
                            const std::vector<Rect>& signs)
