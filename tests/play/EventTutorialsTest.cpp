@@ -19,8 +19,6 @@
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/hud/bottom/BottomHUDView.h"
-#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
@@ -407,40 +405,6 @@ TEST_P(EventTutorialsQuit, QuittingHalfwayLeavesTheProfileAsItWasAndTheLessonPla
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(*m_Phases - firstTry, lesson.phases) << "the second try starts from the first step";
     EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Contains(lesson.tutorialId));
-}
-
-// A step that waits for a tap anywhere, as the look round the map does, lies over the HUD too: the Map button there
-// still takes the player home, and the lesson, cut short, plays again from its first step on the next entry.
-TEST_P(EventTutorialsQuit, TheMapButtonTakesThePlayerHomeFromAStepThatWaitsForATapAnywhere)
-{
-    const Lesson& lesson = TheLesson();
-    EnterByItsCard(lesson.locationItemId);
-    WaitUntil([] { return Running() != nullptr; }, 5);
-    FollowWithChecks(1);
-    ASSERT_FALSE(HasFatalFailure());
-    WaitUntil([] { return !GUIManager::Instance()->TutorialButton()->ActiveButtons().empty(); }, 10);
-    ASSERT_TRUE(Running());
-    const Ref<UITutorialButton> catcher = GUIManager::Instance()->TutorialButton()->ActiveButtons().front();
-    ASSERT_GE(catcher->Size, 1) << Running()->CurrentPhase()->ClassName() << " waits for no tap anywhere";
-    const std::string phase = Running()->CurrentPhase()->ClassName();
-    Picture(fmt::format("{}-home-from-{}", lesson.name, phase));
-    SCOPED_TRACE("the Map button in " + phase);
-    Tap(GUIManager::Instance()->BottomHudPanel()->RightPanel()->m_GlobalMapButton);
-    WaitUntil([] { return GameManager::IsOnMainMap(); }, 10);
-    WaitForLevel();
-    CloseWindows();
-    RunFor(1);
-    EXPECT_FALSE(Running());
-    EXPECT_FALSE(HoldsInput()) << WhatIsShown();
-    EXPECT_THAT(TutorialManager::Instance()->CompletedTutorials(), testing::Not(testing::Contains(lesson.tutorialId)));
-
-    const int firstTry = *m_Phases;
-    EnterByItsCard(lesson.locationItemId);
-    WaitUntil([] { return Running() != nullptr; }, 5);
-    ASSERT_TRUE(Running()) << "the lesson did not come again; " << WhatIsShown();
-    FollowWithChecks();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(*m_Phases - firstTry, lesson.phases) << "the second try starts from the first step";
 }
 
 /// The steps of the shipped scripts that open a window, played on their own on the main map.

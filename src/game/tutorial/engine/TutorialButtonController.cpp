@@ -1,21 +1,14 @@
 #include "game/tutorial/engine/TutorialButtonController.h"
 
 #include "base/Ranges.h"
-#include "engine/input/Input.h"
-#include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/content/device/RunOptions.h"
-#include "game/core/GameManager.h"
 #include "game/core/TweenerExtentions.h"
-#include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/UIWindowCaption.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/hud/HudFrame.h"
-#include "game/hud/bottom/BottomHUDView.h"
-#include "game/hud/bottom/BottomRightPanel.h"
 #include "game/tutorial/engine/SkipTutorialButton.h"
 #include "toolkit/widgets/CameraViews.h"
 #include "toolkit/widgets/UILabel.h"
@@ -55,23 +48,6 @@ std::vector<Rect> WordsAndButtonsOfTheWindows()
             add(*caption);
     }
     return found;
-}
-
-/// The bottom HUD's Map button where the pointer is over it on an event map, from where it takes the player home.
-Ref<UIBaseButton> WayHomeUnderThePointer()
-{
-    const Ref<GUIManager> gui = GUIManager::Instance();
-    const Ref<BottomHUDView> hud = gui ? gui->BottomHudPanel() : nullptr;
-    const Ref<BottomRightPanel> panel = hud ? hud->RightPanel() : nullptr;
-    const Ref<UIBaseButton> home = panel ? panel->m_GlobalMapButton : nullptr;
-    if (GameManager::IsOnMainMap() || !home || !home->IsActiveAndEnabled())
-        return nullptr;
-    const SceneObject& button = home->GetSceneObject();
-    const Ref<Camera> camera = HudCameraFor(button);
-    const Ref<BoxCollider> taps = button.GetComponent<BoxCollider>();
-    if (!camera || !taps)
-        return nullptr;
-    return camera->WorldToScreen(taps->WorldBounds()).Contains(Input::MousePosition()) ? home : nullptr;
 }
 } // namespace
 
@@ -182,16 +158,8 @@ void TutorialButtonController::OnCatcherClicked(Ref<UIBaseControl> sender)
 {
     const auto found =
         std::ranges::find(m_ActiveButtons, sender, [](const auto& button) { return Ref<UIBaseControl>(button); });
-    if (found == m_ActiveButtons.end())
-        return;
-    // A catcher of the whole screen lies over the HUD too, as the map is looked round: a tap on the Map button there
-    // takes the player home, as the button says, and the lesson plays again on the next entry.
-    if (const Ref<UIBaseButton> home = (*found)->Size >= 1 ? WayHomeUnderThePointer() : nullptr)
-    {
-        home->GetSceneObject().SendMessage("OnClick");
-        return;
-    }
-    ButtonClicked(Any((*found)->UserData));
+    if (found != m_ActiveButtons.end())
+        ButtonClicked(Any((*found)->UserData));
 }
 
 void TutorialButtonController::SetSkipButton(Ref<SkipTutorialButton> skipButton)
