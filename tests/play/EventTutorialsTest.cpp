@@ -19,7 +19,6 @@
 #include "game/gui/items/inventory/UIInventoryItem.h"
 #include "game/gui/messages/DialogMessage.h"
 #include "game/gui/windows/WindowsManager.h"
-#include "game/hud/locations/UILocationVictoryProgress.h"
 #include "game/hud/shields/ShieldViews.h"
 #include "game/hud/shields/UIHUDShieldPanel.h"
 #include "game/locations/Location.h"
@@ -230,7 +229,6 @@ protected:
     /// message leaves the target, the arrows and the open window's buttons clear and stays on the screen.
     static void CheckTheStep()
     {
-        EXPECT_FALSE(TheRivalSpeaks()) << "the rival speaks over the lesson";
         const auto& catchers = GUIManager::Instance()->TutorialButton()->ActiveButtons();
         ASSERT_FALSE(catchers.empty());
         const UITutorialButton& catcher = *catchers.front();
@@ -301,13 +299,6 @@ protected:
         return Json::Write(profile);
     }
 
-    /// The rival of a race map says something in his bubble.
-    [[nodiscard]] static bool TheRivalSpeaks()
-    {
-        return std::ranges::any_of(Scenes::FindAll<UILocationVictoryProgress>(),
-                                   [](const auto& panel) { return panel->IsBubbleShown(); });
-    }
-
     [[nodiscard]] static bool HoldsInput()
     {
         const GUIManager& gui = *GUIManager::Instance();
@@ -346,6 +337,15 @@ TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
     WaitUntil([] { return Running() != nullptr; }, 5);
     ASSERT_TRUE(Running()) << "no lesson on the first entry; " << WhatIsShown();
     ASSERT_EQ(Running()->Id(), lesson.tutorialId);
+    // A race's rival introduces his map as the lesson begins; his words hide no town's name in part, a name under
+    // them being put away.
+    RunFor(1);
+    for (const Ref<DialogMessage>& bubble : DialogMessage::Shown())
+        for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
+            if (const auto plate = town->NamePlateBounds())
+                EXPECT_FALSE(OnScreen(bubble->GetSceneObject())
+                                 .Overlaps(CameraViews().NearestTo(town->GetSceneObject())->WorldToScreen(*plate)))
+                    << "the rival's words lie over " << town->GetSceneObject().Path();
 
     FollowWithChecks();
     if (HasFatalFailure())
@@ -358,19 +358,6 @@ TEST_P(EventTutorials, StartOnTheFirstEntryToTheirMapAndArePlayedByTapsAlone)
     CloseWindows();
     RunFor(1);
     EXPECT_FALSE(HoldsInput()) << WhatIsShown();
-    // A race's rival, who kept quiet through the lesson, introduces his map once it is over.
-    if (!Scenes::FindAll<UILocationVictoryProgress>().empty())
-    {
-        EXPECT_TRUE(TheRivalSpeaks()) << "the rival never introduced the map";
-        ScreenshotIfAsked(fmt::format("{}-{}x{}-rival", lesson.name, TheScreen().width, TheScreen().height));
-        // Wherever the lesson left the view, his words hide no town's name in part: a name under them is put away.
-        for (const Ref<DialogMessage>& bubble : DialogMessage::Shown())
-            for (const Ref<CityMapSprite>& town : Scenes::FindAll<CityMapSprite>())
-                if (const auto plate = town->NamePlateBounds())
-                    EXPECT_FALSE(OnScreen(bubble->GetSceneObject())
-                                     .Overlaps(CameraViews().NearestTo(town->GetSceneObject())->WorldToScreen(*plate)))
-                        << "the rival's words lie over " << town->GetSceneObject().Path();
-    }
     RecordProperty("phases", *m_Phases);
     RecordProperty("taps", m_Tally.tutorialTaps);
 

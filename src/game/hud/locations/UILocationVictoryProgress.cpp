@@ -18,7 +18,6 @@
 #include "game/locations/LocationManager.h"
 #include "game/locations/LocationOpponent.h"
 #include "game/locations/LocationVictoryCondition.h"
-#include "game/tutorial/engine/TutorialManager.h"
 #include "toolkit/widgets/UISprite.h"
 
 namespace
@@ -34,13 +33,6 @@ void SetFill(const Ref<UISprite>& bar, float share)
 bool AnythingHeld()
 {
     return Input::MouseHeld() || std::ranges::any_of(Input::Touches(), &Touch::IsDown);
-}
-
-/// A lesson speaks in a panel of its own, and the rival waits until it is over.
-bool ALessonSpeaks()
-{
-    const Ref<TutorialManager> lessons = TutorialManager::Instance();
-    return lessons && lessons->ActiveTutorial();
 }
 } // namespace
 
@@ -101,7 +93,7 @@ void UILocationVictoryProgress::Initialize()
     // At the start of a race, when both have nothing, the rival counts as leading.
     const RaceScores race = ReadRace(*m_Location);
     m_IsOpponentWinning = race.kind != RaceKind::None && race.opponent >= race.player;
-    m_IntroductionWaits = true;
+    ShowLocationInfoMessage();
 }
 
 void UILocationVictoryProgress::EachFrame()
@@ -110,17 +102,6 @@ void UILocationVictoryProgress::EachFrame()
         Initialize();
     if (!GameManager::Instance()->IsInitialized())
         return;
-    if (ALessonSpeaks())
-    {
-        // One that began as the lesson did, as on the first entry to the map, is told again once the lesson is over.
-        m_IntroductionWaits = m_IntroductionWaits || (m_BubbleShown && !m_BubbleHiding && m_SaysTheIntroduction);
-        HideMessage();
-    }
-    else if (m_IntroductionWaits && !m_BubbleShown)
-    {
-        m_IntroductionWaits = false;
-        ShowLocationInfoMessage();
-    }
     if (m_Location)
         Draw();
     if (AnythingHeld())
@@ -190,7 +171,7 @@ void UILocationVictoryProgress::ShowLoseMessage()
 void UILocationVictoryProgress::ShowMessage(std::vector<OpponentMessage>& messages, int& nextIndex)
 {
     if (!m_Location || m_Location->State() != LocationState::Working || messages.empty() || !m_BubbleMessage ||
-        m_BubbleShown || ALessonSpeaks())
+        m_BubbleShown)
         return;
     // Nothing is said twice before the whole list has been.
     if (nextIndex >= static_cast<int>(messages.size()))
@@ -199,7 +180,6 @@ void UILocationVictoryProgress::ShowMessage(std::vector<OpponentMessage>& messag
         nextIndex = 0;
     }
     ShowBubble(messages[nextIndex++].m_MessageKey, Ease::InOutQuad);
-    m_SaysTheIntroduction = false;
 }
 
 void UILocationVictoryProgress::ShowLocationInfoMessage()
@@ -207,7 +187,6 @@ void UILocationVictoryProgress::ShowLocationInfoMessage()
     if (!m_BubbleMessage || m_BubbleShown || !m_Location)
         return;
     ShowBubble(m_Location->Item()->m_itemDescriptionKey, Ease::OutQuad);
-    m_SaysTheIntroduction = true;
 }
 
 void UILocationVictoryProgress::ShowBubble(std::string_view key, Ease ease)

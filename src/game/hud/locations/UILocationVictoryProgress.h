@@ -16,7 +16,7 @@ class UITimer;
 
 /// The bottom HUD's panel on an event map with a rival: both sides' bars and numbers of the race's resource, the time
 /// left, and the rival, who speaks in a bubble when the lead changes hands. It only reads the location. Every part of
-/// the layout may be left out. While a lesson runs the rival says nothing: his introduction waits for its end.
+/// the layout may be left out.
 class UILocationVictoryProgress final : public Component
 {
 public:
@@ -62,9 +62,5 @@ private:
     /// From the start of the fade-in to the end of the fade-out.
     bool m_BubbleShown = false;
     bool m_BubbleHiding = false;
-    /// The bubble says the map's introduction, not a remark on the lead.
-    bool m_SaysTheIntroduction = false;
-    /// The introduction is to be said as soon as no lesson runs.
-    bool m_IntroductionWaits = false;
     Tween m_BubbleFade;
 };
