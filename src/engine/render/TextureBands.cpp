@@ -7,7 +7,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <tuple>
 
 // Pictures in bands (`BandsOfFile`): decoded and made ready a band at a time, ahead of their first draw on the
 // preparing thread, or as the device takes them.
@@ -44,8 +43,6 @@ struct Texture::Bands
     std::vector<std::unique_ptr<DevicePicture>> ready;
     /// Whether the preparing thread has it in hand or in its queue.
     bool queued = false;
-    /// Whether a decoding thread helps the device, which waits for the bands.
-    bool helped = false;
     bool damaged = false;
 
     /// Prepares the next band that nobody has begun; `ahead`, only while fewer than `kBandsAhead` wait for the device.
@@ -92,22 +89,6 @@ struct Texture::Bands
             PreparingTurn().release();
             const std::scoped_lock lock(self->mutex);
             self->queued = false;
-        });
-    }
-
-    /// For a device that waits for the bands: a decoding thread prepares those that nobody has begun beside it. One
-    /// alone, as each band being decoded is held twice beside the page's storage.
-    void Help(const std::shared_ptr<Bands>& self)
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            if (std::exchange(helped, true) || begun == files.size())
-                return;
-        }
-        std::ignore = Background::Run([self] {
-            while (!self->cancelled && self->PrepareNext(false))
-            {
-            }
         });
     }
 
@@ -177,8 +158,6 @@ std::unique_ptr<DevicePicture> Texture::TakePreparedBand(bool wait)
 {
     if (!m_Bands)
         return nullptr;
-    if (wait)
-        m_Bands->Help(m_Bands);
     std::unique_ptr<DevicePicture> band = m_Bands->Take(wait);
     if (!band && m_Bands->AllTaken())
     {
