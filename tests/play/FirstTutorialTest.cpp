@@ -767,3 +767,23 @@ TEST_P(SpeakerPanel, ReadsWellAndHidesNothingOfTheStepThroughTheTutorial)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(TutorialManager::Instance()->IsFirstTutorialCompleted());
 }
+
+// The map shows a few seconds before the game serves windows. A new player who clicks the depot then opens nothing, as
+// before the map: his depot would come up over the opening conversation, and its lesson before the story and the
+// first tutorial.
+TEST_F(PlayTest, ClicksBeforeWindowsAreServedOpenNothingOverTheOpening)
+{
+    SetScreenSize(1280, 720);
+    KeepIntro();
+    KeepFirstTutorial();
+    KeepDepotTutorial();
+    StartGame();
+    WaitUntil([] { return GameManager::Instance() && Game().IsInitialized() && Shows("Depot"); }, 120);
+    int taps = 0;
+    for (; !WindowsManager::Instance()->IsProcessingWindows(); ++taps)
+        Tap(Part("Depot"));
+    EXPECT_GT(taps, 10);
+    RunFor(2);
+    EXPECT_THAT(OpenWindows(), ElementsAreArray({"UIDialogWindow"}));
+    EXPECT_FALSE(Running());
+}

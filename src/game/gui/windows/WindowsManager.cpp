@@ -52,9 +52,13 @@ void WindowsManager::StartProcessingWindows()
 {
     if (!m_WindowsStack->Container())
         return;
+    // Until then a click on the map or the HUD would only queue its window, to come up seconds later over those that
+    // the start brings, the opening conversation of a new player among them: the input waits as well.
+    GUIManager::Instance()->LockAllInput();
     After(Seconds(START_PROCESSING_WINDOWS_DELAY), [this] {
         m_IsProcessing = true;
         LogicTimeManager::Instance()->RegisterObject(this, 0);
+        GUIManager::Instance()->UnlockAllInput();
     });
 }
 

@@ -98,7 +98,7 @@ public:
     [[nodiscard]] WindowFilter& OpenFilter() { return m_OpenFilter; }
     [[nodiscard]] PanelsPool& CommonPanelsPool() { return m_CommonPanelsPool; }
 
-    /// Requests are served from a few seconds after this on.
+    /// Requests are served from a few seconds after this on; the map and the HUD take no input until then.
     void StartProcessingWindows();
     [[nodiscard]] bool IsProcessingWindows() const { return m_IsProcessing; }
 
