@@ -12,6 +12,7 @@
 #include "game/shop/offers/UIOfferWindows.h"
 #include "game/tutorial/engine/TutorialManager.h"
 #include "play/EventMaps.h"
+#include "play/ShippedOffers.h"
 #include "server/Commands.h"
 #include "server/LocalServer.h"
 #include "support/LayoutTest.h"
@@ -31,24 +32,6 @@ DateTime NoonOfTurn(int turn, DateTime after)
     while (noon <= after || std::chrono::floor<std::chrono::days>(noon).time_since_epoch().count() % days != turn)
         noon += 24h;
     return noon;
-}
-
-/// An offer of the shipped table as the server sells it on a day of its turn.
-Ptr<NewOffer> ShippedOffer(int id)
-{
-    const Value tables = ValueAsset::Load(LocalServer::kTablesPath);
-    for (std::int64_t day = 0; day < tables["offer_days"].AsInteger(); ++day)
-    {
-        ServerState state;
-        Account account;
-        const Value lastLevel(Dictionary{{"state", Dictionary{{"level", 30}}}});
-        const Dictionary offers =
-            Commands::StoreEvents({lastLevel, day * kSecondsPerDay + kSecondsPerDay / 2, tables, state, &account});
-        for (const Value& offer : GetList(offers, "store_event"))
-            if (offer["id"] == id)
-                return NewOffer::Parse(offer.AsDictionary());
-    }
-    throw std::runtime_error("The server sells no offer " + std::to_string(id));
 }
 
 std::vector<int> ListedIds()

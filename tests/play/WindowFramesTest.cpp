@@ -8,6 +8,7 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/quests/QuestManager.h"
 #include "play/RunningContracts.h"
+#include "play/ShippedOffers.h"
 #include "play/TransportFleet.h"
 #include "support/HudWidgets.h"
 #include "support/LayoutTest.h"
@@ -107,6 +108,8 @@ TEST_P(WindowFrames, OfTallWindowsStandBelowTheTopHud)
         {"UIQuestWindow", Any(QuestManager::Instance()->GetQuest(20440))},
         {"UITransportWindow", Any(HaulsOf(kWoodGroup))},
         {"UILevelUpWindow", Any(level)},
+        {"UIOfferWindow", Any(ShippedOffer(31))},
+        {"UIOfferWindowSpecial", Any(ShippedOffer(7))},
     };
     for (const auto& [name, context] : windows)
     {
