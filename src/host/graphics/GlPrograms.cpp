@@ -3,12 +3,18 @@
 #include "base/Files.h"
 #include "base/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace
 {
@@ -40,6 +46,11 @@ in vec4 v_color;
 out vec4 o_color;
 )";
 
+/// Ends a temporary file's name.
+constexpr std::string_view kTemporary = ".tmp";
+/// A temporary file older than this is one whose writer was stopped before it renamed it.
+constexpr auto kLeftBehind = std::chrono::minutes(10);
+
 // The bias keeps a picture at full size until it is shrunk to half, which is as far as a linear filter is clean.
 // Without smaller copies it changes nothing.
 constexpr const char* kShrunkPicture = "vec4 Picture() { return texture(u_texture0, v_uv, -0.5); }\n";
@@ -70,6 +81,40 @@ const char* FragmentBody(DrawProgram program)
             o_color = vec4(0.0, 0.0, 0.0, outside * (1.0 - u_parameters[1].x) * v_color.a);)";
     }
     throw std::logic_error("Unknown draw program");
+}
+
+std::string FragmentShader(DrawProgram program, bool minified)
+{
+    return std::string(kFragmentPrelude) + (minified ? kShrunkPicture : kPicture) + "void main() {" +
+           FragmentBody(program) + "}";
+}
+
+/// What a kept binary was built from, which it must match whole: the driver's own binary is kept with its name and
+/// version and the shaders' sources.
+std::string Sources(DrawProgram program, bool minified)
+{
+    return fmt::format("{}\n{}\n{}\n{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)), kVertexShader,
+                       FragmentShader(program, minified));
+}
+
+/// A kept program's file is named by its sources' hash, in sixteen hexadecimal digits.
+std::string FileName(const std::string& sources)
+{
+    return fmt::format("{:016x}", std::hash<std::string>{}(sources));
+}
+
+bool IsProgramFileName(std::string_view name)
+{
+    return name.size() == 16 && std::ranges::all_of(name, [](char digit) { return std::isxdigit(digit) != 0; });
+}
+
+/// Each writer writes its own temporary file beside the program, named after the program, the process and a count,
+/// and renames it over the program once it is whole: two games starting at once never write into the same file.
+std::filesystem::path TemporaryFile(const std::filesystem::path& file)
+{
+    static std::atomic<int> s_Written = 0;
+    return std::filesystem::path(file) += fmt::format(".{}-{}{}", getpid(), s_Written++, kTemporary);
 }
 
 void Attach(GLuint program, GLenum kind, const std::string& source)
@@ -105,23 +150,17 @@ void GlPrograms::Use(const DrawState& state, bool minified)
 
 GlPrograms::Program GlPrograms::Link(DrawProgram program, bool minified) const
 {
-    const std::string fragment = std::string(kFragmentPrelude) + (minified ? kShrunkPicture : kPicture) +
-                                 "void main() {" + FragmentBody(program) + "}";
     GLint formats = 0;
     if (!m_Folder.empty())
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    // A binary is the driver's own, and is kept with what it was built from, which a kept one must match whole.
-    const std::string sources =
-        fmt::format("{}\n{}\n{}\n{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)), kVertexShader, fragment);
-    const std::filesystem::path file =
-        formats > 0 ? m_Folder / fmt::format("{:016x}", std::hash<std::string>{}(sources)) : std::filesystem::path();
+    const std::string sources = Sources(program, minified);
+    const std::filesystem::path file = formats > 0 ? m_Folder / FileName(sources) : std::filesystem::path();
 
     const GLuint name = glCreateProgram();
     if (file.empty() || !LinkKept(name, file, sources))
     {
         Attach(name, GL_VERTEX_SHADER, kVertexShader);
-        Attach(name, GL_FRAGMENT_SHADER, fragment);
+        Attach(name, GL_FRAGMENT_SHADER, FragmentShader(program, minified));
         if (!file.empty())
             glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
         glLinkProgram(name);
@@ -182,13 +221,49 @@ void GlPrograms::Keep(GLuint name, const std::filesystem::path& file, const std:
         return;
     bytes.resize(start + static_cast<std::size_t>(written));
     std::memcpy(bytes.data() + sources.size() + 1, &format, sizeof(format));
+    const std::filesystem::path temporary = TemporaryFile(file);
     try
     {
         std::filesystem::create_directories(m_Folder);
-        Files::WriteAtomically(file, bytes);
+        Files::Write(temporary, bytes);
+        Files::Replace(temporary, file);
     }
     catch (const std::exception& failure)
     {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         Log::Warning("A GL program cannot be kept: {}", failure.what());
+        return;
+    }
+    RemoveStale();
+}
+
+void GlPrograms::RemoveStale() const
+{
+    // The programs that this build may keep with this driver: any other is another build's or another driver's.
+    std::set<std::string> current;
+    for (int program = 0; program <= static_cast<int>(DrawProgram::FocusHole); ++program)
+        for (const bool minified : {false, true})
+            current.insert(FileName(Sources(static_cast<DrawProgram>(program), minified)));
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto stale = [&](const std::filesystem::directory_entry& entry) {
+        // Only the folder's own files: not what a link leads to, nor a folder and what it holds.
+        if (entry.is_symlink() || !entry.is_regular_file())
+            return false;
+        const std::string name = entry.path().filename().string();
+        if (IsProgramFileName(name))
+            return !current.contains(name);
+        return name.ends_with(kTemporary) && IsProgramFileName(name.substr(0, 16)) &&
+               now - entry.last_write_time() > kLeftBehind;
+    };
+    try
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+            if (stale(entry))
+                std::filesystem::remove(entry.path());
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Warning("An old GL program cannot be removed: {}", failure.what());
     }
 }

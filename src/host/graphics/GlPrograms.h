@@ -25,7 +25,8 @@ public:
     void Use(const DrawState& state, bool minified);
     /// Keeps each program as the driver built it in the folder, and links it from there in later runs, where the
     /// driver allows: no shader is then compiled, and software GL's compiler, whose first compile holds 9 MB for the
-    /// rest of the process, is never started. None keeps none.
+    /// rest of the process, is never started. A program newly kept there removes those that another build or driver
+    /// kept, and nothing else. None keeps none.
     void KeepIn(std::filesystem::path folder) { m_Folder = std::move(folder); }
 
 private:
@@ -39,6 +40,9 @@ private:
     /// Links the program from the binary kept for these sources, where there is one that the driver takes.
     bool LinkKept(GLuint name, const std::filesystem::path& file, const std::string& sources) const;
     void Keep(GLuint name, const std::filesystem::path& file, const std::string& sources) const;
+    /// Removes the kept programs that this build with this driver would not build, and the temporary files of writers
+    /// stopped before they were done.
+    void RemoveStale() const;
 
     std::map<std::pair<DrawProgram, bool>, Program> m_Programs;
     std::filesystem::path m_Folder;
