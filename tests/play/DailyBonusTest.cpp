@@ -139,3 +139,27 @@ TEST_F(DailyBonus, EscapePaysNothingAndTheBonusComesBack)
     WaitForTheDrops();
     EXPECT_EQ(Silver(), silver + 150);
 }
+
+// Put away by Escape just before the server is asked again, the bonus does not come back at that answer, over the
+// clicks that the player goes on with on the map, but a whole minute later; coming back to the game brings it at once.
+TEST_F(DailyBonus, PutAwayByEscapeItComesBackAMinuteLaterAndAtOnceOnTheReturnToTheGame)
+{
+    Window<UIDailyRewardWindow>();
+    RunFor(ServerPendingRewardManager::LARGE_REFRESH_INTERVAL - 8);
+    PressEscape();
+    RunFor(ServerPendingRewardManager::LARGE_REFRESH_INTERVAL - 5);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty()) << "it came back at the next answer";
+    RunFor(ServerPendingRewardManager::LARGE_REFRESH_INTERVAL);
+    Window<UIDailyRewardWindow>();
+
+    PressEscape();
+    RunFor(2);
+    ASSERT_THAT(OpenWindows(), testing::IsEmpty());
+    PauseFor(std::chrono::minutes(1));
+    RunFor(2);
+    Window<UIDailyRewardWindow>();
+    const int silver = Silver();
+    TapButton("Close");
+    WaitForTheDrops();
+    EXPECT_EQ(Silver(), silver + 150);
+}

@@ -2,6 +2,7 @@
 
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
@@ -11,11 +12,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/player/PlayerStartupData.h"
+#include "game/core/rewards/ServerPendingReward.h"
 #include "game/economy/Tools.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
+#include "game/gui/rewards/UIDailyRewardWindowContext.h"
 #include "game/gui/rewards/UILevelUpWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/hud/HudFrame.h"
 #include "game/presentation/camera/MapCameraController.h"
 #include "game/presentation/city/BuildingZoneView.h"
@@ -30,6 +34,7 @@
 #include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/windows/UIQuestTaskPanel.h"
 #include "game/quests/windows/UIQuestWindow.h"
+#include "game/shop/rewards/UIDailyRewardWindow.h"
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "game/windows/contracts/mine/UIMineWindow.h"
@@ -341,6 +346,41 @@ TEST_F(ShowMeOverAMinesWindow, OfTheMineToWorkGoesOnInIt)
 TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
 {
     Check(RunningContracts::kLumberCamp, {});
+}
+
+// "Show me" asked in a town leads by the Map button to the mine and its Start. The daily bonus that the game puts up
+// meanwhile by itself is no way that the player went: the guide waits under it, and once he has collected the bonus it
+// marks the Map button again and goes on to the mine.
+TEST_F(GuidedTaps, ShowMeWaitsUnderTheDailyBonusThatComesUnaskedAndGoesOnAfterIt)
+{
+    using namespace RunningContracts;
+    constexpr int kFirstSteam = 408;
+    const Ref<MineLogic> colliery = MineManager::Instance()->GetMine(kColliery);
+    const auto sent = [&] {
+        return std::ranges::any_of(colliery->GetActiveContracts(),
+                                   [](const auto& haul) { return haul->State() == ContractState::Executing; });
+    };
+    ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+    RunFor(2);
+    AskForTheGuide(kFirstSteam);
+    const std::optional<Spot> map = GuideMark();
+    ASSERT_TRUE(map) << "the guide marks no Map button";
+
+    const Pay today{.m_GameMoney = 150};
+    ServerPendingRewardDailyBonus::Metadata month{.CurrentDayNumber = 1, .DailyRewards = {{1, false, today}}};
+    WindowsManager::Instance()->EnqueueWindow(
+        "UIDailyRewardWindow",
+        Make<UIDailyRewardWindowContext>(Make<ServerPendingRewardDailyBonus>(1, today, std::move(month))));
+    Window<UIDailyRewardWindow>();
+    RunFor(1);
+    TapButton("Close");
+    RunFor(1);
+    ASSERT_THAT(OpenWindows(), ElementsAre());
+    const std::optional<Spot> again = GuideMark();
+    ASSERT_TRUE(again) << "the guide is gone";
+    EXPECT_LT(glm::distance(again->point, map->point), 2) << "the guide marks something else";
+    const std::vector<std::string> screens = FollowTheGuide(sent);
+    EXPECT_TRUE(sent()) << "the guide leads nowhere: " << testing::PrintToString(screens);
 }
 
 // The guide to two sales at the market leads to the first, and once it runs leaves the player to wait for it: no arrow

@@ -13,6 +13,7 @@
 #include "game/quests/windows/UIQuestBubbleWindow.h"
 #include "game/tutorial/TutorialKit.h"
 #include "game/tutorial/phases/WindowPhases.h"
+#include "support/LayoutTest.h"
 #include "support/PlayTest.h"
 
 #include <functional>
@@ -367,4 +368,29 @@ TEST_F(LevelsAmidOtherThings, ClicksThatEndAStoryLeaveTheLevelsWindowStanding)
         TakeTheWindows();
         EXPECT_EQ(m_Closed[level], 0) << "it came again";
     }
+}
+
+// A level that comes as the player clicks about the bare map comes unasked: its window stands the clicks that he was
+// making for a second, as one that comes as a story ends does, so that none of them puts it away unseen and counts it
+// as seen. Once he has paused, a click outside it closes it.
+TEST_F(LevelsAmidOtherThings, ClicksOnTheMapAsTheLevelComesLeaveItsWindowStanding)
+{
+    Count();
+    const Spot ground(Vec2(250, 450));
+    Tap(ground);
+    RunFor(UIBaseWindow::kSettleTime);
+    ASSERT_THAT(OpenWindows(), ElementsAre()) << "a click there opens something";
+    const int level = GainLevels(1);
+    for (int taps = 0; taps < 8; ++taps)
+    {
+        Tap(ground);
+        RunFor(0.4f);
+    }
+    ASSERT_TRUE(IsOnTop("UILevelUpWindow")) << testing::PrintToString(OpenWindows());
+    EXPECT_FALSE(OnScreen(Part("Frame")).Contains(ground.point)) << "the clicks are on the window";
+    EXPECT_EQ(m_Windows[level], 1);
+    RunFor(UIBaseWindow::kSettleTime);
+    Tap(ground);
+    Frames(3);
+    EXPECT_THAT(OpenWindows(), ElementsAre());
 }

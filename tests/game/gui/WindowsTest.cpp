@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/Frame.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -411,6 +412,69 @@ TEST_F(Windows, OneInSightBeneathAWindowPutAwayByATapOutsideGoesByTheNextAtOnce)
         Tap(Vec2(1500, 450));
         EXPECT_EQ(OpenWindows().empty(), how == "a tap outside it");
         CloseWindows();
+    }
+}
+
+// A window that the game puts up by itself on the bare map, unasked, as an announcement, stands the taps outside it
+// that the player was making on the map for a second, as one that comes as another closes does; once he has paused,
+// the next goes at once.
+TEST_F(Windows, OneThatTheGameServesUnaskedOnTheBareMapStandsATapOutsideItForASecond)
+{
+    RunFor(UIBaseWindow::kSettleTime);
+    Manager().EnqueueWindow("A");
+    EXPECT_TRUE(Window("A").HasJustComeOnTop());
+    for (int tap = 0; tap < 4; ++tap)
+    {
+        Tap(Vec2(tap % 2 == 0 ? 100 : 1500, 450));
+        RunFor(UIBaseWindow::kSettleTime / 2);
+    }
+    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a tap on the map put it away unseen";
+    RunFor(UIBaseWindow::kSettleTime);
+    Tap(Vec2(100, 450));
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+// The frame that opens a window may take long, as the first of its kind does while it loads: its second counts from
+// the frame that shows it, where the player's taps of that long while come in.
+TEST_F(Windows, OneWhoseOpeningFrameTakesLongStandsATapOutsideForASecondFromWhenItShows)
+{
+    RunFor(UIBaseWindow::kSettleTime);
+    // The rest of the frame in which it comes on top takes two seconds.
+    Manager().OnWindowCreate.Add(&Game(), [](const Ref<UIBaseWindow>& window) {
+        window->OnFocus.Add(&Game(), [](const Ref<UIBaseWindow>& focused) {
+            focused->OnFocus.RemoveAll(&Game());
+            Time::SkipRealTime(2 * UIBaseWindow::kSettleTime);
+        });
+    });
+    Manager().EnqueueWindow("A");
+    Window("A");
+    Manager().OnWindowCreate.RemoveAll(&Game());
+    Tap(Vec2(100, 450));
+    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a tap of the long frame put it away unseen";
+    RunFor(UIBaseWindow::kSettleTime);
+    Tap(Vec2(1500, 450));
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+// One that the player asks for himself, by a tap of his own just after he has closed another, he has seen coming: it
+// goes by a tap outside it at once, however the one before went.
+TEST_F(Windows, OneThatThePlayerOpensHimselfJustAfterClosingAnotherGoesByATapOutsideAtOnce)
+{
+    const std::pair<std::string, Action> ways[] = {
+        {"a tap outside it", [this] { Tap(Vec2(100, 450)); }},
+        {"its own button", [this] { Window("A").Close(); }},
+        {"Escape", [this] { PressEscape(); }},
+    };
+    for (const auto& [how, close] : ways)
+    {
+        SCOPED_TRACE(how);
+        RunFor(UIBaseWindow::kSettleTime);
+        OpenWindow("A");
+        close();
+        ASSERT_THAT(OpenWindows(), IsEmpty());
+        EXPECT_FALSE(OpenWindow("B").HasJustComeOnTop());
+        Tap(Vec2(1500, 450));
+        EXPECT_THAT(OpenWindows(), IsEmpty()) << "it waited";
     }
 }
 

@@ -40,11 +40,12 @@ std::optional<AcceptedServerPendingReward> AcceptedServerPendingReward::Restore(
 void ServerPendingRewardManager::OnPause(bool paused)
 {
     if (!paused)
-        m_RefreshTimer = 0;
+        m_RefreshTimer = m_DailyBonusPutOff = 0;
 }
 
 void ServerPendingRewardManager::Tick(float deltaTime)
 {
+    m_DailyBonusPutOff -= deltaTime;
     m_RefreshTimer -= deltaTime;
     if (m_RefreshTimer > 0)
         return;
@@ -105,7 +106,10 @@ void ServerPendingRewardManager::Apply(const Ptr<ServerPendingReward>& reward)
     case Common: return Give(*reward, GameTransactionContextType::ServerCommonReward);
     case SupportTeam: return Give(*reward, GameTransactionContextType::ServerSupportTeam);
     case Mat: return Give(*reward, GameTransactionContextType::ServerMatReward);
-    case DailyBonus: return OfferDailyBonus(reward.As<ServerPendingRewardDailyBonus>());
+    case DailyBonus:
+        if (m_DailyBonusPutOff <= 0)
+            OfferDailyBonus(reward.As<ServerPendingRewardDailyBonus>());
+        return;
     case ReputationLeaderboard:
         return ReputationEventManager::Instance()->RegisterPendingReward(
             reward.As<ServerPendingRewardReputationLeaderboard>());

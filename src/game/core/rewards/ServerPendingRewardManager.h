@@ -33,6 +33,11 @@ public:
     [[nodiscard]] bool IsRewardAccepable(std::int64_t id) const;
     void AcceptServerPendingReward(const ServerPendingReward& reward);
 
+    /// The player has put the daily bonus away without taking it: it is offered again by the first answer a whole
+    /// interval later, rather than by whichever comes next, which may be at once. Coming back to the game offers it at
+    /// once again.
+    void PutOffDailyBonus() { m_DailyBonusPutOff = LARGE_REFRESH_INTERVAL; }
+
     /// On during a tutorial: nothing is asked for, given or accepted.
     [[nodiscard]] bool ProcessingLockEnabled() const { return m_ProcessingLockEnabled; }
     void SetProcessingLockEnabled(bool enabled) { m_ProcessingLockEnabled = enabled; }
@@ -51,5 +56,7 @@ private:
     std::vector<AcceptedServerPendingReward> m_AcceptedRewards;
     Ptr<ServerPendingRewardCommand> m_ActiveCommand;
     float m_RefreshTimer = SMALL_REFRESH_INTERVAL;
+    /// Seconds until the daily bonus that the player put away is offered again.
+    float m_DailyBonusPutOff = 0;
     bool m_ProcessingLockEnabled = false;
 };

@@ -194,12 +194,19 @@ void UIBaseWindow::FinishAppear()
     OnFinishAppear.RaiseGuarded(this);
 }
 
-void UIBaseWindow::Focus(bool inTheWakeOfAClose)
+void UIBaseWindow::Focus(bool mayBeUnseen)
 {
     if (m_State != WindowState::Opened)
         return;
     m_State = WindowState::OpenedAndFocused;
-    m_SettlesAt = inTheWakeOfAClose ? Time::RealTime() + kSettleTime : 0;
+    m_SettlesAt = mayBeUnseen ? Time::RealTime() + kSettleTime : 0;
+    // And from the next frame, the first to show it: the frame that opened it may have taken long, as the first of its
+    // kind does while it loads, and the taps of that while come in only then.
+    if (mayBeUnseen)
+        After(NextFrame(), [this] {
+            if (m_SettlesAt > 0)
+                m_SettlesAt = std::max(m_SettlesAt, Time::RealTime() + kSettleTime);
+        });
     SetInputActive(true);
     Guarded(*this, [&] { OnFocused(); });
     m_FocusedBefore = true;

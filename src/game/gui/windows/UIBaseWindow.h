@@ -42,8 +42,8 @@ public:
 
     // For the stack.
     void Open(Any context, float layer, int screenNumber);
-    /// `inTheWakeOfAClose`: it comes on top as another window has just closed, whose last taps may still come.
-    void Focus(bool inTheWakeOfAClose);
+    /// `mayBeUnseen`: the player may not have seen it yet, and his taps may still be meant for what stood there before.
+    void Focus(bool mayBeUnseen);
     void Defocus();
     void SetInputActive(bool active);
     void SetCameraActive(bool active);
@@ -53,15 +53,24 @@ public:
     [[nodiscard]] WindowState State() const { return m_State; }
     [[nodiscard]] bool IsOpen() const { return m_State == WindowState::Opened || IsFocused(); }
     [[nodiscard]] bool IsFocused() const { return m_State == WindowState::OpenedAndFocused; }
-    /// Came on top in the wake of another window's closing, uncovered or opened after it, less than kSettleTime ago,
-    /// or less than that after the last tap outside it since: the player who was tapping on the window that closed,
-    /// and taps on in the same rhythm, may not have seen this one yet.
+    /// Came on top less than kSettleTime ago, or less than that after the last tap outside it since, unasked or in the
+    /// wake of another window's closing, uncovered or served after it: the player who was tapping on the map or on the
+    /// window that closed, and taps on in the same rhythm, may not have seen this one yet.
     [[nodiscard]] bool HasJustComeOnTop() const;
     /// Puts it away for a tap outside it, unless the tap is one more of those taps rather than the player's wish.
     void CloseForATapOutside();
     /// Whether it was put away by a tap outside it.
     [[nodiscard]] bool WentByATapOutside() const { return m_WentByATapOutside; }
     static constexpr float kSettleTime = 1;
+    /// Set as it opens: put up by the game itself, unasked, as an announcement is, and the frame of the request.
+    void SetRequest(bool unasked, int askedInFrame)
+    {
+        m_CameUnasked = unasked;
+        m_AskedInFrame = askedInFrame;
+    }
+    [[nodiscard]] bool CameUnasked() const { return m_CameUnasked; }
+    [[nodiscard]] int AskedInFrame() const { return m_AskedInFrame; }
+    [[nodiscard]] bool WasFocusedBefore() const { return m_FocusedBefore; }
     [[nodiscard]] float Layer() const { return m_Layer; }
     [[nodiscard]] int ScreenNumber() const { return m_ScreenNumber; }
     [[nodiscard]] Ref<Camera> WindowCamera() const { return m_Camera; }
@@ -135,6 +144,8 @@ private:
     /// Until when it takes no tap outside it for a wish to put it away.
     float m_SettlesAt = 0;
     bool m_WentByATapOutside = false;
+    bool m_CameUnasked = false;
+    int m_AskedInFrame = -1;
     bool m_FocusedBefore = false;
     float m_Layer = 0;
     int m_ScreenNumber = 0;

@@ -1,6 +1,7 @@
 #include "game/gui/windows/WindowsManager.h"
 
 #include "base/Ranges.h"
+#include "engine/Frame.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/CityScreenManager.h"
@@ -64,17 +65,29 @@ void WindowsManager::StartProcessingWindows()
 
 void WindowsManager::OpenWindow(std::string windowName, Any context, bool clearScreen, bool allowDuplicate)
 {
-    m_TopWindowQueue.push_back({std::move(windowName), std::move(context), clearScreen, allowDuplicate});
+    m_TopWindowQueue.push_back({.m_Name = std::move(windowName),
+                                .m_Context = std::move(context),
+                                .m_ClearScreenFlag = clearScreen,
+                                .m_AllowDuplicateFlag = allowDuplicate,
+                                .m_AskedInFrame = Time::FrameCount()});
 }
 
 void WindowsManager::OpenHoldingWindow(std::string windowName, Any context)
 {
-    m_TopWindowQueue.push_back({.m_Name = std::move(windowName), .m_Context = std::move(context), .m_HoldFlag = true});
+    m_TopWindowQueue.push_back({.m_Name = std::move(windowName),
+                                .m_Context = std::move(context),
+                                .m_HoldFlag = true,
+                                .m_AskedInFrame = Time::FrameCount()});
 }
 
 void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool keep)
 {
-    m_BottomWindowsQueue.push_back({std::move(windowName), std::move(context), true, false, keep});
+    m_BottomWindowsQueue.push_back({.m_Name = std::move(windowName),
+                                    .m_Context = std::move(context),
+                                    .m_ClearScreenFlag = true,
+                                    .m_KeepFlag = keep,
+                                    .m_AnnouncementFlag = true,
+                                    .m_AskedInFrame = Time::FrameCount()});
 }
 
 void WindowsManager::OpenAssuredWindow(std::string windowName, std::string contextString)
@@ -206,7 +219,8 @@ bool WindowsManager::OpenFirstOf(Queue& queue)
     if (accepted)
     {
         const Ref<UIBaseWindow> opened =
-            m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag);
+            m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag,
+                                       request.m_AnnouncementFlag, request.m_AskedInFrame);
         if (request.m_HoldFlag)
             m_HoldingWindow = opened;
         if (request.m_KeepFlag && opened)

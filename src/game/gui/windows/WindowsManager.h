@@ -24,6 +24,10 @@ struct PendingWindowProfile
     bool m_KeepFlag = false;
     /// Stays on top until it closes: the requests that come meanwhile wait.
     bool m_HoldFlag = false;
+    /// Put up by the game itself, unasked, once the screen is free: a request of EnqueueWindow().
+    bool m_AnnouncementFlag = false;
+    /// The frame in which it was made.
+    int m_AskedInFrame = -1;
 };
 
 /// While it is enabled, lets only the named windows open. A tutorial keeps the player on its path with it.

@@ -76,11 +76,13 @@ Ref<UIBaseWindow> WindowsStack::CreateWindowInstance(const std::string& name) co
     return window;
 }
 
-Ref<UIBaseWindow> WindowsStack::OpenWindow(const std::string& name, Any context, bool clearScreen)
+Ref<UIBaseWindow> WindowsStack::OpenWindow(const std::string& name, Any context, bool clearScreen, bool unasked,
+                                           int askedInFrame)
 {
     const Ref<UIBaseWindow> window = CreateWindowInstance(name);
     if (!window)
         return nullptr;
+    window->SetRequest(unasked, askedInFrame);
     const Ref<UIBaseWindow> below = GetTopWindow();
     m_Windows.push_back(window);
     window->OnClose.Add(this, &WindowsStack::Invalidate);
@@ -118,6 +120,7 @@ void WindowsStack::DestroyClosedWindows()
         closed->DestroyObject();
         std::erase(m_Windows, closed);
         m_LastClosedAt = Time::RealTime();
+        m_LastClosedInFrame = Time::FrameCount();
         // The player who put away a window by a tap outside it had the one beneath it in sight, on the same screen:
         // his next tap outside is his wish to put that one away too.
         m_InSightBeneath = wasOnTop && closed->WentByATapOutside() && !m_Windows.empty() &&
@@ -136,7 +139,14 @@ void WindowsStack::UpdateFocus()
             window->Defocus();
     if (!top)
         return;
-    top->Focus(Time::RealTime() - m_LastClosedAt < UIBaseWindow::kSettleTime && top != m_InSightBeneath);
+    // The player may not have seen it yet where the game put it up by itself, unasked, or where it comes on top as
+    // another has just closed: uncovered, unless he had it in sight beneath the one he put away, or asked for before
+    // that one went. One that he asked for himself since then, by a tap of his own, he has seen coming.
+    const bool afterAClose = Time::RealTime() - m_LastClosedAt < UIBaseWindow::kSettleTime;
+    const bool mayBeUnseen = top->WasFocusedBefore()
+                                 ? afterAClose && top != m_InSightBeneath
+                                 : top->CameUnasked() || (afterAClose && top->AskedInFrame() <= m_LastClosedInFrame);
+    top->Focus(mayBeUnseen);
     OnWindowFocus.RaiseGuarded(top);
 }
 

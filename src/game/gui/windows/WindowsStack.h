@@ -24,8 +24,10 @@ public:
 
     /// A window of a later subject may have none yet.
     [[nodiscard]] static bool HasLayout(const std::string& name);
-    /// `clearScreen` starts a new screen. A name without a layout opens nothing, and is logged once a game.
-    Ref<UIBaseWindow> OpenWindow(const std::string& name, Any context, bool clearScreen);
+    /// `clearScreen` starts a new screen; `unasked` and `askedInFrame` tell how it was asked for
+    /// (`UIBaseWindow::SetRequest`). A name without a layout opens nothing, and is logged once a game.
+    Ref<UIBaseWindow> OpenWindow(const std::string& name, Any context, bool clearScreen, bool unasked,
+                                 int askedInFrame);
     void Invalidate() { m_RefreshFlag = true; }
     /// After a change: destroys the closed windows, and sets cameras, focus, HUD and blur by the rest.
     void Refresh();
@@ -44,8 +46,9 @@ private:
     /// window above covers in part, hidden until they are uncovered.
     std::vector<Ref<SceneObject>> m_CoveredParts;
     bool m_RefreshFlag = false;
-    /// When a window last left the stack, on the real clock.
+    /// When a window last left the stack, on the real clock, and in which frame.
     float m_LastClosedAt = -std::numeric_limits<float>::infinity();
+    int m_LastClosedInFrame = -1;
     /// The window that the last to leave the stack uncovered, when the player saw it beneath as he put that away.
     Ref<UIBaseWindow> m_InSightBeneath;
 };

@@ -1,6 +1,8 @@
 #include "game/quests/guide/ActionQueue.h"
 
 #include "base/Statics.h"
+#include "game/gui/windows/UIBaseWindow.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "game/quests/guide/QuestsAssistant.h"
 #include "game/quests/guide/actions/BaseAction.h"
 #include "game/quests/guide/actions/WindowActions.h"
@@ -76,7 +78,7 @@ void ActionQueue::CancelQueue()
 
 void ActionQueue::ChangeState(GlobalEvent event, const Any& context)
 {
-    if (IsDying() || !m_CurrentAction || TakesTheDetour(event, context))
+    if (IsDying() || !m_CurrentAction || TakesTheDetour(event, context) || WaitsUnderAnUnaskedWindow(event, context))
         return;
     const std::size_t next = m_CurrentActionIndex + 1;
     if (next >= m_queue.size())
@@ -110,6 +112,25 @@ bool ActionQueue::TakesTheDetour(GlobalEvent event, const Any& context)
         return false;
     m_Detour->Terminate();
     // Back where the step stands whose tap collected the load; elsewhere the queue goes on as ever.
+    if (!m_CurrentAction->CheckEvent(event, context))
+        return false;
+    m_CurrentAction->StartAction(event, context);
+    return true;
+}
+
+bool ActionQueue::WaitsUnderAnUnaskedWindow(GlobalEvent event, const Any& context)
+{
+    const auto request = context.As<PendingWindowProfile>();
+    const auto window = context.As<UIBaseWindow>();
+    if ((event == GlobalEvent::CreatingWindow && request && request->m_AnnouncementFlag) ||
+        (event == GlobalEvent::ShowWindow && window && window->CameUnasked()))
+    {
+        m_CurrentAction->Terminate();
+        return m_WaitsUnderAnUnaskedWindow = true;
+    }
+    if (!std::exchange(m_WaitsUnderAnUnaskedWindow, false))
+        return false;
+    // Back where the step stands; a player who went on elsewhere from the window is taken there as ever.
     if (!m_CurrentAction->CheckEvent(event, context))
         return false;
     m_CurrentAction->StartAction(event, context);

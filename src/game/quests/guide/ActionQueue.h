@@ -9,7 +9,9 @@ enum class GlobalEvent;
 /// is dropped when the player goes somewhere that the next step does not expect, or leaves a step alone for its whole
 /// time. A load that a tap collects and that finds no room brings a window that says so: the guide marks Sell there,
 /// and once the window has gone it starts again the step whose tap collected the load, so that the player can still
-/// take it or sell it later. Once torn down it ignores all calls.
+/// take it or sell it later. A window that the game puts up by itself, unasked, as the daily bonus, is no way that the
+/// player went: the step waits under it, and starts again once the screen that it stood over is back. Once torn down
+/// it ignores all calls.
 class ActionQueue final : public Component
 {
 public:
@@ -37,6 +39,8 @@ private:
     void ChangeState(GlobalEvent event, const Any& context);
     /// Whether the event belongs to the detour through the window of a load that finds no room.
     bool TakesTheDetour(GlobalEvent event, const Any& context);
+    /// Whether the event belongs to the windows that the game puts up unasked, or to the player's way back from them.
+    bool WaitsUnderAnUnaskedWindow(GlobalEvent event, const Any& context);
     [[nodiscard]] std::size_t FirstStepFor(GlobalEvent event, const Any& context) const;
     void StartOrCancel(std::size_t index, GlobalEvent event, const Any& context);
     void TearDown();
@@ -46,4 +50,6 @@ private:
     std::size_t m_CurrentActionIndex = 0;
     /// Made when the window of a load that finds no room first comes.
     Ref<BaseAction> m_Detour;
+    /// The current step waits under a window that the game put up unasked.
+    bool m_WaitsUnderAnUnaskedWindow = false;
 };

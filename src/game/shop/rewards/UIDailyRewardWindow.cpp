@@ -13,6 +13,7 @@
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/rewards/UIDailyRewardWindowContext.h"
 #include "game/gui/windows/WindowKit.h"
+#include "game/gui/windows/WindowsManager.h"
 
 #include <algorithm>
 
@@ -181,6 +182,15 @@ void UIDailyRewardWindow::GrantReward()
     const Vec3 centre = GameManager::Instance()->MainCamera()->GetSceneObject().Position();
     DropManager::Instance()->EmitDrop(centre, centre, drops, EMIT_DROP_PART_DIVISOR);
     rewards.AcceptServerPendingReward(reward);
+}
+
+void UIDailyRewardWindow::OnClosed()
+{
+    // Put away by the player without taking it, as by Escape: not to come back over his next click.
+    ServerPendingRewardManager& rewards = *ServerPendingRewardManager::Instance();
+    if (m_ContextData && m_ContextData->IsValid() && !WindowsManager::Instance()->IsClearingTheScreen() &&
+        rewards.IsRewardAccepable(m_ContextData->m_ServerReward->Id()))
+        rewards.PutOffDailyBonus();
 }
 
 void UIDailyRewardWindow::OnCloseButtonClicked()
