@@ -417,7 +417,7 @@ TEST_F(Windows, OneInSightBeneathAWindowPutAwayByATapOutsideGoesByTheNextAtOnce)
 
 // A window that the game puts up by itself on the bare map, unasked, as an announcement, stands the taps outside it
 // that the player was making on the map for a second, as one that comes as another closes does; once he has paused,
-// the next goes at once.
+// the next goes at once. One that he asks for himself by a click, to come once the screen is clear, goes by the first.
 TEST_F(Windows, OneThatTheGameServesUnaskedOnTheBareMapStandsATapOutsideItForASecond)
 {
     RunFor(UIBaseWindow::kSettleTime);
@@ -432,6 +432,12 @@ TEST_F(Windows, OneThatTheGameServesUnaskedOnTheBareMapStandsATapOutsideItForASe
     RunFor(UIBaseWindow::kSettleTime);
     Tap(Vec2(100, 450));
     EXPECT_THAT(OpenWindows(), IsEmpty());
+
+    RunFor(UIBaseWindow::kSettleTime);
+    Manager().EnqueueAskedWindow("A");
+    EXPECT_FALSE(Window("A").HasJustComeOnTop());
+    Tap(Vec2(100, 450));
+    EXPECT_THAT(OpenWindows(), IsEmpty()) << "one that the player asked for waits";
 }
 
 // The frame that opens a window may take long, as the first of its kind does while it loads: its second counts from

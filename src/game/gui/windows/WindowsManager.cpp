@@ -86,8 +86,14 @@ void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool kee
                                     .m_Context = std::move(context),
                                     .m_ClearScreenFlag = true,
                                     .m_KeepFlag = keep,
-                                    .m_AnnouncementFlag = true,
+                                    .m_UnaskedFlag = true,
                                     .m_AskedInFrame = Time::FrameCount()});
+}
+
+void WindowsManager::EnqueueAskedWindow(std::string windowName, Any context)
+{
+    EnqueueWindow(std::move(windowName), std::move(context));
+    m_BottomWindowsQueue.back().m_UnaskedFlag = false;
 }
 
 void WindowsManager::OpenAssuredWindow(std::string windowName, std::string contextString)
@@ -220,7 +226,7 @@ bool WindowsManager::OpenFirstOf(Queue& queue)
     {
         const Ref<UIBaseWindow> opened =
             m_WindowsStack->OpenWindow(request.m_Name, request.m_Context, request.m_ClearScreenFlag,
-                                       request.m_AnnouncementFlag, request.m_AskedInFrame);
+                                       request.m_UnaskedFlag, request.m_AskedInFrame);
         if (request.m_HoldFlag)
             m_HoldingWindow = opened;
         if (request.m_KeepFlag && opened)

@@ -24,8 +24,8 @@ struct PendingWindowProfile
     bool m_KeepFlag = false;
     /// Stays on top until it closes: the requests that come meanwhile wait.
     bool m_HoldFlag = false;
-    /// Put up by the game itself, unasked, once the screen is free: a request of EnqueueWindow().
-    bool m_AnnouncementFlag = false;
+    /// Put up by the game itself, unasked: a request of EnqueueWindow().
+    bool m_UnaskedFlag = false;
     /// The frame in which it was made.
     int m_AskedInFrame = -1;
 };
@@ -71,9 +71,11 @@ public:
     /// Over whatever is open, and on top until it closes: the windows asked for meanwhile wait until it has gone. The
     /// system's questions open so, since the game goes on only once they are answered.
     void OpenHoldingWindow(std::string windowName, Any context = {});
-    /// For announcements: waits until there is no window at all. One that nothing would announce again, such as a new
-    /// level, `keep`s its place when all windows are closed.
+    /// For announcements, which come unasked: waits until there is no window at all. One that nothing would announce
+    /// again, such as a new level, `keep`s its place when all windows are closed.
     void EnqueueWindow(std::string windowName, Any context = {}, bool keep = false);
+    /// As EnqueueWindow(), for a window that the player asks for himself by a click, as on a card at the HUD's side.
+    void EnqueueAskedWindow(std::string windowName, Any context = {});
     /// Comes back, also after a restart, until it reports that the player has dealt with it.
     void OpenAssuredWindow(std::string windowName, std::string contextString);
     void ReportAssuredWindowView(int requestId) { m_AssuredWindowController.DestroyAssuredWindowRequest(requestId); }

@@ -69,7 +69,7 @@ void UIHUDShieldControllerOffer::RefreshTimer()
 void UIHudShieldControllerLaboratoryPromo::Init(UIHUDShieldView& view)
 {
     view.m_ShieldType = Kind::info;
-    view.OnShieldClicked.Add(this, [] { WindowsManager::Instance()->EnqueueWindow("UILabInfoWindow"); });
+    view.OnShieldClicked.Add(this, [] { WindowsManager::Instance()->EnqueueAskedWindow("UILabInfoWindow"); });
 }
 
 void UIHUDShieldControllerLocation::Init(UIHUDShieldViewLocation& view, Location& location)
@@ -124,8 +124,8 @@ void UIHUDShieldControllerReward::Init(UIHUDShieldViewOffer& view)
 void UIHUDShieldControllerReward::OpenRewardWindows()
 {
     for (const auto& reward : ReputationEventManager::Instance()->PendingServerRewards())
-        WindowsManager::Instance()->EnqueueWindow("UIReputationRewardWindow",
-                                                  Make<UIReputationRewardWindowContext>(reward));
+        WindowsManager::Instance()->EnqueueAskedWindow("UIReputationRewardWindow",
+                                                       Make<UIReputationRewardWindowContext>(reward));
 }
 
 void UIHUDShieldControllerQuest::Init(UIHUDShieldViewSocial& view, Quest& quest)

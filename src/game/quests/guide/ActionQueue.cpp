@@ -122,7 +122,7 @@ bool ActionQueue::WaitsUnderAnUnaskedWindow(GlobalEvent event, const Any& contex
 {
     const auto request = context.As<PendingWindowProfile>();
     const auto window = context.As<UIBaseWindow>();
-    if ((event == GlobalEvent::CreatingWindow && request && request->m_AnnouncementFlag) ||
+    if ((event == GlobalEvent::CreatingWindow && request && request->m_UnaskedFlag) ||
         (event == GlobalEvent::ShowWindow && window && window->CameUnasked()))
     {
         m_CurrentAction->Terminate();
