@@ -65,6 +65,6 @@ void DeepLinkingManager::OnRedeemed(const RedeemPromocodeCommand& command)
     if (command.Reward().IsEmpty())
         return;
     Tools::Deposit(command.Reward(), GameTransactionContextType::deepLink, 0, true);
-    WindowsManager::Instance()->OpenWindow("UIPurchaseCompleteWindowEx",
-                                           UIPurchaseCompleteWindowExContext{command.Reward()}, true, false);
+    WindowsManager::Instance()->OpenUnaskedWindow("UIPurchaseCompleteWindowEx",
+                                                  UIPurchaseCompleteWindowExContext{command.Reward()});
 }

@@ -7,6 +7,7 @@
 #include "game/core/player/PlayerProfileManager.h"
 #include "game/core/rewards/ServerPendingReward.h"
 #include "game/core/rewards/ServerPendingRewardManager.h"
+#include "game/gui/windows/WindowsManager.h"
 #include "support/OnlineGameTest.h"
 
 using testing::ElementsAre;
@@ -124,6 +125,23 @@ TEST_F(ServerRewardsTest, APromoLinkOfAFirstLaunchWaitsForAnIdentityAndPaysOnce)
     RunFor(3);
     ExpectError("Invlid state");
     EXPECT_EQ(Player().MoneyReal(), 55);
+}
+
+// What the server or a promo link gives is shown by a window that comes unasked, as the game's own news: the player's
+// clicks on the map do not put it away unseen, and a guide under way waits under it.
+TEST_F(ServerRewardsTest, TheWindowsOfWhatTheServerGivesComeUnasked)
+{
+    m_Platform.android.SetDeepLink("tarnwick://promocode/GIFT");
+    StartOnline();
+    RunFor(3);
+    RefreshWith(Silver(70, 7));
+    const auto& requests = WindowsManager::Instance()->TopWindowQueue();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const PendingWindowProfile& request : requests)
+    {
+        EXPECT_EQ(request.m_Name, "UIPurchaseCompleteWindowEx");
+        EXPECT_TRUE(request.m_UnaskedFlag);
+    }
 }
 
 TEST_F(ServerRewardsTest, OtherLinksAreDroppedAndATutorialHoldsLinksBack)

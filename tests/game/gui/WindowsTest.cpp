@@ -415,23 +415,33 @@ TEST_F(Windows, OneInSightBeneathAWindowPutAwayByATapOutsideGoesByTheNextAtOnce)
     }
 }
 
-// A window that the game puts up by itself on the bare map, unasked, as an announcement, stands the taps outside it
-// that the player was making on the map for a second, as one that comes as another closes does; once he has paused,
-// the next goes at once. One that he asks for himself by a click, to come once the screen is clear, goes by the first.
+// A window that the game puts up by itself on the bare map, unasked, as an announcement, a reward from the server or
+// the result of an event map, stands the taps outside it that the player was making on the map for a second, as one
+// that comes as another closes does; once he has paused, the next goes at once. One that he asks for himself by a
+// click, to come once the screen is clear, goes by the first.
 TEST_F(Windows, OneThatTheGameServesUnaskedOnTheBareMapStandsATapOutsideItForASecond)
 {
-    RunFor(UIBaseWindow::kSettleTime);
-    Manager().EnqueueWindow("A");
-    EXPECT_TRUE(Window("A").HasJustComeOnTop());
-    for (int tap = 0; tap < 4; ++tap)
+    const std::pair<std::string, Action> unasked[] = {
+        {"an announcement", [] { Manager().EnqueueWindow("A"); }},
+        {"news", [] { Manager().OpenUnaskedWindow("A"); }},
+        {"an assured window", [] { Manager().OpenAssuredWindow("A", "result"); }},
+    };
+    for (const auto& [what, come] : unasked)
     {
-        Tap(Vec2(tap % 2 == 0 ? 100 : 1500, 450));
-        RunFor(UIBaseWindow::kSettleTime / 2);
+        SCOPED_TRACE(what);
+        RunFor(UIBaseWindow::kSettleTime);
+        come();
+        EXPECT_TRUE(Window("A").HasJustComeOnTop());
+        for (int tap = 0; tap < 4; ++tap)
+        {
+            Tap(Vec2(tap % 2 == 0 ? 100 : 1500, 450));
+            RunFor(UIBaseWindow::kSettleTime / 2);
+        }
+        EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a tap on the map put it away unseen";
+        RunFor(UIBaseWindow::kSettleTime);
+        Tap(Vec2(100, 450));
+        EXPECT_THAT(OpenWindows(), IsEmpty());
     }
-    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a tap on the map put it away unseen";
-    RunFor(UIBaseWindow::kSettleTime);
-    Tap(Vec2(100, 450));
-    EXPECT_THAT(OpenWindows(), IsEmpty());
 
     RunFor(UIBaseWindow::kSettleTime);
     Manager().EnqueueAskedWindow("A");

@@ -122,8 +122,8 @@ void ServerPendingRewardManager::Give(const ServerPendingReward& reward, GameTra
     AcceptServerPendingReward(reward);
     Tools::Deposit(reward.GetPay(), context, 0, true);
     if (!reward.GetPay().IsEmpty())
-        WindowsManager::Instance()->OpenWindow("UIPurchaseCompleteWindowEx",
-                                               UIPurchaseCompleteWindowExContext{reward.GetPay()}, true, true);
+        WindowsManager::Instance()->OpenUnaskedWindow("UIPurchaseCompleteWindowEx",
+                                                      UIPurchaseCompleteWindowExContext{reward.GetPay()}, true);
 }
 
 void ServerPendingRewardManager::Store(Dictionary& data)

@@ -90,6 +90,12 @@ void WindowsManager::EnqueueWindow(std::string windowName, Any context, bool kee
                                     .m_AskedInFrame = Time::FrameCount()});
 }
 
+void WindowsManager::OpenUnaskedWindow(std::string windowName, Any context, bool allowDuplicate)
+{
+    OpenWindow(std::move(windowName), std::move(context), true, allowDuplicate);
+    m_TopWindowQueue.back().m_UnaskedFlag = true;
+}
+
 void WindowsManager::EnqueueAskedWindow(std::string windowName, Any context)
 {
     EnqueueWindow(std::move(windowName), std::move(context));
@@ -104,7 +110,8 @@ void WindowsManager::OpenAssuredWindow(std::string windowName, std::string conte
 
 void WindowsManager::RequestAssuredWindow(const AssuredWindowRequest& request)
 {
-    OpenWindow(request.m_WindowName, AssuredWindowContext{request.m_Id, request.m_ContextString}, true, true);
+    // A result that the game brings by itself, as an event map ends, and again whenever the screen is clear.
+    OpenUnaskedWindow(request.m_WindowName, AssuredWindowContext{request.m_Id, request.m_ContextString}, true);
 }
 
 void WindowsManager::CloseAllWindows()

@@ -24,7 +24,7 @@ struct PendingWindowProfile
     bool m_KeepFlag = false;
     /// Stays on top until it closes: the requests that come meanwhile wait.
     bool m_HoldFlag = false;
-    /// Put up by the game itself, unasked: a request of EnqueueWindow().
+    /// Put up by the game itself, unasked: a request of EnqueueWindow() or OpenUnaskedWindow().
     bool m_UnaskedFlag = false;
     /// The frame in which it was made.
     int m_AskedInFrame = -1;
@@ -71,6 +71,9 @@ public:
     /// Over whatever is open, and on top until it closes: the windows asked for meanwhile wait until it has gone. The
     /// system's questions open so, since the game goes on only once they are answered.
     void OpenHoldingWindow(std::string windowName, Any context = {});
+    /// As OpenWindow(), on a screen of its own, for news that the game brings by itself, as a reward from the server:
+    /// the player may not have seen it come (UIBaseWindow::HasJustComeOnTop), and a guide under way waits under it.
+    void OpenUnaskedWindow(std::string windowName, Any context = {}, bool allowDuplicate = false);
     /// For announcements, which come unasked: waits until there is no window at all. One that nothing would announce
     /// again, such as a new level, `keep`s its place when all windows are closed.
     void EnqueueWindow(std::string windowName, Any context = {}, bool keep = false);
