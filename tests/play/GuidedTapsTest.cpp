@@ -2,6 +2,7 @@
 
 #include "base/Ranges.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/BuildingZoneLogic.h"
 #include "game/city/CityLogic.h"
@@ -67,6 +68,44 @@ protected:
         RunFor(3);
         Tap(OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
         RunFor(1);
+    }
+
+    /// "Show me" asked in a town leads by the Map button to the mine and its Start. The daily bonus that the game puts
+    /// up meanwhile by itself is no way that the player went: the guide waits under it, and once he has collected the
+    /// bonus it marks the Map button again and goes on to the mine.
+    void ShowMeUnderTheDailyBonus()
+    {
+        using namespace RunningContracts;
+        constexpr int kFirstSteam = 408;
+        const Ref<MineLogic> colliery = MineManager::Instance()->GetMine(kColliery);
+        const auto sent = [&] {
+            return std::ranges::any_of(colliery->GetActiveContracts(),
+                                       [](const auto& haul) { return haul->State() == ContractState::Executing; });
+        };
+        ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+        RunFor(2);
+        AskForTheGuide(kFirstSteam);
+        const std::optional<Spot> map = GuideMark();
+        ASSERT_TRUE(map) << "the guide marks no Map button";
+
+        const Pay today{.m_GameMoney = 150};
+        ServerPendingRewardDailyBonus::Metadata month{.CurrentDayNumber = 1, .DailyRewards = {{1, false, today}}};
+        WindowsManager::Instance()->EnqueueWindow(
+            "UIDailyRewardWindow",
+            Make<UIDailyRewardWindowContext>(Make<ServerPendingRewardDailyBonus>(1, today, std::move(month))));
+        Window<UIDailyRewardWindow>();
+        RunFor(1);
+        const std::string size = fmt::format("{}x{}", Screen::Width(), Screen::Height());
+        ScreenshotIfAsked("show-me-under-the-daily-bonus-" + size);
+        TapButton("Close");
+        RunFor(1);
+        ASSERT_THAT(OpenWindows(), ElementsAre());
+        const std::optional<Spot> again = GuideMark();
+        ASSERT_TRUE(again) << "the guide is gone";
+        EXPECT_LT(glm::distance(again->point, map->point), 2) << "the guide marks something else";
+        ScreenshotIfAsked("show-me-after-the-daily-bonus-" + size);
+        const std::vector<std::string> screens = FollowTheGuide(sent);
+        EXPECT_TRUE(sent()) << "the guide leads nowhere: " << testing::PrintToString(screens);
     }
 
     /// At level 3, with the first town's market built, on the map with no window: where the guide to two sales at
@@ -348,39 +387,9 @@ TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
     Check(RunningContracts::kLumberCamp, {});
 }
 
-// "Show me" asked in a town leads by the Map button to the mine and its Start. The daily bonus that the game puts up
-// meanwhile by itself is no way that the player went: the guide waits under it, and once he has collected the bonus it
-// marks the Map button again and goes on to the mine.
 TEST_F(GuidedTaps, ShowMeWaitsUnderTheDailyBonusThatComesUnaskedAndGoesOnAfterIt)
 {
-    using namespace RunningContracts;
-    constexpr int kFirstSteam = 408;
-    const Ref<MineLogic> colliery = MineManager::Instance()->GetMine(kColliery);
-    const auto sent = [&] {
-        return std::ranges::any_of(colliery->GetActiveContracts(),
-                                   [](const auto& haul) { return haul->State() == ContractState::Executing; });
-    };
-    ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
-    RunFor(2);
-    AskForTheGuide(kFirstSteam);
-    const std::optional<Spot> map = GuideMark();
-    ASSERT_TRUE(map) << "the guide marks no Map button";
-
-    const Pay today{.m_GameMoney = 150};
-    ServerPendingRewardDailyBonus::Metadata month{.CurrentDayNumber = 1, .DailyRewards = {{1, false, today}}};
-    WindowsManager::Instance()->EnqueueWindow(
-        "UIDailyRewardWindow",
-        Make<UIDailyRewardWindowContext>(Make<ServerPendingRewardDailyBonus>(1, today, std::move(month))));
-    Window<UIDailyRewardWindow>();
-    RunFor(1);
-    TapButton("Close");
-    RunFor(1);
-    ASSERT_THAT(OpenWindows(), ElementsAre());
-    const std::optional<Spot> again = GuideMark();
-    ASSERT_TRUE(again) << "the guide is gone";
-    EXPECT_LT(glm::distance(again->point, map->point), 2) << "the guide marks something else";
-    const std::vector<std::string> screens = FollowTheGuide(sent);
-    EXPECT_TRUE(sent()) << "the guide leads nowhere: " << testing::PrintToString(screens);
+    ShowMeUnderTheDailyBonus();
 }
 
 // The guide to two sales at the market leads to the first, and once it runs leaves the player to wait for it: no arrow
@@ -486,6 +495,11 @@ protected:
 // On a small screen the quest column covers the left of a town, whose view shows it all only when it zooms out. A
 // guide's mark at a quarter there lay under a side quest's row, which took the tap and led to its own task: the view
 // now shows more of the town and slides, as the player could, until the mark is clear of the HUD.
+TEST_F(GuidedTapsInASmallTown, ShowMeWaitsUnderTheDailyBonus)
+{
+    ShowMeUnderTheDailyBonus();
+}
+
 TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
 {
     ReachLevel(9);
@@ -522,6 +536,11 @@ TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
 // In a town the side quests' list shows one row, and clips away the rows under it, which lay over the plots at the
 // left of a square screen: they took no tap, but kept the press from the town, so that a tap on a plot that the guide
 // marked there did nothing at all. What the list clips away now leaves the press to the town.
+TEST_F(GuidedTapsOnASquareScreen, ShowMeWaitsUnderTheDailyBonus)
+{
+    ShowMeUnderTheDailyBonus();
+}
+
 TEST_F(GuidedTapsOnASquareScreen, APlotUnderTheSideQuestsThatATownClipsAwayTakesTheGuidesTap)
 {
     ReachLevel(5);
