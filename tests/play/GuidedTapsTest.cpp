@@ -70,10 +70,10 @@ protected:
         RunFor(1);
     }
 
-    /// "Show me" asked in a town leads by the Map button to the mine and its Start. The daily bonus that the game puts
-    /// up meanwhile by itself is no way that the player went: the guide waits under it, and once he has collected the
-    /// bonus it marks the Map button again and goes on to the mine.
-    void ShowMeUnderTheDailyBonus()
+    /// "Show me" asked in a town leads by the Map button to the mine and its Start, and on the map to the mine at once.
+    /// The daily bonus that the game puts up meanwhile by itself is no way that the player went: the guide waits under
+    /// it, and once he has collected the bonus it marks the same again and goes on to the mine.
+    void ShowMeUnderTheDailyBonus(bool inATown = true)
     {
         using namespace RunningContracts;
         constexpr int kFirstSteam = 408;
@@ -82,11 +82,12 @@ protected:
             return std::ranges::any_of(colliery->GetActiveContracts(),
                                        [](const auto& haul) { return haul->State() == ContractState::Executing; });
         };
-        ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
+        if (inATown)
+            ASSERT_TRUE(Game().ShowCityScreen(Scenes::FindAll<CityMapSprite>().front()));
         RunFor(2);
         AskForTheGuide(kFirstSteam);
-        const std::optional<Spot> map = GuideMark();
-        ASSERT_TRUE(map) << "the guide marks no Map button";
+        const std::optional<Spot> mark = GuideMark();
+        ASSERT_TRUE(mark) << "the guide marks nothing";
 
         const Pay today{.m_GameMoney = 150};
         ServerPendingRewardDailyBonus::Metadata month{.CurrentDayNumber = 1, .DailyRewards = {{1, false, today}}};
@@ -95,14 +96,16 @@ protected:
             Make<UIDailyRewardWindowContext>(Make<ServerPendingRewardDailyBonus>(1, today, std::move(month))));
         Window<UIDailyRewardWindow>();
         RunFor(1);
-        const std::string size = fmt::format("{}x{}", Screen::Width(), Screen::Height());
+        const std::string size = fmt::format("{}-{}x{}", inATown ? "town" : "map", Screen::Width(), Screen::Height());
         ScreenshotIfAsked("show-me-under-the-daily-bonus-" + size);
         TapButton("Close");
         RunFor(1);
         ASSERT_THAT(OpenWindows(), ElementsAre());
         const std::optional<Spot> again = GuideMark();
         ASSERT_TRUE(again) << "the guide is gone";
-        EXPECT_LT(glm::distance(again->point, map->point), 2) << "the guide marks something else";
+        // On the map the arrow may stand elsewhere about the mine, clear of the bonus's drops.
+        if (inATown)
+            EXPECT_LT(glm::distance(again->point, mark->point), 2) << "the guide marks something else";
         ScreenshotIfAsked("show-me-after-the-daily-bonus-" + size);
         const std::vector<std::string> screens = FollowTheGuide(sent);
         EXPECT_TRUE(sent()) << "the guide leads nowhere: " << testing::PrintToString(screens);
@@ -390,6 +393,11 @@ TEST_F(ShowMeOverAMinesWindow, OfAnotherMineLeadsFromTheMap)
 TEST_F(GuidedTaps, ShowMeWaitsUnderTheDailyBonusThatComesUnaskedAndGoesOnAfterIt)
 {
     ShowMeUnderTheDailyBonus();
+}
+
+TEST_F(GuidedTaps, ShowMeOnTheMapWaitsUnderTheDailyBonus)
+{
+    ShowMeUnderTheDailyBonus(false);
 }
 
 // The guide to two sales at the market leads to the first, and once it runs leaves the player to wait for it: no arrow
