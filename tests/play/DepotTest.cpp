@@ -143,6 +143,7 @@ TEST_F(DepotTest, TheDepotButtonOpensTheTrainsInServiceAboveAndInReserveBelow)
     EXPECT_EQ(Places(ServiceRow()), service);
     EXPECT_EQ(Places(ReserveRow()), std::vector{Card(PanelType::assemble)});
     EXPECT_EQ(TextOf("FreeSlots/Amount"), ToText(FreeTrainSlots()));
+    EXPECT_EQ(TextOf("ReserveCaption/Label"), "In service above, in reserve below") << "the rows say which is which";
 }
 
 TEST_F(DepotTest, ADefaultContextShowsTheShipsAndNoneOrAnotherKindTheTrains)
