@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,6 +97,11 @@ void PostKey(const SDL_KeyboardEvent& event)
         Input::Post(Input::KeyPressed{Key::Return});
 }
 } // namespace
+
+GameWindow::FreePagesHandedBack::~FreePagesHandedBack()
+{
+    malloc_trim(0);
+}
 
 GameWindow::Video::Video(bool offscreen)
 {

@@ -59,6 +59,15 @@ public:
     };
 
 private:
+    /// Hands the heap's free pages back to the system as the window goes, after its GL context: software GL kept its
+    /// textures and state in the heap, and the holes that they leave would stay resident, where the blocks of the next
+    /// window and game would be placed rather than mapped on their own, as in a fresh process.
+    struct FreePagesHandedBack
+    {
+        FreePagesHandedBack() = default;
+        FreePagesHandedBack(const FreePagesHandedBack&) = delete;
+        ~FreePagesHandedBack();
+    };
     struct Video
     {
         explicit Video(bool offscreen);
@@ -74,6 +83,7 @@ private:
     [[nodiscard]] Vec2 ToScreen(Vec2 share) const;
     void PostMousePosition(int x, int y) const;
 
+    FreePagesHandedBack m_FreePagesHandedBack;
     Video m_Video;
     ImageSize m_ScreenSize;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
