@@ -57,17 +57,6 @@ using namespace RunningContracts;
 
 namespace
 {
-/// The quad that the arrow draws, on the screen, as it is turned.
-std::array<Vec2, 4> Drawn(const SceneObject& arrow)
-{
-    const Bounds own = RelativeWidgetBounds(arrow, arrow);
-    const Camera& camera = *CameraViews().NearestTo(arrow);
-    const auto at = [&](float x, float y) {
-        return Vec2(camera.WorldToScreen(arrow.WorldTransform().Point({x, y, 0})));
-    };
-    return {at(own.min.x, own.min.y), at(own.max.x, own.min.y), at(own.max.x, own.max.y), at(own.min.x, own.max.y)};
-}
-
 bool ShowsWords(const UILabel& label)
 {
     return label.IsEnabled() && !label.Text().empty() && label.Alpha() > 0 &&
@@ -371,7 +360,7 @@ TEST_P(ArrowsClearOfSigns, LeaveWhatIsRoundThemToBeRead)
             EXPECT_GT(ShareInSight(*arrow.drawn), 0.95f) << "the arrow lies partly under what is drawn over it";
         for (int step = 0; step < 6 && arrow.drawn; ++step)
         {
-            const std::array<Vec2, 4> drawn = Drawn(*arrow.drawn);
+            const std::array<Vec2, 4> drawn = DrawnQuad(*arrow.drawn);
             Rect covered = Rect::FromCorners(drawn[0], drawn[0]);
             for (const Vec2 corner : drawn)
                 covered = Rect::FromCorners(glm::min(covered.Min(), corner), glm::max(covered.Max(), corner));

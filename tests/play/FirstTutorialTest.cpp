@@ -182,8 +182,8 @@ private:
         EXPECT_FALSE(card->second.Overlaps(picture)) << "the message covers the mine's picture";
     }
 
-    /// The arrow at a contract's Start keeps three quarters of its length or more, also under a card's four rewards,
-    /// rather than stand small against the screen's edge below the button.
+    /// The arrow at a contract's Start keeps half of its length or more, also under a card's four rewards beside a
+    /// locked card's words, rather than stand small against the screen's edge below the button.
     static void CheckTheStartsArrowIsWhole(const UITutorialButton& catcher)
     {
         if (!catcher.TrackingObject || catcher.TrackingObject->Name() != "Start" ||
@@ -191,7 +191,7 @@ private:
             return;
         for (const Ref<UITutorialArrow>& arrow : GUIManager::Instance()->TutorialArrow()->ActiveArrows())
             if (arrow->TrackingObject == catcher.TrackingObject)
-                EXPECT_GE(arrow->GetSceneObject().LocalScale().y, 0.75f) << "the arrow at Start is drawn small";
+                EXPECT_GE(arrow->GetSceneObject().LocalScale().y, 0.5f) << "the arrow at Start is drawn small";
     }
 
     static void CheckTheQuests(std::string_view phase)

@@ -46,6 +46,20 @@ Rect OnScreen(const SceneObject& widgets, const Camera& camera)
     return camera.WorldToScreen(AbsoluteWidgetBounds(widgets));
 }
 
+std::array<Vec2, 4> DrawnQuad(const SceneObject& turned, const Camera& camera)
+{
+    const Bounds own = RelativeWidgetBounds(turned, turned);
+    const auto at = [&](float x, float y) {
+        return Vec2(camera.WorldToScreen(turned.WorldTransform().Point({x, y, 0})));
+    };
+    return {at(own.min.x, own.min.y), at(own.max.x, own.min.y), at(own.max.x, own.max.y), at(own.min.x, own.max.y)};
+}
+
+std::array<Vec2, 4> DrawnQuad(const SceneObject& turned)
+{
+    return DrawnQuad(turned, *CameraViews().NearestTo(turned));
+}
+
 std::string ScreenCase::Name(const testing::TestParamInfo<ScreenCase>& info)
 {
     return fmt::format("{}x{}", info.param.width, info.param.height);

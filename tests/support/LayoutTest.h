@@ -2,6 +2,8 @@
 
 #include "support/PlayTest.h"
 
+#include <array>
+
 class Camera;
 
 /// A screen by its size; a test's name for it is "1024x768".
@@ -21,6 +23,11 @@ struct ScreenCase
 [[nodiscard]] Rect OnScreen(const SceneObject& widgets);
 /// The same, as that camera draws them.
 [[nodiscard]] Rect OnScreen(const SceneObject& widgets, const Camera& camera);
+
+/// The quad that the widgets at and below an object draw on the screen as the object is turned, as a slanted arrow's,
+/// in pixels, corner by corner; as the camera nearest to it draws them, or as that camera does.
+[[nodiscard]] std::array<Vec2, 4> DrawnQuad(const SceneObject& turned);
+[[nodiscard]] std::array<Vec2, 4> DrawnQuad(const SceneObject& turned, const Camera& camera);
 
 /// A screen with the bigger interface on or off; a test's name for it is "1024x768" or "1024x768Bigger".
 struct BiggerScreenCase

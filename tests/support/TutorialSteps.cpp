@@ -13,6 +13,7 @@
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/items/UIBaseImage.h"
 #include "game/gui/windows/WindowsManager.h"
+#include "game/hud/ArrowBesideControl.h"
 #include "game/hud/FreeSpot.h"
 #include "game/hud/HudFrame.h"
 #include "game/hud/UIActivContractsHUDPanel.h"
@@ -387,12 +388,15 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
         const Camera& overlay = *arrow->GetComponentInParents<Camera>();
         const Rect drawn = Grown(OnScreen(arrow->GetSceneObject(), overlay), -tolerance);
         arrows.push_back(drawn);
+        // What the arrow hides is what its outline covers, which for a slanted one is less than its bounds.
+        const std::array<Vec2, 4> quad = DrawnQuad(arrow->GetSceneObject(), overlay);
+        const auto covers = [&](const Rect& area) { return CoverOf(quad, Grown(area, -2 * tolerance)) > 0; };
         if (arrow->TrackingObject != catcher.TrackingObject)
             continue;
         // The picture bobs out from the tip and back, so that at its nearest it reaches the tip: the tip, too,
         // keeps off the target.
         const Vec2 tip(overlay.WorldToScreen(arrow->GetSceneObject().Position()));
-        EXPECT_FALSE(drawn.Overlaps(target) || Grown(target, -tolerance).Contains(tip))
+        EXPECT_FALSE(CoverOf(quad, Grown(target, -tolerance)) > 0 || Grown(target, -tolerance).Contains(tip))
             << "the arrow covers " << catcher.TrackingObject->Path();
         EXPECT_TRUE(Encloses(screen, drawn)) << "the arrow leaves the screen";
         // Round a control smaller than a fingertip it rests where the fingertip's breadth ends. A step may stand it
@@ -416,46 +420,50 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                     IsOnACardAside(other, *catcher.TrackingObject))
                     continue;
                 EXPECT_GT(Gap(area, tip), tolerance) << "the arrow points at " << other.Path();
-                EXPECT_FALSE(drawn.Overlaps(Grown(area, -tolerance))) << "the arrow lies on " << other.Path();
+                EXPECT_FALSE(covers(area)) << "the arrow lies on " << other.Path();
             }
         // Nor, at a control on a contract's card, on a glimpse of the next or the last contract of its carousel, out of
-        // which it would seem to point, unless it keeps three quarters of its length there, where no side clear of the
-        // glimpses leaves it that much, as at a card's Start under four rewards; on a glimpse's buttons it never lies.
+        // which it would seem to point, unless it keeps half of its length or more there, where no side clear of the
+        // glimpses leaves it three quarters, as at a card's Start under four rewards; on a glimpse's buttons and words
+        // it never lies.
         const auto carousel = catcher.TrackingObject->GetComponentInParents<UIContractContainer>();
         const auto holdsTheTarget = [&](const Ref<UIContractPanelBig>& card) {
             return card && catcher.TrackingObject->IsChildOf(card->GetSceneObject());
         };
-        const bool isWholeEnough = arrow->GetSceneObject().LocalScale().y >= 0.75f;
+        const bool isWholeEnough = arrow->GetSceneObject().LocalScale().y >= 0.5f;
         if (carousel && std::ranges::any_of(carousel->ContractPanels(), holdsTheTarget))
             for (const Ref<UIContractPanelBig>& card : carousel->ContractPanels())
                 if (card && card->GetSceneObject().IsActiveInHierarchy() && !holdsTheTarget(card))
                 {
-                    EXPECT_TRUE(
-                        isWholeEnough ||
-                        !drawn.Overlaps(Grown(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
+                    EXPECT_TRUE(isWholeEnough || !covers(OnScreen(card->GetSceneObject(), *catcher.TrackingCamera)))
                         << "the arrow lies on the card " << card->GetSceneObject().Path();
                     for (const Ref<UIBaseButton>& button : card->GetComponentsInChildren<UIBaseButton>())
                         if (button->GetSceneObject().IsActiveInHierarchy())
-                            EXPECT_FALSE(drawn.Overlaps(
-                                Grown(OnScreen(button->GetSceneObject(), *catcher.TrackingCamera), -tolerance)))
+                            EXPECT_FALSE(covers(OnScreen(button->GetSceneObject(), *catcher.TrackingCamera)))
                                 << "the arrow lies on " << button->GetSceneObject().Path();
+                    // Its words are read as those of the card at hand, as a locked card's "Upgrade the mine to level
+                    // 2".
+                    for (const Ref<UILabel>& label : card->GetComponentsInChildren<UILabel>())
+                        if (IsSeen(*label) && !label->Text().empty())
+                            EXPECT_FALSE(covers(OnScreen(label->GetSceneObject(), *catcher.TrackingCamera)))
+                                << "the arrow covers the next card's \"" << label->Text() << '"';
                 }
         // Nor over the counters of the top bar, which stand over the windows and the map, nor over the lines of the
         // running contracts over the map.
         for (const Ref<UILabel>& label : GUIManager::Instance()->TopHud()->GetComponentsInChildren<UILabel>())
             if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-                EXPECT_FALSE(drawn.Overlaps(Grown(OnScreen(label->GetSceneObject()), -tolerance)))
+                EXPECT_FALSE(covers(OnScreen(label->GetSceneObject())))
                     << "the arrow lies over the top bar's \"" << label->Text() << '"';
         for (const Ref<UILabel>& label :
              GUIManager::Instance()->RightHud()->m_ActiveContractsPanel->GetComponentsInChildren<UILabel>())
             if (label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
-                EXPECT_FALSE(drawn.Overlaps(Grown(OnScreen(label->GetSceneObject()), -tolerance)))
+                EXPECT_FALSE(covers(OnScreen(label->GetSceneObject())))
                     << "the arrow lies over the running contracts' \"" << label->Text() << '"';
         for (const auto& [text, where] : isControl ? WordsOfItsCard(catcher) : decltype(WordsOfItsCard(catcher)){})
-            EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers \"" << text << '"';
+            EXPECT_FALSE(covers(where)) << "the arrow covers \"" << text << '"';
         for (const auto& [path, where] :
              isControl ? PicturesOfItsCard(catcher) : decltype(PicturesOfItsCard(catcher)){})
-            EXPECT_FALSE(drawn.Overlaps(Grown(where, -tolerance))) << "the arrow covers " << path;
+            EXPECT_FALSE(covers(where)) << "the arrow covers " << path;
     }
     // Nor may the name of a city hide a thing on the map, or the words of a sign over it. Windows and the HUD
     // stand over the map.

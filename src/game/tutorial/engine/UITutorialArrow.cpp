@@ -21,6 +21,7 @@
 #include "game/windows/contracts/cards/UIContractContainer.h"
 #include "game/windows/contracts/cards/UIContractPanelBig.h"
 #include "toolkit/widgets/UILabel.h"
+#include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/UISprite.h"
 #include "toolkit/widgets/UIWidget.h"
 
@@ -39,6 +40,9 @@ constexpr float kBob = 48;
 constexpr float kLengths[] = {1, 0.75f, 0.5f, 0.4f};
 /// The least share of its length at which an arrow still reads as whole.
 constexpr float kWholeEnough = 0.75f;
+/// The least share of its length that it keeps where it lies on a glimpse of the next or the last contract rather than
+/// shrink: half of it, between a card's Start and the next card, whose words it leaves free.
+constexpr float kOnAGlimpse = 0.5f;
 /// Where along a side its tip may rest, from the target's point, in shares of the side.
 constexpr float kShifts[] = {0, -0.3f, 0.3f};
 /// Half the breadth of a fingertip, in fractions of the screen's height.
@@ -246,9 +250,9 @@ UITutorialArrow::Pose UITutorialArrow::PoseFor(const Stance& stance, Vec2 centre
     const Vec2 units(ScreenSize::Width(), ScreenSize::Height());
     const Vec2 across = Vec2(-direction.y, direction.x) * halfWidth / units;
     const Vec2 end = pose.tip + direction * length / units;
-    const Vec2 corners[] = {pose.tip - across, pose.tip + across, end - across, end + across};
-    Vec2 low = corners[0], high = corners[0];
-    for (const Vec2 corner : corners)
+    pose.outline = {pose.tip - across, pose.tip + across, end + across, end - across};
+    Vec2 low = pose.outline[0], high = pose.outline[0];
+    for (const Vec2 corner : pose.outline)
     {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
@@ -260,14 +264,19 @@ UITutorialArrow::Pose UITutorialArrow::PoseFor(const Stance& stance, Vec2 centre
 UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
 {
     Obstacles found;
+    // Words that their panel clips away, as those of the cards of a carousel beyond the glimpses, are not seen.
     const auto addWords = [&](const std::vector<Ref<UILabel>>& labels, std::vector<Rect>& to) {
         for (const Ref<UILabel>& label : labels)
-            if (label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0)
+            if (const Ref<UIPanel> panel = label ? label->GetComponentInParents<UIPanel>() : nullptr;
+                label && label->IsActiveAndEnabled() && !label->Text().empty() && label->Alpha() > 0 &&
+                (!panel || panel->Shows(AbsoluteWidgetBounds(label->GetSceneObject()).Center())))
                 if (const auto words = TutorialOverlay::ViewportRect(label->GetSceneObject(), TrackingCamera))
                     to.push_back(*words);
     };
     addWords(m_Words, found.words);
-    addWords(m_WordsAside, found.glimpses);
+    // The words of the next and the last contract are read like those of the card at hand, as a locked card's "Upgrade
+    // the mine to level 2" beside a card's Start.
+    addWords(m_WordsAside, m_CardsAside.empty() ? found.glimpses : found.words);
     for (const Ref<SceneObject>& card : m_CardsAside)
         if (card && card->IsActiveInHierarchy())
             if (const auto area = TutorialOverlay::ViewportRect(card, TrackingCamera))
@@ -317,7 +326,8 @@ UITutorialArrow::Obstacles UITutorialArrow::FindObstacles() const
 bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, const Obstacles& obstacles,
                               Leeway leeway)
 {
-    const auto meets = [&](const Rect& other) { return other.Overlaps(pose.area); };
+    // A slanted arrow, from a corner, hides what its own outline covers, not all that its bounds take.
+    const auto meets = [&](const Rect& other) { return other.Overlaps(pose.area) && CoverOf(pose.outline, other) > 0; };
     const auto clearOf = [&](const std::vector<Rect>& obstacle, Leeway grantedFrom) {
         return leeway >= grantedFrom || std::ranges::none_of(obstacle, meets);
     };
@@ -346,8 +356,9 @@ void UITutorialArrow::UpdatePlace()
     const std::optional<Rect> box = isControl ? ReachOf(*control) : control;
     // A control's arrow keeps to where it stands while that hides nothing. Else it goes where it hides nothing: at
     // another side or at a corner, at three quarters of its length or more; at a control on a contract's card, where
-    // only the glimpses of the next and the last contract leave it room, onto them, but on none of their buttons,
-    // rather than shrink, as at a card's Start under four rewards; else shorter; failing that where it hides no other
+    // only the glimpses of the next and the last contract leave it room, onto them, but on none of their words and
+    // buttons, at half its length or more rather than shrink further, as at a card's Start under four rewards beside a
+    // locked card's "Upgrade the mine to level 2"; else shorter; failing that where it hides no other
     // button and no words of the control's card, and then where it hides at least no words of the control's card. A
     // point's, as a mine's shield on the map, keeps to its side, whose distance clears what stands there, but is drawn
     // shorter where its length would hide words of the HUD over the map, as the running contracts' lines over the
@@ -356,7 +367,8 @@ void UITutorialArrow::UpdatePlace()
     if (!isControl)
         m_Stance = StanceOf(Style);
     const auto hidesWords = [&](const Pose& pose) {
-        return std::ranges::any_of(obstacles.words, [&](const Rect& words) { return words.Overlaps(pose.area); });
+        return std::ranges::any_of(obstacles.words,
+                                   [&](const Rect& words) { return CoverOf(pose.outline, words) > 0; });
     };
     if (const Pose standing = PoseFor(m_Stance, centre, box);
         isControl ? !IsClear(standing, box, obstacles, Leeway::None) : hidesWords(standing))
@@ -374,7 +386,7 @@ void UITutorialArrow::UpdatePlace()
         auto clear = stances.end();
         if (isControl)
             for (const auto& [leeway, least] :
-                 {std::pair(Leeway::None, kWholeEnough), std::pair(Leeway::Glimpses, kWholeEnough),
+                 {std::pair(Leeway::None, kWholeEnough), std::pair(Leeway::Glimpses, kOnAGlimpse),
                   std::pair(Leeway::None, 0.f), std::pair(Leeway::Aside, 0.f)})
                 if (clear == stances.end() && (leeway != Leeway::Glimpses || !m_CardsAside.empty()))
                     clear = firstClear(leeway, least);

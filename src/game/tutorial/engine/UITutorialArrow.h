@@ -4,6 +4,7 @@
 #include "base/Maths.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,11 +62,12 @@ private:
         float length = 1;
         bool operator==(const Stance&) const = default;
     };
-    /// Where the tip rests, how the picture turns and what it covers, in fractions of the screen.
+    /// Where the tip rests, how the picture turns, its outline and the bounds of it, in fractions of the screen.
     struct Pose
     {
         Vec2 tip{};
         float turn = 0;
+        std::array<Vec2, 4> outline{};
         Rect area{};
     };
 
