@@ -9,6 +9,7 @@
 #include "game/city/CityLogic.h"
 #include "game/city/CityScreenLogic.h"
 #include "game/city/CityScreenManager.h"
+#include "game/content/device/RunOptions.h"
 #include "game/core/GameManager.h"
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
@@ -264,14 +265,42 @@ void AtThePlotsOfACrowdedTown(PlayTest& game, const Check& check)
                                              ->GetBuildingZoneView(plot->ItemId())
                                              ->GetComponent<BaseGuide>();
             ASSERT_TRUE(guide && guide->Shield()) << "the guide does not mark plot " << plot->ItemId();
-            // A side of each of these plots lies clear of the others and of the HUD, where the arrow keeps its size.
-            EXPECT_EQ(guide->Shield()->GetSceneObject().LocalScale().x, kBesidePinScale)
+            // A side of each of these plots lies clear of the others and of the HUD, where the arrow keeps its size;
+            // not with the bigger interface on a 4:3 screen, where the pins and names stand close at the nearest zoom.
+            EXPECT_TRUE(PlatformManager::IsBiggerInterfaceTurnedOn() ||
+                        guide->Shield()->GetSceneObject().LocalScale().x == kBesidePinScale)
                 << "the arrow at plot " << plot->ItemId() << " at zoom " << zoom << " is shorter than it need be";
             check({&guide->Shield()->GetSceneObject(), &guide->GetGuidePosition(),
                    Format("plot {0} zoom {1}", plot->ItemId(), zoom)});
             ++arrows;
         }
     EXPECT_GE(arrows, 6);
+}
+
+/// The free plots of Tarnwick that the market's guide leads to from the map, in a new game: the names of the quarters
+/// round them are laid out once the town shows, after the arrows have taken their sides.
+void AtThePlotsThatTheMarketsGuideShows(PlayTest& game, const Check& check)
+{
+    constexpr int kMarketDay = 20070;
+    game.Frames(2);
+    game.CloseWindows();
+    const Ref<Quest> quest = QuestManager::Instance()->GetQuest(kMarketDay);
+    quest->Activate();
+    game.RunFor(3);
+    game.Tap(game.OpenWindow<UIQuestWindow>("UIQuestWindow", quest, true).TaskPanels().at(0)->GuideButton());
+    game.RunFor(1);
+    const std::optional<Spot> town = GuideMark();
+    ASSERT_TRUE(town) << "the guide marks nothing";
+    game.Tap(*town);
+    game.RunFor(1);
+    int arrows = 0;
+    for (const Ref<BuildingZoneView>& plot : Scenes::FindAll<BuildingZoneView>())
+        if (const Ref<BaseGuide> guide = plot->GetComponent<BaseGuide>(); guide && guide->Shield())
+        {
+            check({&guide->Shield()->GetSceneObject(), &guide->GetGuidePosition(), Format("plot {0}", arrows + 1)});
+            ++arrows;
+        }
+    EXPECT_GE(arrows, 1) << "the guide marks no plot";
 }
 
 /// Each mine of the open land as the guide shows it from the far end of the map, once the view has glided there.
@@ -317,17 +346,20 @@ const std::vector<ArrowCase>& ArrowCases()
         {"SignOfTheLineToTheQuarry", AtTheSignOfTheLineToTheQuarry},
         {"StartOfAMinesHaul", AtTheStartOfAMinesHaul},
         {"PlotsOfACrowdedTown", AtThePlotsOfACrowdedTown},
+        {"PlotsThatTheMarketsGuideShows", AtThePlotsThatTheMarketsGuideShows},
         {"MinesThatTheViewGlidesTo", AtMinesThatTheViewGlidesTo},
     };
     return cases;
 }
 
-class ArrowsClearOfSigns : public PlayTest, public testing::WithParamInterface<std::tuple<ArrowCase, ScreenCase>>
+class ArrowsClearOfSigns : public PlayTest, public testing::WithParamInterface<std::tuple<ArrowCase, BiggerScreenCase>>
 {
 protected:
     void SetUp() override
     {
-        SetScreenSize(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height);
+        const BiggerScreenCase& screen = std::get<1>(GetParam());
+        SetScreenSize(screen.width, screen.height);
+        PlatformManager::SetIsBiggerInterfaceTurnedOn(screen.bigger);
         StartPlaying();
     }
 };
@@ -335,11 +367,14 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, ArrowsClearOfSigns,
                          testing::Combine(testing::ValuesIn(ArrowCases()),
-                                          testing::Values(ScreenCase{1280, 720}, ScreenCase{1600, 900},
-                                                          ScreenCase{1024, 576})),
+                                          testing::Values(BiggerScreenCase{1280, 720}, BiggerScreenCase{1600, 900},
+                                                          BiggerScreenCase{1024, 576}, BiggerScreenCase{1024, 768},
+                                                          BiggerScreenCase{1024, 768, true},
+                                                          BiggerScreenCase{1920, 1080})),
                          [](const auto& info) {
-                             const ScreenCase& screen = std::get<1>(info.param);
-                             return Format("{0}_{1}x{2}", std::get<0>(info.param).name, screen.width, screen.height);
+                             const BiggerScreenCase& screen = std::get<1>(info.param);
+                             return Format("{0}_{1}x{2}{3}", std::get<0>(info.param).name, screen.width, screen.height,
+                                           screen.bigger ? "Bigger" : "");
                          });
 
 // Through a whole bob of each arrow its drawn quad lies on no other sign, name or words and on no piece of the HUD.
@@ -349,8 +384,8 @@ TEST_P(ArrowsClearOfSigns, LeaveWhatIsRoundThemToBeRead)
     int shown = 0;
     arrowCase.show(*this, [&](const Arrow& arrow) {
         SCOPED_TRACE(arrow.what);
-        ScreenshotIfAsked(
-            Format("ArrowsClearOfSigns-{0}-{1}-{2}x{3}", arrowCase.name, arrow.what, screen.width, screen.height));
+        ScreenshotIfAsked(Format("ArrowsClearOfSigns-{0}-{1}-{2}x{3}{4}", arrowCase.name, arrow.what, screen.width,
+                                 screen.height, screen.bigger ? "-Bigger" : ""));
         ++shown;
         const bool inAWindow = arrow.target->GetComponentInParents<UIBaseWindow>() != nullptr;
         const Ref<MapShield> pin = MapShield::ShownAt(*arrow.target);

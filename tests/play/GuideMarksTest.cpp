@@ -240,7 +240,7 @@ protected:
     }
 };
 
-using PlotArrows = ScreenTest;
+using PlotArrows = BiggerScreenTest;
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(, GuideMarks,
@@ -273,7 +273,11 @@ TEST_P(GuideMarks, EndOnTheButtonThatDoesTheTask)
         ExpectError("refresshing. ");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlotArrows, testing::Values(ScreenCase{1600, 900}, ScreenCase{1024, 576}), ScreenCase::Name);
+INSTANTIATE_TEST_SUITE_P(, PlotArrows,
+                         testing::Values(BiggerScreenCase{1600, 900}, BiggerScreenCase{1024, 576},
+                                         BiggerScreenCase{1024, 768}, BiggerScreenCase{1024, 768, true},
+                                         BiggerScreenCase{1280, 720}, BiggerScreenCase{1920, 1080}),
+                         BiggerScreenCase::Name);
 
 // A few levels in, with some of the free plots of the town taken, some of them
 // still being built, and hauls under way: at every zoom of the town, the arrow
@@ -319,8 +323,8 @@ TEST_P(PlotArrows, LeaveTheFreePlotInSight)
             const Ref<MapShield> pin = MapShield::ShownAt(guide->GetGuidePosition());
             ASSERT_TRUE(pin) << "the plot shows no sign";
             ++arrows;
-            ScreenshotIfAsked(
-                Format("PlotArrows-{0}-{1}-{2}x{3}", plot->ItemId(), zoom, GetParam().width, GetParam().height));
+            ScreenshotIfAsked(Format("PlotArrows-{0}-{1}-{2}x{3}{4}", plot->ItemId(), zoom, GetParam().width,
+                                     GetParam().height, GetParam().bigger ? "-Bigger" : ""));
             const Affine& face = pin->GetSceneObject().WorldTransform();
             const Rect sign = onScreen(face.Point({-MapShield::FACE_HALF_WIDTH, 0, 0}),
                                        face.Point({MapShield::FACE_HALF_WIDTH, MapShield::FACE_TOP, 0}));

@@ -24,6 +24,7 @@
 #include "toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace
@@ -40,6 +41,18 @@ float DefaultDepth(const SceneObject& position)
 /// nor another pin. It grows and shrinks with the pin, a little smaller than elsewhere, so that it keeps within the
 /// height of the pin's face.
 constexpr float kInFrontOfPin = -0.5f;
+
+/// How many of the other signs and names round its pin the arrow beside it covers as it stands.
+int NamesUnder(const SceneObject& shield, const MapShield& pin)
+{
+    std::array<Vec2, 4> outline =
+        ArrowOutline(Vec2(shield.LocalPosition()), shield.LocalRotation(), kArrowSize * shield.LocalScale().x);
+    const Affine& placement = pin.GetSceneObject().WorldTransform();
+    for (Vec2& corner : outline)
+        corner = Vec2(placement.Point({corner, 0}));
+    const std::vector<Rect> names = MapShield::SignsAndNamesAround(pin.GetSceneObject(), &pin.GetSceneObject());
+    return static_cast<int>(std::ranges::count_if(names, [&](const Rect& name) { return CoverOf(outline, name) > 0; }));
+}
 
 /// In a window the arrow stands where it is put, or where it stands `now`, while it hides no words of the window there;
 /// otherwise it goes to the side of its control that hides none, or the least. A place of its own points at the
@@ -179,7 +192,11 @@ void GuidePointer::AfterLateFrame()
         return;
     // A pin that has come up or gone since, as while the view zooms, changes the place as much as a move.
     const bool pinChanged = MapShield::ShownAt(m_Guide->GetGuidePosition()) != m_Guide->m_Pin;
-    if (m_Watch.ShouldChooseAgain(m_Guide->GetGuidePosition()) || pinChanged)
+    // So do names that have come under it since, as a town's quarters' that are laid out round their pins once the
+    // town shows, as "Town hall" beside a free plot at 1280x720.
+    const Ref<MapShield> pin = m_Guide->m_Pin;
+    if (m_Watch.ShouldChooseAgain(m_Guide->GetGuidePosition()) || pinChanged ||
+        (pin && NamesUnder(GetSceneObject(), *pin) > m_Guide->m_NamesUnder))
         m_Guide->PlaceAgain();
     if (!m_OnTheHud || m_OnTheHud->Shield() != this)
         return;
@@ -245,6 +262,7 @@ void BaseGuide::Place(std::optional<float> keepTurn)
         shield.SetLocalScale(Vec3(kBesidePinScale * side.scale, kBesidePinScale * side.scale, 1));
         shield.SetLocalPosition(side.tip + Vec3(0, 0, kInFrontOfPin));
         shield.SetLocalRotation(side.rotation);
+        m_NamesUnder = NamesUnder(shield, *pin);
         m_BesideControl = false;
         return;
     }

@@ -80,5 +80,7 @@ private:
     Ref<GuidePointer> m_GuideShield;
     /// Where it stands now: beside this pin, or else beside its control of a window or not.
     Ref<MapShield> m_Pin;
+    /// How many signs and names round the pin it covered where it chose its side, where no side left all of them free.
+    int m_NamesUnder = 0;
     bool m_BesideControl = false;
 };
