@@ -183,15 +183,17 @@ private:
     }
 
     /// The arrow at a contract's Start keeps half of its length or more, also under a card's four rewards beside a
-    /// locked card's words, rather than stand small against the screen's edge below the button.
-    static void CheckTheStartsArrowIsWhole(const UITutorialButton& catcher)
+    /// locked card's words, rather than stand small against the screen's edge below the button; and so does the arrow
+    /// at its train, "Puffin is ready", between the card's words and the carousel's buttons.
+    static void CheckTheCardsArrowsAreWhole(const UITutorialButton& catcher)
     {
-        if (!catcher.TrackingObject || catcher.TrackingObject->Name() != "Start" ||
-            !catcher.TrackingObject->GetComponentInParents<UIContractPanelBig>())
+        if (!catcher.TrackingObject || !catcher.TrackingObject->GetComponentInParents<UIContractPanelBig>() ||
+            (catcher.TrackingObject->Name() != "Start" && catcher.TrackingObject->Name() != "Transport"))
             return;
         for (const Ref<UITutorialArrow>& arrow : GUIManager::Instance()->TutorialArrow()->ActiveArrows())
             if (arrow->TrackingObject == catcher.TrackingObject)
-                EXPECT_GE(arrow->GetSceneObject().LocalScale().y, 0.5f) << "the arrow at Start is drawn small";
+                EXPECT_GE(arrow->GetSceneObject().LocalScale().y, 0.5f)
+                    << "the arrow at " << catcher.TrackingObject->Name() << " is drawn small";
     }
 
     static void CheckTheQuests(std::string_view phase)
@@ -214,7 +216,7 @@ private:
         SCOPED_TRACE(fmt::format("tap {} in {}", m_Taps + 1, PhaseName()));
         TutorialSteps::TapWhereItPoints(*this, catcher, [this, catcher](const std::string& phase) {
             CheckTheQuests(phase);
-            CheckTheStartsArrowIsWhole(*catcher);
+            CheckTheCardsArrowsAreWhole(*catcher);
             CheckTheMinesPictureShows();
             ++m_Taps;
             ScreenshotIfAsked(

@@ -333,8 +333,11 @@ bool UITutorialArrow::IsClear(const Pose& pose, const std::optional<Rect>& box, 
     };
     // A glimpse's buttons count only where the glimpse is granted: elsewhere it keeps off the whole glimpse, or may lie
     // on anything aside.
-    return pose.area.x >= 0 && pose.area.y >= 0 && pose.area.XMax() <= 1 && pose.area.YMax() <= 1 &&
-           !(box && meets(*box)) && std::ranges::none_of(obstacles.words, meets) &&
+    // The far end of its bob may touch the screen's edge, to the pixel, as below "Puffin is ready" at the foot of a
+    // mine window.
+    const Vec2 pixel = Vec2(1) / Vec2(Screen::Size());
+    return pose.area.x >= -pixel.x && pose.area.y >= -pixel.y && pose.area.XMax() <= 1 + pixel.x &&
+           pose.area.YMax() <= 1 + pixel.y && !(box && meets(*box)) && std::ranges::none_of(obstacles.words, meets) &&
            clearOf(obstacles.neighbours, Leeway::Neighbours) && clearOf(obstacles.aside, Leeway::Aside) &&
            clearOf(obstacles.glimpses, Leeway::Glimpses) &&
            (leeway != Leeway::Glimpses || std::ranges::none_of(obstacles.glimpseButtons, meets));
