@@ -136,7 +136,9 @@ protected:
 using namespace RunningContracts;
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, GuideArrows, testing::Values(BiggerScreenCase{1024, 768}, BiggerScreenCase{1600, 900}),
+INSTANTIATE_TEST_SUITE_P(, GuideArrows,
+                         testing::Values(BiggerScreenCase{1024, 768}, BiggerScreenCase{1280, 720},
+                                         BiggerScreenCase{1600, 900}, BiggerScreenCase{1920, 1080}),
                          BiggerScreenCase::Name);
 
 TEST_P(GuideArrows, OnTheStartOfAMarketsSale)

@@ -119,13 +119,21 @@ std::optional<ArrowPose> ClearOfNames(const SceneObject& position, const SceneOb
     if (isClear(spot, 0, 1, true))
         return std::nullopt;
     constexpr float kGap = 12;
+    constexpr int kClimbs = 3;
     const Vec2 beside(kGap * units, 0), below(0, kGap * units);
     for (const bool ofNames : {true, false})
         for (const float scale : kArrowScales)
         {
+            // Above the names that it meets, and above those that it meets there in turn, as a stack of them.
             float top = spot.y;
-            for (const Rect& plate : meets(cover(spot, 0, scale), plates))
-                top = std::max(top, plate.YMax() + kGap * units);
+            for (int climbs = 0; climbs < kClimbs; ++climbs)
+            {
+                const float above = top;
+                for (const Rect& plate : meets(cover(Vec2(spot.x, above), 0, scale), plates))
+                    top = std::max(top, plate.YMax() + kGap * units);
+                if (top == above)
+                    break;
+            }
             const std::pair<Vec2, float> poses[] = {
                 {Vec2(spot.x, top), 0.0f}, {spot + beside, -90.0f}, {spot - beside, 90.0f}, {spot - below, 180.0f}};
             if (const auto pose = FreeSpot::FirstFree(
