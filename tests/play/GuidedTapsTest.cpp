@@ -500,14 +500,14 @@ protected:
 };
 } // namespace
 
-// On a small screen the quest column covers the left of a town, whose view shows it all only when it zooms out. A
-// guide's mark at a quarter there lay under a side quest's row, which took the tap and led to its own task: the view
-// now shows more of the town and slides, as the player could, until the mark is clear of the HUD.
 TEST_F(GuidedTapsInASmallTown, ShowMeWaitsUnderTheDailyBonus)
 {
     ShowMeUnderTheDailyBonus();
 }
 
+// On a small screen the quest column covers the left of a town, whose view shows it all only when it zooms out. A
+// guide's mark at a quarter there lay under a side quest's row, which took the tap and led to its own task: the view
+// now shows more of the town and slides, as the player could, until the mark is clear of the HUD.
 TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
 {
     ReachLevel(9);
@@ -541,14 +541,14 @@ TEST_F(GuidedTapsInASmallTown, AMarkUnderTheQuestColumnComesOutFromUnderIt)
     EXPECT_GE(marks, 8);
 }
 
-// In a town the side quests' list shows one row, and clips away the rows under it, which lay over the plots at the
-// left of a square screen: they took no tap, but kept the press from the town, so that a tap on a plot that the guide
-// marked there did nothing at all. What the list clips away now leaves the press to the town.
 TEST_F(GuidedTapsOnASquareScreen, ShowMeWaitsUnderTheDailyBonus)
 {
     ShowMeUnderTheDailyBonus();
 }
 
+// In a town the side quests' list shows one row, and clips away the rows under it, which lay over the plots at the
+// left of a square screen: they took no tap, but kept the press from the town, so that a tap on a plot that the guide
+// marked there did nothing at all. What the list clips away now leaves the press to the town.
 TEST_F(GuidedTapsOnASquareScreen, APlotUnderTheSideQuestsThatATownClipsAwayTakesTheGuidesTap)
 {
     ReachLevel(5);
