@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "engine/Frame.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -462,11 +463,19 @@ TEST_F(Windows, OneWhoseOpeningFrameTakesLongStandsATapOutsideForASecondFromWhen
             Time::SkipRealTime(2 * UIBaseWindow::kSettleTime);
         });
     });
+    MoveMouse(Vec2(100, 450));
     Manager().EnqueueWindow("A");
-    Window("A");
+    for (int frame = 0; frame < 10 && !(Manager().ActiveWindow() && Manager().ActiveWindow()->IsFocused()); ++frame)
+        Frames();
+    ASSERT_TRUE(Manager().ActiveWindow() && Manager().ActiveWindow()->IsFocused());
     Manager().OnWindowCreate.RemoveAll(&Game());
+    // A click of that long while comes in with the very next frame, before anything else of it runs.
+    Input::Post(Input::MouseButton{true});
+    Input::Post(Input::MouseButton{false});
+    Frames();
+    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a click of the long frame put it away unseen";
     Tap(Vec2(100, 450));
-    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a tap of the long frame put it away unseen";
+    EXPECT_THAT(OpenWindows(), ElementsAre("A")) << "a click just after it put it away";
     RunFor(UIBaseWindow::kSettleTime);
     Tap(Vec2(1500, 450));
     EXPECT_THAT(OpenWindows(), IsEmpty());
