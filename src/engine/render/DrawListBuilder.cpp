@@ -35,6 +35,14 @@ std::uint8_t Times(std::uint8_t a, std::uint8_t b)
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
+/// From a mesh's space to -1..1 over the view's viewport.
+Affine ToViewportOf(const DrawListBuilder::View& view, const Affine& world)
+{
+    // Windows stand 600,000 units out, where a float is coarse: the camera's place must go before any offset is added.
+    const Vec2 origin = Vec2(world.origin) - view.center;
+    return {world.xAxis / view.halfSize, world.yAxis / view.halfSize, 1, {origin / view.halfSize, 0}};
+}
+
 Color32 Shade(Color32 color, Color32 tint, bool premultiplied)
 {
     const std::uint8_t alpha = Times(color.a, tint.a);
@@ -244,9 +252,28 @@ void DrawListBuilder::AddTriangles(const DrawState& state, std::span<const std::
 
 Affine DrawListBuilder::ToViewport(const Affine& world) const
 {
-    // Windows stand 600,000 units out, where a float is coarse: the camera's place must go before any offset is added.
-    const Vec2 origin = Vec2(world.origin) - m_View.center;
-    return {world.xAxis / m_View.halfSize, world.yAxis / m_View.halfSize, 1, {origin / m_View.halfSize, 0}};
+    return ToViewportOf(m_View, world);
+}
+
+bool DrawListBuilder::ReadsItsSize(const View& view, const RenderQueue::Item& item, Texture& picture)
+{
+    const Shading shading = Shading::Of(*item.material, &picture);
+    if (shading.state.program > DrawProgram::SoftClipped || shading.flow)
+        return true;
+    // GL takes the size from the most texels that a pixel's step along either side of the screen crosses, which
+    // software GL reckons by the largest of their steps along the picture's sides; with the shrunk pictures' bias of
+    // half a size, more than two keep to the smaller copies. A fifth more is allowed for the driver's rounding, as the
+    // device allows (`GlDevice`).
+    constexpr float kLeast = 2 * 1.2f;
+    const Affine toViewport = ToViewportOf(view, item.world);
+    const Vec2 halfViewport = Vec2(view.viewport.width, view.viewport.height) / 2.0f;
+    const glm::mat2 pixels(toViewport.xAxis * halfViewport, toViewport.yAxis * halfViewport);
+    if (glm::determinant(pixels) == 0)
+        return true;
+    const Vec2 texelsPerUnit = item.mesh->UvPerUnit() * picture.Size();
+    const glm::mat2 texels = glm::mat2(texelsPerUnit.x, 0, 0, texelsPerUnit.y) * glm::inverse(pixels);
+    const Vec2 most = glm::max(glm::abs(texels[0]), glm::abs(texels[1]));
+    return std::max(most.x, most.y) <= kLeast;
 }
 
 void DrawListBuilder::ApplyClip(const ClipArea& clip, const Affine& toViewport, Rect& area, DrawState& state) const

@@ -32,6 +32,10 @@ public:
     /// `uvArea` is the part of the texture that stands for the mesh's 0 to 1, for a picture on a shared page.
     void Add(const RenderQueue::Item& item, Texture* mainTexture, const Rect& uvArea = {0, 0, 1, 1});
     void EndPass();
+    /// Whether a pixel of the item drawn in the view may read its picture at its own size, rather than only its
+    /// smaller copies: where it is drawn at fewer than about two texels a pixel along either side of the screen, or by
+    /// a program that reads the picture at its size alone.
+    [[nodiscard]] static bool ReadsItsSize(const View& view, const RenderQueue::Item& item, Texture& picture);
 
     /// A pass of triangles given as they are and drawn in their order, over all that came before: for an overlay.
     /// Positions are -1 to 1 over the viewport; each call's state carries its own scissor.

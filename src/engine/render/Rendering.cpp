@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 
 namespace
 {
@@ -31,6 +33,8 @@ struct State
     Rendering::FrameCost cost;
     /// What each mesh of the camera being drawn takes its picture from.
     std::vector<TexturePages::Source> sources;
+    /// The pictures on shared pages that a mesh of the camera being drawn may read at their own size, in order.
+    std::vector<const Texture*> readAtTheirSize;
     /// Pictures that the list copies onto their pages. Once it is drawn, the device needs their own copies no more.
     std::vector<Ref<Texture>> copied;
     Event<OverlayCanvas> overlay;
@@ -45,11 +49,28 @@ TexturePages::Source SourceOf(Texture* texture, State& state)
 {
     if (!texture)
         return {};
-    const bool placed = static_cast<bool>(texture->PageSlot());
-    const TexturePages::Source source = TexturePages::Find(*texture, state.builder);
-    if (!placed && texture->PageSlot())
+    const TexturePageSlot* placed = texture->PageSlot().get();
+    const TexturePages::Source source = TexturePages::Find(
+        *texture, state.builder, std::ranges::binary_search(state.readAtTheirSize, texture, std::less{}));
+    if (texture->PageSlot() && texture->PageSlot().get() != placed)
         state.copied.emplace_back(texture);
     return source;
+}
+
+/// Those of the camera's pictures on shared pages with smaller copies that some mesh may read at their size, so that
+/// all its meshes take such a picture from the same page.
+void FindReadAtTheirSize(const DrawListBuilder::View& view, std::span<const RenderQueue::Item* const> items,
+                         std::vector<const Texture*>& read)
+{
+    read.clear();
+    for (const RenderQueue::Item* item : items)
+        if (Texture* texture = item->material->MainTexture().Get();
+            texture && texture->SharesPage() && texture->PageSmallerCopies() > 0 &&
+            DrawListBuilder::ReadsItsSize(view, *item, *texture))
+            read.push_back(texture);
+    std::ranges::sort(read, std::less{});
+    const auto [end, last] = std::ranges::unique(read);
+    read.erase(end, last);
 }
 
 RenderTexture* OrScreen(RenderTexture* target)
@@ -93,6 +114,7 @@ void DrawScene(const Camera& camera, RenderTexture* target)
     Static<ShownRenderers>().Submit(camera, state.queue);
     const std::vector<const RenderQueue::Item*>& items = state.queue.Sorted();
     // Pictures that are new to a shared page go there before the camera draws from it.
+    FindReadAtTheirSize(view, items, state.readAtTheirSize);
     state.sources.clear();
     for (const RenderQueue::Item* item : items)
         state.sources.push_back(SourceOf(item->material->MainTexture().Get(), state));

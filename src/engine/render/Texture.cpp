@@ -467,8 +467,9 @@ void Texture::Replace(Image pixels)
     m_Version = NextVersion();
 }
 
-RenderTexture::RenderTexture(int width, int height, int levels, Start start)
-    : Texture({}, {std::max(width, 1), std::max(height, 1)}), m_Levels(std::max(levels, 1)), m_Start(start)
+RenderTexture::RenderTexture(int width, int height, int levels, Start start, int firstLevelKept)
+    : Texture({}, {std::max(width, 1), std::max(height, 1)}), m_Levels(std::max(levels, 1)), m_Start(start),
+      m_FirstLevelKept(std::clamp(firstLevelKept, 0, m_Levels - 1))
 {}
 
 Image RenderTexture::ReadPixels()

@@ -148,6 +148,9 @@ public:
     /// the smaller copies when the texture is first drawn small after a change; with more, they are kept as it is
     /// drawn into (`RenderTexture`).
     [[nodiscard]] virtual int Levels() const { return 1; }
+    /// The first of those that the device keeps: a texture that no draw reads at its own size or the first few smaller
+    /// ones keeps only the smaller copies below them, and is drawn from them exactly as it would be with all.
+    [[nodiscard]] virtual int FirstLevelKept() const { return 0; }
 
     /// For what draws it, in each frame that does. A large picture from a file that is prepared ahead of its draws, as
     /// a page of sprites, and that no frame has drawn for a while lets go of the device's copy, which a preparation
@@ -225,17 +228,20 @@ public:
 
     /// With more than one level, each pass also brings the smaller copies of the part that it drew up to date, so
     /// that a texture drawn into piece by piece never has them remade whole. Every level must then halve its size
-    /// evenly, and so must the passes' viewports.
-    RenderTexture(int width, int height, int levels = 1, Start start = Start::Cleared);
+    /// evenly, and so must the passes' viewports. One that keeps its levels only from `firstLevelKept` on is only
+    /// copied onto (`DrawListBuilder::AddCopy`), never drawn into or read back.
+    RenderTexture(int width, int height, int levels = 1, Start start = Start::Cleared, int firstLevelKept = 0);
 
     [[nodiscard]] Image ReadPixels() override;
     [[nodiscard]] bool IsRenderTarget() const override { return true; }
     [[nodiscard]] int Levels() const override { return m_Levels; }
+    [[nodiscard]] int FirstLevelKept() const override { return m_FirstLevelKept; }
     [[nodiscard]] bool StartsCleared() const { return m_Start == Start::Cleared; }
 
 private:
     int m_Levels;
     Start m_Start;
+    int m_FirstLevelKept;
 };
 
 /// Borrows a render texture, with arbitrary contents, for a scope. The pool frees what it has not lent for a while.

@@ -43,15 +43,15 @@ void AgeSpares()
 
 /// A spare of that size and those levels, or a new one. Nothing is drawn from a slot before it is written, so
 /// neither is cleared.
-Ptr<RenderTexture> PageTexture(glm::ivec2 pixels, int levels)
+Ptr<RenderTexture> PageTexture(glm::ivec2 pixels, int levels, int firstLevelKept)
 {
     auto& spares = Spares();
     const auto spare = std::ranges::find_if(spares, [&](const Spare& each) {
         return each.texture->Width() == pixels.x && each.texture->Height() == pixels.y &&
-               each.texture->Levels() == levels;
+               each.texture->Levels() == levels && each.texture->FirstLevelKept() == firstLevelKept;
     });
     if (spare == spares.end())
-        return Make<RenderTexture>(pixels.x, pixels.y, levels, RenderTexture::Start::Uncleared);
+        return Make<RenderTexture>(pixels.x, pixels.y, levels, RenderTexture::Start::Uncleared, firstLevelKept);
     Ptr<RenderTexture> texture = std::move(spare->texture);
     spares.erase(spare);
     return texture;
@@ -96,7 +96,7 @@ void Copy(Texture& picture, const TexturePage& page, int index, DrawListBuilder&
     builder.AddCopy(picture, *page.texture, {corner.x, corner.y, slot.x, slot.y});
 }
 
-std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builder)
+std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builder, bool readsItsSize)
 {
     const glm::ivec2 size(picture.Width(), picture.Height());
     const glm::ivec2 perSide(SlotsPerSide(size.x + 2 * kFrame), SlotsPerSide(size.y + 2 * kFrame));
@@ -104,6 +104,7 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
         return nullptr;
 
     const int levels = LevelsOf(size + 2 * kFrame, picture);
+    const int firstLevelKept = readsItsSize || levels == 1 ? 0 : 1;
     auto& all = Static<Pages>().all;
     std::erase_if(all, [](const std::weak_ptr<TexturePage>& page) { return page.expired(); });
     std::shared_ptr<TexturePage> page;
@@ -112,7 +113,8 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     {
         const std::shared_ptr<TexturePage> candidate = each.lock();
         const auto free = std::ranges::find(candidate->taken, false);
-        if (candidate->pictureSize == size && candidate->texture->Levels() == levels && free != candidate->taken.end())
+        if (candidate->pictureSize == size && candidate->texture->Levels() == levels &&
+            candidate->texture->FirstLevelKept() == firstLevelKept && free != candidate->taken.end())
         {
             page = candidate;
             index = static_cast<int>(free - candidate->taken.begin());
@@ -123,7 +125,7 @@ std::shared_ptr<TexturePageSlot> Place(Texture& picture, DrawListBuilder& builde
     {
         const glm::ivec2 slot = size + 2 * kFrame;
         const glm::ivec2 pixels = perSide * slot;
-        page = std::make_shared<TexturePage>(PageTexture(pixels, levels), size, perSide.x,
+        page = std::make_shared<TexturePage>(PageTexture(pixels, levels, firstLevelKept), size, perSide.x,
                                              std::vector<bool>(static_cast<std::size_t>(perSide.x) * perSide.y));
         all.push_back(page);
         index = 0;
@@ -155,13 +157,16 @@ TexturePageSlot::~TexturePageSlot()
     page->taken[index] = false;
 }
 
-TexturePages::Source TexturePages::Find(Texture& texture, DrawListBuilder& builder)
+TexturePages::Source TexturePages::Find(Texture& texture, DrawListBuilder& builder, bool readsItsSize)
 {
     if (!texture.SharesPage() || texture.Repeats() || texture.IsRenderTarget())
         return {&texture};
     std::shared_ptr<TexturePageSlot>& slot = texture.PageSlot();
+    // Drawn at its size after all, it moves to a page that keeps that size, for good.
+    if (slot && readsItsSize && slot->page->texture->FirstLevelKept() > 0)
+        slot.reset();
     if (!slot)
-        slot = Place(texture, builder);
+        slot = Place(texture, builder, readsItsSize);
     if (!slot)
         return {&texture};
     return {slot->page->texture.Get(), slot->uv};

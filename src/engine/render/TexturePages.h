@@ -41,8 +41,10 @@ struct Source
 };
 
 /// The texture's page, copied there by a pass of `builder` if it is new to it; the texture itself when it shares
-/// none or is too large to.
-[[nodiscard]] Source Find(Texture& texture, DrawListBuilder& builder);
+/// none or is too large to. A picture with smaller copies that no draw has read at its own size (`readsItsSize`)
+/// goes on a page that keeps only its smaller copies (`Texture::FirstLevelKept`), a quarter of the memory and the
+/// same pixels; once drawn at its size, it moves to one that keeps that size too.
+[[nodiscard]] Source Find(Texture& texture, DrawListBuilder& builder, bool readsItsSize = true);
 
 /// How a picture lies in its slot: framed by this many copies of its edge pixels, with this many sizes of it.
 struct Layout

@@ -167,8 +167,9 @@ struct GlSlotPicture final : DevicePicture
 };
 
 GlTexture::GlTexture(Texture& texture, const ContextToken& context, int sizes, bool wait)
-    : m_Context(context), m_Size(texture.Width(), texture.Height()),
-      m_Framebuffers(static_cast<std::size_t>(texture.Levels())), m_HasMipmaps(texture.Levels() > 1)
+    : m_Context(context), m_FirstLevel(texture.FirstLevelKept()),
+      m_Size(glm::max(glm::ivec2(texture.Width(), texture.Height()) >> m_FirstLevel, 1)),
+      m_Framebuffers(static_cast<std::size_t>(texture.Levels() - m_FirstLevel)), m_HasMipmaps(m_Framebuffers.size() > 1)
 {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
@@ -179,15 +180,16 @@ GlTexture::GlTexture(Texture& texture, const ContextToken& context, int sizes, b
         return;
     }
     // Storage of its final size at once: GL would otherwise guess at the levels, and move them when it guessed wrong.
-    if (texture.Levels() > 1)
-        glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, m_Size.x, m_Size.y);
+    const auto levels = static_cast<GLsizei>(m_Framebuffers.size());
+    if (levels > 1)
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Size.x, m_Size.y);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (!static_cast<const RenderTexture&>(texture).StartsCleared())
         return;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
-    for (int level = 0; level < texture.Levels(); ++level)
+    for (int level = 0; level < levels; ++level)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(level));
         glClear(GL_COLOR_BUFFER_BIT);
@@ -457,20 +459,23 @@ std::unique_ptr<DevicePicture> GlTexture::PrepareForSlot(Image image, int frame,
 void GlTexture::CopyFramed(const Image& image, const IntRect& area)
 {
     const int frame = (area.width - image.Width()) / 2;
-    CopyPrepared(*PrepareForSlot(image, frame, static_cast<int>(m_Framebuffers.size())), area);
+    CopyPrepared(*PrepareForSlot(image, frame, m_FirstLevel + static_cast<int>(m_Framebuffers.size())), area);
 }
 
 bool GlTexture::CopyPrepared(const DevicePicture& prepared, const IntRect& area)
 {
     const auto* picture = dynamic_cast<const GlSlotPicture*>(&prepared);
     if (!picture || picture->size != glm::ivec2(area.width, area.height) ||
-        picture->levels.size() != m_Framebuffers.size())
+        picture->levels.size() != static_cast<std::size_t>(m_FirstLevel) + m_Framebuffers.size())
         return false;
+    // The sizes above the first kept are not stored.
     glm::ivec2 at(area.x, area.y);
     glm::ivec2 size = picture->size;
-    for (int level = 0; const std::vector<Color32>& pixels : picture->levels)
+    for (int level = -m_FirstLevel; const std::vector<Color32>& pixels : picture->levels)
     {
-        glTexSubImage2D(GL_TEXTURE_2D, level++, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (level >= 0)
+            glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        ++level;
         at /= 2;
         size /= 2;
     }

@@ -88,6 +88,9 @@ private:
 
     std::weak_ptr<const GlContext> m_Context;
     GLuint m_Name = 0;
+    /// A render texture's sizes above this one are not kept (`Texture::FirstLevelKept`): its level 0 is that size.
+    int m_FirstLevel = 0;
+    /// As stored.
     glm::ivec2 m_Size;
     /// By level.
     std::vector<GLuint> m_Framebuffers;

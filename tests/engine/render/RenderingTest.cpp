@@ -332,6 +332,51 @@ TEST_F(RenderingTest, APictureThatAsksForFewerSmallerCopiesHasAPageOfItsOwnAndLo
     EXPECT_LE(worst, 2);
 }
 
+TEST_F(RenderingTest, APictureOnAPageDrawnOnlySmallKeepsOnlyItsSmallerCopiesThereAndLooksTheSameAtEverySize)
+{
+    // Noise, so that each size of the picture differs from the next; one of two pictures alike is first drawn at its
+    // size, and so on a page that keeps it, the other first drawn small.
+    Image noise(64, 64);
+    for (int y = 0; y < noise.Height(); ++y)
+        for (int x = 0; x < noise.Width(); ++x)
+            noise.At(x, y) = Color32(static_cast<std::uint8_t>(Random::Range(0, 255)),
+                                     static_cast<std::uint8_t>(Random::Range(0, 255)), 90, 255);
+    const auto seenAtItsSize = Make<Texture>(noise);
+    const auto seenSmall = Make<Texture>(noise);
+    for (const Ptr<Texture>& picture : {seenAtItsSize, seenSmall})
+        picture->SetSharesPage(true);
+    const auto material = Make<Material>(Shader::Opaque, seenAtItsSize);
+    AddQuad({10, 10, 50, 50}, material);
+    const auto keptFrom = [](const Ptr<Texture>& picture) {
+        DrawListBuilder builder;
+        return TexturePages::Find(*picture, builder, false).texture->FirstLevelKept();
+    };
+    const auto differing = [](const Image& a, const Image& b) {
+        int pixels = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                pixels += a.At(x, y) != b.At(x, y);
+        return pixels;
+    };
+    const Image atItsSize = Capture();
+    EXPECT_EQ(keptFrom(seenAtItsSize), 0);
+
+    // At 3.2 and 6.4 texels a pixel, drawn from the first and second smaller copies.
+    for (const float zoom : {2.5f, 5.0f})
+    {
+        m_Camera->SetOrthographicSize(50 * zoom);
+        material->SetMainTexture(seenAtItsSize);
+        const Image fromAllSizes = Capture();
+        material->SetMainTexture(seenSmall);
+        EXPECT_EQ(differing(Capture(), fromAllSizes), 0) << zoom;
+        EXPECT_EQ(keptFrom(seenSmall), 1);
+    }
+    // Drawn at its size after all, it moves to a page that keeps that size.
+    m_Camera->SetOrthographicSize(50);
+    EXPECT_EQ(differing(Capture(), atItsSize), 0);
+    EXPECT_EQ(keptFrom(seenSmall), 0);
+}
+
 /// Odd sides, whose smaller copies do not halve evenly, and pixels of every colour and alpha.
 std::string NoiseFile()
 {
