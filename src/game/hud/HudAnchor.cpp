@@ -8,6 +8,7 @@
 #include "game/hud/bottom/BottomHUDView.h"
 #include "game/hud/bottom/BottomLeftPanel.h"
 #include "game/hud/bottom/SettingsPanel.h"
+#include "game/presentation/camera/MapCameraController.h"
 
 #include <algorithm>
 
@@ -59,6 +60,12 @@ void HudAnchor::Place()
     }
     // Eases in a fifth of a second or so, and is whole at once when the group is first placed.
     const float lift = wrapped && m_DrawerLift != 0 && IsDrawerOpen() ? m_DrawerLift : 0;
+    // Lifted over the map, it may come over what the map shows there, as the fleet's counters over a mine's timer:
+    // the view steps aside once it has come to rest.
+    if (lift != 0 && !m_Lifting && m_Placed)
+        if (const Ref<MapCameraController> map = MapCameraController::Current())
+            map->StepAsideForNewSigns();
+    m_Lifting = lift != 0;
     const float ease = m_Placed ? std::min(1.0f, 12 * Time::DeltaTime()) : 1.0f;
     m_Lifted += (lift - m_Lifted) * ease;
     m_Placed = true;

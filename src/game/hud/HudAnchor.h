@@ -50,6 +50,8 @@ private:
     float m_DrawerLift = 0;
     /// Of that lift, as it eases in and out.
     float m_Lifted = 0;
+    /// Whether it rises, or has risen, over the open drawer.
+    bool m_Lifting = false;
     bool m_Placed = false;
     float m_StartY = 0;
 };

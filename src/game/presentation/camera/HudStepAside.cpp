@@ -391,6 +391,18 @@ void AddBalloons(const View& view, Vec2 place, Keep keep, Round& round)
     }
 }
 
+/// For a view that the player has watched, the timers that it shows too, as the first view has them: one that the HUD
+/// would leave peeking out, as the fleet's counters lifted over the open settings drawer, costs.
+void AddTimers(const View& view, Vec2 place, Keep keep, Round& round)
+{
+    if (keep == Keep::Nearest)
+        return;
+    for (const Bounds& timer : TimersShown())
+        if (const Rect sign = Between(view.OnScreen(Vec2(timer.min)), view.OnScreen(Vec2(timer.max)));
+            view.Reachable().Overlaps(sign))
+            round.near.push_back({glm::distance(Vec2(timer.Center()), place), sign, true});
+}
+
 /// The arrows that a guide has pinned by the place, such as the one under a zone's balloon.
 std::vector<Rect> ArrowsPinnedBy(const View& view, Vec2 place)
 {
@@ -478,15 +490,16 @@ Round RoundThePlace(const View& view, Vec2 place, Keep keep)
         round.signs.push_back(view.SignAt(view.OnScreen(place)));
     AddShields(view, place, keep, round);
     AddBalloons(view, place, keep, round);
+    AddTimers(view, place, keep, round);
     if (target)
         round.arrows = ArrowsPinnedBy(view, place);
     AddNames(view, keep, round);
     round.nearest = NearestFirst(std::move(round.near), true, inSight);
     if (inSight)
         // What lies beyond the screen's edges is not in sight, but a step that brings it in must not leave it under the
-        // HUD.
+        // HUD. A timer may go off the screen with the map round it.
         for (Other& sign : round.nearest)
-            sign.kept = view.Whole().Overlaps(sign.area);
+            sign.kept = !sign.timer && view.Whole().Overlaps(sign.area);
     else
         WeighForALook(view, round.nearest);
     std::ranges::copy(round.nearest, std::back_inserter(round.others));
