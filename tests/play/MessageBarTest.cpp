@@ -24,6 +24,9 @@
 #include "toolkit/widgets/UIWidget.h"
 #include "toolkit/widgets/controls/UICamera.h"
 
+#include <map>
+#include <ranges>
+
 namespace
 {
 UIMessageItem& Strip()
@@ -117,7 +120,7 @@ TEST_P(LayoutTest, AFailedStoreIsToldInTheStripsErrorStyle)
 }
 
 // A message that names what has finished gives the name a line of its own, so that a short name such as a contract's
-// "Short haul" is never split over the strip's two lines.
+// "Short haul" and the mine's name are never split over the strip's two lines.
 TEST_P(LayoutTest, AMessageKeepsTheNameOfWhatFinishedWhole)
 {
     QuietenTheMap();
@@ -126,14 +129,48 @@ TEST_P(LayoutTest, AMessageKeepsTheNameOfWhatFinishedWhole)
         label.SetText(text);
         return label.PrintedSize().x;
     };
-    for (const auto& [key, name] : {std::pair{"Message_Contract_Complete", "Short haul"},
-                                    {"Message_Quarter_Building", "Market"},
-                                    {"Message_Quarter_Upgrading", "Town hall"}})
+    for (const std::string& text :
+         {LocMan::GetStrFormat("Message_Contract_Complete", "Short haul", "Old Tarn colliery"),
+          LocMan::GetStrFormat("Message_Quarter_Building", "Market"),
+          LocMan::GetStrFormat("Message_Quarter_Upgrading", "Town hall")})
     {
-        SCOPED_TRACE(key);
-        const float lead = width(LocMan::GetStrFormat(key, "")), alone = width(name);
-        EXPECT_FLOAT_EQ(width(LocMan::GetStrFormat(key, name)), std::max(lead, alone));
+        SCOPED_TRACE(text);
+        float widest = 0;
+        for (const auto line : std::views::split(text, '\n'))
+            widest = std::max(widest, width(std::string(line.begin(), line.end())));
+        EXPECT_FLOAT_EQ(width(text), widest) << "a line is broken";
     }
+}
+
+// A regular run from the colliery and one from the lumber camp have one name: the message of each that completes says
+// which mine it served.
+TEST_F(PlayTest, TwoContractsOfAKindThatCompleteSayWhichMineEachServed)
+{
+    using namespace RunningContracts;
+    SetScreenSize(1280, 720);
+    StartPlaying();
+    CloseWindows();
+    const Ptr<Contract> coal = StartHaul(kColliery, 1), wood = StartHaul(kLumberCamp, 1);
+    ASSERT_EQ(coal->ItemData()->Name(), wood->ItemData()->Name());
+    // A window holds the messages back, so that both wait in the queue.
+    OpenWindow("UISettingsWindow");
+    PauseFor(std::chrono::seconds(static_cast<int>(std::max(coal->Duration(), wood->Duration())) + 60));
+    WaitUntil([&] {
+        return coal->State() == ContractState::WaitingForClose && wood->State() == ContractState::WaitingForClose;
+    });
+    std::map<int, std::string> texts;
+    for (const Ptr<PushMessage>& message : MessageManager::Instance()->MessageQueue())
+        texts[message->m_itemID] = message->m_message;
+    ASSERT_TRUE(texts.contains(coal->Id()) && texts.contains(wood->Id()));
+    EXPECT_NE(texts[coal->Id()], texts[wood->Id()]);
+    for (const auto& [contract, mine] : {std::pair{coal, kColliery}, {wood, kLumberCamp}})
+    {
+        EXPECT_THAT(texts[contract->Id()], testing::HasSubstr(contract->ItemData()->Name()));
+        EXPECT_THAT(texts[contract->Id()], testing::HasSubstr(MineManager::Instance()->GetMine(mine)->Name()));
+    }
+    CloseWindows();
+    WaitUntil([] { return Strip().State() == UIMessageItem::MessageState::Visible; }, 2);
+    ScreenshotIfAsked("MessageOfACompletedHaul");
 }
 
 // A tap on the message that a contract has completed leads to where it is collected: to its mine, or into its town to

@@ -7,11 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/city/CityScreenManager.h"
-#include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/ToolsFormat.h"
 #include "game/core/GameManager.h"
-#include "game/economy/ItemManager.h"
-#include "game/economy/items/MapItems.h"
 #include "game/fleet/contracts/Contract.h"
 #include "game/fleet/contracts/ContractManager.h"
 #include "game/gui/GUIManager.h"
@@ -27,12 +24,6 @@
 #include "game/presentation/map/containers/MapContainers.h"
 #include "game/presentation/map/objects/MapShield.h"
 #include "game/quests/guide/BaseGuide.h"
-#include "game/world/buildings/MapBuildingLogic.h"
-#include "game/world/buildings/MapBuildingsManager.h"
-#include "game/world/buildings/MapQuarterLogic.h"
-#include "game/world/buildings/MapQuartersManager.h"
-#include "game/world/mines/MineLogic.h"
-#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteManager.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
@@ -54,21 +45,6 @@ constexpr float kGivenWayAlpha = 0.4f;
 constexpr double kClearFor = 0.8;
 /// Seconds from full to faded, and back, which takes longer: eased at both ends.
 constexpr float kFadeSeconds = 0.3f, kBackSeconds = 0.6f;
-
-/// The mine that the contract hauls from, else the quarter or building of the map or the town that it serves.
-std::string PlaceServed(const Contract& contract)
-{
-    const ContractData& data = contract.GetContractData();
-    if (const Ref<MineLogic> mine = MineManager::Instance()->GetMine(data.m_MineId))
-        return mine->Name();
-    if (const Ref<MapQuarterLogic> quarter = MapQuartersManager::Instance()->GetMapQuarter(data.m_MapQuarterId))
-        return quarter->ItemData()->Name();
-    if (const Ref<MapBuildingLogic> building = MapBuildingsManager::Instance()->GetBuilding(data.m_MapBuildingId))
-        return building->ItemData()->Name();
-    const Ref<BaseQuarterLogic> quarter = CityScreenManager::Instance()->FindQuarter(data.m_CityQuarterId);
-    const BaseItem* town = FindItem(quarter ? quarter->CityItemId() : data.m_CityItemId);
-    return town ? town->Name() : "";
-}
 
 /// How high the widgets at and below the object stand in its own units, also while it is switched off.
 float HeightOf(const SceneObject& object)
@@ -155,7 +131,7 @@ void UIActiveCintractHUDItem::BindContract(Ref<Contract> contract)
 {
     m_Contract = contract;
     ShowText(m_contractName, contract->ItemData()->Name());
-    ShowText(m_PlaceLabel, PlaceServed(*contract));
+    ShowText(m_PlaceLabel, contract->GetContractData().PlaceServed());
 }
 
 void UIActiveCintractHUDItem::EachFrame()

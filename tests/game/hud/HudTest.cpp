@@ -160,7 +160,7 @@ TEST_P(LayoutTest, HudWithAMessage)
 {
     QuietenTheMap();
     MessageManager::Instance()->EnqueueMessage(
-        Make<PushMessage>(1, LocMan::GetStrFormat("Message_Contract_Complete", "Timber for Tarnwick station")));
+        Make<PushMessage>(1, LocMan::GetStrFormat("Message_Contract_Complete", "Timber", "Tarnwick station")));
     RunFor(1);
     ASSERT_EQ(Scenes::Find<UIMessageItem>()->State(), UIMessageItem::MessageState::Visible);
     const Rect strip = AbsoluteWidgetBounds(Part("MessageItem")).ToRect();

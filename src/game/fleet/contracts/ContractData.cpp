@@ -1,14 +1,20 @@
 #include "game/fleet/contracts/ContractData.h"
 
 #include "base/Ranges.h"
+#include "game/city/CityScreenManager.h"
 #include "game/city/quarters/BaseQuarterLogic.h"
 #include "game/common/SaveTable.h"
+#include "game/economy/ItemManager.h"
 #include "game/economy/items/ContractItem.h"
+#include "game/economy/items/MapItems.h"
 #include "game/fleet/units/TransportEngine.h"
 #include "game/fleet/units/TransportWagon.h"
 #include "game/world/buildings/MapBuildingLogic.h"
+#include "game/world/buildings/MapBuildingsManager.h"
 #include "game/world/buildings/MapQuarterLogic.h"
+#include "game/world/buildings/MapQuartersManager.h"
 #include "game/world/mines/MineLogic.h"
+#include "game/world/mines/MineManager.h"
 #include "game/world/routes/RouteLogic.h"
 
 ContractData::ContractData(const ContractItem& item, int cityItemId)
@@ -67,6 +73,19 @@ bool ContractData::DataCheck() const
 {
     return m_Id > 0 && std::max({m_RouteId, m_MapQuarterId, m_CityQuarterId, m_MapBuildingId, m_MineId, m_CityItemId,
                                  m_EngineId}) > 0;
+}
+
+std::string ContractData::PlaceServed() const
+{
+    if (const Ref<MineLogic> mine = MineManager::Instance()->GetMine(m_MineId))
+        return mine->Name();
+    if (const Ref<MapQuarterLogic> quarter = MapQuartersManager::Instance()->GetMapQuarter(m_MapQuarterId))
+        return quarter->ItemData()->Name();
+    if (const Ref<MapBuildingLogic> building = MapBuildingsManager::Instance()->GetBuilding(m_MapBuildingId))
+        return building->ItemData()->Name();
+    const Ref<BaseQuarterLogic> quarter = CityScreenManager::Instance()->FindQuarter(m_CityQuarterId);
+    const BaseItem* town = FindItem(quarter ? quarter->CityItemId() : m_CityItemId);
+    return town ? town->Name() : "";
 }
 
 void ContractData::Persist(SaveTable table)

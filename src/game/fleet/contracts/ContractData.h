@@ -31,6 +31,9 @@ struct ContractData
     void SetTransport(Ref<TransportEngine> engine, const std::vector<Ref<TransportWagon>>& wagons);
     /// Whether it has an id and is bound to anything.
     [[nodiscard]] bool DataCheck() const;
+    /// The name of the mine that it hauls from, else of the quarter or building of the map or of the town that it
+    /// serves, which tells two contracts of one kind apart; empty when none of them is there.
+    [[nodiscard]] std::string PlaceServed() const;
 
     [[nodiscard]] Dictionary Store();
     void Restore(const Dictionary& data);

@@ -62,6 +62,16 @@ std::string TextOf(std::string_view keyStart, auto type, const BaseItem* item)
     return LocMan::GetStrFormat(std::string(keyStart).append(EnumName(type)), item ? item->Name() : "");
 }
 
+/// A completed contract names its kind and the place that it served, so that two of one kind read apart.
+std::string TextOf(const Contract& contract, PushMessageContractType type)
+{
+    if (type == PushMessageContractType::Restart)
+        return LocMan::GetStr("Message_Contract_Restart");
+    const ContractItem* item = contract.ItemData();
+    return LocMan::GetStrFormat("Message_Contract_Complete", item ? item->Name() : "",
+                                contract.GetContractData().PlaceServed());
+}
+
 std::string TextOf(const TransportUnit& unit, PushMessageTransportType type)
 {
     const bool broke = type == PushMessageTransportType::broke;
@@ -92,8 +102,7 @@ void PushMessageBridge::OnMessageClick()
 }
 
 PushMessageContract::PushMessageContract(Contract& contract, PushMessageContractType type)
-    : PushMessage(contract.Id(), TextOf("Message_Contract_", type, contract.ItemData())), my_contract(contract),
-      my_type(type)
+    : PushMessage(contract.Id(), TextOf(contract, type)), my_contract(contract), my_type(type)
 {}
 
 void PushMessageContract::OnMessageClick()
