@@ -126,6 +126,18 @@ protected:
         TapsActAtOnce::SetUp();
     }
 };
+
+/// With the research window and the events, on a small screen.
+class TapsWhileThePlotSpeaksAtLevel10 : public TapsWhileThePlotSpeaks
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(1280, 720);
+        TapsWhileThePlotSpeaks::SetUp();
+        ReachLevel(10);
+    }
+};
 } // namespace
 
 TEST_F(TapsWhileThePlotSpeaks, EachBubbleTakesATapOfItsOwnAndThenTapsReachWhatTheyAreAimedAt)
@@ -181,6 +193,52 @@ TEST_F(TapsWhileThePlotSpeaks, ABubbleThatWentByItselfTakesNoTap)
     Tap(aim.spot());
     RunFor(1);
     EXPECT_TRUE(aim.done()) << "a tap with no bubble on the screen did nothing";
+}
+
+// The story moves on while the research window is open: the player who closes it, by its button, by Escape or by a
+// click outside, and clicks Events at once reaches the list of events, and the story's new row speaks up only once he
+// pauses, to take a click of its own.
+TEST_F(TapsWhileThePlotSpeaksAtLevel10, AClickRightAfterAWindowClosesReachesTheHudAndTheStoryWaitsForAPause)
+{
+    RestartAfter(std::chrono::minutes(1));
+    for (int bubble = 0; bubble < 5 && !OpenWindows().empty(); ++bubble)
+    {
+        Tap(Spot(640, 400));
+        RunFor(1);
+    }
+    ASSERT_THAT(OpenWindows(), ElementsAre());
+    const Spot events = HudButton("Events");
+    const std::pair<std::string_view, std::function<void()>> closes[] = {
+        {"its close button", [this] { TapButton("Close"); }},
+        {"Escape", [this] { PressEscape(); }},
+        {"a click outside", [this] { Tap(Spot(1270, 360)); }},
+    };
+    for (const auto& [how, close] : closes)
+    {
+        SCOPED_TRACE(how);
+        TapButton("Research");
+        Window("UIResearchWindow");
+        for (const Ref<Quest>& quest : std::vector(QuestManager::Instance()->ActualQuests()))
+            if (quest->ItemData()->m_Plot)
+                quest->ForceClose();
+        ExpectError("ForceClose");
+        RunFor(3);
+        close();
+        RunFor(0.2f);
+        Tap(events);
+        RunFor(1);
+        ScreenshotIfAsked("EventsRightAfterResearch");
+        EXPECT_THAT(OpenWindows(), ElementsAre("UILocationsWindow")) << "the click on Events did nothing";
+        PressEscape();
+        RunFor(0.5f);
+        EXPECT_THAT(OpenWindows(), ElementsAre()) << "the story spoke before the player paused";
+        const UIQuestBubbleWindow& window = Window<UIQuestBubbleWindow>();
+        WaitUntil([&] { return window.ActiveQuestItem() != nullptr; }, 3);
+        ScreenshotIfAsked("TheStorySpeaksAfterAPause", [this] { RunFor(0.5f); });
+        Tap(events);
+        RunFor(1);
+        EXPECT_THAT(OpenWindows(), ElementsAre()) << "the bubble took no click of its own";
+    }
 }
 
 TEST_F(TapsActAtOnce, ATapWhileTheCameraFollowsADepartingTrainActsAsAtRest)

@@ -90,7 +90,10 @@ bool GuidedPlayer::BubblesWaiting()
 {
     const WindowsManager& windows = *WindowsManager::Instance();
     const Ref<UIBaseWindow> top = windows.TopWindow();
-    return top ? top->Name() == "UIQuestBubbleWindow" : windows.IsWindowExistsOrEqueued("UIQuestBubbleWindow");
+    // The bubbles' window is asked for once the player has paused on a clear screen.
+    const Ref<UIQuestPanel> column = UIQuestPanel::Current();
+    return top ? top->Name() == "UIQuestBubbleWindow"
+               : windows.IsWindowExistsOrEqueued("UIQuestBubbleWindow") || (column && column->BubblesAwaitAPause());
 }
 
 void GuidedPlayer::WaitUntilStill(const Ref<Component>& part)
@@ -171,6 +174,9 @@ void GuidedPlayer::TapInTheColumn(const Ref<UIBaseButton>& button)
         WaitUntilStill(button);
         if (!button || !button->IsActiveInHierarchy())
             return;
+        // The bubbles come once he pauses, as he may while the row comes to rest.
+        if (BubblesWaiting())
+            continue;
         const int spoken = SpokenRows();
         Tap(button);
         Frames(2);

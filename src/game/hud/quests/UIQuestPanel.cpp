@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "base/Ranges.h"
+#include "engine/Frame.h"
+#include "engine/input/Input.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -13,6 +15,7 @@
 #include "game/gui/GUIManager.h"
 #include "game/gui/controls/buttons/UIBaseButton.h"
 #include "game/gui/controls/scrolling/UICustomDraggablePanel.h"
+#include "game/gui/windows/UIBaseWindow.h"
 #include "game/gui/windows/WindowKit.h"
 #include "game/gui/windows/WindowsManager.h"
 #include "game/hud/UILeftHud.h"
@@ -118,7 +121,11 @@ void UIQuestPanel::EachFrame()
 {
     if (GameManager::Instance()->IsInitialized() && std::exchange(m_PendingRefreshFlag, false))
         Refresh();
-    if (m_PendingBubbles && !GuideShowsMarks() && !WindowsManager::Instance()->IsAnyWindowExistsOrEqueued())
+    // The player who has just clicked or pressed Escape, as to close a window, has his next click meant for the HUD or
+    // the map, where the bubbles' window would take it unseen: they wait until he pauses.
+    if (Input::PointerWentDown() || Input::KeyWentDown(Key::Escape))
+        m_InputAt = Time::RealTime();
+    if (BubblesAwaitAPause() && Time::RealTime() - m_InputAt >= UIBaseWindow::kSettleTime)
     {
         m_PendingBubbles = false;
         WindowsManager::Instance()->EnqueueWindow("UIQuestBubbleWindow");
@@ -127,6 +134,11 @@ void UIQuestPanel::EachFrame()
     // town shows, so that the press reaches the plots beneath.
     for (const Ref<BoxCollider>& area : m_RegularQuestList->GetSceneObject().GetComponentsInChildren<BoxCollider>())
         area->SetEnabled(m_RegularPanel->Shows(area->WorldBounds().Center()));
+}
+
+bool UIQuestPanel::BubblesAwaitAPause() const
+{
+    return m_PendingBubbles && !GuideShowsMarks() && !WindowsManager::Instance()->IsAnyWindowExistsOrEqueued();
 }
 
 void UIQuestPanel::Refresh()

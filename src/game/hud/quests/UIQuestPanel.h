@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <limits>
+
 class UIBaseButton;
 class UICustomDraggablePanel;
 class UILabel;
@@ -18,6 +20,9 @@ public:
     [[nodiscard]] static Ref<UIQuestPanel> Current();
 
     [[nodiscard]] Ref<UIQuestList> PlotQuestList() const { return m_PlotQuestList; }
+    /// New plot rows have yet to speak, and their bubbles' window is asked for as soon as the player pauses, where no
+    /// window and no mark of a guide holds it back.
+    [[nodiscard]] bool BubblesAwaitAPause() const;
     [[nodiscard]] Ref<UIQuestList> RegularQuestList() const { return m_RegularQuestList; }
     /// Beside the side rows, shown while some of them lie outside their clip, which they are dragged into.
     [[nodiscard]] Ref<UIScrollBar> RegularScrollBar() const;
@@ -57,7 +62,9 @@ private:
     Ref<UIBaseButton> m_MoreButton;
     Ref<UILabel> m_MoreLabel;
     bool m_PendingRefreshFlag = true;
-    /// New plot rows wait to speak until the screen is clear of windows and of the marks of a guide.
+    /// New plot rows wait to speak until the screen is clear of windows and of the marks of a guide, and the player has
+    /// paused since his last press or Escape, which is when on the real clock.
     bool m_PendingBubbles = false;
+    float m_InputAt = -std::numeric_limits<float>::infinity();
     NotchPlaces m_Notch;
 };
