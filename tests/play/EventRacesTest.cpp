@@ -546,6 +546,15 @@ TEST_F(EventRaces, DoubleTapsPayOnceAndEscapeLeavesTheInputFree)
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing);
     EXPECT_EQ(hint->GetComponentInChildren<UILabel>()->Text(), LocMan::GetStr("hud_events_from_main_map"));
+    // It stands to be read as long as a tap's bubble on the top HUD, also where the pointer goes on over the map at
+    // once, there without following it, and then goes.
+    const Vec3 shown = hint->GetSceneObject().Position();
+    MoveMouse(Spot(800, 300));
+    RunFor(1.5f);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Showing) << "gone before it could be read";
+    EXPECT_EQ(hint->GetSceneObject().Position(), shown) << "it followed the pointer";
+    RunFor(1);
+    EXPECT_EQ(hint->State(), UITooltipView::TooltipState::Hiden);
     // The race's panel takes the taps that miss its buttons, so that none opens what lies on the map beneath.
     for (const char* part : {"PlayerSide", "RivalSide", "RaceTime", "RaceResource"})
         EXPECT_TRUE(UICamera::Raycast(Spot(Part(part)).point).object) << part;

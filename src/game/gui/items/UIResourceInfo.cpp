@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr float kStaySeconds = 3;
 constexpr float kFadeSeconds = 1;
 constexpr float kHideSeconds = 0.5f;
 

@@ -12,6 +12,8 @@ class UIResourceInfo final : public Component
 {
 public:
     static void Describe(Fields<UIResourceInfo>& fields);
+    /// How long it stands in full before it fades.
+    static constexpr float kStaySeconds = 3;
 
     /// The bubble that was shown last.
     [[nodiscard]] static Ref<UIResourceInfo> ResourceInfo();

@@ -1,11 +1,14 @@
 #include "game/gui/tooltips/UITooltipView.h"
 
+#include "engine/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/gui/GUIManager.h"
+#include "game/gui/controls/UIBaseControl.h"
 #include "game/gui/controls/display/UIResizer.h"
+#include "game/gui/items/UIResourceInfo.h"
 #include "toolkit/widgets/UILabel.h"
 #include "toolkit/widgets/UIPanel.h"
 #include "toolkit/widgets/controls/UICamera.h"
@@ -13,12 +16,29 @@
 namespace
 {
 constexpr const char* kHintRoutine = "HideHintOnLeave";
+/// A hint that a tap brings is there to be read, as long as a tap's bubble on the top HUD stands.
+constexpr float kReadSeconds = UIResourceInfo::kStaySeconds;
+
+/// The pointer is on another control of the interface, which may have a hint of its own.
+bool IsOnAnotherControl(const SceneObject& button)
+{
+    const Ref<SceneObject> under = UICamera::Raycast(Input::MousePosition()).object;
+    return under && under != &button && !under->IsChildOf(button) && under->GetComponent<UIBaseControl>();
+}
 
 Routine HideOnLeave(Ref<SceneObject> button)
 {
-    do
+    const float readBy = Time::RealTime() + kReadSeconds;
+    for (;;)
+    {
         co_await NextFrame();
-    while (button && button->IsActiveInHierarchy() && UICamera::IsHovered(*button));
+        if (!button || !button->IsActiveInHierarchy() || Input::PointerWentDown())
+            break;
+        if (UICamera::IsHovered(*button))
+            continue;
+        if (Time::RealTime() >= readBy || IsOnAnotherControl(*button))
+            break;
+    }
     SwitchTooltip(false, {});
 }
 } // namespace
@@ -45,6 +65,7 @@ void UITooltipView::WhenCreated()
 void UITooltipView::Show(std::string_view text)
 {
     SetActive(true);
+    m_HeldInPlace = false;
     m_TooltipTextLabel->SetText(text);
     m_State = TooltipState::Showing;
     FadeTo(1, m_ShowTooltipTime);
@@ -95,6 +116,19 @@ void UITooltipCamera::HideTooltipWithText()
         m_TooltipView->Hide();
 }
 
+void HoldTooltipInPlace()
+{
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (gui && gui->TooltipCamera())
+        gui->TooltipCamera()->HoldTooltipInPlace();
+}
+
+void UITooltipCamera::HoldTooltipInPlace()
+{
+    if (m_TooltipView)
+        m_TooltipView->HoldInPlace();
+}
+
 void SwitchTooltip(bool show, std::string_view text)
 {
     const Ref<GUIManager> gui = GUIManager::Instance();
@@ -110,6 +144,8 @@ void ShowHintUntilLeft(Component& owner, Ref<SceneObject> button, std::string_vi
 {
     SwitchTooltip(false, {});
     SwitchTooltip(true, text);
+    // It stands where the tap was, also once the pointer has left before it was read, rather than following it.
+    HoldTooltipInPlace();
     owner.StopRoutine(kHintRoutine);
     owner.StartRoutine(HideOnLeave(std::move(button)), kHintRoutine);
 }

@@ -24,10 +24,16 @@ public:
     [[nodiscard]] TooltipState State() const { return m_State; }
     void Show(std::string_view text);
     void Hide();
+    /// Stops following the pointer until it shows again.
+    void HoldInPlace() { m_HeldInPlace = true; }
 
 private:
     void WhenCreated() override;
-    void EachFrame() override { FollowPointer(); }
+    void EachFrame() override
+    {
+        if (!m_HeldInPlace)
+            FollowPointer();
+    }
     void FollowPointer();
     Tween FadeTo(float alpha, float seconds);
 
@@ -41,6 +47,7 @@ private:
 
     std::vector<Ref<UIResizer>> m_Resizers;
     TooltipState m_State = TooltipState::Hiden;
+    bool m_HeldInPlace = false;
 };
 
 /// The way to the tooltip: GUIManager::TooltipCamera().
@@ -52,13 +59,18 @@ public:
     /// A tooltip that is showing keeps its text.
     void ShowTooltipWithText(std::string_view text);
     void HideTooltipWithText();
+    void HoldTooltipInPlace();
 
 private:
     Ref<UITooltipView> m_TooltipView;
 };
 
+/// Keeps the tooltip where it stands, until it shows again.
+void HoldTooltipInPlace();
 /// The usual answer to a button's OnTooltipShow. Does nothing in a level without an interface.
 void SwitchTooltip(bool show, std::string_view text);
 /// Shows the text at once as the hint of a button that was tapped, until the pointer leaves the button or the button
-/// goes: the event camera hides only the hints that it showed itself. The owner runs the wait.
+/// goes: the event camera hides only the hints that it showed itself. It stands where the tap was, and a pointer that
+/// leaves the button before it has stood as long as a tap's bubble on the top HUD, to be read, leaves it there until
+/// that time is up, the pointer comes onto another control or presses. The owner runs the wait.
 void ShowHintUntilLeft(Component& owner, Ref<SceneObject> button, std::string_view text);
