@@ -138,7 +138,8 @@ TEST_F(ShopWindowTest, TheShopButtonOfTheListOfGoodsOpensTheGoods)
     EXPECT_EQ(shop.Section(), ShopSection::Resources);
 }
 
-TEST_F(ShopWindowTest, EverySectionShowsFullRowsWithTheItemsFirstAndThePaddingLast)
+// The shipped goods fill their rows, the items first: no section shows an empty cell.
+TEST_F(ShopWindowTest, EverySectionShowsFullRowsWithTheItemsFirstAndNoPadding)
 {
     ReachLevel(12);
     OpenShop();
@@ -158,7 +159,7 @@ TEST_F(ShopWindowTest, EverySectionShowsFullRowsWithTheItemsFirstAndThePaddingLa
         const auto firstFixed = std::ranges::find(shown, -1), firstPadding = std::ranges::find(shown, 0);
         EXPECT_EQ(std::vector(shown.begin(), std::min(firstFixed, firstPadding)),
                   Mapped(items, [](const BaseItem* item) { return item->m_itemId; }));
-        EXPECT_TRUE(std::all_of(firstPadding, shown.end(), [](int id) { return id == 0; }));
+        EXPECT_EQ(firstPadding, shown.end()) << "an empty cell among " << shown.size();
         EXPECT_EQ(firstFixed != shown.end(), section == ShopSection::Special) << "the laboratory's card";
         for (const ShopSection other :
              {ShopSection::Resources, ShopSection::Details, ShopSection::Administrator, ShopSection::Special})
