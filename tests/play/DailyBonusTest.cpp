@@ -38,6 +38,17 @@ protected:
     std::optional<TestServer> m_Server;
 };
 
+/// On a small screen, for its picture.
+class DailyBonusAt1280 : public DailyBonus
+{
+protected:
+    void SetUp() override
+    {
+        SetScreenSize(1280, 720);
+        DailyBonus::SetUp();
+    }
+};
+
 /// A month in which every third day gives gold, the others silver or half their number of coal, and each seventh is a
 /// major day.
 Ptr<UIDailyRewardWindowContext> Month(int today)
@@ -159,6 +170,32 @@ TEST_F(DailyBonus, PutAwayByEscapeItComesBackAMinuteLaterAndAtOnceOnTheReturnToT
     RunFor(2);
     Window<UIDailyRewardWindow>();
     const int silver = Silver();
+    TapButton("Close");
+    WaitForTheDrops();
+    EXPECT_EQ(Silver(), silver + 150);
+}
+
+// A lesson holds the server's rewards while it runs, as the first does that begins as a new player's bonus comes: the
+// bonus that stands then goes rather than offer a Collect that would pay nothing, and comes again within a minute of
+// the lesson's end, to pay once.
+TEST_F(DailyBonusAt1280, ABonusThatALessonHoldsGoesAndComesBackAfterItToPayOnce)
+{
+    Window<UIDailyRewardWindow>();
+    const int silver = Silver();
+    const Spot collect(Part("Close"));
+    ServerPendingRewardManager& rewards = *ServerPendingRewardManager::Instance();
+    rewards.SetProcessingLockEnabled(true);
+    Frames(2);
+    EXPECT_FALSE(IsOnTop("UIDailyRewardWindow")) << "it offers a Collect that pays nothing";
+    Tap(collect);
+    RunFor(ServerPendingRewardManager::LARGE_REFRESH_INTERVAL + 5);
+    EXPECT_EQ(Silver(), silver);
+    EXPECT_THAT(OpenWindows(), testing::IsEmpty()) << "it came while the rewards were held";
+
+    rewards.SetProcessingLockEnabled(false);
+    RunFor(ServerPendingRewardManager::LARGE_REFRESH_INTERVAL);
+    Window<UIDailyRewardWindow>();
+    ScreenshotIfAsked("DailyBonusAfterTheLesson", [this] { RunFor(1); });
     TapButton("Close");
     WaitForTheDrops();
     EXPECT_EQ(Silver(), silver + 150);

@@ -193,6 +193,13 @@ void UIDailyRewardWindow::OnClosed()
         rewards.PutOffDailyBonus();
 }
 
+void UIDailyRewardWindow::EachFrame()
+{
+    // A Collect that paid nothing would tell the player that he has had today's bonus.
+    if (IsOpen() && ServerPendingRewardManager::Instance()->ProcessingLockEnabled())
+        Close();
+}
+
 void UIDailyRewardWindow::OnCloseButtonClicked()
 {
     GrantReward();

@@ -28,7 +28,8 @@ private:
 
 /// The calendar of the daily bonus: every day in a row, today lit and the days before done, and the next major days in
 /// a strip. Its close button gives today's bonus as drops in the middle of the view; any other way out gives nothing,
-/// and the bonus comes again, a while later where the player put it away himself. The context is a
+/// and the bonus comes again, a while later where the player put it away himself. While the rewards of the server are
+/// held, as during a lesson, it cannot pay: it goes, to come again once they are not. The context is a
 /// UIDailyRewardWindowContext.
 class UIDailyRewardWindow final : public UIBaseWindow, public ITestScriptEntity
 {
@@ -46,6 +47,7 @@ public:
 private:
     void OnOpened(const Any& context) override;
     void OnClosed() override;
+    void EachFrame() override;
     Routine Open();
     void BuildCalendar();
     void FillStrip(const std::vector<DailyReward>& days, int currentDay);
