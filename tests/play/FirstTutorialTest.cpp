@@ -219,8 +219,8 @@ private:
             CheckTheCardsArrowsAreWhole(*catcher);
             CheckTheMinesPictureShows();
             ++m_Taps;
-            ScreenshotIfAsked(fmt::format("FirstTutorial-{}x{}{}-{:02}-{}", GetParam().width, GetParam().height,
-                                          GetParam().bigger ? "Bigger" : "", m_Taps, phase));
+            ScreenshotIfAsked(
+                fmt::format("FirstTutorial-{}x{}-{:02}-{}", GetParam().width, GetParam().height, m_Taps, phase));
         });
     }
 };

@@ -172,24 +172,14 @@ float UnderTheBar()
     return height - 170 * height / ScreenSize::Height();
 }
 
-/// The least scale of the message at which its words print as large as the look asks, at 34 of the screen's 1536 units
-/// or as large as that is on a screen of 900 lines where the screen has more, and no larger than reads as well as on a
-/// screen of 900 lines.
-float LeastReadableScale(const TutorialMessagePanel& card, bool upright)
-{
-    const float fewest = std::min(1.0f, 900.0f / static_cast<float>(Screen::Height()));
-    return std::min(fewest, 34 * fewest / card.MessageTextSize(upright));
-}
-
 /// Whether a strip of the screen beside the window, under the top bar, takes the message whole, lying or upright,
-/// at the least size at which its words read, a little way off the window.
+/// at the least size at which its words read as well as on a screen of 900 lines.
 bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card, const std::vector<Rect>& inTheWay,
                              bool upright = false)
 {
     const float height = static_cast<float>(Screen::Height());
+    const Vec2 least = card.Size(upright) * std::min(height, 900.0f) / ScreenSize::Height();
     const Vec2 screen = Screen::Size();
-    const Vec2 least = card.Size(upright) * LeastReadableScale(card, upright) * height / ScreenSize::Height() +
-                       Vec2(0.005f * screen.x, 0);
     const float top = UnderTheBar();
     return Fits({Rect::FromCorners({0, 0}, {frame.x, top}), Rect::FromCorners({frame.XMax(), 0}, {screen.x, top}),
                  Rect::FromCorners({0, 0}, {screen.x, frame.y}), Rect::FromCorners({0, frame.YMax()}, {screen.x, top})},
@@ -202,11 +192,12 @@ bool LeavesRoomForTheMessage(const Rect& frame, const TutorialMessagePanel& card
 bool LeavesRoomAmongTheWords(const TutorialMessagePanel& card, const std::vector<Rect>& inTheWay)
 {
     const float height = static_cast<float>(Screen::Height());
+    const float readable = 34 * std::min(1.0f, 900.0f / height);
     const Rect screen = Rect::FromCorners({0, 0}, {static_cast<float>(Screen::Width()), UnderTheBar()});
     return std::ranges::any_of(std::initializer_list<bool>{false, true}, [&](bool upright) {
         if (upright && !card.CanStandUpright())
             return false;
-        const float scale = LeastReadableScale(card, upright);
+        const float scale = std::min(1.0f, readable / card.MessageTextSize(upright));
         return Fits({screen}, card.Size(upright) * scale * height / ScreenSize::Height(), inTheWay);
     });
 }
@@ -528,11 +519,9 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                     << "the message covers \"" << label->Text() << "\" of " << top->Name();
         const Rect caught = catcher.GetComponentInParents<Camera>()->WorldToScreen(catcher.Collider()->WorldBounds());
         const bool isTapAnywhere = caught.width >= screen.width && caught.height >= screen.height;
-        // Nor does it hide a part of an open window that leaves it room beside, lying or upright, at the least size
-        // at which its words read, as the build and finish-early windows at 1024x768 beside a strip a few pixels
-        // narrower than the upright panel, whose frames it covered; and where it must lie on a window, it hides none
-        // of the words and buttons that the window shows, as the title and the terms of the train window at 1024x768,
-        // which leaves it no room.
+        // Nor does it hide a part of an open window that leaves it room beside, lying or upright; and where it
+        // must lie on a window, it hides none of the words and buttons that the window shows, as the title and
+        // the terms of the train window at 1024x768, which leaves it no room.
         std::vector<Ref<UIBaseWindow>> open;
         std::ranges::copy_if(WindowsManager::Instance()->Windows(), std::back_inserter(open),
                              [](const Ref<UIBaseWindow>& window) {
@@ -563,10 +552,6 @@ void TutorialSteps::CheckNothingHidesTheTarget(const UITutorialButton& catcher)
                 if (other != window)
                     for (const auto& [what, area] : PartsOf(other, *catcher.TrackingObject))
                         inTheWay.push_back(area);
-            // And what the windows draw beyond their frames, as the glimpses of a carousel's neighbours beside the
-            // mine window; a backdrop that takes the taps round a window is none of it.
-            std::ranges::copy_if(WindowPiecesOfThisFrame(), std::back_inserter(inTheWay),
-                                 [&](const Rect& piece) { return piece.Area() < screen.Area() / 4; });
             const bool leavesRoom = LeavesRoomForTheMessage(frame, *card->first, inTheWay) ||
                                     LeavesRoomForTheMessage(frame, *card->first, inTheWay, true);
             if (leavesRoom)

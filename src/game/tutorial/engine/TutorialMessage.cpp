@@ -272,33 +272,6 @@ std::vector<std::pair<float, bool>> TutorialMessage::Looks() const
     return looks;
 }
 
-std::vector<std::pair<float, bool>> TutorialMessage::SmallerLooks(
-    const std::vector<std::pair<float, bool>>& looks) const
-{
-    const float readable = kLeastTextSize * ReadableScale();
-    std::vector<std::pair<float, bool>> smaller;
-    for (const bool upright : {false, true})
-    {
-        std::optional<float> least;
-        for (const auto& [scale, isUpright] : looks)
-            if (isUpright == upright)
-                least = scale;
-        if (!least)
-            continue;
-        const float printed = m_Panel->MessageTextSize(upright);
-        std::vector<float> scales;
-        for (const float share : kInAGap)
-            scales.push_back(*least * share);
-        // The least size at which the words still print at the floor.
-        scales.push_back(readable / printed);
-        std::ranges::sort(scales, std::greater());
-        for (const float scale : scales)
-            if (scale < *least && printed * scale >= readable - 0.01f)
-                smaller.emplace_back(scale, upright);
-    }
-    return smaller;
-}
-
 std::vector<Rect> TutorialMessage::LandedDrops()
 {
     std::vector<Rect> found;
@@ -559,11 +532,7 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
         if (const std::optional<Place> place = roomiest(std::vector(others, found.end())))
             return *place;
     }
-    // A little smaller, as long as its words read, rather than on the window that it speaks over: that stays whole,
-    // as a build window beside a strip a few pixels narrower than the upright panel at 1024x768.
-    std::vector<std::pair<float, bool>> sizes = looks;
-    std::ranges::move(SmallerLooks(looks), std::back_inserter(sizes));
-    for (const auto& [scale, upright] : sizes)
+    for (const auto& [scale, upright] : looks)
     {
         std::vector<Place> gaps = InTheGaps(scale, upright, clearOfAll);
         std::ranges::stable_sort(
@@ -643,18 +612,25 @@ TutorialMessage::Place TutorialMessage::Search(const Scene& scene) const
     std::vector<Rect> clearOf = targets;
     clearOf.insert(clearOf.end(), parts.begin(), parts.end());
     clearOf.insert(clearOf.end(), hud.begin(), hud.end());
+    const float readable = kLeastTextSize * ReadableScale();
     for (const bool upright : {false, true})
     {
-        // From the least of the looks down.
+        if (upright && !m_Panel->CanStandUpright())
+            continue;
         std::vector<float> scales;
         for (const auto& [scale, isUpright] : looks)
             if (isUpright == upright)
-                scales.assign(1, scale);
-        for (const auto& [scale, isUpright] : SmallerLooks(looks))
-            if (isUpright == upright)
                 scales.push_back(scale);
+        const float least = scales.back();
+        for (const float smaller : kInAGap)
+            scales.push_back(least * smaller);
+        // The least size at which the words still print at the floor.
+        scales.push_back(readable / m_Panel->MessageTextSize(upright));
+        std::ranges::sort(scales, std::greater());
         for (const float scale : scales)
         {
+            if (scale > least || m_Panel->MessageTextSize(upright) * scale < readable - 0.01f)
+                continue;
             std::vector<Place> gaps = InTheGaps(scale, upright, clearOf);
             std::erase_if(gaps, [&](const Place& place) { return !isClearOfParts(place); });
             if (!gaps.empty())

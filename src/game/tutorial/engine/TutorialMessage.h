@@ -23,8 +23,7 @@ enum class TutorialMessageAnchor
 /// A character's words in the overlay, at one of four places of the screen, where the panel springs to. Where that
 /// place would hide what the step points at, an open window or the HUD's buttons, the panel keeps clear of it: at the
 /// other side, at another edge, over the bottom HUD or under the top bar, on a screen of many lines a little smaller if
-/// it must, and upright in a narrow strip beside the window, also between the HUD's badges there, smaller still as long
-/// as its words read rather than lie on the window that it speaks over. Where every place
+/// it must, and upright in a narrow strip beside the window, also between the HUD's badges there. Where every place
 /// lies on a window, it takes one that hides none of the window's buttons and words, also in a gap among them away from
 /// the edges, as over the window's picture, lying or upright, and a little smaller still if its words read there; or
 /// else none of the words that the message names, then none of the card that holds the target, and the fewest of the
@@ -88,10 +87,6 @@ private:
     [[nodiscard]] std::vector<Place> InTheGaps(float scale, bool upright, const std::vector<Rect>& clearOf) const;
     /// The sizes and shapes to try, from the most readable.
     [[nodiscard]] std::vector<std::pair<float, bool>> Looks() const;
-    /// Smaller than the least of the looks, lying and upright, down to where the words print at the look's floor, from
-    /// the largest: for a gap that leaves the panel no room at a look's size.
-    [[nodiscard]] std::vector<std::pair<float, bool>> SmallerLooks(
-        const std::vector<std::pair<float, bool>>& looks) const;
     [[nodiscard]] Vec2 SizeAt(const Place& place) const;
     /// What the panel covers there, in shares of the screen.
     [[nodiscard]] Rect ViewportRectAt(const Place& place) const;
